@@ -1,0 +1,39 @@
+# One static library per source folder. Sources are picked up from the folder itself,
+# so adding a class never means editing a list. A folder without sources yet becomes an
+# interface library that passes its links on, so the layer chain stays intact.
+#
+#   zw_add_library(<name> [LINK <targets...>] [EXCLUDE <file names...>])
+function(zw_add_library name)
+  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  file(GLOB _cpp CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(_ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM _cpp "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
+  endforeach()
+  if(NOT _cpp)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    return()
+  endif()
+  file(GLOB _src CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  foreach(_ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM _src "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
+  endforeach()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${ZW_GENERATED_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  if(ZW_PCH)
+    target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QtGui/QtGui>)
+  endif()
+endfunction()
+
+# Compiled-in resources (icons, pictures, translations) go straight into each executable,
+# so their static registration is never dropped by the linker.
+function(zw_link_resources target)
+  if(TARGET zw_resources)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:zw_resources>)
+  endif()
+endfunction()
