@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMetaType>
+#include <QObject>
+
+// The scanner model code that, together with an integer firmware version type, selects
+// protocol classes, request generators, reports, file writers and checkers.
+class SensorTypeInformation
+{
+    Q_GADGET
+
+public:
+    enum SensorModel {
+        RV = 0,
+        MZC = 1,
+        RVA = 2,
+    };
+    Q_ENUM(SensorModel)
+
+    // Registers the enumeration under its qualified and its bare name, so that signals and
+    // slots declared with either spelling connect.
+    static void registerMetaTypes();
+
+    static bool isKnownModel(int code);
+};
+
+Q_DECLARE_METATYPE(SensorTypeInformation::SensorModel)
