@@ -50,6 +50,7 @@ private slots:
     void supportedScannerRule_data();
     void supportedScannerRule();
     void instanceIsNotReenteredDuringFirstLoad();
+    void destroyedWhileReadingIsDeletedAfterwards();
     void shippedPluginsServeEveryModelAndVersion();
 
 private:
@@ -284,6 +285,19 @@ void TestPluginsManager::instanceIsNotReenteredDuringFirstLoad()
     seenByHandler = nullptr;
     manager->setModelAndVersion(0, 4);
     QTRY_COMPARE(seenByHandler, manager);
+}
+
+void TestPluginsManager::destroyedWhileReadingIsDeletedAfterwards()
+{
+    QPointer<PluginsManager> manager = PluginsManager::instance();
+    QTimer::singleShot(0, this, [] { PluginsManager::destroyInstance(); });
+    manager->setModelAndVersion(0, 4);
+    QVERIFY(manager); // still alive for the rest of its read
+    QCOMPARE(manager->versionType(), 4);
+    QTRY_VERIFY(manager.isNull());
+
+    PluginsManager *fresh = PluginsManager::instance();
+    QCOMPARE(fresh->versionType(), 0);
 }
 
 void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()
