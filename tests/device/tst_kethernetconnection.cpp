@@ -1,0 +1,142 @@
+#include "device/kethernetconnection.h"
+#include "emulatorframing.h"
+#include "scanneremulator.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+class TestKEthernetConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaults();
+    void bytesBothWays();
+    void openWhileConnectedStartsAfresh();
+    void refusedPort();
+    void sendWithoutConnection();
+
+private:
+    ScannerEmulator *m_emulator = nullptr;
+};
+
+void TestKEthernetConnection::init()
+{
+    m_emulator = new ScannerEmulator;
+    m_emulator->installBasicHandlers();
+    QVERIFY(m_emulator->start());
+}
+
+void TestKEthernetConnection::cleanup()
+{
+    delete m_emulator;
+    m_emulator = nullptr;
+}
+
+void TestKEthernetConnection::defaults()
+{
+    KEthernetConnection link;
+    QCOMPARE(link.connectionType(), EthernetConnectionType);
+    QCOMPARE(link.deviceExtra(), 10940L);
+    QVERIFY(link.deviceName().isEmpty());
+    QVERIFY(!link.isConnected());
+}
+
+void TestKEthernetConnection::bytesBothWays()
+{
+    m_emulator->setHandler("UW", [](const QByteArray &payload) {
+        return QList<QByteArray>{payload + "00"};
+    });
+    KEthernetConnection link;
+    QSignalSpy connected(&link, &KConnection::connected);
+    QSignalSpy disconnected(&link, &KConnection::disconnected);
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    QSignalSpy info(&link, &KConnection::info);
+    QSignalSpy emulatorClients(m_emulator, &ScannerEmulator::tcpClientConnected);
+
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(link.isConnected());
+    QCOMPARE(link.deviceName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(link.deviceExtra(), long(m_emulator->tcpPort()));
+    QTRY_COMPARE(emulatorClients.count(), 1);
+
+    const QByteArray request = EmulatorFraming::stxFrame("UW0012345678");
+    QCOMPARE(link.send(request), qlonglong(request.size()));
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"UW0012345678"});
+
+    const QByteArray reply = EmulatorFraming::stxFrame("UW001234567800");
+    QByteArray bytes;
+    QTRY_VERIFY([&]() {
+        bytes.clear();
+        for (const QList<QVariant> &args : received)
+            bytes += args.at(0).toByteArray();
+        return bytes.size() >= reply.size();
+    }());
+    QCOMPARE(bytes, reply);
+
+    QStringList logged;
+    for (const QList<QVariant> &args : info)
+        logged << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
+    const QString joined = logged.join(QLatin1Char('\n'));
+    QVERIFY2(!joined.contains(QLatin1String("12345678")), qPrintable(joined));
+    QVERIFY(joined.contains(QLatin1String("send:")));
+    QVERIFY(joined.contains(QLatin1String("Recv:")));
+
+    QSignalSpy emulatorLost(m_emulator, &ScannerEmulator::tcpClientDisconnected);
+    link.close();
+    QVERIFY(!link.isConnected());
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_COMPARE(emulatorLost.count(), 1);
+    link.close();
+    QCOMPARE(disconnected.count(), 1);
+}
+
+void TestKEthernetConnection::openWhileConnectedStartsAfresh()
+{
+    KEthernetConnection link;
+    QSignalSpy connected(&link, &KConnection::connected);
+    QSignalSpy emulatorLost(m_emulator, &ScannerEmulator::tcpClientDisconnected);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+    QVERIFY(link.reopen());
+    QCOMPARE(connected.count(), 2);
+    QTRY_COMPARE(emulatorLost.count(), 1);
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+
+    link.send(EmulatorFraming::stxFrame("NM00"));
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
+}
+
+void TestKEthernetConnection::refusedPort()
+{
+    // A port that was free a moment ago and has nobody listening now.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    KEthernetConnection link;
+    QSignalSpy failed(&link, &KConnection::connectionFailed);
+    QSignalSpy connected(&link, &KConnection::connected);
+    QVERIFY(!link.open(QStringLiteral("127.0.0.1"), port));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(!link.isConnected());
+    QVERIFY(!link.errorString().isEmpty());
+}
+
+void TestKEthernetConnection::sendWithoutConnection()
+{
+    KEthernetConnection link;
+    QSignalSpy failed(&link, &KConnection::connectionFailed);
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QTcpSocket): device not open");
+    QCOMPARE(link.send("abc"), qlonglong(-1));
+    QCOMPARE(failed.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestKEthernetConnection)
+#include "tst_kethernetconnection.moc"
