@@ -26,6 +26,9 @@ SafetyProtocolFormat::SafetyProtocolFormat(KCRCCalculator *calculator)
 
 QByteArray SafetyProtocolFormat::encodeFrame(const QByteArray &payload)
 {
+    // A format that only cuts frames has no calculator and cannot build one.
+    if (!calculator())
+        return QByteArray();
     QByteArray body;
     body.reserve(payload.size() + frameOverhead);
     body.append(toUpperHex(payload.size() + frameOverhead, lengthWidth));
@@ -60,7 +63,8 @@ bool SafetyProtocolFormat::checkCrc(QByteArray &frame)
     const QByteArray received = frame;
     const QByteArray receivedCrc = frame.right(crcWidth);
     frame.chop(crcWidth);
-    const QByteArray computedCrc = calculator()->calculate(frame, crcWidth);
+    // Without a calculator nothing can be verified: every frame fails the comparison.
+    const QByteArray computedCrc = calculator() ? calculator()->calculate(frame, crcWidth) : QByteArray();
 
     if (isCrcCheckRequired(frame) && receivedCrc != computedCrc) {
         emit error(QStringLiteral("data"), maskedText(received));

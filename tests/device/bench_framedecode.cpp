@@ -23,21 +23,27 @@ QByteArray replyStream(int regions)
     return stream;
 }
 
+// The stream arrives in pieces of range(1) bytes, as a link delivers it; after each piece
+// every complete frame is cut out and decoded.
 void extractAndDecode(benchmark::State &state)
 {
     const QByteArray stream = replyStream(int(state.range(0)));
+    const int piece = int(state.range(1));
     KCRC16Calculator crc;
     SafetyProtocolFormat format(&crc);
     qint64 frames = 0;
     for (auto _ : state) {
-        QByteArray buffer = stream;
-        for (;;) {
-            const QByteArray content = format.extractFrame(buffer, true);
-            if (content.isEmpty())
-                break;
-            const ReceivedEventArgs args = format.decodeFrame(content);
-            benchmark::DoNotOptimize(args.command.constData());
-            ++frames;
+        QByteArray buffer;
+        for (int at = 0; at < stream.size(); at += piece) {
+            buffer.append(stream.constData() + at, qMin(piece, stream.size() - at));
+            for (;;) {
+                const QByteArray content = format.extractFrame(buffer, true);
+                if (content.isEmpty())
+                    break;
+                const ReceivedEventArgs args = format.decodeFrame(content);
+                benchmark::DoNotOptimize(args.command.constData());
+                ++frames;
+            }
         }
     }
     state.SetBytesProcessed(qint64(state.iterations()) * stream.size());
@@ -45,6 +51,6 @@ void extractAndDecode(benchmark::State &state)
 }
 }
 
-BENCHMARK(extractAndDecode)->Arg(16)->Arg(256);
+BENCHMARK(extractAndDecode)->Args({256, 64})->Args({256, 1460})->Args({256, 65536});
 
 BENCHMARK_MAIN();

@@ -26,6 +26,7 @@ private slots:
     void crcWaiverKeepsLengthCheckAndWarnsOncePerConnection();
     void errorTextsHideThePassword();
     void hexReaders();
+    void cuttingOnlyFormatVerifiesNothing();
 
 private:
     KCRC16Calculator m_crc;
@@ -366,6 +367,19 @@ void TestSafetyProtocolFormat::hexReaders()
     QCOMPARE(hexToLongLong("x"), Q_INT64_C(0));
     QCOMPARE(toUpperHex(255, 4), QByteArray("00FF"));
     QCOMPARE(toUpperHex(0x12345, 4), QByteArray("12345"));
+}
+
+void TestSafetyProtocolFormat::cuttingOnlyFormatVerifiesNothing()
+{
+    SafetyProtocolFormat format(nullptr);
+    QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
+    QVERIFY(format.encodeFrame("NM00").isEmpty());
+    QVERIFY(format.decodeFrame("000ENM00DDB9").command.isEmpty());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(), AbstractProtocolFormat::CRCError);
+
+    format.setCalculator(&m_crc);
+    QCOMPARE(format.decodeFrame("000ENM00DDB9").command, QByteArray("NM"));
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProtocolFormat)
