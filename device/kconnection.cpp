@@ -20,19 +20,20 @@ void KConnection::setCaptureEnabled(bool enabled)
 
 QByteArray KConnection::reportSent(const QByteArray &bytes)
 {
-    const QByteArray masked = m_sendMasker.mask(bytes);
-    const QString text = QString::fromLatin1(masked);
-    qCDebug(lcDeviceFrames).noquote() << "send" << text;
-    emit info(QStringLiteral("send"), text);
-    return masked;
+    return report(QStringLiteral("send"), m_sendMasker, bytes);
 }
 
 QByteArray KConnection::reportReceived(const QByteArray &bytes)
 {
-    const QByteArray masked = m_receiveMasker.mask(bytes);
+    return report(QStringLiteral("Recv"), m_receiveMasker, bytes);
+}
+
+QByteArray KConnection::report(const QString &header, SecretMasker &masker, const QByteArray &bytes)
+{
+    const QByteArray masked = masker.mask(bytes);
     const QString text = QString::fromLatin1(masked);
-    qCDebug(lcDeviceFrames).noquote() << "Recv" << text;
-    emit info(QStringLiteral("Recv"), text);
+    qCDebug(lcDeviceFrames).noquote() << header << text;
+    emit info(header, text);
     return masked;
 }
 

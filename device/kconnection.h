@@ -58,6 +58,8 @@ protected:
     void resetTrafficMasking();
 
 private:
+    QByteArray report(const QString &header, SecretMasker &masker, const QByteArray &bytes);
+
     bool m_captureEnabled = false;
     SecretMasker m_sendMasker;
     SecretMasker m_receiveMasker;

@@ -1,5 +1,6 @@
 #include "device/kethernetconnection.h"
 #include "emulatorframing.h"
+#include "linktestsupport.h"
 #include "scanneremulator.h"
 
 #include <QSignalSpy>
@@ -20,20 +21,18 @@ private slots:
     void sendWithoutConnection();
 
 private:
-    ScannerEmulator *m_emulator = nullptr;
+    std::unique_ptr<ScannerEmulator> m_emulator;
 };
 
 void TestKEthernetConnection::init()
 {
-    m_emulator = new ScannerEmulator;
-    m_emulator->installBasicHandlers();
-    QVERIFY(m_emulator->start());
+    m_emulator = startEmulator();
+    QVERIFY(m_emulator);
 }
 
 void TestKEthernetConnection::cleanup()
 {
-    delete m_emulator;
-    m_emulator = nullptr;
+    m_emulator.reset();
 }
 
 void TestKEthernetConnection::defaults()
@@ -55,7 +54,7 @@ void TestKEthernetConnection::bytesBothWays()
     QSignalSpy disconnected(&link, &KConnection::disconnected);
     QSignalSpy received(&link, &KConnection::dataReceived);
     QSignalSpy info(&link, &KConnection::info);
-    QSignalSpy emulatorClients(m_emulator, &ScannerEmulator::tcpClientConnected);
+    QSignalSpy emulatorClients(m_emulator.get(), &ScannerEmulator::tcpClientConnected);
 
     QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
     QCOMPARE(connected.count(), 1);
@@ -69,24 +68,14 @@ void TestKEthernetConnection::bytesBothWays()
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"UW0012345678"});
 
     const QByteArray reply = EmulatorFraming::stxFrame("UW001234567800");
-    QByteArray bytes;
-    QTRY_VERIFY([&]() {
-        bytes.clear();
-        for (const QList<QVariant> &args : received)
-            bytes += args.at(0).toByteArray();
-        return bytes.size() >= reply.size();
-    }());
-    QCOMPARE(bytes, reply);
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
 
-    QStringList logged;
-    for (const QList<QVariant> &args : info)
-        logged << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
-    const QString joined = logged.join(QLatin1Char('\n'));
+    const QString joined = loggedLines(info);
     QVERIFY2(!joined.contains(QLatin1String("12345678")), qPrintable(joined));
     QVERIFY(joined.contains(QLatin1String("send:")));
     QVERIFY(joined.contains(QLatin1String("Recv:")));
 
-    QSignalSpy emulatorLost(m_emulator, &ScannerEmulator::tcpClientDisconnected);
+    QSignalSpy emulatorLost(m_emulator.get(), &ScannerEmulator::tcpClientDisconnected);
     link.close();
     QVERIFY(!link.isConnected());
     QCOMPARE(disconnected.count(), 1);
@@ -99,7 +88,7 @@ void TestKEthernetConnection::openWhileConnectedStartsAfresh()
 {
     KEthernetConnection link;
     QSignalSpy connected(&link, &KConnection::connected);
-    QSignalSpy emulatorLost(m_emulator, &ScannerEmulator::tcpClientDisconnected);
+    QSignalSpy emulatorLost(m_emulator.get(), &ScannerEmulator::tcpClientDisconnected);
     QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
     QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
     QVERIFY(link.reopen());

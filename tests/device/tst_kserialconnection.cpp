@@ -1,5 +1,6 @@
 #include "device/kserialconnection.h"
 #include "emulatorframing.h"
+#include "linktestsupport.h"
 #include "scanneremulator.h"
 
 #include <QDir>
@@ -22,35 +23,18 @@ private slots:
     void captureFiles();
 
 private:
-    QByteArray receiveUntil(QSignalSpy &spy, int size);
-
-    ScannerEmulator *m_emulator = nullptr;
+    std::unique_ptr<ScannerEmulator> m_emulator;
 };
 
 void TestKSerialConnection::init()
 {
-    m_emulator = new ScannerEmulator;
-    m_emulator->installBasicHandlers();
-    QVERIFY(m_emulator->start());
+    m_emulator = startEmulator();
+    QVERIFY(m_emulator);
 }
 
 void TestKSerialConnection::cleanup()
 {
-    delete m_emulator;
-    m_emulator = nullptr;
-}
-
-QByteArray TestKSerialConnection::receiveUntil(QSignalSpy &spy, int size)
-{
-    QByteArray bytes;
-    auto collected = [&]() {
-        bytes.clear();
-        for (const QList<QVariant> &args : spy)
-            bytes += args.at(0).toByteArray();
-        return bytes.size() >= size;
-    };
-    (void)QTest::qWaitFor(collected, 5000);
-    return bytes;
+    m_emulator.reset();
 }
 
 void TestKSerialConnection::defaults()
@@ -81,7 +65,7 @@ void TestKSerialConnection::bytesBothWays()
     QVERIFY(!sentCount.isEmpty());
 
     const QByteArray reply = EmulatorFraming::stxFrame("FS0000");
-    QCOMPARE(receiveUntil(received, reply.size()), reply);
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
 
     // Every byte value travels unchanged through the raw pty.
     QByteArray allBytes;
@@ -89,7 +73,7 @@ void TestKSerialConnection::bytesBothWays()
         allBytes.append(char(i));
     received.clear();
     m_emulator->sendRaw(allBytes);
-    QCOMPARE(receiveUntil(received, allBytes.size()), allBytes);
+    QCOMPARE(receivedBytes(received, allBytes.size()), allBytes);
     m_emulator->clearRecords();
     link.send(allBytes);
     QTRY_COMPARE(m_emulator->rawReceived().size(), allBytes.size());
@@ -109,17 +93,18 @@ void TestKSerialConnection::passwordNeverReachesTheLog()
     link.send(EmulatorFraming::stxFrame("SM12345678"));
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"SM12345678"});
     const QByteArray reply = EmulatorFraming::stxFrame("SM1234567800");
-    QCOMPARE(receiveUntil(received, reply.size()), reply);
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
 
-    QString sent;
+    const QString logged = loggedLines(info);
+    QVERIFY2(!logged.contains(QLatin1String("12345678")), qPrintable(logged));
+    QVERIFY(logged.contains(QLatin1String("send:")
+                            + QString::fromLatin1(EmulatorFraming::stxFrame("SM12345678").replace("12345678", "********"))));
+    // The reply may arrive in pieces; masked, the pieces join to the masked reply.
     QString recv;
     for (const QList<QVariant> &args : info) {
-        if (args.at(0).toString() == QLatin1String("send"))
-            sent += args.at(1).toString();
-        else if (args.at(0).toString() == QLatin1String("Recv"))
+        if (args.at(0).toString() == QLatin1String("Recv"))
             recv += args.at(1).toString();
     }
-    QCOMPARE(sent, QString::fromLatin1(EmulatorFraming::stxFrame("SM12345678").replace("12345678", "********")));
     QCOMPARE(recv, QString::fromLatin1(QByteArray(reply).replace("12345678", "********")));
 }
 
@@ -182,7 +167,7 @@ void TestKSerialConnection::captureFiles()
     QVERIFY(link.open(m_emulator->ptyPath(), 115200));
     link.send(EmulatorFraming::stxFrame("SM12345678"));
     const QByteArray reply = EmulatorFraming::stxFrame("SM1234567800");
-    QCOMPARE(receiveUntil(received, reply.size()), reply);
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
     link.debugWrite(QStringLiteral("SM12345678"));
     link.close();
 

@@ -15,10 +15,8 @@ private slots:
     void encode();
     void decode_data();
     void decode();
-    void tooShort();
-    void lowerCaseCrc();
-    void lengthMismatch();
-    void nonHexLength();
+    void failures_data();
+    void failures();
     void extract_data();
     void extract();
     void crcRule_data();
@@ -127,72 +125,49 @@ void TestSafetyProtocolFormat::decode()
     QCOMPARE(errors.count(), 0);
 }
 
-void TestSafetyProtocolFormat::tooShort()
+void TestSafetyProtocolFormat::failures_data()
 {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("reported");
+    QTest::addColumn<QStringList>("messages"); // header and text, alternating
+
+    QTest::newRow("11 characters") << QByteArray("000ENM0DDB9") << int(AbstractProtocolFormat::CommandMinError)
+                                   << QByteArray("000ENM0DDB9") << QStringList();
+    QTest::newRow("lower-case crc") << QByteArray("000ENM00ddb9") << int(AbstractProtocolFormat::CRCError)
+                                    << QByteArray("000ENM00ddb9")
+                                    << QStringList{"data", "000ENM00ddb9", "CRC error", "raw:ddb9, correct:DDB9"};
+    const QByteArray longField = "000FNM00";
+    QTest::newRow("length field too big")
+        << QByteArray(longField + EmulatorFraming::crcText(longField)) << int(AbstractProtocolFormat::CommandSizeError)
+        << longField << QStringList{"data", "000FNM00", "Commandsize error", "cmd:000FNM00 raw:15 correct:9"};
+    const QByteArray notHex = "00XENM00";
+    QTest::newRow("length field not hex")
+        << QByteArray(notHex + EmulatorFraming::crcText(notHex)) << int(AbstractProtocolFormat::CommandSizeError)
+        << notHex << QStringList{"data", "00XENM00", "Commandsize error", "cmd:00XENM00 raw:0 correct:-6"};
+}
+
+void TestSafetyProtocolFormat::failures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, type);
+    QFETCH(QByteArray, reported);
+    QFETCH(QStringList, messages);
+
     SafetyProtocolFormat format(&m_crc);
     QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
     QSignalSpy texts(&format, &AbstractProtocolFormat::error);
 
-    const ReceivedEventArgs args = format.decodeFrame("000ENM0DDB9");
+    const ReceivedEventArgs args = format.decodeFrame(content);
     QVERIFY(args.command.isEmpty());
     QVERIFY(args.data.isEmpty());
+    QStringList emitted;
+    for (const Message &message : messagesOf(texts))
+        emitted << message.header << message.text;
+    QCOMPARE(emitted, messages);
     QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(),
-             AbstractProtocolFormat::CommandMinError);
-    QCOMPARE(errors.at(0).at(1).toByteArray(), QByteArray("000ENM0DDB9"));
-    QCOMPARE(texts.count(), 0);
-}
-
-void TestSafetyProtocolFormat::lowerCaseCrc()
-{
-    SafetyProtocolFormat format(&m_crc);
-    QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
-    QSignalSpy texts(&format, &AbstractProtocolFormat::error);
-
-    const ReceivedEventArgs args = format.decodeFrame("000ENM00ddb9");
-    QVERIFY(args.command.isEmpty());
-    const QList<Message> messages = messagesOf(texts);
-    QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages.at(0).header, QStringLiteral("data"));
-    QCOMPARE(messages.at(0).text, QStringLiteral("000ENM00ddb9"));
-    QCOMPARE(messages.at(1).header, QStringLiteral("CRC error"));
-    QCOMPARE(messages.at(1).text, QStringLiteral("raw:ddb9, correct:DDB9"));
-    QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(), AbstractProtocolFormat::CRCError);
-    QCOMPARE(errors.at(0).at(1).toByteArray(), QByteArray("000ENM00ddb9"));
-}
-
-void TestSafetyProtocolFormat::lengthMismatch()
-{
-    SafetyProtocolFormat format(&m_crc);
-    QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
-    QSignalSpy texts(&format, &AbstractProtocolFormat::error);
-
-    const QByteArray body = "000FNM00";
-    const ReceivedEventArgs args = format.decodeFrame(body + EmulatorFraming::crcText(body));
-    QVERIFY(args.command.isEmpty());
-    const QList<Message> messages = messagesOf(texts);
-    QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages.at(0).header, QStringLiteral("data"));
-    QCOMPARE(messages.at(0).text, QStringLiteral("000FNM00"));
-    QCOMPARE(messages.at(1).header, QStringLiteral("Commandsize error"));
-    QCOMPARE(messages.at(1).text, QStringLiteral("cmd:000FNM00 raw:15 correct:9"));
-    QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(),
-             AbstractProtocolFormat::CommandSizeError);
-    QCOMPARE(errors.at(0).at(1).toByteArray(), body);
-}
-
-void TestSafetyProtocolFormat::nonHexLength()
-{
-    SafetyProtocolFormat format(&m_crc);
-    QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
-    QSignalSpy texts(&format, &AbstractProtocolFormat::error);
-    const QByteArray body = "00XENM00";
-    QVERIFY(format.decodeFrame(body + EmulatorFraming::crcText(body)).command.isEmpty());
-    QCOMPARE(messagesOf(texts).value(1).text, QStringLiteral("cmd:00XENM00 raw:0 correct:-6"));
-    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(),
-             AbstractProtocolFormat::CommandSizeError);
+    QCOMPARE(int(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>()), type);
+    QCOMPARE(errors.at(0).at(1).toByteArray(), reported);
 }
 
 void TestSafetyProtocolFormat::extract_data()
