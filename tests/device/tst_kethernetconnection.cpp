@@ -1,3 +1,4 @@
+#include "device/kcrc16calculator.h"
 #include "device/kethernetconnection.h"
 #include "emulatorframing.h"
 #include "linktestsupport.h"
@@ -17,6 +18,7 @@ private slots:
     void defaults();
     void bytesBothWays();
     void openWhileConnectedStartsAfresh();
+    void sharpFramesToo();
     void refusedPort();
     void sendWithoutConnection();
 
@@ -98,6 +100,22 @@ void TestKEthernetConnection::openWhileConnectedStartsAfresh()
 
     link.send(EmulatorFraming::stxFrame("NM00"));
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
+}
+
+void TestKEthernetConnection::sharpFramesToo()
+{
+    m_emulator->setSharpHandler("IN", [](const QByteArray &) { return QList<QByteArray>{"IN00:1:serial:SN42"}; });
+    KEthernetConnection link;
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+
+    // Built with the application's calculator, checked by the emulator's own.
+    KCRC16Calculator crc;
+    link.send("#IN" + crc.calculate("#IN", 4) + "\n");
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"IN"});
+    const QByteArray reply = EmulatorFraming::sharpFrame("IN00:1:serial:SN42");
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
+    QCOMPARE(reply.mid(reply.size() - 5, 4), crc.calculate(reply.left(reply.size() - 5), 4));
 }
 
 void TestKEthernetConnection::refusedPort()
