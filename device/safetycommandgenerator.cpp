@@ -103,6 +103,14 @@ QByteArray fixedTextField(const QString &text, int width, char fill, QString *er
                 *error = QStringLiteral("the character \"%1\" cannot be sent to the scanner").arg(c);
             return QByteArray();
         }
+        // Control characters include the frame markers (STX, ETX, line feed): inside a
+        // field they would cut the request apart.
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            if (error)
+                *error = QStringLiteral("the control character 0x%1 cannot be sent to the scanner")
+                             .arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            return QByteArray();
+        }
     }
     if (text.size() > width) {
         if (error)

@@ -175,6 +175,7 @@ private:
 QByteArray toFixedHex(int value, int width);
 QByteArray justifyRight(const QByteArray &text, int width, char fill);
 // A text as a fixed-width Latin-1 field, right-justified with fill. A text wider than the
-// field or with a character outside Latin-1 is refused: the result is empty and error
-// tells why (a field that shifts every later field must never be sent).
+// field, with a character outside Latin-1 or with a control character is refused: the
+// result is empty and error tells why (a field that shifts every later field, or carries a
+// frame marker, must never be sent).
 QByteArray fixedTextField(const QString &text, int width, char fill, QString *error);

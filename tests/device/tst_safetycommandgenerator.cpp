@@ -102,6 +102,8 @@ void TestSafetyCommandGenerator::textField_data()
                                   << false;
     QTest::newRow("too long") << QStringLiteral("abcde") << 4 << QByteArray() << true;
     QTest::newRow("outside latin-1") << QStringLiteral("\u6E2C\u5B9A") << 128 << QByteArray() << true;
+    QTest::newRow("end marker inside") << QStringLiteral("a\u0003b") << 128 << QByteArray() << true;
+    QTest::newRow("line feed inside") << QStringLiteral("two\nlines") << 128 << QByteArray() << true;
     QTest::newRow("euro sign") << QStringLiteral("5 \u20AC") << 128 << QByteArray() << true;
 }
 
