@@ -1,9 +1,13 @@
 #pragma once
 
-// The kind of byte link to the scanner. Shared by the links, the frame check and the
-// product profile, which decides by it whether the connected scanner is fully supported.
+#include <QMetaType>
+
+// The kind of byte link to a scanner. Kept in the data model because the product profile
+// stores the type of the open link; the links themselves report it.
 enum KConnectionType {
     NoConnectionType = 0,
     SerialConnectionType = 1,
     EthernetConnectionType = 2,
 };
+
+Q_DECLARE_METATYPE(KConnectionType)
