@@ -20,6 +20,8 @@ void SensingSetting::registerMetaTypes()
     static const bool registered = [] {
         qRegisterMetaType<SensingSetting::SensorType>("SensingSetting::SensorType");
         qRegisterMetaType<SensingSetting::SensorType>("SensorType");
+        qRegisterMetaType<SensingSetting::InputModeType>("SensingSetting::InputModeType");
+        qRegisterMetaType<SensingSetting::InputModeType>("InputModeType");
         return true;
     }();
     Q_UNUSED(registered)

@@ -130,3 +130,4 @@ private:
     int m_contamiWarningValue;
     InputModeType m_inputModeType;
 };
+Q_DECLARE_METATYPE(SensingSetting::InputModeType)
