@@ -24,8 +24,6 @@
 
 #include <memory>
 
-using Settings = SafetyData::SafetySensorSettings;
-
 class SettingsCourier : public QObject
 {
     Q_OBJECT
@@ -68,7 +66,7 @@ QList<QObject *> objects(const QList<Record *> &records)
 }
 
 // A source whose every record holds values different from the defaults.
-void changeEverything(Settings &settings)
+void changeEverything(SafetyData::SafetySensorSettings &settings)
 {
     QList<QObject *> records = {settings.generalSetting(), settings.sensingSetting(),
         settings.referenceMonitorSetting(), settings.auxiliarySetting(), settings.encoderInputSetting(),
@@ -105,7 +103,7 @@ void compareRecords(QObject *actual, QObject *expected)
         QVERIFY2(meta->property(i).read(actual) == meta->property(i).read(expected), meta->property(i).name());
 }
 
-void compareAggregates(const Settings &actual, const Settings &expected)
+void compareAggregates(const SafetyData::SafetySensorSettings &actual, const SafetyData::SafetySensorSettings &expected)
 {
     compareRecords(actual.generalSetting(), expected.generalSetting());
     compareRecords(actual.sensingSetting(), expected.sensingSetting());
@@ -136,7 +134,7 @@ void compareAggregates(const Settings &actual, const Settings &expected)
     QCOMPARE(actual.areaSequenceSetting()->destination(), expected.areaSequenceSetting()->destination());
 }
 
-QList<QObject *> allRecords(const Settings &settings)
+QList<QObject *> allRecords(const SafetyData::SafetySensorSettings &settings)
 {
     QList<QObject *> records = {settings.generalSetting(), settings.sensingSetting(),
         settings.referenceMonitorSetting(), settings.auxiliarySetting(), settings.encoderInputSetting(),
@@ -160,7 +158,7 @@ void TestSafetySensorSettings::initTestCase()
 
 void TestSafetySensorSettings::newAggregate()
 {
-    Settings settings;
+    SafetyData::SafetySensorSettings settings;
     QCOMPARE(settings.interlockSettingCount(), 8);
     QCOMPARE(settings.mutingSettings().size(), 8);
     QCOMPARE(settings.edmSettingCount(), 2);
@@ -202,7 +200,7 @@ void TestSafetySensorSettings::indexedGetters()
     QFETCH(int, index);
     QFETCH(bool, found);
 
-    Settings settings;
+    SafetyData::SafetySensorSettings settings;
     const ProtectionType protection = ProtectionType(index);
     QObject *entry = list == "interlock" ? static_cast<QObject *>(settings.interlockSetting(protection))
         : list == "muting"               ? static_cast<QObject *>(settings.mutingSetting(protection))
@@ -235,7 +233,7 @@ void TestSafetySensorSettings::perProtectionSetters()
     QFETCH(int, expectedLength);
     QFETCH(bool, othersKept);
 
-    Settings settings;
+    SafetyData::SafetySensorSettings settings;
     // Shorten the list to the initial length; the dropped records stay children of the aggregate.
     QList<QObject *> before;
     if (list == "interlock") {
@@ -296,7 +294,7 @@ void TestSafetySensorSettings::perProtectionSettersRefuseIndexBeyondFullLength()
     QFETCH(QString, list);
     QFETCH(int, index);
 
-    Settings settings;
+    SafetyData::SafetySensorSettings settings;
     // A short list, so a wrongly accepted index would also rebuild it.
     settings.setInterlockSettings(settings.interlockSettings().mid(0, 1));
     settings.setMutingSettings(settings.mutingSettings().mid(0, 1));
@@ -322,10 +320,10 @@ void TestSafetySensorSettings::perProtectionSettersRefuseIndexBeyondFullLength()
 
 void TestSafetySensorSettings::singleRecordSetter()
 {
-    Settings settings;
+    SafetyData::SafetySensorSettings settings;
     GeneralSetting *old = settings.generalSetting();
     QPointer<GeneralSetting> guard(old);
-    QSignalSpy changed(&settings, &Settings::generalSettingChanged);
+    QSignalSpy changed(&settings, &SafetyData::SafetySensorSettings::generalSettingChanged);
 
     settings.setGeneralSetting(old);
     QCOMPARE(changed.count(), 0);
@@ -344,8 +342,8 @@ void TestSafetySensorSettings::singleRecordSetter()
 
 void TestSafetySensorSettings::listSetter()
 {
-    Settings settings;
-    QSignalSpy changed(&settings, &Settings::interlockSettingsChanged);
+    SafetyData::SafetySensorSettings settings;
+    QSignalSpy changed(&settings, &SafetyData::SafetySensorSettings::interlockSettingsChanged);
     settings.setInterlockSettings(QList<InterlockSetting *>(settings.interlockSettings()));
     QCOMPARE(changed.count(), 0);
 
@@ -358,7 +356,7 @@ void TestSafetySensorSettings::listSetter()
 
 void TestSafetySensorSettings::initSkipsNullEntries()
 {
-    Settings settings;
+    SafetyData::SafetySensorSettings settings;
     settings.setEdmSettings({});
     QVERIFY(settings.setEdmSetting(Protection2, settings.edmSettings().value(0)));
     QCOMPARE(settings.edmSettings(), (QList<EDMSetting *>{nullptr, nullptr}));
@@ -373,16 +371,16 @@ void TestSafetySensorSettings::initSkipsNullEntries()
 
 void TestSafetySensorSettings::copyOwnsItsRecordsAndOutlivesSource()
 {
-    auto source = std::make_unique<Settings>();
+    auto source = std::make_unique<SafetyData::SafetySensorSettings>();
     changeEverything(*source);
-    const Settings reference(*source);
+    const SafetyData::SafetySensorSettings reference(*source);
 
     SignalRecorder recorder(allRecords(*source) + QList<QObject *>{source.get()});
     const QVariant carried = QVariant::fromValue(*source);
     QCOMPARE(recorder.count(), 0);
     source.reset();
 
-    const Settings *copy = static_cast<const Settings *>(carried.constData());
+    const SafetyData::SafetySensorSettings *copy = static_cast<const SafetyData::SafetySensorSettings *>(carried.constData());
     QCOMPARE(copy->parent(), nullptr);
     for (QObject *record : allRecords(*copy))
         QCOMPARE(record->parent(), copy);
@@ -393,13 +391,13 @@ void TestSafetySensorSettings::copyTravelsThroughQueuedSignal()
 {
     // A copy sent over a queued connection is delivered after its source is gone.
     SettingsCourier courier;
-    std::unique_ptr<Settings> received;
+    std::unique_ptr<SafetyData::SafetySensorSettings> received;
     connect(
         &courier, &SettingsCourier::carried, this,
-        [&received](const Settings &settings) { received = std::make_unique<Settings>(settings); },
+        [&received](const SafetyData::SafetySensorSettings &settings) { received = std::make_unique<SafetyData::SafetySensorSettings>(settings); },
         Qt::QueuedConnection);
 
-    auto source = std::make_unique<Settings>();
+    auto source = std::make_unique<SafetyData::SafetySensorSettings>();
     source->generalSetting()->setUserName("Kato");
     source->interlockSetting(Protection3)->setDelay(5);
     emit courier.carried(*source);
@@ -412,10 +410,10 @@ void TestSafetySensorSettings::copyTravelsThroughQueuedSignal()
 
 void TestSafetySensorSettings::copyFromKeepsOwnRecordsAndLeavesForeignOnesAlone()
 {
-    Settings source;
+    SafetyData::SafetySensorSettings source;
     changeEverything(source);
 
-    Settings target;
+    SafetyData::SafetySensorSettings target;
     GeneralSetting *ownGeneral = target.generalSetting();
     InterlockSetting *ownInterlock = target.interlockSetting(Protection1);
     SensingSetting foreign(nullptr, 9, 9, 9, 9, 9, SensingSetting::Small, 9, 9, 9, 9, {true}, {true}, 9,
@@ -440,20 +438,20 @@ void TestSafetySensorSettings::copyFromKeepsOwnRecordsAndLeavesForeignOnesAlone(
         QVERIFY(!allRecords(source).contains(record));
 
     // Assignment does the same.
-    Settings assigned;
+    SafetyData::SafetySensorSettings assigned;
     assigned = source;
     compareAggregates(assigned, source);
 }
 
 void TestSafetySensorSettings::copyKeepsNullEntries()
 {
-    Settings source;
+    SafetyData::SafetySensorSettings source;
     source.setEdmSettings({});
     QVERIFY(source.setEdmSetting(Protection2, source.edmSettings().value(0)));
     QVERIFY(source.setEdmSetting(Protection2, new EDMSetting(&source, true, 1, 1, true)));
     source.setMasterSlaveSetting(nullptr);
 
-    const Settings copy(source);
+    const SafetyData::SafetySensorSettings copy(source);
     QCOMPARE(copy.edmSettingCount(), 2);
     QCOMPARE(copy.edmSetting(Protection1), nullptr);
     QVERIFY(copy.edmSetting(Protection2));
