@@ -64,6 +64,30 @@ Record makeRecord(const QString &className)
     return {settings, found == records.end() ? nullptr : found->second};
 }
 
+QList<QObject *> aggregateRecords(const SafetyData::SafetySensorSettings &settings)
+{
+    QList<QObject *> records = {settings.generalSetting(), settings.sensingSetting(),
+        settings.referenceMonitorSetting(), settings.auxiliarySetting(), settings.encoderInputSetting(),
+        settings.areaSequenceSetting(), settings.ipAddressSetting(), settings.nanoSegDisplaySetting(),
+        settings.laserOffModeSetting(), settings.udpCommunicationSetting(), settings.masterSlaveSetting()};
+    for (QObject *record : settings.interlockSettings())
+        records.append(record);
+    for (QObject *record : settings.mutingSettings())
+        records.append(record);
+    for (QObject *record : settings.edmSettings())
+        records.append(record);
+    return records;
+}
+
+bool changeEveryProperty(QObject *record)
+{
+    bool written = true;
+    const QMetaObject *meta = record->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        written = meta->property(i).write(record, differentValue(meta->property(i).read(record))) && written;
+    return written;
+}
+
 void registerComparators()
 {
     static const bool registered = [] {

@@ -68,21 +68,8 @@ QList<QObject *> objects(const QList<Record *> &records)
 // A source whose every record holds values different from the defaults.
 void changeEverything(SafetyData::SafetySensorSettings &settings)
 {
-    QList<QObject *> records = {settings.generalSetting(), settings.sensingSetting(),
-        settings.referenceMonitorSetting(), settings.auxiliarySetting(), settings.encoderInputSetting(),
-        settings.areaSequenceSetting(), settings.ipAddressSetting(), settings.nanoSegDisplaySetting(),
-        settings.laserOffModeSetting(), settings.udpCommunicationSetting(), settings.masterSlaveSetting()};
-    for (QObject *record : settings.interlockSettings())
-        records.append(record);
-    for (QObject *record : settings.mutingSettings())
-        records.append(record);
-    for (QObject *record : settings.edmSettings())
-        records.append(record);
-    for (QObject *record : records) {
-        const QMetaObject *meta = record->metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-            meta->property(i).write(record, RecordFixtures::differentValue(meta->property(i).read(record)));
-    }
+    for (QObject *record : RecordFixtures::aggregateRecords(settings))
+        RecordFixtures::changeEveryProperty(record);
     settings.ipAddressSetting()->setTCPReTransmissonTime(33);
     settings.sensingSetting()->setContamiWarningValue(2);
     settings.masterSlaveSetting()->setRVCompatibleModeEnabled(true);
@@ -105,26 +92,17 @@ void compareRecords(QObject *actual, QObject *expected)
 
 void compareAggregates(const SafetyData::SafetySensorSettings &actual, const SafetyData::SafetySensorSettings &expected)
 {
-    compareRecords(actual.generalSetting(), expected.generalSetting());
-    compareRecords(actual.sensingSetting(), expected.sensingSetting());
-    compareRecords(actual.referenceMonitorSetting(), expected.referenceMonitorSetting());
-    compareRecords(actual.auxiliarySetting(), expected.auxiliarySetting());
-    compareRecords(actual.encoderInputSetting(), expected.encoderInputSetting());
-    compareRecords(actual.areaSequenceSetting(), expected.areaSequenceSetting());
-    compareRecords(actual.ipAddressSetting(), expected.ipAddressSetting());
-    compareRecords(actual.nanoSegDisplaySetting(), expected.nanoSegDisplaySetting());
-    compareRecords(actual.laserOffModeSetting(), expected.laserOffModeSetting());
-    compareRecords(actual.udpCommunicationSetting(), expected.udpCommunicationSetting());
-    compareRecords(actual.masterSlaveSetting(), expected.masterSlaveSetting());
     QCOMPARE(actual.interlockSettingCount(), expected.interlockSettingCount());
     QCOMPARE(actual.mutingSettings().size(), expected.mutingSettings().size());
     QCOMPARE(actual.edmSettingCount(), expected.edmSettingCount());
-    for (int i = 0; i < expected.interlockSettingCount(); ++i)
-        compareRecords(actual.interlockSetting(ProtectionType(i)), expected.interlockSetting(ProtectionType(i)));
-    for (int i = 0; i < expected.mutingSettings().size(); ++i)
-        compareRecords(actual.mutingSetting(ProtectionType(i)), expected.mutingSetting(ProtectionType(i)));
-    for (int i = 0; i < expected.edmSettingCount(); ++i)
-        compareRecords(actual.edmSetting(ProtectionType(i)), expected.edmSetting(ProtectionType(i)));
+    const QList<QObject *> actualRecords = RecordFixtures::aggregateRecords(actual);
+    const QList<QObject *> expectedRecords = RecordFixtures::aggregateRecords(expected);
+    for (int i = 0; i < expectedRecords.size(); ++i) {
+        if (expectedRecords.at(i))
+            compareRecords(actualRecords.at(i), expectedRecords.at(i));
+        else
+            QCOMPARE(actualRecords.at(i), nullptr);
+    }
     // The values without property.
     QCOMPARE(actual.ipAddressSetting()->tcpReTransmissonTime(), expected.ipAddressSetting()->tcpReTransmissonTime());
     QCOMPARE(actual.sensingSetting()->contamiWarningValue(), expected.sensingSetting()->contamiWarningValue());
@@ -132,21 +110,6 @@ void compareAggregates(const SafetyData::SafetySensorSettings &actual, const Saf
         expected.masterSlaveSetting()->rvCompatibleModeEnabled());
     QCOMPARE(actual.encoderInputSetting()->baseLine(), expected.encoderInputSetting()->baseLine());
     QCOMPARE(actual.areaSequenceSetting()->destination(), expected.areaSequenceSetting()->destination());
-}
-
-QList<QObject *> allRecords(const SafetyData::SafetySensorSettings &settings)
-{
-    QList<QObject *> records = {settings.generalSetting(), settings.sensingSetting(),
-        settings.referenceMonitorSetting(), settings.auxiliarySetting(), settings.encoderInputSetting(),
-        settings.areaSequenceSetting(), settings.ipAddressSetting(), settings.nanoSegDisplaySetting(),
-        settings.laserOffModeSetting(), settings.udpCommunicationSetting(), settings.masterSlaveSetting()};
-    for (QObject *record : settings.interlockSettings())
-        records.append(record);
-    for (QObject *record : settings.mutingSettings())
-        records.append(record);
-    for (QObject *record : settings.edmSettings())
-        records.append(record);
-    return records;
 }
 
 } // namespace
@@ -164,7 +127,7 @@ void TestSafetySensorSettings::newAggregate()
     QCOMPARE(settings.edmSettingCount(), 2);
 
     // Every record exists once, is owned by the aggregate and holds its defaults.
-    const QList<QObject *> records = allRecords(settings);
+    const QList<QObject *> records = RecordFixtures::aggregateRecords(settings);
     QCOMPARE(records.size(), 11 + 8 + 8 + 2);
     for (QObject *record : records) {
         QVERIFY(record);
@@ -375,14 +338,14 @@ void TestSafetySensorSettings::copyOwnsItsRecordsAndOutlivesSource()
     changeEverything(*source);
     const SafetyData::SafetySensorSettings reference(*source);
 
-    SignalRecorder recorder(allRecords(*source) + QList<QObject *>{source.get()});
+    SignalRecorder recorder(RecordFixtures::aggregateRecords(*source) + QList<QObject *>{source.get()});
     const QVariant carried = QVariant::fromValue(*source);
     QCOMPARE(recorder.count(), 0);
     source.reset();
 
     const SafetyData::SafetySensorSettings *copy = static_cast<const SafetyData::SafetySensorSettings *>(carried.constData());
     QCOMPARE(copy->parent(), nullptr);
-    for (QObject *record : allRecords(*copy))
+    for (QObject *record : RecordFixtures::aggregateRecords(*copy))
         QCOMPARE(record->parent(), copy);
     compareAggregates(*copy, reference);
 }
@@ -434,8 +397,8 @@ void TestSafetySensorSettings::copyFromKeepsOwnRecordsAndLeavesForeignOnesAlone(
     QCOMPARE(foreign.minimumDetectionWidth(), 9);
     QCOMPARE(recorder.emitted(), QStringList{"SafetyData::SafetySensorSettings::sensingSettingChanged"});
     // No record of the source is shared.
-    for (QObject *record : allRecords(target))
-        QVERIFY(!allRecords(source).contains(record));
+    for (QObject *record : RecordFixtures::aggregateRecords(target))
+        QVERIFY(!RecordFixtures::aggregateRecords(source).contains(record));
 
     // Assignment does the same.
     SafetyData::SafetySensorSettings assigned;

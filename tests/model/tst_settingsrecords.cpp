@@ -68,21 +68,6 @@ void invokeSetter(QObject *record, const QString &slot, const QVariant &argument
     QFAIL(qPrintable("no slot " + slot + " taking " + argument.typeName()));
 }
 
-QList<QObject *> aggregateRecords(SafetyData::SafetySensorSettings &settings)
-{
-    QList<QObject *> records = {settings.generalSetting(), settings.sensingSetting(),
-        settings.referenceMonitorSetting(), settings.auxiliarySetting(), settings.encoderInputSetting(),
-        settings.areaSequenceSetting(), settings.ipAddressSetting(), settings.nanoSegDisplaySetting(),
-        settings.laserOffModeSetting(), settings.udpCommunicationSetting(), settings.masterSlaveSetting()};
-    for (QObject *record : settings.interlockSettings())
-        records.append(record);
-    for (QObject *record : settings.mutingSettings())
-        records.append(record);
-    for (QObject *record : settings.edmSettings())
-        records.append(record);
-    return records;
-}
-
 // Every value a record carries: its properties and the values without property that the
 // fixtures know of.
 QStringList valueNames(QObject *record)
@@ -399,15 +384,12 @@ void TestSettingsRecords::aggregateInitRestoresEverythingSilently()
 {
     SafetyData::SafetySensorSettings fresh;
     SafetyData::SafetySensorSettings settings;
-    const QList<QObject *> records = aggregateRecords(settings);
-    const QList<QObject *> freshRecords = aggregateRecords(fresh);
+    const QList<QObject *> records = RecordFixtures::aggregateRecords(settings);
+    const QList<QObject *> freshRecords = RecordFixtures::aggregateRecords(fresh);
 
     // Change every value except the area sequence table, whose init reports its rebuild.
-    for (QObject *record : records) {
-        const QMetaObject *meta = record->metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-            QVERIFY(meta->property(i).write(record, RecordFixtures::differentValue(meta->property(i).read(record))));
-    }
+    for (QObject *record : records)
+        QVERIFY(RecordFixtures::changeEveryProperty(record));
     settings.ipAddressSetting()->setTCPReTransmissonTime(1);
     settings.sensingSetting()->setContamiWarningValue(2);
     settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
@@ -449,8 +431,7 @@ void TestSettingsRecords::copies()
     const RecordFixtures::Record fixture = RecordFixtures::makeRecord(record);
     QObject *source = fixture.object;
     const QMetaObject *meta = source->metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-        QVERIFY(meta->property(i).write(source, RecordFixtures::differentValue(meta->property(i).read(source))));
+    QVERIFY(RecordFixtures::changeEveryProperty(source));
     if (auto area = qobject_cast<AreaSequenceSetting *>(source))
         area->setAreaCount(3);
 
