@@ -1,5 +1,10 @@
 #include "sensingsetting.h"
 
+int SensingSetting::contamiWarning() const
+{
+    return m_contamiWarningValue;
+}
+
 QString SensingSetting::inputModeTypeText(InputModeType type)
 {
     return type == FixedInputMode ? tr("Fixed Input Mode") : tr("Pair Input Mode");

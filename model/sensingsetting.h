@@ -75,6 +75,8 @@ public:
     QList<bool> interlockHardwareInputUsed() const;
     int contamiWarningValue() const;
     InputModeType inputModeType() const;
+    // The contamination warning value under the name some callers use.
+    int contamiWarning() const;
 
     static QString inputModeTypeText(InputModeType type);
     static QString areaInputModeLabel();
