@@ -50,7 +50,7 @@ void addWinding(const QLineF &edge, const QPointF &p, int &winding)
 
 void ShapeEdgeIndex::Crossings::add(const QPointF &p)
 {
-    const double length = std::hypot(p.x(), p.y());
+    const double length = std::sqrt(p.x() * p.x() + p.y() * p.y());
     if (!found) {
         found = true;
         nearest = farthest = p;
