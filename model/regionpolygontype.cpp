@@ -31,6 +31,52 @@ void markVertex(QVector<RegionPoint> &points, int index)
         points[index].vertex = true;
 }
 
+// Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
+// it ends, the steps on both sides become vertices (each only at a distance of at least 1);
+// inside a run, flags are cleared except on every `every`-th step index.
+class RunVertices
+{
+public:
+    RunVertices(QVector<RegionPoint> &points, int every)
+        : m_points(points)
+        , m_every(every)
+    {
+    }
+
+    void changed(int i)
+    {
+        if (m_inRun) {
+            m_points[i].vertex = false;
+        } else {
+            m_inRun = true;
+            markVertex(m_points, i);
+            markVertex(m_points, i - 1);
+        }
+        if (m_every >= 1 && i % m_every == 0)
+            markVertex(m_points, i);
+    }
+
+    void unchanged(int i)
+    {
+        if (!m_inRun)
+            return;
+        m_inRun = false;
+        markVertex(m_points, i);
+        markVertex(m_points, i - 1);
+    }
+
+    void finish()
+    {
+        if (!m_points.isEmpty() && m_points.last().distance > 0)
+            markVertex(m_points, m_points.size() - 1);
+    }
+
+private:
+    QVector<RegionPoint> &m_points;
+    int m_every;
+    bool m_inRun = false;
+};
+
 } // namespace
 
 int RegionPolygonType::type() const
@@ -268,37 +314,22 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    const QPointF origin(0.0, 0.0);
-    bool inRun = false;
+    RunVertices runs(result, run);
     for (int i = 0; i < result.size(); ++i) {
         const QPointF position = result.at(i).position;
         // Where the shape lies between the scanner and the outline, the outline stays.
-        const bool behindShape = edges.crosses(QLineF(origin, position), i) && !edges.contains(position);
-        QPointF farthest(0.0, 0.0);
+        const bool behindShape = edges.crosses(QLineF(QPointF(0.0, 0.0), position), i) && !edges.contains(position);
         if (!behindShape) {
             const ShapeEdgeIndex::Crossings crossings = edges.crossings(edges.ray(i, LongRay), i);
-            if (crossings.found)
-                farthest = crossings.farthest;
-        }
-        if (!behindShape && !isOrigin(farthest)) {
-            result[i].setPosition(farthest);
-            if (inRun) {
-                result[i].vertex = false;
-            } else {
-                inRun = true;
-                markVertex(result, i);
-                markVertex(result, i - 1);
+            if (crossings.found && !isOrigin(crossings.farthest)) {
+                result[i].setPosition(crossings.farthest);
+                runs.changed(i);
+                continue;
             }
-            if (run >= 1 && i % run == 0)
-                markVertex(result, i);
-        } else if (inRun) {
-            inRun = false;
-            markVertex(result, i);
-            markVertex(result, i - 1);
         }
+        runs.unchanged(i);
     }
-    if (!result.isEmpty() && result.last().distance > 0)
-        markVertex(result, result.size() - 1);
+    runs.finish();
     return result;
 }
 
@@ -307,32 +338,17 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    const QPointF origin(0.0, 0.0);
-    bool inRun = false;
+    RunVertices runs(result, run);
     for (int i = 0; i < result.size(); ++i) {
-        const ShapeEdgeIndex::Crossings crossings = edges.crossings(QLineF(origin, result.at(i).position), i);
-        const QPointF nearest = crossings.found ? crossings.nearest : origin;
-        if (isOrigin(nearest)) {
-            if (inRun) {
-                inRun = false;
-                markVertex(result, i);
-                markVertex(result, i - 1);
-            }
-            continue;
-        }
-        result[i].setPosition(nearest);
-        if (inRun) {
-            result[i].vertex = false;
+        const ShapeEdgeIndex::Crossings crossings = edges.crossings(QLineF(QPointF(0.0, 0.0), result.at(i).position), i);
+        if (crossings.found && !isOrigin(crossings.nearest)) {
+            result[i].setPosition(crossings.nearest);
+            runs.changed(i);
         } else {
-            inRun = true;
-            markVertex(result, i);
-            markVertex(result, i - 1);
+            runs.unchanged(i);
         }
-        if (run > 0 && i % run == 0)
-            markVertex(result, i);
     }
-    if (!result.isEmpty() && result.last().distance > 0)
-        markVertex(result, result.size() - 1);
+    runs.finish();
     return result;
 }
 
@@ -385,6 +401,34 @@ QVector<RegionPoint> RegionPolygonType::removeArc(const QVector<RegionPoint> &po
                                                   double radius, double startAngle, double endAngle) const
 {
     return normalize(cutToShape(points, arcPolygon(centre, radius, startAngle, endAngle), 10));
+}
+
+QPainterPath RegionPolygonType::runBands(const QVector<RegionPoint> &points, const std::function<QPointF(int)> &outer,
+                                         const std::function<QPointF(int)> &inner, bool innerForSingleStep)
+{
+    QPainterPath path;
+    const int n = points.size();
+    int i = 0;
+    while (i < n) {
+        if (points.at(i).distance <= 0) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        QPolygonF polygon;
+        for (; i < n && points.at(i).distance > 0; ++i)
+            polygon.append(outer(i));
+        const int last = i - 1;
+        if (inner && (last > first || innerForSingleStep)) {
+            for (int k = last; k >= first; --k)
+                polygon.append(inner(k));
+        }
+        polygon.append(points.at(first).position);
+        path.addPolygon(polygon);
+    }
+    if (path.elementCount() > 0)
+        path.closeSubpath();
+    return path;
 }
 
 QPainterPath RegionPolygonType::painterPath(const QVector<RegionPoint> &points) const
