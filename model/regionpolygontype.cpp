@@ -199,7 +199,7 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
 QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &points) const
 {
     QVector<RegionPoint> result = points;
-    const int limit = std::max(0, static_cast<int>(std::min(maxRange(), 2147483647.0)));
+    const int limit = distanceLimit();
     int first = -1;
     int last = -1;
     for (int i = 0; i < result.size(); ++i) {

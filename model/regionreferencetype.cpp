@@ -9,13 +9,13 @@ int RegionReferenceType::type() const
 
 QPainterPath RegionReferenceType::painterPath(const QVector<RegionPoint> &points) const
 {
-    const int outerLimit = static_cast<int>(std::min(maxRange(), 2147483647.0));
+    const int outerLimit = distanceLimit();
     const int band = tolerance();
     return runBands(
         points,
         [&](int i) {
             const RegionPoint &point = points.at(i);
-            return RegionPoint::polarPoint(std::min(point.distance + band, outerLimit), point.angle);
+            return RegionPoint::polarPoint(int(std::min<qint64>(qint64(point.distance) + band, outerLimit)), point.angle);
         },
         [&](int i) {
             const RegionPoint &point = points.at(i);

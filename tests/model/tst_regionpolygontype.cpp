@@ -102,6 +102,10 @@ void TestRegionPolygonType::normalizeClampsAndTrims()
     QCOMPARE(result.at(251).distance, 0);
     QCOMPARE(RegionFixtures::vertexSteps(result), (QVector<int> { 100, 250 }));
     QVERIFY(qAbs(result.at(175).position.y() + 2500 * std::sin(RegionFixtures::angleOf(175) * M_PI / 180)) < 1e-6);
+
+    // A region whose maximum range was never set is not cut down to nothing.
+    polygon.setMaxRange(0);
+    QCOMPARE(polygon.normalize(points).at(175).distance, 3000);
 }
 
 void TestRegionPolygonType::addControlPointRedrawsNeighbourSegments()
