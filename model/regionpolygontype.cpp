@@ -1,0 +1,446 @@
+#include "model/regionpolygontype.h"
+
+#include "model/shapeedgeindex.h"
+
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double PointTolerance = 1e-12;
+constexpr double LongRay = 2147483647.0;
+constexpr double RemovalRay = 10000000.0;
+
+bool samePoint(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
+}
+
+int truncatedLength(const QPointF &p)
+{
+    const double length = std::hypot(p.x(), p.y());
+    return length >= 2147483647.0 ? 2147483647 : static_cast<int>(length);
+}
+
+void markVertex(QVector<RegionPoint> &points, int index)
+{
+    if (index >= 0 && index < points.size() && points.at(index).distance >= 1)
+        points[index].vertex = true;
+}
+
+// Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
+// it ends, the steps on both sides become vertices (each only at a distance of at least 1);
+// inside a run, flags are cleared except on every `every`-th step index.
+class RunVertices
+{
+public:
+    RunVertices(QVector<RegionPoint> &points, int every)
+        : m_points(points)
+        , m_every(every)
+    {
+    }
+
+    void changed(int i)
+    {
+        if (m_inRun) {
+            m_points[i].vertex = false;
+        } else {
+            m_inRun = true;
+            markVertex(m_points, i);
+            markVertex(m_points, i - 1);
+        }
+        if (m_every >= 1 && i % m_every == 0)
+            markVertex(m_points, i);
+    }
+
+    void unchanged(int i)
+    {
+        if (!m_inRun)
+            return;
+        m_inRun = false;
+        markVertex(m_points, i);
+        markVertex(m_points, i - 1);
+    }
+
+    void finish()
+    {
+        if (!m_points.isEmpty() && m_points.last().distance > 0)
+            markVertex(m_points, m_points.size() - 1);
+    }
+
+private:
+    QVector<RegionPoint> &m_points;
+    int m_every;
+    bool m_inRun = false;
+};
+
+} // namespace
+
+int RegionPolygonType::type() const
+{
+    return PolygonRegion;
+}
+
+bool RegionPolygonType::isOrigin(const QPointF &p)
+{
+    return samePoint(p, QPointF(0.0, 0.0));
+}
+
+int RegionPolygonType::stepIndexOf(const QVector<RegionPoint> &points, const QPointF &p) const
+{
+    double a = QLineF(QPointF(0.0, 0.0), p).angle();
+    if (a > 180.0)
+        a -= 360.0;
+    const double half = resolution() / 2;
+    for (int i = 0; i < points.size(); ++i) {
+        const double angle = points.at(i).angle;
+        if (angle - half <= a && a < angle + half)
+            return i;
+    }
+    return -1;
+}
+
+QVector<QPointF> RegionPolygonType::rayIntersections(const QLineF &line, const QPolygonF &chain)
+{
+    QVector<QPointF> result;
+    for (const QLineF &edge : ShapeEdgeIndex::chainEdges(chain)) {
+        QPointF crossing;
+        if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
+            result.append(crossing);
+    }
+    return result;
+}
+
+bool RegionPolygonType::crossesShape(const QLineF &line, const QPolygonF &chain)
+{
+    return !rayIntersections(line, chain).isEmpty();
+}
+
+QPair<QPointF, QPointF> RegionPolygonType::nearestAndFarthest(const QVector<QPointF> &list)
+{
+    ShapeEdgeIndex::Crossings range;
+    for (const QPointF &p : list)
+        range.add(p);
+    if (!range.found)
+        return qMakePair(QPointF(0.0, 0.0), QPointF(0.0, 0.0));
+    return qMakePair(range.nearest, range.farthest);
+}
+
+QPolygonF RegionPolygonType::outlinePolygon(const QVector<RegionPoint> &points)
+{
+    QPolygonF polygon;
+    polygon.reserve(points.size() + 2);
+    polygon.append(QPointF(0.0, 0.0));
+    for (const RegionPoint &point : points)
+        polygon.append(point.position);
+    polygon.append(QPointF(0.0, 0.0));
+    return polygon;
+}
+
+QVector<RegionPoint> RegionPolygonType::holdSteps(const QVector<RegionPoint> &points, int factor)
+{
+    QVector<RegionPoint> result;
+    if (points.isEmpty())
+        return result;
+    factor = std::max(factor, 1);
+    result.reserve((points.size() - 1) * factor + 1);
+    for (int i = 0; i + 1 < points.size(); ++i) {
+        const RegionPoint &current = points.at(i);
+        const double width = current.angle - points.at(i + 1).angle;
+        for (int j = 0; j < factor; ++j)
+            result.append(RegionPoint(false, current.distance, current.angle - j * width / factor));
+    }
+    result.append(points.last());
+    return result;
+}
+
+QPolygonF RegionPolygonType::circlePolygon(const QPointF &centre, double radius)
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    return path.toFillPolygon();
+}
+
+QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle)
+{
+    const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath path;
+    if (startAngle == endAngle) {
+        path.addEllipse(rect);
+    } else {
+        double low = std::fmod(360.0 - startAngle, 360.0);
+        if (low < 0)
+            low += 360.0;
+        double high = std::fmod(360.0 - endAngle, 360.0);
+        if (high < 0)
+            high += 360.0;
+        path.moveTo(centre);
+        double sweep = high - low;
+        if (low < high)
+            sweep = std::fmod(high - low - 360.0, 360.0);
+        if (std::abs(sweep) < 0.25)
+            sweep = 360.0;
+        path.arcTo(rect, low, sweep);
+        path.closeSubpath();
+    }
+    const QPolygonF fill = path.toFillPolygon();
+    QPolygonF result;
+    result.reserve(fill.size());
+    for (const QPointF &p : fill) {
+        if (p != QPointF(0.0, 0.0))
+            result.append(p);
+    }
+    return result;
+}
+
+QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &points) const
+{
+    QVector<RegionPoint> result = points;
+    const int limit = distanceLimit();
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < result.size(); ++i) {
+        RegionPoint &point = result[i];
+        point.setDistance(std::min(std::max(point.distance, 0), limit));
+        if (point.vertex) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0) {
+        for (RegionPoint &point : result)
+            point.setDistance(0);
+        return result;
+    }
+    for (int i = 0; i < first; ++i)
+        result[i].setDistance(0);
+    for (int i = last + 1; i < result.size(); ++i)
+        result[i].setDistance(0);
+    return result;
+}
+
+QVector<RegionPoint> RegionPolygonType::addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const
+{
+    const int s = stepIndexOf(points, p);
+    if (s < 0)
+        return points;
+
+    QVector<RegionPoint> result = points;
+    result[s].setDistance(truncatedLength(p));
+    markVertex(result, s);
+
+    int previous = s;
+    for (int i = s - 1; i >= 0; --i) {
+        if (result.at(i).vertex) {
+            previous = i;
+            break;
+        }
+    }
+    int next = s;
+    for (int i = s + 1; i < result.size(); ++i) {
+        if (result.at(i).vertex) {
+            next = i;
+            break;
+        }
+    }
+
+    for (int l = previous + 1; l < next; ++l) {
+        if (l == s)
+            continue;
+        const QLineF segment(result.at(s).position, result.at(l < s ? previous : next).position);
+        const QLineF ray = QLineF::fromPolar(LongRay, result.at(l).angle);
+        QPointF crossing;
+        if (ray.intersects(segment, &crossing) == QLineF::BoundedIntersection)
+            result[l].setPosition(crossing);
+    }
+    return normalize(result);
+}
+
+QVector<RegionPoint> RegionPolygonType::removeControlPoint(const QVector<RegionPoint> &points,
+                                                           const QPointF &p) const
+{
+    const int a = stepIndexOf(points, p);
+    if (a < 0)
+        return points;
+
+    QVector<RegionPoint> result = points;
+    result[a].vertex = false;
+
+    int previous = a;
+    for (int i = a - 1; i >= 0; --i) {
+        if (result.at(i).vertex) {
+            previous = i;
+            break;
+        }
+    }
+    int next = a;
+    for (int i = a + 1; i < result.size(); ++i) {
+        if (result.at(i).vertex) {
+            next = i;
+            break;
+        }
+    }
+
+    const QLineF segment(result.at(previous).position, result.at(next).position);
+    for (int l = std::min(previous + 1, a); l <= std::max(next - 1, a); ++l) {
+        const QLineF ray = QLineF::fromPolar(RemovalRay, result.at(l).angle);
+        QPointF crossing;
+        if (ray.intersects(segment, &crossing) == QLineF::BoundedIntersection)
+            result[l].setPosition(crossing);
+        else
+            result[l].setPosition(QPointF(0.0, 0.0));
+    }
+    return normalize(result);
+}
+
+QVector<RegionPoint> RegionPolygonType::moveControlPoint(const QVector<RegionPoint> &points, int &step,
+                                                         QPointF target) const
+{
+    const int b = stepIndexOf(points, target);
+    if (b < 0 || step < 0 || step >= points.size())
+        return points;
+    QVector<RegionPoint> result = removeControlPoint(points, points.at(step).position);
+    result = addControlPoint(result, target);
+    step = b;
+    return normalize(result);
+}
+
+QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint> &points, const QPolygonF &shape,
+                                                      int run) const
+{
+    QVector<RegionPoint> result = points;
+    const ShapeEdgeIndex edges(shape, points);
+    RunVertices runs(result, run);
+    for (int i = 0; i < result.size(); ++i) {
+        const QPointF position = result.at(i).position;
+        // Where the shape lies between the scanner and the outline, the outline stays.
+        const bool behindShape = edges.crosses(QLineF(QPointF(0.0, 0.0), position), i) && !edges.contains(position);
+        if (!behindShape) {
+            const ShapeEdgeIndex::Crossings crossings = edges.crossings(edges.ray(i, LongRay), i);
+            if (crossings.found && !isOrigin(crossings.farthest)) {
+                result[i].setPosition(crossings.farthest);
+                runs.changed(i);
+                continue;
+            }
+        }
+        runs.unchanged(i);
+    }
+    runs.finish();
+    return result;
+}
+
+QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &points, const QPolygonF &shape,
+                                                   int run) const
+{
+    QVector<RegionPoint> result = points;
+    const ShapeEdgeIndex edges(shape, points);
+    RunVertices runs(result, run);
+    for (int i = 0; i < result.size(); ++i) {
+        const ShapeEdgeIndex::Crossings crossings = edges.crossings(QLineF(QPointF(0.0, 0.0), result.at(i).position), i);
+        if (crossings.found && !isOrigin(crossings.nearest)) {
+            result[i].setPosition(crossings.nearest);
+            runs.changed(i);
+        } else {
+            runs.unchanged(i);
+        }
+    }
+    runs.finish();
+    return result;
+}
+
+QVector<RegionPoint> RegionPolygonType::addLine(const QVector<RegionPoint> &points, const QLineF &line) const
+{
+    return normalize(extendToShape(points, QPolygonF(QVector<QPointF>{ line.p1(), line.p2() }), 0));
+}
+
+QVector<RegionPoint> RegionPolygonType::addSquare(const QVector<RegionPoint> &points, QVector<QPointF> corners) const
+{
+    QVector<RegionPoint> result = points;
+    for (int i = 1; i < corners.size(); ++i)
+        result = addLine(result, QLineF(corners.at(i - 1), corners.at(i)));
+    return normalize(result);
+}
+
+QVector<RegionPoint> RegionPolygonType::addCircle(const QVector<RegionPoint> &points, const QPointF &centre,
+                                                  double radius) const
+{
+    return normalize(extendToShape(points, circlePolygon(centre, radius), 10));
+}
+
+QVector<RegionPoint> RegionPolygonType::addArc(const QVector<RegionPoint> &points, const QPointF &centre,
+                                               double radius, double startAngle, double endAngle) const
+{
+    return normalize(extendToShape(points, arcPolygon(centre, radius, startAngle, endAngle), 10));
+}
+
+QVector<RegionPoint> RegionPolygonType::removeLine(const QVector<RegionPoint> &points, const QLineF &line) const
+{
+    return normalize(cutToShape(points, QPolygonF(QVector<QPointF>{ line.p1(), line.p2() }), 0));
+}
+
+QVector<RegionPoint> RegionPolygonType::removeSquare(const QVector<RegionPoint> &points,
+                                                     QVector<QPointF> corners) const
+{
+    QVector<RegionPoint> result = points;
+    for (int i = 1; i < corners.size(); ++i)
+        result = removeLine(result, QLineF(corners.at(i - 1), corners.at(i)));
+    return normalize(result);
+}
+
+QVector<RegionPoint> RegionPolygonType::removeCircle(const QVector<RegionPoint> &points, const QPointF &centre,
+                                                     double radius) const
+{
+    return normalize(cutToShape(points, circlePolygon(centre, radius), 10));
+}
+
+QVector<RegionPoint> RegionPolygonType::removeArc(const QVector<RegionPoint> &points, const QPointF &centre,
+                                                  double radius, double startAngle, double endAngle) const
+{
+    return normalize(cutToShape(points, arcPolygon(centre, radius, startAngle, endAngle), 10));
+}
+
+QPainterPath RegionPolygonType::runBands(const QVector<RegionPoint> &points, const std::function<QPointF(int)> &outer,
+                                         const std::function<QPointF(int)> &inner, bool innerForSingleStep)
+{
+    QPainterPath path;
+    const int n = points.size();
+    int i = 0;
+    while (i < n) {
+        if (points.at(i).distance <= 0) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        QPolygonF polygon;
+        for (; i < n && points.at(i).distance > 0; ++i)
+            polygon.append(outer(i));
+        const int last = i - 1;
+        if (inner && (last > first || innerForSingleStep)) {
+            for (int k = last; k >= first; --k)
+                polygon.append(inner(k));
+        }
+        polygon.append(points.at(first).position);
+        path.addPolygon(polygon);
+    }
+    if (path.elementCount() > 0)
+        path.closeSubpath();
+    return path;
+}
+
+QPainterPath RegionPolygonType::painterPath(const QVector<RegionPoint> &points) const
+{
+    QPainterPath path;
+    if (points.isEmpty())
+        return path;
+    path.addPolygon(outlinePolygon(holdSteps(points, stepsFactor())));
+    return path;
+}
+
+bool RegionPolygonType::isValid(const QVector<RegionPoint> &, double) const
+{
+    return true;
+}
