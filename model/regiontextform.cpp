@@ -42,11 +42,27 @@ RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator
 {
 }
 
+qsizetype RegionTextForm::PartScanner::findSeparator() const
+{
+    if (m_separator.size() == 1) {
+        // The usual one-character separators: a plain scan, without a call per part.
+        const QChar separator = m_separator.front();
+        const QChar *const begin = m_text.data();
+        const QChar *const end = begin + m_text.size();
+        for (const QChar *c = begin + m_position; c < end; ++c) {
+            if (*c == separator)
+                return c - begin;
+        }
+        return -1;
+    }
+    return m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
+}
+
 bool RegionTextForm::PartScanner::next(QStringView &part)
 {
     const qsizetype size = m_text.size();
     while (m_position <= size) {
-        qsizetype end = m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
+        qsizetype end = findSeparator();
         if (end < 0)
             end = size;
         const qsizetype start = m_position;

@@ -22,6 +22,8 @@ public:
         bool next(QStringView &part);
 
     private:
+        qsizetype findSeparator() const;
+
         QStringView m_text;
         QStringView m_separator;
         qsizetype m_position = 0;
