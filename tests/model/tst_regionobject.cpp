@@ -1,3 +1,5 @@
+#include "definitionfixture.h"
+#include "model/pluginsmanager.h"
 #include "model/regionobject.h"
 #include "model/regionparams.h"
 #include "model/regionpoint.h"
@@ -8,6 +10,7 @@
 #include <QJsonDocument>
 #include <QLineF>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -60,6 +63,8 @@ private slots:
     void shapeEditsClampAndAnnounceOnce();
     void controlPointDragStartsFromSnapshot();
     void batchBlocksAndEmitsOnce();
+    void resetFollowsTheProfile_data();
+    void resetFollowsTheProfile();
 };
 
 void TestRegionObject::newRegionGrid()
@@ -620,6 +625,60 @@ void TestRegionObject::batchBlocksAndEmitsOnce()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(totals.count(), 0);
     QCOMPARE(region.pointCount(), 541);
+}
+
+void TestRegionObject::resetFollowsTheProfile_data()
+{
+    QTest::addColumn<bool>("referenceSettingToArea");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("responseTime");
+
+    QTest::newRow("reference settings belong to the area") << true << 100 << 0;
+    QTest::newRow("reference settings stay") << false << 250 << 1;
+}
+
+void TestRegionObject::resetFollowsTheProfile()
+{
+    QFETCH(bool, referenceSettingToArea);
+    QFETCH(int, tolerance);
+    QFETCH(int, responseTime);
+
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir plugins;
+    QVERIFY(plugins.isValid());
+    QVERIFY(writeDefinitionFile(plugins.filePath("SensorList.set"),
+                                R"({"sensor_models": [{"value": 0, "product": "P0"}], "default_model": 0})"));
+    QVERIFY(writeDefinitionFile(plugins.filePath("P0/VersionList.set"),
+                                R"({"version_settings": {"versions": [{"value": 0, "versionFile": "V0"}]}})"));
+    QVERIFY(writeDefinitionFile(plugins.filePath("P0/V0.set"),
+                                QByteArray(R"({"ReportModel": [{"widget_name": "areamodel", "isReferenceSettingToArea": )")
+                                    + (referenceSettingToArea ? "true" : "false") + "}]}"));
+    PluginsManager::setPluginsFolderOverride(plugins.path());
+    QCOMPARE(PluginsManager::instance()->isReferenceSettingToArea(), referenceSettingToArea);
+
+    RegionObject region;
+    region.setZoneType(RegionType::ReferenceRegion);
+    region.setParametersModel(delayModel());
+    region.setParametersManager(new RegionParams());
+    region.setOnDelay(200);
+    region.setTolerance(250);
+    region.setResponseTime(1);
+    region.setRainFilterEnable(true);
+    region.setPoints(band(region.points(), 300, 600, 1500));
+    QVERIFY(!region.isDefault());
+
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.reset();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region.onDelay(), 0);
+    QCOMPARE(region.tolerance(), tolerance);
+    QCOMPARE(region.responseTime(), responseTime);
+    QVERIFY(!region.isRainFilterEnabled());
+    QVERIFY(region.isEmpty());
+    QCOMPARE(region.isDefault(), referenceSettingToArea);
+
+    PluginsManager::destroyInstance();
+    PluginsManager::setPluginsFolderOverride(QString());
 }
 
 QTEST_GUILESS_MAIN(TestRegionObject)
