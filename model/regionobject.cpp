@@ -463,7 +463,8 @@ QVector<RegionPoint> RegionObject::refineSteps(int count, const QVector<RegionPo
 {
     QVector<RegionPoint> result;
     const int n = points.size();
-    if (n < 2 || count < 1)
+    // A step count beyond any scanner grid is refused rather than allocated.
+    if (n < 2 || count < 1 || count > MaxGridIntervals)
         return result;
     const int factor = count / (n - 1);
     const int shift = factor == 2 ? 1 : (factor == 4 ? 2 : 0);

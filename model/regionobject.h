@@ -77,6 +77,9 @@ public:
     bool isEmpty() const;
     void clearPoints();
     void applyMaxRange();
+    // A finer copy of the points with count intervals: between neighbouring points, count /
+    // (points - 1) - 1 points stepping towards the next one. Empty for fewer than two points or
+    // a count outside 1..65536.
     QVector<RegionPoint> refineSteps(int count, const QVector<RegionPoint> &points) const;
 
     // --- kind, master, parameters ---

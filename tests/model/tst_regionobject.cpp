@@ -85,6 +85,11 @@ void TestRegionObject::newRegionGrid()
     QCOMPARE(region.resolution(), 0.25);
     QCOMPARE(region.totalSteps(), 1440.0);
     QVERIFY(region.content().isEmpty());
+
+    // A region without kind yet ignores the minimum detection width.
+    region.setMinDetectionWidth(1);
+    QCOMPARE(region.minDetectionWidth(), 0);
+    QCOMPARE(region.maxRange(), 0.0);
 }
 
 void TestRegionObject::coarsenKeepsVerticesOfDroppedSteps()
@@ -173,6 +178,12 @@ void TestRegionObject::refine()
     QCOMPARE(region.point(factor).distance, to);
     QCOMPARE(region.point(factor).angle, 135.0 - 0.25 * factor);
     QCOMPARE(region.controlPoints(), QVector<int>{0});
+
+    // Called from outside: too few points or a count beyond any grid give nothing.
+    QVERIFY(region.refineSteps(1080, {RegionPoint(true, 100, 0)}).isEmpty());
+    QVERIFY(region.refineSteps(0, region.points()).isEmpty());
+    QVERIFY(region.refineSteps(2147483647, region.points().mid(0, 2)).isEmpty());
+    QCOMPARE(region.refineSteps(2, region.points().mid(0, 2)).size(), 3);
 }
 
 void TestRegionObject::setResolutionRebuildsGrid()
