@@ -108,6 +108,8 @@ signals:
     void onRainFilterEnableChanged(bool isEnable);
 
 private:
+    // Solid for a reference region; otherwise the colour through the tile of the number id + 1.
+    QBrush numberedBrush(const QColor &color) const;
     void copyBaseFields(const AbstractRegionObject &other);
 
     double m_maxRange = 0.0;
