@@ -63,6 +63,7 @@ private slots:
     void shapeEditsClampAndAnnounceOnce();
     void controlPointDragStartsFromSnapshot();
     void batchBlocksAndEmitsOnce();
+    void pathsValidityAndExtent();
     void resetFollowsTheProfile_data();
     void resetFollowsTheProfile();
 };
@@ -636,6 +637,42 @@ void TestRegionObject::batchBlocksAndEmitsOnce()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(totals.count(), 0);
     QCOMPARE(region.pointCount(), 541);
+}
+
+void TestRegionObject::pathsValidityAndExtent()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMaxRange(5300);
+    region.setPoints(band(region.points(), 100, 260, 2000));  // 110 to 70 degrees
+    QVERIFY(region.isValid());
+    QCOMPARE(region.maxExtent(), 2000.0);
+
+    // The minimum range cuts a disc out of the region path, not out of the outline.
+    const QPointF inside = RegionPoint(false, 300, 90).position;
+    QVERIFY(region.regionPath().contains(inside));
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.setMinRange(500);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region.regionType()->minRange(), 500.0);
+    QCOMPARE(region.minRangePath().boundingRect(), QRectF(-500, -500, 1000, 1000));
+    QVERIFY(region.outlinePath().contains(inside));
+    QVERIFY(!region.regionPath().contains(inside));
+    QVERIFY(region.regionPath().contains(RegionPoint(false, 1500, 90).position));
+
+    // The paths follow the outline.
+    region.clearPoints();
+    QVERIFY(!region.outlinePath().contains(RegionPoint(false, 1500, 90).position));
+    QVERIFY(!region.isValid());
+
+    // A reference region reaches its tolerance further, within the maximum range.
+    RegionObject reference;
+    reference.setZoneType(RegionType::ReferenceRegion);
+    reference.setTolerance(150);
+    reference.setPoints(band(reference.points(), 10, 20, 3000));
+    QCOMPARE(reference.maxExtent(), 3150.0);
+    reference.setMaxRange(3100);
+    QCOMPARE(reference.maxExtent(), 3100.0);
 }
 
 void TestRegionObject::resetFollowsTheProfile_data()
