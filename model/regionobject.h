@@ -83,6 +83,9 @@ public:
     QVector<RegionPoint> refineSteps(int count, const QVector<RegionPoint> &points) const;
 
     // --- kind, master, parameters ---
+    // True for the kinds a region can have (reference, protection, warning, muting); other
+    // values give a region without kind strategy.
+    static bool isRegionKind(int kind);
     void setRegionType(RegionType::RegionTypeEnum kind);
     QSharedPointer<RegionType> regionType() const { return m_regionType; }
     QSharedPointer<AbstractRegionObject> masterRegion() const { return m_masterRegion; }
@@ -183,7 +186,6 @@ protected:
 
 private:
     void resampleSteps();
-    QVector<RegionPoint> coarsenSteps(int count, const QVector<RegionPoint> &points) const;
     void rebuildControlPoints();
     void applyZoneColor(RegionType::RegionTypeEnum kind);
     void syncStrategy(RegionType &strategy) const;
@@ -195,6 +197,9 @@ private:
     void updateMinRangePath(double range);
     void rebuildPaths();
     void readPointList(QStringView list);
+
+    // The text form reads and writes the separators and the points directly.
+    friend class RegionTextForm;
     template <typename Edit>
     void applyEdit(Edit edit);
 
