@@ -11,6 +11,8 @@ AbstractRegionObject::AbstractRegionObject(QObject *parent)
     : QObject(parent)
 {
     RegionPoint::registerMetaTypes();
+    qRegisterMetaType<QPainterPath>("QPainterPath");
+    qRegisterMetaType<RegionType::RegionTypeEnum>("RegionType::RegionTypeEnum");
 }
 
 AbstractRegionObject::~AbstractRegionObject() = default;

@@ -88,5 +88,3 @@ private:
     double m_minRange = 0.0;
     int m_stepsFactor = 1;
 };
-
-Q_DECLARE_METATYPE(RegionType::RegionTypeEnum)
