@@ -1,0 +1,258 @@
+#include "model/regiontextform.h"
+
+#include "model/regionobject.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Digits of the largest int plus a sign.
+constexpr int MaxIntChars = 11;
+
+QChar *writeText(QChar *out, const QString &text)
+{
+    std::memcpy(static_cast<void *>(out), text.constData(), sizeof(QChar) * size_t(text.size()));
+    return out + text.size();
+}
+
+QChar *writeInt(QChar *out, int value)
+{
+    char digits[MaxIntChars];
+    int count = 0;
+    // Through unsigned arithmetic, so that the smallest int has a magnitude too.
+    unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[count++] = char('0' + magnitude % 10u);
+        magnitude /= 10u;
+    } while (magnitude != 0u);
+    if (value < 0)
+        *out++ = QLatin1Char('-');
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
+    return out;
+}
+
+void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
+{
+    out += key;
+    out += value;
+    out += separator;
+}
+
+QString doubleText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+QString RegionTextForm::write(const RegionObject &region)
+{
+    const QSharedPointer<RegionType> strategy = region.regionType();
+    if (!strategy)
+        return QString();
+    const int kind = strategy->type();
+    const QString &separator = region.m_fieldSeparator;
+    QString out;
+    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + region.m_valueSeparator.size() + 6));
+    appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
+    appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
+    appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
+    appendItem(out, QLatin1String("OnDelay="), QString::number(region.onDelay()), separator);
+    appendItem(out, QLatin1String("OffDelay="), QString::number(region.offDelay()), separator);
+    appendItem(out, QLatin1String("Tolerance="), QString::number(region.tolerance()), separator);
+    appendItem(out, QLatin1String("TotalSteps="), doubleText(region.totalSteps()), separator);
+    appendItem(out, QLatin1String("StepCount="), doubleText(region.stepCount()), separator);
+    appendItem(out, QLatin1String("StepsFactor="), QString::number(region.stepsFactor()), separator);
+    appendItem(out, QLatin1String("MinRange="), doubleText(region.minRange()), separator);
+    appendItem(out, QLatin1String("MaxRange="), doubleText(region.maxRange()), separator);
+    appendItem(out, QLatin1String("ResponseTime="), QString::number(region.responseTime()), separator);
+    if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
+        appendItem(out, QLatin1String("RainFilter="), QString::number(region.isRainFilterEnabled() ? 1 : 0), separator);
+        appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(region.minDetectionWidth()), separator);
+    }
+    out += QLatin1String("Points=");
+    appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+    return out;
+}
+
+void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
+{
+    const bool preserve = exceptions.contains(QStringLiteral("preserve"));
+    // MinRange and MaxRange follow only a protection or muting Type read before them.
+    bool rangesApply = false;
+    PartScanner items(content, region.m_fieldSeparator);
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        if (!splitItem(item, key, value))
+            continue;
+        if (key == u"Points") {
+            region.readPointList(value);
+            continue;
+        }
+        const int number = value.toInt();
+        if (key == u"Type") {
+            // A value naming no region kind is not taken: the region keeps its kind.
+            if (preserve || !RegionObject::isRegionKind(number))
+                continue;
+            region.setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
+            rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
+        } else if (key == u"Id") {
+            if (!preserve)
+                region.setId(number);
+        } else if (key == u"Enabled") {
+            region.setEnabled(number == 1);
+        } else if (key == u"OnDelay") {
+            region.setOnDelay(number);
+        } else if (key == u"OffDelay") {
+            region.setOffDelay(number);
+        } else if (key == u"Tolerance") {
+            region.setTolerance(number);
+        } else if (key == u"TotalSteps") {
+            region.setTotalSteps(number);
+        } else if (key == u"StepCount") {
+            region.setStepCount(number);
+        } else if (key == u"StepsFactor") {
+            region.setStepsFactor(number);
+        } else if (key == u"MinRange") {
+            if (rangesApply && !preserve)
+                region.setMinRange(number);
+        } else if (key == u"MaxRange") {
+            if (rangesApply && !preserve)
+                region.setMaxRange(number);
+        } else if (key == u"ResponseTime") {
+            region.setResponseTime(number);
+        } else if (key == u"RainFilter") {
+            region.setRainFilterEnable(number == 1);
+        } else if (key == u"MinDetectionWidth") {
+            region.setMinDetectionWidth(number);
+        }
+    }
+}
+
+RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator)
+    : m_text(text)
+    , m_separator(separator)
+{
+}
+
+qsizetype RegionTextForm::PartScanner::findSeparator() const
+{
+    if (m_separator.size() == 1) {
+        // The usual one-character separators: a plain scan, without a call per part.
+        const QChar separator = m_separator.front();
+        const QChar *const begin = m_text.data();
+        const QChar *const end = begin + m_text.size();
+        for (const QChar *c = begin + m_position; c < end; ++c) {
+            if (*c == separator)
+                return c - begin;
+        }
+        return -1;
+    }
+    return m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
+}
+
+bool RegionTextForm::PartScanner::next(QStringView &part)
+{
+    const qsizetype size = m_text.size();
+    while (m_position <= size) {
+        qsizetype end = findSeparator();
+        if (end < 0)
+            end = size;
+        const qsizetype start = m_position;
+        m_position = end + qMax<qsizetype>(m_separator.size(), 1);
+        if (end > start) {
+            part = m_text.mid(start, end - start);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RegionTextForm::splitItem(QStringView item, QStringView &key, QStringView &value)
+{
+    PartScanner scanner(item, u"=");
+    QStringView extra;
+    return scanner.next(key) && scanner.next(value) && !scanner.next(extra);
+}
+
+void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &points,
+                                  const QString &pointSeparator, const QString &valueSeparator)
+{
+    const int perPoint = pointSeparator.size() + 1 + valueSeparator.size() + MaxIntChars;
+    const int start = out.size();
+    out.resize(start + perPoint * points.size());
+    QChar *const begin = out.data();
+    QChar *cursor = begin + start;
+    for (const RegionPoint &point : points) {
+        cursor = writeText(cursor, pointSeparator);
+        *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+        cursor = writeText(cursor, valueSeparator);
+        cursor = writeInt(cursor, point.distance);
+    }
+    out.truncate(int(cursor - begin));
+}
+
+int RegionTextForm::countGroups(QStringView list, QStringView pointSeparator)
+{
+    PartScanner scanner(list, pointSeparator);
+    QStringView group;
+    int count = 0;
+    while (scanner.next(group))
+        ++count;
+    return count;
+}
+
+int RegionTextForm::truncatedDistance(QStringView text)
+{
+    // Plain digits, the form every writer produces, are read directly.
+    if (text.size() <= 9) {
+        int value = 0;
+        bool plain = true;
+        for (QChar c : text) {
+            const ushort u = c.unicode();
+            if (u < '0' || u > '9') {
+                plain = false;
+                break;
+            }
+            value = value * 10 + int(u - '0');
+        }
+        if (plain)
+            return value;
+    }
+    const double number = text.toDouble();
+    if (std::isnan(number))
+        return 0;
+    if (number >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (number <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(number);
+}
+
+void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
+                                QStringView pointSeparator, QStringView valueSeparator)
+{
+    PartScanner groups(list, pointSeparator);
+    QStringView group;
+    for (int i = 0; i < points.size() && groups.next(group); ++i) {
+        PartScanner parts(group, valueSeparator);
+        QStringView flag;
+        QStringView distanceText;
+        if (!parts.next(flag) || !parts.next(distanceText))
+            continue;
+        RegionPoint &point = points[i];
+        const int distance = truncatedDistance(distanceText);
+        if (distance >= 0)
+            point.setDistance(distance);
+        if (distance <= 0)
+            point.vertex = false;
+        point.vertex = flag == u"1" && point.distance >= 1;
+    }
+}
