@@ -1,0 +1,8 @@
+#include "abstractcheckunsupportsettings.h"
+
+AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AbstractCheckUnSupportSettings::~AbstractCheckUnSupportSettings() = default;

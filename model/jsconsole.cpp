@@ -1,0 +1,11 @@
+#include "jsconsole.h"
+
+JSConsole::JSConsole(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void JSConsole::log(QString msg)
+{
+    Q_UNUSED(msg)
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+
+// Reads one definition file: plain when its path ends in "txt", deciphered otherwise;
+// "//" line comments removed; "include(name)" directives replaced by the expanded content
+// of name.set in the including file's folder; then parsed as a JSON object. Any failure
+// ends as an empty object.
+class PluginLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Includes nested deeper than this are replaced by "{}", as are include cycles.
+    static constexpr int maxIncludeDepth = 16;
+
+    explicit PluginLoader(QObject *parent = nullptr);
+
+    QJsonObject load(const QString &path) const;
+    QByteArray readFile(const QString &path) const;
+    static QByteArray stripComments(const QByteArray &text);
+    QByteArray expandIncludes(const QByteArray &text, const QString &directory) const;
+    static QString suffix();
+
+    // Whether reading a file first lets pending events run (once per file). Off while the
+    // product profile is being built for the first time.
+    void setProcessEvents(bool enabled) { m_processEvents = enabled; }
+    bool processesEvents() const { return m_processEvents; }
+
+private:
+    QByteArray expand(const QByteArray &text, const QString &directory, QStringList &openFiles) const;
+
+    bool m_processEvents = true;
+};

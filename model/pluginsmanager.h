@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/kconnectiontype.h"
+#include "model/pluginloader.h"
+#include "model/responsetimeplugin.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+
+class AbstractCheckUnSupportSettings;
+class UnSupportSettingManager;
+
+// The process-wide product profile: the current scanner model and firmware version and
+// everything the definition files of the plugins folder say about that pair.
+class PluginsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static PluginsManager *instance();
+    static void destroyInstance();
+
+    // Root folder of the definition files for instances created from now on; empty restores
+    // the plugins folder beside the executable. For tests that bring their own files.
+    static void setPluginsFolderOverride(const QString &folder);
+
+    void setModelAndVersion(int model, int version);
+    void validateModelAndVersion(int &model, int &version) const;
+
+    int model() const { return m_model; }
+    int versionType() const { return m_version; }
+    QString productName() const;
+    QString pluginsFolder() const { return m_pluginsFolder; }
+
+    QJsonObject sensorList() const { return m_sensorList; }
+    QJsonArray information() const;
+    QString sensorImagePath() const;
+    QJsonArray templates() const;
+    QJsonObject versionSettings() const;
+
+    QJsonArray settingEditionModel() const;
+    QJsonArray monitorModel() const;
+    QJsonArray reportModel() const;
+    QJsonArray mainWindowModel() const;
+    QJsonObject fileTransmitModel() const;
+
+    int etherConnectedReadIntervalWaitTime() const;
+    bool isReCalculationConfigurationID() const;
+    bool isSettingWriteEtherConnectionEnable() const;
+    int extendComment() const { return m_extendComment; }
+    bool isReferenceSettingToArea() const { return m_referenceSettingToArea; }
+
+    AbstractCheckUnSupportSettings *unsupportSettingChecker() const;
+
+    QJsonArray responseTimeData(int scanSkipCount, bool rainFilter);
+    void setMasterSlaveEnabled(bool enabled);
+    void setCurrentDevice(int device);
+    void setSlaveOutputsUsed(bool used);
+
+    void setConnectionType(const KConnectionType &type);
+    KConnectionType connectionType() const { return m_connectionType; }
+    void setSensorModel(const QString &model);
+    void setFirmwareVersion(const QString &firmware);
+    bool isSensorSupported() const { return m_sensorSupported; }
+    static bool isSupportedModelFirmware(const QString &model, const QString &firmware);
+
+private:
+    PluginsManager();
+    ~PluginsManager() override;
+
+    void loadSensorList();
+    void loadProductFiles();
+    void loadVersionDefinition();
+    void updateSensorSupported();
+    QString productFilePath(const QString &fileName) const;
+    QJsonObject readMachineModel() const;
+
+    PluginLoader m_loader;
+    QString m_pluginsFolder;
+    QString m_sensorListFileName;
+    QString m_productInformationFileName;
+    QString m_templateListFileName;
+    QString m_versionListFileName;
+    int m_version = 0;
+    int m_model = 0;
+    ResponseTimePlugin m_responseTime;
+    QPointer<UnSupportSettingManager> m_unsupportSettingManager;
+    QString m_deviceModel;
+    QString m_deviceFirmware;
+    KConnectionType m_connectionType = NoConnectionType;
+    bool m_sensorSupported = true;
+    QJsonObject m_sensorList;
+    QJsonObject m_productInformation;
+    QJsonObject m_templateList;
+    QJsonObject m_versionList;
+    QJsonObject m_versionDefinition;
+    QHash<int, QJsonObject> m_models;
+    int m_defaultModel = 0;
+    QHash<int, QJsonObject> m_versions;
+    int m_defaultVersion = -1;
+    int m_extendComment = 0;
+    bool m_referenceSettingToArea = false;
+};

@@ -1,0 +1,47 @@
+#include "unsupportsettingmanager.h"
+
+#include "model/abstractcheckunsupportsettings.h"
+
+namespace {
+
+UnSupportSettingManager::CheckerFactory &checkerFactory()
+{
+    static UnSupportSettingManager::CheckerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void UnSupportSettingManager::setCheckerFactory(CheckerFactory factory)
+{
+    checkerFactory() = std::move(factory);
+}
+
+UnSupportSettingManager::UnSupportSettingManager(QObject *parent)
+    : QObject(parent)
+{
+    createChecker();
+}
+
+UnSupportSettingManager::~UnSupportSettingManager() = default;
+
+void UnSupportSettingManager::setModelAndVersion(int &model, int &version)
+{
+    if (model == m_model && version == m_version)
+        return;
+    m_model = model;
+    m_version = version;
+    createChecker();
+}
+
+AbstractCheckUnSupportSettings *UnSupportSettingManager::checker() const
+{
+    return m_checker;
+}
+
+void UnSupportSettingManager::createChecker()
+{
+    delete m_checker;
+    const CheckerFactory &factory = checkerFactory();
+    m_checker = factory ? factory(m_model, m_version, this) : nullptr;
+}
