@@ -165,44 +165,6 @@ void AreaObject::tieMutingRegions()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Plain accessors
-
-int AreaObject::id() const { return m_id; }
-AreaObject::AreaType AreaObject::areaType() const { return m_areaType; }
-bool AreaObject::isReferenceArea() const { return m_areaType == ReferenceAreaType; }
-bool AreaObject::isEnabled() const { return m_enabled; }
-QString AreaObject::label() const { return m_label.isEmpty() ? QString::number(m_id) : m_label; }
-QString AreaObject::comment() const { return m_params.comment(); }
-int AreaObject::scanSkipCount() const { return m_params.scanSkipCount(); }
-double AreaObject::totalSteps() const { return m_totalSteps; }
-double AreaObject::stepsCount() const { return m_stepsCount; }
-int AreaObject::stepsFactor() const { return m_stepsFactor; }
-double AreaObject::maxRange() const { return m_maxRange; }
-double AreaObject::minRange() const { return m_minRange; }
-int AreaObject::tolerance() const { return m_tolerance; }
-int AreaObject::responseTime() const { return m_responseTime; }
-int AreaObject::minDetectionWidth() const { return m_minDetectionWidth; }
-int AreaObject::onDelay() const { return m_onDelay; }
-int AreaObject::offDelay() const { return m_offDelay; }
-bool AreaObject::isDualProtectionEnabled() const { return m_dualProtection; }
-bool AreaObject::isMutingEnabled() const { return m_muting; }
-bool AreaObject::isMutingItemEnabled(int index) const { return m_mutingItems.value(index, false); }
-bool AreaObject::isMasterSlaveEnabled() const { return m_masterSlaveEnabled; }
-int AreaObject::currentDevice() const { return m_currentDevice; }
-bool AreaObject::isSlaveOutputsUsed() const { return m_slaveOutputsUsed; }
-int AreaObject::noLaserAreaNumber() const { return m_noLaserAreaNumber; }
-int AreaObject::versionType() const { return m_versionType; }
-SensorTypeInformation::SensorModel AreaObject::sensorModel() const { return m_sensorModel; }
-int AreaObject::protectionCount() const { return m_protectionCount; }
-int AreaObject::warningCount() const { return m_warningCount; }
-int AreaObject::mutingCount() const { return m_mutingCount; }
-QPainterPath AreaObject::fieldOfView() const { return m_fieldOfView; }
-bool AreaObject::supportsDetached() const { return m_supportsDetached; }
-AbstractRegionFactory *AreaObject::regionFactory() const { return m_regionFactory; }
-QString AreaObject::fieldSeparator() const { return m_fieldSeparator; }
-QString AreaObject::paramSeparator() const { return m_paramSeparator; }
-
-// ---------------------------------------------------------------------------------------------
 // Region queries
 
 int AreaObject::regionCount(int type) const
@@ -232,7 +194,7 @@ RegionObject *AreaObject::regionObjectAt(int position) const
     return regionObject(regionAt(position));
 }
 
-QSharedPointer<AbstractRegionObject> AreaObject::findRegion(RegionType::RegionTypeEnum type, int id) const
+QSharedPointer<AbstractRegionObject> AreaObject::findRegion(int type, int id) const
 {
     for (int i = size() - 1; i >= 0; --i) {
         const auto &region = at(i);
@@ -243,12 +205,12 @@ QSharedPointer<AbstractRegionObject> AreaObject::findRegion(RegionType::RegionTy
     return {};
 }
 
-RegionObject *AreaObject::findRegionObject(RegionType::RegionTypeEnum type, int id) const
+RegionObject *AreaObject::findRegionObject(int type, int id) const
 {
     return regionObject(findRegion(type, id));
 }
 
-int AreaObject::regionIndexOffset(RegionType::RegionTypeEnum type) const
+int AreaObject::regionIndexOffset(int type) const
 {
     const int protections = regionCount(RegionType::ProtectionRegion);
     if (type == RegionType::MutingRegion) {

@@ -49,13 +49,15 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
         region->setOnDelay(m_area.m_onDelay);
         region->setOffDelay(m_area.m_offDelay);
     }
+    const bool followsFirst = type == RegionType::ProtectionRegion || type == RegionType::MutingRegion;
     if (!m_area.isEmpty() && m_area.first()) {
-        const bool followsFirst = type == RegionType::ProtectionRegion || type == RegionType::MutingRegion;
         region->setMaxRange(followsFirst ? m_area.first()->maxRange() : m_area.m_maxRange);
         region->setMinRange(m_area.first()->minRange());
-        if (followsFirst) {
-            region->setMinDetectionWidth(m_area.m_minDetectionWidth);
-        }
+    }
+    if (followsFirst) {
+        // Also for the first region of an area: a protection region's range always follows
+        // the detection width, as it does once the region is read back from its text form.
+        region->setMinDetectionWidth(m_area.m_minDetectionWidth);
     }
 
     if (type == RegionType::ProtectionRegion) {
@@ -156,7 +158,7 @@ void AreaRegionLayout::renumberAfterRemoval(int type, int removedId, int remaini
         }
         region->setId(region->id() - 1);
         if (RegionObject *object = AreaObject::regionObject(region)) {
-            object->setZoneLabel(type);
+            object->setZoneLabel(object->zoneType());
         }
     }
 }
@@ -170,7 +172,7 @@ void AreaRegionLayout::removeRegion(int type, int id)
     int position = m_area.regionIndexOffset(type) + id;
     if (type != AreaObject::AllRegions) {
         const QSharedPointer<AbstractRegionObject> expected = m_area.regionAt(position);
-        if (!expected || expected->zoneType() != type || expected->id() != id) {
+        if (!expected || int(expected->zoneType()) != type || expected->id() != id) {
             // The layout is not the usual one: remove the region itself, never a neighbour.
             position = m_area.indexOf(m_area.findRegion(type, id));
         }
@@ -207,8 +209,9 @@ void AreaRegionLayout::setRegionsCount(int type, int count)
         }
         number = after;
     }
-    while (number < count) {
-        if (!m_area.addRegion(type)) {
+    // Regions are added by kind; "all regions" can only be brought down.
+    while (number < count && type != AreaObject::AllRegions) {
+        if (!m_area.addRegion(static_cast<RegionType::RegionTypeEnum>(type))) {
             break;
         }
         const int after = m_area.regionCount(type);
