@@ -53,6 +53,11 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
     if (!m_area.isEmpty() && m_area.first()) {
         region->setMaxRange(followsFirst ? m_area.first()->maxRange() : m_area.m_maxRange);
         region->setMinRange(m_area.first()->minRange());
+    } else if (m_area.m_maxRange > 0) {
+        // The first region of an area takes the ranges the area was given before it held
+        // regions; with none at all its outline could not survive a read of its text form.
+        region->setMaxRange(m_area.m_maxRange);
+        region->setMinRange(m_area.m_minRange);
     }
     if (followsFirst) {
         // Also for the first region of an area: a protection region's range always follows

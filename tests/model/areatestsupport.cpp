@@ -43,6 +43,11 @@ void fillRegion(AreaObject &area, int position, int distance)
     for (RegionPoint &point : points) {
         point.setDistance(distance);
     }
+    // The outline runs between its first and its last control point.
+    if (!points.isEmpty() && distance > 0) {
+        points.first().vertex = true;
+        points.last().vertex = true;
+    }
     region->setPoints(points);
 }
 

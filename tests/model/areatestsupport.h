@@ -22,7 +22,8 @@ QStringList layout(const AreaObject &area);
 // First line of the text form, without the field separator.
 QString firstLine(const AreaObject &area);
 
-// Every distance of the region set to the given value (mm).
+// Every distance of the region set to the given value (mm), the first and last step as
+// control points.
 void fillRegion(AreaObject &area, int position, int distance);
 
 } // namespace AreaTestSupport

@@ -105,6 +105,13 @@ void TestAreaObject::oneAnnouncementAndOneSnapshotPerBatch()
     area->setTolerance(150);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(area->snapshotCount(), 3);
+
+    // Tying the new muting regions to their masters belongs to the same change.
+    area->setMutingEnabled(true);
+    QCOMPARE(changed.count(), 4);
+    // Removing a protection region with its muting region is one change too.
+    area->removeRegion(RegionType::ProtectionRegion, 0);
+    QCOMPARE(changed.count(), 5);
 }
 
 void TestAreaObject::propertySignalsInsideABatchAreDropped()
@@ -149,6 +156,8 @@ void TestAreaObject::noSnapshotDuringContinuousOperation()
 void TestAreaObject::undoRestoresEarlierStates()
 {
     const auto area = makeArea(&m_rv, 1, 3);
+    area->setMaxRange(20000);
+    area->setMinDetectionWidth(2);
     area->resetHistory();
     const QString start = area->content();
     area->setComment(QStringLiteral("one"));

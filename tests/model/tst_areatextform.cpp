@@ -96,17 +96,22 @@ void TestAreaTextForm::writeThenReadGivesTheSameText()
         area->setProtectionCount(protections);
     }
     area->setMutingEnabled(muting);
+    // Ranges as the area table gives them to every area: the outlines stay within them.
+    area->setMaxRange(20000);
     area->setMinDetectionWidth(2);
     area->setComment(QStringLiteral("gate 4"));
     area->setScanSkipCount(1);
     for (int position = 0; position < area->size(); ++position) {
-        AreaTestSupport::fillRegion(*area, position, 1000 + 500 * position);
+        // A muting outline lies within its master's.
+        const bool mutingRegion = area->regionAt(position)->zoneType() == RegionType::MutingRegion;
+        AreaTestSupport::fillRegion(*area, position, mutingRegion ? 700 : 1000 + 500 * position);
     }
     const QString text = area->content();
 
     AreaObject fresh(nullptr, factory);
     fresh.setId(id);
     fresh.setVersionType(7, sensor);
+    fresh.setMaxRange(20000);
     fresh.setRegionCount(3);
     fresh.setContent(text);
     QCOMPARE(layout(fresh), layout(*area));
