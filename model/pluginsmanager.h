@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class AbstractCheckUnSupportSettings;
+class AbstractRegionFactory;
 class UnSupportSettingManager;
 
 // The process-wide product profile: the current scanner model and firmware version and
@@ -54,6 +55,10 @@ public:
     bool isReferenceSettingToArea() const { return m_referenceSettingToArea; }
 
     AbstractCheckUnSupportSettings *unsupportSettingChecker() const;
+
+    // Deletes the old factory (if any) and returns a new one for the current model, or none
+    // for a model without factory; the caller owns the result.
+    AbstractRegionFactory *createRegionFactory(AbstractRegionFactory *oldFactory);
 
     QJsonArray responseTimeData(int scanSkipCount, bool rainFilter);
     void setMasterSlaveEnabled(bool enabled);
@@ -103,4 +108,7 @@ private:
     int m_defaultVersion = -1;
     int m_extendComment = 0;
     bool m_referenceSettingToArea = false;
+    // Reads in progress; files are read while events run, and a handler may ask to destroy
+    // the instance meanwhile.
+    int m_loadDepth = 0;
 };
