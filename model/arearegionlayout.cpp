@@ -205,8 +205,16 @@ void AreaRegionLayout::removeByTextForm(int type, int id)
 
 void AreaRegionLayout::setRegionsCount(int type, int count)
 {
+    bringToCount(type, count, nullptr);
+    if (AreaObject::isCountedKind(type)) {
+        m_area.storeCount(type, m_area.regionCount(type));
+    }
+}
+
+void AreaRegionLayout::bringToCount(int type, int target, void (*added)(AreaObject &, AbstractRegionObject &))
+{
     int number = m_area.regionCount(type);
-    while (number > count) {
+    while (number > target) {
         m_area.removeRegion(type, number - 1);
         const int after = m_area.regionCount(type);
         if (after >= number) {
@@ -215,18 +223,20 @@ void AreaRegionLayout::setRegionsCount(int type, int count)
         number = after;
     }
     // Regions are added by kind; "all regions" can only be brought down.
-    while (number < count && type != AreaObject::AllRegions) {
-        if (!m_area.addRegion(static_cast<RegionType::RegionTypeEnum>(type))) {
+    while (number < target && type != AreaObject::AllRegions) {
+        const QSharedPointer<AbstractRegionObject> region =
+            m_area.addRegion(static_cast<RegionType::RegionTypeEnum>(type));
+        if (!region) {
             break;
+        }
+        if (added) {
+            added(m_area, *region);
         }
         const int after = m_area.regionCount(type);
         if (after <= number) {
             break;
         }
         number = after;
-    }
-    if (AreaObject::isCountedKind(type)) {
-        m_area.storeCount(type, m_area.regionCount(type));
     }
 }
 
@@ -284,30 +294,13 @@ void AreaRegionLayout::setDualProtectionEnabled(bool enabled)
         { RegionType::ReferenceRegion, normal ? 0 : 1 },
     };
     for (const auto &target : targets) {
-        int number = m_area.regionCount(target.type);
-        while (number < target.target) {
-            const QSharedPointer<AbstractRegionObject> region = m_area.addRegion(target.type);
-            if (!region) {
-                break;
+        // Warning regions added here take the detection width and rain filter of the first region.
+        bringToCount(target.type, target.target, [](AreaObject &area, AbstractRegionObject &region) {
+            if (region.zoneType() == RegionType::WarningRegion && !area.isEmpty() && area.first()) {
+                region.setMinDetectionWidth(area.first()->minDetectionWidth());
+                region.setRainFilterEnable(area.first()->isRainFilterEnabled());
             }
-            if (target.type == RegionType::WarningRegion && m_area.first()) {
-                region->setMinDetectionWidth(m_area.first()->minDetectionWidth());
-                region->setRainFilterEnable(m_area.first()->isRainFilterEnabled());
-            }
-            const int after = m_area.regionCount(target.type);
-            if (after <= number) {
-                break;
-            }
-            number = after;
-        }
-        while (number > target.target) {
-            m_area.removeRegion(target.type, number - 1);
-            const int after = m_area.regionCount(target.type);
-            if (after >= number) {
-                break;
-            }
-            number = after;
-        }
+        });
     }
     m_area.applyEnableRules();
     m_area.endUpdate();
