@@ -362,33 +362,34 @@ void AreaObject::forRegions(Predicate predicate, Operation operation)
     endUpdate();
 }
 
+template<typename T, typename Operation>
+bool AreaObject::storeAndFanOut(T &member, const T &value, Operation operation)
+{
+    if (member == value) {
+        return false;
+    }
+    member = value;
+    forRegions(anyKind, operation);
+    return true;
+}
 
 void AreaObject::setTotalSteps(double steps)
 {
-    if (m_totalSteps == steps) {
-        return;
-    }
-    m_totalSteps = steps;
-    forRegions(anyKind, [steps](AbstractRegionObject *r) { r->setTotalSteps(steps); });
+    storeAndFanOut(m_totalSteps, steps, [steps](AbstractRegionObject *r) { r->setTotalSteps(steps); });
 }
 
 void AreaObject::setStepsCount(double stepsCount)
 {
-    if (m_stepsCount == stepsCount) {
-        return;
-    }
-    m_stepsCount = stepsCount;
-    forRegions(anyKind, [stepsCount](AbstractRegionObject *r) { r->setStepCount(stepsCount); });
+    storeAndFanOut(m_stepsCount, stepsCount,
+                   [stepsCount](AbstractRegionObject *r) { r->setStepCount(stepsCount); });
 }
 
 void AreaObject::setStepsFactor(int stepsFactor)
 {
-    if (m_stepsFactor == stepsFactor) {
-        return;
+    if (storeAndFanOut(m_stepsFactor, stepsFactor,
+                       [stepsFactor](AbstractRegionObject *r) { r->setStepsFactor(stepsFactor); })) {
+        emit onStepsFactorChanged(stepsFactor);
     }
-    m_stepsFactor = stepsFactor;
-    forRegions(anyKind, [stepsFactor](AbstractRegionObject *r) { r->setStepsFactor(stepsFactor); });
-    emit onStepsFactorChanged(stepsFactor);
 }
 
 void AreaObject::setTolerance(int tolerance)
@@ -399,11 +400,7 @@ void AreaObject::setTolerance(int tolerance)
 
 void AreaObject::setResponseTime(int value)
 {
-    if (m_responseTime == value) {
-        return;
-    }
-    m_responseTime = value;
-    forRegions(anyKind, [value](AbstractRegionObject *r) { r->setResponseTime(value); });
+    storeAndFanOut(m_responseTime, value, [value](AbstractRegionObject *r) { r->setResponseTime(value); });
 }
 
 void AreaObject::setOnDelay(int delay)
@@ -426,20 +423,12 @@ void AreaObject::setOffDelay(int delay)
 
 void AreaObject::setMaxRange(double maxRange)
 {
-    if (m_maxRange == maxRange) {
-        return;
-    }
-    m_maxRange = maxRange;
-    forRegions(anyKind, [maxRange](AbstractRegionObject *r) { r->setMaxRange(maxRange); });
+    storeAndFanOut(m_maxRange, maxRange, [maxRange](AbstractRegionObject *r) { r->setMaxRange(maxRange); });
 }
 
 void AreaObject::setMinRange(double minRange)
 {
-    if (m_minRange == minRange) {
-        return;
-    }
-    m_minRange = minRange;
-    forRegions(anyKind, [minRange](AbstractRegionObject *r) { r->setMinRange(minRange); });
+    storeAndFanOut(m_minRange, minRange, [minRange](AbstractRegionObject *r) { r->setMinRange(minRange); });
 }
 
 void AreaObject::setProtectionRange(double range)
@@ -465,22 +454,18 @@ void AreaObject::setRainFilterEnable(bool isEnable)
 
 void AreaObject::setFieldOfView(QPainterPath field)
 {
-    if (m_fieldOfView == field) {
-        return;
+    if (storeAndFanOut(m_fieldOfView, field,
+                       [&field](AbstractRegionObject *r) { r->setFieldOfView(field); })) {
+        emit fieldOfViewChanged(field);
     }
-    m_fieldOfView = field;
-    forRegions(anyKind, [&field](AbstractRegionObject *r) { r->setFieldOfView(field); });
-    emit fieldOfViewChanged(field);
 }
 
 void AreaObject::setSupportsDetached(bool state)
 {
-    if (m_supportsDetached == state) {
-        return;
+    if (storeAndFanOut(m_supportsDetached, state,
+                       [state](AbstractRegionObject *r) { r->setSupportsDetached(state); })) {
+        emit supportsDetachedChanged(state);
     }
-    m_supportsDetached = state;
-    forRegions(anyKind, [state](AbstractRegionObject *r) { r->setSupportsDetached(state); });
-    emit supportsDetachedChanged(state);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -535,11 +520,10 @@ void AreaObject::onRegionChanged()
 
 void AreaObject::setMasterSlaveEnabled(bool enabled)
 {
-    if (m_masterSlaveEnabled == enabled) {
-        return;
+    if (m_masterSlaveEnabled != enabled) {
+        m_masterSlaveEnabled = enabled;
+        updateRegionParamsModel();
     }
-    m_masterSlaveEnabled = enabled;
-    updateRegionParamsModel();
 }
 
 void AreaObject::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -551,20 +535,18 @@ void AreaObject::setVersionType(int type, SensorTypeInformation::SensorModel mod
 
 void AreaObject::setCurrentDevice(int index)
 {
-    if (m_currentDevice == index) {
-        return;
+    if (m_currentDevice != index) {
+        m_currentDevice = index;
+        updateRegionParamsModel();
     }
-    m_currentDevice = index;
-    updateRegionParamsModel();
 }
 
 void AreaObject::setSlaveOutputsUsed(bool enabled)
 {
-    if (m_slaveOutputsUsed == enabled) {
-        return;
+    if (m_slaveOutputsUsed != enabled) {
+        m_slaveOutputsUsed = enabled;
+        updateRegionParamsModel();
     }
-    m_slaveOutputsUsed = enabled;
-    updateRegionParamsModel();
 }
 
 void AreaObject::setRegionsEnabled(bool enabled)

@@ -227,6 +227,9 @@ private:
     void storeCount(int type, int count);
     template<typename Predicate, typename Operation>
     void forRegions(Predicate predicate, Operation operation);
+    // Stores a changed value and passes it to every region in one batch; false when unchanged.
+    template<typename T, typename Operation>
+    bool storeAndFanOut(T &member, const T &value, Operation operation);
 
     int m_id = 0;
     AreaType m_areaType = NormalAreaType;

@@ -80,7 +80,8 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
         m_area.addMutingRegion(region);
     } else if (type == RegionType::MutingRegion) {
         m_area.connectRegion(region.data(), false);
-        m_area.insert(qBound(0, m_area.m_protectionCount + m_area.regionCount(RegionType::MutingRegion), m_area.size()), region);
+        const int position = m_area.m_protectionCount + m_area.regionCount(RegionType::MutingRegion);
+        m_area.insert(qBound(0, position, m_area.size()), region);
         m_area.resetHistory();
     } else {
         m_area.connectRegion(region.data(), true);
@@ -98,7 +99,8 @@ void AreaRegionLayout::addMutingRegion(QSharedPointer<AbstractRegionObject> mast
     }
     const int n = m_area.regionCount(RegionType::MutingRegion);
     m_area.m_mutingCount = n;
-    QSharedPointer<AbstractRegionObject> region(m_area.m_regionFactory->createRegion(n, RegionType::MutingRegion));
+    QSharedPointer<AbstractRegionObject> region(
+        m_area.m_regionFactory->createRegion(n, RegionType::MutingRegion));
     if (!region) {
         return;
     }
@@ -252,7 +254,8 @@ void AreaRegionLayout::setRegionCount(int count)
     }
     while (m_area.size() < count) {
         if (m_area.m_sensorModel == SensorTypeInformation::MZC) {
-            if (!m_area.addRegion(m_area.m_id > 0 ? RegionType::ProtectionRegion : RegionType::ReferenceRegion)) {
+            const auto kind = m_area.m_id > 0 ? RegionType::ProtectionRegion : RegionType::ReferenceRegion;
+            if (!m_area.addRegion(kind)) {
                 break;
             }
         } else if (m_area.m_id < 1) {
