@@ -31,6 +31,9 @@ private slots:
     void removingAProtectionRegionRemovesItsMutingRegion();
     void removalOutsideTheKindsRangeDoesNothing();
     void removalFallbackMatchesWholeItems();
+    void removalTakesTheRegionItselfNotItsNeighbour();
+    void disabledProtectionRegionTakesOverANewOne();
+    void disablingAMutingItemClearsItsRegion();
     void regionsCountBringsAKindToItsTarget();
     void resetClearsRegionsAndComment();
 
@@ -242,6 +245,54 @@ void TestAreaRegionLayout::removalFallbackMatchesWholeItems()
     area->removeRegion(RegionType::WarningRegion, 1);
     QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:10", "2:0" }));
     QCOMPARE(area->content(), before);
+}
+
+void TestAreaRegionLayout::removalTakesTheRegionItselfNotItsNeighbour()
+{
+    // A disabled protection region sits where the first warning region is expected.
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setProtectionCount(2);
+    area->regionObjectAt(1)->setEnabled(false);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "-3:1", "4:0", "4:1" }));
+    const QSharedPointer<AbstractRegionObject> second = area->findRegion(RegionType::WarningRegion, 1);
+
+    area->removeRegion(RegionType::WarningRegion, 0);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "-3:1", "4:0" }));
+    QCOMPARE(area->regionAt(2), second);
+}
+
+void TestAreaRegionLayout::disabledProtectionRegionTakesOverANewOne()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMutingEnabled(true);
+    area->setRegionsCount(RegionType::MutingRegion, 0);
+    area->regionObjectAt(0)->setEnabled(false);
+    QCOMPARE(layout(*area), (QStringList{ "-3:0", "4:0", "4:1" }));
+
+    const QSharedPointer<AbstractRegionObject> added = area->addRegion(RegionType::ProtectionRegion);
+    // The region in place is the one enabled, returned and followed by the new muting region.
+    QCOMPARE(added, area->regionAt(0));
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "19:0", "4:0", "4:1" }));
+    QCOMPARE(area->findRegionObject(RegionType::MutingRegion, 0)->masterRegion(), added);
+}
+
+void TestAreaRegionLayout::disablingAMutingItemClearsItsRegion()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMaxRange(20000);
+    area->setMinDetectionWidth(2);
+    AreaTestSupport::fillRegion(*area, 0, 3000);
+    area->setMutingEnabled(true);
+    area->setMutingItemEnabled(0, true);
+    AreaTestSupport::fillRegion(*area, 1, 1000);
+    RegionObject *muting = area->regionObjectAt(1);
+    QCOMPARE(muting->zoneType(), RegionType::MutingRegion);
+    QVERIFY(!muting->isEmpty());
+    QVERIFY(area->isMutingItemEnabled(0));
+
+    area->setMutingItemEnabled(0, false);
+    QVERIFY(!area->isMutingItemEnabled(0));
+    QVERIFY(muting->isEmpty());
 }
 
 void TestAreaRegionLayout::regionsCountBringsAKindToItsTarget()
