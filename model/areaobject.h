@@ -220,7 +220,6 @@ private:
 
     void assignFrom(const AreaObject &other, bool withHistory);
     void applyEnableRules();
-    void refreshParametersModels();
     void refreshParametersModel(AbstractRegionObject *region, bool rainFilter);
     void connectRegion(AbstractRegionObject *region, bool followRainFilter);
     void detachRegion(AbstractRegionObject *region);
