@@ -1,0 +1,106 @@
+#include "device/safetycommandgenerator_t05_v02.h"
+
+#include "model/safetysensorsettings.h"
+
+SafetyCommandGenerator_t05_v02::SafetyCommandGenerator_t05_v02(QObject *parent)
+    : SafetyCommandGenerator_t05(parent)
+{
+}
+
+QByteArray SafetyCommandGenerator_t05_v02::readSettingCommand(SensorParamType &type)
+{
+    switch (type) {
+    case Sensing:
+        return settingReadCommand(QByteArrayLiteral("00"));
+    case ProjectInfo:
+        return readProjectInfoCommand(0);
+    case ProjectInfo2:
+        return readProjectInfoCommand(32);
+    case ProjectInfo3:
+        return readProjectInfoCommand(64);
+    case ProjectInfo4:
+        return readProjectInfoCommand(96);
+    case AreaSequence:
+    case AreaSequence1:
+        return readAreaSequenceCommand(0);
+    case AreaSequence2:
+        return readAreaSequenceCommand(32);
+    case AreaSequence3:
+        return readAreaSequenceCommand(64);
+    case AreaSequence4:
+        return readAreaSequenceCommand(96);
+    case EDM:
+        return settingReadCommand(QByteArrayLiteral("03"));
+    case Interlock:
+        return settingReadCommand(QByteArrayLiteral("04"));
+    case ReferenceMonitor:
+        return settingReadCommand(QByteArrayLiteral("05"));
+    case Muting:
+        return settingReadCommand(QByteArrayLiteral("06"));
+    case MasterSlave:
+        return settingReadCommand(QByteArrayLiteral("07"));
+    case EncoderInput:
+    case ExtendedEncoderInput1:
+        return readEncoderInputCommand(0);
+    case ExtendedEncoderInput2:
+        return readEncoderInputCommand(4);
+    case ExtendedEncoderInput3:
+        return readEncoderInputCommand(5);
+    case IPAddress:
+        return settingReadCommand(QByteArrayLiteral("09"));
+    case ResponseTime:
+        return readResponseTimeCommand();
+    case ExtendedFunctions:
+    case ExtendedFunctions2:
+        return readExtendedFunctionsCommand();
+    case ConfigurationID:
+        return readConfigurationIdCommand();
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_t05_v02::writeSettingBlock(SensorParamType &type, Settings *settings,
+                                                             const RequestAreaList &areas, bool readBack)
+{
+    if (type == ExtendedFunctions)
+        return extendedFunctionsCommand(settings, areas, readBack);
+    return SafetyCommandGenerator_t05::writeSettingBlock(type, settings, areas, readBack);
+}
+
+QByteArray SafetyCommandGenerator_t05_v02::readEncoderInputCommand(int)
+{
+    return settingReadCommand(QByteArrayLiteral("08"));
+}
+
+QByteArray SafetyCommandGenerator_t05_v02::extendedFunctionsData(Settings *settings, const RequestAreaList &areas,
+                                                                 int areaCount)
+{
+    const NanoSegDisplaySetting *display = settings ? settings->nanoSegDisplaySetting() : nullptr;
+    const LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!display || !laserOff || !sensing)
+        return QByteArray();
+    QByteArray data;
+    data.reserve(4 + areaCount * 2);
+    data += toFixedHex(display->enabled() ? 1 : 0, 1);
+    data += toFixedHex(laserOff->enabled() ? 1 : 0, 1);
+    data += toFixedHex(qMax(0, laserOff->areaNumber()), 2);
+    for (int n = 1; n <= areaCount; ++n)
+        data += toFixedHex(activeScanSkipCount(areas, n, sensing->activeAreas()), 2);
+    return data;
+}
+
+QByteArray SafetyCommandGenerator_t05_v02::extendedFunctionsCommand(Settings *settings, const RequestAreaList &areas,
+                                                                    bool readBack)
+{
+    const QByteArray data = extendedFunctionsData(settings, areas, 32);
+    if (data.isEmpty())
+        return refuse("extended functions", QStringLiteral("the configuration lacks a record"));
+    return blockHeader(QByteArrayLiteral("0A"), readBack) + data + QByteArray(16, '0');
+}
+
+QByteArray SafetyCommandGenerator_t05_v02::readExtendedFunctionsCommand()
+{
+    return settingReadCommand(QByteArrayLiteral("0A"));
+}

@@ -1,0 +1,26 @@
+#include "device/safetycommandgenerator_t05_ver2_3_x.h"
+
+#include "model/safetysensorsettings.h"
+
+SafetyCommandGenerator_t05_Ver2_3_X::SafetyCommandGenerator_t05_Ver2_3_X(QObject *parent)
+    : SafetyCommandGenerator_t05_Ver2_1_X(parent)
+{
+}
+
+QByteArray SafetyCommandGenerator_t05_Ver2_3_X::readErrorLogCommand()
+{
+    return QByteArrayLiteral("ER02");
+}
+
+QByteArray SafetyCommandGenerator_t05_Ver2_3_X::readEncoderInputCommand(int)
+{
+    return settingReadCommand(QByteArrayLiteral("0B"));
+}
+
+QByteArray SafetyCommandGenerator_t05_Ver2_3_X::encoderInputCommand(Settings *settings, int, bool readBack)
+{
+    const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return refuse("encoder input", QStringLiteral("the configuration lacks its encoder input record"));
+    return blockHeader(QByteArrayLiteral("0B"), readBack) + encoderBlockData(encoder, 8, true);
+}
