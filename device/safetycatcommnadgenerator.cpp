@@ -1,6 +1,22 @@
 #include "device/safetycatcommnadgenerator.h"
 
+#include "model/areasequencedestination.h"
+#include "model/areasequencesetting.h"
+#include "model/auxiliarysetting.h"
+#include "model/edmsetting.h"
+#include "model/encoderinputsetting.h"
+#include "model/encoderpatternsetting.h"
+#include "model/generalsetting.h"
+#include "model/interlocksetting.h"
+#include "model/ipaddresssetting.h"
+#include "model/laseroffmodesetting.h"
+#include "model/masterslavesetting.h"
+#include "model/mutingsetting.h"
+#include "model/nanosegdisplaysetting.h"
+#include "model/referencemonitorsetting.h"
 #include "model/safetysensorsettings.h"
+#include "model/sensingsetting.h"
+#include "model/udpcommunicationsetting.h"
 
 #include <QStringList>
 
@@ -216,10 +232,8 @@ QByteArray SafetyCatCommnadGenerator::udpCommand(Settings *settings, bool readBa
         // Empty parts are kept and a missing part counts as 0.
         const QStringList parts = address.split(QLatin1Char('.'));
         for (int i = 0; i < 4; ++i) {
-            const QByteArray part = i < parts.size() ? parts.at(i).toLatin1() : QByteArrayLiteral("0");
-            if (part.size() > 3)
-                return refuse("UDP", QStringLiteral("the address %1 has a part of more than 3 digits").arg(address));
-            payload += justifyRight(part, 3, '0');
+            if (!appendAddressPart(payload, parts.value(i, QStringLiteral("0")), address))
+                return refuse("UDP", buildError());
         }
     }
     return payload;
@@ -240,9 +254,8 @@ QByteArray SafetyCatCommnadGenerator::projectHeaderCommand(Settings *settings, b
         return refuse("project texts", QStringLiteral("the configuration lacks its general record"));
     QByteArray payload = blockHeader(projectInfoSubCode(), readBack);
     payload.reserve(payload.size() + 3 * TextWidth);
-    if (!appendText(payload, general->productID(), TextWidth) || !appendText(payload, general->date(), TextWidth)
-        || !appendText(payload, general->userName(), TextWidth))
-        return refuse("project texts", QStringLiteral("a text is longer than %1 characters").arg(TextWidth));
+    if (!appendProjectTexts(payload, general))
+        return refuse("project texts", buildError());
     return payload;
 }
 
@@ -254,10 +267,8 @@ QByteArray SafetyCatCommnadGenerator::commentCommand(const RequestAreaList &area
     QByteArray payload = blockHeader(subCode, readBack);
     payload.reserve(payload.size() + CommentsPerPart * TextWidth);
     for (int n = offset + 1; n <= offset + count; ++n) {
-        if (!appendText(payload, areas.area(n).comment, TextWidth))
-            return refuse("comment", QStringLiteral("the comment of area %1 is longer than %2 characters")
-                                         .arg(n)
-                                         .arg(TextWidth));
+        if (!appendComment(payload, areas, n))
+            return refuse("comment", buildError());
     }
     if (offset == LastCommentOffset)
         payload += QByteArray(CommentsPerPart / 2 * TextWidth, '0');

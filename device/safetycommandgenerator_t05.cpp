@@ -1,6 +1,22 @@
 #include "device/safetycommandgenerator_t05.h"
 
+#include "model/areasequencedestination.h"
+#include "model/areasequencesetting.h"
+#include "model/auxiliarysetting.h"
+#include "model/edmsetting.h"
+#include "model/encoderinputsetting.h"
+#include "model/encoderpatternsetting.h"
+#include "model/generalsetting.h"
+#include "model/interlocksetting.h"
+#include "model/ipaddresssetting.h"
+#include "model/laseroffmodesetting.h"
+#include "model/masterslavesetting.h"
+#include "model/mutingsetting.h"
+#include "model/nanosegdisplaysetting.h"
+#include "model/referencemonitorsetting.h"
 #include "model/safetysensorsettings.h"
+#include "model/sensingsetting.h"
+#include "model/udpcommunicationsetting.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -14,8 +30,8 @@ constexpr int ReferenceKind = 2;
 constexpr int ProtectionKind = 3;
 constexpr int WarningKind = 4;
 constexpr int MutingKind = 19;
-constexpr int StaticInput = 1;
-constexpr int EncoderInput = 2;
+constexpr int StaticInputType = 1;
+constexpr int EncoderInputType = 2;
 constexpr int NoRange = 0x7FFF;
 constexpr int TextWidth = 128;
 constexpr int T05Areas = 32;
@@ -160,18 +176,33 @@ QByteArray SafetyCommandGenerator_t05::settingReadCommand(const QByteArray &subC
     return QByteArrayLiteral("SR") + subCode;
 }
 
-bool SafetyCommandGenerator_t05::appendText(QByteArray &payload, const QString &text, int width)
+bool SafetyCommandGenerator_t05::appendText(QByteArray &payload, const QString &text, int width,
+                                            const QString &fieldName)
 {
-    const QByteArray latin = text.toLatin1();
-    if (latin.size() > width)
+    const QByteArray field = textField(text, width, fieldName);
+    if (field.size() != width)
         return false;
-    payload += justifyRight(latin, width, ' ');
+    payload += field;
     return true;
+}
+
+bool SafetyCommandGenerator_t05::appendProjectTexts(QByteArray &payload, const GeneralSetting *general)
+{
+    return appendText(payload, general->productID(), TextWidth, QStringLiteral("Configuration name"))
+           && appendText(payload, general->date(), TextWidth, QStringLiteral("Date"))
+           && appendText(payload, general->userName(), TextWidth, QStringLiteral("Configured by"));
+}
+
+bool SafetyCommandGenerator_t05::appendComment(QByteArray &payload, const RequestAreaList &areas, int number,
+                                               bool used)
+{
+    return appendText(payload, used ? areas.area(number).comment : QString(), TextWidth,
+                      QStringLiteral("Comment of area %1").arg(number));
 }
 
 QByteArray SafetyCommandGenerator_t05::refuse(const char *block, const QString &why)
 {
-    qCWarning(lcGenerator).noquote() << "The" << block << "block is not built:" << why;
+    qCWarning(lcGenerator).noquote() << "The" << block << "request is not built:" << why;
     return QByteArray();
 }
 
@@ -185,17 +216,17 @@ int SafetyCommandGenerator_t05::patternSpeed(const EncoderPatternSetting *patter
 {
     if (!pattern)
         return NoRange;
-    if (int(pattern->type()) == StaticInput) {
+    if (int(pattern->type()) == StaticInputType) {
         if (pattern->staticArea() != area)
             return NoRange;
         return int(high ? pattern->independ1_or_Static12_ToSpeed_2Input()
                         : pattern->independ1_or_Static12_FromSpeed_2Input());
     }
-    if (int(pattern->type()) == EncoderInput) {
+    if (int(pattern->type()) == EncoderInputType) {
         const QVector<EncoderSpeedArgs> speeds = pattern->speeds();
         for (const EncoderSpeedArgs &range : speeds) {
-            if (range.selectArea() == area)
-                return int(high ? range.toSpeed() : range.fromSpeed());
+            if (range.selectArea == area)
+                return int(high ? range.toSpeed : range.fromSpeed);
         }
     }
     return NoRange;
@@ -279,14 +310,12 @@ QByteArray SafetyCommandGenerator_t05::projectInfoCommand(Settings *settings, co
         return refuse("project information", QStringLiteral("the configuration lacks its general or sensing record"));
     QByteArray payload = blockHeader(QByteArrayLiteral("01"), readBack);
     payload.reserve(payload.size() + 35 * TextWidth);
-    bool ok = appendText(payload, general->productID(), TextWidth)
-              && appendText(payload, general->date(), TextWidth)
-              && appendText(payload, general->userName(), TextWidth);
+    bool ok = appendProjectTexts(payload, general);
     const int activeAreas = sensing->activeAreas();
     for (int n = 1; ok && n <= T05Areas; ++n)
-        ok = appendText(payload, n <= activeAreas ? areas.area(n).comment : QString(), TextWidth);
+        ok = appendComment(payload, areas, n, n <= activeAreas);
     if (!ok)
-        return refuse("project information", QStringLiteral("a text is longer than %1 characters").arg(TextWidth));
+        return refuse("project information", buildError());
     return payload;
 }
 
@@ -476,7 +505,7 @@ QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSettin
     data += hex(encoder->errorTolerance(), 2);
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);
-        data += flag(p && int(p->type()) == StaticInput && p->checkSpeed());
+        data += flag(p && int(p->type()) == StaticInputType && p->checkSpeed());
     }
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);
@@ -484,7 +513,7 @@ QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSettin
     }
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);
-        data += hex(p && int(p->type()) == StaticInput ? p->staticArea() : 255, 2);
+        data += hex(p && int(p->type()) == StaticInputType ? p->staticArea() : 255, 2);
     }
     data += speedTables(pattern, 0, patternCount, T05Areas, false);
     data += speedTables(pattern, 0, patternCount, T05Areas, true);
@@ -504,19 +533,25 @@ QByteArray SafetyCommandGenerator_t05::speedTables(const std::function<const Enc
     return data;
 }
 
+bool SafetyCommandGenerator_t05::appendAddressPart(QByteArray &payload, const QString &part, const QString &address)
+{
+    const QByteArray field = textField(part, 3, QStringLiteral("Address %1").arg(address), '0');
+    if (field.size() != 3)
+        return false;
+    payload += field;
+    return true;
+}
+
 QByteArray SafetyCommandGenerator_t05::ipAddressDigits(const QString &address, bool *ok)
 {
     QByteArray digits;
     bool fits = true;
     const QStringList parts = address.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const QByteArray latin = part.toLatin1();
-        fits = fits && latin.size() <= 3;
-        digits += justifyRight(latin, 3, '0');
-    }
+    for (const QString &part : parts)
+        fits = fits && appendAddressPart(digits, part, address);
     if (ok)
         *ok = fits;
-    return digits;
+    return fits ? digits : QByteArray();
 }
 
 QByteArray SafetyCommandGenerator_t05::ipAddressCommand(Settings *settings, bool readBack)
@@ -529,7 +564,7 @@ QByteArray SafetyCommandGenerator_t05::ipAddressCommand(Settings *settings, bool
         bool ok = true;
         payload += ipAddressDigits(address, &ok);
         if (!ok)
-            return refuse("IP address", QStringLiteral("the address %1 has a part of more than 3 digits").arg(address));
+            return refuse("IP address", buildError());
     }
     return payload;
 }
@@ -612,12 +647,12 @@ QList<int> SafetyCommandGenerator_t05::encoderAreas(const EncoderInputSetting *e
     const int count = std::min<int>(encoder->inputEEnabled() ? 8 : 4, patterns.size());
     for (int k = 0; k < count; ++k) {
         const EncoderPatternSetting &pattern = patterns.at(k);
-        if (int(pattern.type()) == StaticInput) {
+        if (int(pattern.type()) == StaticInputType) {
             result.append(pattern.staticArea());
-        } else if (int(pattern.type()) == EncoderInput) {
+        } else if (int(pattern.type()) == EncoderInputType) {
             const QVector<EncoderSpeedArgs> speeds = pattern.speeds();
             for (const EncoderSpeedArgs &range : speeds)
-                result.append(range.selectArea());
+                result.append(range.selectArea);
         }
     }
     std::sort(result.begin(), result.end());
@@ -758,8 +793,7 @@ QByteArray SafetyCommandGenerator_t05::stepsFactorCode(int)
     return QByteArray();
 }
 
-QByteArray SafetyCommandGenerator_t05::writeAreaCommand(int regionSlot, int areaIndex,
-                                                        const QSharedPointer<AbstractRegionObject> &object,
+QByteArray SafetyCommandGenerator_t05::writeAreaCommand(int regionSlot, int areaIndex, const RegionPointer &object,
                                                         bool readBack)
 {
     const RequestRegion region = RequestRegion::fromRegion(object);
@@ -800,8 +834,8 @@ QByteArray SafetyCommandGenerator_t05::readAreaCommand(int first, int areaIndex,
     }
 }
 
-QByteArray SafetyCommandGenerator_t05::writeReferenceAreaCommand(const QSharedPointer<AbstractRegionObject> &object,
-                                                                 ReferenceAreaType &type, bool readBack)
+QByteArray SafetyCommandGenerator_t05::writeReferenceAreaCommand(const RegionPointer &object, ReferenceAreaType &type,
+                                                                 bool readBack)
 {
     return referenceAreaWrite(RequestRegion::fromRegion(object), type, readBack);
 }

@@ -3,6 +3,7 @@
 #include "device/safetycommandgenerator.h"
 #include "device/requestarealist.h"
 #include "device/requestregion.h"
+#include "model/regiontype.h"
 
 #include <QByteArray>
 #include <functional>
@@ -17,6 +18,7 @@ class EncoderInputSetting;
 class EncoderPatternSetting;
 class InterlockSetting;
 class EDMSetting;
+class GeneralSetting;
 class MutingSetting;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -35,20 +37,16 @@ class SafetyCommandGenerator_t05 : public SafetyCommandGenerator
 
 public:
     using Settings = SafetyData::SafetySensorSettings;
-    using AreaList = QVector<QSharedPointer<AreaObject>>;
 
     explicit SafetyCommandGenerator_t05(QObject *parent = nullptr);
 
     // Operations of the generator base.
     QByteArray writeSettingCommand(SensorParamType &type, Settings *settings, const AreaList &areas,
                                    bool readBack) override;
-    QByteArray writeAreaCommand(int regionSlot, int areaIndex,
-                                const QSharedPointer<AbstractRegionObject> &region,
+    QByteArray writeAreaCommand(int regionSlot, int areaIndex, const RegionPointer &region,
                                 bool readBack) override;
-    QByteArray readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind,
-                               int blockCount) override;
-    QByteArray writeReferenceAreaCommand(const QSharedPointer<AbstractRegionObject> &region,
-                                         ReferenceAreaType &type, bool readBack) override;
+    QByteArray writeReferenceAreaCommand(const RegionPointer &region, ReferenceAreaType &type,
+                                         bool readBack) override;
     QByteArray readReferenceAreaCommand(ReferenceAreaType &type) override;
     QByteArray clearDetectionLogCommand() override;
     QByteArray readDetectionLogCommand(DetectionLogType &type) override;
@@ -65,6 +63,9 @@ public:
     QByteArray writeCorrectionDataCommand(const QByteArray &subCode, const QVector<int> &values) override;
 
     // Operations this generator adds, in slot order.
+    // Read request of a region: `first` is the region slot, or the ReferenceAreaType of a
+    // reference area; `blockCount` is 1, 2 or 4 by the scanner's number of areas.
+    virtual QByteArray readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind, int blockCount);
     virtual QByteArray readWarningAreaCommand(int regionSlot, int areaIndex);
     virtual QByteArray readProtectionAreaCommand(int regionSlot, int areaIndex);
     virtual QByteArray readMutingAreaCommand(int regionSlot, int areaIndex);
@@ -130,8 +131,9 @@ public:
     void appendMutingData(QByteArray &payload, const MutingSetting *entry);
     void appendEmptyMutingData(QByteArray &payload);
     // The dotted address as 3 decimal digits per part ("192.168.0.10" -> "192168000010"); empty
-    // parts are dropped. `ok` turns false when a part does not fit its 3 digits.
-    static QByteArray ipAddressDigits(const QString &address, bool *ok = nullptr);
+    // parts are dropped. `ok` turns false (the reason kept as the build error) when a part does
+    // not fit its 3 digits.
+    QByteArray ipAddressDigits(const QString &address, bool *ok = nullptr);
 
     // Region data of an outline: 4 hexadecimal digits per point, the distance moved by the
     // offset (distances of 0 stay 0), limited to [0, maxRange] (a maximum range of 0 or less
@@ -146,10 +148,16 @@ protected:
     // Start of a block: setting code, sub-code and the read-back status.
     QByteArray blockHeader(const QByteArray &subCode, bool readBack);
     // Appends a text right-justified with spaces to its fixed width; false (and nothing
-    // appended) when the text is wider than the field.
-    static bool appendText(QByteArray &payload, const QString &text, int width);
+    // appended, the reason kept as the build error) when it does not fit the field.
+    bool appendText(QByteArray &payload, const QString &text, int width, const QString &fieldName);
+    // Appends the configuration name, date and author, 128 characters each.
+    bool appendProjectTexts(QByteArray &payload, const GeneralSetting *general);
+    // Appends the comment of area n (an empty text when there is no area).
+    bool appendComment(QByteArray &payload, const RequestAreaList &areas, int number, bool used = true);
+    // Appends one part of a dotted address as 3 digits; false when it does not fit.
+    bool appendAddressPart(QByteArray &payload, const QString &part, const QString &address);
     // Logs why a block is not built and returns the empty payload that stands for it.
-    static QByteArray refuse(const char *block, const QString &why);
+    QByteArray refuse(const char *block, const QString &why);
     // Entry k of the patterns, or null when the list is shorter.
     static const EncoderPatternSetting *patternAt(const QVector<EncoderPatternSetting> &patterns, int k);
     // Speed-table value of a pattern for one target area: the static range for type 1, the

@@ -1,9 +1,25 @@
 #include "device/safetycommandgenerator_t05_ver2_4_x.h"
 
+#include "model/areasequencedestination.h"
+#include "model/areasequencesetting.h"
+#include "model/auxiliarysetting.h"
+#include "model/edmsetting.h"
+#include "model/encoderinputsetting.h"
+#include "model/encoderpatternsetting.h"
+#include "model/generalsetting.h"
+#include "model/interlocksetting.h"
+#include "model/ipaddresssetting.h"
+#include "model/laseroffmodesetting.h"
+#include "model/masterslavesetting.h"
+#include "model/mutingsetting.h"
+#include "model/nanosegdisplaysetting.h"
+#include "model/referencemonitorsetting.h"
 #include "model/safetysensorsettings.h"
+#include "model/sensingsetting.h"
+#include "model/udpcommunicationsetting.h"
 
 namespace {
-constexpr int StaticInput = 1;
+constexpr int StaticInputType = 1;
 constexpr int TextWidth = 128;
 constexpr int AreaCount = 128;
 constexpr int PartAreas = 32;
@@ -194,14 +210,13 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::projectInfoCommand(Settings *set
     payload.reserve(payload.size() + 35 * TextWidth);
     bool ok = true;
     if (offset == 0) {
-        ok = appendText(payload, general->productID(), TextWidth) && appendText(payload, general->date(), TextWidth)
-             && appendText(payload, general->userName(), TextWidth);
+        ok = appendProjectTexts(payload, general);
     }
     const int activeAreas = sensing->activeAreas();
     for (int n = offset + 1; ok && n <= offset + PartAreas; ++n)
-        ok = appendText(payload, n <= activeAreas ? areas.area(n).comment : QString(), TextWidth);
+        ok = appendComment(payload, areas, n, n <= activeAreas);
     if (!ok)
-        return refuse("project information", QStringLiteral("a text is longer than %1 characters").arg(TextWidth));
+        return refuse("project information", buildError());
     return payload;
 }
 
@@ -358,9 +373,10 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdCommand(Settings 
             payload += QByteArray(ConfigurationIdWidth, '0');
             continue;
         }
+        // Sent as UTF-8: a character outside ASCII would widen the field.
         const QByteArray text = id.right(ConfigurationIdWidth).toUtf8();
         if (text.size() != ConfigurationIdWidth)
-            return refuse("configuration identifier", QStringLiteral("%1 does not end in 8 plain characters").arg(id));
+            return refuse("configuration identifier", QStringLiteral("%1 does not end in 8 ASCII characters").arg(id));
         payload += text;
     }
     return payload;
@@ -390,7 +406,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderInputCommand(Settings *se
     const QList<int> pulses = encoder->encoderPulse();
     auto staticPattern = [&](int k) {
         const EncoderPatternSetting *p = inUse(k);
-        return p && int(p->type()) == StaticInput ? p : nullptr;
+        return p && int(p->type()) == StaticInputType ? p : nullptr;
     };
     payload.reserve(payload.size() + 142);
     payload += flag(encoder->enabled());
