@@ -1,0 +1,3 @@
+#include "kcrccalculator.h"
+
+KCRCCalculator::~KCRCCalculator() = default;

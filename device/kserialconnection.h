@@ -1,0 +1,53 @@
+#pragma once
+
+#include "device/kconnection.h"
+
+#include <QFile>
+
+class QSerialPort;
+
+// The link over a (USB virtual) serial port: 8 data bits, no parity, one stop bit, no
+// flow control. A pseudo terminal opened by its path works as well; there the modem lines
+// cannot be set, so RTS and DTR are set where the port allows it.
+class KSerialConnection : public KConnection
+{
+    Q_OBJECT
+
+public:
+    explicit KSerialConnection(QObject *parent = nullptr);
+    ~KSerialConnection() override;
+
+    bool reopen() override;
+    bool open(const QString &device) override;
+    bool open(const QString &device, long extra) override;
+    void close() override;
+    bool isConnected() override;
+    qlonglong send(const QByteArray &data) override;
+    void flush() override;
+    KConnectionType connectionType() override;
+    QString deviceName() override;
+    long deviceExtra() override;
+    QString errorString() override;
+    void debugWrite(const QString &text) override;
+
+    bool setBaudRate(int rate);
+
+    // Folder of the capture files; the application's folder unless set.
+    void setCaptureFolder(const QString &folder);
+
+private slots:
+    void onReadyRead();
+    void onBytesWritten(qlonglong bytes);
+
+private:
+    void closeCaptureFiles();
+    void openCaptureFiles();
+
+    QSerialPort *m_port;
+    int m_baudRate = 15200;
+    QString m_portName;
+    QFile m_sendCapture;
+    QFile m_receiveCapture;
+    QFile m_debugCapture;
+    QString m_captureFolder;
+};

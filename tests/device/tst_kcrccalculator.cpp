@@ -1,0 +1,122 @@
+#include "device/kcrc16calculator.h"
+#include "device/kcrc32calculator.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestKCRCCalculator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkValues_data();
+    void checkValues();
+    void widthNeverCuts();
+    void reconfigureBackToDefault();
+};
+
+namespace {
+struct Setting {
+    int mode;
+    int initialValue;
+    bool invert;
+    bool swap;
+};
+
+std::unique_ptr<KCRCCalculator> makeCalculator(int bits, const Setting *setting)
+{
+    std::unique_ptr<KCRCCalculator> calculator;
+    if (bits == 16)
+        calculator = std::make_unique<KCRC16Calculator>();
+    else
+        calculator = std::make_unique<KCRC32Calculator>();
+    if (setting)
+        calculator->configure(setting->mode, setting->initialValue, setting->invert, setting->swap);
+    return calculator;
+}
+}
+
+void TestKCRCCalculator::checkValues_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("initialValue");
+    QTest::addColumn<bool>("invert");
+    QTest::addColumn<bool>("swap");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Published check values of the catalogued CRCs over "123456789".
+    QTest::newRow("kermit check") << 16 << false << 1 << 0 << false << false << QByteArray("123456789") << 4
+                                  << QByteArray("2189");
+    QTest::newRow("xmodem check (msb first)") << 16 << true << 0 << 0 << false << false << QByteArray("123456789")
+                                              << 4 << QByteArray("31C3");
+    QTest::newRow("kermit, swapped bytes") << 16 << true << 1 << 0 << false << true << QByteArray("123456789") << 4
+                                           << QByteArray("8921");
+    QTest::newRow("x-25 (start FFFF, inverted)") << 16 << true << 1 << 0xFFFF << true << false
+                                                 << QByteArray("123456789") << 4 << QByteArray("906E");
+    QTest::newRow("flash start frame body") << 16 << false << 1 << 0 << false << false << QByteArray("000EFS00") << 4
+                                            << QByteArray("ADEF");
+    QTest::newRow("normal mode frame body") << 16 << false << 1 << 0 << false << false << QByteArray("000ENM00")
+                                            << 4 << QByteArray("DDB9");
+    QTest::newRow("crc16 empty") << 16 << false << 1 << 0 << false << false << QByteArray() << 4
+                                 << QByteArray("0000");
+    QTest::newRow("crc16 empty keeps start") << 16 << true << 0 << 0x1D0F << false << false << QByteArray() << 4
+                                             << QByteArray("1D0F");
+    QTest::newRow("crc32 default (start 0, no xor)") << 32 << false << 1 << 0 << false << false
+                                                     << QByteArray("123456789") << 8 << QByteArray("2DFD2D88");
+    QTest::newRow("crc32 usual") << 32 << true << 1 << int(0xFFFFFFFF) << true << false << QByteArray("123456789")
+                                 << 8 << QByteArray("CBF43926");
+    QTest::newRow("crc32 mpeg-2 (msb first)") << 32 << true << 0 << int(0xFFFFFFFF) << false << false
+                                              << QByteArray("123456789") << 8 << QByteArray("0376E6E7");
+    QTest::newRow("crc32 bzip2 (msb first, inverted)") << 32 << true << 0 << int(0xFFFFFFFF) << true << false
+                                                       << QByteArray("123456789") << 8 << QByteArray("FC891918");
+    QTest::newRow("crc32 usual, swapped") << 32 << true << 1 << int(0xFFFFFFFF) << true << true
+                                          << QByteArray("123456789") << 8 << QByteArray("2639F4CB");
+    QTest::newRow("crc32 empty") << 32 << false << 1 << 0 << false << false << QByteArray() << 8
+                                 << QByteArray("00000000");
+    QTest::newRow("crc32 empty, usual") << 32 << true << 1 << int(0xFFFFFFFF) << true << false << QByteArray() << 8
+                                        << QByteArray("00000000");
+    QTest::newRow("bytes above 0x7F") << 16 << false << 1 << 0 << false << false << QByteArray("\xff\x80\x02", 3)
+                                      << 4 << QByteArray("692D");
+}
+
+void TestKCRCCalculator::checkValues()
+{
+    QFETCH(int, bits);
+    QFETCH(bool, configured);
+    QFETCH(int, mode);
+    QFETCH(int, initialValue);
+    QFETCH(bool, invert);
+    QFETCH(bool, swap);
+    QFETCH(QByteArray, data);
+    QFETCH(int, width);
+    QFETCH(QByteArray, expected);
+
+    const Setting setting{mode, initialValue, invert, swap};
+    auto calculator = makeCalculator(bits, configured ? &setting : nullptr);
+    QCOMPARE(calculator->calculate(data, width), expected);
+}
+
+void TestKCRCCalculator::widthNeverCuts()
+{
+    KCRC32Calculator crc32;
+    QCOMPARE(crc32.calculate("123456789", 4), QByteArray("2DFD2D88"));
+    KCRC16Calculator crc16;
+    QCOMPARE(crc16.calculate("123456789", 6), QByteArray("002189"));
+}
+
+void TestKCRCCalculator::reconfigureBackToDefault()
+{
+    KCRC16Calculator crc;
+    crc.configure(0, 0, false, false);
+    QCOMPARE(crc.calculate("123456789", 4), QByteArray("31C3"));
+    crc.configure(1, 0, false, false);
+    QCOMPARE(crc.calculate("123456789", 4), QByteArray("2189"));
+}
+
+QTEST_GUILESS_MAIN(TestKCRCCalculator)
+#include "tst_kcrccalculator.moc"

@@ -1,0 +1,149 @@
+#include "device/kcrc16calculator.h"
+#include "device/kethernetconnection.h"
+#include "emulatorframing.h"
+#include "linktestsupport.h"
+#include "scanneremulator.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+class TestKEthernetConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaults();
+    void bytesBothWays();
+    void openWhileConnectedStartsAfresh();
+    void sharpFramesToo();
+    void refusedPort();
+    void sendWithoutConnection();
+
+private:
+    std::unique_ptr<ScannerEmulator> m_emulator;
+};
+
+void TestKEthernetConnection::init()
+{
+    m_emulator = startEmulator();
+    QVERIFY(m_emulator);
+}
+
+void TestKEthernetConnection::cleanup()
+{
+    m_emulator.reset();
+}
+
+void TestKEthernetConnection::defaults()
+{
+    KEthernetConnection link;
+    QCOMPARE(link.connectionType(), EthernetConnectionType);
+    QCOMPARE(link.deviceExtra(), 10940L);
+    QVERIFY(link.deviceName().isEmpty());
+    QVERIFY(!link.isConnected());
+}
+
+void TestKEthernetConnection::bytesBothWays()
+{
+    m_emulator->setHandler("UW", [](const QByteArray &payload) {
+        return QList<QByteArray>{payload + "00"};
+    });
+    KEthernetConnection link;
+    QSignalSpy connected(&link, &KConnection::connected);
+    QSignalSpy disconnected(&link, &KConnection::disconnected);
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    QSignalSpy info(&link, &KConnection::info);
+    QSignalSpy emulatorClients(m_emulator.get(), &ScannerEmulator::tcpClientConnected);
+
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(link.isConnected());
+    QCOMPARE(link.deviceName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(link.deviceExtra(), long(m_emulator->tcpPort()));
+    QTRY_COMPARE(emulatorClients.count(), 1);
+
+    const QByteArray request = EmulatorFraming::stxFrame("UW0012345678");
+    QCOMPARE(link.send(request), qlonglong(request.size()));
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"UW0012345678"});
+
+    const QByteArray reply = EmulatorFraming::stxFrame("UW001234567800");
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
+
+    const QString joined = loggedLines(info);
+    QVERIFY2(!joined.contains(QLatin1String("12345678")), qPrintable(joined));
+    QVERIFY(joined.contains(QLatin1String("send:")));
+    QVERIFY(joined.contains(QLatin1String("Recv:")));
+
+    QSignalSpy emulatorLost(m_emulator.get(), &ScannerEmulator::tcpClientDisconnected);
+    link.close();
+    QVERIFY(!link.isConnected());
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_COMPARE(emulatorLost.count(), 1);
+    link.close();
+    QCOMPARE(disconnected.count(), 1);
+}
+
+void TestKEthernetConnection::openWhileConnectedStartsAfresh()
+{
+    KEthernetConnection link;
+    QSignalSpy connected(&link, &KConnection::connected);
+    QSignalSpy emulatorLost(m_emulator.get(), &ScannerEmulator::tcpClientDisconnected);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+    QVERIFY(link.reopen());
+    QCOMPARE(connected.count(), 2);
+    QTRY_COMPARE(emulatorLost.count(), 1);
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+
+    link.send(EmulatorFraming::stxFrame("NM00"));
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
+}
+
+void TestKEthernetConnection::sharpFramesToo()
+{
+    m_emulator->setSharpHandler("IN", [](const QByteArray &) { return QList<QByteArray>{"IN00:1:serial:SN42"}; });
+    KEthernetConnection link;
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+
+    // Built with the application's calculator, checked by the emulator's own.
+    KCRC16Calculator crc;
+    link.send("#IN" + crc.calculate("#IN", 4) + "\n");
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"IN"});
+    const QByteArray reply = EmulatorFraming::sharpFrame("IN00:1:serial:SN42");
+    QCOMPARE(receivedBytes(received, reply.size()), reply);
+    QCOMPARE(reply.mid(reply.size() - 5, 4), crc.calculate(reply.left(reply.size() - 5), 4));
+}
+
+void TestKEthernetConnection::refusedPort()
+{
+    // A port that was free a moment ago and has nobody listening now.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    KEthernetConnection link;
+    QSignalSpy failed(&link, &KConnection::connectionFailed);
+    QSignalSpy connected(&link, &KConnection::connected);
+    QVERIFY(!link.open(QStringLiteral("127.0.0.1"), port));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(!link.isConnected());
+    QVERIFY(!link.errorString().isEmpty());
+}
+
+void TestKEthernetConnection::sendWithoutConnection()
+{
+    KEthernetConnection link;
+    QSignalSpy failed(&link, &KConnection::connectionFailed);
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QTcpSocket): device not open");
+    QCOMPARE(link.send("abc"), qlonglong(-1));
+    QCOMPARE(failed.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestKEthernetConnection)
+#include "tst_kethernetconnection.moc"
