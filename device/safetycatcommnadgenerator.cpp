@@ -23,7 +23,7 @@
 namespace {
 constexpr int ReferenceKind = 2;
 constexpr int TextWidth = 128;
-constexpr int AreaCount = 176;
+constexpr int MzcAreaCount = 176;
 constexpr int PatternCount = 32;
 constexpr int EntryCount = 8;
 constexpr int CommentsPerPart = 32;
@@ -207,12 +207,12 @@ QByteArray SafetyCatCommnadGenerator::sensingBlock(Settings *settings, const Req
 QByteArray SafetyCatCommnadGenerator::areaCountCommand(const RequestAreaList &areas, bool readBack)
 {
     QByteArray payload = blockHeader(QByteArrayLiteral("01"), readBack);
-    payload.reserve(payload.size() + 3 * AreaCount * 2);
-    for (int n = 1; n <= AreaCount; ++n)
+    payload.reserve(payload.size() + 3 * MzcAreaCount * 2);
+    for (int n = 1; n <= MzcAreaCount; ++n)
         payload += hex(areas.hasArea(n) ? areas.area(n).protectionCount : 1, 2);
-    for (int n = 1; n <= AreaCount; ++n)
+    for (int n = 1; n <= MzcAreaCount; ++n)
         payload += hex(areas.area(n).warningCount, 2);
-    for (int n = 1; n <= AreaCount; ++n)
+    for (int n = 1; n <= MzcAreaCount; ++n)
         payload += hex(areas.area(n).scanSkipCount, 2);
     return payload;
 }
@@ -315,9 +315,9 @@ QByteArray SafetyCatCommnadGenerator::areaSequenceCommand(Settings *settings, in
         return refuse("area sequence", QStringLiteral("the configuration lacks its area sequence record"));
     const QVector<AreaSequenceDestination> rows = sequence->destination();
     QByteArray payload = blockHeader(areaSequenceSubCode(0), readBack);
-    payload.reserve(payload.size() + 2 + AreaCount * DestinationCount * 2);
+    payload.reserve(payload.size() + 2 + MzcAreaCount * DestinationCount * 2);
     payload += flag(sequence->isEnabled());
-    for (int s = 0; s < AreaCount; ++s) {
+    for (int s = 0; s < MzcAreaCount; ++s) {
         // The row of source area s is found by its area id; the first such row serves.
         const AreaSequenceDestination *row = nullptr;
         for (const AreaSequenceDestination &candidate : rows) {
@@ -392,7 +392,7 @@ QByteArray SafetyCatCommnadGenerator::encoderInputCommand(Settings *settings, in
         return payload + encoderBasicPart(encoder);
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     auto pattern = [&](int k) { return patternAt(patterns, k); };
-    return payload + speedTables(pattern, patternIndexOfPart(part), 4, AreaCount, part > 8);
+    return payload + speedTables(pattern, patternIndexOfPart(part), 4, MzcAreaCount, part > 8);
 }
 
 // ---- areas -------------------------------------------------------------------------------

@@ -21,7 +21,7 @@
 namespace {
 constexpr int StaticInputType = 1;
 constexpr int TextWidth = 128;
-constexpr int AreaCount = 128;
+constexpr int RvAreaCount = 128;
 constexpr int PartAreas = 32;
 constexpr int PatternCount = 8;
 constexpr int NoRange = 0x7FFF;
@@ -236,7 +236,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceCommand(Settings *se
     const QVector<AreaSequenceDestination> rows = sequence->destination();
     const QList<int> encoderUsed = encoderAreas(encoder);
     QByteArray payload = blockHeader(areaSequenceSubCode(offset), readBack);
-    payload.reserve(payload.size() + 2 + PartAreas * AreaCount);
+    payload.reserve(payload.size() + 2 + PartAreas * RvAreaCount);
     payload += offset == 0 ? flag(sequence->isEnabled()) : QByteArrayLiteral("00");
     for (int s = offset; s < offset + PartAreas; ++s) {
         // The row of source area s is found by its area id; the first such row serves.
@@ -249,7 +249,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceCommand(Settings *se
         }
         // An area that the encoder input does not use may go to any area.
         const bool free = encoder->enabled() && !encoderUsed.contains(s);
-        for (int t = 0; t < AreaCount; ++t)
+        for (int t = 0; t < RvAreaCount; ++t)
             payload += (free || t == s || targets.contains(t)) ? '1' : '0';
     }
     return payload;
@@ -317,7 +317,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::interlockCommand(Settings *setti
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::responseTimeCommand(Settings *settings, const RequestAreaList &areas,
                                                                     bool readBack)
 {
-    const QByteArray rows = responseTimeRows(settings, areas, AreaCount);
+    const QByteArray rows = responseTimeRows(settings, areas, RvAreaCount);
     if (rows.isEmpty())
         return refuse("response time", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
     return responseTimeCode(readBack) + QByteArrayLiteral("01") + readBackStatus(readBack) + rows;
@@ -337,7 +337,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::extendedFunctionsCommand(Setting
                                                                          const RequestAreaList &areas, bool readBack)
 {
     const ReferenceMonitorSetting *monitor = settings ? settings->referenceMonitorSetting() : nullptr;
-    const QByteArray data = extendedFunctionsData(settings, areas, AreaCount);
+    const QByteArray data = extendedFunctionsData(settings, areas, RvAreaCount);
     if (data.isEmpty() || !monitor)
         return refuse("extended functions", QStringLiteral("the configuration lacks a record"));
     return blockHeader(QByteArrayLiteral("14"), readBack) + data + toFixedHex(int(monitor->responseTime()), 2);
@@ -400,7 +400,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderInputCommand(Settings *se
     auto inUse = [&](int k) { return k < 4 || inputE ? patternAt(patterns, k) : nullptr; };
     QByteArray payload = blockHeader(subCode, readBack);
     if (subCode == "16" || subCode == "17") {
-        payload += speedTables(inUse, 0, PatternCount, AreaCount, subCode == "17");
+        payload += speedTables(inUse, 0, PatternCount, RvAreaCount, subCode == "17");
         return payload;
     }
     const QList<int> pulses = encoder->encoderPulse();
