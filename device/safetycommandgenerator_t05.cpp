@@ -418,6 +418,36 @@ QByteArray SafetyCommandGenerator_t05::interlockCommand(Settings *settings, bool
     return payload;
 }
 
+QByteArray SafetyCommandGenerator_t05::readT05SettingCommand(SensorParamType type, const QByteArray &encoderRead)
+{
+    switch (type) {
+    case Sensing:
+        return settingReadCommand(sensingSubCode());
+    case ProjectInfo:
+        return readProjectInfoCommand(0);
+    case AreaSequence:
+        return readAreaSequenceCommand(0);
+    case EDM:
+        return settingReadCommand(QByteArrayLiteral("03"));
+    case Interlock:
+        return readInterlockCommand();
+    case ReferenceMonitor:
+        return settingReadCommand(QByteArrayLiteral("05"));
+    case Muting:
+        return settingReadCommand(QByteArrayLiteral("06"));
+    case MasterSlave:
+        return settingReadCommand(QByteArrayLiteral("07"));
+    case EncoderInput:
+        return encoderRead;
+    case IPAddress:
+        return settingReadCommand(QByteArrayLiteral("09"));
+    case ResponseTime:
+        return readResponseTimeCommand();
+    default:
+        return QByteArray();
+    }
+}
+
 QByteArray SafetyCommandGenerator_t05::readInterlockCommand()
 {
     return settingReadCommand(interlockSubCode());
@@ -569,17 +599,17 @@ QByteArray SafetyCommandGenerator_t05::ipAddressCommand(Settings *settings, bool
     return payload;
 }
 
-QByteArray SafetyCommandGenerator_t05::responseTimeRows(Settings *settings, const RequestAreaList &areas,
-                                                        int areaCount)
+QByteArray SafetyCommandGenerator_t05::responseTimeBlock(const QByteArray &subCode, Settings *settings,
+                                                         const RequestAreaList &areas, int areaCount, bool readBack)
 {
     const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     const AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!sensing || !auxiliary)
-        return QByteArray();
+        return refuse("response time", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
     const int activeAreas = sensing->activeAreas();
     const bool dual = auxiliary->dualProtectionEnabled();
-    QByteArray rows;
-    rows.reserve(4 * areaCount * 2);
+    QByteArray rows = responseTimeCode(readBack) + subCode + readBackStatus(readBack);
+    rows.reserve(rows.size() + 4 * areaCount * 2);
     // Rows: off and on delay of protection region 0, then of protection region 1.
     for (int row = 0; row < 4; ++row) {
         const int id = row / 2;
@@ -597,10 +627,7 @@ QByteArray SafetyCommandGenerator_t05::responseTimeRows(Settings *settings, cons
 QByteArray SafetyCommandGenerator_t05::responseTimeCommand(Settings *settings, const RequestAreaList &areas,
                                                            bool readBack)
 {
-    const QByteArray rows = responseTimeRows(settings, areas, T05Areas);
-    if (rows.isEmpty())
-        return refuse("response time", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
-    return responseTimeCode(readBack) + QByteArrayLiteral("00") + readBackStatus(readBack) + rows;
+    return responseTimeBlock(QByteArrayLiteral("00"), settings, areas, T05Areas, readBack);
 }
 
 QByteArray SafetyCommandGenerator_t05::readResponseTimeCommand()

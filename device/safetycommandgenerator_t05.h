@@ -173,8 +173,11 @@ protected:
                                   int count, int areaCount, bool high);
     // Convert a key through one of the code tables.
     static int convert(const QHash<int, int> &table, int defaultValue, int value, Direction direction);
-    // Response-time rows for areas 1 .. areaCount.
-    QByteArray responseTimeRows(Settings *settings, const RequestAreaList &areas, int areaCount);
+    // The response-time block under a sub-code, over areas 1 .. areaCount.
+    QByteArray responseTimeBlock(const QByteArray &subCode, Settings *settings, const RequestAreaList &areas,
+                                 int areaCount, bool readBack);
+    // Read requests of the blocks every firmware has; `encoderRead` reads the encoder input.
+    QByteArray readT05SettingCommand(SensorParamType type, const QByteArray &encoderRead);
     // Scan skip count of area n, or 0 when n is beyond the active areas or there is no area.
     static int activeScanSkipCount(const RequestAreaList &areas, int number, int activeAreas);
 

@@ -26,17 +26,12 @@ SafetyCommandGenerator_t05_v02::SafetyCommandGenerator_t05_v02(QObject *parent)
 QByteArray SafetyCommandGenerator_t05_v02::readSettingCommand(SensorParamType &type)
 {
     switch (type) {
-    case Sensing:
-        return settingReadCommand(QByteArrayLiteral("00"));
-    case ProjectInfo:
-        return readProjectInfoCommand(0);
     case ProjectInfo2:
         return readProjectInfoCommand(32);
     case ProjectInfo3:
         return readProjectInfoCommand(64);
     case ProjectInfo4:
         return readProjectInfoCommand(96);
-    case AreaSequence:
     case AreaSequence1:
         return readAreaSequenceCommand(0);
     case AreaSequence2:
@@ -45,34 +40,19 @@ QByteArray SafetyCommandGenerator_t05_v02::readSettingCommand(SensorParamType &t
         return readAreaSequenceCommand(64);
     case AreaSequence4:
         return readAreaSequenceCommand(96);
-    case EDM:
-        return settingReadCommand(QByteArrayLiteral("03"));
-    case Interlock:
-        return settingReadCommand(QByteArrayLiteral("04"));
-    case ReferenceMonitor:
-        return settingReadCommand(QByteArrayLiteral("05"));
-    case Muting:
-        return settingReadCommand(QByteArrayLiteral("06"));
-    case MasterSlave:
-        return settingReadCommand(QByteArrayLiteral("07"));
-    case EncoderInput:
     case ExtendedEncoderInput1:
         return readEncoderInputCommand(0);
     case ExtendedEncoderInput2:
         return readEncoderInputCommand(4);
     case ExtendedEncoderInput3:
         return readEncoderInputCommand(5);
-    case IPAddress:
-        return settingReadCommand(QByteArrayLiteral("09"));
-    case ResponseTime:
-        return readResponseTimeCommand();
     case ExtendedFunctions:
     case ExtendedFunctions2:
         return readExtendedFunctionsCommand();
     case ConfigurationID:
         return readConfigurationIdCommand();
     default:
-        return QByteArray();
+        return readT05SettingCommand(type, readEncoderInputCommand(0));
     }
 }
 

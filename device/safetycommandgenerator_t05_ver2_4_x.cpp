@@ -56,52 +56,16 @@ SafetyCommandGenerator_t05_Ver2_4_X::SafetyCommandGenerator_t05_Ver2_4_X(QObject
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readSettingCommand(SensorParamType &type)
 {
     switch (type) {
-    case Sensing:
-        return settingReadCommand(sensingSubCode());
-    case ProjectInfo:
-        return readProjectInfoCommand(0);
-    case ProjectInfo2:
-        return readProjectInfoCommand(32);
-    case ProjectInfo3:
-        return readProjectInfoCommand(64);
-    case ProjectInfo4:
-        return readProjectInfoCommand(96);
-    case EDM:
-        return settingReadCommand(QByteArrayLiteral("03"));
-    case Interlock:
-        return readInterlockCommand();
-    case ReferenceMonitor:
-        return settingReadCommand(QByteArrayLiteral("05"));
-    case Muting:
-        return settingReadCommand(QByteArrayLiteral("06"));
-    case MasterSlave:
-        return settingReadCommand(QByteArrayLiteral("07"));
-    case IPAddress:
-        return settingReadCommand(QByteArrayLiteral("09"));
+    case AreaSequence:
+    case EncoderInput:
+    case ExtendedFunctions:
+        // Replaced by their parts.
+        return QByteArray();
     case AuxiliaryOutput:
         return readAuxiliaryOutputCommand();
-    case AreaSequence1:
-        return readAreaSequenceCommand(0);
-    case AreaSequence2:
-        return readAreaSequenceCommand(32);
-    case AreaSequence3:
-        return readAreaSequenceCommand(64);
-    case AreaSequence4:
-        return readAreaSequenceCommand(96);
-    case ExtendedFunctions2:
-        return readExtendedFunctionsCommand();
-    case ExtendedEncoderInput1:
-        return readEncoderInputCommand(0);
-    case ExtendedEncoderInput2:
-        return readEncoderInputCommand(4);
-    case ExtendedEncoderInput3:
-        return readEncoderInputCommand(5);
-    case ConfigurationID:
-        return readConfigurationIdCommand();
-    case ResponseTime:
-        return readResponseTimeCommand();
     default:
-        return QByteArray();
+        // The other blocks are read as in 2.0, with this firmware's sub-codes.
+        return SafetyCommandGenerator_t05_Ver2_3_X::readSettingCommand(type);
     }
 }
 
@@ -109,28 +73,17 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::writeSettingBlock(SensorParamTyp
                                                                   const RequestAreaList &areas, bool readBack)
 {
     switch (type) {
-    case Sensing:
-        return sensingBlock(settings, areas, readBack);
-    case ProjectInfo:
-        return projectInfoCommand(settings, areas, 0, readBack);
+    case AreaSequence:
+    case EncoderInput:
+    case ExtendedFunctions:
+        // Replaced by their parts.
+        return QByteArray();
     case ProjectInfo2:
         return projectInfoCommand(settings, areas, 32, readBack);
     case ProjectInfo3:
         return projectInfoCommand(settings, areas, 64, readBack);
     case ProjectInfo4:
         return projectInfoCommand(settings, areas, 96, readBack);
-    case EDM:
-        return edmCommand(settings, readBack);
-    case Interlock:
-        return interlockCommand(settings, readBack);
-    case ReferenceMonitor:
-        return referenceMonitorCommand(settings, readBack);
-    case Muting:
-        return mutingCommand(settings, readBack);
-    case MasterSlave:
-        return masterSlaveCommand(settings, readBack);
-    case IPAddress:
-        return ipAddressCommand(settings, readBack);
     case AuxiliaryOutput:
         return auxiliaryOutputCommand(settings, readBack);
     case AreaSequence1:
@@ -151,10 +104,8 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::writeSettingBlock(SensorParamTyp
         return encoderInputCommand(settings, 5, readBack);
     case ConfigurationID:
         return configurationIdCommand(settings, readBack);
-    case ResponseTime:
-        return responseTimeCommand(settings, areas, readBack);
     default:
-        return QByteArray();
+        return SafetyCommandGenerator_t05_Ver2_3_X::writeSettingBlock(type, settings, areas, readBack);
     }
 }
 
@@ -317,10 +268,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::interlockCommand(Settings *setti
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::responseTimeCommand(Settings *settings, const RequestAreaList &areas,
                                                                     bool readBack)
 {
-    const QByteArray rows = responseTimeRows(settings, areas, RvAreaCount);
-    if (rows.isEmpty())
-        return refuse("response time", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
-    return responseTimeCode(readBack) + QByteArrayLiteral("01") + readBackStatus(readBack) + rows;
+    return responseTimeBlock(QByteArrayLiteral("01"), settings, areas, RvAreaCount, readBack);
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readResponseTimeCommand()
