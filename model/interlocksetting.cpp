@@ -5,6 +5,8 @@ void InterlockSetting::registerMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<InterlockSetting>("InterlockSetting");
+        qRegisterMetaType<InterlockSetting::SRMode>("InterlockSetting::SRMode");
+        qRegisterMetaType<InterlockSetting::SRMode>("SRMode");
         qRegisterMetaType<QList<InterlockSetting>>("QList<InterlockSetting>");
         return true;
     }();

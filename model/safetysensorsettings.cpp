@@ -160,6 +160,24 @@ void SafetySensorSettings::registerMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<ProtectionType>("ProtectionType");
+        // Records travel by pointer in the signals of the aggregate and of other layers.
+        qRegisterMetaType<GeneralSetting *>("GeneralSetting*");
+        qRegisterMetaType<SensingSetting *>("SensingSetting*");
+        qRegisterMetaType<QList<InterlockSetting *>>("QList<InterlockSetting*>");
+        qRegisterMetaType<ReferenceMonitorSetting *>("ReferenceMonitorSetting*");
+        qRegisterMetaType<QList<MutingSetting *>>("QList<MutingSetting*>");
+        qRegisterMetaType<AuxiliarySetting *>("AuxiliarySetting*");
+        qRegisterMetaType<EncoderInputSetting *>("EncoderInputSetting*");
+        qRegisterMetaType<AreaSequenceSetting *>("AreaSequenceSetting*");
+        qRegisterMetaType<IPAddressSetting *>("IPAddressSetting*");
+        qRegisterMetaType<NanoSegDisplaySetting *>("NanoSegDisplaySetting*");
+        qRegisterMetaType<LaserOffModeSetting *>("LaserOffModeSetting*");
+        qRegisterMetaType<UdpCommunicationSetting *>("UdpCommunicationSetting*");
+        qRegisterMetaType<QList<EDMSetting *>>("QList<EDMSetting*>");
+        qRegisterMetaType<MasterSlaveSetting *>("MasterSlaveSetting*");
+        qRegisterMetaType<InterlockSetting *>("InterlockSetting*");
+        qRegisterMetaType<MutingSetting *>("MutingSetting*");
+        qRegisterMetaType<EDMSetting *>("EDMSetting*");
         qRegisterMetaType<SafetySensorSettings>("SafetyData::SafetySensorSettings");
         qRegisterMetaType<SafetySensorSettings *>("SafetyData::SafetySensorSettings*");
         qRegisterMetaType<SafetySensorSettings *>("SafetySensorSettings*");

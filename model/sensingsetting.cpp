@@ -1,5 +1,10 @@
 #include "sensingsetting.h"
 
+int SensingSetting::contamiWarning() const
+{
+    return m_contamiWarningValue;
+}
+
 QString SensingSetting::inputModeTypeText(InputModeType type)
 {
     return type == FixedInputMode ? tr("Fixed Input Mode") : tr("Pair Input Mode");
@@ -20,6 +25,8 @@ void SensingSetting::registerMetaTypes()
     static const bool registered = [] {
         qRegisterMetaType<SensingSetting::SensorType>("SensingSetting::SensorType");
         qRegisterMetaType<SensingSetting::SensorType>("SensorType");
+        qRegisterMetaType<SensingSetting::InputModeType>("SensingSetting::InputModeType");
+        qRegisterMetaType<SensingSetting::InputModeType>("InputModeType");
         return true;
     }();
     Q_UNUSED(registered)

@@ -75,6 +75,8 @@ public:
     QList<bool> interlockHardwareInputUsed() const;
     int contamiWarningValue() const;
     InputModeType inputModeType() const;
+    // The contamination warning value under the name some callers use.
+    int contamiWarning() const;
 
     static QString inputModeTypeText(InputModeType type);
     static QString areaInputModeLabel();
@@ -130,3 +132,4 @@ private:
     int m_contamiWarningValue;
     InputModeType m_inputModeType;
 };
+Q_DECLARE_METATYPE(SensingSetting::InputModeType)

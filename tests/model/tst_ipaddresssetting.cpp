@@ -1,0 +1,84 @@
+// The Ethernet record: its fixed gateway, its factory defaults and the retransmission text.
+
+#include "model/ipaddresssetting.h"
+#include "model/safetysensorsettings.h"
+
+#include <QtTest>
+
+class TestIPAddressSetting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gatewayStartsAtFactoryDefault();
+    void defaultsComparisonAndRestore();
+    void retransmissionTimeNeverSignals();
+    void delayText_data();
+    void delayText();
+};
+
+void TestIPAddressSetting::gatewayStartsAtFactoryDefault()
+{
+    const IPAddressSetting setting(nullptr, "10.0.0.5", "255.0.0.0", "10.0.0.1", 50);
+    QCOMPARE(setting.ipAddress(), QString("10.0.0.5"));
+    QCOMPARE(setting.subnetMask(), QString("255.0.0.0"));
+    QCOMPARE(setting.defaultGateway(), QString("192.168.0.254"));
+    QCOMPARE(setting.tcpReTransmissonTime(), 50);
+}
+
+void TestIPAddressSetting::defaultsComparisonAndRestore()
+{
+    SafetyData::SafetySensorSettings settings;
+    IPAddressSetting *setting = settings.ipAddressSetting();
+    setting->setTCPReTransmissonTime(50);
+    QVERIFY(!setting->differsFromDefaults());
+
+    setting->setSubnetMask("255.255.0.0");
+    QVERIFY(setting->differsFromDefaults());
+
+    QSignalSpy address(setting, &IPAddressSetting::ipAddressChanged);
+    QSignalSpy mask(setting, &IPAddressSetting::subnetMaskChanged);
+    QSignalSpy gateway(setting, &IPAddressSetting::defaultGatewayChanged);
+    setting->restoreDefaults();
+    QCOMPARE(address.count(), 0);
+    QCOMPARE(mask.count(), 1);
+    QCOMPARE(gateway.count(), 0);
+    QVERIFY(!setting->differsFromDefaults());
+    QCOMPARE(setting->tcpReTransmissonTime(), 50);
+}
+
+void TestIPAddressSetting::retransmissionTimeNeverSignals()
+{
+    IPAddressSetting setting(nullptr, IPAddressSetting::initialIpAddress(), IPAddressSetting::initialSubnetMask(),
+        QString(), 200);
+    QSignalSpy address(&setting, &IPAddressSetting::ipAddressChanged);
+    QSignalSpy mask(&setting, &IPAddressSetting::subnetMaskChanged);
+    QSignalSpy gateway(&setting, &IPAddressSetting::defaultGatewayChanged);
+    setting.setTCPReTransmissonTime(20);
+    QCOMPARE(setting.tcpReTransmissonTime(), 20);
+    QCOMPARE(address.count() + mask.count() + gateway.count(), 0);
+}
+
+void TestIPAddressSetting::delayText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "0 ms";
+    QTest::newRow("5") << 5 << "50 ms";
+    QTest::newRow("99") << 99 << "990 ms";
+    QTest::newRow("100") << 100 << "1 s";
+    QTest::newRow("150") << 150 << "1 s";
+    QTest::newRow("199") << 199 << "1 s";
+    QTest::newRow("200") << 200 << "2 s";
+    QTest::newRow("large") << 2147483647 << "21474836 s";
+}
+
+void TestIPAddressSetting::delayText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(IPAddressSetting::delayText(value), text);
+}
+
+QTEST_GUILESS_MAIN(TestIPAddressSetting)
+#include "tst_ipaddresssetting.moc"
