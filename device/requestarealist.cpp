@@ -1,0 +1,65 @@
+#include "device/requestarealist.h"
+
+#if __has_include("model/areaobject.h") && __has_include("model/regionobject.h")
+#include "model/areaobject.h"
+#include "model/regionobject.h"
+#define ZW_REQUEST_AREAS_READABLE 1
+#endif
+
+namespace {
+constexpr int ProtectionKind = 3;
+constexpr int WarningKind = 4;
+}
+
+RequestAreaList::RequestAreaList(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_entries.reserve(areas.size());
+    for (const QSharedPointer<AreaObject> &object : areas) {
+#ifdef ZW_REQUEST_AREAS_READABLE
+        if (object.isNull()) {
+            appendMissing();
+            continue;
+        }
+        Area area;
+        area.comment = object->comment();
+        area.scanSkipCount = object->scanSkipCount();
+        area.protectionCount = object->regionCount(RegionType::RegionTypeEnum(ProtectionKind));
+        area.warningCount = object->regionCount(RegionType::RegionTypeEnum(WarningKind));
+        for (int id = 0; id < 2; ++id) {
+            const auto *region = dynamic_cast<const RegionObject *>(
+                object->findRegionObject(RegionType::RegionTypeEnum(ProtectionKind), id));
+            area.hasProtection[id] = region != nullptr;
+            if (region) {
+                area.onDelay[id] = region->onDelay();
+                area.offDelay[id] = region->offDelay();
+            }
+        }
+        append(area);
+#else
+        // The area model is not part of this build yet: no area can be read.
+        Q_UNUSED(object)
+        appendMissing();
+#endif
+    }
+}
+
+void RequestAreaList::append(const Area &area)
+{
+    m_entries.append(Entry{true, area});
+}
+
+void RequestAreaList::appendMissing()
+{
+    m_entries.append(Entry{});
+}
+
+bool RequestAreaList::hasArea(int number) const
+{
+    return number >= 0 && number < m_entries.size() && m_entries.at(number).present;
+}
+
+const RequestAreaList::Area &RequestAreaList::area(int number) const
+{
+    static const Area none;
+    return hasArea(number) ? m_entries.at(number).area : none;
+}

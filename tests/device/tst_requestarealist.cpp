@@ -1,0 +1,170 @@
+#include "device/requestarealist.h"
+#include "device/requestregion.h"
+
+#include <QtTest>
+
+#if __has_include("model/areaobject.h") && __has_include("model/regionobject.h") \
+    && __has_include("model/krm_rv_regionfactory.h")
+#define ZW_AREA_MODEL_BUILT 1
+#include "generatortestsupport.h"
+
+#include "device/safetycommandgenerator_t05_v01.h"
+#include "model/areaobject.h"
+#include "model/generalsetting.h"
+#include "model/krm_rv_regionfactory.h"
+#include "model/pluginsmanager.h"
+#include "model/regionobject.h"
+#include "model/regionpoint.h"
+#include "model/sensingsetting.h"
+#endif
+
+// What the request generators read of the area model: the areas of the scanner control's list
+// and the regions of an area request.
+class TestRequestAreaList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void readsTheAreasOfTheList();
+    void readsARegionAndItsMaster();
+    void buildsRequestsFromTheModel();
+
+#ifdef ZW_AREA_MODEL_BUILT
+private:
+    QSharedPointer<AreaObject> makeArea(int id, int regions);
+    KRM_RV_RegionFactory m_factory;
+#endif
+};
+
+#ifndef ZW_AREA_MODEL_BUILT
+void TestRequestAreaList::initTestCase()
+{
+    QSKIP("the area model is not part of this build");
+}
+void TestRequestAreaList::cleanupTestCase() {}
+void TestRequestAreaList::readsTheAreasOfTheList() {}
+void TestRequestAreaList::readsARegionAndItsMaster() {}
+void TestRequestAreaList::buildsRequestsFromTheModel() {}
+#else
+
+void TestRequestAreaList::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestRequestAreaList::cleanupTestCase()
+{
+    PluginsManager::destroyInstance();
+}
+
+QSharedPointer<AreaObject> TestRequestAreaList::makeArea(int id, int regions)
+{
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, &m_factory));
+    area->setId(id);
+    area->setVersionType(7, SensorTypeInformation::RV);
+    area->setRegionCount(regions);
+    area->setEnabled(true);
+    return area;
+}
+
+void TestRequestAreaList::readsTheAreasOfTheList()
+{
+    const QSharedPointer<AreaObject> dual = makeArea(1, 2);
+    dual->setDualProtectionEnabled(true);
+    dual->setComment(QStringLiteral("dock"));
+    dual->setScanSkipCount(2);
+    const QSharedPointer<AreaObject> single = makeArea(3, 3);
+
+    const RequestAreaList list({QSharedPointer<AreaObject>(), dual, QSharedPointer<AreaObject>(), single});
+    QCOMPARE(list.size(), 4);
+    QVERIFY(!list.hasArea(0));
+    QVERIFY(!list.hasArea(2));
+    QVERIFY(!list.hasArea(4));
+
+    const RequestAreaList::Area &first = list.area(1);
+    QCOMPARE(first.comment, QStringLiteral("dock"));
+    QCOMPARE(first.scanSkipCount, 2);
+    QCOMPARE(first.protectionCount, dual->regionCount(RegionType::ProtectionRegion));
+    QCOMPARE(first.warningCount, 0);
+    for (int id = 0; id < 2; ++id) {
+        const RegionObject *region = dual->findRegionObject(RegionType::ProtectionRegion, id);
+        QVERIFY(region);
+        QVERIFY(first.hasProtection[id]);
+        QCOMPARE(first.onDelay[id], region->onDelay());
+        QCOMPARE(first.offDelay[id], region->offDelay());
+    }
+
+    const RequestAreaList::Area &third = list.area(3);
+    QCOMPARE(third.protectionCount, 1);
+    QCOMPARE(third.warningCount, 2);
+    QVERIFY(third.hasProtection[0]);
+    QVERIFY(!third.hasProtection[1]);
+}
+
+void TestRequestAreaList::readsARegionAndItsMaster()
+{
+    QCOMPARE(RequestRegion::fromRegion(QSharedPointer<AbstractRegionObject>()).present, false);
+
+    const QSharedPointer<AreaObject> area = makeArea(1, 3);
+    area->setMutingEnabled(true);
+    const QSharedPointer<AbstractRegionObject> protection = area->findRegion(RegionType::ProtectionRegion, 0);
+    RegionObject *master = area->findRegionObject(RegionType::ProtectionRegion, 0);
+    QVector<RegionPoint> points = master->points();
+    points[0].setDistance(700);
+    points[0].vertex = true;
+    master->setPoints(points);
+    master->setStepsFactor(2);
+
+    const RequestRegion region = RequestRegion::fromRegion(protection);
+    QVERIFY(region.present);
+    QCOMPARE(region.enabled, master->isEnabled());
+    QCOMPARE(region.zoneType, 3);
+    QCOMPARE(region.maxRange, master->maxRange());
+    QCOMPARE(region.stepsFactor, 2);
+    QCOMPARE(region.tolerance, master->tolerance());
+    QCOMPARE(region.points.size(), master->points().size());
+    QCOMPARE(region.points.at(0).distance, master->points().at(0).distance);
+    QCOMPARE(region.points.at(0).vertex, master->points().at(0).vertex);
+    QVERIFY(!region.hasMaster);
+
+    const RegionObject *muting = area->findRegionObject(RegionType::MutingRegion, 0);
+    QVERIFY(muting);
+    const RequestRegion follower = RequestRegion::fromRegion(area->findRegion(RegionType::MutingRegion, 0));
+    QCOMPARE(follower.zoneType, 19);
+    QVERIFY(follower.hasMaster);
+    QCOMPARE(follower.masterPoints.size(), master->points().size());
+    QCOMPARE(follower.masterPoints.at(0).distance, master->points().at(0).distance);
+}
+
+void TestRequestAreaList::buildsRequestsFromTheModel()
+{
+    SafetyCommandGenerator_t05_v01 generator;
+    const QSharedPointer<AreaObject> area = makeArea(1, 3);
+    area->setComment(QStringLiteral("dock"));
+    RegionObject *protection = area->findRegionObject(RegionType::ProtectionRegion, 0);
+    QVector<RegionPoint> points = protection->points();
+    for (RegionPoint &point : points)
+        point.setDistance(0);
+    points[0].setDistance(500);
+    points[0].vertex = true;
+    protection->setPoints(points);
+    const int stepCount = protection->points().size();
+
+    QCOMPARE(generator.writeAreaCommand(0, 1, area->findRegion(RegionType::ProtectionRegion, 0), false),
+             "PW001" "81F4" + QByteArray("0000").repeated(stepCount - 1));
+
+    const auto s = GeneratorTest::settings([](SafetyData::SafetySensorSettings *s) {
+        s->generalSetting()->setDate(QStringLiteral("2026/12/12"));
+    });
+    SafetyCommandGenerator::SensorParamType block = SafetyCommandGenerator::ProjectInfo;
+    QCOMPARE(generator.writeSettingCommand(block, s.get(), {QSharedPointer<AreaObject>(), area}, false),
+             "SW01" + GeneratorTest::field128("Undefined") + GeneratorTest::field128("2026/12/12")
+                 + GeneratorTest::field128("Undefined") + GeneratorTest::field128("dock")
+                 + GeneratorTest::field128().repeated(31));
+}
+#endif
+
+QTEST_GUILESS_MAIN(TestRequestAreaList)
+#include "tst_requestarealist.moc"

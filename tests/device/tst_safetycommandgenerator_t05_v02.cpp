@@ -1,0 +1,233 @@
+#include "generatortestsupport.h"
+
+#include "device/safetycommandgenerator_t05_v01.h"
+#include "device/safetycommandgenerator_t05_v02.h"
+#include "device/safetycommandgenerator_t05_ver2_1_x.h"
+#include "device/safetycommandgenerator_t05_ver2_3_x.h"
+#include "device/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
+#include "model/encoderinputsetting.h"
+#include "model/encoderspeedargs.h"
+#include "model/laseroffmodesetting.h"
+#include "model/nanosegdisplaysetting.h"
+#include "model/referencemonitorsetting.h"
+#include "model/sensingsetting.h"
+
+#include <QtTest>
+
+using namespace GeneratorTest;
+using Generator = SafetyCommandGenerator;
+using Settings = SafetyData::SafetySensorSettings;
+
+namespace {
+QByteArray rep(const char *text, int count)
+{
+    return QByteArray(text).repeated(count);
+}
+
+// The generators of the firmware versions before 2.4.X, by name.
+std::unique_ptr<SafetyCommandGenerator_t05_v02> generator(const QString &name)
+{
+    if (name == QLatin1String("2.1.X"))
+        return std::make_unique<SafetyCommandGenerator_t05_Ver2_1_X>();
+    if (name == QLatin1String("2.3.X"))
+        return std::make_unique<SafetyCommandGenerator_t05_Ver2_3_X>();
+    if (name == QLatin1String("2.3.X low-cost"))
+        return std::make_unique<SafetyCommandGenerator_t05_Ver2_3_X_Lowcost>();
+    return std::make_unique<SafetyCommandGenerator_t05_v02>();
+}
+
+const QStringList generatorNames = {"v02", "2.1.X", "2.3.X", "2.3.X low-cost"};
+}
+
+class TestSafetyCommandGeneratorV02 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readDispatch_data();
+    void readDispatch();
+    void writeDispatch();
+    void extendedFunctions_data();
+    void extendedFunctions();
+    void encoderWithInputE();
+    void lowCostKeepsTheT05EncoderBlock();
+    void errorLog();
+};
+
+void TestSafetyCommandGeneratorV02::readDispatch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Generator::SensorParamType>("block");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QList<QPair<Generator::SensorParamType, QByteArray>> table = {
+        {Generator::Sensing, "SR00"},
+        {Generator::ProjectInfo, "SR01"},
+        {Generator::ProjectInfo2, "SR01"},
+        {Generator::ProjectInfo3, "SR01"},
+        {Generator::ProjectInfo4, "SR01"},
+        {Generator::AreaSequence, "SR02"},
+        {Generator::AreaSequence1, "SR02"},
+        {Generator::AreaSequence2, "SR02"},
+        {Generator::AreaSequence4, "SR02"},
+        {Generator::EDM, "SR03"},
+        {Generator::Interlock, "SR04"},
+        {Generator::ReferenceMonitor, "SR05"},
+        {Generator::Muting, "SR06"},
+        {Generator::MasterSlave, "SR07"},
+        {Generator::EncoderInput, "encoder"},
+        {Generator::ExtendedEncoderInput1, "encoder"},
+        {Generator::ExtendedEncoderInput2, "encoder"},
+        {Generator::ExtendedEncoderInput3, "encoder"},
+        {Generator::IPAddress, "SR09"},
+        {Generator::ResponseTime, "OR00"},
+        {Generator::ExtendedFunctions, "SR0A"},
+        {Generator::ExtendedFunctions2, "SR0A"},
+        {Generator::ConfigurationID, ""},
+        {Generator::AreaCount, ""},
+        {Generator::Udp, ""},
+        {Generator::SlaveAddress, ""},
+        {Generator::AuxiliaryOutput, ""},
+        {Generator::Comment, ""},
+        {Generator::ExtendedEncoderInput, ""},
+        {Generator::EncoderBasic, ""},
+        {Generator::EncoderSpeedHigh8, ""},
+    };
+    for (const QString &name : generatorNames) {
+        for (const auto &row : table) {
+            const QByteArray expected = row.second != "encoder" ? row.second
+                                        : name == QLatin1String("2.3.X") ? QByteArray("SR0B")
+                                                                         : QByteArray("SR08");
+            QTest::addRow("%s %d", qPrintable(name), int(row.first)) << name << row.first << expected;
+        }
+    }
+}
+
+void TestSafetyCommandGeneratorV02::readDispatch()
+{
+    QFETCH(QString, name);
+    QFETCH(Generator::SensorParamType, block);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(generator(name)->readSettingCommand(block), expected);
+}
+
+void TestSafetyCommandGeneratorV02::writeDispatch()
+{
+    const auto s = settings();
+    const RequestAreaList areas;
+    for (const QString &name : generatorNames) {
+        const auto g = generator(name);
+        Generator::SensorParamType block = Generator::ExtendedFunctions;
+        QCOMPARE(g->writeSettingBlock(block, s.get(), areas, false).left(4), QByteArray("SW0A"));
+        for (int number = Generator::AreaCount; number < Generator::TotalCount; ++number) {
+            block = Generator::SensorParamType(number);
+            const bool t05Block = number >= Generator::ProjectInfo && number <= Generator::ExtendedFunctions;
+            QCOMPARE(g->writeSettingBlock(block, s.get(), areas, false).isEmpty(), !t05Block);
+        }
+    }
+}
+
+void TestSafetyCommandGeneratorV02::extendedFunctions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("responseTime");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray start = "SW0A" "10" "00" "010203" + rep("00", 29);
+    QTest::newRow("v02") << "v02" << 1 << start + rep("0", 16);
+    QTest::newRow("2.1.X one second") << "2.1.X" << 0 << start + "00" + rep("0", 14);
+    QTest::newRow("2.1.X active response time") << "2.1.X" << 1 << start + "01" + rep("0", 14);
+    QTest::newRow("2.3.X") << "2.3.X" << 1 << start + "01" + rep("0", 14);
+    QTest::newRow("2.3.X low-cost") << "2.3.X low-cost" << 1 << start + "01" + rep("0", 14);
+}
+
+void TestSafetyCommandGeneratorV02::extendedFunctions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, responseTime);
+    QFETCH(QByteArray, expected);
+
+    const auto s = settings([=](Settings *s) {
+        s->nanoSegDisplaySetting()->setEnabled(true);
+        s->laserOffModeSetting()->setAreaNumber(-1);
+        s->sensingSetting()->setActiveAreas(3);
+        s->referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(responseTime));
+    });
+    RequestAreaList areas;
+    areas.appendMissing();
+    for (int n = 1; n <= 3; ++n)
+        areas.append(area(QString(), n));
+    areas.append(area(QString(), 9)); // beyond the active areas
+    const auto g = generator(name);
+    QCOMPARE(g->extendedFunctionsCommand(s.get(), areas, false), expected);
+    QCOMPARE(g->extendedFunctionsCommand(s.get(), areas, true), readBackOf(expected));
+    QCOMPARE(expected.size(), 4 + 84);
+
+    // An area the list lacks within the active areas contributes 00.
+    RequestAreaList gap;
+    gap.appendMissing();
+    gap.append(area(QString(), 1));
+    gap.appendMissing();
+    gap.append(area(QString(), 3));
+    QCOMPARE(g->extendedFunctionsCommand(s.get(), gap, false).mid(8, 6), QByteArray("010003"));
+}
+
+void TestSafetyCommandGeneratorV02::encoderWithInputE()
+{
+    SafetyCommandGenerator_t05_Ver2_3_X g;
+    const auto s = settings([](Settings *s) {
+        EncoderInputSetting *encoder = s->encoderInputSetting();
+        encoder->setEnabled(true);
+        QVector<EncoderPatternSetting> patterns(8);
+        patterns[0] = staticPattern(1, -10, 10);
+        patterns[5] = staticPattern(7, -20, 20);
+        patterns[6] = encoderPattern({EncoderSpeedArgs(-30, 30, 31)});
+        encoder->setPatterns(patterns);
+    });
+    Generator::SensorParamType block = Generator::EncoderInput;
+    const QByteArray header = "SW0B" "01";
+    const QByteArray counts = "0032" "0032" "00";
+    QMap<int, QByteArray> none;
+    auto table = [](int area, const QByteArray &value) {
+        QByteArray t;
+        for (int a = 0; a < 32; ++a)
+            t += a == area ? value : QByteArray("7FFF");
+        return t;
+    };
+    const QByteArray absent = rep("7FFF", 32);
+
+    QCOMPARE(g.writeSettingBlock(block, s.get(), RequestAreaList(), false),
+             header + "00" + counts + "01" + rep("00", 7) + rep("01", 1) + rep("00", 7) + "01" + rep("FF", 7)
+                 + table(1, "FFF6") + absent.repeated(7) + table(1, "000A") + absent.repeated(7));
+
+    s->encoderInputSetting()->setInputEEnabled(true);
+    const QByteArray withE = g.writeSettingBlock(block, s.get(), RequestAreaList(), false);
+    QCOMPARE(withE, header + "01" + counts + "0100000000010000" + "0100000000010200" + "01FFFFFFFF07FFFF"
+                        + table(1, "FFF6") + absent.repeated(4) + table(7, "FFEC") + table(31, "FFE2") + absent
+                        + table(1, "000A") + absent.repeated(4) + table(7, "0014") + table(31, "001E") + absent);
+    QCOMPARE(withE.size(), 4 + 2110);
+    QCOMPARE(g.readEncoderInputCommand(4), QByteArray("SR0B"));
+}
+
+void TestSafetyCommandGeneratorV02::lowCostKeepsTheT05EncoderBlock()
+{
+    SafetyCommandGenerator_t05_Ver2_3_X_Lowcost g;
+    const auto s = settings([](Settings *s) { s->encoderInputSetting()->setInputEEnabled(true); });
+    Generator::SensorParamType block = Generator::EncoderInput;
+    const QByteArray payload = g.writeSettingBlock(block, s.get(), RequestAreaList(), false);
+    QCOMPARE(payload.left(4), QByteArray("SW08"));
+    QCOMPARE(payload.size(), 4 + 1060);
+    QCOMPARE(g.readSettingCommand(block), QByteArray("SR08"));
+}
+
+void TestSafetyCommandGeneratorV02::errorLog()
+{
+    QCOMPARE(SafetyCommandGenerator_t05_v01().readErrorLogCommand(), QByteArray("ER01"));
+    QCOMPARE(generator("v02")->readErrorLogCommand(), QByteArray("ER01"));
+    QCOMPARE(generator("2.1.X")->readErrorLogCommand(), QByteArray("ER01"));
+    QCOMPARE(generator("2.3.X")->readErrorLogCommand(), QByteArray("ER02"));
+    QCOMPARE(generator("2.3.X low-cost")->readErrorLogCommand(), QByteArray("ER02"));
+}
+
+QTEST_GUILESS_MAIN(TestSafetyCommandGeneratorV02)
+#include "tst_safetycommandgenerator_t05_v02.moc"
