@@ -1,10 +1,7 @@
 #include "device/requestarealist.h"
 
-#if __has_include("model/areaobject.h") && __has_include("model/regionobject.h")
 #include "model/areaobject.h"
 #include "model/regionobject.h"
-#define ZW_REQUEST_AREAS_READABLE 1
-#endif
 
 namespace {
 constexpr int ProtectionKind = 3;
@@ -15,7 +12,6 @@ RequestAreaList::RequestAreaList(const QVector<QSharedPointer<AreaObject>> &area
 {
     m_entries.reserve(areas.size());
     for (const QSharedPointer<AreaObject> &object : areas) {
-#ifdef ZW_REQUEST_AREAS_READABLE
         if (object.isNull()) {
             appendMissing();
             continue;
@@ -35,11 +31,6 @@ RequestAreaList::RequestAreaList(const QVector<QSharedPointer<AreaObject>> &area
             }
         }
         append(area);
-#else
-        // The area model is not part of this build yet: no area can be read.
-        Q_UNUSED(object)
-        appendMissing();
-#endif
     }
 }
 

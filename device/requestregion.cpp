@@ -1,8 +1,6 @@
 #include "device/requestregion.h"
 
-#if __has_include("model/regionobject.h")
 #include "model/regionobject.h"
-#define ZW_REQUEST_REGIONS_READABLE 1
 
 namespace {
 QVector<RequestRegion::Point> outlineOf(const RegionObject *region)
@@ -15,12 +13,10 @@ QVector<RequestRegion::Point> outlineOf(const RegionObject *region)
     return result;
 }
 }
-#endif
 
 RequestRegion RequestRegion::fromRegion(const QSharedPointer<AbstractRegionObject> &object)
 {
     RequestRegion region;
-#ifdef ZW_REQUEST_REGIONS_READABLE
     const auto *concrete = dynamic_cast<const RegionObject *>(object.data());
     if (!concrete)
         return region;
@@ -36,9 +32,5 @@ RequestRegion RequestRegion::fromRegion(const QSharedPointer<AbstractRegionObjec
     region.hasMaster = master != nullptr;
     if (master)
         region.masterPoints = outlineOf(master);
-#else
-    // The region model is not part of this build yet: no region can be read.
-    Q_UNUSED(object)
-#endif
     return region;
 }

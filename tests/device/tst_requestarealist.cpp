@@ -3,9 +3,6 @@
 
 #include <QtTest>
 
-#if __has_include("model/areaobject.h") && __has_include("model/regionobject.h") \
-    && __has_include("model/krm_rv_regionfactory.h")
-#define ZW_AREA_MODEL_BUILT 1
 #include "generatortestsupport.h"
 
 #include "device/safetycommandgenerator_t05_v01.h"
@@ -16,7 +13,6 @@
 #include "model/regionobject.h"
 #include "model/regionpoint.h"
 #include "model/sensingsetting.h"
-#endif
 
 // What the request generators read of the area model: the areas of the scanner control's list
 // and the regions of an area request.
@@ -31,23 +27,11 @@ private slots:
     void readsARegionAndItsMaster();
     void buildsRequestsFromTheModel();
 
-#ifdef ZW_AREA_MODEL_BUILT
 private:
     QSharedPointer<AreaObject> makeArea(int id, int regions);
     KRM_RV_RegionFactory m_factory;
-#endif
 };
 
-#ifndef ZW_AREA_MODEL_BUILT
-void TestRequestAreaList::initTestCase()
-{
-    QSKIP("the area model is not part of this build");
-}
-void TestRequestAreaList::cleanupTestCase() {}
-void TestRequestAreaList::readsTheAreasOfTheList() {}
-void TestRequestAreaList::readsARegionAndItsMaster() {}
-void TestRequestAreaList::buildsRequestsFromTheModel() {}
-#else
 
 void TestRequestAreaList::initTestCase()
 {
@@ -164,7 +148,6 @@ void TestRequestAreaList::buildsRequestsFromTheModel()
                  + GeneratorTest::field128("Undefined") + GeneratorTest::field128("dock")
                  + GeneratorTest::field128().repeated(31));
 }
-#endif
 
 QTEST_GUILESS_MAIN(TestRequestAreaList)
 #include "tst_requestarealist.moc"
