@@ -1,0 +1,3 @@
+#include "model/contentsupport.h"
+
+ContentSupport::~ContentSupport() = default;

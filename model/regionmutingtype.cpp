@@ -1,0 +1,178 @@
+#include "model/regionmutingtype.h"
+
+#include "model/regionprotectiontype.h"
+
+#include <QPolygonF>
+
+namespace {
+
+constexpr int MutingMinRun = 8;
+
+} // namespace
+
+int RegionMutingType::type() const
+{
+    return MutingRegion;
+}
+
+bool RegionMutingType::matchesMaster(const QVector<RegionPoint> &points) const
+{
+    return masterPoints().size() == points.size();
+}
+
+QVector<RegionPoint> RegionMutingType::fillFromMaster(const QVector<RegionPoint> &points) const
+{
+    if (points.isEmpty() || !matchesMaster(points))
+        return points;
+    const QVector<RegionPoint> master = masterPoints();
+    QVector<RegionPoint> result = points;
+    for (int i = 0; i < result.size(); ++i) {
+        if (result.at(i).distance == 0)
+            result[i].setDistance(master.at(i).distance);
+    }
+    return result;
+}
+
+QVector<RegionPoint> RegionMutingType::markRunEnds(const QVector<RegionPoint> &points)
+{
+    QVector<RegionPoint> result = points;
+    const int n = result.size();
+    for (int i = 0; i < n; ++i) {
+        if (result.at(i).distance <= 0)
+            continue;
+        const bool startsRun = i == 0 || result.at(i - 1).distance <= 0;
+        const bool endsRun = i == n - 1 || result.at(i + 1).distance <= 0;
+        if (startsRun || endsRun)
+            result[i].vertex = true;
+    }
+    return result;
+}
+
+QVector<RegionPoint> RegionMutingType::normalize(const QVector<RegionPoint> &points) const
+{
+    if (!matchesMaster(points))
+        return points;
+    const QVector<RegionPoint> master = masterPoints();
+    QVector<RegionPoint> result = points;
+    for (int i = 0; i < result.size(); ++i) {
+        if (result.at(i).distance > master.at(i).distance)
+            result[i].setDistance(0);
+    }
+    return markRunEnds(result);
+}
+
+QVector<RegionPoint> RegionMutingType::addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const
+{
+    return RegionPolygonType::addControlPoint(markRunEnds(fillFromMaster(points)), p);
+}
+
+QVector<RegionPoint> RegionMutingType::addLine(const QVector<RegionPoint> &points, const QLineF &line) const
+{
+    return RegionPolygonType::removeLine(fillFromMaster(points), line);
+}
+
+QVector<RegionPoint> RegionMutingType::addSquare(const QVector<RegionPoint> &points, QVector<QPointF> corners) const
+{
+    if (corners.size() <= 3)
+        return points;
+    return RegionPolygonType::addSquare(fillFromMaster(points), corners);
+}
+
+QVector<RegionPoint> RegionMutingType::addCircle(const QVector<RegionPoint> &points, const QPointF &centre,
+                                                 double radius) const
+{
+    return RegionPolygonType::removeCircle(fillFromMaster(points), centre, radius);
+}
+
+QVector<RegionPoint> RegionMutingType::addArc(const QVector<RegionPoint> &points, const QPointF &centre,
+                                              double radius, double startAngle, double endAngle) const
+{
+    return RegionPolygonType::removeArc(fillFromMaster(points), centre, radius, startAngle, endAngle);
+}
+
+QVector<RegionPoint> RegionMutingType::moveControlPoint(const QVector<RegionPoint> &points, int &step,
+                                                        QPointF target) const
+{
+    const QVector<RegionPoint> filled = fillFromMaster(points);
+    const int b = stepIndexOf(filled, target);
+    if (b < 0 || step < 0 || step >= filled.size())
+        return filled;
+    const QVector<RegionPoint> master = masterPoints();
+    if (b < master.size()) {
+        const QLineF toTarget(QPointF(0.0, 0.0), target);
+        const int limit = master.at(b).distance;
+        if (toTarget.length() > limit) {
+            QLineF onMaster = toTarget;
+            onMaster.setLength(limit);
+            target = onMaster.p2();
+        }
+    }
+    QVector<RegionPoint> result = RegionPolygonType::removeControlPoint(filled, filled.at(step).position);
+    result = RegionPolygonType::addControlPoint(result, target);
+    step = b;
+    return normalize(result);
+}
+
+QVector<RegionPoint> RegionMutingType::removeControlPoint(const QVector<RegionPoint> &points,
+                                                          const QPointF &p) const
+{
+    return RegionPolygonType::removeControlPoint(fillFromMaster(points), p);
+}
+
+QVector<RegionPoint> RegionMutingType::removeLine(const QVector<RegionPoint> &points, const QLineF &line) const
+{
+    return RegionPolygonType::addLine(fillFromMaster(points), line);
+}
+
+QVector<RegionPoint> RegionMutingType::removeSquare(const QVector<RegionPoint> &points,
+                                                    QVector<QPointF> corners) const
+{
+    return RegionPolygonType::removeSquare(fillFromMaster(points), corners);
+}
+
+QVector<RegionPoint> RegionMutingType::removeCircle(const QVector<RegionPoint> &points, const QPointF &centre,
+                                                    double radius) const
+{
+    return RegionPolygonType::addCircle(fillFromMaster(points), centre, radius);
+}
+
+QVector<RegionPoint> RegionMutingType::removeArc(const QVector<RegionPoint> &points, const QPointF &centre,
+                                                 double radius, double startAngle, double endAngle) const
+{
+    return RegionPolygonType::addArc(fillFromMaster(points), centre, radius, startAngle, endAngle);
+}
+
+QPainterPath RegionMutingType::painterPath(const QVector<RegionPoint> &points) const
+{
+    QPainterPath path;
+    const QVector<RegionPoint> master = masterPoints();
+    if (fillFromMaster(points) == master)
+        return path;
+    const int n = points.size();
+    const bool banded = master.size() == n;
+    int i = 0;
+    while (i < n) {
+        if (points.at(i).distance <= 0) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        QPolygonF polygon;
+        while (i < n && points.at(i).distance > 0)
+            polygon.append(points.at(i++).position);
+        if (banded) {
+            for (int k = i - 1; k >= first; --k)
+                polygon.append(master.at(k).position);
+        }
+        polygon.append(points.at(first).position);
+        path.addPolygon(polygon);
+    }
+    if (path.elementCount() > 0)
+        path.closeSubpath();
+    return path;
+}
+
+bool RegionMutingType::isValid(const QVector<RegionPoint> &points, double minRange) const
+{
+    return RegionProtectionType::runsAreValid(fillFromMaster(points), minRange, MutingMinRun, true);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMetaType>
+#include <QPointF>
+#include <QVector>
+
+// One angle step of a region outline: the outline's distance from the scanner at the step's
+// angle, the cached plane position of that outline point and whether the step is a control
+// point (a vertex of the drawn outline).
+//
+// Plane convention: the scanner is the origin, distances are in mm and angles in degrees,
+// counter-clockwise from the positive x axis with y growing downwards, so the point of
+// (distance d, angle a) is (d cos a, -d sin a).
+struct RegionPoint
+{
+    RegionPoint() = default;
+    RegionPoint(bool vertex, int distance, double angle);
+
+    // Stores both and derives the position.
+    void setPolar(int distance, double angle);
+    // A distance of 0 or more re-derives the position at the kept angle; a distance of 0 or
+    // less clears the vertex flag (a negative distance changes nothing else).
+    void setDistance(int distance);
+    // Stores an exact plane point (on the step's ray); the distance becomes its truncated length.
+    void setPosition(const QPointF &point);
+
+    // The plane point of a distance at an angle.
+    static QPointF polarPoint(double distance, double angle);
+
+    // Registers "RegionPoint" and "QVector<RegionPoint>" with the meta-type system.
+    static void registerMetaTypes();
+
+    bool operator==(const RegionPoint &other) const;
+    bool operator!=(const RegionPoint &other) const { return !(*this == other); }
+
+    bool vertex = false;
+    QPointF position;
+    int distance = 0;
+    double angle = 0.0;
+};
+
+Q_DECLARE_METATYPE(RegionPoint)
+Q_DECLARE_METATYPE(QVector<RegionPoint>)

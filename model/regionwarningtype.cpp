@@ -1,0 +1,14 @@
+#include "model/regionwarningtype.h"
+
+#include "model/regionprotectiontype.h"
+
+int RegionWarningType::type() const
+{
+    return WarningRegion;
+}
+
+bool RegionWarningType::isValid(const QVector<RegionPoint> &points, double minRange) const
+{
+    return RegionProtectionType::runsAreValid(points, minRange, RegionProtectionType::minRunSteps(stepsFactor()),
+                                              true);
+}

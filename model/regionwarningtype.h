@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/regionpolygontype.h"
+
+// Warning region: an outline whose violation only warns.
+class RegionWarningType : public RegionPolygonType
+{
+public:
+    int type() const override;
+    // The protection rule, except that an outline without any step beyond the minimum range is valid.
+    bool isValid(const QVector<RegionPoint> &points, double minRange) const override;
+};

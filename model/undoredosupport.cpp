@@ -1,0 +1,88 @@
+#include "model/undoredosupport.h"
+
+UndoRedoSupport::~UndoRedoSupport() = default;
+
+UndoRedoSupport &UndoRedoSupport::operator=(const UndoRedoSupport &other)
+{
+    if (this != &other) {
+        m_currentIndex = other.m_currentIndex;
+        m_snapshots = other.m_snapshots;
+        m_maxSnapshots = other.m_maxSnapshots;
+        m_restoring = other.m_restoring;
+    }
+    return *this;
+}
+
+void UndoRedoSupport::undo()
+{
+    if (!isUndoRedoEnabled())
+        return;
+    if (m_currentIndex <= 0 || m_currentIndex >= m_snapshots.size())
+        return;
+    restoreAt(m_currentIndex - 1);
+}
+
+void UndoRedoSupport::redo()
+{
+    if (!isUndoRedoEnabled())
+        return;
+    if (m_currentIndex < 0 || m_currentIndex + 1 >= m_snapshots.size())
+        return;
+    restoreAt(m_currentIndex + 1);
+}
+
+void UndoRedoSupport::restoreAt(int index)
+{
+    // Whatever the object announces while it takes the old state back must not be recorded.
+    m_restoring = true;
+    m_currentIndex = index;
+    restoreSnapshot(m_snapshots.at(index));
+    m_restoring = false;
+    undoHistoryChanged();
+}
+
+void UndoRedoSupport::pushSnapshot()
+{
+    if (m_restoring)
+        return;
+
+    // A new state after some undos discards the redo branch.
+    while (m_snapshots.size() > m_currentIndex + 1 && !m_snapshots.isEmpty())
+        m_snapshots.removeLast();
+
+    const QString snapshot = currentSnapshot();
+    if (m_currentIndex >= 0 && m_currentIndex < m_snapshots.size()
+        && m_snapshots.at(m_currentIndex) == snapshot) {
+        return;
+    }
+
+    m_snapshots.append(snapshot);
+    ++m_currentIndex;
+    while (m_snapshots.size() > m_maxSnapshots && !m_snapshots.isEmpty()) {
+        m_snapshots.removeFirst();
+        --m_currentIndex;
+    }
+    undoHistoryChanged();
+}
+
+void UndoRedoSupport::resetHistory()
+{
+    m_currentIndex = -1;
+    m_snapshots.clear();
+    pushSnapshot();
+}
+
+void UndoRedoSupport::setMaxUndoSize(int maximum)
+{
+    m_maxSnapshots = maximum;
+}
+
+bool UndoRedoSupport::canUndo() const
+{
+    return isUndoRedoEnabled() && m_currentIndex > 0 && m_currentIndex < m_snapshots.size();
+}
+
+bool UndoRedoSupport::canRedo() const
+{
+    return isUndoRedoEnabled() && m_currentIndex >= 0 && m_currentIndex + 1 < m_snapshots.size();
+}

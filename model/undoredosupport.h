@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Undo history made of whole-object text snapshots. Undo and redo replace the object's entire
+// state by an earlier or a later snapshot; nothing here knows individual edit commands.
+class UndoRedoSupport
+{
+public:
+    UndoRedoSupport() = default;
+    UndoRedoSupport(const UndoRedoSupport &other) = default;
+    virtual ~UndoRedoSupport();
+
+    // Copies the whole history, current position and limit included.
+    virtual UndoRedoSupport &operator=(const UndoRedoSupport &other);
+
+    void undo();
+    void redo();
+    void pushSnapshot();
+    void resetHistory();
+    void setMaxUndoSize(int maximum);
+
+    bool canUndo() const;
+    bool canRedo() const;
+
+    int currentIndex() const { return m_currentIndex; }
+    int snapshotCount() const { return m_snapshots.size(); }
+    int maxUndoSize() const { return m_maxSnapshots; }
+    bool isRestoring() const { return m_restoring; }
+
+protected:
+    virtual QString currentSnapshot() const = 0;
+    virtual void restoreSnapshot(const QString &snapshot) = 0;
+    virtual bool isUndoRedoEnabled() const = 0;
+    virtual void undoHistoryChanged() = 0;
+
+private:
+    void restoreAt(int index);
+
+    int m_currentIndex = -1;
+    QStringList m_snapshots;
+    int m_maxSnapshots = 50;
+    bool m_restoring = false;
+};
