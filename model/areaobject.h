@@ -50,6 +50,9 @@ public:
 
     using RegionVector = QVector<QSharedPointer<AbstractRegionObject>>;
 
+    // The kind argument that stands for every region (regionCount, setRegionsCount, removeRegion).
+    static constexpr int AllRegions = -1;
+
     explicit AreaObject(QObject *parent = nullptr, AbstractRegionFactory *factory = nullptr);
     ~AreaObject() override;
 
@@ -98,7 +101,7 @@ public:
     QString paramSeparator() const;
 
     // Regions.
-    int regionCount(RegionType::RegionTypeEnum type) const;
+    int regionCount(int type) const;
     QSharedPointer<AbstractRegionObject> regionAt(int position) const;
     RegionObject *regionObjectAt(int position) const;
     RegionObject *findRegionObject(RegionType::RegionTypeEnum type, int id) const;
@@ -128,7 +131,7 @@ public:
     bool isCommentAcceptable(const QString &text) const;
 
 public slots:
-    void setRegionsCount(RegionType::RegionTypeEnum type, int count);
+    void setRegionsCount(int type, int count);
     void setNoLaserAreaNumber(int id);
     void setWarningRange(double range);
     void setProtectionRange(double range);
@@ -178,7 +181,7 @@ public slots:
     QSharedPointer<AbstractRegionObject> addRegion(RegionType::RegionTypeEnum type);
     void addMutingRegion(QSharedPointer<AbstractRegionObject> masterObject);
     void removeRegion(int id);
-    void removeRegion(RegionType::RegionTypeEnum type, int id);
+    void removeRegion(int type, int id);
     int updateRegionCount(RegionType::RegionTypeEnum type);
     void setDualProtectionEnabled(bool enabled);
 
@@ -207,6 +210,12 @@ private slots:
     void onAreaChanged();
 
 private:
+    friend class AreaRegionLayout;
+    friend class AreaTextForm;
+
+    static RegionObject *regionObject(const QSharedPointer<AbstractRegionObject> &region);
+    static bool isCountedKind(int type);
+
     void assignFrom(const AreaObject &other, bool withHistory);
     void applyEnableRules();
     void refreshParametersModels();
@@ -214,12 +223,10 @@ private:
     void connectRegion(AbstractRegionObject *region, bool followRainFilter);
     void detachRegion(AbstractRegionObject *region);
     void tieMutingRegions();
-    void renumberAfterRemoval(RegionType::RegionTypeEnum type, int position, int remaining);
-    void removeByTextForm(RegionType::RegionTypeEnum type, int id);
-    void storeCount(RegionType::RegionTypeEnum type, int count);
+    int updateCount(int type);
+    void storeCount(int type, int count);
     template<typename Predicate, typename Operation>
     void forRegions(Predicate predicate, Operation operation);
-    void applyContentItem(const QString &key, const QString &value);
 
     int m_id = 0;
     AreaType m_areaType = NormalAreaType;

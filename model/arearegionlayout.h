@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSharedPointer>
+
+#include "model/areaobject.h"
+
+class AbstractRegionObject;
+
+// The rules by which an area adds, removes, counts, numbers and ties its regions: protection
+// regions first with ids 0, 1, 2, ..., their muting regions after them, then warning and
+// reference regions. The area's slots of the same names run these on the area.
+class AreaRegionLayout
+{
+public:
+    explicit AreaRegionLayout(AreaObject &area);
+
+    QSharedPointer<AbstractRegionObject> addRegion(RegionType::RegionTypeEnum type);
+    void addMutingRegion(QSharedPointer<AbstractRegionObject> masterObject);
+    void removeRegion(int position);
+    void removeRegion(int type, int id);
+    void setRegionsCount(int type, int count);
+    void setRegionCount(int count);
+    void setDualProtectionEnabled(bool enabled);
+    void setMutingEnabled(bool enabled);
+    void setMutingItemEnabled(int index, bool enabled);
+    void reset();
+
+private:
+    void renumberAfterRemoval(int type, int removedId, int remaining);
+    void removeByTextForm(int type, int id);
+
+    AreaObject &m_area;
+};

@@ -1,0 +1,124 @@
+#include "model/areatextform.h"
+
+#include "model/areaobject.h"
+#include "model/regionobject.h"
+
+namespace {
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+QString AreaTextForm::write(const AreaObject &area)
+{
+    const QString sep = area.m_paramSeparator;
+    QString text;
+    auto item = [&text, &sep](const char *key, const QString &value) {
+        text += QLatin1String(key) + QLatin1Char('=') + value + sep;
+    };
+    item("Area", QString::number(area.m_id));
+    item("Type", QString::number(int(area.m_areaType)));
+    item("Enabled", flag(area.m_enabled));
+    item("Comment", area.m_params.comment());
+    item("ScanSkipCount", QString::number(area.m_params.scanSkipCount()));
+    item("Muting", flag(area.m_muting));
+    item("TotalSteps", QString::number(area.m_totalSteps, 'g', 6));
+    item("StepsCount", QString::number(area.m_stepsCount, 'g', 6));
+    item("StepsFactor", QString::number(area.m_stepsFactor));
+    item("MinRange", QString::number(area.m_minRange, 'g', 6));
+    item("MaxRange", QString::number(area.m_maxRange, 'g', 6));
+    item("ProtectionCount", QString::number(area.regionCount(RegionType::ProtectionRegion)));
+    item("WarningCount", QString::number(area.regionCount(RegionType::WarningRegion)));
+    item("DualProtection", flag(area.m_dualProtection));
+    text += area.m_fieldSeparator;
+    QStringList regionLines;
+    regionLines.reserve(area.size());
+    for (const auto &region : area) {
+        regionLines.append(region ? region->content() : QString());
+    }
+    text += regionLines.join(area.m_fieldSeparator);
+    return text;
+}
+
+void AreaTextForm::read(AreaObject &area, const QString &content)
+{
+    area.updateRegionParamsModel();
+    area.beginUpdate();
+    const QStringList lines = content.split(area.m_fieldSeparator, Qt::SkipEmptyParts);
+    if (!lines.isEmpty()) {
+        const QStringList items = lines.first().split(area.m_paramSeparator, Qt::SkipEmptyParts);
+        for (const QString &item : items) {
+            const QStringList parts = item.split(area.m_keyValueSeparator, Qt::SkipEmptyParts);
+            if (parts.size() >= 2) {
+                applyItem(area, parts.at(0), parts.at(1));
+            } else if (parts.size() == 1 && parts.first() == QLatin1String("Comment")) {
+                area.m_params.setComment(QString());
+                area.setChangeState(true);
+            }
+        }
+    }
+    if (area.m_muting) {
+        const int count = area.regionCount(RegionType::MutingRegion);
+        for (int i = 0; i < count; ++i) {
+            RegionObject *muting = area.findRegionObject(RegionType::MutingRegion, i);
+            if (muting && !muting->followsMaster()) {
+                muting->setMasterRegion(area.findRegion(RegionType::ProtectionRegion, i));
+            }
+        }
+    }
+    for (int k = 1; k < lines.size() && k - 1 < area.size(); ++k) {
+        if (const auto region = area.at(k - 1)) {
+            region->setContent(lines.at(k), QStringList());
+        }
+    }
+    area.endUpdate();
+}
+
+void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString &value)
+{
+    bool ok = false;
+    int number = value.toInt(&ok, 10);
+    if (!ok) {
+        number = 0;
+    }
+    if (key == QLatin1String("Type")) {
+        if (number != int(area.m_areaType)) {
+            area.beginUpdate();
+            area.m_areaType = static_cast<AreaObject::AreaType>(number);
+            area.applyEnableRules();
+            area.endUpdate();
+        }
+    } else if (key == QLatin1String("Comment")) {
+        // Items are split at "=" and the parameter separator, so the value holds neither.
+        area.m_params.setComment(value);
+        area.setChangeState(true);
+    } else if (key == QLatin1String("ScanSkipCount")) {
+        if (number != area.m_params.scanSkipCount()) {
+            area.m_params.setScanSkipCount(number);
+            area.updateRegionParamsModel();
+        }
+    } else if (key == QLatin1String("Enabled")) {
+        area.m_enabled = number == 1;
+        if (area.m_enabled) {
+            area.applyEnableRules();
+        }
+        emit area.enabledChanged(area.m_enabled);
+    } else if (key == QLatin1String("Muting")) {
+        area.setMutingEnabled(number == 1);
+    } else if (key == QLatin1String("TotalSteps")) {
+        area.setTotalSteps(double(number));
+    } else if (key == QLatin1String("StepsCount")) {
+        area.setStepsCount(double(number));
+    } else if (key == QLatin1String("StepsFactor")) {
+        area.setStepsFactor(number);
+    } else if (key == QLatin1String("ProtectionCount")) {
+        area.setProtectionCount(number);
+    } else if (key == QLatin1String("WarningCount")) {
+        area.setWarningCount(number);
+    } else if (key == QLatin1String("DualProtection")) {
+        area.setDualProtectionEnabled(number == 1);
+    }
+}
