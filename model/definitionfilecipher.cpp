@@ -19,6 +19,18 @@ quint16 checksum(const QByteArray &data)
     return qChecksum(data.constData(), uint(data.size()));
 }
 
+// qUncompress trusts the length in the first four bytes and allocates it up front, so a
+// damaged or foreign file could ask for gigabytes. Definition files are far smaller.
+QByteArray uncompress(const QByteArray &data)
+{
+    if (data.size() < 4)
+        return QByteArray();
+    const quint32 declared = qFromBigEndian<quint32>(data.constData());
+    if (declared > quint32(DefinitionFileCipher::maxUncompressedSize))
+        return QByteArray();
+    return qUncompress(data);
+}
+
 } // namespace
 
 DefinitionFileCipher::DefinitionFileCipher(quint64 key)
@@ -35,9 +47,7 @@ QByteArray DefinitionFileCipher::readDefinitionFile(const QString &path) const
         return QByteArray();
     const QByteArray whole = file.readAll();
     file.close();
-    if (whole.size() < 4)
-        return QByteArray();
-    return decode(qUncompress(whole));
+    return decode(uncompress(whole));
 }
 
 QByteArray DefinitionFileCipher::decode(const QByteArray &block) const
@@ -72,7 +82,7 @@ QByteArray DefinitionFileCipher::decode(const QByteArray &block) const
     }
 
     if (flags & Compressed)
-        return body.isEmpty() ? QByteArray() : qUncompress(body);
+        return uncompress(body);
     return body;
 }
 

@@ -20,6 +20,8 @@ public:
     };
 
     static constexpr char formatVersion = 3;
+    // Larger declared sizes of a compressed layer are treated as damage.
+    static constexpr int maxUncompressedSize = 64 * 1024 * 1024;
 
     explicit DefinitionFileCipher(quint64 key);
 

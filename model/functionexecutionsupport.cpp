@@ -9,11 +9,14 @@
 namespace {
 
 FunctionExecutionSupport *s_instance = nullptr;
+bool s_tearingDown = false;
 
 void destroyInstance()
 {
+    s_tearingDown = true;
     delete s_instance;
     s_instance = nullptr;
+    s_tearingDown = false;
 }
 
 // Deferred while events still run (a script may be on the stack), immediate once the
@@ -22,7 +25,7 @@ void release(QObject *object)
 {
     if (!object)
         return;
-    if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+    if (!s_tearingDown && QCoreApplication::instance() && !QCoreApplication::closingDown())
         object->deleteLater();
     else
         delete object;

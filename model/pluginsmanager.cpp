@@ -51,8 +51,15 @@ PluginsManager *PluginsManager::instance()
 
 void PluginsManager::destroyInstance()
 {
-    delete s_instance;
+    PluginsManager *manager = s_instance;
     s_instance = nullptr;
+    if (manager && manager->m_loadDepth > 0) {
+        // Asked from an event handler while this instance is still reading its files:
+        // it is deleted once that read has returned.
+        manager->deleteLater();
+        return;
+    }
+    delete manager;
 }
 
 void PluginsManager::setPluginsFolderOverride(const QString &folder)
@@ -132,6 +139,7 @@ void PluginsManager::setModelAndVersion(int model, int version)
     if (version == m_version && model == m_model)
         return;
 
+    ++m_loadDepth;
     bool modelChanged = false;
     if (model != m_model) {
         m_model = model;
@@ -148,6 +156,7 @@ void PluginsManager::setModelAndVersion(int model, int version)
     int selectedVersion = m_version;
     if (m_unsupportSettingManager)
         m_unsupportSettingManager->setModelAndVersion(selectedModel, selectedVersion);
+    --m_loadDepth;
 }
 
 void PluginsManager::validateModelAndVersion(int &model, int &version) const
@@ -241,7 +250,10 @@ AbstractCheckUnSupportSettings *PluginsManager::unsupportSettingChecker() const
 
 QJsonArray PluginsManager::responseTimeData(int scanSkipCount, bool rainFilter)
 {
-    return m_responseTime.data(scanSkipCount, rainFilter);
+    ++m_loadDepth;
+    const QJsonArray model = m_responseTime.data(scanSkipCount, rainFilter);
+    --m_loadDepth;
+    return model;
 }
 
 void PluginsManager::setMasterSlaveEnabled(bool enabled)

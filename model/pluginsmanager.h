@@ -103,4 +103,7 @@ private:
     int m_defaultVersion = -1;
     int m_extendComment = 0;
     bool m_referenceSettingToArea = false;
+    // Reads in progress; files are read while events run, and a handler may ask to destroy
+    // the instance meanwhile.
+    int m_loadDepth = 0;
 };

@@ -24,6 +24,9 @@ QVariant jsonDefaultValue(const QJsonObject &description)
         const int number = value.toString().toInt(&ok, 0);
         return ok ? QVariant(number) : QVariant(value.toString());
     }
+    // Numbers are doubles, as JSON has them; Qt would hand out whole numbers as qlonglong.
+    if (value.isDouble())
+        return QVariant(value.toDouble());
     return value.toVariant();
 }
 

@@ -1,0 +1,8 @@
+#include "model/abstractregionfactory.h"
+
+AbstractRegionFactory::AbstractRegionFactory(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AbstractRegionFactory::~AbstractRegionFactory() = default;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/regionfactory.h"
+
+// Region factory of the MZC model: protection and warning regions get a parameter set.
+class KRM_MZC_RegionFactory : public RegionFactory
+{
+public:
+    explicit KRM_MZC_RegionFactory(QObject *parent = nullptr);
+
+    void attachParameters(RegionObject *region, const RegionType::RegionTypeEnum &kind) override;
+};

@@ -1,0 +1,6 @@
+#include "model/krm_rv_regionfactory.h"
+
+KRM_RV_RegionFactory::KRM_RV_RegionFactory(QObject *parent)
+    : RegionFactory(parent)
+{
+}

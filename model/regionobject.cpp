@@ -1,0 +1,1041 @@
+#include "model/regionobject.h"
+
+#include "model/pluginsmanager.h"
+#include "model/regionparams.h"
+#include "model/regiontextform.h"
+
+#include <QColor>
+#include <QLineF>
+#include <QRectF>
+#include <QtGlobal>
+#include <QtMath>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Opens a batch on construction and closes it on every way out of the scope.
+class Batch
+{
+public:
+    explicit Batch(BatchUpdateSupport &object)
+        : m_object(object)
+    {
+        m_object.beginUpdate();
+    }
+    ~Batch() { m_object.endUpdate(); }
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+private:
+    BatchUpdateSupport &m_object;
+};
+
+// More steps than any scanner grid has; a step geometry asking for more is left alone, so a
+// damaged file cannot make the region allocate without bound.
+constexpr int MaxGridIntervals = 1 << 16;
+
+// Steps factors beyond this would make the staircase drawing multiply every step that often.
+constexpr int MaxStepsFactor = 64;
+
+constexpr double PlaneEpsilon = 1e-12;
+
+bool isAtOrigin(const QPointF &p)
+{
+    return qAbs(p.x()) <= PlaneEpsilon && qAbs(p.y()) <= PlaneEpsilon;
+}
+
+bool hasStrategy(int kind)
+{
+    return kind == RegionType::ReferenceRegion || kind == RegionType::ProtectionRegion
+        || kind == RegionType::WarningRegion || kind == RegionType::MutingRegion;
+}
+
+int truncatedRange(double range)
+{
+    if (range >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(range);
+}
+
+void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
+{
+    out += key;
+    out += value;
+    out += separator;
+}
+
+QString doubleText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+RegionObject::RegionObject(QObject *parent)
+    : AbstractRegionObject(parent)
+{
+    static const int registered = qRegisterMetaType<RegionParams *>("RegionParams*");
+    Q_UNUSED(registered)
+    resampleSteps();
+    connect(this, &AbstractRegionObject::maxRangeChanged, this, &RegionObject::onMaxRangeChanged);
+    connect(this, &AbstractRegionObject::minRangeChanged, this, &RegionObject::onMinRangeChanged);
+}
+
+RegionObject::~RegionObject() = default;
+
+// ---------------------------------------------------------------- batches and identity
+
+void RegionObject::batchStarted()
+{
+    blockSignals(true);
+}
+
+void RegionObject::batchEnded()
+{
+    blockSignals(false);
+    emit regionChanged();
+}
+
+int RegionObject::id() const
+{
+    return m_id;
+}
+
+void RegionObject::setId(int value)
+{
+    Batch batch(*this);
+    m_id = value;
+}
+
+bool RegionObject::isEnabled() const
+{
+    return m_enabled;
+}
+
+void RegionObject::setEnabled(bool isEnabled)
+{
+    m_enabled = isEnabled;
+    m_dirty = true;
+}
+
+RegionType::RegionTypeEnum RegionObject::zoneType() const
+{
+    return static_cast<RegionType::RegionTypeEnum>(m_zoneType);
+}
+
+bool RegionObject::changeState() const
+{
+    return m_changeState;
+}
+
+void RegionObject::setChangeState(bool state)
+{
+    m_changeState = state;
+}
+
+void RegionObject::setDirty()
+{
+    m_dirty = true;
+    emit regionChanged();
+}
+
+void RegionObject::paramsChanged()
+{
+    Batch batch(*this);
+}
+
+// ---------------------------------------------------------------- kind, label and colour
+
+void RegionObject::setLabel(QString arg)
+{
+    if (arg == m_label)
+        return;
+    {
+        Batch batch(*this);
+        m_label = arg;
+    }
+    emit onLabelChanged();
+}
+
+void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
+{
+    switch (type) {
+    case RegionType::ReferenceRegion:
+        setLabel(tr("Reference area"));
+        break;
+    case RegionType::ProtectionRegion:
+        setLabel(tr("Protection") + QStringLiteral(" %1").arg(m_id + 1));
+        break;
+    case RegionType::WarningRegion:
+        setLabel(tr("Warning") + QStringLiteral(" %1").arg(m_id + 1));
+        break;
+    default:
+        setLabel(QString());
+        break;
+    }
+}
+
+void RegionObject::setZoneType(RegionType::RegionTypeEnum arg)
+{
+    setZoneLabel(arg);
+    applyZoneColor(arg);
+    if (arg != m_zoneType) {
+        m_zoneType = arg;
+        emit onZoneTypeChanged(arg);
+    }
+}
+
+void RegionObject::applyZoneColor(RegionType::RegionTypeEnum kind)
+{
+    switch (kind) {
+    case RegionType::ReferenceRegion:
+        setColor(QColor(170, 255, 127));
+        break;
+    case RegionType::ProtectionRegion:
+        setColor(QColor(Qt::red));
+        break;
+    case RegionType::WarningRegion:
+        setColor(m_id == 1 ? QColor(Qt::yellow) : QColor(255, 170, 0));
+        break;
+    case RegionType::MutingRegion:
+        setColor(QColor(255, 170, 255));
+        break;
+    default:
+        setColor(QColor(Qt::black));
+        break;
+    }
+    setRegionType(kind);
+}
+
+void RegionObject::setNamedColor(QString name)
+{
+    if (name.isEmpty())
+        return;
+    QColor color;
+    color.setNamedColor(name);
+    setColor(color);
+}
+
+void RegionObject::setRegionType(RegionType::RegionTypeEnum kind)
+{
+    if (m_regionType && m_regionType->type() == kind)
+        return;
+    // A kind without strategy re-enters here from setZoneType(); the first call finishes it.
+    if (m_settingKind)
+        return;
+
+    QSharedPointer<RegionType> strategy;
+    if (hasStrategy(kind))
+        strategy = RegionType::create(kind);
+    if (strategy)
+        syncStrategy(*strategy);
+    m_regionType = strategy;
+
+    m_settingKind = true;
+    setZoneType(kind);
+    m_settingKind = false;
+
+    m_dirty = true;
+    if (!m_regionType)
+        return;
+    if (m_masterRegion && (kind & RegionType::MasterFollowerBit)) {
+        takeMasterInto(*m_regionType);
+        m_points = masterPoints();
+    }
+    m_points = m_regionType->normalize(m_points);
+    applyMaxRange();
+}
+
+void RegionObject::syncStrategy(RegionType &strategy) const
+{
+    strategy.setTolerance(m_tolerance);
+    strategy.setResolution(m_resolution);
+    strategy.setMaxRange(maxRange());
+    strategy.setMinRange(minRange());
+    strategy.setStepsFactor(m_stepsFactor);
+}
+
+// ---------------------------------------------------------------- step settings
+
+void RegionObject::setStepCount(double value)
+{
+    if (value == m_stepCount)
+        return;
+    {
+        Batch batch(*this);
+        m_stepCount = value;
+    }
+    emit onStepCountChanged(value);
+}
+
+void RegionObject::setTotalSteps(double value)
+{
+    if (value == m_totalSteps || !(value > 0))
+        return;
+    {
+        Batch batch(*this);
+        m_totalSteps = value;
+        setResolution(360.0 / value);
+    }
+    emit onTotalStepsChanged(value);
+}
+
+void RegionObject::setResolution(double resolution)
+{
+    // A step angle that is not a positive number has no grid.
+    if (!(resolution > 0) || !std::isfinite(resolution))
+        return;
+    if (qFuzzyCompare(resolution, m_resolution))
+        return;
+    {
+        Batch batch(*this);
+        m_resolution = resolution;
+        if (m_regionType)
+            m_regionType->setResolution(resolution);
+        resampleSteps();
+    }
+    emit resolutionChanged(resolution);
+}
+
+void RegionObject::setFieldOfView(double fieldOfView)
+{
+    if (qFuzzyCompare(fieldOfView, m_fieldOfView))
+        return;
+    m_fieldOfView = fieldOfView;
+    emit fieldOfViewChanged(fieldOfView);
+}
+
+void RegionObject::setStepsFactor(int stepsFactor)
+{
+    if (stepsFactor == m_stepsFactor || stepsFactor < 1 || stepsFactor > MaxStepsFactor)
+        return;
+    {
+        Batch batch(*this);
+        m_stepsFactor = stepsFactor;
+        if (m_regionType)
+            m_regionType->setStepsFactor(stepsFactor);
+        m_dirty = true;
+    }
+    emit onStepsFactorChanged(stepsFactor);
+}
+
+void RegionObject::setTolerance(int arg)
+{
+    if (arg == m_tolerance)
+        return;
+    Batch batch(*this);
+    m_tolerance = arg;
+    if (m_regionType)
+        m_regionType->setTolerance(arg);
+    m_dirty = true;
+}
+
+void RegionObject::setResponseTime(int index)
+{
+    if (index == m_responseTime)
+        return;
+    Batch batch(*this);
+    m_responseTime = index;
+    m_dirty = true;
+}
+
+void RegionObject::setCenter(QPoint center)
+{
+    if (center == m_center)
+        return;
+    m_center = center;
+    emit centerChanged(center);
+}
+
+void RegionObject::setMinRangePath(QPainterPath minRangePath)
+{
+    if (minRangePath == m_minRangePath)
+        return;
+    m_minRangePath = minRangePath;
+    emit minRangePathChanged(minRangePath);
+}
+
+void RegionObject::setRangePoints(QVector<QPair<QPointF, QPointF>> rangePoints)
+{
+    if (rangePoints != m_rangePoints)
+        m_rangePoints = rangePoints;
+}
+
+void RegionObject::setFieldSeparator(QString fieldSeparator)
+{
+    m_fieldSeparator = fieldSeparator;
+}
+
+void RegionObject::onMaxRangeChanged(double range)
+{
+    if (m_regionType)
+        m_regionType->setMaxRange(range);
+    applyMaxRange();
+    emit regionChanged();
+}
+
+void RegionObject::onMinRangeChanged(double range)
+{
+    if (m_regionType)
+        m_regionType->setMinRange(range);
+    updateMinRangePath(range);
+    applyMaxRange();
+    emit regionChanged();
+}
+
+void RegionObject::updateMinRangePath(double range)
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(-range, -range, 2 * range, 2 * range));
+    setMinRangePath(path);
+}
+
+// ---------------------------------------------------------------- step grid
+
+void RegionObject::resampleSteps()
+{
+    const double intervals = m_fieldOfView / m_resolution;
+    if (!(intervals >= 0.5) || intervals > MaxGridIntervals)
+        return;
+    const int c = qRound(intervals);
+    const int m = qMax(m_points.size() - 1, 0);
+    if (c == m)
+        return;
+
+    if (m < 1 || (c % m != 0 && m % c != 0)) {
+        // No whole factor between the grids: start a new, empty grid.
+        const int half = c / 2;
+        m_points.resize(2 * half + 1);
+        int j = 0;
+        for (int k = half; k >= -half; --k, ++j)
+            m_points[j] = RegionPoint(false, 0, k * m_resolution);
+    } else if (m >= c) {
+        m_points = coarsenSteps(c, m_points);
+    } else {
+        m_points = refineSteps(c, m_points);
+    }
+    rebuildControlPoints();
+    m_dirty = true;
+}
+
+QVector<RegionPoint> RegionObject::coarsenSteps(int count, const QVector<RegionPoint> &points) const
+{
+    QVector<RegionPoint> result;
+    const int n = points.size();
+    if (count < 1 || n < 1)
+        return result;
+    const int factor = (n - 1) / count;
+    result.reserve(count + 1);
+
+    auto markVertex = [](RegionPoint &point) {
+        if (point.distance > 0)
+            point.vertex = true;
+    };
+
+    bool droppedVertex = false;
+    for (int i = 0; i < count; ++i) {
+        const int kept = i * factor;
+        result.append(points.at(kept));
+        if (droppedVertex) {
+            // A vertex on a dropped step survives on both kept neighbours.
+            markVertex(result[i]);
+            if (i >= 1)
+                markVertex(result[i - 1]);
+        }
+        droppedVertex = false;
+        for (int j = kept + 1; j < kept + factor && j < n; ++j) {
+            if (points.at(j).vertex)
+                droppedVertex = true;
+        }
+    }
+    result.append(points.at(n - 1));
+    if (droppedVertex) {
+        markVertex(result[result.size() - 1]);
+        if (result.size() >= 2)
+            markVertex(result[result.size() - 2]);
+    }
+    return result;
+}
+
+QVector<RegionPoint> RegionObject::refineSteps(int count, const QVector<RegionPoint> &points) const
+{
+    QVector<RegionPoint> result;
+    const int n = points.size();
+    if (n < 2 || count < 1)
+        return result;
+    const int factor = count / (n - 1);
+    const int shift = factor == 2 ? 1 : (factor == 4 ? 2 : 0);
+    result.reserve((n - 1) * qMax(factor, 1) + 1);
+    for (int i = 0; i + 1 < n; ++i) {
+        const RegionPoint &from = points.at(i);
+        const int step = (from.distance - points.at(i + 1).distance) >> shift;
+        result.append(from);
+        double angle = from.angle;
+        int distance = from.distance;
+        for (int k = 1; k < factor; ++k) {
+            angle -= m_resolution;
+            distance -= step;
+            result.append(RegionPoint(false, distance, angle));
+        }
+    }
+    result.append(points.at(n - 1));
+    return result;
+}
+
+// ---------------------------------------------------------------- points
+
+RegionPoint RegionObject::point(int index) const
+{
+    if (index < 0 || index >= m_points.size())
+        return RegionPoint();
+    return m_points.at(index);
+}
+
+RegionPoint &RegionObject::pointRef(int index)
+{
+    if (index < 0 || index >= m_points.size()) {
+        qWarning("RegionObject::pointRef: index %d outside 0..%d", index, m_points.size() - 1);
+        m_scratchPoint = RegionPoint();
+        return m_scratchPoint;
+    }
+    m_dirty = true;
+    return m_points[index];
+}
+
+void RegionObject::refreshControlPoints()
+{
+    Batch batch(*this);
+    rebuildControlPoints();
+    m_dirty = true;
+}
+
+void RegionObject::rebuildControlPoints()
+{
+    m_controlPoints.clear();
+    for (int i = 0; i < m_points.size(); ++i) {
+        if (m_points.at(i).vertex)
+            m_controlPoints.append(i);
+    }
+}
+
+QPointF RegionObject::controlPoint(int index) const
+{
+    if (index < 0 || index >= m_controlPoints.size())
+        return QPointF(0, 0);
+    return point(m_controlPoints.at(index)).position;
+}
+
+bool RegionObject::isEmpty() const
+{
+    for (const RegionPoint &p : m_points) {
+        if (p.distance != 0)
+            return false;
+    }
+    return true;
+}
+
+void RegionObject::setPoints(QVector<RegionPoint> points)
+{
+    if (points.isSharedWith(m_points) || points == m_points)
+        return;
+    Batch batch(*this);
+    m_points = points;
+    applyMaxRange();
+}
+
+void RegionObject::clearPoints()
+{
+    Batch batch(*this);
+    for (RegionPoint &p : m_points)
+        p.setDistance(0);
+    if (m_regionType)
+        m_points = m_regionType->normalize(m_points);
+    m_dirty = true;
+    applyMaxRange();
+}
+
+void RegionObject::applyMaxRange()
+{
+    setChangeState(true);
+    if (maxRange() > 0) {
+        const int limit = truncatedRange(maxRange());
+        for (int i = 0; i < m_points.size(); ++i) {
+            if (m_points.at(i).distance > limit)
+                m_points[i].setDistance(limit);
+        }
+    }
+    rebuildControlPoints();
+    m_dirty = true;
+}
+
+double RegionObject::maxExtent() const
+{
+    double extent = 0;
+    for (const RegionPoint &p : m_points)
+        extent = qMax(extent, double(p.distance));
+    if (m_zoneType == RegionType::ReferenceRegion)
+        extent += m_tolerance;
+    if (maxRange() > 0)
+        extent = qMin(extent, maxRange());
+    return extent;
+}
+
+// ---------------------------------------------------------------- master region
+
+bool RegionObject::followsMaster() const
+{
+    return m_masterRegion && m_regionType && m_regionType->followsMaster();
+}
+
+QVector<RegionPoint> RegionObject::masterPoints() const
+{
+    const auto *master = qobject_cast<const RegionObject *>(m_masterRegion.data());
+    return master ? master->points() : QVector<RegionPoint>();
+}
+
+void RegionObject::takeMasterInto(RegionType &strategy) const
+{
+    const auto *master = qobject_cast<const RegionObject *>(m_masterRegion.data());
+    if (!master)
+        return;
+    strategy.setMasterPoints(master->points());
+    strategy.setMasterType(master->regionType());
+}
+
+void RegionObject::setMasterRegion(QSharedPointer<AbstractRegionObject> masterRegion)
+{
+    // A region cannot follow itself: its own change would start its next change.
+    if (masterRegion == m_masterRegion || masterRegion.data() == this)
+        return;
+    if (m_masterRegion)
+        disconnect(m_masterRegion.data(), nullptr, this, nullptr);
+    m_masterRegion = masterRegion;
+    if (m_masterRegion) {
+        connect(m_masterRegion.data(), &AbstractRegionObject::regionChanged, this,
+                &RegionObject::masterRegionChanged, Qt::UniqueConnection);
+        masterRegionChanged();
+    }
+    if (followsMaster()) {
+        Batch batch(*this);
+        m_points = masterPoints();
+        applyMaxRange();
+    }
+}
+
+void RegionObject::masterRegionChanged()
+{
+    if (!followsMaster())
+        return;
+    Batch batch(*this);
+    takeMasterInto(*m_regionType);
+    m_points = m_regionType->normalize(m_points);
+    applyMaxRange();
+}
+
+// ---------------------------------------------------------------- parameter set
+
+void RegionObject::setParametersManager(RegionParams *manager)
+{
+    if (manager == m_parameters.data())
+        return;
+    if (m_parameters) {
+        disconnect(m_parameters.data(), nullptr, this, nullptr);
+        disconnect(this, nullptr, m_parameters.data(), nullptr);
+    }
+    m_parameters.reset(manager);
+    if (manager) {
+        manager->setModel(parametersModel());
+        connect(this, &AbstractRegionObject::parametersModelChanged, manager, &RegionParams::setModel);
+        connect(manager, &RegionParams::parametersChanged, this, &AbstractRegionObject::regionChanged);
+    }
+    emit regionChanged();
+    emit parametersManagerChanged(manager);
+}
+
+int RegionObject::onDelay() const
+{
+    return m_parameters ? m_parameters->value(QStringLiteral("OnDelay")).toInt() : -1;
+}
+
+int RegionObject::offDelay() const
+{
+    return m_parameters ? m_parameters->value(QStringLiteral("OffDelay")).toInt() : -1;
+}
+
+bool RegionObject::setOnDelay(int value)
+{
+    return m_parameters ? m_parameters->setValue(QStringLiteral("OnDelay"), value) : true;
+}
+
+bool RegionObject::setOffDelay(int value)
+{
+    return m_parameters ? m_parameters->setValue(QStringLiteral("OffDelay"), value) : true;
+}
+
+void RegionObject::setOnDelayDefault(int value)
+{
+    if (m_parameters)
+        m_parameters->setDefaultValue(QStringLiteral("OnDelay"), value);
+}
+
+void RegionObject::setOffDelayDefault(int value)
+{
+    if (m_parameters)
+        m_parameters->setDefaultValue(QStringLiteral("OffDelay"), value);
+}
+
+QStringList RegionObject::parametersContent() const
+{
+    return m_parameters ? m_parameters->parametersContent() : QStringList();
+}
+
+void RegionObject::setParametersContent(QStringList list)
+{
+    if (m_parameters)
+        m_parameters->setParametersContent(list);
+}
+
+bool RegionObject::isDefault() const
+{
+    if (m_parameters && !m_parameters->isDefault())
+        return false;
+    if (m_tolerance != 100 || m_responseTime != 0)
+        return false;
+    for (const RegionPoint &p : m_points) {
+        if (p.distance > 0)
+            return false;
+    }
+    return true;
+}
+
+void RegionObject::reset()
+{
+    Batch batch(*this);
+    if (m_parameters)
+        m_parameters->reset();
+    if (PluginsManager::instance()->isReferenceSettingToArea()) {
+        setTolerance(100);
+        setResponseTime(0);
+    }
+    setRainFilterEnable(false);
+    clearPoints();
+}
+
+// ---------------------------------------------------------------- outline, validity, paths
+
+bool RegionObject::isValid() const
+{
+    return m_regionType ? m_regionType->isValid(m_points, minRange()) : false;
+}
+
+void RegionObject::rebuildPaths()
+{
+    if (!m_dirty)
+        return;
+    if (followsMaster())
+        takeMasterInto(*m_regionType);
+    m_outlinePath = m_regionType->painterPath(m_points);
+    m_regionPath = m_minRangePath.isEmpty() ? m_outlinePath : m_outlinePath.subtracted(m_minRangePath);
+    m_dirty = false;
+}
+
+QPainterPath RegionObject::regionPath()
+{
+    if (!m_regionType)
+        return QPainterPath();
+    rebuildPaths();
+    return m_regionPath;
+}
+
+QPainterPath RegionObject::outlinePath()
+{
+    if (!m_regionType)
+        return QPainterPath();
+    rebuildPaths();
+    return m_outlinePath;
+}
+
+// ---------------------------------------------------------------- shape edits and drags
+
+template <typename Edit>
+void RegionObject::applyEdit(Edit edit)
+{
+    if (!m_regionType)
+        return;
+    Batch batch(*this);
+    m_points = edit(*m_regionType, m_points);
+    applyMaxRange();
+}
+
+void RegionObject::addControlPoint(QPointF p)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.addControlPoint(pts, p); });
+}
+
+void RegionObject::addLine(QLineF line)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.addLine(pts, line); });
+}
+
+void RegionObject::addSquare(QVector<QPointF> corners)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.addSquare(pts, corners); });
+}
+
+void RegionObject::addCircle(QPointF centre, double radius)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.addCircle(pts, centre, radius); });
+}
+
+void RegionObject::addArc(QPointF centre, double radius, double startAngle, double endAngle)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) {
+        return s.addArc(pts, centre, radius, startAngle, endAngle);
+    });
+}
+
+void RegionObject::removeControlPoint(int index)
+{
+    if (index < 0 || index >= m_controlPoints.size())
+        return;
+    const QPointF position = point(m_controlPoints.at(index)).position;
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.removeControlPoint(pts, position); });
+}
+
+void RegionObject::removeLine(QLineF line)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.removeLine(pts, line); });
+}
+
+void RegionObject::removeSquare(QVector<QPointF> corners)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.removeSquare(pts, corners); });
+}
+
+void RegionObject::removeCircle(QPointF centre, double radius)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) { return s.removeCircle(pts, centre, radius); });
+}
+
+void RegionObject::removeArc(QPointF centre, double radius, double startAngle, double endAngle)
+{
+    applyEdit([&](RegionType &s, const QVector<RegionPoint> &pts) {
+        return s.removeArc(pts, centre, radius, startAngle, endAngle);
+    });
+}
+
+void RegionObject::selectControlPoint(int index)
+{
+    Q_UNUSED(index)
+    if (!m_regionType)
+        return;
+    m_snapshotPoints = m_points;
+    m_snapshotControlPoints = m_controlPoints;
+}
+
+void RegionObject::moveControlPoint(int index, QPointF p)
+{
+    const QPointF target = clampAndSnap(p);
+    if (index < 0 || index >= m_snapshotControlPoints.size() || !m_regionType)
+        return;
+    int step = m_snapshotControlPoints.at(index);
+    m_points = m_regionType->moveControlPoint(m_snapshotPoints, step, target);
+    applyMaxRange();
+}
+
+void RegionObject::setControlPoint(int index, QPointF p)
+{
+    const QPointF target = clampAndSnap(p);
+    if (index < 0 || index >= m_controlPoints.size() || !m_regionType)
+        return;
+    int step = m_controlPoints.at(index);
+    m_points = m_regionType->moveControlPoint(m_points, step, target);
+    applyMaxRange();
+    emit regionChanged();
+}
+
+QPointF RegionObject::clampAndSnap(QPointF p) const
+{
+    if (isAtOrigin(p))
+        return p;
+    QLineF line(QPointF(0, 0), p);
+    if (line.length() < minRange())
+        line.setLength(minRange());
+    // Without a maximum range (0) there is nothing to lower to, as in applyMaxRange().
+    if (maxRange() > 0 && line.length() > maxRange())
+        line.setLength(maxRange());
+    return snapToStep(line.p2());
+}
+
+QPointF RegionObject::snapToStep(QPointF p) const
+{
+    QLineF line(QPointF(0, 0), p);
+    const double angle = line.angle();
+    const double rest = std::fmod(angle, m_resolution);
+    line.setAngle(rest > m_resolution / 2 ? angle + (m_resolution - rest) : angle - rest);
+    line.setLength(qRound(line.length()));
+    return line.p2();
+}
+
+// ---------------------------------------------------------------- copying
+
+AbstractRegionObject *RegionObject::copyFrom(AbstractRegionObject *region)
+{
+    if (region == this)
+        return this;
+    AbstractRegionObject::copyFrom(region);
+    if (auto *other = qobject_cast<RegionObject *>(region)) {
+        Batch batch(*this);
+        copyRegionPart(other);
+    }
+    return this;
+}
+
+RegionObject *RegionObject::copyFrom(RegionObject *region)
+{
+    if (region == this)
+        return this;
+    AbstractRegionObject::copyFrom(region);
+    if (region) {
+        Batch batch(*this);
+        copyRegionPart(region);
+    }
+    return this;
+}
+
+void RegionObject::copyRegionPart(RegionObject *other)
+{
+    if (m_regionType) {
+        if (other->m_regionType) {
+            QSharedPointer<RegionType> strategy = RegionType::create(other->m_regionType->type());
+            if (strategy) {
+                *strategy = *other->m_regionType;
+                m_regionType = strategy;
+            }
+        }
+        m_points = other->m_points;
+        rebuildControlPoints();
+    }
+    if (m_parameters && other->m_parameters)
+        m_parameters->copyFrom(other->m_parameters.data());
+    m_fieldSeparator = other->m_fieldSeparator;
+    m_pointSeparator = other->m_pointSeparator;
+    m_valueSeparator = other->m_valueSeparator;
+    m_label = other->m_label;
+    m_rangePoints = other->m_rangePoints;
+    m_center = other->m_center;
+    m_dirty = true;
+}
+
+// ---------------------------------------------------------------- text form
+
+QString RegionObject::content() const
+{
+    if (!m_regionType)
+        return QString();
+    const int kind = m_regionType->type();
+    const QString &separator = m_fieldSeparator;
+    QString out;
+    out.reserve(256 + m_points.size() * (m_pointSeparator.size() + m_valueSeparator.size() + 6));
+    appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
+    appendItem(out, QLatin1String("Id="), QString::number(m_id), separator);
+    appendItem(out, QLatin1String("Enabled="), QString::number(m_enabled ? 1 : 0), separator);
+    appendItem(out, QLatin1String("OnDelay="), QString::number(onDelay()), separator);
+    appendItem(out, QLatin1String("OffDelay="), QString::number(offDelay()), separator);
+    appendItem(out, QLatin1String("Tolerance="), QString::number(m_tolerance), separator);
+    appendItem(out, QLatin1String("TotalSteps="), doubleText(m_totalSteps), separator);
+    appendItem(out, QLatin1String("StepCount="), doubleText(m_stepCount), separator);
+    appendItem(out, QLatin1String("StepsFactor="), QString::number(m_stepsFactor), separator);
+    appendItem(out, QLatin1String("MinRange="), doubleText(minRange()), separator);
+    appendItem(out, QLatin1String("MaxRange="), doubleText(maxRange()), separator);
+    appendItem(out, QLatin1String("ResponseTime="), QString::number(m_responseTime), separator);
+    if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
+        appendItem(out, QLatin1String("RainFilter="), QString::number(isRainFilterEnabled() ? 1 : 0), separator);
+        appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(minDetectionWidth()), separator);
+    }
+    out += QLatin1String("Points=");
+    RegionTextForm::appendPoints(out, m_points, m_pointSeparator, m_valueSeparator);
+    return out;
+}
+
+void RegionObject::setContent(QString content)
+{
+    setContent(content, QStringList());
+}
+
+void RegionObject::setContent(QString content, QStringList exceptions)
+{
+    const bool preserve = exceptions.contains(QStringLiteral("preserve"));
+    Batch batch(*this);
+
+    // MinRange and MaxRange follow only a protection or muting Type read before them.
+    bool rangesApply = false;
+    RegionTextForm::PartScanner items(content, m_fieldSeparator);
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        if (!RegionTextForm::splitItem(item, key, value))
+            continue;
+        if (key == u"Points") {
+            readPointList(value);
+            continue;
+        }
+        const int number = value.toInt();
+        if (key == u"Type") {
+            // A value naming no region kind is not taken: the region keeps its kind.
+            if (preserve || !hasStrategy(number))
+                continue;
+            setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
+            rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
+        } else if (key == u"Id") {
+            if (!preserve)
+                setId(number);
+        } else if (key == u"Enabled") {
+            setEnabled(number == 1);
+        } else if (key == u"OnDelay") {
+            setOnDelay(number);
+        } else if (key == u"OffDelay") {
+            setOffDelay(number);
+        } else if (key == u"Tolerance") {
+            setTolerance(number);
+        } else if (key == u"TotalSteps") {
+            setTotalSteps(number);
+        } else if (key == u"StepCount") {
+            setStepCount(number);
+        } else if (key == u"StepsFactor") {
+            setStepsFactor(number);
+        } else if (key == u"MinRange") {
+            if (rangesApply && !preserve)
+                setMinRange(number);
+        } else if (key == u"MaxRange") {
+            if (rangesApply && !preserve)
+                setMaxRange(number);
+        } else if (key == u"ResponseTime") {
+            setResponseTime(number);
+        } else if (key == u"RainFilter") {
+            setRainFilterEnable(number == 1);
+        } else if (key == u"MinDetectionWidth") {
+            setMinDetectionWidth(number);
+        }
+    }
+}
+
+void RegionObject::readPointList(QStringView list)
+{
+    if (RegionTextForm::countGroups(list, m_pointSeparator) != m_points.size())
+        resampleSteps();
+    RegionTextForm::readPoints(list, m_points, m_pointSeparator, m_valueSeparator);
+    m_dirty = true;
+    if (!m_regionType) {
+        rebuildControlPoints();
+        return;
+    }
+    // The range reactions are signal connections, silent inside this batch.
+    m_regionType->setMaxRange(maxRange());
+    m_regionType->setMinRange(minRange());
+    m_points = m_regionType->normalize(m_points);
+    applyMaxRange();
+}

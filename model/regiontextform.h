@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/regionpoint.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+// The lean pieces of a region's one-line text form. A region line carries one point group per
+// step (about a thousand), and areas write, copy and compare these lines often, so the point
+// list is written into one buffer and read without building a string per part.
+class RegionTextForm
+{
+public:
+    // Walks the non-empty parts of a text split at a separator, without copying them. An empty
+    // separator leaves the text whole.
+    class PartScanner
+    {
+    public:
+        PartScanner(QStringView text, QStringView separator);
+        // The next non-empty part; false when there is none left.
+        bool next(QStringView &part);
+
+    private:
+        QStringView m_text;
+        QStringView m_separator;
+        qsizetype m_position = 0;
+    };
+
+    // Key and value of an item "key=value". False unless the item holds exactly two non-empty
+    // parts around "=" (empty parts skipped).
+    static bool splitItem(QStringView item, QStringView &key, QStringView &value);
+
+    // Appends, per point, the point separator, the vertex flag (1 or 0), the value separator
+    // and the distance in decimal.
+    static void appendPoints(QString &out, const QVector<RegionPoint> &points,
+                             const QString &pointSeparator, const QString &valueSeparator);
+
+    // Number of non-empty groups of a point list.
+    static int countGroups(QStringView list, QStringView pointSeparator);
+
+    // Applies the groups of a point list to the points, group i to point i while i is below the
+    // point count. A group of fewer than two non-empty parts leaves its point alone. Otherwise a
+    // distance of 0 or more (read as a decimal number and truncated) is set at the point's own
+    // angle, a distance of 0 or below clears the vertex flag, and the flag then becomes true
+    // exactly when the first part is "1" and the point's distance is at least 1.
+    static void readPoints(QStringView list, QVector<RegionPoint> &points,
+                           QStringView pointSeparator, QStringView valueSeparator);
+
+    // A decimal number as QString::toDouble reads it (0 when it does not parse), truncated
+    // towards zero and held within the range of int.
+    static int truncatedDistance(QStringView text);
+};

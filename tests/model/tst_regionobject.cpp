@@ -1,0 +1,626 @@
+#include "model/regionobject.h"
+#include "model/regionparams.h"
+#include "model/regionpoint.h"
+#include "model/regiontype.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineF>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A region outline: the given distance on the steps from first to last, vertices at both ends.
+QVector<RegionPoint> band(const QVector<RegionPoint> &grid, int first, int last, int distance)
+{
+    QVector<RegionPoint> points = grid;
+    for (int i = first; i <= last; ++i) {
+        points[i].setDistance(distance);
+        points[i].vertex = (i == first || i == last);
+    }
+    return points;
+}
+
+QJsonArray delayModel()
+{
+    return QJsonDocument::fromJson(R"([
+        {"name": "OnDelay", "default_value": 0, "values": [{"value": 0}, {"value": 100}, {"value": 200}]},
+        {"name": "OffDelay", "default_value": 0, "values": [{"value": 0}, {"value": 40}]}
+    ])").array();
+}
+
+} // namespace
+
+class TestRegionObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newRegionGrid();
+    void coarsenKeepsVerticesOfDroppedSteps();
+    void coarsenByFour();
+    void refine_data();
+    void refine();
+    void setResolutionRebuildsGrid();
+    void unusableStepGeometryIsIgnored();
+    void applyMaxRangeClamps();
+    void kindSetUp_data();
+    void kindSetUp();
+    void unknownKindKeepsNoStrategy();
+    void masterRegionCopiedAndFollowed();
+    void masterRegionRules();
+    void copyFromKeepsIdAndKind();
+    void clampAndSnap();
+    void pointRefIsRangeChecked();
+    void indexedOperationsOutOfRange();
+    void setPointsEqualEmitsNothing();
+    void parameterSetAndDelays();
+    void shapeEditsClampAndAnnounceOnce();
+    void controlPointDragStartsFromSnapshot();
+    void batchBlocksAndEmitsOnce();
+};
+
+void TestRegionObject::newRegionGrid()
+{
+    RegionObject region;
+    QCOMPARE(region.pointCount(), 1081);
+    for (int i = 0; i < region.pointCount(); ++i) {
+        const RegionPoint p = region.point(i);
+        QCOMPARE(p.angle, 135.0 - 0.25 * i);
+        QCOMPARE(p.distance, 0);
+        QVERIFY(!p.vertex);
+    }
+    QCOMPARE(region.controlPointCount(), 0);
+    QVERIFY(region.isEmpty());
+    QCOMPARE(region.id(), -1);
+    QCOMPARE(int(region.zoneType()), -1);
+    QVERIFY(region.regionType().isNull());
+    QCOMPARE(region.resolution(), 0.25);
+    QCOMPARE(region.totalSteps(), 1440.0);
+    QVERIFY(region.content().isEmpty());
+}
+
+void TestRegionObject::coarsenKeepsVerticesOfDroppedSteps()
+{
+    RegionObject region;
+    QVector<RegionPoint> points = region.points();
+    for (int i = 0; i < points.size(); ++i)
+        points[i].setDistance(1000 + i);
+    points[0].vertex = true;
+    points[5].vertex = true;     // odd step: dropped, survives on steps 4 and 6
+    points[8].setDistance(0);    // kept neighbour without distance takes no vertex
+    points[9].vertex = true;     // dropped, survives on step 10 only
+    points[1080].vertex = true;
+    region.setPoints(points);
+
+    QSignalSpy resolutionSpy(&region, &RegionObject::resolutionChanged);
+    region.setTotalSteps(720);
+    QCOMPARE(region.resolution(), 0.5);
+    QCOMPARE(resolutionSpy.count(), 0);  // dropped inside the total-steps batch
+    QCOMPARE(region.pointCount(), 541);
+    for (int k = 0; k < 541; ++k) {
+        QCOMPARE(region.point(k).angle, 135.0 - 0.5 * k);
+        QCOMPARE(region.point(k).distance, points.at(2 * k).distance);
+    }
+    QCOMPARE(region.controlPoints(), (QVector<int>{0, 2, 3, 5, 540}));
+}
+
+void TestRegionObject::coarsenByFour()
+{
+    RegionObject region;
+    QVector<RegionPoint> points = region.points();
+    for (int i = 0; i < points.size(); ++i)
+        points[i].setDistance(2000);
+    points[1078].vertex = true;  // among the last dropped steps
+    region.setPoints(points);
+
+    region.setTotalSteps(360);
+    QCOMPARE(region.resolution(), 1.0);
+    QCOMPARE(region.pointCount(), 271);
+    QCOMPARE(region.point(270).angle, -135.0);
+    QCOMPARE(region.controlPoints(), (QVector<int>{269, 270}));
+}
+
+void TestRegionObject::refine_data()
+{
+    QTest::addColumn<double>("coarseTotalSteps");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QVector<int>>("inserted");
+
+    // Factor 2: the midpoint, rounded down by the arithmetic shift.
+    QTest::newRow("by 2, rising") << 720.0 << 1000 << 1003 << QVector<int>{1002};
+    QTest::newRow("by 2, falling") << 720.0 << 1003 << 1000 << QVector<int>{1002};
+    // Factor 4: quarter points.
+    QTest::newRow("by 4, rising") << 360.0 << 1000 << 1010 << QVector<int>{1003, 1006, 1009};
+    QTest::newRow("by 4, falling") << 360.0 << 1010 << 1000 << QVector<int>{1008, 1006, 1004};
+}
+
+void TestRegionObject::refine()
+{
+    QFETCH(double, coarseTotalSteps);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QVector<int>, inserted);
+
+    RegionObject region;
+    region.setTotalSteps(coarseTotalSteps);
+    const int factor = inserted.size() + 1;
+    QCOMPARE(region.pointCount(), 1080 / factor + 1);
+
+    QVector<RegionPoint> points = region.points();
+    points[0].setDistance(from);
+    points[0].vertex = true;
+    points[1].setDistance(to);
+    region.setPoints(points);
+
+    region.setTotalSteps(1440);
+    QCOMPARE(region.pointCount(), 1081);
+    QCOMPARE(region.point(0).distance, from);
+    for (int k = 0; k < inserted.size(); ++k) {
+        const RegionPoint p = region.point(1 + k);
+        QCOMPARE(p.distance, inserted.at(k));
+        QCOMPARE(p.angle, 135.0 - 0.25 * (k + 1));
+        QVERIFY(!p.vertex);
+    }
+    QCOMPARE(region.point(factor).distance, to);
+    QCOMPARE(region.point(factor).angle, 135.0 - 0.25 * factor);
+    QCOMPARE(region.controlPoints(), QVector<int>{0});
+}
+
+void TestRegionObject::setResolutionRebuildsGrid()
+{
+    RegionObject region;
+    QVector<RegionPoint> points = region.points();
+    points[10].setDistance(500);
+    points[10].vertex = true;
+    region.setPoints(points);
+
+    QSignalSpy spy(&region, &RegionObject::resolutionChanged);
+    region.setResolution(0.3);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region.pointCount(), 901);
+    for (int j = 0; j < region.pointCount(); ++j) {
+        QVERIFY(qFuzzyCompare(region.point(j).angle + 1000, (450 - j) * 0.3 + 1000));
+        QCOMPARE(region.point(j).distance, 0);
+    }
+    QCOMPARE(region.controlPointCount(), 0);
+
+    // The same resolution again changes nothing.
+    region.setResolution(0.3);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestRegionObject::unusableStepGeometryIsIgnored()
+{
+    RegionObject region;
+    region.setResolution(0);
+    region.setResolution(-0.25);
+    region.setTotalSteps(0);
+    region.setTotalSteps(-720);
+    QCOMPARE(region.resolution(), 0.25);
+    QCOMPARE(region.totalSteps(), 1440.0);
+    QCOMPARE(region.pointCount(), 1081);
+
+    // A grid of billions of steps is not built.
+    region.setTotalSteps(2147483647.0);
+    QCOMPARE(region.pointCount(), 1081);
+
+    // A steps factor of 0, below 1 or absurdly large is ignored.
+    region.setStepsFactor(0);
+    region.setStepsFactor(-2);
+    region.setStepsFactor(1 << 20);
+    QCOMPARE(region.stepsFactor(), 1);
+    region.setStepsFactor(2);
+    QCOMPARE(region.stepsFactor(), 2);
+}
+
+void TestRegionObject::applyMaxRangeClamps()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMaxRange(3000);
+
+    QVector<RegionPoint> points = band(region.points(), 100, 200, 2000);
+    points[150].setDistance(3500);
+    points[150].vertex = true;
+    region.setChangeState(false);
+    region.setPoints(points);
+    QCOMPARE(region.point(150).distance, 3000);
+    QVERIFY(region.point(150).vertex);
+    QCOMPARE(region.point(149).distance, 2000);
+    QVERIFY(region.changeState());
+    QCOMPARE(region.controlPoints(), (QVector<int>{100, 150, 200}));
+
+    // Lowering the maximum range clamps the outline and announces it.
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.setMaxRange(1500);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region.point(120).distance, 1500);
+    QCOMPARE(region.regionType()->maxRange(), 1500.0);
+    QVERIFY(region.maxExtent() <= 1500.0);
+}
+
+void TestRegionObject::kindSetUp_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("reference") << 2 << 0 << "Reference area" << QColor(170, 255, 127);
+    QTest::newRow("protection 1") << 3 << 0 << "Protection 1" << QColor(Qt::red);
+    QTest::newRow("protection 3") << 3 << 2 << "Protection 3" << QColor(Qt::red);
+    QTest::newRow("warning 1") << 4 << 0 << "Warning 1" << QColor(255, 170, 0);
+    QTest::newRow("warning 2") << 4 << 1 << "Warning 2" << QColor(Qt::yellow);
+    QTest::newRow("warning 3") << 4 << 2 << "Warning 3" << QColor(255, 170, 0);
+    QTest::newRow("muting") << 19 << 0 << "" << QColor(255, 170, 255);
+}
+
+void TestRegionObject::kindSetUp()
+{
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(QString, label);
+    QFETCH(QColor, color);
+
+    RegionObject region;
+    region.setId(id);
+    QSignalSpy kindSpy(&region, &RegionObject::onZoneTypeChanged);
+    region.setZoneType(static_cast<RegionType::RegionTypeEnum>(kind));
+
+    QCOMPARE(int(region.zoneType()), kind);
+    QCOMPARE(kindSpy.count(), 1);
+    QCOMPARE(region.label(), label);
+    QCOMPARE(region.color(), color);
+    QVERIFY(region.regionType());
+    QCOMPARE(region.regionType()->type(), kind);
+    QVERIFY(region.content().startsWith(QStringLiteral("Type=%1:Id=%2:").arg(kind).arg(id)));
+
+    // The same kind again announces nothing.
+    region.setZoneType(static_cast<RegionType::RegionTypeEnum>(kind));
+    QCOMPARE(kindSpy.count(), 1);
+}
+
+void TestRegionObject::unknownKindKeepsNoStrategy()
+{
+    for (int kind : {1, 7}) {
+        RegionObject region;
+        region.setId(0);
+        region.setZoneType(RegionType::ProtectionRegion);
+        region.setZoneType(static_cast<RegionType::RegionTypeEnum>(kind));
+        QCOMPARE(int(region.zoneType()), kind);
+        QVERIFY(region.regionType().isNull());
+        QVERIFY(region.label().isEmpty());
+        QCOMPARE(region.color(), QColor(Qt::black));
+        QVERIFY(region.content().isEmpty());
+        QVERIFY(!region.isValid());
+        QVERIFY(region.regionPath().isEmpty());
+
+        // Shape edits do nothing without a strategy.
+        region.addCircle(QPointF(0, -1000), 500);
+        QVERIFY(region.isEmpty());
+    }
+}
+
+void TestRegionObject::masterRegionCopiedAndFollowed()
+{
+    auto master = QSharedPointer<RegionObject>::create();
+    master->setId(0);
+    master->setZoneType(RegionType::ProtectionRegion);
+    master->setMaxRange(5300);
+    master->setPoints(band(master->points(), 100, 900, 2000));
+
+    RegionObject muting;
+    muting.setId(0);
+    muting.setZoneType(RegionType::MutingRegion);
+    muting.setMaxRange(5300);
+    QVERIFY(!muting.followsMaster());
+    muting.setMasterRegion(master);
+    QVERIFY(muting.followsMaster());
+    QCOMPARE(muting.masterRegion(), master.staticCast<AbstractRegionObject>());
+    QCOMPARE(muting.points(), master->points());
+    QCOMPARE(muting.regionType()->masterPoints(), master->points());
+    // Muting that equals its master's outline mutes nothing and draws nothing.
+    QVERIFY(muting.regionPath().isEmpty());
+
+    // The master shrinks: muting steps beyond the new master outline go to 0.
+    QSignalSpy spy(&muting, &AbstractRegionObject::regionChanged);
+    master->setPoints(band(master->points(), 100, 900, 1500));
+    QVERIFY(spy.count() >= 1);
+    QCOMPARE(muting.regionType()->masterPoints(), master->points());
+    for (int i = 100; i <= 900; ++i)
+        QCOMPARE(muting.point(i).distance, 0);
+
+    // Muting drawn inside the master outline stays where it is.
+    master->setPoints(band(master->points(), 100, 900, 3000));
+    QVector<RegionPoint> mutingPoints = band(muting.points(), 300, 400, 1000);
+    muting.setPoints(mutingPoints);
+    QCOMPARE(muting.point(350).distance, 1000);
+    master->setPoints(band(master->points(), 100, 900, 2500));
+    QCOMPARE(muting.point(350).distance, 1000);
+}
+
+void TestRegionObject::masterRegionRules()
+{
+    auto master = QSharedPointer<RegionObject>::create();
+    master->setZoneType(RegionType::ProtectionRegion);
+    master->setPoints(band(master->points(), 10, 20, 800));
+
+    // A protection region holds a master but does not follow it.
+    RegionObject protection;
+    protection.setZoneType(RegionType::ProtectionRegion);
+    protection.setMasterRegion(master);
+    QVERIFY(!protection.followsMaster());
+    QVERIFY(protection.isEmpty());
+
+    // Setting the current master again does nothing.
+    RegionObject muting;
+    muting.setZoneType(RegionType::MutingRegion);
+    muting.setMasterRegion(master);
+    QSignalSpy spy(&muting, &AbstractRegionObject::regionChanged);
+    muting.setMasterRegion(master);
+    QCOMPARE(spy.count(), 0);
+
+    // A kind set after the master takes the master's outline.
+    RegionObject late;
+    late.setMasterRegion(master);
+    late.setZoneType(RegionType::MutingRegion);
+    QCOMPARE(late.points(), master->points());
+
+    // A region is never its own master; a released master no longer moves the region.
+    auto self = QSharedPointer<RegionObject>::create();
+    self->setZoneType(RegionType::MutingRegion);
+    self->setMasterRegion(self);
+    QVERIFY(self->masterRegion().isNull());
+    muting.setMasterRegion(QSharedPointer<AbstractRegionObject>());
+    QVERIFY(!muting.followsMaster());
+    const QVector<RegionPoint> before = muting.points();
+    master->setPoints(band(master->points(), 10, 20, 400));
+    QCOMPARE(muting.points(), before);
+}
+
+void TestRegionObject::copyFromKeepsIdAndKind()
+{
+    RegionObject source;
+    source.setId(1);
+    source.setZoneType(RegionType::WarningRegion);
+    source.setMaxRange(4000);
+    source.setMinRange(100);
+    source.setTolerance(250);
+    source.setCenter(QPoint(3, 4));
+    source.setMinDetectionWidth(3);
+    source.setRainFilterEnable(true);
+    source.setPoints(band(source.points(), 200, 300, 1800));
+
+    RegionObject target;
+    target.setId(3);
+    target.setZoneType(RegionType::ProtectionRegion);
+    QSignalSpy spy(&target, &AbstractRegionObject::regionChanged);
+    QCOMPARE(target.copyFrom(&source), &target);
+    QCOMPARE(spy.count(), 1);
+
+    QCOMPARE(target.id(), 3);
+    QCOMPARE(int(target.zoneType()), 3);
+    QCOMPARE(target.points(), source.points());
+    QCOMPARE(target.controlPoints(), source.controlPoints());
+    QCOMPARE(target.color(), source.color());
+    QCOMPARE(target.maxRange(), 4000.0);
+    QCOMPARE(target.minRange(), 100.0);
+    QCOMPARE(target.label(), QStringLiteral("Warning 2"));
+    QCOMPARE(target.center(), QPoint(3, 4));
+    // The strategy now is one of the source's kind, with the source strategy's settings.
+    QCOMPARE(target.regionType()->type(), 4);
+    QCOMPARE(target.regionType()->tolerance(), 250);
+    QVERIFY(target.regionType() != source.regionType());
+    // Not copied: the region's own tolerance, minimum detection width and rain filter.
+    QCOMPARE(target.tolerance(), 100);
+    QCOMPARE(target.minDetectionWidth(), 0);
+    QVERIFY(!target.isRainFilterEnabled());
+
+    // Copying from itself does nothing.
+    spy.clear();
+    QCOMPARE(target.copyFrom(&target), &target);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestRegionObject::clampAndSnap()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMaxRange(5300);
+    region.setMinRange(200);
+
+    QCOMPARE(region.clampAndSnap(QPointF(0, 0)), QPointF(0, 0));
+
+    QLineF far(QPointF(0, 0), QPointF(10000, 0));
+    far.setAngle(30.1);
+    const QLineF clamped(QPointF(0, 0), region.clampAndSnap(far.p2()));
+    QVERIFY(qAbs(clamped.length() - 5300) < 1e-6);
+    QVERIFY(qAbs(clamped.angle() - 30.0) < 1e-9);
+
+    QLineF near(QPointF(0, 0), QPointF(50, 0));
+    near.setAngle(-44.9);
+    const QLineF raised(QPointF(0, 0), region.clampAndSnap(near.p2()));
+    QVERIFY(qAbs(raised.length() - 200) < 1e-6);
+    QVERIFY(qAbs(raised.angle() - (360 - 45.0)) < 1e-9);
+}
+
+void TestRegionObject::pointRefIsRangeChecked()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::WarningRegion);
+
+    RegionPoint &p = region.pointRef(500);
+    p.setDistance(1200);
+    p.vertex = true;
+    region.refreshControlPoints();
+    QCOMPARE(region.point(500).distance, 1200);
+    QCOMPARE(region.controlPoints(), QVector<int>{500});
+
+    const QVector<RegionPoint> before = region.points();
+    for (int index : {-1, 1081, 1 << 30}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pointRef"));
+        RegionPoint &outside = region.pointRef(index);
+        QCOMPARE(outside, RegionPoint());
+        outside.setDistance(999);
+        outside.vertex = true;
+    }
+    QCOMPARE(region.points(), before);
+}
+
+void TestRegionObject::indexedOperationsOutOfRange()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setPoints(band(region.points(), 100, 200, 1500));
+    const QVector<RegionPoint> before = region.points();
+
+    QCOMPARE(region.point(-1), RegionPoint());
+    QCOMPARE(region.point(1081), RegionPoint());
+    QCOMPARE(region.controlPoint(-1), QPointF(0, 0));
+    QCOMPARE(region.controlPoint(2), QPointF(0, 0));
+    QCOMPARE(region.controlPoint(1), region.point(200).position);
+
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.removeControlPoint(2);
+    region.removeControlPoint(-1);
+    region.setControlPoint(5, QPointF(100, 100));
+    region.selectControlPoint(0);
+    region.moveControlPoint(9, QPointF(100, 100));
+    region.moveControlPoint(-1, QPointF(100, 100));
+    QCOMPARE(region.points(), before);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestRegionObject::setPointsEqualEmitsNothing()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::WarningRegion);
+    const QVector<RegionPoint> points = band(region.points(), 10, 50, 700);
+    region.setPoints(points);
+
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.setPoints(points);
+    QVector<RegionPoint> copy = band(region.points(), 10, 50, 700);  // equal, not shared
+    region.setPoints(copy);
+    QCOMPARE(spy.count(), 0);
+
+    copy[30].setDistance(701);
+    region.setPoints(copy);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestRegionObject::parameterSetAndDelays()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    QCOMPARE(region.onDelay(), -1);
+    QCOMPARE(region.offDelay(), -1);
+    QVERIFY(region.setOnDelay(12345));
+    QVERIFY(region.parametersContent().isEmpty());
+
+    region.setParametersModel(delayModel());
+    QSignalSpy managerSpy(&region, &RegionObject::parametersManagerChanged);
+    QPointer<RegionParams> params = new RegionParams();
+    region.setParametersManager(params);
+    QCOMPARE(managerSpy.count(), 1);
+    QCOMPARE(params->model(), delayModel());
+    QCOMPARE(region.onDelay(), 0);
+    QVERIFY(region.setOnDelay(100));
+    QCOMPARE(region.onDelay(), 100);
+    QVERIFY(!region.setOffDelay(30));  // not allowed: rounded down to 0
+    QCOMPARE(region.offDelay(), 0);
+    QVERIFY(!region.isDefault());
+
+    // A parameter change is a region change.
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    QVERIFY(region.setOnDelay(200));
+    QCOMPARE(spy.count(), 1);
+
+    // A new parameter model reaches the set.
+    QJsonArray smaller = delayModel();
+    smaller.removeLast();
+    region.setParametersModel(smaller);
+    QCOMPARE(params->model(), smaller);
+
+    // Releasing the set deletes it.
+    region.setParametersManager(nullptr);
+    QVERIFY(params.isNull());
+    QCOMPARE(region.onDelay(), -1);
+    QVERIFY(region.setOnDelay(100));
+    QVERIFY(region.isDefault());
+}
+
+void TestRegionObject::shapeEditsClampAndAnnounceOnce()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMaxRange(3000);
+
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.addLine(QLineF(QPointF(-4000, -4000), QPointF(4000, -4000)));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!region.isEmpty());
+    int reaching = 0;
+    for (const RegionPoint &p : region.points()) {
+        QVERIFY(p.distance <= 3000);
+        if (p.distance == 3000)
+            ++reaching;
+    }
+    QVERIFY(reaching > 0);
+    QVERIFY(region.controlPointCount() >= 2);
+
+    region.clearPoints();
+    QVERIFY(region.isEmpty());
+    QCOMPARE(region.controlPointCount(), 0);
+}
+
+void TestRegionObject::controlPointDragStartsFromSnapshot()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::WarningRegion);
+    region.setMaxRange(5300);
+    region.setPoints(band(region.points(), 100, 500, 2000));
+    const QVector<int> vertices = region.controlPoints();
+    QCOMPARE(vertices, (QVector<int>{100, 500}));
+
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.selectControlPoint(1);
+    const RegionPoint target(false, 2500, region.point(480).angle);
+    region.moveControlPoint(1, RegionPoint(false, 2000, region.point(700).angle).position);
+    region.moveControlPoint(1, target.position);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(region.point(480).distance, 2500);
+    QVERIFY(region.point(480).vertex);
+    // Each drag step starts from the state at the start of the drag.
+    QCOMPARE(region.point(700).distance, 0);
+
+    RegionObject single;
+    single.setZoneType(RegionType::WarningRegion);
+    single.setMaxRange(5300);
+    single.setPoints(band(single.points(), 100, 500, 2000));
+    single.setControlPoint(1, target.position);
+    QCOMPARE(single.points(), region.points());
+}
+
+void TestRegionObject::batchBlocksAndEmitsOnce()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    QSignalSpy changed(&region, &AbstractRegionObject::regionChanged);
+    QSignalSpy totals(&region, &RegionObject::onTotalStepsChanged);
+    region.beginUpdate();
+    region.setTolerance(300);
+    region.setTotalSteps(720);
+    region.setMaxRange(4000);
+    region.endUpdate();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(totals.count(), 0);
+    QCOMPARE(region.pointCount(), 541);
+}
+
+QTEST_GUILESS_MAIN(TestRegionObject)
+#include "tst_regionobject.moc"

@@ -1,0 +1,109 @@
+#include "model/regionpoint.h"
+
+#include <QtTest>
+
+class TestRegionPoint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void positionFollowsPlaneConvention_data();
+    void positionFollowsPlaneConvention();
+    void setDistanceKeepsAngleAndClearsVertex_data();
+    void setDistanceKeepsAngleAndClearsVertex();
+    void setPositionStoresExactPoint();
+    void equalityIgnoresPosition();
+    void travelsThroughMetaTypeSystem();
+};
+
+void TestRegionPoint::positionFollowsPlaneConvention_data()
+{
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("no outline") << 0 << 30.0 << QPointF(0, 0);
+    QTest::newRow("straight up is negative y") << 1000 << 90.0 << QPointF(0, -1000);
+    QTest::newRow("along x") << 500 << 0.0 << QPointF(500, 0);
+    QTest::newRow("first step") << 2000 << 135.0 << QPointF(-2000 * M_SQRT1_2, -2000 * M_SQRT1_2);
+    QTest::newRow("last step") << 2000 << -135.0 << QPointF(-2000 * M_SQRT1_2, 2000 * M_SQRT1_2);
+}
+
+void TestRegionPoint::positionFollowsPlaneConvention()
+{
+    QFETCH(int, distance);
+    QFETCH(double, angle);
+    QFETCH(QPointF, expected);
+
+    const RegionPoint point(true, distance, angle);
+    QVERIFY(qAbs(point.position.x() - expected.x()) < 1e-9);
+    QVERIFY(qAbs(point.position.y() - expected.y()) < 1e-9);
+
+    RegionPoint polar;
+    polar.setPolar(distance, angle);
+    QCOMPARE(polar.position, point.position);
+    QCOMPARE(polar.distance, distance);
+}
+
+void TestRegionPoint::setDistanceKeepsAngleAndClearsVertex_data()
+{
+    QTest::addColumn<int>("newDistance");
+    QTest::addColumn<int>("expectedDistance");
+    QTest::addColumn<bool>("expectedVertex");
+
+    QTest::newRow("positive keeps flag") << 1500 << 1500 << true;
+    QTest::newRow("zero clears flag") << 0 << 0 << false;
+    QTest::newRow("negative keeps distance, clears flag") << -5 << 1000 << false;
+}
+
+void TestRegionPoint::setDistanceKeepsAngleAndClearsVertex()
+{
+    QFETCH(int, newDistance);
+    QFETCH(int, expectedDistance);
+    QFETCH(bool, expectedVertex);
+
+    RegionPoint point(true, 1000, 90.0);
+    point.setDistance(newDistance);
+    QCOMPARE(point.distance, expectedDistance);
+    QCOMPARE(point.vertex, expectedVertex);
+    QCOMPARE(point.angle, 90.0);
+    QVERIFY(qAbs(point.position.y() + expectedDistance) < 1e-9);
+}
+
+void TestRegionPoint::setPositionStoresExactPoint()
+{
+    RegionPoint point(true, 1000, 90.0);
+    point.setPosition(QPointF(0.4, -2500.9));
+    QCOMPARE(point.position, QPointF(0.4, -2500.9));
+    QCOMPARE(point.distance, 2500); // truncated
+    QCOMPARE(point.angle, 90.0);
+    QVERIFY(point.vertex);
+
+    point.setPosition(QPointF(1e-13, -1e-13));
+    QCOMPARE(point.distance, 0);
+    QVERIFY(point.vertex); // the flag is left to normalisation
+}
+
+void TestRegionPoint::equalityIgnoresPosition()
+{
+    RegionPoint a(true, 1000, 45.0);
+    RegionPoint b = a;
+    b.position = QPointF(1, 2);
+    QVERIFY(a == b);
+    b.vertex = false;
+    QVERIFY(a != b);
+    QVERIFY(RegionPoint() == RegionPoint(false, 0, 0.0));
+}
+
+void TestRegionPoint::travelsThroughMetaTypeSystem()
+{
+    QVERIFY(QMetaType::type("RegionPoint") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("QVector<RegionPoint>") != QMetaType::UnknownType);
+
+    const QVector<RegionPoint> points { RegionPoint(true, 100, 1.0), RegionPoint(false, 0, 0.75) };
+    const QVariant variant = QVariant::fromValue(points);
+    QCOMPARE(variant.value<QVector<RegionPoint>>(), points);
+}
+
+QTEST_GUILESS_MAIN(TestRegionPoint)
+#include "tst_regionpoint.moc"

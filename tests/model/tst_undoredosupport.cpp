@@ -1,0 +1,218 @@
+#include "model/undoredosupport.h"
+
+#include <QtTest>
+
+namespace {
+
+// An object whose whole state is one text; like the area, it announces every restored state
+// synchronously, which must not be recorded again.
+class Document : public UndoRedoSupport
+{
+public:
+    void change(const QString &text)
+    {
+        state = text;
+        pushSnapshot();
+    }
+
+    QString state = QStringLiteral("initial");
+    bool enabled = true;
+    int notifications = 0;
+    int restores = 0;
+
+protected:
+    QString currentSnapshot() const override { return state; }
+    void restoreSnapshot(const QString &snapshot) override
+    {
+        ++restores;
+        state = snapshot;
+        pushSnapshot();
+    }
+    bool isUndoRedoEnabled() const override { return enabled; }
+    void undoHistoryChanged() override { ++notifications; }
+};
+
+} // namespace
+
+class TestUndoRedoSupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshHistoryDoesNothingUntilFirstSnapshot();
+    void unchangedStateIsRecordedOnce();
+    void historyKeepsFiftySnapshots();
+    void newChangeDiscardsRedoBranch();
+    void restoringRecordsNothing();
+    void disabledHistoryStillRecords();
+    void smallerLimitTrimsOnNextRecord();
+    void canUndoAndCanRedo();
+    void resetKeepsOnlyPresentState();
+    void assignmentCopiesHistory();
+};
+
+void TestUndoRedoSupport::freshHistoryDoesNothingUntilFirstSnapshot()
+{
+    Document doc;
+    doc.undo();
+    doc.redo();
+    QCOMPARE(doc.currentIndex(), -1);
+    QCOMPARE(doc.notifications, 0);
+    QCOMPARE(doc.restores, 0);
+
+    doc.pushSnapshot();
+    QCOMPARE(doc.currentIndex(), 0);
+    QCOMPARE(doc.snapshotCount(), 1);
+    QCOMPARE(doc.notifications, 1);
+}
+
+void TestUndoRedoSupport::unchangedStateIsRecordedOnce()
+{
+    Document doc;
+    doc.pushSnapshot();
+    doc.pushSnapshot();
+    QCOMPARE(doc.snapshotCount(), 1);
+    QCOMPARE(doc.notifications, 1);
+}
+
+void TestUndoRedoSupport::historyKeepsFiftySnapshots()
+{
+    Document doc;
+    for (int i = 0; i < 60; ++i)
+        doc.change(QString::number(i));
+    QCOMPARE(doc.snapshotCount(), 50);
+    QCOMPARE(doc.currentIndex(), 49);
+
+    for (int i = 0; i < 49; ++i)
+        doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("10")); // the oldest state kept
+    QVERIFY(!doc.canUndo());
+    const int notifications = doc.notifications;
+    doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("10"));
+    QCOMPARE(doc.currentIndex(), 0);
+    QCOMPARE(doc.notifications, notifications);
+}
+
+void TestUndoRedoSupport::newChangeDiscardsRedoBranch()
+{
+    Document doc;
+    for (const char *text : { "a", "b", "c", "d" })
+        doc.change(QString::fromLatin1(text));
+    doc.undo();
+    doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("b"));
+    QVERIFY(doc.canRedo());
+
+    doc.change(QStringLiteral("e"));
+    QCOMPARE(doc.snapshotCount(), 3);
+    QVERIFY(!doc.canRedo());
+    doc.redo();
+    QCOMPARE(doc.state, QStringLiteral("e"));
+    doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("b"));
+}
+
+void TestUndoRedoSupport::restoringRecordsNothing()
+{
+    Document doc;
+    doc.change(QStringLiteral("a"));
+    doc.change(QStringLiteral("b"));
+    doc.change(QStringLiteral("c"));
+
+    // restoreSnapshot() announces the change through pushSnapshot(); the redo branch must survive.
+    doc.undo();
+    QCOMPARE(doc.restores, 1);
+    QCOMPARE(doc.currentIndex(), 1);
+    QCOMPARE(doc.snapshotCount(), 3);
+    QVERIFY(!doc.isRestoring());
+    doc.redo();
+    QCOMPARE(doc.state, QStringLiteral("c"));
+    QCOMPARE(doc.snapshotCount(), 3);
+}
+
+void TestUndoRedoSupport::disabledHistoryStillRecords()
+{
+    Document doc;
+    doc.change(QStringLiteral("a"));
+    doc.change(QStringLiteral("b"));
+    doc.enabled = false;
+    const int notifications = doc.notifications;
+
+    doc.undo();
+    doc.redo();
+    QCOMPARE(doc.currentIndex(), 1);
+    QCOMPARE(doc.notifications, notifications);
+    QVERIFY(!doc.canUndo());
+
+    doc.change(QStringLiteral("c"));
+    QCOMPARE(doc.snapshotCount(), 3);
+    QCOMPARE(doc.currentIndex(), 2);
+}
+
+void TestUndoRedoSupport::smallerLimitTrimsOnNextRecord()
+{
+    Document doc;
+    for (int i = 0; i < 30; ++i)
+        doc.change(QString::number(i));
+    doc.setMaxUndoSize(10);
+    QCOMPARE(doc.snapshotCount(), 30);
+
+    for (int i = 0; i < 29; ++i)
+        doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("0"));
+    for (int i = 0; i < 29; ++i)
+        doc.redo();
+    QCOMPARE(doc.state, QStringLiteral("29"));
+
+    doc.change(QStringLiteral("30"));
+    QCOMPARE(doc.snapshotCount(), 10);
+    QCOMPARE(doc.currentIndex(), 9);
+    for (int i = 0; i < 20; ++i)
+        doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("21"));
+}
+
+void TestUndoRedoSupport::canUndoAndCanRedo()
+{
+    Document doc;
+    doc.pushSnapshot();
+    QVERIFY(!doc.canUndo());
+    QVERIFY(!doc.canRedo());
+    doc.change(QStringLiteral("next"));
+    QVERIFY(doc.canUndo());
+    QVERIFY(!doc.canRedo());
+    doc.undo();
+    QVERIFY(!doc.canUndo());
+    QVERIFY(doc.canRedo());
+    QCOMPARE(doc.state, QStringLiteral("initial"));
+}
+
+void TestUndoRedoSupport::resetKeepsOnlyPresentState()
+{
+    Document doc;
+    doc.change(QStringLiteral("a"));
+    doc.change(QStringLiteral("b"));
+    doc.resetHistory();
+    QCOMPARE(doc.snapshotCount(), 1);
+    QCOMPARE(doc.currentIndex(), 0);
+    QVERIFY(!doc.canUndo());
+}
+
+void TestUndoRedoSupport::assignmentCopiesHistory()
+{
+    Document source;
+    source.setMaxUndoSize(5);
+    source.change(QStringLiteral("a"));
+    source.change(QStringLiteral("b"));
+    Document target;
+    static_cast<UndoRedoSupport &>(target) = source;
+    QCOMPARE(target.snapshotCount(), 2);
+    QCOMPARE(target.currentIndex(), 1);
+    QCOMPARE(target.maxUndoSize(), 5);
+    target.undo();
+    QCOMPARE(target.state, QStringLiteral("a"));
+}
+
+QTEST_GUILESS_MAIN(TestUndoRedoSupport)
+#include "tst_undoredosupport.moc"
