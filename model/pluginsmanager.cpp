@@ -1,5 +1,6 @@
 #include "pluginsmanager.h"
 
+#include "model/regionfactory.h"
 #include "model/unsupportsettingmanager.h"
 
 #include <QCoreApplication>
@@ -294,6 +295,12 @@ void PluginsManager::updateSensorSupported()
     m_sensorSupported = true;
     if (m_connectionType == EthernetConnectionType)
         m_sensorSupported = isSupportedModelFirmware(m_deviceModel, m_deviceFirmware);
+}
+
+AbstractRegionFactory *PluginsManager::createRegionFactory(AbstractRegionFactory *oldFactory)
+{
+    delete oldFactory;
+    return RegionFactory::createForModel(m_model);
 }
 
 bool PluginsManager::isSupportedModelFirmware(const QString &model, const QString &firmware)

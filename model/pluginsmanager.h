@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class AbstractCheckUnSupportSettings;
+class AbstractRegionFactory;
 class UnSupportSettingManager;
 
 // The process-wide product profile: the current scanner model and firmware version and
@@ -54,6 +55,10 @@ public:
     bool isReferenceSettingToArea() const { return m_referenceSettingToArea; }
 
     AbstractCheckUnSupportSettings *unsupportSettingChecker() const;
+
+    // Deletes the old factory (if any) and returns a new one for the current model, or none
+    // for a model without factory; the caller owns the result.
+    AbstractRegionFactory *createRegionFactory(AbstractRegionFactory *oldFactory);
 
     QJsonArray responseTimeData(int scanSkipCount, bool rainFilter);
     void setMasterSlaveEnabled(bool enabled);

@@ -1,0 +1,403 @@
+#include "model/regionobject.h"
+#include "model/regionparams.h"
+#include "model/regionpoint.h"
+#include "model/regiontextform.h"
+#include "model/regiontype.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+QJsonArray delayModel()
+{
+    return QJsonDocument::fromJson(R"([
+        {"name": "OnDelay", "default_value": 0, "values": [{"value": 0}, {"value": 100}, {"value": 200}]},
+        {"name": "OffDelay", "default_value": 0, "values": [{"value": 0}, {"value": 40}, {"value": 80}]}
+    ])").array();
+}
+
+// A region of a kind with a parameter set on the delay model.
+std::unique_ptr<RegionObject> makeRegion(RegionType::RegionTypeEnum kind, int id)
+{
+    auto region = std::make_unique<RegionObject>();
+    region->setId(id);
+    region->setZoneType(kind);
+    region->setParametersModel(delayModel());
+    region->setParametersManager(new RegionParams());
+    return region;
+}
+
+QVector<RegionPoint> outline(const QVector<RegionPoint> &grid)
+{
+    QVector<RegionPoint> points = grid;
+    for (int i = 100; i <= 500; ++i)
+        points[i].setDistance(1000 + (i * 37) % 1500);
+    for (int i : {100, 250, 251, 400, 500})
+        points[i].vertex = true;
+    return points;
+}
+
+} // namespace
+
+class TestRegionTextForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenForm();
+    void roundTrip_data();
+    void roundTrip();
+    void preserveKeepsIdKindAndRanges();
+    void pointGroups_data();
+    void pointGroups();
+    void shortGroupListChangesFirstPointsOnly();
+    void groupCountFollowsStepGeometry();
+    void rangesFollowOnlyAnEarlierProtectionOrMutingType_data();
+    void rangesFollowOnlyAnEarlierProtectionOrMutingType();
+    void malformedItemsAreSkipped();
+    void minDetectionWidthSetsProtectionRange();
+    void emptyTextAnnouncesOnce();
+    void otherFieldSeparator();
+    void partScanner_data();
+    void partScanner();
+};
+
+void TestRegionTextForm::writtenForm()
+{
+    auto region = makeRegion(RegionType::ProtectionRegion, 0);
+    region->setEnabled(true);
+    region->setMinDetectionWidth(2);
+    QVector<RegionPoint> points{RegionPoint(true, 1200, 0.25), RegionPoint(false, 1200, 0), RegionPoint(true, 1200, -0.25)};
+    region->setPoints(points);
+    QCOMPARE(region->content(),
+             QStringLiteral("Type=3:Id=0:Enabled=1:OnDelay=0:OffDelay=0:Tolerance=100:TotalSteps=1440:"
+                            "StepCount=1081:StepsFactor=1:MinRange=0:MaxRange=5300:ResponseTime=0:"
+                            "RainFilter=0:MinDetectionWidth=2:Points=|1,1200|0,1200|1,1200"));
+
+    // Warning and protection regions carry the rain filter and the detection width; the
+    // others do not. Without a parameter set the delays are -1.
+    RegionObject reference;
+    reference.setZoneType(RegionType::ReferenceRegion);
+    reference.setTotalSteps(720);
+    reference.setMaxRange(4000.5);
+    const QString text = reference.content();
+    QVERIFY(text.startsWith(QStringLiteral("Type=2:Id=-1:Enabled=0:OnDelay=-1:OffDelay=-1:Tolerance=100:"
+                                           "TotalSteps=720:StepCount=1081:StepsFactor=1:MinRange=0:"
+                                           "MaxRange=4000.5:ResponseTime=0:Points=|0,0|0,0|")));
+    QCOMPARE(text.count(QLatin1Char('|')), 541);
+    QVERIFY(text.endsWith(QStringLiteral("|0,0")));
+}
+
+void TestRegionTextForm::roundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("totalSteps");
+
+    QTest::newRow("protection") << 3 << 1440.0;
+    QTest::newRow("warning, half resolution") << 4 << 720.0;
+    QTest::newRow("reference") << 2 << 1440.0;
+    QTest::newRow("muting") << 19 << 1440.0;
+}
+
+void TestRegionTextForm::roundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(double, totalSteps);
+    const auto type = static_cast<RegionType::RegionTypeEnum>(kind);
+
+    auto source = makeRegion(type, 1);
+    source->setEnabled(true);
+    source->setMaxRange(5000);
+    source->setMinRange(150);
+    source->setTotalSteps(totalSteps);
+    source->setStepCount(541);
+    source->setStepsFactor(2);
+    source->setTolerance(180);
+    source->setResponseTime(1);
+    source->setOnDelay(200);
+    source->setOffDelay(40);
+    source->setRainFilterEnable(true);
+    source->setMinDetectionWidth(4);
+    source->setPoints(outline(source->points()));
+    const QString text = source->content();
+
+    auto target = makeRegion(type, 1);
+    target->setMaxRange(5000);
+    target->setMinRange(150);
+    target->setTotalSteps(totalSteps);
+    QSignalSpy spy(target.get(), &AbstractRegionObject::regionChanged);
+    target->setContent(text);
+    QCOMPARE(spy.count(), 1);
+
+    QCOMPARE(target->points(), source->points());
+    QCOMPARE(target->controlPoints(), source->controlPoints());
+    QCOMPARE(target->id(), 1);
+    QVERIFY(target->isEnabled());
+    QCOMPARE(target->tolerance(), 180);
+    QCOMPARE(target->responseTime(), 1);
+    QCOMPARE(target->onDelay(), 200);
+    QCOMPARE(target->offDelay(), 40);
+    QCOMPARE(target->totalSteps(), totalSteps);
+    QCOMPARE(target->stepCount(), 541.0);
+    QCOMPARE(target->stepsFactor(), 2);
+    QCOMPARE(target->maxRange(), source->maxRange());
+    QCOMPARE(target->minRange(), source->minRange());
+    QCOMPARE(target->content(), text);
+}
+
+void TestRegionTextForm::preserveKeepsIdKindAndRanges()
+{
+    auto source = makeRegion(RegionType::ProtectionRegion, 0);
+    source->setMinDetectionWidth(2);  // maximum range 5300
+    source->setMinRange(50);
+    source->setTolerance(150);
+    source->setOnDelay(100);
+    source->setPoints(outline(source->points()));
+    const QString text = source->content();
+
+    auto target = makeRegion(RegionType::WarningRegion, 2);
+    target->setMaxRange(4000);
+    target->setMinRange(100);
+    target->setContent(text, {QStringLiteral("preserve")});
+
+    QCOMPARE(target->id(), 2);
+    QCOMPARE(int(target->zoneType()), 4);
+    QCOMPARE(target->regionType()->type(), 4);
+    QCOMPARE(target->label(), QStringLiteral("Warning 3"));
+    QCOMPARE(target->maxRange(), 4000.0);
+    QCOMPARE(target->minRange(), 100.0);
+    QCOMPARE(target->tolerance(), 150);
+    QCOMPARE(target->onDelay(), 100);
+    for (int i = 0; i < target->pointCount(); ++i)
+        QCOMPARE(target->point(i).distance, qMin(source->point(i).distance, 4000));
+
+    // Without the word, id, kind and ranges follow the text.
+    target->setContent(text);
+    QCOMPARE(target->id(), 0);
+    QCOMPARE(int(target->regionType()->type()), 3);
+    QCOMPARE(target->maxRange(), 5300.0);
+    QCOMPARE(target->minRange(), 50.0);
+}
+
+void TestRegionTextForm::pointGroups_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("oldDistance");
+    QTest::addColumn<bool>("oldVertex");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<bool>("vertex");
+
+    QTest::newRow("vertex at 0") << "1,0" << 1000 << true << 0 << false;
+    QTest::newRow("fraction truncated") << "1,2500.9" << 0 << false << 2500 << true;
+    QTest::newRow("plain") << "0,1800" << 10 << true << 1800 << false;
+    QTest::newRow("negative keeps distance, sets flag") << "1,-5" << 800 << false << 800 << true;
+    QTest::newRow("negative keeps distance, clears flag") << "0,-5" << 800 << true << 800 << false;
+    QTest::newRow("negative on empty step") << "1,-5" << 0 << false << 0 << false;
+    QTest::newRow("small negative fraction is 0") << "1,-0.5" << 700 << true << 0 << false;
+    QTest::newRow("exponent") << "1,1.5e3" << 0 << false << 1500 << true;
+    QTest::newRow("not a number") << "1,abc" << 700 << true << 0 << false;
+    QTest::newRow("one piece") << "1" << 900 << true << 900 << true;
+    QTest::newRow("empty pieces skipped") << ",1,,600" << 0 << false << 600 << true;
+    QTest::newRow("third piece ignored") << "1,600,7" << 0 << false << 600 << true;
+    QTest::newRow("flag must be exactly 1") << "01,600" << 0 << false << 600 << false;
+    QTest::newRow("beyond int") << "1,1e30" << 0 << false << std::numeric_limits<int>::max() << true;
+    QTest::newRow("far below int") << "1,-1e30" << 300 << false << 300 << true;
+}
+
+void TestRegionTextForm::pointGroups()
+{
+    QFETCH(QString, group);
+    QFETCH(int, oldDistance);
+    QFETCH(bool, oldVertex);
+    QFETCH(int, distance);
+    QFETCH(bool, vertex);
+
+    // A region without kind keeps the points as read.
+    RegionObject region;
+    QVector<RegionPoint> points = region.points();
+    points[0].setDistance(oldDistance);
+    points[0].vertex = oldVertex;
+    points[1].setDistance(444);
+    points[1].vertex = true;
+    region.setPoints(points);
+
+    region.setContent(QStringLiteral("Points=|") + group);
+    QCOMPARE(region.point(0).distance, distance);
+    QCOMPARE(region.point(0).vertex, vertex);
+    QCOMPARE(region.point(0).angle, 135.0);
+    QCOMPARE(region.point(0).position, RegionPoint(false, distance, 135.0).position);
+    QCOMPARE(region.point(1), points.at(1));
+    QCOMPARE(region.controlPoints().contains(0), vertex);
+}
+
+void TestRegionTextForm::shortGroupListChangesFirstPointsOnly()
+{
+    auto region = makeRegion(RegionType::WarningRegion, 0);
+    region->setMaxRange(5000);
+    QVector<RegionPoint> points = region->points();
+    for (int i = 0; i < 20; ++i)
+        points[i].setDistance(900);
+    points[0].vertex = true;
+    points[19].vertex = true;
+    region->setPoints(points);
+
+    region->setContent(QStringLiteral("Points=|1,500|0,600|0,700"));
+    QCOMPARE(region->pointCount(), 1081);
+    QCOMPARE(region->point(0).distance, 500);
+    QCOMPARE(region->point(1).distance, 600);
+    QCOMPARE(region->point(2).distance, 700);
+    QCOMPARE(region->point(3).distance, 900);
+    QCOMPARE(region->point(19).distance, 900);
+    QCOMPARE(region->controlPoints(), (QVector<int>{0, 19}));
+}
+
+void TestRegionTextForm::groupCountFollowsStepGeometry()
+{
+    // A half-resolution line read into a default region: the total steps come first and
+    // coarsen the grid, so every group lands on its step.
+    auto source = makeRegion(RegionType::ProtectionRegion, 0);
+    source->setMinDetectionWidth(2);
+    source->setTotalSteps(720);
+    source->setPoints(outline(source->points()));
+    auto target = makeRegion(RegionType::ProtectionRegion, 0);
+    target->setMaxRange(5300);
+    target->setContent(source->content());
+    QCOMPARE(target->pointCount(), 541);
+    QCOMPARE(target->resolution(), 0.5);
+    QCOMPARE(target->points(), source->points());
+
+    // A value that is not an integer reads as 0, which the setter ignores.
+    target->setContent(QStringLiteral("TotalSteps=1440.5"));
+    QCOMPARE(target->totalSteps(), 720.0);
+    QCOMPARE(target->pointCount(), 541);
+}
+
+void TestRegionTextForm::rangesFollowOnlyAnEarlierProtectionOrMutingType_data()
+{
+    QTest::addColumn<int>("initialKind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("minRange");
+    QTest::addColumn<double>("maxRange");
+
+    QTest::newRow("protection type first") << 4 << "Type=3:MinRange=200:MaxRange=4000" << 200.0 << 4000.0;
+    QTest::newRow("muting type first") << 3 << "Type=19:MinRange=300:MaxRange=3500" << 300.0 << 3500.0;
+    QTest::newRow("type after the ranges") << 3 << "MinRange=200:MaxRange=4000:Type=3" << 10.0 << 5000.0;
+    QTest::newRow("no type item") << 3 << "MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
+    QTest::newRow("warning type") << 3 << "Type=4:MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
+    QTest::newRow("reference type") << 3 << "Type=2:MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
+    QTest::newRow("ranges read as integers") << 3 << "Type=3:MinRange=200.7:MaxRange=4000" << 0.0 << 4000.0;
+}
+
+void TestRegionTextForm::rangesFollowOnlyAnEarlierProtectionOrMutingType()
+{
+    QFETCH(int, initialKind);
+    QFETCH(QString, text);
+    QFETCH(double, minRange);
+    QFETCH(double, maxRange);
+
+    auto region = makeRegion(static_cast<RegionType::RegionTypeEnum>(initialKind), 0);
+    region->setMinRange(10);
+    region->setMaxRange(5000);
+    region->setContent(text);
+    QCOMPARE(region->minRange(), minRange);
+    QCOMPARE(region->maxRange(), maxRange);
+}
+
+void TestRegionTextForm::malformedItemsAreSkipped()
+{
+    auto region = makeRegion(RegionType::WarningRegion, 1);
+    region->setTolerance(120);
+    const QString before = region->content();
+
+    region->setContent(QStringLiteral("::Tolerance:Tolerance=:=5:Tolerance=1=2:Unknown=7:tolerance=9:Type=7:Type=1:Id"));
+    QCOMPARE(region->content(), before);
+
+    // An extra "=" in front of the value still gives two non-empty parts.
+    region->setContent(QStringLiteral("Tolerance==130"));
+    QCOMPARE(region->tolerance(), 130);
+
+    // A kind that names no region kind leaves the kind alone.
+    QCOMPARE(int(region->zoneType()), 4);
+}
+
+void TestRegionTextForm::minDetectionWidthSetsProtectionRange()
+{
+    auto region = makeRegion(RegionType::ProtectionRegion, 0);
+    region->setContent(QStringLiteral("Type=3:MaxRange=5300:RainFilter=1:MinDetectionWidth=2"));
+    QVERIFY(region->isRainFilterEnabled());
+    QCOMPARE(region->minDetectionWidth(), 2);
+    QCOMPARE(region->maxRange(), 2500.0);
+
+    region->setContent(QStringLiteral("Type=3:MaxRange=5300:RainFilter=0:MinDetectionWidth=2"));
+    QCOMPARE(region->maxRange(), 5300.0);
+}
+
+void TestRegionTextForm::emptyTextAnnouncesOnce()
+{
+    auto region = makeRegion(RegionType::ProtectionRegion, 0);
+    region->setPoints(outline(region->points()));
+    const QString before = region->content();
+    QSignalSpy spy(region.get(), &AbstractRegionObject::regionChanged);
+    QSignalSpy labels(region.get(), &RegionObject::onLabelChanged);
+    region->setContent(QString());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region->content(), before);
+
+    // Property signals stay silent while the text is read.
+    region->setContent(QStringLiteral("Type=4:Id=1:TotalSteps=720"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(labels.count(), 0);
+}
+
+void TestRegionTextForm::otherFieldSeparator()
+{
+    auto source = makeRegion(RegionType::ProtectionRegion, 0);
+    source->setFieldSeparator(QStringLiteral(";;"));
+    source->setMinDetectionWidth(2);
+    source->setTolerance(170);
+    source->setPoints(outline(source->points()));
+    const QString text = source->content();
+    QVERIFY(text.startsWith(QStringLiteral("Type=3;;Id=0;;")));
+
+    auto target = makeRegion(RegionType::ProtectionRegion, 0);
+    target->setFieldSeparator(QStringLiteral(";;"));
+    target->setContent(text);
+    QCOMPARE(target->tolerance(), 170);
+    QCOMPARE(target->points(), source->points());
+}
+
+void TestRegionTextForm::partScanner_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("plain") << "a|bb|c" << "|" << QStringList{"a", "bb", "c"};
+    QTest::newRow("empty parts") << "||a|||b|" << "|" << QStringList{"a", "b"};
+    QTest::newRow("long separator") << "a::b:c::" << "::" << QStringList{"a", "b:c"};
+    QTest::newRow("empty text") << "" << "|" << QStringList{};
+    QTest::newRow("empty separator") << "abc" << "" << QStringList{"abc"};
+}
+
+void TestRegionTextForm::partScanner()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, parts);
+
+    RegionTextForm::PartScanner scanner(text, separator);
+    QStringList found;
+    QStringView part;
+    while (scanner.next(part))
+        found.append(part.toString());
+    QCOMPARE(found, parts);
+}
+
+QTEST_GUILESS_MAIN(TestRegionTextForm)
+#include "tst_regiontextform.moc"
