@@ -11,6 +11,8 @@ AbstractRegionObject::AbstractRegionObject(QObject *parent)
     : QObject(parent)
 {
     RegionPoint::registerMetaTypes();
+    qRegisterMetaType<QPainterPath>("QPainterPath");
+    qRegisterMetaType<RegionType::RegionTypeEnum>("RegionType::RegionTypeEnum");
 }
 
 AbstractRegionObject::~AbstractRegionObject() = default;
@@ -122,22 +124,25 @@ QBrush AbstractRegionObject::fillBrush() const
     return QBrush(color, Qt::SolidPattern);
 }
 
+QBrush AbstractRegionObject::numberedBrush(const QColor &color) const
+{
+    if (zoneType() == RegionType::ReferenceRegion)
+        return QBrush(color, Qt::SolidPattern);
+    return QBrush(color, numberPixmap(id() + 1));
+}
+
 QBrush AbstractRegionObject::activeBrush() const
 {
     QColor color = m_color.darker(150);
     color.setAlpha(100);
-    if (zoneType() == RegionType::ReferenceRegion)
-        return QBrush(color, Qt::SolidPattern);
-    return QBrush(color, numberPixmap(id() + 1));
+    return numberedBrush(color);
 }
 
 QBrush AbstractRegionObject::inactiveBrush() const
 {
     QColor color = m_color;
     color.setAlpha(30);
-    if (zoneType() == RegionType::ReferenceRegion)
-        return QBrush(color, Qt::SolidPattern);
-    return QBrush(color, numberPixmap(id() + 1));
+    return numberedBrush(color);
 }
 
 void AbstractRegionObject::setColor(QColor color)

@@ -13,6 +13,13 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+// Regions hand their field of view through properties and queued signals. Declared once here
+// for the whole system; other headers include this guard rather than declaring it again.
+#ifndef ZW_QPAINTERPATH_METATYPE
+#define ZW_QPAINTERPATH_METATYPE
+Q_DECLARE_METATYPE(QPainterPath)
+#endif
+
 // Interface of one region of an area: identity, colour, ranges, flags, drawing brushes and the
 // maximum-range rule that follows the minimum detection width. The concrete region implements
 // the outline, its parameters and its text form.
@@ -108,6 +115,8 @@ signals:
     void onRainFilterEnableChanged(bool isEnable);
 
 private:
+    // Solid for a reference region; otherwise the colour through the tile of the number id + 1.
+    QBrush numberedBrush(const QColor &color) const;
     void copyBaseFields(const AbstractRegionObject &other);
 
     double m_maxRange = 0.0;

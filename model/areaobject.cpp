@@ -165,44 +165,6 @@ void AreaObject::tieMutingRegions()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Plain accessors
-
-int AreaObject::id() const { return m_id; }
-AreaObject::AreaType AreaObject::areaType() const { return m_areaType; }
-bool AreaObject::isReferenceArea() const { return m_areaType == ReferenceAreaType; }
-bool AreaObject::isEnabled() const { return m_enabled; }
-QString AreaObject::label() const { return m_label.isEmpty() ? QString::number(m_id) : m_label; }
-QString AreaObject::comment() const { return m_params.comment(); }
-int AreaObject::scanSkipCount() const { return m_params.scanSkipCount(); }
-double AreaObject::totalSteps() const { return m_totalSteps; }
-double AreaObject::stepsCount() const { return m_stepsCount; }
-int AreaObject::stepsFactor() const { return m_stepsFactor; }
-double AreaObject::maxRange() const { return m_maxRange; }
-double AreaObject::minRange() const { return m_minRange; }
-int AreaObject::tolerance() const { return m_tolerance; }
-int AreaObject::responseTime() const { return m_responseTime; }
-int AreaObject::minDetectionWidth() const { return m_minDetectionWidth; }
-int AreaObject::onDelay() const { return m_onDelay; }
-int AreaObject::offDelay() const { return m_offDelay; }
-bool AreaObject::isDualProtectionEnabled() const { return m_dualProtection; }
-bool AreaObject::isMutingEnabled() const { return m_muting; }
-bool AreaObject::isMutingItemEnabled(int index) const { return m_mutingItems.value(index, false); }
-bool AreaObject::isMasterSlaveEnabled() const { return m_masterSlaveEnabled; }
-int AreaObject::currentDevice() const { return m_currentDevice; }
-bool AreaObject::isSlaveOutputsUsed() const { return m_slaveOutputsUsed; }
-int AreaObject::noLaserAreaNumber() const { return m_noLaserAreaNumber; }
-int AreaObject::versionType() const { return m_versionType; }
-SensorTypeInformation::SensorModel AreaObject::sensorModel() const { return m_sensorModel; }
-int AreaObject::protectionCount() const { return m_protectionCount; }
-int AreaObject::warningCount() const { return m_warningCount; }
-int AreaObject::mutingCount() const { return m_mutingCount; }
-QPainterPath AreaObject::fieldOfView() const { return m_fieldOfView; }
-bool AreaObject::supportsDetached() const { return m_supportsDetached; }
-AbstractRegionFactory *AreaObject::regionFactory() const { return m_regionFactory; }
-QString AreaObject::fieldSeparator() const { return m_fieldSeparator; }
-QString AreaObject::paramSeparator() const { return m_paramSeparator; }
-
-// ---------------------------------------------------------------------------------------------
 // Region queries
 
 int AreaObject::regionCount(int type) const
@@ -232,7 +194,7 @@ RegionObject *AreaObject::regionObjectAt(int position) const
     return regionObject(regionAt(position));
 }
 
-QSharedPointer<AbstractRegionObject> AreaObject::findRegion(RegionType::RegionTypeEnum type, int id) const
+QSharedPointer<AbstractRegionObject> AreaObject::findRegion(int type, int id) const
 {
     for (int i = size() - 1; i >= 0; --i) {
         const auto &region = at(i);
@@ -243,12 +205,12 @@ QSharedPointer<AbstractRegionObject> AreaObject::findRegion(RegionType::RegionTy
     return {};
 }
 
-RegionObject *AreaObject::findRegionObject(RegionType::RegionTypeEnum type, int id) const
+RegionObject *AreaObject::findRegionObject(int type, int id) const
 {
     return regionObject(findRegion(type, id));
 }
 
-int AreaObject::regionIndexOffset(RegionType::RegionTypeEnum type) const
+int AreaObject::regionIndexOffset(int type) const
 {
     const int protections = regionCount(RegionType::ProtectionRegion);
     if (type == RegionType::MutingRegion) {
@@ -400,33 +362,34 @@ void AreaObject::forRegions(Predicate predicate, Operation operation)
     endUpdate();
 }
 
+template<typename T, typename Operation>
+bool AreaObject::storeAndFanOut(T &member, const T &value, Operation operation)
+{
+    if (member == value) {
+        return false;
+    }
+    member = value;
+    forRegions(anyKind, operation);
+    return true;
+}
 
 void AreaObject::setTotalSteps(double steps)
 {
-    if (m_totalSteps == steps) {
-        return;
-    }
-    m_totalSteps = steps;
-    forRegions(anyKind, [steps](AbstractRegionObject *r) { r->setTotalSteps(steps); });
+    storeAndFanOut(m_totalSteps, steps, [steps](AbstractRegionObject *r) { r->setTotalSteps(steps); });
 }
 
 void AreaObject::setStepsCount(double stepsCount)
 {
-    if (m_stepsCount == stepsCount) {
-        return;
-    }
-    m_stepsCount = stepsCount;
-    forRegions(anyKind, [stepsCount](AbstractRegionObject *r) { r->setStepCount(stepsCount); });
+    storeAndFanOut(m_stepsCount, stepsCount,
+                   [stepsCount](AbstractRegionObject *r) { r->setStepCount(stepsCount); });
 }
 
 void AreaObject::setStepsFactor(int stepsFactor)
 {
-    if (m_stepsFactor == stepsFactor) {
-        return;
+    if (storeAndFanOut(m_stepsFactor, stepsFactor,
+                       [stepsFactor](AbstractRegionObject *r) { r->setStepsFactor(stepsFactor); })) {
+        emit onStepsFactorChanged(stepsFactor);
     }
-    m_stepsFactor = stepsFactor;
-    forRegions(anyKind, [stepsFactor](AbstractRegionObject *r) { r->setStepsFactor(stepsFactor); });
-    emit onStepsFactorChanged(stepsFactor);
 }
 
 void AreaObject::setTolerance(int tolerance)
@@ -437,11 +400,7 @@ void AreaObject::setTolerance(int tolerance)
 
 void AreaObject::setResponseTime(int value)
 {
-    if (m_responseTime == value) {
-        return;
-    }
-    m_responseTime = value;
-    forRegions(anyKind, [value](AbstractRegionObject *r) { r->setResponseTime(value); });
+    storeAndFanOut(m_responseTime, value, [value](AbstractRegionObject *r) { r->setResponseTime(value); });
 }
 
 void AreaObject::setOnDelay(int delay)
@@ -464,20 +423,12 @@ void AreaObject::setOffDelay(int delay)
 
 void AreaObject::setMaxRange(double maxRange)
 {
-    if (m_maxRange == maxRange) {
-        return;
-    }
-    m_maxRange = maxRange;
-    forRegions(anyKind, [maxRange](AbstractRegionObject *r) { r->setMaxRange(maxRange); });
+    storeAndFanOut(m_maxRange, maxRange, [maxRange](AbstractRegionObject *r) { r->setMaxRange(maxRange); });
 }
 
 void AreaObject::setMinRange(double minRange)
 {
-    if (m_minRange == minRange) {
-        return;
-    }
-    m_minRange = minRange;
-    forRegions(anyKind, [minRange](AbstractRegionObject *r) { r->setMinRange(minRange); });
+    storeAndFanOut(m_minRange, minRange, [minRange](AbstractRegionObject *r) { r->setMinRange(minRange); });
 }
 
 void AreaObject::setProtectionRange(double range)
@@ -503,22 +454,18 @@ void AreaObject::setRainFilterEnable(bool isEnable)
 
 void AreaObject::setFieldOfView(QPainterPath field)
 {
-    if (m_fieldOfView == field) {
-        return;
+    if (storeAndFanOut(m_fieldOfView, field,
+                       [&field](AbstractRegionObject *r) { r->setFieldOfView(field); })) {
+        emit fieldOfViewChanged(field);
     }
-    m_fieldOfView = field;
-    forRegions(anyKind, [&field](AbstractRegionObject *r) { r->setFieldOfView(field); });
-    emit fieldOfViewChanged(field);
 }
 
 void AreaObject::setSupportsDetached(bool state)
 {
-    if (m_supportsDetached == state) {
-        return;
+    if (storeAndFanOut(m_supportsDetached, state,
+                       [state](AbstractRegionObject *r) { r->setSupportsDetached(state); })) {
+        emit supportsDetachedChanged(state);
     }
-    m_supportsDetached = state;
-    forRegions(anyKind, [state](AbstractRegionObject *r) { r->setSupportsDetached(state); });
-    emit supportsDetachedChanged(state);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -573,11 +520,10 @@ void AreaObject::onRegionChanged()
 
 void AreaObject::setMasterSlaveEnabled(bool enabled)
 {
-    if (m_masterSlaveEnabled == enabled) {
-        return;
+    if (m_masterSlaveEnabled != enabled) {
+        m_masterSlaveEnabled = enabled;
+        updateRegionParamsModel();
     }
-    m_masterSlaveEnabled = enabled;
-    updateRegionParamsModel();
 }
 
 void AreaObject::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -589,20 +535,18 @@ void AreaObject::setVersionType(int type, SensorTypeInformation::SensorModel mod
 
 void AreaObject::setCurrentDevice(int index)
 {
-    if (m_currentDevice == index) {
-        return;
+    if (m_currentDevice != index) {
+        m_currentDevice = index;
+        updateRegionParamsModel();
     }
-    m_currentDevice = index;
-    updateRegionParamsModel();
 }
 
 void AreaObject::setSlaveOutputsUsed(bool enabled)
 {
-    if (m_slaveOutputsUsed == enabled) {
-        return;
+    if (m_slaveOutputsUsed != enabled) {
+        m_slaveOutputsUsed = enabled;
+        updateRegionParamsModel();
     }
-    m_slaveOutputsUsed = enabled;
-    updateRegionParamsModel();
 }
 
 void AreaObject::setRegionsEnabled(bool enabled)

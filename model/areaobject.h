@@ -65,48 +65,48 @@ public:
     QString content() const override;
 
     // Settings of the whole area.
-    int id() const;
-    AreaType areaType() const;
-    bool isReferenceArea() const;
-    bool isEnabled() const;
-    QString label() const;
-    QString comment() const;
-    int scanSkipCount() const;
-    double totalSteps() const;
-    double stepsCount() const;
-    int stepsFactor() const;
-    double maxRange() const;
-    double minRange() const;
-    int tolerance() const;
-    int responseTime() const;
-    int minDetectionWidth() const;
-    int onDelay() const;
-    int offDelay() const;
-    bool isDualProtectionEnabled() const;
-    bool isMutingEnabled() const;
-    bool isMutingItemEnabled(int index) const;
-    bool isMasterSlaveEnabled() const;
-    int currentDevice() const;
-    bool isSlaveOutputsUsed() const;
-    int noLaserAreaNumber() const;
-    int versionType() const;
-    SensorTypeInformation::SensorModel sensorModel() const;
-    int protectionCount() const;
-    int warningCount() const;
-    int mutingCount() const;
-    QPainterPath fieldOfView() const;
-    bool supportsDetached() const;
+    int id() const { return m_id; }
+    AreaType areaType() const { return m_areaType; }
+    bool isReferenceArea() const { return m_areaType == ReferenceAreaType; }
+    bool isEnabled() const { return m_enabled; }
+    QString label() const { return m_label.isEmpty() ? QString::number(m_id) : m_label; }
+    QString comment() const { return m_params.comment(); }
+    int scanSkipCount() const { return m_params.scanSkipCount(); }
+    double totalSteps() const { return m_totalSteps; }
+    double stepsCount() const { return m_stepsCount; }
+    int stepsFactor() const { return m_stepsFactor; }
+    double maxRange() const { return m_maxRange; }
+    double minRange() const { return m_minRange; }
+    int tolerance() const { return m_tolerance; }
+    int responseTime() const { return m_responseTime; }
+    int minDetectionWidth() const { return m_minDetectionWidth; }
+    int onDelay() const { return m_onDelay; }
+    int offDelay() const { return m_offDelay; }
+    bool isDualProtectionEnabled() const { return m_dualProtection; }
+    bool isMutingEnabled() const { return m_muting; }
+    bool isMutingItemEnabled(int index) const { return m_mutingItems.value(index, false); }
+    bool isMasterSlaveEnabled() const { return m_masterSlaveEnabled; }
+    int currentDevice() const { return m_currentDevice; }
+    bool isSlaveOutputsUsed() const { return m_slaveOutputsUsed; }
+    int noLaserAreaNumber() const { return m_noLaserAreaNumber; }
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_sensorModel; }
+    int protectionCount() const { return m_protectionCount; }
+    int warningCount() const { return m_warningCount; }
+    int mutingCount() const { return m_mutingCount; }
+    QPainterPath fieldOfView() const { return m_fieldOfView; }
+    bool supportsDetached() const { return m_supportsDetached; }
     AbstractRegionFactory *regionFactory() const;
-    QString fieldSeparator() const;
-    QString paramSeparator() const;
+    QString fieldSeparator() const { return m_fieldSeparator; }
+    QString paramSeparator() const { return m_paramSeparator; }
 
     // Regions.
     int regionCount(int type) const;
     QSharedPointer<AbstractRegionObject> regionAt(int position) const;
     RegionObject *regionObjectAt(int position) const;
-    RegionObject *findRegionObject(RegionType::RegionTypeEnum type, int id) const;
-    QSharedPointer<AbstractRegionObject> findRegion(RegionType::RegionTypeEnum type, int id) const;
-    int regionIndexOffset(RegionType::RegionTypeEnum type) const;
+    RegionObject *findRegionObject(int type, int id) const;
+    QSharedPointer<AbstractRegionObject> findRegion(int type, int id) const;
+    int regionIndexOffset(int type) const;
     int regionPosition(int index) const;
     int regionIndexFromPage(int pageIndex) const;
 
@@ -227,6 +227,9 @@ private:
     void storeCount(int type, int count);
     template<typename Predicate, typename Operation>
     void forRegions(Predicate predicate, Operation operation);
+    // Stores a changed value and passes it to every region in one batch; false when unchanged.
+    template<typename T, typename Operation>
+    bool storeAndFanOut(T &member, const T &value, Operation operation);
 
     int m_id = 0;
     AreaType m_areaType = NormalAreaType;
@@ -253,7 +256,8 @@ private:
     bool m_slaveOutputsUsed = true;
     int m_noLaserAreaNumber = -1;
     int m_versionType = -1;
-    SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::SensorModel(-1);
+    // Model code (0 RV, 1 MZC, 2 RVA); -1 until set. Kept as int: -1 is no value of the enumeration.
+    int m_sensorModel = -1;
     int m_protectionCount = 0;
     int m_warningCount = 0;
     int m_mutingCount = 0;

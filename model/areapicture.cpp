@@ -136,8 +136,7 @@ int AreaPicture::scaleMetres(const AreaObject &area)
                             int(RegionType::ReferenceRegion) }) {
         const int count = area.regionCount(type);
         for (int id = 0; id < count; ++id) {
-            if (const RegionObject *region =
-                    area.findRegionObject(static_cast<RegionType::RegionTypeEnum>(type), id)) {
+            if (const RegionObject *region = area.findRegionObject(type, id)) {
                 largest = qMax(largest, region->maxExtent());
             }
         }

@@ -49,13 +49,20 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
         region->setOnDelay(m_area.m_onDelay);
         region->setOffDelay(m_area.m_offDelay);
     }
+    const bool followsFirst = type == RegionType::ProtectionRegion || type == RegionType::MutingRegion;
     if (!m_area.isEmpty() && m_area.first()) {
-        const bool followsFirst = type == RegionType::ProtectionRegion || type == RegionType::MutingRegion;
         region->setMaxRange(followsFirst ? m_area.first()->maxRange() : m_area.m_maxRange);
         region->setMinRange(m_area.first()->minRange());
-        if (followsFirst) {
-            region->setMinDetectionWidth(m_area.m_minDetectionWidth);
-        }
+    } else if (m_area.m_maxRange > 0) {
+        // The first region of an area takes the ranges the area was given before it held
+        // regions; with none at all its outline could not survive a read of its text form.
+        region->setMaxRange(m_area.m_maxRange);
+        region->setMinRange(m_area.m_minRange);
+    }
+    if (followsFirst) {
+        // Also for the first region of an area: a protection region's range always follows
+        // the detection width, as it does once the region is read back from its text form.
+        region->setMinDetectionWidth(m_area.m_minDetectionWidth);
     }
 
     if (type == RegionType::ProtectionRegion) {
@@ -73,7 +80,8 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
         m_area.addMutingRegion(region);
     } else if (type == RegionType::MutingRegion) {
         m_area.connectRegion(region.data(), false);
-        m_area.insert(qBound(0, m_area.m_protectionCount + m_area.regionCount(RegionType::MutingRegion), m_area.size()), region);
+        const int position = m_area.m_protectionCount + m_area.regionCount(RegionType::MutingRegion);
+        m_area.insert(qBound(0, position, m_area.size()), region);
         m_area.resetHistory();
     } else {
         m_area.connectRegion(region.data(), true);
@@ -91,7 +99,8 @@ void AreaRegionLayout::addMutingRegion(QSharedPointer<AbstractRegionObject> mast
     }
     const int n = m_area.regionCount(RegionType::MutingRegion);
     m_area.m_mutingCount = n;
-    QSharedPointer<AbstractRegionObject> region(m_area.m_regionFactory->createRegion(n, RegionType::MutingRegion));
+    QSharedPointer<AbstractRegionObject> region(
+        m_area.m_regionFactory->createRegion(n, RegionType::MutingRegion));
     if (!region) {
         return;
     }
@@ -156,7 +165,7 @@ void AreaRegionLayout::renumberAfterRemoval(int type, int removedId, int remaini
         }
         region->setId(region->id() - 1);
         if (RegionObject *object = AreaObject::regionObject(region)) {
-            object->setZoneLabel(type);
+            object->setZoneLabel(object->zoneType());
         }
     }
 }
@@ -170,7 +179,7 @@ void AreaRegionLayout::removeRegion(int type, int id)
     int position = m_area.regionIndexOffset(type) + id;
     if (type != AreaObject::AllRegions) {
         const QSharedPointer<AbstractRegionObject> expected = m_area.regionAt(position);
-        if (!expected || expected->zoneType() != type || expected->id() != id) {
+        if (!expected || int(expected->zoneType()) != type || expected->id() != id) {
             // The layout is not the usual one: remove the region itself, never a neighbour.
             position = m_area.indexOf(m_area.findRegion(type, id));
         }
@@ -198,8 +207,16 @@ void AreaRegionLayout::removeByTextForm(int type, int id)
 
 void AreaRegionLayout::setRegionsCount(int type, int count)
 {
+    bringToCount(type, count, nullptr);
+    if (AreaObject::isCountedKind(type)) {
+        m_area.storeCount(type, m_area.regionCount(type));
+    }
+}
+
+void AreaRegionLayout::bringToCount(int type, int target, void (*added)(AreaObject &, AbstractRegionObject &))
+{
     int number = m_area.regionCount(type);
-    while (number > count) {
+    while (number > target) {
         m_area.removeRegion(type, number - 1);
         const int after = m_area.regionCount(type);
         if (after >= number) {
@@ -207,18 +224,21 @@ void AreaRegionLayout::setRegionsCount(int type, int count)
         }
         number = after;
     }
-    while (number < count) {
-        if (!m_area.addRegion(type)) {
+    // Regions are added by kind; "all regions" can only be brought down.
+    while (number < target && type != AreaObject::AllRegions) {
+        const QSharedPointer<AbstractRegionObject> region =
+            m_area.addRegion(static_cast<RegionType::RegionTypeEnum>(type));
+        if (!region) {
             break;
+        }
+        if (added) {
+            added(m_area, *region);
         }
         const int after = m_area.regionCount(type);
         if (after <= number) {
             break;
         }
         number = after;
-    }
-    if (AreaObject::isCountedKind(type)) {
-        m_area.storeCount(type, m_area.regionCount(type));
     }
 }
 
@@ -234,7 +254,8 @@ void AreaRegionLayout::setRegionCount(int count)
     }
     while (m_area.size() < count) {
         if (m_area.m_sensorModel == SensorTypeInformation::MZC) {
-            if (!m_area.addRegion(m_area.m_id > 0 ? RegionType::ProtectionRegion : RegionType::ReferenceRegion)) {
+            const auto kind = m_area.m_id > 0 ? RegionType::ProtectionRegion : RegionType::ReferenceRegion;
+            if (!m_area.addRegion(kind)) {
                 break;
             }
         } else if (m_area.m_id < 1) {
@@ -276,30 +297,13 @@ void AreaRegionLayout::setDualProtectionEnabled(bool enabled)
         { RegionType::ReferenceRegion, normal ? 0 : 1 },
     };
     for (const auto &target : targets) {
-        int number = m_area.regionCount(target.type);
-        while (number < target.target) {
-            const QSharedPointer<AbstractRegionObject> region = m_area.addRegion(target.type);
-            if (!region) {
-                break;
+        // Warning regions added here take the detection width and rain filter of the first region.
+        bringToCount(target.type, target.target, [](AreaObject &area, AbstractRegionObject &region) {
+            if (region.zoneType() == RegionType::WarningRegion && !area.isEmpty() && area.first()) {
+                region.setMinDetectionWidth(area.first()->minDetectionWidth());
+                region.setRainFilterEnable(area.first()->isRainFilterEnabled());
             }
-            if (target.type == RegionType::WarningRegion && m_area.first()) {
-                region->setMinDetectionWidth(m_area.first()->minDetectionWidth());
-                region->setRainFilterEnable(m_area.first()->isRainFilterEnabled());
-            }
-            const int after = m_area.regionCount(target.type);
-            if (after <= number) {
-                break;
-            }
-            number = after;
-        }
-        while (number > target.target) {
-            m_area.removeRegion(target.type, number - 1);
-            const int after = m_area.regionCount(target.type);
-            if (after >= number) {
-                break;
-            }
-            number = after;
-        }
+        });
     }
     m_area.applyEnableRules();
     m_area.endUpdate();

@@ -26,6 +26,9 @@ public:
     void reset();
 
 private:
+    // Removes the highest ids of a kind, or adds regions of it, until its enabled count is the
+    // target; stops when a step changes nothing. added() runs on every region added.
+    void bringToCount(int type, int target, void (*added)(AreaObject &, AbstractRegionObject &));
     void renumberAfterRemoval(int type, int removedId, int remaining);
     void removeByTextForm(int type, int id);
 

@@ -85,7 +85,9 @@ void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString
         number = 0;
     }
     if (key == QLatin1String("Type")) {
-        if (number != int(area.m_areaType)) {
+        // Only the two area types exist; any other value is a malformed item.
+        const bool known = number == AreaObject::ReferenceAreaType || number == AreaObject::NormalAreaType;
+        if (known && number != int(area.m_areaType)) {
             area.beginUpdate();
             area.m_areaType = static_cast<AreaObject::AreaType>(number);
             area.applyEnableRules();

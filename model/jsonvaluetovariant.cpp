@@ -14,5 +14,7 @@ QVariant jsonValueToVariant(const QJsonValue &value)
         }
         return text;
     }
+    if (value.isDouble())
+        return value.toDouble(); // integral JSON numbers too, whatever Qt stores them as
     return value.toVariant();
 }

@@ -2,8 +2,6 @@
 
 #include "model/regionprotectiontype.h"
 
-#include <QPolygonF>
-
 namespace {
 
 constexpr int MutingMinRun = 8;
@@ -144,32 +142,14 @@ QVector<RegionPoint> RegionMutingType::removeArc(const QVector<RegionPoint> &poi
 
 QPainterPath RegionMutingType::painterPath(const QVector<RegionPoint> &points) const
 {
-    QPainterPath path;
     const QVector<RegionPoint> master = masterPoints();
     if (fillFromMaster(points) == master)
-        return path;
-    const int n = points.size();
-    const bool banded = master.size() == n;
-    int i = 0;
-    while (i < n) {
-        if (points.at(i).distance <= 0) {
-            ++i;
-            continue;
-        }
-        const int first = i;
-        QPolygonF polygon;
-        while (i < n && points.at(i).distance > 0)
-            polygon.append(points.at(i++).position);
-        if (banded) {
-            for (int k = i - 1; k >= first; --k)
-                polygon.append(master.at(k).position);
-        }
-        polygon.append(points.at(first).position);
-        path.addPolygon(polygon);
-    }
-    if (path.elementCount() > 0)
-        path.closeSubpath();
-    return path;
+        return QPainterPath(); // no muting anywhere
+    std::function<QPointF(int)> onMaster;
+    if (matchesMaster(points))
+        onMaster = [&](int i) { return master.at(i).position; };
+    return runBands(
+        points, [&](int i) { return points.at(i).position; }, onMaster, true);
 }
 
 bool RegionMutingType::isValid(const QVector<RegionPoint> &points, double minRange) const

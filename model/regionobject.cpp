@@ -2,6 +2,7 @@
 
 #include "model/pluginsmanager.h"
 #include "model/regionparams.h"
+#include "model/regionstepgrid.h"
 #include "model/regiontextform.h"
 
 #include <QColor>
@@ -32,10 +33,6 @@ private:
     BatchUpdateSupport &m_object;
 };
 
-// More steps than any scanner grid has; a step geometry asking for more is left alone, so a
-// damaged file cannot make the region allocate without bound.
-constexpr int MaxGridIntervals = 1 << 16;
-
 // Steps factors beyond this would make the staircase drawing multiply every step that often.
 constexpr int MaxStepsFactor = 64;
 
@@ -46,29 +43,11 @@ bool isAtOrigin(const QPointF &p)
     return qAbs(p.x()) <= PlaneEpsilon && qAbs(p.y()) <= PlaneEpsilon;
 }
 
-bool hasStrategy(int kind)
-{
-    return kind == RegionType::ReferenceRegion || kind == RegionType::ProtectionRegion
-        || kind == RegionType::WarningRegion || kind == RegionType::MutingRegion;
-}
-
 int truncatedRange(double range)
 {
     if (range >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     return int(range);
-}
-
-void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
-{
-    out += key;
-    out += value;
-    out += separator;
-}
-
-QString doubleText(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 
 } // namespace
@@ -96,6 +75,12 @@ void RegionObject::batchEnded()
 {
     blockSignals(false);
     emit regionChanged();
+}
+
+bool RegionObject::isRegionKind(int kind)
+{
+    return kind == RegionType::ReferenceRegion || kind == RegionType::ProtectionRegion
+        || kind == RegionType::WarningRegion || kind == RegionType::MutingRegion;
 }
 
 int RegionObject::id() const
@@ -227,7 +212,7 @@ void RegionObject::setRegionType(RegionType::RegionTypeEnum kind)
         return;
 
     QSharedPointer<RegionType> strategy;
-    if (hasStrategy(kind))
+    if (isRegionKind(kind))
         strategy = RegionType::create(kind);
     if (strategy)
         syncStrategy(*strategy);
@@ -396,92 +381,16 @@ void RegionObject::updateMinRangePath(double range)
 
 void RegionObject::resampleSteps()
 {
-    const double intervals = m_fieldOfView / m_resolution;
-    if (!(intervals >= 0.5) || intervals > MaxGridIntervals)
+    const int count = RegionStepGrid::intervals(m_fieldOfView, m_resolution);
+    if (count < 0 || !RegionStepGrid::resample(m_points, count, m_resolution))
         return;
-    const int c = qRound(intervals);
-    const int m = qMax(m_points.size() - 1, 0);
-    if (c == m)
-        return;
-
-    if (m < 1 || (c % m != 0 && m % c != 0)) {
-        // No whole factor between the grids: start a new, empty grid.
-        const int half = c / 2;
-        m_points.resize(2 * half + 1);
-        int j = 0;
-        for (int k = half; k >= -half; --k, ++j)
-            m_points[j] = RegionPoint(false, 0, k * m_resolution);
-    } else if (m >= c) {
-        m_points = coarsenSteps(c, m_points);
-    } else {
-        m_points = refineSteps(c, m_points);
-    }
     rebuildControlPoints();
     m_dirty = true;
 }
 
-QVector<RegionPoint> RegionObject::coarsenSteps(int count, const QVector<RegionPoint> &points) const
-{
-    QVector<RegionPoint> result;
-    const int n = points.size();
-    if (count < 1 || n < 1)
-        return result;
-    const int factor = (n - 1) / count;
-    result.reserve(count + 1);
-
-    auto markVertex = [](RegionPoint &point) {
-        if (point.distance > 0)
-            point.vertex = true;
-    };
-
-    bool droppedVertex = false;
-    for (int i = 0; i < count; ++i) {
-        const int kept = i * factor;
-        result.append(points.at(kept));
-        if (droppedVertex) {
-            // A vertex on a dropped step survives on both kept neighbours.
-            markVertex(result[i]);
-            if (i >= 1)
-                markVertex(result[i - 1]);
-        }
-        droppedVertex = false;
-        for (int j = kept + 1; j < kept + factor && j < n; ++j) {
-            if (points.at(j).vertex)
-                droppedVertex = true;
-        }
-    }
-    result.append(points.at(n - 1));
-    if (droppedVertex) {
-        markVertex(result[result.size() - 1]);
-        if (result.size() >= 2)
-            markVertex(result[result.size() - 2]);
-    }
-    return result;
-}
-
 QVector<RegionPoint> RegionObject::refineSteps(int count, const QVector<RegionPoint> &points) const
 {
-    QVector<RegionPoint> result;
-    const int n = points.size();
-    if (n < 2 || count < 1)
-        return result;
-    const int factor = count / (n - 1);
-    const int shift = factor == 2 ? 1 : (factor == 4 ? 2 : 0);
-    result.reserve((n - 1) * qMax(factor, 1) + 1);
-    for (int i = 0; i + 1 < n; ++i) {
-        const RegionPoint &from = points.at(i);
-        const int step = (from.distance - points.at(i + 1).distance) >> shift;
-        result.append(from);
-        double angle = from.angle;
-        int distance = from.distance;
-        for (int k = 1; k < factor; ++k) {
-            angle -= m_resolution;
-            distance -= step;
-            result.append(RegionPoint(false, distance, angle));
-        }
-    }
-    result.append(points.at(n - 1));
-    return result;
+    return RegionStepGrid::refine(count, points, m_resolution);
 }
 
 // ---------------------------------------------------------------- points
@@ -933,31 +842,7 @@ void RegionObject::copyRegionPart(RegionObject *other)
 
 QString RegionObject::content() const
 {
-    if (!m_regionType)
-        return QString();
-    const int kind = m_regionType->type();
-    const QString &separator = m_fieldSeparator;
-    QString out;
-    out.reserve(256 + m_points.size() * (m_pointSeparator.size() + m_valueSeparator.size() + 6));
-    appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
-    appendItem(out, QLatin1String("Id="), QString::number(m_id), separator);
-    appendItem(out, QLatin1String("Enabled="), QString::number(m_enabled ? 1 : 0), separator);
-    appendItem(out, QLatin1String("OnDelay="), QString::number(onDelay()), separator);
-    appendItem(out, QLatin1String("OffDelay="), QString::number(offDelay()), separator);
-    appendItem(out, QLatin1String("Tolerance="), QString::number(m_tolerance), separator);
-    appendItem(out, QLatin1String("TotalSteps="), doubleText(m_totalSteps), separator);
-    appendItem(out, QLatin1String("StepCount="), doubleText(m_stepCount), separator);
-    appendItem(out, QLatin1String("StepsFactor="), QString::number(m_stepsFactor), separator);
-    appendItem(out, QLatin1String("MinRange="), doubleText(minRange()), separator);
-    appendItem(out, QLatin1String("MaxRange="), doubleText(maxRange()), separator);
-    appendItem(out, QLatin1String("ResponseTime="), QString::number(m_responseTime), separator);
-    if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
-        appendItem(out, QLatin1String("RainFilter="), QString::number(isRainFilterEnabled() ? 1 : 0), separator);
-        appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(minDetectionWidth()), separator);
-    }
-    out += QLatin1String("Points=");
-    RegionTextForm::appendPoints(out, m_points, m_pointSeparator, m_valueSeparator);
-    return out;
+    return RegionTextForm::write(*this);
 }
 
 void RegionObject::setContent(QString content)
@@ -967,60 +852,8 @@ void RegionObject::setContent(QString content)
 
 void RegionObject::setContent(QString content, QStringList exceptions)
 {
-    const bool preserve = exceptions.contains(QStringLiteral("preserve"));
     Batch batch(*this);
-
-    // MinRange and MaxRange follow only a protection or muting Type read before them.
-    bool rangesApply = false;
-    RegionTextForm::PartScanner items(content, m_fieldSeparator);
-    QStringView item;
-    while (items.next(item)) {
-        QStringView key;
-        QStringView value;
-        if (!RegionTextForm::splitItem(item, key, value))
-            continue;
-        if (key == u"Points") {
-            readPointList(value);
-            continue;
-        }
-        const int number = value.toInt();
-        if (key == u"Type") {
-            // A value naming no region kind is not taken: the region keeps its kind.
-            if (preserve || !hasStrategy(number))
-                continue;
-            setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
-            rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
-        } else if (key == u"Id") {
-            if (!preserve)
-                setId(number);
-        } else if (key == u"Enabled") {
-            setEnabled(number == 1);
-        } else if (key == u"OnDelay") {
-            setOnDelay(number);
-        } else if (key == u"OffDelay") {
-            setOffDelay(number);
-        } else if (key == u"Tolerance") {
-            setTolerance(number);
-        } else if (key == u"TotalSteps") {
-            setTotalSteps(number);
-        } else if (key == u"StepCount") {
-            setStepCount(number);
-        } else if (key == u"StepsFactor") {
-            setStepsFactor(number);
-        } else if (key == u"MinRange") {
-            if (rangesApply && !preserve)
-                setMinRange(number);
-        } else if (key == u"MaxRange") {
-            if (rangesApply && !preserve)
-                setMaxRange(number);
-        } else if (key == u"ResponseTime") {
-            setResponseTime(number);
-        } else if (key == u"RainFilter") {
-            setRainFilterEnable(number == 1);
-        } else if (key == u"MinDetectionWidth") {
-            setMinDetectionWidth(number);
-        }
-    }
+    RegionTextForm::read(*this, content, exceptions);
 }
 
 void RegionObject::readPointList(QStringView list)

@@ -77,9 +77,15 @@ public:
     bool isEmpty() const;
     void clearPoints();
     void applyMaxRange();
+    // A finer copy of the points with count intervals: between neighbouring points, count /
+    // (points - 1) - 1 points stepping towards the next one. Empty for fewer than two points or
+    // a count outside 1..65536.
     QVector<RegionPoint> refineSteps(int count, const QVector<RegionPoint> &points) const;
 
     // --- kind, master, parameters ---
+    // True for the kinds a region can have (reference, protection, warning, muting); other
+    // values give a region without kind strategy.
+    static bool isRegionKind(int kind);
     void setRegionType(RegionType::RegionTypeEnum kind);
     QSharedPointer<RegionType> regionType() const { return m_regionType; }
     QSharedPointer<AbstractRegionObject> masterRegion() const { return m_masterRegion; }
@@ -180,7 +186,6 @@ protected:
 
 private:
     void resampleSteps();
-    QVector<RegionPoint> coarsenSteps(int count, const QVector<RegionPoint> &points) const;
     void rebuildControlPoints();
     void applyZoneColor(RegionType::RegionTypeEnum kind);
     void syncStrategy(RegionType &strategy) const;
@@ -192,6 +197,9 @@ private:
     void updateMinRangePath(double range);
     void rebuildPaths();
     void readPointList(QStringView list);
+
+    // The text form reads and writes the separators and the points directly.
+    friend class RegionTextForm;
     template <typename Edit>
     void applyEdit(Edit edit);
 

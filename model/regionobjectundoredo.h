@@ -23,7 +23,7 @@ public:
     void setRegion(RegionObject *region);
     RegionObject *region() const { return m_region.data(); }
 
-protected:
+    // The region's line while it exists, else the empty text.
     QString currentSnapshot() const override;
     void restoreSnapshot(const QString &snapshot) override;
     bool isUndoRedoEnabled() const override;

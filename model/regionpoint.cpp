@@ -57,7 +57,7 @@ void RegionPoint::setPosition(const QPointF &point)
     if (std::abs(point.x()) <= OriginTolerance && std::abs(point.y()) <= OriginTolerance) {
         distance = 0;
     } else {
-        const double length = std::hypot(point.x(), point.y());
+        const double length = std::sqrt(point.x() * point.x() + point.y() * point.y());
         distance = length >= double(std::numeric_limits<int>::max())
             ? std::numeric_limits<int>::max()
             : static_cast<int>(length);

@@ -1,5 +1,7 @@
 #include "model/regionpolygontype.h"
 
+#include "model/shapeedgeindex.h"
+
 #include <QRectF>
 
 #include <algorithm>
@@ -11,18 +13,10 @@ namespace {
 constexpr double PointTolerance = 1e-12;
 constexpr double LongRay = 2147483647.0;
 constexpr double RemovalRay = 10000000.0;
-// Angular margin (degrees) by which an edge's sector is widened when it is filed under steps.
-constexpr double SectorMargin = 0.01;
 
 bool samePoint(const QPointF &a, const QPointF &b)
 {
     return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
-}
-
-// Direction of a plane point in degrees, -180 .. 180, in the convention of QLineF::angle().
-double directionOf(const QPointF &p)
-{
-    return std::atan2(-p.y(), p.x()) * 180.0 / M_PI;
 }
 
 int truncatedLength(const QPointF &p)
@@ -37,134 +31,50 @@ void markVertex(QVector<RegionPoint> &points, int index)
         points[index].vertex = true;
 }
 
-// The segments of an open chain, skipping points equal to their predecessor, in chain order.
-QVector<QLineF> chainEdges(const QPolygonF &chain)
-{
-    QVector<QLineF> edges;
-    if (chain.isEmpty())
-        return edges;
-    edges.reserve(chain.size());
-    QPointF previous = chain.first();
-    for (int i = 1; i < chain.size(); ++i) {
-        const QPointF &current = chain.at(i);
-        if (samePoint(previous, current))
-            continue;
-        edges.append(QLineF(previous, current));
-        previous = current;
-    }
-    return edges;
-}
-
-// The edges of a shape filed under the angle steps whose rays can meet them. A line from the
-// origin can only cross an edge inside the sector the edge spans as seen from the origin, so
-// each step needs to test only the few edges filed under it: the same intersections, in the
-// same order, as testing every edge, at a fraction of the cost.
-class ShapeEdgeIndex
+// Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
+// it ends, the steps on both sides become vertices (each only at a distance of at least 1);
+// inside a run, flags are cleared except on every `every`-th step index.
+class RunVertices
 {
 public:
-    ShapeEdgeIndex(const QPolygonF &chain, const QVector<RegionPoint> &points)
-        : m_edges(chainEdges(chain))
+    RunVertices(QVector<RegionPoint> &points, int every)
+        : m_points(points)
+        , m_every(every)
     {
-        const int n = points.size();
-        m_angles.reserve(n);
-        for (const RegionPoint &point : points)
-            m_angles.append(point.angle);
-        m_filed = std::is_sorted(m_angles.cbegin(), m_angles.cend(), std::greater<double>());
-        if (!m_filed)
-            return;
-        m_candidates.resize(n);
-        for (int e = 0; e < m_edges.size(); ++e)
-            fileEdge(e);
     }
 
-    // Bounded intersections of a line from the origin along step `step` with the shape.
-    QVector<QPointF> intersections(const QLineF &line, int step) const
+    void changed(int i)
     {
-        QVector<QPointF> result;
-        if (samePoint(line.p1(), line.p2()))
-            return result; // a null line meets nothing
-        const auto test = [&](const QLineF &edge) {
-            QPointF crossing;
-            if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
-                result.append(crossing);
-        };
-        if (usesIndex(line, step)) {
-            for (int e : m_candidates.at(step))
-                test(m_edges.at(e));
+        if (m_inRun) {
+            m_points[i].vertex = false;
         } else {
-            for (const QLineF &edge : m_edges)
-                test(edge);
+            m_inRun = true;
+            markVertex(m_points, i);
+            markVertex(m_points, i - 1);
         }
-        return result;
+        if (m_every >= 1 && i % m_every == 0)
+            markVertex(m_points, i);
     }
 
-    bool crosses(const QLineF &line, int step) const
+    void unchanged(int i)
     {
-        if (samePoint(line.p1(), line.p2()))
-            return false;
-        QPointF crossing;
-        const auto meets = [&](const QLineF &edge) {
-            return line.intersects(edge, &crossing) == QLineF::BoundedIntersection;
-        };
-        if (usesIndex(line, step)) {
-            for (int e : m_candidates.at(step)) {
-                if (meets(m_edges.at(e)))
-                    return true;
-            }
-            return false;
-        }
-        return std::any_of(m_edges.cbegin(), m_edges.cend(), meets);
+        if (!m_inRun)
+            return;
+        m_inRun = false;
+        markVertex(m_points, i);
+        markVertex(m_points, i - 1);
+    }
+
+    void finish()
+    {
+        if (!m_points.isEmpty() && m_points.last().distance > 0)
+            markVertex(m_points, m_points.size() - 1);
     }
 
 private:
-    bool usesIndex(const QLineF &line, int step) const
-    {
-        if (!m_filed || step < 0 || step >= m_candidates.size() || !samePoint(line.p1(), QPointF(0.0, 0.0)))
-            return false;
-        double difference = std::fmod(std::abs(directionOf(line.p2()) - m_angles.at(step)), 360.0);
-        difference = std::min(difference, 360.0 - difference);
-        return difference <= SectorMargin / 2;
-    }
-
-    void fileEdge(int e)
-    {
-        const QPointF a = m_edges.at(e).p1();
-        const QPointF b = m_edges.at(e).p2();
-        const double cross = a.x() * b.y() - a.y() * b.x();
-        const double lengths = std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y());
-        if (lengths <= 1e-9 || std::abs(cross) <= 1e-9 * lengths) {
-            // In line with the origin: no sector to speak of, every step tests it.
-            fileRange(e, -1e300, 1e300);
-            return;
-        }
-        const double from = directionOf(a);
-        double sweep = std::fmod(directionOf(b) - from, 360.0);
-        if (sweep > 180.0)
-            sweep -= 360.0;
-        else if (sweep < -180.0)
-            sweep += 360.0;
-        const double low = std::min(from, from + sweep) - SectorMargin;
-        const double high = std::max(from, from + sweep) + SectorMargin;
-        for (double shift : { -360.0, 0.0, 360.0 })
-            fileRange(e, low + shift, high + shift);
-    }
-
-    // Files edge e under every step whose angle lies in [low, high]; angles descend with the index.
-    void fileRange(int e, double low, double high)
-    {
-        const auto first = std::lower_bound(m_angles.cbegin(), m_angles.cend(), high, std::greater<double>());
-        const auto last = std::upper_bound(m_angles.cbegin(), m_angles.cend(), low, std::greater<double>());
-        for (auto it = first; it < last; ++it) {
-            QVector<int> &list = m_candidates[int(it - m_angles.cbegin())];
-            if (list.isEmpty() || list.last() != e)
-                list.append(e);
-        }
-    }
-
-    QVector<QLineF> m_edges;
-    QVector<double> m_angles;
-    QVector<QVector<int>> m_candidates;
-    bool m_filed = false;
+    QVector<RegionPoint> &m_points;
+    int m_every;
+    bool m_inRun = false;
 };
 
 } // namespace
@@ -196,7 +106,7 @@ int RegionPolygonType::stepIndexOf(const QVector<RegionPoint> &points, const QPo
 QVector<QPointF> RegionPolygonType::rayIntersections(const QLineF &line, const QPolygonF &chain)
 {
     QVector<QPointF> result;
-    for (const QLineF &edge : chainEdges(chain)) {
+    for (const QLineF &edge : ShapeEdgeIndex::chainEdges(chain)) {
         QPointF crossing;
         if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
             result.append(crossing);
@@ -211,24 +121,12 @@ bool RegionPolygonType::crossesShape(const QLineF &line, const QPolygonF &chain)
 
 QPair<QPointF, QPointF> RegionPolygonType::nearestAndFarthest(const QVector<QPointF> &list)
 {
-    if (list.isEmpty())
+    ShapeEdgeIndex::Crossings range;
+    for (const QPointF &p : list)
+        range.add(p);
+    if (!range.found)
         return qMakePair(QPointF(0.0, 0.0), QPointF(0.0, 0.0));
-    QPointF nearest = list.first();
-    QPointF farthest = list.first();
-    double nearestLength = std::hypot(nearest.x(), nearest.y());
-    double farthestLength = nearestLength;
-    for (int i = 1; i < list.size(); ++i) {
-        const double length = std::hypot(list.at(i).x(), list.at(i).y());
-        if (length < nearestLength) {
-            nearestLength = length;
-            nearest = list.at(i);
-        }
-        if (length > farthestLength) {
-            farthestLength = length;
-            farthest = list.at(i);
-        }
-    }
-    return qMakePair(nearest, farthest);
+    return qMakePair(range.nearest, range.farthest);
 }
 
 QPolygonF RegionPolygonType::outlinePolygon(const QVector<RegionPoint> &points)
@@ -301,7 +199,7 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
 QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &points) const
 {
     QVector<RegionPoint> result = points;
-    const int limit = std::max(0, static_cast<int>(std::min(maxRange(), 2147483647.0)));
+    const int limit = distanceLimit();
     int first = -1;
     int last = -1;
     for (int i = 0; i < result.size(); ++i) {
@@ -416,37 +314,22 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    const QPointF origin(0.0, 0.0);
-    bool inRun = false;
+    RunVertices runs(result, run);
     for (int i = 0; i < result.size(); ++i) {
         const QPointF position = result.at(i).position;
         // Where the shape lies between the scanner and the outline, the outline stays.
-        const bool behindShape = edges.crosses(QLineF(origin, position), i)
-            && !shape.containsPoint(position, Qt::WindingFill);
-        QPointF farthest(0.0, 0.0);
+        const bool behindShape = edges.crosses(QLineF(QPointF(0.0, 0.0), position), i) && !edges.contains(position);
         if (!behindShape) {
-            const QLineF ray = QLineF::fromPolar(LongRay, result.at(i).angle);
-            farthest = nearestAndFarthest(edges.intersections(ray, i)).second;
-        }
-        if (!behindShape && !isOrigin(farthest)) {
-            result[i].setPosition(farthest);
-            if (inRun) {
-                result[i].vertex = false;
-            } else {
-                inRun = true;
-                markVertex(result, i);
-                markVertex(result, i - 1);
+            const ShapeEdgeIndex::Crossings crossings = edges.crossings(edges.ray(i, LongRay), i);
+            if (crossings.found && !isOrigin(crossings.farthest)) {
+                result[i].setPosition(crossings.farthest);
+                runs.changed(i);
+                continue;
             }
-            if (run >= 1 && i % run == 0)
-                markVertex(result, i);
-        } else if (inRun) {
-            inRun = false;
-            markVertex(result, i);
-            markVertex(result, i - 1);
         }
+        runs.unchanged(i);
     }
-    if (!result.isEmpty() && result.last().distance > 0)
-        markVertex(result, result.size() - 1);
+    runs.finish();
     return result;
 }
 
@@ -455,32 +338,17 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    const QPointF origin(0.0, 0.0);
-    bool inRun = false;
+    RunVertices runs(result, run);
     for (int i = 0; i < result.size(); ++i) {
-        const QLineF toOutline(origin, result.at(i).position);
-        const QPointF nearest = nearestAndFarthest(edges.intersections(toOutline, i)).first;
-        if (isOrigin(nearest)) {
-            if (inRun) {
-                inRun = false;
-                markVertex(result, i);
-                markVertex(result, i - 1);
-            }
-            continue;
-        }
-        result[i].setPosition(nearest);
-        if (inRun) {
-            result[i].vertex = false;
+        const ShapeEdgeIndex::Crossings crossings = edges.crossings(QLineF(QPointF(0.0, 0.0), result.at(i).position), i);
+        if (crossings.found && !isOrigin(crossings.nearest)) {
+            result[i].setPosition(crossings.nearest);
+            runs.changed(i);
         } else {
-            inRun = true;
-            markVertex(result, i);
-            markVertex(result, i - 1);
+            runs.unchanged(i);
         }
-        if (run > 0 && i % run == 0)
-            markVertex(result, i);
     }
-    if (!result.isEmpty() && result.last().distance > 0)
-        markVertex(result, result.size() - 1);
+    runs.finish();
     return result;
 }
 
@@ -533,6 +401,34 @@ QVector<RegionPoint> RegionPolygonType::removeArc(const QVector<RegionPoint> &po
                                                   double radius, double startAngle, double endAngle) const
 {
     return normalize(cutToShape(points, arcPolygon(centre, radius, startAngle, endAngle), 10));
+}
+
+QPainterPath RegionPolygonType::runBands(const QVector<RegionPoint> &points, const std::function<QPointF(int)> &outer,
+                                         const std::function<QPointF(int)> &inner, bool innerForSingleStep)
+{
+    QPainterPath path;
+    const int n = points.size();
+    int i = 0;
+    while (i < n) {
+        if (points.at(i).distance <= 0) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        QPolygonF polygon;
+        for (; i < n && points.at(i).distance > 0; ++i)
+            polygon.append(outer(i));
+        const int last = i - 1;
+        if (inner && (last > first || innerForSingleStep)) {
+            for (int k = last; k >= first; --k)
+                polygon.append(inner(k));
+        }
+        polygon.append(points.at(first).position);
+        path.addPolygon(polygon);
+    }
+    if (path.elementCount() > 0)
+        path.closeSubpath();
+    return path;
 }
 
 QPainterPath RegionPolygonType::painterPath(const QVector<RegionPoint> &points) const

@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QPolygonF>
 
+#include <functional>
+
 // Strategy of a plain polygonal outline, the base of every region kind. Drawn shapes become
 // distances per step by casting one ray from the scanner (the origin) through every step.
 class RegionPolygonType : public RegionType
@@ -49,6 +51,12 @@ public:
     static bool isOrigin(const QPointF &p);
 
 protected:
+    // One polygon per run of steps above 0, starting at its first step: forward through
+    // outer(i) of every step of the run, back through inner(i) (when given, and for a run of a
+    // single step only when innerForSingleStep), then the first step's position; the last
+    // polygon is closed.
+    static QPainterPath runBands(const QVector<RegionPoint> &points, const std::function<QPointF(int)> &outer,
+                                 const std::function<QPointF(int)> &inner, bool innerForSingleStep);
     // Pushes the outline out to the far side of the shape wherever a step's ray meets it.
     QVector<RegionPoint> extendToShape(const QVector<RegionPoint> &points, const QPolygonF &shape, int run) const;
     // Cuts the outline back to the first crossing of the shape along each step's ray.

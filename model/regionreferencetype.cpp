@@ -1,7 +1,5 @@
 #include "model/regionreferencetype.h"
 
-#include <QPolygonF>
-
 #include <algorithm>
 
 int RegionReferenceType::type() const
@@ -11,36 +9,19 @@ int RegionReferenceType::type() const
 
 QPainterPath RegionReferenceType::painterPath(const QVector<RegionPoint> &points) const
 {
-    QPainterPath path;
-    const int outerLimit = static_cast<int>(std::min(maxRange(), 2147483647.0));
-    const int n = points.size();
-    int i = 0;
-    while (i < n) {
-        if (points.at(i).distance <= 0) {
-            ++i;
-            continue;
-        }
-        const int first = i;
-        QPolygonF polygon;
-        while (i < n && points.at(i).distance > 0) {
+    const int outerLimit = distanceLimit();
+    const int band = tolerance();
+    return runBands(
+        points,
+        [&](int i) {
             const RegionPoint &point = points.at(i);
-            const int outer = std::min(point.distance + tolerance(), outerLimit);
-            polygon.append(RegionPoint::polarPoint(outer, point.angle));
-            ++i;
-        }
-        const int last = i - 1;
-        if (last > first) {
-            for (int k = last; k >= first; --k) {
-                const RegionPoint &point = points.at(k);
-                polygon.append(RegionPoint::polarPoint(std::max(point.distance - tolerance(), 0), point.angle));
-            }
-        }
-        polygon.append(points.at(first).position);
-        path.addPolygon(polygon);
-    }
-    if (path.elementCount() > 0)
-        path.closeSubpath();
-    return path;
+            return RegionPoint::polarPoint(int(std::min<qint64>(qint64(point.distance) + band, outerLimit)), point.angle);
+        },
+        [&](int i) {
+            const RegionPoint &point = points.at(i);
+            return RegionPoint::polarPoint(std::max(point.distance - band, 0), point.angle);
+        },
+        false);
 }
 
 bool RegionReferenceType::isValid(const QVector<RegionPoint> &points, double minRange) const

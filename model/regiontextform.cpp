@@ -1,5 +1,7 @@
 #include "model/regiontextform.h"
 
+#include "model/regionobject.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -34,7 +36,105 @@ QChar *writeInt(QChar *out, int value)
     return out;
 }
 
+void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
+{
+    out += key;
+    out += value;
+    out += separator;
+}
+
+QString doubleText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
 } // namespace
+
+QString RegionTextForm::write(const RegionObject &region)
+{
+    const QSharedPointer<RegionType> strategy = region.regionType();
+    if (!strategy)
+        return QString();
+    const int kind = strategy->type();
+    const QString &separator = region.m_fieldSeparator;
+    QString out;
+    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + region.m_valueSeparator.size() + 6));
+    appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
+    appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
+    appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
+    appendItem(out, QLatin1String("OnDelay="), QString::number(region.onDelay()), separator);
+    appendItem(out, QLatin1String("OffDelay="), QString::number(region.offDelay()), separator);
+    appendItem(out, QLatin1String("Tolerance="), QString::number(region.tolerance()), separator);
+    appendItem(out, QLatin1String("TotalSteps="), doubleText(region.totalSteps()), separator);
+    appendItem(out, QLatin1String("StepCount="), doubleText(region.stepCount()), separator);
+    appendItem(out, QLatin1String("StepsFactor="), QString::number(region.stepsFactor()), separator);
+    appendItem(out, QLatin1String("MinRange="), doubleText(region.minRange()), separator);
+    appendItem(out, QLatin1String("MaxRange="), doubleText(region.maxRange()), separator);
+    appendItem(out, QLatin1String("ResponseTime="), QString::number(region.responseTime()), separator);
+    if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
+        appendItem(out, QLatin1String("RainFilter="), QString::number(region.isRainFilterEnabled() ? 1 : 0), separator);
+        appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(region.minDetectionWidth()), separator);
+    }
+    out += QLatin1String("Points=");
+    appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+    return out;
+}
+
+void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
+{
+    const bool preserve = exceptions.contains(QStringLiteral("preserve"));
+    // MinRange and MaxRange follow only a protection or muting Type read before them.
+    bool rangesApply = false;
+    PartScanner items(content, region.m_fieldSeparator);
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        if (!splitItem(item, key, value))
+            continue;
+        if (key == u"Points") {
+            region.readPointList(value);
+            continue;
+        }
+        const int number = value.toInt();
+        if (key == u"Type") {
+            // A value naming no region kind is not taken: the region keeps its kind.
+            if (preserve || !RegionObject::isRegionKind(number))
+                continue;
+            region.setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
+            rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
+        } else if (key == u"Id") {
+            if (!preserve)
+                region.setId(number);
+        } else if (key == u"Enabled") {
+            region.setEnabled(number == 1);
+        } else if (key == u"OnDelay") {
+            region.setOnDelay(number);
+        } else if (key == u"OffDelay") {
+            region.setOffDelay(number);
+        } else if (key == u"Tolerance") {
+            region.setTolerance(number);
+        } else if (key == u"TotalSteps") {
+            region.setTotalSteps(number);
+        } else if (key == u"StepCount") {
+            region.setStepCount(number);
+        } else if (key == u"StepsFactor") {
+            region.setStepsFactor(number);
+        } else if (key == u"MinRange") {
+            if (rangesApply && !preserve)
+                region.setMinRange(number);
+        } else if (key == u"MaxRange") {
+            if (rangesApply && !preserve)
+                region.setMaxRange(number);
+        } else if (key == u"ResponseTime") {
+            region.setResponseTime(number);
+        } else if (key == u"RainFilter") {
+            region.setRainFilterEnable(number == 1);
+        } else if (key == u"MinDetectionWidth") {
+            region.setMinDetectionWidth(number);
+        }
+    }
+}
 
 RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator)
     : m_text(text)
@@ -42,11 +142,27 @@ RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator
 {
 }
 
+qsizetype RegionTextForm::PartScanner::findSeparator() const
+{
+    if (m_separator.size() == 1) {
+        // The usual one-character separators: a plain scan, without a call per part.
+        const QChar separator = m_separator.front();
+        const QChar *const begin = m_text.data();
+        const QChar *const end = begin + m_text.size();
+        for (const QChar *c = begin + m_position; c < end; ++c) {
+            if (*c == separator)
+                return c - begin;
+        }
+        return -1;
+    }
+    return m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
+}
+
 bool RegionTextForm::PartScanner::next(QStringView &part)
 {
     const qsizetype size = m_text.size();
     while (m_position <= size) {
-        qsizetype end = m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
+        qsizetype end = findSeparator();
         if (end < 0)
             end = size;
         const qsizetype start = m_position;

@@ -3,8 +3,11 @@
 #include "model/regionpoint.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVector>
+
+class RegionObject;
 
 // The lean pieces of a region's one-line text form. A region line carries one point group per
 // step (about a thousand), and areas write, copy and compare these lines often, so the point
@@ -12,6 +15,16 @@
 class RegionTextForm
 {
 public:
+    // The region's line: its items in order, each followed by the field separator, then
+    // "Points=" and the point groups. Empty for a region without kind strategy.
+    static QString write(const RegionObject &region);
+
+    // Reads a region line into the region, item by item in the order they appear; the caller
+    // holds the region's batch open. With "preserve" among the exceptions the id and the kind
+    // stay, and so do the ranges. MinRange and MaxRange are taken only after a Type item of a
+    // protection or muting kind. Malformed items and unknown keys are skipped.
+    static void read(RegionObject &region, const QString &content, const QStringList &exceptions);
+
     // Walks the non-empty parts of a text split at a separator, without copying them. An empty
     // separator leaves the text whole.
     class PartScanner
@@ -22,6 +35,8 @@ public:
         bool next(QStringView &part);
 
     private:
+        qsizetype findSeparator() const;
+
         QStringView m_text;
         QStringView m_separator;
         qsizetype m_position = 0;

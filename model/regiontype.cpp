@@ -6,6 +6,9 @@
 #include "model/regionreferencetype.h"
 #include "model/regionwarningtype.h"
 
+#include <algorithm>
+#include <limits>
+
 RegionType::~RegionType() = default;
 
 QSharedPointer<RegionType> RegionType::create(int kind)
@@ -24,6 +27,12 @@ QSharedPointer<RegionType> RegionType::create(int kind)
     default:
         return QSharedPointer<RegionType>();
     }
+}
+
+int RegionType::distanceLimit() const
+{
+    const double limit = std::min(m_maxRange, double(std::numeric_limits<int>::max()));
+    return limit > 0 ? static_cast<int>(limit) : std::numeric_limits<int>::max();
 }
 
 int RegionType::type() const

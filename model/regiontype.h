@@ -71,6 +71,9 @@ public:
     double resolution() const { return m_resolution; }
     void setMaxRange(double range) { m_maxRange = range; }
     double maxRange() const { return m_maxRange; }
+    // The maximum range as the whole millimetres outlines are limited to; a region whose range
+    // was never set (0 or less) is not limited, as the region object's own limit does.
+    int distanceLimit() const;
     void setMinRange(double range) { m_minRange = range; }
     double minRange() const { return m_minRange; }
     void setStepsFactor(int factor) { m_stepsFactor = factor; }
@@ -85,5 +88,3 @@ private:
     double m_minRange = 0.0;
     int m_stepsFactor = 1;
 };
-
-Q_DECLARE_METATYPE(RegionType::RegionTypeEnum)

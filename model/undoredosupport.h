@@ -29,7 +29,6 @@ public:
     int maxUndoSize() const { return m_maxSnapshots; }
     bool isRestoring() const { return m_restoring; }
 
-protected:
     virtual QString currentSnapshot() const = 0;
     virtual void restoreSnapshot(const QString &snapshot) = 0;
     virtual bool isUndoRedoEnabled() const = 0;

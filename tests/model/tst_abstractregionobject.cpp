@@ -188,6 +188,7 @@ void TestAbstractRegionObject::settersAnnounceOnlyChanges()
     QCOMPARE(modelSpy.count(), 1);
     QCOMPARE(fieldSpy.count(), 1);
     QCOMPARE(region.property("parametersModel").toJsonArray(), model);
+    QCOMPARE(region.property("fieldOfView").value<QPainterPath>(), field);
 }
 
 void TestAbstractRegionObject::copyFromTakesSharedFieldsOnly()

@@ -1,3 +1,5 @@
+#include "definitionfixture.h"
+#include "model/pluginsmanager.h"
 #include "model/regionobject.h"
 #include "model/regionparams.h"
 #include "model/regionpoint.h"
@@ -8,6 +10,7 @@
 #include <QJsonDocument>
 #include <QLineF>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -60,6 +63,9 @@ private slots:
     void shapeEditsClampAndAnnounceOnce();
     void controlPointDragStartsFromSnapshot();
     void batchBlocksAndEmitsOnce();
+    void pathsValidityAndExtent();
+    void resetFollowsTheProfile_data();
+    void resetFollowsTheProfile();
 };
 
 void TestRegionObject::newRegionGrid()
@@ -80,6 +86,11 @@ void TestRegionObject::newRegionGrid()
     QCOMPARE(region.resolution(), 0.25);
     QCOMPARE(region.totalSteps(), 1440.0);
     QVERIFY(region.content().isEmpty());
+
+    // A region without kind yet ignores the minimum detection width.
+    region.setMinDetectionWidth(1);
+    QCOMPARE(region.minDetectionWidth(), 0);
+    QCOMPARE(region.maxRange(), 0.0);
 }
 
 void TestRegionObject::coarsenKeepsVerticesOfDroppedSteps()
@@ -168,6 +179,12 @@ void TestRegionObject::refine()
     QCOMPARE(region.point(factor).distance, to);
     QCOMPARE(region.point(factor).angle, 135.0 - 0.25 * factor);
     QCOMPARE(region.controlPoints(), QVector<int>{0});
+
+    // Called from outside: too few points or a count beyond any grid give nothing.
+    QVERIFY(region.refineSteps(1080, {RegionPoint(true, 100, 0)}).isEmpty());
+    QVERIFY(region.refineSteps(0, region.points()).isEmpty());
+    QVERIFY(region.refineSteps(2147483647, region.points().mid(0, 2)).isEmpty());
+    QCOMPARE(region.refineSteps(2, region.points().mid(0, 2)).size(), 3);
 }
 
 void TestRegionObject::setResolutionRebuildsGrid()
@@ -620,6 +637,96 @@ void TestRegionObject::batchBlocksAndEmitsOnce()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(totals.count(), 0);
     QCOMPARE(region.pointCount(), 541);
+}
+
+void TestRegionObject::pathsValidityAndExtent()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMaxRange(5300);
+    region.setPoints(band(region.points(), 100, 260, 2000));  // 110 to 70 degrees
+    QVERIFY(region.isValid());
+    QCOMPARE(region.maxExtent(), 2000.0);
+
+    // The minimum range cuts a disc out of the region path, not out of the outline.
+    const QPointF inside = RegionPoint(false, 300, 90).position;
+    QVERIFY(region.regionPath().contains(inside));
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.setMinRange(500);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region.regionType()->minRange(), 500.0);
+    QCOMPARE(region.minRangePath().boundingRect(), QRectF(-500, -500, 1000, 1000));
+    QVERIFY(region.outlinePath().contains(inside));
+    QVERIFY(!region.regionPath().contains(inside));
+    QVERIFY(region.regionPath().contains(RegionPoint(false, 1500, 90).position));
+
+    // The paths follow the outline.
+    region.clearPoints();
+    QVERIFY(!region.outlinePath().contains(RegionPoint(false, 1500, 90).position));
+    QVERIFY(!region.isValid());
+
+    // A reference region reaches its tolerance further, within the maximum range.
+    RegionObject reference;
+    reference.setZoneType(RegionType::ReferenceRegion);
+    reference.setTolerance(150);
+    reference.setPoints(band(reference.points(), 10, 20, 3000));
+    QCOMPARE(reference.maxExtent(), 3150.0);
+    reference.setMaxRange(3100);
+    QCOMPARE(reference.maxExtent(), 3100.0);
+}
+
+void TestRegionObject::resetFollowsTheProfile_data()
+{
+    QTest::addColumn<bool>("referenceSettingToArea");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("responseTime");
+
+    QTest::newRow("reference settings belong to the area") << true << 100 << 0;
+    QTest::newRow("reference settings stay") << false << 250 << 1;
+}
+
+void TestRegionObject::resetFollowsTheProfile()
+{
+    QFETCH(bool, referenceSettingToArea);
+    QFETCH(int, tolerance);
+    QFETCH(int, responseTime);
+
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir plugins;
+    QVERIFY(plugins.isValid());
+    QVERIFY(writeDefinitionFile(plugins.filePath("SensorList.set"),
+                                R"({"sensor_models": [{"value": 0, "product": "P0"}], "default_model": 0})"));
+    QVERIFY(writeDefinitionFile(plugins.filePath("P0/VersionList.set"),
+                                R"({"version_settings": {"versions": [{"value": 0, "versionFile": "V0"}]}})"));
+    QVERIFY(writeDefinitionFile(plugins.filePath("P0/V0.set"),
+                                QByteArray(R"({"ReportModel": [{"widget_name": "areamodel", "isReferenceSettingToArea": )")
+                                    + (referenceSettingToArea ? "true" : "false") + "}]}"));
+    PluginsManager::setPluginsFolderOverride(plugins.path());
+    QCOMPARE(PluginsManager::instance()->isReferenceSettingToArea(), referenceSettingToArea);
+
+    RegionObject region;
+    region.setZoneType(RegionType::ReferenceRegion);
+    region.setParametersModel(delayModel());
+    region.setParametersManager(new RegionParams());
+    region.setOnDelay(200);
+    region.setTolerance(250);
+    region.setResponseTime(1);
+    region.setRainFilterEnable(true);
+    region.setPoints(band(region.points(), 300, 600, 1500));
+    QVERIFY(!region.isDefault());
+
+    QSignalSpy spy(&region, &AbstractRegionObject::regionChanged);
+    region.reset();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(region.onDelay(), 0);
+    QCOMPARE(region.tolerance(), tolerance);
+    QCOMPARE(region.responseTime(), responseTime);
+    QVERIFY(!region.isRainFilterEnabled());
+    QVERIFY(region.isEmpty());
+    QCOMPARE(region.isDefault(), referenceSettingToArea);
+
+    PluginsManager::destroyInstance();
+    PluginsManager::setPluginsFolderOverride(QString());
 }
 
 QTEST_GUILESS_MAIN(TestRegionObject)

@@ -4,17 +4,6 @@
 
 #include <QtTest>
 
-namespace {
-
-// Reads the snapshot the adapter would record.
-class SnapshotProbe : public RegionObjectUndoRedo
-{
-public:
-    using RegionObjectUndoRedo::currentSnapshot;
-};
-
-} // namespace
-
 class TestRegionObjectUndoRedo : public QObject
 {
     Q_OBJECT
@@ -99,7 +88,7 @@ void TestRegionObjectUndoRedo::anotherRegionStopsTheOldOne()
 
 void TestRegionObjectUndoRedo::destroyedRegion()
 {
-    SnapshotProbe history;
+    RegionObjectUndoRedo history;
     auto *region = new RegionObject();
     region->setZoneType(RegionType::ProtectionRegion);
     history.setRegion(region);

@@ -1,0 +1,96 @@
+#include "model/regionstepgrid.h"
+
+#include <QtGlobal>
+
+int RegionStepGrid::intervals(double fieldOfView, double resolution)
+{
+    const double count = fieldOfView / resolution;
+    if (!(count >= 0.5) || count > MaxIntervals)
+        return -1;
+    return qRound(count);
+}
+
+bool RegionStepGrid::resample(QVector<RegionPoint> &points, int count, double resolution)
+{
+    const int c = count;
+    const int m = qMax(points.size() - 1, 0);
+    if (c < 1 || c == m)
+        return false;
+
+    if (m < 1 || (c % m != 0 && m % c != 0)) {
+        // No whole factor between the grids: start a new, empty grid.
+        const int half = c / 2;
+        points.resize(2 * half + 1);
+        int j = 0;
+        for (int k = half; k >= -half; --k, ++j)
+            points[j] = RegionPoint(false, 0, k * resolution);
+    } else if (m >= c) {
+        points = coarsen(c, points);
+    } else {
+        points = refine(c, points, resolution);
+    }
+    return true;
+}
+
+QVector<RegionPoint> RegionStepGrid::coarsen(int count, const QVector<RegionPoint> &points)
+{
+    QVector<RegionPoint> result;
+    const int n = points.size();
+    if (count < 1 || n < 1)
+        return result;
+    const int factor = (n - 1) / count;
+    result.reserve(count + 1);
+
+    auto markVertex = [](RegionPoint &point) {
+        if (point.distance > 0)
+            point.vertex = true;
+    };
+
+    bool droppedVertex = false;
+    for (int i = 0; i < count; ++i) {
+        const int kept = i * factor;
+        result.append(points.at(kept));
+        if (droppedVertex) {
+            markVertex(result[i]);
+            if (i >= 1)
+                markVertex(result[i - 1]);
+        }
+        droppedVertex = false;
+        for (int j = kept + 1; j < kept + factor && j < n; ++j) {
+            if (points.at(j).vertex)
+                droppedVertex = true;
+        }
+    }
+    result.append(points.at(n - 1));
+    if (droppedVertex) {
+        markVertex(result[result.size() - 1]);
+        if (result.size() >= 2)
+            markVertex(result[result.size() - 2]);
+    }
+    return result;
+}
+
+QVector<RegionPoint> RegionStepGrid::refine(int count, const QVector<RegionPoint> &points, double resolution)
+{
+    QVector<RegionPoint> result;
+    const int n = points.size();
+    if (n < 2 || count < 1 || count > MaxIntervals)
+        return result;
+    const int factor = count / (n - 1);
+    const int shift = factor == 2 ? 1 : (factor == 4 ? 2 : 0);
+    result.reserve((n - 1) * qMax(factor, 1) + 1);
+    for (int i = 0; i + 1 < n; ++i) {
+        const RegionPoint &from = points.at(i);
+        const int step = (from.distance - points.at(i + 1).distance) >> shift;
+        result.append(from);
+        double angle = from.angle;
+        int distance = from.distance;
+        for (int k = 1; k < factor; ++k) {
+            angle -= resolution;
+            distance -= step;
+            result.append(RegionPoint(false, distance, angle));
+        }
+    }
+    result.append(points.at(n - 1));
+    return result;
+}

@@ -1,0 +1,248 @@
+#include "model/shapeedgeindex.h"
+
+#include <QRectF>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double PointTolerance = 1e-12;
+// Angular margin (degrees) by which an edge's sector is widened when it is filed under steps.
+constexpr double SectorMargin = 0.01;
+
+bool samePoint(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
+}
+
+// Direction of a plane point in degrees, -180 .. 180, in the convention of QLineF::angle().
+double directionOf(const QPointF &p)
+{
+    return std::atan2(-p.y(), p.x()) * 180.0 / M_PI;
+}
+
+// One edge's part of the winding number of p, by the rule of QPolygonF::containsPoint.
+void addWinding(const QLineF &edge, const QPointF &p, int &winding)
+{
+    double x1 = edge.x1();
+    double y1 = edge.y1();
+    double x2 = edge.x2();
+    double y2 = edge.y2();
+    int direction = 1;
+    if (qFuzzyCompare(y1, y2))
+        return; // horizontal edges do not count
+    if (y2 < y1) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        direction = -1;
+    }
+    if (p.y() >= y1 && p.y() < y2) {
+        const double x = x1 + ((x2 - x1) / (y2 - y1)) * (p.y() - y1);
+        if (x <= p.x())
+            winding += direction;
+    }
+}
+
+} // namespace
+
+void ShapeEdgeIndex::Crossings::add(const QPointF &p)
+{
+    const double length = std::sqrt(p.x() * p.x() + p.y() * p.y());
+    if (!found) {
+        found = true;
+        nearest = farthest = p;
+        nearestLength = farthestLength = length;
+        return;
+    }
+    if (length < nearestLength) {
+        nearestLength = length;
+        nearest = p;
+    }
+    if (length > farthestLength) {
+        farthestLength = length;
+        farthest = p;
+    }
+}
+
+QVector<QLineF> ShapeEdgeIndex::chainEdges(const QPolygonF &chain)
+{
+    QVector<QLineF> edges;
+    if (chain.isEmpty())
+        return edges;
+    edges.reserve(chain.size());
+    QPointF previous = chain.first();
+    for (int i = 1; i < chain.size(); ++i) {
+        const QPointF &current = chain.at(i);
+        if (samePoint(previous, current))
+            continue;
+        edges.append(QLineF(previous, current));
+        previous = current;
+    }
+    return edges;
+}
+
+ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint> &points)
+    : m_shape(shape)
+    , m_edges(chainEdges(shape))
+{
+    const int n = points.size();
+    m_angles.reserve(n);
+    for (const RegionPoint &point : points)
+        m_angles.append(point.angle);
+    // Steps are filed by binary search over descending angles; any other order tests every edge.
+    m_filed = std::is_sorted(m_angles.cbegin(), m_angles.cend(), std::greater<double>());
+    if (m_filed) {
+        m_directions.reserve(n);
+        for (double angle : qAsConst(m_angles)) {
+            const double radians = angle * M_PI * 2 / 360.0; // as QLineF::fromPolar()
+            m_directions.append(QPointF(std::cos(radians), -std::sin(radians)));
+        }
+        m_candidates.resize(n);
+        for (int e = 0; e < m_edges.size(); ++e)
+            fileEdge(e);
+    }
+    fileBands();
+}
+
+QLineF ShapeEdgeIndex::ray(int step, double length) const
+{
+    if (!m_filed)
+        return QLineF::fromPolar(length, m_angles.value(step));
+    const QPointF &direction = m_directions.at(step);
+    return QLineF(0.0, 0.0, direction.x() * length, direction.y() * length);
+}
+
+template<typename Visitor>
+bool ShapeEdgeIndex::forEachCandidate(const QLineF &line, int step, Visitor visit) const
+{
+    if (samePoint(line.p1(), line.p2()))
+        return false; // a null line meets nothing
+    if (isAlongStep(line, step)) {
+        for (int e : m_candidates.at(step)) {
+            if (visit(m_edges.at(e)))
+                return true;
+        }
+        return false;
+    }
+    for (const QLineF &edge : m_edges) {
+        if (visit(edge))
+            return true;
+    }
+    return false;
+}
+
+ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossings(const QLineF &line, int step) const
+{
+    Crossings result;
+    forEachCandidate(line, step, [&](const QLineF &edge) {
+        QPointF crossing;
+        if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
+            result.add(crossing);
+        return false;
+    });
+    return result;
+}
+
+bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
+{
+    return forEachCandidate(line, step, [&](const QLineF &edge) {
+        QPointF crossing;
+        return line.intersects(edge, &crossing) == QLineF::BoundedIntersection;
+    });
+}
+
+bool ShapeEdgeIndex::contains(const QPointF &p) const
+{
+    if (m_bandEdges.isEmpty())
+        return m_shape.containsPoint(p, Qt::WindingFill);
+    const int band = bandOf(p.y());
+    if (band < 0 || band >= m_bandEdges.size())
+        return false; // above or below every edge
+    int winding = 0;
+    for (const QLineF &edge : m_bandEdges.at(band))
+        addWinding(edge, p, winding);
+    return winding != 0;
+}
+
+bool ShapeEdgeIndex::isAlongStep(const QLineF &line, int step) const
+{
+    if (!m_filed || step < 0 || step >= m_directions.size() || !samePoint(line.p1(), QPointF(0.0, 0.0)))
+        return false;
+    const QPointF &direction = m_directions.at(step);
+    const QPointF end = line.p2();
+    const double along = end.x() * direction.x() + end.y() * direction.y();
+    const double across = end.x() * direction.y() - end.y() * direction.x();
+    static const double halfMargin = std::sin(SectorMargin / 2 * M_PI / 180.0);
+    return along > 0 && std::abs(across) <= along * halfMargin;
+}
+
+void ShapeEdgeIndex::fileEdge(int edge)
+{
+    const QPointF a = m_edges.at(edge).p1();
+    const QPointF b = m_edges.at(edge).p2();
+    const double cross = a.x() * b.y() - a.y() * b.x();
+    const double lengths = std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y());
+    if (lengths <= 1e-9 || std::abs(cross) <= 1e-9 * lengths) {
+        // In line with the origin: no sector to speak of, every step tests it.
+        fileRange(edge, -1e300, 1e300);
+        return;
+    }
+    const double from = directionOf(a);
+    double sweep = std::fmod(directionOf(b) - from, 360.0);
+    if (sweep > 180.0)
+        sweep -= 360.0;
+    else if (sweep < -180.0)
+        sweep += 360.0;
+    const double low = std::min(from, from + sweep) - SectorMargin;
+    const double high = std::max(from, from + sweep) + SectorMargin;
+    for (double shift : { -360.0, 0.0, 360.0 })
+        fileRange(edge, low + shift, high + shift);
+}
+
+void ShapeEdgeIndex::fileRange(int edge, double low, double high)
+{
+    const auto first = std::lower_bound(m_angles.cbegin(), m_angles.cend(), high, std::greater<double>());
+    const auto last = std::upper_bound(m_angles.cbegin(), m_angles.cend(), low, std::greater<double>());
+    for (auto it = first; it < last; ++it) {
+        QVector<int> &list = m_candidates[int(it - m_angles.cbegin())];
+        if (list.isEmpty() || list.last() != edge)
+            list.append(edge);
+    }
+}
+
+void ShapeEdgeIndex::fileBands()
+{
+    const int count = m_shape.size();
+    if (count < 8)
+        return; // a few edges are tested directly
+    const QRectF bounds = m_shape.boundingRect();
+    m_top = bounds.top();
+    m_bandHeight = bounds.height() / count;
+    if (!(m_bandHeight > 0) || !std::isfinite(m_bandHeight))
+        return;
+    m_bandEdges.resize(count);
+    // The closed polygon's edges, as QPolygonF::containsPoint walks them.
+    const auto file = [&](const QPointF &p1, const QPointF &p2) {
+        const int from = std::clamp(bandOf(std::min(p1.y(), p2.y())), 0, count - 1);
+        const int to = std::clamp(bandOf(std::max(p1.y(), p2.y())), 0, count - 1);
+        for (int band = from; band <= to; ++band)
+            m_bandEdges[band].append(QLineF(p1, p2));
+    };
+    for (int i = 1; i < count; ++i)
+        file(m_shape.at(i - 1), m_shape.at(i));
+    if (m_shape.last() != m_shape.first())
+        file(m_shape.last(), m_shape.first());
+}
+
+int ShapeEdgeIndex::bandOf(double y) const
+{
+    const double offset = std::floor((y - m_top) / m_bandHeight);
+    if (offset < 0)
+        return -1;
+    if (offset > m_bandEdges.size())
+        return m_bandEdges.size();
+    return int(offset);
+}

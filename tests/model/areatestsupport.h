@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/areaobject.h"
+#include "model/sensortypeinformation.h"
+
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class AbstractRegionFactory;
+
+// Small helpers shared by the area tests.
+namespace AreaTestSupport {
+
+// An enabled area with the given id and number of regions, laid out by the area's own rules.
+QSharedPointer<AreaObject> makeArea(AbstractRegionFactory *factory, int id, int regions,
+                                    SensorTypeInformation::SensorModel model = SensorTypeInformation::RV);
+
+// The area's regions as "kind:id" items in vector order, a disabled region marked with "-".
+QStringList layout(const AreaObject &area);
+
+// First line of the text form, without the field separator.
+QString firstLine(const AreaObject &area);
+
+// Every distance of the region set to the given value (mm), the first and last step as
+// control points.
+void fillRegion(AreaObject &area, int position, int distance);
+
+} // namespace AreaTestSupport

@@ -1,0 +1,65 @@
+// Writing and reading a full region line (1081 point groups), the unit that areas copy, compare
+// and keep as undo snapshots.
+#include "model/regionobject.h"
+#include "model/regionpoint.h"
+#include "model/regiontype.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fillOutline(RegionObject &region)
+{
+    region.setId(0);
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMinDetectionWidth(2);
+    QVector<RegionPoint> points = region.points();
+    for (int i = 20; i < points.size() - 20; ++i) {
+        points[i].setDistance(1000 + (i * 53) % 4000);
+        points[i].vertex = (i % 25 == 0) || i == 20 || i == points.size() - 21;
+    }
+    region.setPoints(points);
+}
+
+void BM_WriteRegionLine(benchmark::State &state)
+{
+    RegionObject region;
+    fillOutline(region);
+    for (auto _ : state) {
+        QString line = region.content();
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(BM_WriteRegionLine);
+
+void BM_ReadRegionLine(benchmark::State &state)
+{
+    RegionObject source;
+    fillOutline(source);
+    const QString line = source.content();
+    RegionObject target;
+    target.setZoneType(RegionType::ProtectionRegion);
+    for (auto _ : state) {
+        target.setContent(line);
+        benchmark::DoNotOptimize(target.pointCount());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * line.size() * 2);
+}
+BENCHMARK(BM_ReadRegionLine);
+
+void BM_WriteAndReadRegionLine(benchmark::State &state)
+{
+    RegionObject source;
+    fillOutline(source);
+    RegionObject target;
+    target.setZoneType(RegionType::ProtectionRegion);
+    for (auto _ : state) {
+        target.setContent(source.content());
+        benchmark::DoNotOptimize(target.pointCount());
+    }
+}
+BENCHMARK(BM_WriteAndReadRegionLine);
+
+} // namespace
+
+BENCHMARK_MAIN();

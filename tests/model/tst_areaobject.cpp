@@ -1,0 +1,342 @@
+#include "areatestsupport.h"
+
+#include "model/areaobject.h"
+#include "model/krm_rv_regionfactory.h"
+#include "model/pluginsmanager.h"
+#include "model/regionobject.h"
+#include "model/regionparams.h"
+
+#include <QtTest>
+
+using AreaTestSupport::layout;
+using AreaTestSupport::makeArea;
+
+class TestAreaObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanupTestCase() { PluginsManager::destroyInstance(); }
+
+    void newAreaDefaults();
+    void areaTypeDecidesWhichRegionsAreEnabled();
+    void oneAnnouncementAndOneSnapshotPerBatch();
+    void propertySignalsInsideABatchAreDropped();
+    void noSnapshotDuringContinuousOperation();
+    void undoRestoresEarlierStates();
+    void undoIsDisabledOnTheNoLaserArea();
+    void commentsThatWouldCutTheTextFormAreRefused_data();
+    void commentsThatWouldCutTheTextFormAreRefused();
+    void regionsTakeDelaysAndParameterModelFromTheProfile();
+    void scanSkipCountIsOneRecordedChange();
+    void fanOutReachesTheRegionsOfTheKind();
+    void assignmentCopiesLayoutRegionsAndHistory();
+    void aggregateQueries();
+
+private:
+    KRM_RV_RegionFactory m_rv;
+};
+
+void TestAreaObject::newAreaDefaults()
+{
+    AreaObject area(nullptr, &m_rv);
+    QCOMPARE(area.id(), 0);
+    QCOMPARE(area.areaType(), AreaObject::NormalAreaType);
+    QVERIFY(!area.isEnabled());
+    QCOMPARE(area.regionCount(AreaObject::AllRegions), 0);
+    QCOMPARE(area.totalSteps(), 1440.0);
+    QCOMPARE(area.stepsCount(), 1081.0);
+    QCOMPARE(area.stepsFactor(), 1);
+    QCOMPARE(area.tolerance(), 100);
+    QCOMPARE(area.onDelay(), 9);
+    QCOMPARE(area.offDelay(), 2);
+    QCOMPARE(area.noLaserAreaNumber(), -1);
+    QCOMPARE(area.label(), QStringLiteral("0"));
+    QVERIFY(area.qt_metacast("UndoRedoSupport"));
+    QVERIFY(area.qt_metacast("BatchUpdateSupport"));
+    QVERIFY(area.qt_metacast("ContentSupport"));
+}
+
+void TestAreaObject::areaTypeDecidesWhichRegionsAreEnabled()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->addRegion(RegionType::ReferenceRegion);
+    area->setMutingEnabled(true);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "19:0", "4:0", "4:1", "-2:0" }));
+
+    area->setAreaType(AreaObject::ReferenceAreaType);
+    QCOMPARE(layout(*area), (QStringList{ "-3:0", "-19:0", "-4:0", "-4:1", "2:0" }));
+    QVERIFY(area->isReferenceArea());
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), 0);
+
+    area->setAreaType(AreaObject::NormalAreaType);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "19:0", "4:0", "4:1", "-2:0" }));
+
+    // Disabling the area leaves its regions as they are.
+    area->setEnabled(false);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "19:0", "4:0", "4:1", "-2:0" }));
+}
+
+void TestAreaObject::oneAnnouncementAndOneSnapshotPerBatch()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->resetHistory();
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
+    QSignalSpy history(area.data(), &AreaObject::undoStackChanged);
+
+    area->beginUpdate();
+    area->setTolerance(150);
+    area->setOnDelay(4);
+    area->setMinDetectionWidth(2);
+    area->setComment(QStringLiteral("dock"));
+    AreaTestSupport::fillRegion(*area, 0, 1200);
+    QCOMPARE(changed.count(), 0);
+    area->endUpdate();
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(history.count(), 1);
+    QCOMPARE(area->snapshotCount(), 2);
+
+    // A single slot is a change of its own.
+    area->setWarningRange(3000);
+    QCOMPARE(changed.count(), 2);
+    // A change to an equal state announces but records nothing new.
+    area->setTolerance(150);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(area->snapshotCount(), 3);
+
+    // Tying the new muting regions to their masters belongs to the same change.
+    area->setMutingEnabled(true);
+    QCOMPARE(changed.count(), 4);
+    // Removing a protection region with its muting region is one change too.
+    area->removeRegion(RegionType::ProtectionRegion, 0);
+    QCOMPARE(changed.count(), 5);
+}
+
+void TestAreaObject::propertySignalsInsideABatchAreDropped()
+{
+    AreaObject area(nullptr, &m_rv);
+    QSignalSpy enabled(&area, &AreaObject::enabledChanged);
+    QSignalSpy factor(&area, &AreaObject::onStepsFactorChanged);
+    QSignalSpy changed(&area, &AreaObject::areaChanged);
+
+    area.setEnabled(true);
+    area.setEnabled(true);
+    QCOMPARE(enabled.count(), 2);
+
+    area.beginUpdate();
+    area.setEnabled(false);
+    area.setStepsFactor(2);
+    area.endUpdate();
+    QCOMPARE(enabled.count(), 2);
+    QCOMPARE(factor.count(), 0);
+    QCOMPARE(changed.count(), 3);
+
+    area.setStepsFactor(4);
+    QCOMPARE(factor.count(), 1);
+}
+
+void TestAreaObject::noSnapshotDuringContinuousOperation()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->resetHistory();
+    RegionObject *region = area->regionObjectAt(0);
+
+    region->setContinuousOperation(true);
+    AreaTestSupport::fillRegion(*area, 0, 1000);
+    AreaTestSupport::fillRegion(*area, 0, 1100);
+    QCOMPARE(area->snapshotCount(), 1);
+
+    region->setContinuousOperation(false);
+    AreaTestSupport::fillRegion(*area, 0, 1200);
+    QCOMPARE(area->snapshotCount(), 2);
+}
+
+void TestAreaObject::undoRestoresEarlierStates()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMaxRange(20000);
+    area->setMinDetectionWidth(2);
+    area->resetHistory();
+    const QString start = area->content();
+    area->setComment(QStringLiteral("one"));
+    AreaTestSupport::fillRegion(*area, 1, 2500);
+    const QString end = area->content();
+    QCOMPARE(area->snapshotCount(), 3);
+
+    area->undo();
+    area->undo();
+    QCOMPARE(area->content(), start);
+    QCOMPARE(area->snapshotCount(), 3);
+    area->redo();
+    area->redo();
+    QCOMPARE(area->content(), end);
+    QCOMPARE(area->regionObjectAt(1)->point(10).distance, 2500);
+}
+
+void TestAreaObject::undoIsDisabledOnTheNoLaserArea()
+{
+    const auto area = makeArea(&m_rv, 4, 3);
+    area->setNoLaserAreaNumber(4);
+    QVERIFY(area->isNoLaserArea());
+    area->resetHistory();
+    area->setComment(QStringLiteral("one"));
+    area->setComment(QStringLiteral("two"));
+    QCOMPARE(area->snapshotCount(), 3);
+    QVERIFY(!area->canUndo());
+    area->undo();
+    QCOMPARE(area->comment(), QStringLiteral("two"));
+
+    area->setNoLaserAreaNumber(-1);
+    area->undo();
+    QCOMPARE(area->comment(), QStringLiteral("one"));
+}
+
+void TestAreaObject::commentsThatWouldCutTheTextFormAreRefused_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << QStringLiteral("dock 3, gate (A)") << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("equals sign") << QStringLiteral("a=b") << false;
+    QTest::newRow("parameter separator") << QStringLiteral("a|b") << false;
+    QTest::newRow("line feed") << QStringLiteral("a\nScanSkipCount=3") << false;
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << false;
+}
+
+void TestAreaObject::commentsThatWouldCutTheTextFormAreRefused()
+{
+    QFETCH(QString, comment);
+    QFETCH(bool, accepted);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setComment(QStringLiteral("old"));
+    const QString before = area->content();
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
+
+    QCOMPARE(area->setComment(comment), accepted);
+    QCOMPARE(area->isCommentAcceptable(comment), accepted);
+    QCOMPARE(SafetyAreaParams::isCommentAcceptable(comment), accepted);
+    if (!accepted) {
+        QCOMPARE(area->content(), before);
+        QCOMPARE(area->comment(), QStringLiteral("old"));
+        QCOMPARE(changed.count(), 0);
+        return;
+    }
+    QCOMPARE(area->comment(), comment);
+    // Whatever was accepted survives the text form.
+    const auto copy = makeArea(&m_rv, 1, 3);
+    copy->setContent(area->content());
+    QCOMPARE(copy->comment(), comment);
+}
+
+void TestAreaObject::regionsTakeDelaysAndParameterModelFromTheProfile()
+{
+    const auto area = makeArea(&m_rv, 1, 1);
+    area->setOnDelay(5);
+    area->setOffDelay(3);
+    area->addRegion(RegionType::ProtectionRegion);
+    RegionObject *added = area->findRegionObject(RegionType::ProtectionRegion, 1);
+    QVERIFY(added);
+    QVERIFY(!added->parametersModel().isEmpty());
+    QCOMPARE(added->onDelay(), 5);
+    QCOMPARE(added->offDelay(), 3);
+    // Back to the defaults given by the area.
+    added->parametersManager()->reset();
+    QCOMPARE(added->onDelay(), 5);
+
+    // A value the profile's model does not allow is not taken.
+    area->setOnDelay(1000);
+    QVERIFY(added->onDelay() < 1000);
+}
+
+void TestAreaObject::scanSkipCountIsOneRecordedChange()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->resetHistory();
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
+    area->setScanSkipCount(2);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(area->snapshotCount(), 2);
+    QVERIFY(area->hasScanSkip());
+    area->setScanSkipCount(2);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestAreaObject::fanOutReachesTheRegionsOfTheKind()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMutingEnabled(true);
+    area->setProtectionRange(4000);
+    area->setWarningRange(6000);
+    QCOMPARE(area->findRegion(RegionType::ProtectionRegion, 0)->maxRange(), 4000.0);
+    QCOMPARE(area->findRegion(RegionType::MutingRegion, 0)->maxRange(), 4000.0);
+    QCOMPARE(area->findRegion(RegionType::WarningRegion, 1)->maxRange(), 6000.0);
+
+    area->setTolerance(70);
+    area->setTotalSteps(720);
+    for (const auto &region : *area) {
+        QCOMPARE(qobject_cast<RegionObject *>(region.data())->tolerance(), 70);
+        QCOMPARE(qobject_cast<RegionObject *>(region.data())->totalSteps(), 720.0);
+    }
+    const QColor before = area->regionAt(0)->color();
+    area->setRegionColor(0, Qt::blue);
+    QCOMPARE(area->regionAt(0)->color(), before);
+    area->setRegionColor(2, Qt::blue);
+    QCOMPARE(area->regionAt(2)->color(), QColor(Qt::blue));
+}
+
+void TestAreaObject::assignmentCopiesLayoutRegionsAndHistory()
+{
+    const auto source = makeArea(&m_rv, 3, 3);
+    source->setLabel(QStringLiteral("dock"));
+    AreaTestSupport::fillRegion(*source, 0, 1800);
+    AreaTestSupport::fillRegion(*source, 2, 3000);
+
+    AreaObject target(nullptr, &m_rv);
+    target.setVersionType(7, SensorTypeInformation::RV);
+    target = *source;
+    QCOMPARE(target.id(), 3);
+    QCOMPARE(target.label(), QStringLiteral("dock"));
+    QCOMPARE(layout(target), layout(*source));
+    QCOMPARE(target.regionObjectAt(0)->points(), source->regionObjectAt(0)->points());
+    QCOMPARE(target.regionObjectAt(2)->points(), source->regionObjectAt(2)->points());
+    QVERIFY(target.snapshotCount() >= source->snapshotCount());
+
+    // Through the batch-update part the history stays the target's own.
+    AreaObject other(nullptr, &m_rv);
+    static_cast<BatchUpdateSupport &>(other) = *source;
+    QCOMPARE(layout(other), layout(*source));
+    QCOMPARE(other.snapshotCount(), 1);
+}
+
+void TestAreaObject::aggregateQueries()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    int width = 7;
+    QVERIFY(area->hasUniformMinDetectionWidth(width));
+    QCOMPARE(width, area->minDetectionWidth());
+
+    area->setProtectionCount(2);
+    area->findRegion(RegionType::ProtectionRegion, 1)->setMinDetectionWidth(4);
+    QVERIFY(!area->hasUniformMinDetectionWidth(width));
+
+    area->setNoLaserAreaNumber(1);
+    QVERIFY(area->hasUniformMinDetectionWidth(width));
+    QCOMPARE(width, -1);
+    QVERIFY(area->isNoLaserAreaNumber(1));
+    QVERIFY(!area->isNoLaserAreaNumber(2));
+
+    QVERIFY(!area->hasRainFilter());
+    area->setRainFilterEnable(true);
+    QVERIFY(area->hasRainFilter());
+
+    // Empty protection regions are not valid for transmission.
+    QVERIFY(!area->isValid());
+    AreaObject empty(nullptr, &m_rv);
+    QVERIFY(empty.isValid());
+}
+
+QTEST_MAIN(TestAreaObject)
+#include "tst_areaobject.moc"

@@ -1,0 +1,191 @@
+#include "areatestsupport.h"
+
+#include "model/areaobject.h"
+#include "model/krm_mzc_regionfactory.h"
+#include "model/krm_rv_regionfactory.h"
+#include "model/pluginsmanager.h"
+#include "model/regionobject.h"
+
+#include <QtTest>
+
+using AreaTestSupport::firstLine;
+using AreaTestSupport::layout;
+using AreaTestSupport::makeArea;
+
+class TestAreaTextForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanupTestCase() { PluginsManager::destroyInstance(); }
+
+    void newAreaIsOneLine();
+    void areaWithCommentProtectionAndWarnings();
+    void writeThenReadGivesTheSameText_data();
+    void writeThenReadGivesTheSameText();
+    void countsAreAppliedBeforeTheRegionLines();
+    void readingKeepsIdAndRanges();
+    void emptyCommentItemMarksRegionsChanged();
+    void readingAnnouncesOnceAfterTheModelRefresh();
+    void malformedItemsAreSkipped();
+
+private:
+    KRM_RV_RegionFactory m_rv;
+    KRM_MZC_RegionFactory m_mzc;
+};
+
+void TestAreaTextForm::newAreaIsOneLine()
+{
+    AreaObject area(nullptr, &m_rv);
+    QCOMPARE(area.content(),
+             QStringLiteral("Area=0|Type=2|Enabled=0|Comment=|ScanSkipCount=0|Muting=0|TotalSteps=1440|"
+                            "StepsCount=1081|StepsFactor=1|MinRange=0|MaxRange=0|ProtectionCount=0|"
+                            "WarningCount=0|DualProtection=0|\n"));
+}
+
+void TestAreaTextForm::areaWithCommentProtectionAndWarnings()
+{
+    const auto area = makeArea(&m_rv, 3, 3);
+    QVERIFY(area->setComment(QStringLiteral("dock")));
+    const QString text = area->content();
+    QCOMPARE(firstLine(*area),
+             QStringLiteral("Area=3|Type=2|Enabled=1|Comment=dock|ScanSkipCount=0|Muting=0|TotalSteps=1440|"
+                            "StepsCount=1081|StepsFactor=1|MinRange=0|MaxRange=0|ProtectionCount=1|"
+                            "WarningCount=2|DualProtection=0|"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(lines.at(i + 1), area->regionAt(i)->content());
+    }
+    QVERIFY(!text.endsWith(QLatin1Char('\n')));
+}
+
+void TestAreaTextForm::writeThenReadGivesTheSameText_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<int>("protections");
+
+    QTest::newRow("reference area") << int(SensorTypeInformation::RV) << 0 << false << false << 0;
+    QTest::newRow("protection and warnings") << int(SensorTypeInformation::RV) << 2 << false << false << 1;
+    QTest::newRow("dual protection") << int(SensorTypeInformation::RV) << 2 << true << false << 2;
+    QTest::newRow("three protections with muting") << int(SensorTypeInformation::RV) << 5 << false << true << 3;
+    QTest::newRow("MZC") << int(SensorTypeInformation::MZC) << 1 << false << false << 3;
+}
+
+void TestAreaTextForm::writeThenReadGivesTheSameText()
+{
+    QFETCH(int, model);
+    QFETCH(int, id);
+    QFETCH(bool, dual);
+    QFETCH(bool, muting);
+    QFETCH(int, protections);
+
+    const auto sensor = static_cast<SensorTypeInformation::SensorModel>(model);
+    AbstractRegionFactory *factory = sensor == SensorTypeInformation::MZC
+        ? static_cast<AbstractRegionFactory *>(&m_mzc) : &m_rv;
+    const auto area = makeArea(factory, id, 3, sensor);
+    if (id == 0) {
+        area->setAreaType(AreaObject::ReferenceAreaType);
+    }
+    area->setDualProtectionEnabled(dual);
+    if (id > 0) {
+        area->setProtectionCount(protections);
+    }
+    area->setMutingEnabled(muting);
+    // Ranges as the area table gives them to every area: the outlines stay within them.
+    area->setMaxRange(20000);
+    area->setMinDetectionWidth(2);
+    area->setComment(QStringLiteral("gate 4"));
+    area->setScanSkipCount(1);
+    for (int position = 0; position < area->size(); ++position) {
+        // A muting outline lies within its master's.
+        const bool mutingRegion = area->regionAt(position)->zoneType() == RegionType::MutingRegion;
+        AreaTestSupport::fillRegion(*area, position, mutingRegion ? 700 : 1000 + 500 * position);
+    }
+    const QString text = area->content();
+
+    AreaObject fresh(nullptr, factory);
+    fresh.setId(id);
+    fresh.setVersionType(7, sensor);
+    fresh.setMaxRange(20000);
+    fresh.setRegionCount(3);
+    fresh.setContent(text);
+    QCOMPARE(layout(fresh), layout(*area));
+    QCOMPARE(fresh.content(), text);
+}
+
+void TestAreaTextForm::countsAreAppliedBeforeTheRegionLines()
+{
+    const auto source = makeArea(&m_rv, 1, 3);
+    source->setMutingEnabled(true);
+    source->setProtectionCount(2);
+    AreaTestSupport::fillRegion(*source, 1, 2000);
+
+    const auto target = makeArea(&m_rv, 1, 3);
+    target->setMutingEnabled(true);
+    QCOMPARE(layout(*target), (QStringList{ "3:0", "19:0", "4:0", "4:1" }));
+    target->setContent(source->content());
+    QCOMPARE(layout(*target), (QStringList{ "3:0", "3:1", "19:0", "19:1", "4:0", "4:1" }));
+    QCOMPARE(target->regionObjectAt(1)->point(100).distance, 2000);
+    QCOMPARE(target->findRegionObject(RegionType::MutingRegion, 1)->masterRegion(),
+             target->findRegion(RegionType::ProtectionRegion, 1));
+}
+
+void TestAreaTextForm::readingKeepsIdAndRanges()
+{
+    const auto source = makeArea(&m_rv, 6, 3);
+    source->setMaxRange(9000);
+    source->setMinRange(50);
+    const auto target = makeArea(&m_rv, 2, 3);
+    target->setContent(source->content());
+    QCOMPARE(target->id(), 2);
+    QCOMPARE(target->maxRange(), 0.0);
+    QCOMPARE(target->minRange(), 0.0);
+}
+
+void TestAreaTextForm::emptyCommentItemMarksRegionsChanged()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setComment(QStringLiteral("dock"));
+    area->setChangeState(false);
+    area->setContent(QStringLiteral("Area=1|Comment=|\n"));
+    QCOMPARE(area->comment(), QString());
+    QVERIFY(area->isChanged());
+    for (const auto &region : *area) {
+        QVERIFY(region->changeState());
+    }
+}
+
+void TestAreaTextForm::readingAnnouncesOnceAfterTheModelRefresh()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    const QString text = area->content();
+    area->setComment(QStringLiteral("x"));
+    area->resetHistory();
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
+    area->setContent(text);
+    // One announcement for the parameter-model refresh, one for the read itself.
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(area->content(), text);
+    QCOMPARE(area->snapshotCount(), 2);
+    area->undo();
+    QCOMPARE(area->comment(), QStringLiteral("x"));
+    QCOMPARE(area->snapshotCount(), 2);
+}
+
+void TestAreaTextForm::malformedItemsAreSkipped()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    const QString before = area->content();
+    area->setContent(QStringLiteral("Bogus=1|=|Type|ProtectionCount|Enabled=1=2|\n\n"));
+    QCOMPARE(area->content(), before);
+    area->setContent(QString());
+    QCOMPARE(area->content(), before);
+}
+
+QTEST_MAIN(TestAreaTextForm)
+#include "tst_areatextform.moc"

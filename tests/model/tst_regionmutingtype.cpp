@@ -1,0 +1,211 @@
+#include "model/regionmutingtype.h"
+
+#include "regionfixtures.h"
+
+#include <QtTest>
+
+namespace {
+
+// The master protection outline: 3000 mm over steps 100 to 980.
+QVector<RegionPoint> masterOutline()
+{
+    return RegionFixtures::outline(3000, 100, 980);
+}
+
+RegionMutingType mutingFollowing(const QVector<RegionPoint> &master)
+{
+    RegionMutingType muting;
+    muting.setMasterPoints(master);
+    return muting;
+}
+
+QVector<int> distances(const QVector<RegionPoint> &points)
+{
+    QVector<int> result;
+    for (const RegionPoint &point : points)
+        result.append(point.distance);
+    return result;
+}
+
+} // namespace
+
+class TestRegionMutingType : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillFromMasterTakesEmptySteps();
+    void normalizeCutsBeyondMaster();
+    void mismatchedMasterLeavesPointsUnchanged();
+    void validityJudgesFilledOutline_data();
+    void validityJudgesFilledOutline();
+    void addLineCutsBackAndRemoveLinePushesOut();
+    void addCircleWidensBand();
+    void moveControlPointStaysWithinMaster();
+    void addSquareNeedsFourCorners();
+    void painterPathDrawsBandToMaster();
+};
+
+void TestRegionMutingType::fillFromMasterTakesEmptySteps()
+{
+    const RegionMutingType muting = mutingFollowing(masterOutline());
+    QVector<RegionPoint> points = RegionFixtures::grid();
+    points[500].setDistance(1200);
+    const QVector<RegionPoint> filled = muting.fillFromMaster(points);
+    QCOMPARE(filled.at(500).distance, 1200);
+    QCOMPARE(filled.at(501).distance, 3000);
+    QCOMPARE(filled.at(50).distance, 0);
+    QVERIFY(!filled.at(50).vertex);
+}
+
+void TestRegionMutingType::normalizeCutsBeyondMaster()
+{
+    const RegionMutingType muting = mutingFollowing(masterOutline());
+    QVector<RegionPoint> points = RegionFixtures::grid();
+    for (int step = 200; step <= 300; ++step)
+        points[step].setDistance(3500);
+    for (int step = 400; step <= 500; ++step)
+        points[step].setDistance(2000);
+    for (int step = 20; step <= 40; ++step)
+        points[step].setDistance(500); // no master outline there
+    const QVector<RegionPoint> result = muting.normalize(points);
+
+    for (int step = 0; step < result.size(); ++step)
+        QCOMPARE(result.at(step).distance, step >= 400 && step <= 500 ? 2000 : 0);
+    QCOMPARE(RegionFixtures::vertexSteps(result), (QVector<int> { 400, 500 }));
+}
+
+void TestRegionMutingType::mismatchedMasterLeavesPointsUnchanged()
+{
+    const RegionMutingType muting = mutingFollowing(RegionFixtures::fromPattern(QStringLiteral("1111")));
+    QVector<RegionPoint> points = RegionFixtures::grid();
+    points[10].setDistance(9000);
+    QCOMPARE(muting.normalize(points), points);
+    QCOMPARE(muting.fillFromMaster(points), points);
+    QCOMPARE(muting.addLine(points, QLineF(-1000, -2000, 1000, -2000)), points);
+}
+
+void TestRegionMutingType::validityJudgesFilledOutline_data()
+{
+    QTest::addColumn<QString>("master");
+    QTest::addColumn<QString>("muting");
+    QTest::addColumn<bool>("valid");
+
+    const QString none(14, QLatin1Char('.'));
+    QTest::newRow("8 before the end") << none << "..11111111...." << true;
+    QTest::newRow("8 reaching the end") << none << "......11111111" << false;
+    QTest::newRow("9 reaching the end") << none << ".....111111111" << true;
+    QTest::newRow("7 before the end") << none << "..1111111....." << false;
+    QTest::newRow("nothing anywhere") << none << none << true;
+    QTest::newRow("no muting, valid master") << "..11111111...." << none << true;
+    QTest::newRow("no muting, short master") << "..111111......" << none << false;
+    QTest::newRow("muting completes a short master") << "..111111......" << "........11...." << true;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+void TestRegionMutingType::validityJudgesFilledOutline()
+{
+    QFETCH(QString, master);
+    QFETCH(QString, muting);
+    QFETCH(bool, valid);
+
+    RegionMutingType kind = mutingFollowing(RegionFixtures::fromPattern(master));
+    kind.setStepsFactor(4); // muting always needs 8 steps
+    QCOMPARE(kind.isValid(RegionFixtures::fromPattern(muting), 0.0), valid);
+}
+
+void TestRegionMutingType::addLineCutsBackAndRemoveLinePushesOut()
+{
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+
+    // A line crossing the master outline: rays between 116.57 and 63.43 degrees (steps 74 to
+    // 286) meet it before the master outline.
+    const QVector<RegionPoint> cut = muting.addLine(RegionFixtures::grid(), QLineF(-1000, -2000, 1000, -2000));
+    for (int step = 0; step < cut.size(); ++step) {
+        if (step >= 100 && step <= 286)
+            QVERIFY2(qAbs(cut.at(step).distance - RegionFixtures::distanceToHorizontal(step, -2000)) <= 1.0,
+                     qPrintable(QString::number(step)));
+        else
+            QCOMPARE(cut.at(step).distance, master.at(step).distance);
+    }
+    const QVector<int> vertices = RegionFixtures::vertexSteps(cut);
+    QVERIFY(vertices.contains(100));
+    QVERIFY(vertices.contains(286));
+    QVERIFY(vertices.contains(980));
+
+    // Removing muting with a line beyond the master outline pushes the outline back onto it.
+    const QVector<RegionPoint> restored = muting.removeLine(cut, QLineF(-4000, -4000, 4000, -4000));
+    QCOMPARE(distances(muting.fillFromMaster(restored)), distances(master));
+    for (int step = 0; step <= 360; ++step)
+        QCOMPARE(restored.at(step).distance, 0);
+}
+
+void TestRegionMutingType::addCircleWidensBand()
+{
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+    const QVector<RegionPoint> result = muting.addCircle(RegionFixtures::grid(), QPointF(0, 0), 2000);
+    for (int step = 100; step <= 980; ++step)
+        QVERIFY(result.at(step).distance >= 1998 && result.at(step).distance <= 2000);
+    for (int step : { 0, 99, 981, 1080 })
+        QCOMPARE(result.at(step).distance, 0);
+
+    // Removing the same circle's muting pushes every step back out to the master outline.
+    const QVector<RegionPoint> back = muting.removeCircle(result, QPointF(0, 0), 5000);
+    QCOMPARE(distances(muting.fillFromMaster(back)), distances(master));
+}
+
+void TestRegionMutingType::moveControlPointStaysWithinMaster()
+{
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+    const QVector<RegionPoint> cut = muting.addLine(RegionFixtures::grid(), QLineF(-1000, -2000, 1000, -2000));
+
+    int step = 286;
+    QVERIFY(cut.at(step).vertex);
+    const int target = RegionFixtures::stepOf(40.0);
+    const QVector<RegionPoint> moved = muting.moveControlPoint(cut, step, RegionPoint::polarPoint(5000, 40.0));
+    QCOMPARE(step, target);
+    QVERIFY(moved.at(target).distance >= 2999 && moved.at(target).distance <= 3000);
+    for (int i = 0; i < moved.size(); ++i)
+        QVERIFY(moved.at(i).distance <= master.at(i).distance);
+
+    step = 286;
+    const QVector<RegionPoint> outside = muting.moveControlPoint(cut, step, RegionPoint::polarPoint(1000, 170.0));
+    QCOMPARE(step, 286);
+    QCOMPARE(distances(outside), distances(muting.fillFromMaster(cut)));
+}
+
+void TestRegionMutingType::addSquareNeedsFourCorners()
+{
+    const RegionMutingType muting = mutingFollowing(masterOutline());
+    const QVector<RegionPoint> points = RegionFixtures::grid();
+    const QVector<QPointF> three { QPointF(-1000, -2000), QPointF(-1000, -2500), QPointF(1000, -2500) };
+    QCOMPARE(muting.addSquare(points, three), points);
+    QVector<QPointF> four = three;
+    four.append(QPointF(1000, -2000));
+    QVERIFY(muting.addSquare(points, four) != points);
+}
+
+void TestRegionMutingType::painterPathDrawsBandToMaster()
+{
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+    QVERIFY(muting.painterPath(RegionFixtures::grid()).isEmpty());
+    QVERIFY(muting.painterPath(master).isEmpty());
+
+    QVector<RegionPoint> points = RegionFixtures::grid();
+    for (int step = 400; step <= 500; ++step)
+        points[step].setDistance(2000);
+    const QList<QPolygonF> polygons = muting.painterPath(points).toSubpathPolygons();
+    QCOMPARE(polygons.size(), 1);
+    const QPolygonF band = polygons.first();
+    QCOMPARE(band.size(), 101 + 101 + 1);
+    QCOMPARE(band.at(0), points.at(400).position);
+    QCOMPARE(band.at(101), master.at(500).position);
+    QCOMPARE(band.at(201), master.at(400).position);
+}
+
+QTEST_GUILESS_MAIN(TestRegionMutingType)
+#include "tst_regionmutingtype.moc"

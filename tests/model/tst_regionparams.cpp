@@ -1,0 +1,307 @@
+#include "model/jsonvaluetovariant.h"
+#include "model/regionparams.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QJsonArray parse(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).array();
+}
+
+// On and off delays as a model of the definition files gives them, one of them inside a group.
+const char *DelayModel = R"([
+    { "name": "OnDelay", "default_value": 0,
+      "values": [ { "value": 0 }, { "value": 100 }, { "value": 200 } ] },
+    { "title": "Off", "items": [
+        { "name": "OffDelay", "default_value": 2,
+          "values": { "items_count": 5, "offset": 0, "multiple": 1, "use": "value" } }
+    ] },
+    "not a definition",
+    { "name": 12, "default_value": 1 }
+])";
+
+const char *HysteresisModel = R"([
+    { "name": "HysteresisType", "default_value": "mm",
+      "values": [ { "value": "mm", "field": "HysteresisMm" }, { "value": "%", "field": "HysteresisPercent" } ] },
+    { "name": "HysteresisMm", "default_value": 0, "values": [ { "value": 0 }, { "value": 50 } ] },
+    { "name": "HysteresisPercent", "default_value": 0,
+      "values": [ { "value": 0 }, { "value": 64 }, { "value": 128 } ] }
+])";
+
+} // namespace
+
+class TestRegionParams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsModelWithGroups();
+    void setValueRoundsDownToAllowedValue_data();
+    void setValueRoundsDownToAllowedValue();
+    void unknownOrCurrentValueIsAccepted();
+    void generatedRanges_data();
+    void generatedRanges();
+    void hexadecimalDefaults_data();
+    void hexadecimalDefaults();
+    void textFormRoundTrip();
+    void malformedLinesAreIgnored();
+    void legacyHysteresisLines();
+    void linkedFieldFollowsValue();
+    void setModelKeepsSurvivingValues();
+    void nestedBatchesAnnounceOnce();
+    void copyFromAndReset();
+};
+
+void TestRegionParams::readsModelWithGroups()
+{
+    RegionParams params;
+    params.setModel(parse(DelayModel));
+    QCOMPARE(params.keys(), (QStringList { QStringLiteral("OnDelay"), QStringLiteral("OffDelay") }));
+    QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), 0);
+    QCOMPARE(params.value(QStringLiteral("OffDelay")).toInt(), 2);
+    QCOMPARE(params.value(QStringLiteral("Missing"), 7).toInt(), 7);
+    QCOMPARE(params.allowedValues(QStringLiteral("OffDelay")).size(), 5);
+    QVERIFY(params.isDefault());
+}
+
+void TestRegionParams::setValueRoundsDownToAllowedValue_data()
+{
+    QTest::addColumn<QVariant>("requested");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("announcements");
+
+    QTest::newRow("allowed") << QVariant(200) << true << 200 << 1;
+    QTest::newRow("allowed as text") << QVariant(QStringLiteral("100")) << true << 100 << 1;
+    QTest::newRow("between") << QVariant(150) << false << 100 << 2;
+    QTest::newRow("above all") << QVariant(250.0) << false << 200 << 3;
+    QTest::newRow("below all") << QVariant(-5) << false << 50 << 0;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << false << 50 << 0;
+}
+
+void TestRegionParams::setValueRoundsDownToAllowedValue()
+{
+    QFETCH(QVariant, requested);
+    QFETCH(bool, accepted);
+    QFETCH(int, stored);
+    QFETCH(int, announcements);
+
+    RegionParams params;
+    params.setModel(parse(R"([ { "name": "OnDelay", "default_value": 50,
+                                "values": [ { "value": 0 }, { "value": 100 }, { "value": 200 } ] } ])"));
+    QSignalSpy spy(&params, &RegionParams::parametersChanged);
+    QCOMPARE(params.setValue(QStringLiteral("OnDelay"), requested), accepted);
+    QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), stored);
+    QCOMPARE(spy.count(), announcements);
+}
+
+void TestRegionParams::unknownOrCurrentValueIsAccepted()
+{
+    RegionParams params;
+    params.setModel(parse(DelayModel));
+    QSignalSpy spy(&params, &RegionParams::parametersChanged);
+    QVERIFY(params.setValue(QStringLiteral("Unknown"), 5));
+    QVERIFY(params.setValue(QStringLiteral("OnDelay"), 0));
+    QCOMPARE(spy.count(), 0);
+
+    // A parameter without allowed values cannot be changed.
+    params.setModel(parse(R"([ { "name": "Free", "default_value": 3 } ])"));
+    QVERIFY(!params.setValue(QStringLiteral("Free"), 4));
+    QCOMPARE(params.value(QStringLiteral("Free")).toInt(), 3);
+}
+
+void TestRegionParams::generatedRanges_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QVariantList>("allowed");
+
+    QTest::newRow("values") << R"({ "items_count": 3, "offset": 10, "multiple": 5, "index_offset": 1, "use": "value" })"
+                            << QVariantList { 15, 20, 25 };
+    QTest::newRow("indexes without use") << R"({ "items_count": 3, "offset": 10, "multiple": 5, "index_offset": 1 })"
+                                         << QVariantList { 1, 2, 3 };
+    QTest::newRow("use index, any case") << R"({ "items_count": 2, "multiple": 5, "use": " Index " })"
+                                         << QVariantList { 0, 1 };
+    QTest::newRow("value_offset wins") << R"({ "items_count": 2, "offset": 1, "value_offset": 100, "multiple": 10,
+                                              "index_multiple": 2, "use": "v" })"
+                                       << QVariantList { 100, 120 };
+    QTest::newRow("no items") << R"({ "items_count": 0, "use": "value" })" << QVariantList {};
+    QTest::newRow("range inside a list is one value")
+        << R"([ { "value": 7 }, { "items_count": 2, "use": "value", "multiple": 1 }, {}, 3 ])"
+        << QVariantList { 7, QVariant(QVariantList { 0, 1 }) };
+}
+
+void TestRegionParams::generatedRanges()
+{
+    QFETCH(QString, values);
+    QFETCH(QVariantList, allowed);
+
+    const QByteArray json = "[ { \"name\": \"P\", \"values\": " + values.toUtf8() + " } ]";
+    RegionParams params;
+    params.setModel(QJsonDocument::fromJson(json).array());
+    QCOMPARE(params.allowedValues(QStringLiteral("P")), allowed);
+}
+
+void TestRegionParams::hexadecimalDefaults_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("0x1F") << R"("0x1F")" << QVariant(31);
+    QTest::newRow("0x1G stays text") << R"("0x1G")" << QVariant(QStringLiteral("0x1G"));
+    QTest::newRow("0X1F stays text") << R"("0X1F")" << QVariant(QStringLiteral("0X1F"));
+    QTest::newRow("decimal text stays text") << R"("010")" << QVariant(QStringLiteral("010"));
+    QTest::newRow("number") << "2" << QVariant(2.0);
+    QTest::newRow("bool") << "true" << QVariant(true);
+}
+
+void TestRegionParams::hexadecimalDefaults()
+{
+    QFETCH(QString, json);
+    QFETCH(QVariant, expected);
+
+    const QJsonValue value = QJsonDocument::fromJson("[" + json.toUtf8() + "]").array().at(0);
+    const QVariant converted = jsonValueToVariant(value);
+    QCOMPARE(converted.userType(), expected.userType());
+    QCOMPARE(converted, expected);
+
+    RegionParams params;
+    params.setModel(QJsonDocument::fromJson("[ { \"name\": \"P\", \"default_value\": " + json.toUtf8() + " } ]").array());
+    QCOMPARE(params.value(QStringLiteral("P")), expected);
+}
+
+void TestRegionParams::textFormRoundTrip()
+{
+    RegionParams params;
+    params.setModel(parse(R"([
+        { "name": "OnDelay", "default_value": 2, "values": [ { "value": 0 }, { "value": 2 } ] },
+        { "name": "OffDelay", "default_value": 0, "values": [ { "value": 0 }, { "value": 4 } ] },
+        { "name": "Pair", "default_value": [1, "a"], "values": [ { "value": [3, "b"] } ] }
+    ])"));
+    QCOMPARE(params.parametersContent(),
+             (QStringList { QStringLiteral("OnDelay=2"), QStringLiteral("OffDelay=0"), QStringLiteral("Pair=1,a") }));
+
+    params.setParametersContent({ QStringLiteral(" OffDelay = 4 "), QStringLiteral("Pair=3,b") });
+    QCOMPARE(params.value(QStringLiteral("OffDelay")).toInt(), 4);
+    QCOMPARE(params.value(QStringLiteral("Pair")), QVariant(QVariantList { 3.0, QStringLiteral("b") }));
+    QVERIFY(!params.isDefault());
+
+    // A list of another length converts to nothing the set accepts.
+    params.setParametersContent({ QStringLiteral("Pair=1,a,x") });
+    QCOMPARE(params.value(QStringLiteral("Pair")), QVariant(QVariantList { 3.0, QStringLiteral("b") }));
+}
+
+void TestRegionParams::malformedLinesAreIgnored()
+{
+    RegionParams params;
+    params.setModel(parse(DelayModel));
+    params.setParametersContent({ QStringLiteral("OnDelay"), QStringLiteral("=100"), QStringLiteral("OnDelay="),
+                                  QStringLiteral("OnDelay=100=200"), QStringLiteral("Unknown=1") });
+    QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), 0);
+    QVERIFY(params.isDefault());
+}
+
+void TestRegionParams::legacyHysteresisLines()
+{
+    RegionParams split;
+    split.setModel(parse(HysteresisModel));
+    split.setParametersContent({ QStringLiteral("Hysteresis=6.25") });
+    QCOMPARE(split.value(QStringLiteral("HysteresisType")).toString(), QStringLiteral("%"));
+    QCOMPARE(split.value(QStringLiteral("HysteresisPercent")).toInt(), 128);
+    QCOMPARE(split.value(QStringLiteral("HysteresisMm")).toInt(), 0);
+
+    split.setParametersContent({ QStringLiteral("Hysteresis=3.17") });
+    QCOMPARE(split.value(QStringLiteral("HysteresisPercent")).toInt(), 64);
+
+    RegionParams single;
+    single.setModel(parse(R"([ { "name": "Hysteresis", "default_value": 0,
+                                 "values": [ { "value": 0 }, { "value": 64 }, { "value": 128 } ] } ])"));
+    single.setParametersContent({ QStringLiteral("Hysteresis=3.125") });
+    QCOMPARE(single.value(QStringLiteral("Hysteresis")).toInt(), 64);
+    single.setParametersContent({ QStringLiteral("Hysteresis=6.25") });
+    QCOMPARE(single.value(QStringLiteral("Hysteresis")).toInt(), 128);
+}
+
+void TestRegionParams::linkedFieldFollowsValue()
+{
+    RegionParams params;
+    params.setModel(parse(HysteresisModel));
+    QCOMPARE(params.linkedField(QStringLiteral("HysteresisType")), QStringLiteral("HysteresisMm"));
+
+    params.setValueForField(QStringLiteral("HysteresisType"), 50);
+    QCOMPARE(params.value(QStringLiteral("HysteresisMm")).toInt(), 50);
+
+    QSignalSpy spy(&params, &RegionParams::parametersChanged);
+    params.setValueWithField(QStringLiteral("HysteresisType"), QStringLiteral("%"), 64);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(params.linkedField(QStringLiteral("HysteresisType")), QStringLiteral("HysteresisPercent"));
+    QCOMPARE(params.value(QStringLiteral("HysteresisPercent")).toInt(), 64);
+}
+
+void TestRegionParams::setModelKeepsSurvivingValues()
+{
+    RegionParams params;
+    params.setModel(parse(DelayModel));
+    params.setValue(QStringLiteral("OnDelay"), 200);
+    params.setValue(QStringLiteral("OffDelay"), 4);
+
+    QStringList order;
+    connect(&params, &RegionParams::parametersChanged, this, [&] { order << QStringLiteral("parameters"); });
+    connect(&params, &RegionParams::modelChanged, this, [&] { order << QStringLiteral("model"); });
+
+    params.setModel(parse(DelayModel));
+    QVERIFY(order.isEmpty());
+
+    // OnDelay survives with a value the new model still allows; OffDelay's 4 is out of range now.
+    params.setModel(parse(R"([
+        { "name": "OnDelay", "default_value": 0, "values": [ { "value": 0 }, { "value": 200 } ] },
+        { "name": "OffDelay", "default_value": 1, "values": [ { "value": 1 }, { "value": 3 } ] },
+        { "name": "Tolerance", "default_value": 100, "values": [ { "value": 100 } ] }
+    ])"));
+    QCOMPARE(order, (QStringList { QStringLiteral("parameters"), QStringLiteral("model"),
+                                   QStringLiteral("parameters") }));
+    QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), 200);
+    QCOMPARE(params.value(QStringLiteral("OffDelay")).toInt(), 3);
+    QCOMPARE(params.value(QStringLiteral("Tolerance")).toInt(), 100);
+}
+
+void TestRegionParams::nestedBatchesAnnounceOnce()
+{
+    RegionParams params;
+    params.setModel(parse(DelayModel));
+    QSignalSpy spy(&params, &RegionParams::parametersChanged);
+    params.beginUpdate();
+    params.setValue(QStringLiteral("OnDelay"), 100);
+    params.setValue(QStringLiteral("OffDelay"), 3);
+    params.reset();
+    QCOMPARE(spy.count(), 0);
+    params.endUpdate();
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestRegionParams::copyFromAndReset()
+{
+    RegionParams source;
+    source.setModel(parse(DelayModel));
+    source.setValue(QStringLiteral("OnDelay"), 100);
+    source.setDefaultValue(QStringLiteral("OffDelay"), 3);
+
+    RegionParams target;
+    QSignalSpy modelSpy(&target, &RegionParams::modelChanged);
+    target.copyFrom(&source);
+    QCOMPARE(modelSpy.count(), 0);
+    QCOMPARE(target.model(), source.model());
+    QCOMPARE(target.parametersContent(), source.parametersContent());
+
+    target.reset();
+    QCOMPARE(target.value(QStringLiteral("OnDelay")).toInt(), 0);
+    QCOMPARE(target.value(QStringLiteral("OffDelay")).toInt(), 3);
+    QVERIFY(target.isDefault());
+    QCOMPARE(source.value(QStringLiteral("OnDelay")).toInt(), 100);
+}
+
+QTEST_GUILESS_MAIN(TestRegionParams)
+#include "tst_regionparams.moc"

@@ -1,0 +1,394 @@
+#include "model/regionpolygontype.h"
+
+#include "regionfixtures.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+double distanceFromLine(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    return std::abs(dy * p.x() - dx * p.y() + b.x() * a.y() - b.y() * a.x()) / std::hypot(dx, dy);
+}
+
+QPointF pointAt(double distance, double angle)
+{
+    return RegionPoint::polarPoint(distance, angle);
+}
+
+// Far side of a circle centred straight ahead (angle 90) at `centreDistance` along a step's ray.
+double farSideOfCircle(int step, double centreDistance, double radius)
+{
+    const double theta = (RegionFixtures::angleOf(step) - 90.0) * M_PI / 180.0;
+    const double across = centreDistance * std::sin(theta);
+    return centreDistance * std::cos(theta) + std::sqrt(radius * radius - across * across);
+}
+
+} // namespace
+
+class TestRegionPolygonType : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepIndexOfCoversFieldOfView_data();
+    void stepIndexOfCoversFieldOfView();
+    void normalizeClampsAndTrims();
+    void addControlPointRedrawsNeighbourSegments();
+    void removeControlPointJoinsNeighbours();
+    void removeControlPointDropsStepsMissingTheSegment();
+    void moveControlPointFollowsTarget();
+    void pointsOutsideFieldOfViewChangeNothing();
+    void addLineBeyondOutlinePushesOut();
+    void addLineInsideOutlineChangesNothing();
+    void removeLineCutsBack();
+    void addCircleMarksEveryTenthStep();
+    void removeCircleAroundScannerCutsToCircle();
+    void addSquareJoinsCornersWithoutClosing();
+    void arcThroughFieldOfViewEdges();
+    void tinySweepIsFullCircle();
+    void painterPathHoldsSteps();
+    void resultsDoNotDependOnStepOrder();
+};
+
+void TestRegionPolygonType::stepIndexOfCoversFieldOfView_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("first step") << 135.0 << 0;
+    QTest::newRow("last step") << -135.0 << 1080;
+    QTest::newRow("just inside the first step") << 135.12 << 0;
+    QTest::newRow("beyond the first step") << 135.2 << -1;
+    QTest::newRow("near the lower edge of the last step") << -135.12 << 1080;
+    QTest::newRow("beyond the last step") << -135.2 << -1;
+    QTest::newRow("straight ahead") << 0.0 << 540;
+    QTest::newRow("within a step's width") << 90.1 << 180;
+    QTest::newRow("behind the scanner") << 180.0 << -1;
+}
+
+void TestRegionPolygonType::stepIndexOfCoversFieldOfView()
+{
+    QFETCH(double, angle);
+    QFETCH(int, expected);
+    const RegionPolygonType polygon;
+    QCOMPARE(polygon.stepIndexOf(RegionFixtures::grid(), pointAt(1000, angle)), expected);
+}
+
+void TestRegionPolygonType::normalizeClampsAndTrims()
+{
+    RegionPolygonType polygon;
+
+    QVector<RegionPoint> noVertex = RegionFixtures::outline(2000, 100, 200);
+    noVertex[100].vertex = false;
+    noVertex[200].vertex = false;
+    for (const RegionPoint &point : polygon.normalize(noVertex))
+        QCOMPARE(point.distance, 0);
+
+    QVector<RegionPoint> points = RegionFixtures::grid();
+    for (int i = 50; i <= 300; ++i)
+        points[i].setDistance(3000);
+    points[100].vertex = true;
+    points[250].vertex = true;
+    polygon.setMaxRange(2500.7);
+    const QVector<RegionPoint> result = polygon.normalize(points);
+    QCOMPARE(result.at(99).distance, 0);
+    QCOMPARE(result.at(100).distance, 2500);
+    QCOMPARE(result.at(250).distance, 2500);
+    QCOMPARE(result.at(251).distance, 0);
+    QCOMPARE(RegionFixtures::vertexSteps(result), (QVector<int> { 100, 250 }));
+    QVERIFY(qAbs(result.at(175).position.y() + 2500 * std::sin(RegionFixtures::angleOf(175) * M_PI / 180)) < 1e-6);
+
+    // A region whose maximum range was never set is not cut down to nothing.
+    polygon.setMaxRange(0);
+    QCOMPARE(polygon.normalize(points).at(175).distance, 3000);
+}
+
+void TestRegionPolygonType::addControlPointRedrawsNeighbourSegments()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> before = RegionFixtures::outline(2000, 100, 700);
+    const QVector<RegionPoint> after = polygon.addControlPoint(before, pointAt(3000, RegionFixtures::angleOf(400)));
+
+    QCOMPARE(RegionFixtures::vertexSteps(after), (QVector<int> { 100, 400, 700 }));
+    QCOMPARE(after.at(400).distance, 3000);
+    for (int step = 101; step < 700; ++step) {
+        const int end = step < 400 ? 100 : 700;
+        QVERIFY2(distanceFromLine(after.at(step).position, after.at(400).position, after.at(end).position) < 1.5,
+                 qPrintable(QString::number(step)));
+    }
+    for (int step : { 0, 99, 701, 1080 })
+        QCOMPARE(after.at(step), before.at(step));
+    QCOMPARE(after.at(100), before.at(100));
+}
+
+void TestRegionPolygonType::removeControlPointJoinsNeighbours()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> withMiddle =
+        polygon.addControlPoint(RegionFixtures::outline(2000, 100, 700), pointAt(3000, RegionFixtures::angleOf(400)));
+    const QVector<RegionPoint> after = polygon.removeControlPoint(withMiddle, withMiddle.at(400).position);
+
+    QCOMPARE(RegionFixtures::vertexSteps(after), (QVector<int> { 100, 700 }));
+    for (int step = 101; step < 700; ++step) {
+        QVERIFY(distanceFromLine(after.at(step).position, after.at(100).position, after.at(700).position) < 1.5);
+        QVERIFY(after.at(step).distance < withMiddle.at(step).distance || step == 101 || step == 699);
+    }
+}
+
+void TestRegionPolygonType::removeControlPointDropsStepsMissingTheSegment()
+{
+    // The neighbours at +130 and -130 degrees are joined behind the scanner: no ray in the
+    // field of view meets that segment, so every step between them drops to 0.
+    const RegionPolygonType polygon;
+    QVector<RegionPoint> points = RegionFixtures::outline(2000, 20, 1060);
+    points[540].vertex = true;
+    const QVector<RegionPoint> after = polygon.removeControlPoint(points, points.at(540).position);
+    QCOMPARE(after.at(20).distance, 2000);
+    QCOMPARE(after.at(1060).distance, 2000);
+    for (int step = 21; step < 1060; ++step)
+        QCOMPARE(after.at(step).distance, 0);
+}
+
+void TestRegionPolygonType::moveControlPointFollowsTarget()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> points =
+        polygon.addControlPoint(RegionFixtures::outline(2000, 100, 700), pointAt(3000, RegionFixtures::angleOf(400)));
+    int step = 400;
+    const QVector<RegionPoint> moved = polygon.moveControlPoint(points, step, pointAt(2500, RegionFixtures::angleOf(450)));
+    QCOMPARE(step, 450);
+    QCOMPARE(RegionFixtures::vertexSteps(moved), (QVector<int> { 100, 450, 700 }));
+    QCOMPARE(moved.at(450).distance, 2500);
+}
+
+void TestRegionPolygonType::pointsOutsideFieldOfViewChangeNothing()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> points = RegionFixtures::outline(2000, 100, 700);
+
+    QCOMPARE(polygon.addControlPoint(points, pointAt(1000, 180.0)), points);
+    QCOMPARE(polygon.addControlPoint(points, pointAt(1000, -135.2)), points);
+    QCOMPARE(polygon.removeControlPoint(points, pointAt(1000, 160.0)), points);
+
+    int step = 100;
+    QCOMPARE(polygon.moveControlPoint(points, step, pointAt(1500, 170.0)), points);
+    QCOMPARE(step, 100);
+
+    // A line behind the scanner, between +170 and -170 degrees.
+    const QLineF behind(QPointF(-3000, -500), QPointF(-3000, 500));
+    QCOMPARE(polygon.addLine(points, behind), points);
+    QCOMPARE(polygon.removeLine(points, behind), points);
+}
+
+void TestRegionPolygonType::addLineBeyondOutlinePushesOut()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> before = RegionFixtures::outline(1000, 100, 980);
+    const QVector<RegionPoint> after = polygon.addLine(before, QLineF(QPointF(-1000, -3000), QPointF(1000, -3000)));
+
+    // The rays between 108.43 and 71.57 degrees (steps 107 to 253) meet the line.
+    for (int step = 107; step <= 253; ++step) {
+        const double expected = RegionFixtures::distanceToHorizontal(step, -3000);
+        QVERIFY2(qAbs(after.at(step).distance - expected) <= 1.0, qPrintable(QString::number(step)));
+    }
+    QCOMPARE(after.at(106).distance, 1000);
+    QCOMPARE(after.at(254).distance, 1000);
+    QCOMPARE(RegionFixtures::vertexSteps(after), (QVector<int> { 100, 106, 107, 253, 254, 980 }));
+}
+
+void TestRegionPolygonType::addLineInsideOutlineChangesNothing()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> before = RegionFixtures::outline(5000, 100, 980);
+    QCOMPARE(polygon.addLine(before, QLineF(QPointF(-1000, -3000), QPointF(1000, -3000))), before);
+}
+
+void TestRegionPolygonType::removeLineCutsBack()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> before = RegionFixtures::outline(5000, 100, 980);
+    const QVector<RegionPoint> after = polygon.removeLine(before, QLineF(QPointF(-1000, -3000), QPointF(1000, -3000)));
+
+    for (int step = 107; step <= 253; ++step) {
+        const double expected = RegionFixtures::distanceToHorizontal(step, -3000);
+        QVERIFY(qAbs(after.at(step).distance - expected) <= 1.0);
+    }
+    QCOMPARE(after.at(106).distance, 5000);
+    QCOMPARE(after.at(254).distance, 5000);
+    QCOMPARE(RegionFixtures::vertexSteps(after), (QVector<int> { 100, 106, 107, 253, 254, 980 }));
+
+    // Cutting with a line beyond the outline changes nothing.
+    QCOMPARE(polygon.removeLine(before, QLineF(QPointF(-1000, -6000), QPointF(1000, -6000))), before);
+}
+
+void TestRegionPolygonType::addCircleMarksEveryTenthStep()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> after = polygon.addCircle(RegionFixtures::grid(), QPointF(0, -3000), 500);
+
+    // Tangent rays at 90 +- 9.59 degrees: steps 142 to 218.
+    QVector<int> hit;
+    for (int step = 0; step < after.size(); ++step) {
+        if (after.at(step).distance > 0)
+            hit.append(step);
+    }
+    QVERIFY(!hit.isEmpty());
+    const int first = hit.first();
+    const int last = hit.last();
+    QVERIFY(qAbs(first - 142) <= 1);
+    QVERIFY(qAbs(last - 218) <= 1);
+    QCOMPARE(hit.size(), last - first + 1);
+    for (int step = first + 3; step <= last - 3; ++step)
+        QVERIFY2(qAbs(after.at(step).distance - farSideOfCircle(step, 3000, 500)) <= 2.0,
+                 qPrintable(QString::number(step)));
+
+    QVector<int> expectedVertices { first };
+    for (int step = first + 1; step < last; ++step) {
+        if (step % 10 == 0)
+            expectedVertices.append(step);
+    }
+    expectedVertices.append(last);
+    QCOMPARE(RegionFixtures::vertexSteps(after), expectedVertices);
+}
+
+void TestRegionPolygonType::removeCircleAroundScannerCutsToCircle()
+{
+    const RegionPolygonType polygon;
+    QVector<RegionPoint> before = RegionFixtures::outline(3000, 0, 1080);
+    for (int step = 500; step <= 580; ++step)
+        before[step].setDistance(1500);
+    const QVector<RegionPoint> after = polygon.removeCircle(before, QPointF(0, 0), 2000);
+
+    for (int step = 0; step < after.size(); ++step) {
+        if (step >= 500 && step <= 580) {
+            QCOMPARE(after.at(step).distance, 1500);
+        } else {
+            QVERIFY2(after.at(step).distance >= 1998 && after.at(step).distance <= 2000,
+                     qPrintable(QString::number(step)));
+        }
+    }
+    const QVector<int> vertices = RegionFixtures::vertexSteps(after);
+    for (int step : { 0, 10, 490, 499, 500, 580, 581, 590, 1080 })
+        QVERIFY2(vertices.contains(step), qPrintable(QString::number(step)));
+    QVERIFY(!vertices.contains(540)); // inside the circle, not in a cut run
+}
+
+void TestRegionPolygonType::addSquareJoinsCornersWithoutClosing()
+{
+    const RegionPolygonType polygon;
+    // Three sides of a square in front of the scanner; the open side faces it.
+    const QVector<QPointF> corners { QPointF(-1000, -2000), QPointF(-1000, -4000), QPointF(1000, -4000),
+                                     QPointF(1000, -2000) };
+    const QVector<RegionPoint> after = polygon.addSquare(RegionFixtures::grid(), corners);
+    const int ahead = RegionFixtures::stepOf(90.0);
+    QVERIFY(qAbs(after.at(ahead).distance - 4000) <= 1);
+    // Rays passing the left side below the top meet the side at x = -1000.
+    const int side = RegionFixtures::stepOf(110.0);
+    QVERIFY(qAbs(after.at(side).distance - 1000 / std::cos(70.0 * M_PI / 180)) <= 1.0);
+    // Rays through the open side towards the scanner meet nothing there.
+    QCOMPARE(after.at(RegionFixtures::stepOf(120.0)).distance, 0);
+
+    QCOMPARE(polygon.addSquare(RegionFixtures::grid(), { QPointF(0, -1000) }), RegionFixtures::grid());
+}
+
+void TestRegionPolygonType::arcThroughFieldOfViewEdges()
+{
+    // Start 120, end 240: the sector behind the scanner, which the steps see only near +-135.
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> after = polygon.addArc(RegionFixtures::grid(), QPointF(0, 0), 3000, 120, 240);
+
+    for (int step = 0; step < after.size(); ++step) {
+        const int distance = after.at(step).distance;
+        if (step <= 59 || step >= 1021)
+            QVERIFY2(distance >= 2998 && distance <= 3000, qPrintable(QString::number(step)));
+        else if (step >= 62 && step <= 1018)
+            QCOMPARE(distance, 0);
+    }
+    const QVector<int> vertices = RegionFixtures::vertexSteps(after);
+    for (int step : { 0, 10, 50, 1030, 1080 })
+        QVERIFY(vertices.contains(step));
+}
+
+void TestRegionPolygonType::tinySweepIsFullCircle()
+{
+    const QRectF circle = RegionPolygonType::circlePolygon(QPointF(100, -200), 1500).boundingRect();
+    QCOMPARE(RegionPolygonType::arcPolygon(QPointF(100, -200), 1500, 30, 30).boundingRect(), circle);
+    QCOMPARE(RegionPolygonType::arcPolygon(QPointF(100, -200), 1500, 30, 30.2).boundingRect(), circle);
+    QVERIFY(RegionPolygonType::arcPolygon(QPointF(100, -200), 1500, 30, 30.3).boundingRect() != circle);
+
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> after = polygon.addArc(RegionFixtures::grid(), QPointF(0, 0), 3000, 10, 10.2);
+    for (const RegionPoint &point : after)
+        QVERIFY(point.distance >= 2998 && point.distance <= 3000);
+}
+
+void TestRegionPolygonType::painterPathHoldsSteps()
+{
+    RegionPolygonType polygon;
+    const QVector<RegionPoint> points = RegionFixtures::outline(2000, 100, 110);
+    QCOMPARE(polygon.painterPath(points).elementCount(), points.size() + 2);
+
+    polygon.setStepsFactor(2);
+    const QPainterPath stepped = polygon.painterPath(points);
+    QCOMPARE(stepped.elementCount(), 2 * (points.size() - 1) + 1 + 2);
+    // Element 0 is the origin; step 100 is held over its two half-steps.
+    const QPointF held(stepped.elementAt(202).x, stepped.elementAt(202).y);
+    const QPointF expected = pointAt(2000, RegionFixtures::angleOf(100) - 0.125);
+    QVERIFY(qAbs(held.x() - expected.x()) < 1e-6 && qAbs(held.y() - expected.y()) < 1e-6);
+    QVERIFY(polygon.painterPath({}).isEmpty());
+}
+
+void TestRegionPolygonType::resultsDoNotDependOnStepOrder()
+{
+    // Every step's distance comes from its own ray alone, so the same shapes on the grid in
+    // reverse order (ascending angles) must give the same distances step for step.
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> outline = RegionFixtures::outline(2500, 40, 1040);
+    QVector<RegionPoint> reversed = outline;
+    std::reverse(reversed.begin(), reversed.end());
+
+    QRandomGenerator random(20240307);
+    for (int round = 0; round < 40; ++round) {
+        const QPointF a(random.bounded(-6000, 6000), random.bounded(-6000, 6000));
+        const QPointF b(random.bounded(-6000, 6000), random.bounded(-6000, 6000));
+        const double radius = random.bounded(200, 4000);
+        const double start = random.bounded(360);
+        const double end = random.bounded(360);
+        const QVector<QVector<RegionPoint>> forward {
+            polygon.addLine(outline, QLineF(a, b)), polygon.removeLine(outline, QLineF(a, b)),
+            polygon.addCircle(outline, a, radius), polygon.removeCircle(outline, a, radius),
+            polygon.addArc(outline, b, radius, start, end), polygon.removeArc(outline, b, radius, start, end),
+        };
+        const QVector<QVector<RegionPoint>> backward {
+            polygon.addLine(reversed, QLineF(a, b)), polygon.removeLine(reversed, QLineF(a, b)),
+            polygon.addCircle(reversed, a, radius), polygon.removeCircle(reversed, a, radius),
+            polygon.addArc(reversed, b, radius, start, end), polygon.removeArc(reversed, b, radius, start, end),
+        };
+        for (int shape = 0; shape < forward.size(); ++shape) {
+            const QVector<RegionPoint> &f = forward.at(shape);
+            const QVector<RegionPoint> &r = backward.at(shape);
+            // Normalisation trims at the outermost vertices, which the two orders may mark
+            // differently; compare the raw cast inside both outlines' vertex spans.
+            const QVector<int> fv = RegionFixtures::vertexSteps(f);
+            QVector<int> rv;
+            for (int v : RegionFixtures::vertexSteps(r))
+                rv.prepend(r.size() - 1 - v);
+            if (fv.isEmpty() || rv.isEmpty()) {
+                QCOMPARE(fv.isEmpty(), rv.isEmpty());
+                continue;
+            }
+            const int from = std::max(fv.first(), rv.first());
+            const int to = std::min(fv.last(), rv.last());
+            for (int step = from; step <= to; ++step)
+                QCOMPARE(f.at(step).distance, r.at(r.size() - 1 - step).distance);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRegionPolygonType)
+#include "tst_regionpolygontype.moc"

@@ -1,0 +1,92 @@
+#include "model/regionpolygontype.h"
+#include "model/shapeedgeindex.h"
+
+#include "regionfixtures.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+// The index must give exactly what testing every edge gives: the same crossings, the same
+// nearest and farthest, the same inside answers as QPolygonF.
+class TestShapeEdgeIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesTestingEveryEdge_data();
+    void matchesTestingEveryEdge();
+    void containsMatchesQPolygonF();
+    void nullLineMeetsNothing();
+};
+
+void TestShapeEdgeIndex::matchesTestingEveryEdge_data()
+{
+    QTest::addColumn<QPolygonF>("shape");
+
+    QTest::newRow("line") << QPolygonF(QVector<QPointF> { QPointF(-1000, -3000), QPointF(1000, -3500) });
+    QTest::newRow("line through the scanner") << QPolygonF(QVector<QPointF> { QPointF(-2000, 2000), QPointF(2000, -2000) });
+    QTest::newRow("circle ahead") << RegionPolygonType::circlePolygon(QPointF(0, -3000), 500);
+    QTest::newRow("circle around the scanner") << RegionPolygonType::circlePolygon(QPointF(300, -200), 4000);
+    QTest::newRow("sector behind") << RegionPolygonType::arcPolygon(QPointF(0, 0), 3000, 120, 240);
+    QTest::newRow("sector off centre") << RegionPolygonType::arcPolygon(QPointF(-500, 800), 2500, 30, 200);
+    QTest::newRow("square") << QPolygonF(QVector<QPointF> { QPointF(-1000, -2000), QPointF(-1000, -4000),
+                                                           QPointF(1000, -4000), QPointF(1000, -2000) });
+}
+
+void TestShapeEdgeIndex::matchesTestingEveryEdge()
+{
+    QFETCH(QPolygonF, shape);
+
+    QVector<RegionPoint> points = RegionFixtures::outline(2500, 0, 1080);
+    for (int i = 0; i < points.size(); i += 7)
+        points[i].setDistance(1000 + 13 * i);
+    const ShapeEdgeIndex index(shape, points);
+
+    for (int step = 0; step < points.size(); ++step) {
+        const QLineF ray = index.ray(step, 2147483647.0);
+        QCOMPARE(ray, QLineF::fromPolar(2147483647.0, points.at(step).angle));
+        for (const QLineF &line : { ray, QLineF(QPointF(0, 0), points.at(step).position) }) {
+            const QVector<QPointF> all = RegionPolygonType::rayIntersections(line, shape);
+            const ShapeEdgeIndex::Crossings found = index.crossings(line, step);
+            QCOMPARE(found.found, !all.isEmpty());
+            QCOMPARE(index.crosses(line, step), RegionPolygonType::crossesShape(line, shape));
+            if (!all.isEmpty()) {
+                const QPair<QPointF, QPointF> expected = RegionPolygonType::nearestAndFarthest(all);
+                QCOMPARE(found.nearest, expected.first);
+                QCOMPARE(found.farthest, expected.second);
+            }
+        }
+    }
+}
+
+void TestShapeEdgeIndex::containsMatchesQPolygonF()
+{
+    QRandomGenerator random(4711);
+    const QVector<QPolygonF> shapes {
+        RegionPolygonType::circlePolygon(QPointF(0, -3000), 500),
+        RegionPolygonType::circlePolygon(QPointF(300, -200), 4000),
+        RegionPolygonType::arcPolygon(QPointF(-500, 800), 2500, 30, 200),
+    };
+    for (const QPolygonF &shape : shapes) {
+        const ShapeEdgeIndex index(shape, RegionFixtures::grid());
+        const QRectF bounds = shape.boundingRect().adjusted(-100, -100, 100, 100);
+        for (int i = 0; i < 5000; ++i) {
+            const QPointF p(bounds.left() + random.generateDouble() * bounds.width(),
+                            bounds.top() + random.generateDouble() * bounds.height());
+            QCOMPARE(index.contains(p), shape.containsPoint(p, Qt::WindingFill));
+        }
+        for (const QPointF &vertex : shape)
+            QCOMPARE(index.contains(vertex), shape.containsPoint(vertex, Qt::WindingFill));
+    }
+}
+
+void TestShapeEdgeIndex::nullLineMeetsNothing()
+{
+    const QPolygonF circle = RegionPolygonType::circlePolygon(QPointF(0, 0), 1000);
+    const ShapeEdgeIndex index(circle, RegionFixtures::grid());
+    QVERIFY(!index.crosses(QLineF(QPointF(0, 0), QPointF(0, 0)), 10));
+    QVERIFY(!index.crossings(QLineF(QPointF(0, 0), QPointF(0, 0)), 10).found);
+}
+
+QTEST_GUILESS_MAIN(TestShapeEdgeIndex)
+#include "tst_shapeedgeindex.moc"
