@@ -433,10 +433,15 @@ void AbstractAreaTableModel::setItemCount(int count)
         insertRows(rows, count - rows);
 }
 
-void AbstractAreaTableModel::announceColumn(int column, const QVector<int> &roles)
+template<typename T>
+bool AbstractAreaTableModel::restyle(T &member, const T &value, int column, const QVector<int> &roles)
 {
+    if (member == value)
+        return false;
+    member = value;
     if (rowCount() > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column), roles);
+    return true;
 }
 
 void AbstractAreaTableModel::announceActionState(int first, int last)
@@ -448,56 +453,38 @@ void AbstractAreaTableModel::announceActionState(int first, int last)
 
 void AbstractAreaTableModel::setErrorColor(QColor arg)
 {
-    if (m_errorColor == arg)
-        return;
-    m_errorColor = arg;
-    announceColumn(StateColumn, {Qt::BackgroundRole});
-    emit errorColorChanged(arg);
+    if (restyle(m_errorColor, arg, StateColumn, {Qt::BackgroundRole}))
+        emit errorColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setDirtyColor(QColor arg)
 {
-    if (m_dirtyColor == arg)
-        return;
-    m_dirtyColor = arg;
-    announceColumn(StateColumn, {Qt::BackgroundRole});
-    emit dirtyColorChanged(arg);
+    if (restyle(m_dirtyColor, arg, StateColumn, {Qt::BackgroundRole}))
+        emit dirtyColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setCleanColor(QColor arg)
 {
-    if (m_cleanColor == arg)
-        return;
-    m_cleanColor = arg;
-    announceColumn(StateColumn, {Qt::BackgroundRole});
-    emit cleanColorChanged(arg);
+    if (restyle(m_cleanColor, arg, StateColumn, {Qt::BackgroundRole}))
+        emit cleanColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setLabelFieldFont(QFont font)
 {
-    if (m_labelFieldFont == font)
-        return;
-    m_labelFieldFont = font;
-    announceColumn(LabelColumn, {Qt::FontRole, Qt::SizeHintRole});
-    emit labelFieldFontChanged(font);
+    if (restyle(m_labelFieldFont, font, LabelColumn, {Qt::FontRole, Qt::SizeHintRole}))
+        emit labelFieldFontChanged(font);
 }
 
 void AbstractAreaTableModel::setStateFieldWidth(int value)
 {
-    if (m_stateFieldWidth == value)
-        return;
-    m_stateFieldWidth = value;
-    announceColumn(StateColumn, {Qt::SizeHintRole});
-    emit stateFieldWidthChanged(value);
+    if (restyle(m_stateFieldWidth, value, StateColumn, {Qt::SizeHintRole}))
+        emit stateFieldWidthChanged(value);
 }
 
 void AbstractAreaTableModel::setPreviewFieldWidth(int previewFieldWidth)
 {
-    if (m_previewFieldWidth == previewFieldWidth)
-        return;
-    m_previewFieldWidth = previewFieldWidth;
-    announceColumn(PreviewColumn, {Qt::SizeHintRole});
-    emit previewFieldWidthChanged(previewFieldWidth);
+    if (restyle(m_previewFieldWidth, previewFieldWidth, PreviewColumn, {Qt::SizeHintRole}))
+        emit previewFieldWidthChanged(previewFieldWidth);
 }
 
 void AbstractAreaTableModel::copyArea(int index)

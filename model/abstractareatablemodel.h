@@ -178,7 +178,9 @@ protected:
     void announceActionState(int first = 0, int last = -1);
 
 private:
-    void announceColumn(int column, const QVector<int> &roles);
+    // Stores a changed look-and-feel value and announces the column it shows in.
+    template<typename T>
+    bool restyle(T &member, const T &value, int column, const QVector<int> &roles);
     QSize labelSize() const;
     static QStringList splitTable(const QString &content, const QString &separator);
     void finishDropRestore();

@@ -27,6 +27,12 @@ AreaTableItem *AreaTableModel::item(int index) const
     return m_rows.at(index).data();
 }
 
+bool AreaTableModel::rowHolds(int index, const std::function<bool(const AreaTableItem &)> &test) const
+{
+    const AreaTableItem *row = item(index);
+    return row && test(*row);
+}
+
 void AreaTableModel::forEachItem(const std::function<void(AreaTableItem &)> &func) const
 {
     const QVector<QSharedPointer<AreaTableItem>> rows = m_rows;
@@ -171,62 +177,52 @@ bool AreaTableModel::moveRows(const QModelIndex &sourceParent, int sourceRow, in
 
 bool AreaTableModel::isAreaDirty(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->isDirty();
+    return rowHolds(index, [](const AreaTableItem &row) { return row.isDirty(); });
 }
 
 bool AreaTableModel::isAreaValid(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->isValid();
+    return rowHolds(index, [](const AreaTableItem &row) { return row.isValid(); });
 }
 
 bool AreaTableModel::isAreaForceValid(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->isForceValid();
+    return rowHolds(index, [](const AreaTableItem &row) { return row.isForceValid(); });
 }
 
 bool AreaTableModel::hasAreaError(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->error();
+    return rowHolds(index, [](const AreaTableItem &row) { return row.error(); });
 }
 
 bool AreaTableModel::isAreaEditable(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && !row->isNoLaserArea(AreaTableItem::LocalAreaType);
+    return rowHolds(index, [](const AreaTableItem &row) { return !row.isNoLaserArea(AreaTableItem::LocalAreaType); });
 }
 
 bool AreaTableModel::isAreaDefault(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->isDefault(AreaTableItem::LocalAreaType);
+    return rowHolds(index, [](const AreaTableItem &row) { return row.isDefault(AreaTableItem::LocalAreaType); });
 }
 
 bool AreaTableModel::isAreaChanged(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->isChanged(AreaTableItem::LocalAreaType);
+    return rowHolds(index, [](const AreaTableItem &row) { return row.isChanged(AreaTableItem::LocalAreaType); });
 }
 
 bool AreaTableModel::isAreaEnabled(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->isEnabled(AreaTableItem::LocalAreaType);
+    return rowHolds(index, [](const AreaTableItem &row) { return row.isEnabled(AreaTableItem::LocalAreaType); });
 }
 
 bool AreaTableModel::canUndo(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->canUndo(AreaTableItem::LocalAreaType);
+    return rowHolds(index, [](const AreaTableItem &row) { return row.canUndo(AreaTableItem::LocalAreaType); });
 }
 
 bool AreaTableModel::canRedo(int index) const
 {
-    const AreaTableItem *row = item(index);
-    return row && row->canRedo(AreaTableItem::LocalAreaType);
+    return rowHolds(index, [](const AreaTableItem &row) { return row.canRedo(AreaTableItem::LocalAreaType); });
 }
 
 QString AreaTableModel::localAreaContent(int index) const

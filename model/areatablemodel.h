@@ -154,6 +154,8 @@ protected:
 private:
     AreaTableItem *item(int index) const;
     void forEachItem(const std::function<void(AreaTableItem &)> &func) const;
+    // False for an index outside the table, else the test's answer for that row.
+    bool rowHolds(int index, const std::function<bool(const AreaTableItem &)> &test) const;
     void configureNewRow(AreaTableItem &item, int id);
     void connectRow(const QSharedPointer<AreaTableItem> &row);
     void renumber();
