@@ -73,6 +73,7 @@ private slots:
     void broadcastsComparedStoredAndGivenToNewRows();
     void updateRegionFactoryKeepsFirstRow();
     void referenceAreaAndEnabledRange();
+    void uniformMinDetectionWidth();
     void wholeTableTexts();
 };
 
@@ -718,6 +719,30 @@ void TestAreaTableModel::referenceAreaAndEnabledRange()
     table.setNoLaserAreaNumber(3);
     QCOMPARE(table.firstEnabledAreaIndex(), 3);
     QCOMPARE(table.lastEnabledAreaIndex(), 3);
+}
+
+void TestAreaTableModel::uniformMinDetectionWidth()
+{
+    AreaTableModel table;
+    int width = 7;
+    QVERIFY(table.hasUniformMinDetectionWidth(&width));
+    QCOMPARE(width, -1);
+
+    setUp(table, 4);
+    table.setupReferenceArea(false);
+    table.setMinDetectionWidth(2);
+    QVERIFY(table.hasUniformMinDetectionWidth(&width));
+    QCOMPARE(width, 2);
+
+    table.setMinDetectionWidth(3, 1);
+    QVERIFY(!table.hasUniformMinDetectionWidth(&width));
+    QCOMPARE(width, 2);
+
+    // The laser-off area does not count.
+    table.setNoLaserAreaNumber(3);
+    QVERIFY(table.hasUniformMinDetectionWidth(&width));
+    table.resetDefaultMinDetection(3);
+    QCOMPARE(table.localArea(3)->minDetectionWidth(), 2);
 }
 
 void TestAreaTableModel::wholeTableTexts()
