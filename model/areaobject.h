@@ -130,6 +130,12 @@ public:
     // Whether a comment can be carried by the text form; see setComment.
     bool isCommentAcceptable(const QString &text) const;
 
+    // Undo hooks: the snapshot is the text form; undo and redo are off on the no-laser area.
+    QString currentSnapshot() const override;
+    void restoreSnapshot(const QString &snapshot) override;
+    bool isUndoRedoEnabled() const override;
+    void undoHistoryChanged() override;
+
 public slots:
     void setRegionsCount(int type, int count);
     void setNoLaserAreaNumber(int id);
@@ -198,10 +204,6 @@ signals:
     void onStepsFactorChanged(int stepsFactor);
 
 protected:
-    QString currentSnapshot() const override;
-    void restoreSnapshot(const QString &snapshot) override;
-    bool isUndoRedoEnabled() const override;
-    void undoHistoryChanged() override;
     void batchStarted() override;
     void batchEnded() override;
 
@@ -218,7 +220,6 @@ private:
 
     void assignFrom(const AreaObject &other, bool withHistory);
     void applyEnableRules();
-    void refreshParametersModels();
     void refreshParametersModel(AbstractRegionObject *region, bool rainFilter);
     void connectRegion(AbstractRegionObject *region, bool followRainFilter);
     void detachRegion(AbstractRegionObject *region);

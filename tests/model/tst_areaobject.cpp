@@ -1,4 +1,5 @@
 #include "areatestsupport.h"
+#include "definitionfixture.h"
 
 #include "model/areaobject.h"
 #include "model/krm_rv_regionfactory.h"
@@ -6,6 +7,9 @@
 #include "model/regionobject.h"
 #include "model/regionparams.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using AreaTestSupport::layout;
@@ -29,6 +33,7 @@ private slots:
     void commentsThatWouldCutTheTextFormAreRefused_data();
     void commentsThatWouldCutTheTextFormAreRefused();
     void regionsTakeDelaysAndParameterModelFromTheProfile();
+    void parameterModelFollowsScanSkipAndRainFilter();
     void scanSkipCountIsOneRecordedChange();
     void fanOutReachesTheRegionsOfTheKind();
     void assignmentCopiesLayoutRegionsAndHistory();
@@ -249,6 +254,54 @@ void TestAreaObject::regionsTakeDelaysAndParameterModelFromTheProfile()
     // A value the profile's model does not allow is not taken.
     area->setOnDelay(1000);
     QVERIFY(added->onDelay() < 1000);
+}
+
+void TestAreaObject::parameterModelFollowsScanSkipAndRainFilter()
+{
+    // A profile whose parameter models differ by scan skip count and rain filter.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [&dir](const QString &name, const QByteArray &text) {
+        QVERIFY(writeDefinitionFile(dir.filePath(name), text));
+    };
+    const auto model = [](int onDelays) {
+        return QJsonArray{ QJsonObject{ { "name", "OnDelay" }, { "default_value", 2 },
+                                        { "values", QJsonObject{ { "items_count", onDelays } } } } };
+    };
+    const auto dataFile = [](const QJsonArray &data) {
+        return QJsonDocument(QJsonObject{ { "Data", data } }).toJson();
+    };
+    write("SensorList.set", R"({"sensor_models": [{"value": 0, "product": "P"}], "default_model": 0})");
+    write("P/VersionList.set", R"({"version_settings": {"versions": [{"value": 0, "versionFile": "V0"}]}})");
+    write("P/V0.set", R"({"ResponseTime": {"Times": [
+        {"ResponseType": 0, "Files": [{"skipCount": 0, "skipCountFile": "Wide"}, {"skipCount": 1, "skipCountFile": "Narrow"}]},
+        {"ResponseType": 2, "Files": [{"skipCount": 1, "skipCountFile": "Rain"}]}]}})");
+    write("P/Wide.set", dataFile(model(31)));
+    write("P/Narrow.set", dataFile(model(4)));
+    write("P/Rain.set", dataFile(model(6)));
+    PluginsManager::destroyInstance();
+    PluginsManager::setPluginsFolderOverride(dir.path());
+
+    {
+        const auto area = makeArea(&m_rv, 1, 1);
+        RegionObject *region = area->regionObjectAt(0);
+        QCOMPARE(region->parametersModel(), model(31));
+        area->setOnDelay(9);
+        QCOMPARE(region->onDelay(), 9);
+
+        area->setScanSkipCount(1);
+        QCOMPARE(region->parametersModel(), model(4));
+        QCOMPARE(region->onDelay(), 3);
+
+        area->setRainFilterEnable(true);
+        QCOMPARE(region->parametersModel(), model(6));
+
+        // A combination without a model leaves the region's model as it is.
+        area->setScanSkipCount(0);
+        QCOMPARE(region->parametersModel(), model(6));
+    }
+    PluginsManager::destroyInstance();
+    PluginsManager::setPluginsFolderOverride(QString());
 }
 
 void TestAreaObject::scanSkipCountIsOneRecordedChange()
