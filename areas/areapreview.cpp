@@ -149,8 +149,7 @@ void AreaPreview::drawArea(QPainter &painter, int width, int height) const
     }
 
     const int half = qMin(width, height) / 2;
-    painter.setPen(QPen(QBrush(Qt::lightGray, Qt::SolidPattern), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QPen axisPen = painter.pen();
+    QPen axisPen(QBrush(Qt::lightGray, Qt::SolidPattern), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     axisPen.setCosmetic(true);
     painter.setPen(axisPen);
     painter.drawLine(QPointF(width / 2, 0), QPointF(width / 2, height));
