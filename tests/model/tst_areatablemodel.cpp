@@ -1,0 +1,769 @@
+#include <QAbstractItemModelTester>
+#include <QDataStream>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "areatablefixture.h"
+#include "model/abstractregionfactory.h"
+#include "model/abstractregionobject.h"
+#include "model/areaobject.h"
+#include "model/areatablemodel.h"
+#include "model/pluginsmanager.h"
+
+using namespace AreaTableFixture;
+
+namespace {
+
+QStringList comments(const AreaTableModel &table, bool remote = false)
+{
+    QStringList result;
+    for (int i = 0; i < table.rowCount(); ++i)
+        result << areaItem(remote ? table.remoteAreaContent(i) : table.localAreaContent(i), QStringLiteral("Comment"));
+    return result;
+}
+
+void nameRows(AreaTableModel &table)
+{
+    for (int i = 0; i < table.rowCount(); ++i) {
+        QVERIFY(table.localArea(i)->setComment(QStringLiteral("L%1").arg(i)));
+        QVERIFY(table.remoteArea(i)->setComment(QStringLiteral("R%1").arg(i)));
+    }
+}
+
+QStringList draggedTexts(const QMimeData *mime)
+{
+    QStringList texts;
+    QDataStream stream(mime->data(QStringLiteral("application/areas.list")));
+    while (!stream.atEnd()) {
+        QString text;
+        stream >> text;
+        texts << text;
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestAreaTableModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void newModel();
+    void lookAndFeelSettersAnnounceOnChange();
+    void setItemCountBuildsConfiguredRows();
+    void removeRowsRenumbers();
+    void moveRows_data();
+    void moveRows();
+    void cleanAndReset();
+    void stateColoursAndTexts();
+    void clearErrorsRepaintsOnlyRowsWithError();
+    void dirtyStateFollowsEveryChange();
+    void copyCutAndPaste();
+    void pasteBudget_data();
+    void pasteBudget();
+    void dragDataFormat();
+    void dropRestoresRemoteCopiesByPosition_data();
+    void dropRestoresRemoteCopiesByPosition();
+    void broadcastsComparedStoredAndGivenToNewRows();
+    void updateRegionFactoryKeepsFirstRow();
+    void referenceAreaAndEnabledRange();
+    void uniformMinDetectionWidth();
+    void wholeTableTexts();
+};
+
+void TestAreaTableModel::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestAreaTableModel::cleanupTestCase()
+{
+    PluginsManager::destroyInstance();
+}
+
+void TestAreaTableModel::newModel()
+{
+    AreaTableModel table;
+    QCOMPARE(table.dirtyColor(), QColor(QStringLiteral("#8BC34A")));
+    QCOMPARE(table.errorColor(), QColor(QStringLiteral("#F44336")));
+    QCOMPARE(table.cleanColor(), QColor(Qt::white));
+    QCOMPARE(table.stateFieldWidth(), 10);
+    QCOMPARE(table.previewFieldWidth(), 100);
+    QCOMPARE(table.maxUndoSize(), 50);
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(table.columnCount(), 3);
+    QCOMPARE(table.data(QModelIndex(), AbstractAreaTableModel::OrientationRole).toInt(), int(Qt::Vertical));
+    QVERIFY(table.localArea(-1).isNull());
+    QVERIFY(table.localArea(0).isNull());
+    QVERIFY(!table.hasAreaError(0));
+    QCOMPARE(table.localAreaContent(0), QString());
+    QVERIFY(table.areAllAreasDefault());
+    QCOMPARE(table.mimeTypes(), QStringList{QStringLiteral("application/areas.list")});
+    QCOMPARE(table.supportedDropActions(), Qt::MoveAction);
+    QVERIFY(table.flags(QModelIndex()).testFlag(Qt::ItemIsDropEnabled));
+}
+
+void TestAreaTableModel::lookAndFeelSettersAnnounceOnChange()
+{
+    AreaTableModel table;
+    table.setItemCount(3);
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    QSignalSpy width(&table, &AbstractAreaTableModel::stateFieldWidthChanged);
+
+    table.setStateFieldWidth(10);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(width.count(), 0);
+
+    table.setStateFieldWidth(12);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), table.index(0, 1));
+    QCOMPARE(changed.at(0).at(1).value<QModelIndex>(), table.index(2, 1));
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::SizeHintRole});
+    QCOMPARE(width.count(), 1);
+    QCOMPARE(width.at(0).at(0).toInt(), 12);
+    QCOMPARE(table.data(table.index(1, 1), Qt::SizeHintRole).toSize(), QSize(12, 12));
+
+    changed.clear();
+    table.setErrorColor(Qt::red);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::BackgroundRole});
+
+    const QFont font(QStringLiteral("Liberation Sans"), 20);
+    table.setLabelFieldFont(font);
+    QCOMPARE(table.data(table.index(0, 0), Qt::FontRole).value<QFont>(), font);
+    QCOMPARE(table.data(table.index(0, 0), Qt::SizeHintRole).toSize(),
+             QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("AAAA")));
+    QCOMPARE(table.data(table.index(0, 0), Qt::TextAlignmentRole).toInt(), 132);
+}
+
+void TestAreaTableModel::setItemCountBuildsConfiguredRows()
+{
+    AreaTableModel table;
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.setVersionType(4, SensorTypeInformation::RV);
+    table.setMinRange(50.0);
+    table.setMaxRange(30000.0);
+    table.setItemCount(0);
+    table.setItemCount(3);
+
+    QCOMPARE(table.rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        for (const QSharedPointer<AreaObject> &area : {table.localArea(i), table.remoteArea(i)}) {
+            QCOMPARE(area->id(), i);
+            QVERIFY(area->isEnabled());
+            QCOMPARE(area->onDelay(), 9);
+            QCOMPARE(area->offDelay(), 2);
+            QCOMPARE(area->minRange(), 50.0);
+            QCOMPARE(area->maxRange(), 30000.0);
+            QCOMPARE(area->versionType(), 4);
+            QCOMPARE(area->sensorModel(), SensorTypeInformation::RV);
+        }
+        QCOMPARE(table.data(table.index(i, 0)).toString(), QString::number(i));
+    }
+    QVERIFY(table.localArea(1) != table.remoteArea(1));
+
+    const QSharedPointer<AreaObject> first = table.localArea(0);
+    table.setItemCount(1);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.localArea(0), first);
+}
+
+void TestAreaTableModel::removeRowsRenumbers()
+{
+    AreaTableModel table;
+    table.setItemCount(4);
+    const QSharedPointer<AreaObject> third = table.localArea(2);
+    const QSharedPointer<AreaObject> fourth = table.localArea(3);
+    fourth->setEnabled(false);
+    table.remoteArea(3)->setEnabled(false);
+
+    QVERIFY(!table.removeRows(-1, 1));
+    QVERIFY(!table.removeRows(3, 2));
+    QCOMPARE(table.rowCount(), 4);
+
+    QVERIFY(table.removeRows(1, 1));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.localArea(1), third);
+    QCOMPARE(table.localArea(2), fourth);
+    QCOMPARE(third->id(), 1);
+    QCOMPARE(fourth->id(), 2);
+    QCOMPARE(table.remoteArea(2)->id(), 2);
+    QVERIFY(fourth->isEnabled());
+    QVERIFY(table.remoteArea(2)->isEnabled());
+
+    // The handlers of a row follow it to its new number.
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    table.setError(2, true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), table.index(2, 1));
+}
+
+void TestAreaTableModel::moveRows_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<QVector<int>>("order");
+
+    QTest::newRow("backward") << 3 << 1 << 1 << QVector<int>{0, 3, 1, 2, 4};
+    QTest::newRow("forward") << 1 << 3 << 4 << QVector<int>{0, 2, 3, 1, 4};
+    QTest::newRow("to the end") << 1 << 4 << 5 << QVector<int>{0, 2, 3, 4, 1};
+    QTest::newRow("behind the end") << 1 << 5 << -1 << QVector<int>{0, 1, 2, 3, 4};
+    QTest::newRow("onto itself") << 2 << 2 << -1 << QVector<int>{0, 1, 2, 3, 4};
+    QTest::newRow("no destination") << 2 << -1 << -1 << QVector<int>{0, 1, 2, 3, 4};
+    QTest::newRow("source outside") << 5 << 1 << -1 << QVector<int>{0, 1, 2, 3, 4};
+}
+
+void TestAreaTableModel::moveRows()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    QFETCH(int, announced);
+    QFETCH(QVector<int>, order);
+
+    AreaTableModel table;
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.setItemCount(5);
+    QVector<QSharedPointer<AreaObject>> before;
+    for (int i = 0; i < 5; ++i)
+        before << table.localArea(i);
+
+    QSignalSpy aboutToMove(&table, &QAbstractItemModel::rowsAboutToBeMoved);
+    const bool moved = table.moveRows(QModelIndex(), source, 1, QModelIndex(), destination);
+    QCOMPARE(moved, announced >= 0);
+    if (moved) {
+        QCOMPARE(aboutToMove.count(), 1);
+        QCOMPARE(aboutToMove.at(0).at(4).toInt(), announced);
+    } else {
+        QCOMPARE(aboutToMove.count(), 0);
+    }
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(table.localArea(i), before.at(order.at(i)));
+        QCOMPARE(table.localArea(i)->id(), i);
+        QCOMPARE(table.remoteArea(i)->id(), i);
+    }
+}
+
+void TestAreaTableModel::cleanAndReset()
+{
+    AreaTableModel table;
+    setUp(table, 3);
+    QVERIFY(!table.hasDirtyAreas());
+
+    const QSharedPointer<AreaObject> local = table.localArea(1);
+    const QSharedPointer<AreaObject> remote = table.remoteArea(1);
+    fillRegion(*local, 0, 1000);
+    QVERIFY(local->setComment(QStringLiteral("dock")));
+    QVERIFY(table.isAreaDirty(1));
+    QVERIFY(table.hasDirtyAreas());
+
+    QSignalSpy action(&table, &AbstractAreaTableModel::actionStateChanged);
+    table.cleanArea(1);
+    QVERIFY(!table.isAreaDirty(1));
+    QCOMPARE(table.remoteAreaContent(1), table.localAreaContent(1));
+    QCOMPARE(areaItem(table.remoteAreaContent(1), QStringLiteral("Comment")), QStringLiteral("dock"));
+    QVERIFY(!action.isEmpty());
+    for (const QList<QVariant> &signal : qAsConst(action))
+        QCOMPARE(signal.at(0).value<QModelIndex>(), table.index(1, 0));
+
+    // Cleaning equal copies changes nothing on the remote side.
+    QSignalSpy remoteChanged(remote.data(), &AreaObject::areaChanged);
+    table.cleanArea(1);
+    QCOMPARE(remoteChanged.count(), 0);
+
+    QVERIFY(local->setComment(QStringLiteral("edited")));
+    fillRegion(*local, 0, 1500);
+    QVERIFY(table.canUndo(1));
+    QVERIFY(table.isAreaDirty(1));
+    table.resetArea(1);
+    QCOMPARE(table.localAreaContent(1), table.remoteAreaContent(1));
+    QCOMPARE(areaItem(table.localAreaContent(1), QStringLiteral("Comment")), QStringLiteral("dock"));
+    QVERIFY(!table.canUndo(1));
+    QVERIFY(!table.canRedo(1));
+    QVERIFY(!remote->canUndo());
+    QCOMPARE(local->snapshotCount(), 1);
+    QCOMPARE(remote->snapshotCount(), 1);
+
+    // Whole-table forms.
+    QVERIFY(table.localArea(2)->setComment(QStringLiteral("two")));
+    QVERIFY(local->setComment(QStringLiteral("one")));
+    table.cleanAreas();
+    QVERIFY(!table.hasDirtyAreas());
+    QCOMPARE(comments(table, true), (QStringList{QString(), QStringLiteral("one"), QStringLiteral("two")}));
+    QVERIFY(table.localArea(2)->setComment(QStringLiteral("changed")));
+    table.resetAreas();
+    QVERIFY(!table.hasDirtyAreas());
+    QCOMPARE(comments(table), (QStringList{QString(), QStringLiteral("one"), QStringLiteral("two")}));
+}
+
+void TestAreaTableModel::stateColoursAndTexts()
+{
+    AreaTableModel table;
+    setUp(table, 3);
+    const QModelIndex state = table.index(1, AbstractAreaTableModel::StateColumn);
+
+    // A protection region without any step is not valid.
+    QVERIFY(!table.isAreaValid(1));
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), table.cleanColor());
+    QCOMPARE(table.data(state, Qt::ToolTipRole).toString(), QString());
+
+    fillRegion(*table.localArea(1), 0, 1000);
+    QVERIFY(table.isAreaValid(1));
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), table.dirtyColor());
+    QCOMPARE(table.data(state, Qt::ToolTipRole).toString(), QStringLiteral("Area is valid"));
+
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    table.setError(1, true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), state);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), table.errorColor());
+    QCOMPARE(table.data(table.index(1, 0), Qt::ToolTipRole).toString(), QStringLiteral("Area has error"));
+
+    // Any edit of the local area removes the error mark.
+    fillRegion(*table.localArea(1), 0, 1200);
+    QVERIFY(!table.hasAreaError(1));
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), table.dirtyColor());
+
+    // The base rule colours by the local/remote difference instead of validity.
+    QVERIFY(table.isAreaDirty(1));
+    QCOMPARE(table.AbstractAreaTableModel::stateColor(1), table.dirtyColor());
+    QCOMPARE(table.AbstractAreaTableModel::stateText(1), QStringLiteral("Area is changed"));
+    table.cleanArea(1);
+    QCOMPARE(table.AbstractAreaTableModel::stateColor(1), table.cleanColor());
+    QCOMPARE(table.AbstractAreaTableModel::stateText(1), QString());
+}
+
+void TestAreaTableModel::clearErrorsRepaintsOnlyRowsWithError()
+{
+    AreaTableModel table;
+    table.setItemCount(4);
+    table.setError(2, true);
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    QSignalSpy areaChanged(&table, &AbstractAreaTableModel::areaChanged);
+    table.clearErrors();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), table.index(2, 1));
+    QCOMPARE(areaChanged.count(), 1);
+    QVERIFY(!table.hasAreaError(2));
+}
+
+// The state queries answer from cached text forms; every way of changing an area must drop them.
+void TestAreaTableModel::dirtyStateFollowsEveryChange()
+{
+    AreaTableModel table;
+    setUp(table, 3);
+    const QSharedPointer<AreaObject> local = table.localArea(1);
+    QVERIFY(!table.isAreaDirty(1));
+
+    fillRegion(*local, 0, 900);
+    QVERIFY(table.isAreaDirty(1));
+    table.cleanArea(1);
+    QVERIFY(!table.isAreaDirty(1));
+
+    local->setEnabled(false);
+    QVERIFY(table.isAreaDirty(1));
+    local->setEnabled(true);
+    QVERIFY(!table.isAreaDirty(1));
+
+    QVERIFY(local->setComment(QStringLiteral("x")));
+    QVERIFY(table.isAreaDirty(1));
+    local->undo();
+    QVERIFY(!table.isAreaDirty(1));
+    local->redo();
+    QVERIFY(table.isAreaDirty(1));
+    table.cleanArea(1);
+    QVERIFY(!table.isAreaDirty(1));
+
+    // An id given to one side only.
+    table.forEach([](AreaTableItem *row) {
+        if (row->id(AreaTableItem::LocalAreaType) == 2)
+            row->setId(7, AreaTableItem::LocalAreaType);
+    });
+    QVERIFY(table.isAreaDirty(2));
+    table.setAreaId(2, 2);
+    QVERIFY(!table.isAreaDirty(2));
+
+    table.setRemoteAreaContent(1, table.localAreaContent(2));
+    QVERIFY(table.isAreaDirty(1));
+    table.setLocalAreaContent(1, table.localAreaContent(2));
+    QVERIFY(!table.isAreaDirty(1));
+}
+
+void TestAreaTableModel::copyCutAndPaste()
+{
+    AreaTableModel table;
+    setUp(table, 4);
+    table.setRestRegions(3);
+    fillRegion(*table.localArea(2), 0, 1000);
+    QVERIFY(table.localArea(2)->setComment(QStringLiteral("two")));
+
+    table.copyArea(0);
+    QVERIFY(table.isCopyBufferEmpty());
+
+    table.localArea(3)->setEnabled(false);
+    table.copyArea(3);
+    QVERIFY(table.isCopyBufferEmpty());
+
+    QSignalSpy action(&table, &AbstractAreaTableModel::actionStateChanged);
+    table.copyArea(2);
+    QVERIFY(!table.isCopyBufferEmpty());
+    QCOMPARE(action.count(), 1);
+    QCOMPARE(table.pasteContent(), table.localAreaContent(2));
+
+    table.pasteArea(1);
+    QCOMPARE(areaItem(table.localAreaContent(1), QStringLiteral("Comment")), QStringLiteral("two"));
+    QCOMPARE(areaItem(table.localAreaContent(1), QStringLiteral("Area")), QStringLiteral("1"));
+    QCOMPARE(table.localArea(1)->regionAt(0)->content(), table.localArea(2)->regionAt(0)->content());
+
+    table.cutArea(2);
+    QVERIFY(table.localArea(2)->isDefault());
+    QCOMPARE(areaItem(table.pasteContent(), QStringLiteral("Comment")), QStringLiteral("two"));
+
+    // No budget: nothing to paste.
+    table.setRestRegions(0);
+    QCOMPARE(table.pasteContent(), QString());
+    const QString before = table.localAreaContent(2);
+    table.pasteArea(2);
+    QCOMPARE(table.localAreaContent(2), before);
+
+    table.resetCopy();
+    QVERIFY(table.isCopyBufferEmpty());
+}
+
+void TestAreaTableModel::pasteBudget_data()
+{
+    QTest::addColumn<int>("protections");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("pastedProtections");
+    QTest::addColumn<int>("pastedMutings");
+    QTest::addColumn<int>("pastedWarnings");
+
+    // Every area here carries two warning regions.
+    QTest::newRow("fits") << 2 << false << 4 << 2 << 0 << 2;
+    QTest::newRow("one warning short") << 2 << false << 3 << 2 << 0 << 1;
+    QTest::newRow("muting halves the protection slots") << 2 << true << 4 << 2 << 2 << 0;
+    QTest::newRow("twelve protections, one warning left") << 12 << false << 13 << 12 << 0 << 1;
+    QTest::newRow("eleven protections cut to ten") << 11 << false << 10 << 10 << 0 << 0;
+}
+
+void TestAreaTableModel::pasteBudget()
+{
+    QFETCH(int, protections);
+    QFETCH(bool, muting);
+    QFETCH(int, budget);
+    QFETCH(int, pastedProtections);
+    QFETCH(int, pastedMutings);
+    QFETCH(int, pastedWarnings);
+
+    AreaTableModel table;
+    setUp(table, 4);
+    const QSharedPointer<AreaObject> source = table.localArea(2);
+    source->setRegionsCount(RegionType::ProtectionRegion, protections);
+    source->setMutingEnabled(muting);
+    QCOMPARE(source->regionCount(RegionType::ProtectionRegion), protections);
+    QCOMPARE(source->regionCount(RegionType::WarningRegion), 2);
+    table.copyArea(2);
+
+    table.setRestRegions(budget);
+    const QString text = table.pasteContent();
+    QCOMPARE(regionLines(text, 3), pastedProtections);
+    QCOMPARE(regionLines(text, 19), pastedMutings);
+    QCOMPARE(regionLines(text, 4), pastedWarnings);
+    QCOMPARE(areaItem(text, QStringLiteral("ProtectionCount")), QString::number(pastedProtections));
+    QCOMPARE(areaItem(text, QStringLiteral("WarningCount")), QString::number(pastedWarnings));
+
+    // The pasted area is built with the rewritten counts.
+    table.pasteArea(3);
+    const QSharedPointer<AreaObject> target = table.localArea(3);
+    QCOMPARE(target->regionCount(RegionType::ProtectionRegion), pastedProtections);
+    QCOMPARE(target->regionCount(RegionType::WarningRegion), pastedWarnings);
+    QCOMPARE(target->id(), 3);
+}
+
+void TestAreaTableModel::dragDataFormat()
+{
+    AreaTableModel table;
+    setUp(table, 5);
+    nameRows(table);
+
+    QScopedPointer<QMimeData> mime(
+        table.mimeData({table.index(2, 0), table.index(3, 1), QModelIndex(), table.index(2, 2)}));
+    QCOMPARE(mime->formats(), QStringList{QStringLiteral("application/areas.list")});
+    const QStringList texts = draggedTexts(mime.data());
+    QCOMPARE(texts.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(texts.at(i), table.remoteAreaContent(2 + i) + QStringLiteral("\n\n") + table.localAreaContent(2 + i));
+
+    QVERIFY(table.canDropMimeData(mime.data(), Qt::MoveAction, 5, 0, QModelIndex()));
+    QVERIFY(table.canDropMimeData(mime.data(), Qt::MoveAction, 1, 0, QModelIndex()));
+    QVERIFY(!table.canDropMimeData(mime.data(), Qt::MoveAction, -1, -1, table.index(1, 0)));
+    QMimeData other;
+    other.setText(QStringLiteral("Area=1|"));
+    QVERIFY(!table.canDropMimeData(&other, Qt::MoveAction, 5, 0, QModelIndex()));
+    QVERIFY(!table.dropMimeData(&other, Qt::MoveAction, 5, 0, QModelIndex()));
+
+    // The laser-off area is neither dragged nor dropped before.
+    table.setNoLaserAreaNumber(3);
+    QVERIFY(!table.flags(table.index(3, 0)).testFlag(Qt::ItemIsDragEnabled));
+    QVERIFY(table.flags(table.index(2, 0)).testFlag(Qt::ItemIsDragEnabled));
+    QVERIFY(!table.canDropMimeData(mime.data(), Qt::MoveAction, 3, 0, QModelIndex()));
+
+    QVERIFY(table.dropMimeData(mime.data(), Qt::IgnoreAction, 5, 0, QModelIndex()));
+    QCOMPARE(table.rowCount(), 5);
+}
+
+void TestAreaTableModel::dropRestoresRemoteCopiesByPosition_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("dropRow");
+    QTest::addColumn<bool>("removeBeforeRestore");
+    QTest::addColumn<QStringList>("localOrder");
+
+    QTest::newRow("backward, view removes first")
+        << 5 << 2 << true << QStringList{"L0", "L1", "L5", "L2", "L3", "L4"};
+    QTest::newRow("forward, view removes first")
+        << 1 << 5 << true << QStringList{"L0", "L2", "L3", "L4", "L1", "L5"};
+    QTest::newRow("forward, restore due before the view removes")
+        << 1 << 5 << false << QStringList{"L0", "L2", "L3", "L4", "L1", "L5"};
+    QTest::newRow("behind the last row")
+        << 2 << 6 << true << QStringList{"L0", "L1", "L3", "L4", "L5", "L2"};
+}
+
+void TestAreaTableModel::dropRestoresRemoteCopiesByPosition()
+{
+    QFETCH(int, source);
+    QFETCH(int, dropRow);
+    QFETCH(bool, removeBeforeRestore);
+    QFETCH(QStringList, localOrder);
+
+    AreaTableModel table;
+    setUp(table, 6);
+    nameRows(table);
+    const QString remoteBefore = table.remoteContent();
+
+    QScopedPointer<QMimeData> mime(table.mimeData({table.index(source, 0)}));
+    QVERIFY(table.dropMimeData(mime.data(), Qt::MoveAction, dropRow, 0, QModelIndex()));
+    QCOMPARE(table.rowCount(), 7);
+    // The dropped row carries both copies of the dragged area.
+    QCOMPARE(areaItem(table.remoteAreaContent(dropRow), QStringLiteral("Comment")), QStringLiteral("R%1").arg(source));
+
+    // What the view does after a move: remove the source row, wherever it now stands.
+    const int sourceNow = source >= dropRow ? source + 1 : source;
+    if (removeBeforeRestore) {
+        QVERIFY(table.removeRows(sourceNow, 1));
+    } else {
+        QTest::qWait(20);
+        QVERIFY(table.removeRows(sourceNow, 1));
+    }
+    QTRY_COMPARE(table.remoteContent(), remoteBefore);
+
+    QCOMPARE(comments(table), localOrder);
+    for (int i = 0; i < table.rowCount(); ++i)
+        QCOMPARE(areaItem(table.localAreaContent(i), QStringLiteral("Area")), QString::number(i));
+}
+
+void TestAreaTableModel::broadcastsComparedStoredAndGivenToNewRows()
+{
+    AreaTableModel table;
+    table.setVersionType(3, SensorTypeInformation::RV);
+    table.setItemCount(0);
+    table.setRegionCount(3);
+    QPainterPath field;
+    field.addEllipse(QPointF(0, 0), 100, 100);
+    table.setMaxUndoSize(7);
+    table.setFieldOfView(field);
+    table.setMinRange(100.0);
+    table.setMaxRange(20000.0);
+    table.setMinDetectionWidth(2);
+    table.setMutingEnabled(true);
+    table.setOnDelay(5);
+    table.setOffDelay(4);
+    table.setDualProtectionEnabled(true);
+    table.setProtectionRange(2500.0);
+    table.setSupportsDetached(true);
+    table.setNoLaserAreaNumber(4);
+    table.setItemCount(3);
+
+    QCOMPARE(table.maxUndoSize(), 7);
+    QCOMPARE(table.protectionRange(), 2500.0);
+    QVERIFY(table.supportsDetached());
+    QCOMPARE(table.noLaserAreaNumber(), 4);
+    for (int i = 0; i < 3; ++i) {
+        for (const QSharedPointer<AreaObject> &area : {table.localArea(i), table.remoteArea(i)}) {
+            QCOMPARE(area->maxUndoSize(), 7);
+            QCOMPARE(area->fieldOfView(), field);
+            QCOMPARE(area->minRange(), 100.0);
+            QCOMPARE(area->maxRange(), 20000.0);
+            QCOMPARE(area->minDetectionWidth(), 2);
+            QVERIFY(area->isMutingEnabled());
+            QCOMPARE(area->onDelay(), 5);
+            QCOMPARE(area->offDelay(), 4);
+            QVERIFY(area->isDualProtectionEnabled());
+            QCOMPARE(area->versionType(), 3);
+            // Not given to new rows: detached support, the protection range, the laser-off area.
+            QVERIFY(!area->supportsDetached());
+            QCOMPARE(area->noLaserAreaNumber(), -1);
+        }
+    }
+    const QSharedPointer<AbstractRegionObject> protection =
+        table.localArea(1)->findRegion(RegionType::ProtectionRegion, 0);
+    QVERIFY(protection);
+    QVERIFY(protection->maxRange() != 2500.0);
+
+    // Compared settings reach the areas only when they change; the others always.
+    QSignalSpy areaChanged(table.localArea(1).data(), &AreaObject::areaChanged);
+    table.setProtectionRange(3000.0);
+    QVERIFY(areaChanged.count() > 0);
+    QCOMPARE(protection->maxRange(), 3000.0);
+    areaChanged.clear();
+    table.setProtectionRange(3000.0);
+    table.setMinRange(100.0);
+    table.setMaxUndoSize(7);
+    table.setMutingEnabled(true);
+    QCOMPARE(areaChanged.count(), 0);
+    table.setTolerance(120);
+    const int afterFirst = areaChanged.count();
+    QVERIFY(afterFirst > 0);
+    table.setTolerance(120);
+    QVERIFY(areaChanged.count() > afterFirst);
+
+    QSignalSpy rotation(&table, &AreaTableModel::rotationOffsetChanged);
+    table.setRotationOffset(90.0);
+    table.setRotationOffset(90.0);
+    QCOMPARE(rotation.count(), 1);
+    QSignalSpy resolution(&table, &AreaTableModel::resolutionChanged);
+    table.setResolution(1);
+    table.setResolution(1);
+    QCOMPARE(resolution.count(), 1);
+    QCOMPARE(table.localArea(2)->stepsFactor(), 2);
+    QCOMPARE(table.localArea(0)->stepsFactor(), 1);
+
+    // Stored settings are given to rows created later.
+    table.setItemCount(4);
+    QCOMPARE(table.localArea(3)->stepsFactor(), 2);
+    QCOMPARE(table.localArea(3)->totalSteps(), 720.0);
+    QCOMPARE(table.localArea(3)->onDelay(), 5);
+    table.setOnDelay(1, 7);
+    table.resetDefaultOnOffDelay(1);
+    QCOMPARE(table.localArea(1)->onDelay(), 5);
+    QCOMPARE(table.remoteArea(1)->offDelay(), 4);
+
+    table.setMasterSlave_RVCompatibleModeEnabled(true);
+    QVERIFY(table.getMasterSlave_RVCompatibleModeEnabled());
+}
+
+void TestAreaTableModel::updateRegionFactoryKeepsFirstRow()
+{
+    AreaTableModel table;
+    table.setVersionType(1, SensorTypeInformation::RV);
+    QCOMPARE(table.rowCount(), 1);
+    table.setRegionCount(3);
+    table.setItemCount(10);
+    const QSharedPointer<AreaObject> local = table.localArea(0);
+    const QSharedPointer<AreaObject> remote = table.remoteArea(0);
+    QPointer<AbstractRegionFactory> oldFactory = table.regionFactory();
+    QVERIFY(oldFactory);
+
+    table.updateRegionFactory();
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.localArea(0), local);
+    QCOMPARE(table.remoteArea(0), remote);
+    QVERIFY(table.regionFactory());
+    QVERIFY(oldFactory.isNull());
+    // Both areas of the kept row build their regions with the new factory (the old one is gone).
+    for (const QSharedPointer<AreaObject> &area : {local, remote}) {
+        area->setRegionsCount(RegionType::WarningRegion, 1);
+        QCOMPARE(area->regionCount(RegionType::WarningRegion), 1);
+    }
+
+    // The callers set the number of areas again; the new rows get the new factory.
+    table.setItemCount(3);
+    QCOMPARE(table.localArea(2)->regionCount(RegionType::ProtectionRegion), 1);
+
+    // The same model keeps factory and rows.
+    AbstractRegionFactory *factory = table.regionFactory();
+    table.setVersionType(2, SensorTypeInformation::RV);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.regionFactory(), factory);
+    QCOMPARE(table.remoteArea(2)->versionType(), 2);
+}
+
+void TestAreaTableModel::referenceAreaAndEnabledRange()
+{
+    AreaTableModel table;
+    table.setupReferenceArea(false);
+    QCOMPARE(table.firstEnabledAreaIndex(), -1);
+    QCOMPARE(table.lastEnabledAreaIndex(), -1);
+
+    setUp(table, 4);
+    table.setupReferenceArea(true);
+    QVERIFY(table.localArea(0)->isReferenceArea());
+    QVERIFY(table.remoteArea(0)->isReferenceArea());
+    QVERIFY(!table.localArea(1)->isReferenceArea());
+    QCOMPARE(table.data(table.index(0, 0)).toString(), QStringLiteral("R\nE\nF"));
+    table.setupReferenceArea(false);
+    QCOMPARE(table.data(table.index(0, 0)).toString(), QStringLiteral("R E F"));
+
+    QCOMPARE(table.firstEnabledAreaIndex(), 0);
+    QCOMPARE(table.lastEnabledAreaIndex(), 3);
+    for (int i = 0; i < 4; ++i)
+        table.setEnabled(i, false);
+    QCOMPARE(table.firstEnabledAreaIndex(), -1);
+    table.setNoLaserAreaNumber(3);
+    QCOMPARE(table.firstEnabledAreaIndex(), 3);
+    QCOMPARE(table.lastEnabledAreaIndex(), 3);
+}
+
+void TestAreaTableModel::uniformMinDetectionWidth()
+{
+    AreaTableModel table;
+    int width = 7;
+    QVERIFY(table.hasUniformMinDetectionWidth(&width));
+    QCOMPARE(width, -1);
+
+    setUp(table, 4);
+    table.setupReferenceArea(false);
+    table.setMinDetectionWidth(2);
+    QVERIFY(table.hasUniformMinDetectionWidth(&width));
+    QCOMPARE(width, 2);
+
+    table.setMinDetectionWidth(3, 1);
+    QVERIFY(!table.hasUniformMinDetectionWidth(&width));
+    QCOMPARE(width, 2);
+
+    // The laser-off area does not count.
+    table.setNoLaserAreaNumber(3);
+    QVERIFY(table.hasUniformMinDetectionWidth(&width));
+    table.resetDefaultMinDetection(3);
+    QCOMPARE(table.localArea(3)->minDetectionWidth(), 2);
+}
+
+void TestAreaTableModel::wholeTableTexts()
+{
+    AreaTableModel table;
+    setUp(table, 5);
+    nameRows(table);
+    table.copyArea(2);
+    QVERIFY(!table.isCopyBufferEmpty());
+
+    AreaTableModel other;
+    setUp(other, 3);
+    table.setLocalContent(other.localContent());
+    QCOMPARE(comments(table), (QStringList{QString(), QString(), QString(), "L3", "L4"}));
+    QVERIFY(table.isCopyBufferEmpty());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(areaItem(table.localAreaContent(i), QStringLiteral("Area")), QString::number(i));
+
+    table.setRemoteContent(other.remoteContent());
+    QCOMPARE(comments(table, true), (QStringList{QString(), QString(), QString(), "R3", "R4"}));
+}
+
+QTEST_MAIN(TestAreaTableModel)
+#include "tst_areatablemodel.moc"
