@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "areas/areapreview.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -10,6 +12,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
     QApplication::setApplicationVersion(QStringLiteral("0.0.0"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zonewright.svg")));
+
+    // Area tables show their thumbnails through the preview widget.
+    AreaPreview::installAsAreaTablePreview();
 
     MainWindow window;
     window.show();
