@@ -107,7 +107,7 @@ void RegionObject::setEnabled(bool isEnabled)
 
 RegionType::RegionTypeEnum RegionObject::zoneType() const
 {
-    return static_cast<RegionType::RegionTypeEnum>(m_zoneType);
+    return m_zoneType;
 }
 
 bool RegionObject::changeState() const

@@ -220,8 +220,8 @@ private:
     QString m_valueSeparator = QStringLiteral(",");
     bool m_dirty = false;
     QSharedPointer<RegionType> m_regionType;
-    // Kept as int: -1 (no kind yet) is outside the enumeration's values.
-    int m_zoneType = -1;
+    // -1 until the region gets its kind.
+    RegionType::RegionTypeEnum m_zoneType = RegionType::RegionTypeEnum(-1);
     double m_totalSteps = 1440.0;
     double m_stepCount = 1081.0;
     int m_stepsFactor = 1;
