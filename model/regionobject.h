@@ -191,6 +191,8 @@ private:
     void syncStrategy(RegionType &strategy) const;
     void takeMasterInto(RegionType &strategy) const;
     QVector<RegionPoint> masterPoints() const;
+    // True when the region or one of the masters it follows in turn is this region.
+    bool leadsBackHere(const QSharedPointer<AbstractRegionObject> &masterRegion) const;
     void copyRegionPart(RegionObject *other);
     void onMaxRangeChanged(double range);
     void onMinRangeChanged(double range);
