@@ -233,7 +233,7 @@ QByteArray SafetyCatCommnadGenerator::udpCommand(Settings *settings, bool readBa
         const QStringList parts = address.split(QLatin1Char('.'));
         for (int i = 0; i < 4; ++i) {
             if (!appendAddressPart(payload, parts.value(i, QStringLiteral("0")), address))
-                return refuse("UDP", buildError());
+                return refuse("UDP");
         }
     }
     return payload;
@@ -255,7 +255,7 @@ QByteArray SafetyCatCommnadGenerator::projectHeaderCommand(Settings *settings, b
     QByteArray payload = blockHeader(projectInfoSubCode(), readBack);
     payload.reserve(payload.size() + 3 * TextWidth);
     if (!appendProjectTexts(payload, general))
-        return refuse("project texts", buildError());
+        return refuse("project texts");
     return payload;
 }
 
@@ -268,7 +268,7 @@ QByteArray SafetyCatCommnadGenerator::commentCommand(const RequestAreaList &area
     payload.reserve(payload.size() + CommentsPerPart * TextWidth);
     for (int n = offset + 1; n <= offset + count; ++n) {
         if (!appendComment(payload, areas, n))
-            return refuse("comment", buildError());
+            return refuse("comment");
     }
     if (offset == LastCommentOffset)
         payload += QByteArray(CommentsPerPart / 2 * TextWidth, '0');

@@ -202,7 +202,15 @@ bool SafetyCommandGenerator_t05::appendComment(QByteArray &payload, const Reques
 
 QByteArray SafetyCommandGenerator_t05::refuse(const char *block, const QString &why)
 {
-    qCWarning(lcGenerator).noquote() << "The" << block << "request is not built:" << why;
+    const QString reason = QStringLiteral("The %1 request is not built: %2").arg(QLatin1String(block), why);
+    qCWarning(lcGenerator).noquote() << reason;
+    setBuildError(reason);
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::refuse(const char *block)
+{
+    qCWarning(lcGenerator).noquote() << "The" << block << "request is not built:" << buildError();
     return QByteArray();
 }
 
@@ -315,7 +323,7 @@ QByteArray SafetyCommandGenerator_t05::projectInfoCommand(Settings *settings, co
     for (int n = 1; ok && n <= T05Areas; ++n)
         ok = appendComment(payload, areas, n, n <= activeAreas);
     if (!ok)
-        return refuse("project information", buildError());
+        return refuse("project information");
     return payload;
 }
 
@@ -594,7 +602,7 @@ QByteArray SafetyCommandGenerator_t05::ipAddressCommand(Settings *settings, bool
         bool ok = true;
         payload += ipAddressDigits(address, &ok);
         if (!ok)
-            return refuse("IP address", buildError());
+            return refuse("IP address");
     }
     return payload;
 }

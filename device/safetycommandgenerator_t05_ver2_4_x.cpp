@@ -167,7 +167,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::projectInfoCommand(Settings *set
     for (int n = offset + 1; ok && n <= offset + PartAreas; ++n)
         ok = appendComment(payload, areas, n, n <= activeAreas);
     if (!ok)
-        return refuse("project information", buildError());
+        return refuse("project information");
     return payload;
 }
 
