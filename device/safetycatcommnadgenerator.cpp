@@ -318,14 +318,7 @@ QByteArray SafetyCatCommnadGenerator::areaSequenceCommand(Settings *settings, in
     payload.reserve(payload.size() + 2 + MzcAreaCount * DestinationCount * 2);
     payload += flag(sequence->isEnabled());
     for (int s = 0; s < MzcAreaCount; ++s) {
-        // The row of source area s is found by its area id; the first such row serves.
-        const AreaSequenceDestination *row = nullptr;
-        for (const AreaSequenceDestination &candidate : rows) {
-            if (candidate.areaId() == s) {
-                row = &candidate;
-                break;
-            }
-        }
+        const AreaSequenceDestination *row = sequenceRow(rows, s);
         if (row && row->allAssigned()) {
             payload += QByteArrayLiteral("FE").repeated(DestinationCount);
             continue;

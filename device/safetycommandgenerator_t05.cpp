@@ -214,6 +214,14 @@ QByteArray SafetyCommandGenerator_t05::refuse(const char *block)
     return QByteArray();
 }
 
+const AreaSequenceDestination *SafetyCommandGenerator_t05::sequenceRow(const QVector<AreaSequenceDestination> &rows,
+                                                                       int areaId)
+{
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [areaId](const AreaSequenceDestination &r) { return r.areaId() == areaId; });
+    return row == rows.cend() ? nullptr : &*row;
+}
+
 const EncoderPatternSetting *SafetyCommandGenerator_t05::patternAt(const QVector<EncoderPatternSetting> &patterns,
                                                                    int k)
 {
@@ -312,15 +320,21 @@ QByteArray SafetyCommandGenerator_t05::sensingBlock(Settings *settings, const Re
 QByteArray SafetyCommandGenerator_t05::projectInfoCommand(Settings *settings, const RequestAreaList &areas,
                                                           int, bool readBack)
 {
+    return projectInfoBlock(QByteArrayLiteral("01"), settings, areas, 0, readBack);
+}
+
+QByteArray SafetyCommandGenerator_t05::projectInfoBlock(const QByteArray &subCode, Settings *settings,
+                                                        const RequestAreaList &areas, int areaOffset, bool readBack)
+{
     const GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
     const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!general || !sensing)
         return refuse("project information", QStringLiteral("the configuration lacks its general or sensing record"));
-    QByteArray payload = blockHeader(QByteArrayLiteral("01"), readBack);
+    QByteArray payload = blockHeader(subCode, readBack);
     payload.reserve(payload.size() + 35 * TextWidth);
-    bool ok = appendProjectTexts(payload, general);
+    bool ok = areaOffset != 0 || appendProjectTexts(payload, general);
     const int activeAreas = sensing->activeAreas();
-    for (int n = 1; ok && n <= T05Areas; ++n)
+    for (int n = areaOffset + 1; ok && n <= areaOffset + T05Areas; ++n)
         ok = appendComment(payload, areas, n, n <= activeAreas);
     if (!ok)
         return refuse("project information");

@@ -14,6 +14,7 @@
 
 class AbstractRegionObject;
 class AreaObject;
+class AreaSequenceDestination;
 class EncoderInputSetting;
 class EncoderPatternSetting;
 class InterlockSetting;
@@ -159,6 +160,13 @@ protected:
     QByteArray refuse(const char *block, const QString &why);
     // The same for a block whose text field was refused: the field's reason is the build error.
     QByteArray refuse(const char *block);
+    // The project information block under a sub-code: the three project texts when the part
+    // starts at area offset 0, then the comments of the 32 areas after the offset.
+    QByteArray projectInfoBlock(const QByteArray &subCode, Settings *settings, const RequestAreaList &areas,
+                                int areaOffset, bool readBack);
+    // The area sequence row of a source area, found by its area id (the first such row), or
+    // null when there is none.
+    static const AreaSequenceDestination *sequenceRow(const QVector<AreaSequenceDestination> &rows, int areaId);
     // Entry k of the patterns, or null when the list is shorter.
     static const EncoderPatternSetting *patternAt(const QVector<EncoderPatternSetting> &patterns, int k);
     // Speed-table value of a pattern for one target area: the static range for type 1, the
