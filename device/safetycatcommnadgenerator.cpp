@@ -21,7 +21,6 @@
 #include <QStringList>
 
 namespace {
-constexpr int ReferenceKind = 2;
 constexpr int TextWidth = 128;
 constexpr int MzcAreaCount = 176;
 constexpr int PatternCount = 32;
@@ -431,7 +430,7 @@ QByteArray SafetyCatCommnadGenerator::referenceAreaWrite(const RequestRegion &re
                                                          bool readBack)
 {
     QByteArray payload = referenceAreaCode(readBack) + referenceAreaSubCode(type) + readBackStatus(readBack);
-    if (region.present && region.enabled && region.zoneType == ReferenceKind && type == Center)
+    if (region.present && region.enabled && region.zoneType == RegionType::ReferenceRegion && type == Center)
         payload += hex(region.tolerance, 4) + hex(region.responseTime, 2);
     return payload + referenceAreaData(region, type);
 }

@@ -26,10 +26,6 @@
 Q_LOGGING_CATEGORY(lcGenerator, "zw.device.generator")
 
 namespace {
-constexpr int ReferenceKind = 2;
-constexpr int ProtectionKind = 3;
-constexpr int WarningKind = 4;
-constexpr int MutingKind = 19;
 constexpr int StaticInputType = 1;
 constexpr int EncoderInputType = 2;
 constexpr int NoRange = 0x7FFF;
@@ -796,21 +792,21 @@ QByteArray SafetyCommandGenerator_t05::writeMutingAreaCommand(const RequestRegio
 
 QByteArray SafetyCommandGenerator_t05::warningAreaData(const RequestRegion &region)
 {
-    if (!region.present || !region.enabled || region.zoneType != WarningKind)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::WarningRegion)
         return QByteArray();
     return regionData(region.points, region.maxRange, 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::protectionAreaData(const RequestRegion &region)
 {
-    if (!region.present || !region.enabled || region.zoneType != ProtectionKind)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::ProtectionRegion)
         return QByteArray();
     return regionData(region.points, region.maxRange, 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::mutingAreaData(const RequestRegion &region)
 {
-    if (!region.present || !region.enabled || region.zoneType != MutingKind || !region.hasMaster)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::MutingRegion || !region.hasMaster)
         return QByteArray();
     // A step without an outline of its own takes its master's distance.
     QVector<RequestRegion::Point> points = region.points;
@@ -831,7 +827,7 @@ QByteArray SafetyCommandGenerator_t05::referenceAreaSubCode(ReferenceAreaType &t
 
 QByteArray SafetyCommandGenerator_t05::referenceAreaData(const RequestRegion &region, ReferenceAreaType &type)
 {
-    if (!region.present || !region.enabled || region.zoneType != ReferenceKind)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::ReferenceRegion)
         return QByteArray();
     const int offset = type == Min ? -region.tolerance : (type == Max ? region.tolerance : 0);
     return regionData(region.points, region.maxRange, offset);
@@ -847,11 +843,11 @@ QByteArray SafetyCommandGenerator_t05::writeAreaCommand(int regionSlot, int area
 {
     const RequestRegion region = RequestRegion::fromRegion(object);
     switch (region.zoneType) {
-    case ProtectionKind:
+    case RegionType::ProtectionRegion:
         return writeProtectionAreaCommand(region, regionSlot, areaIndex, readBack);
-    case WarningKind:
+    case RegionType::WarningRegion:
         return writeWarningAreaCommand(region, regionSlot, areaIndex, readBack);
-    case MutingKind:
+    case RegionType::MutingRegion:
         return writeMutingAreaCommand(region, regionSlot, areaIndex, readBack);
     default:
         return QByteArray();
@@ -861,22 +857,22 @@ QByteArray SafetyCommandGenerator_t05::writeAreaCommand(int regionSlot, int area
 QByteArray SafetyCommandGenerator_t05::readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind,
                                                        int blockCount)
 {
-    switch (int(kind)) {
-    case ReferenceKind: {
+    switch (kind) {
+    case RegionType::ReferenceRegion: {
         if (first < Center || first > Max)
             return QByteArray();
         ReferenceAreaType type = ReferenceAreaType(first);
         return readReferenceAreaCommand(type);
     }
-    case ProtectionKind: {
+    case RegionType::ProtectionRegion: {
         const QByteArray request = readProtectionAreaCommand(first, areaIndex);
         return request.isEmpty() ? request : request + stepsFactorCode(blockCount);
     }
-    case WarningKind: {
+    case RegionType::WarningRegion: {
         const QByteArray request = readWarningAreaCommand(first, areaIndex);
         return request.isEmpty() ? request : request + stepsFactorCode(blockCount);
     }
-    case MutingKind:
+    case RegionType::MutingRegion:
         return readMutingAreaCommand(first, areaIndex);
     default:
         return QByteArray();
