@@ -3,11 +3,6 @@
 #include "model/areaobject.h"
 #include "model/regionobject.h"
 
-namespace {
-constexpr int ProtectionKind = 3;
-constexpr int WarningKind = 4;
-}
-
 RequestAreaList::RequestAreaList(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_entries.reserve(areas.size());
@@ -19,11 +14,11 @@ RequestAreaList::RequestAreaList(const QVector<QSharedPointer<AreaObject>> &area
         Area area;
         area.comment = object->comment();
         area.scanSkipCount = object->scanSkipCount();
-        area.protectionCount = object->regionCount(RegionType::RegionTypeEnum(ProtectionKind));
-        area.warningCount = object->regionCount(RegionType::RegionTypeEnum(WarningKind));
+        area.protectionCount = object->regionCount(RegionType::ProtectionRegion);
+        area.warningCount = object->regionCount(RegionType::WarningRegion);
         for (int id = 0; id < 2; ++id) {
             const auto *region = dynamic_cast<const RegionObject *>(
-                object->findRegionObject(RegionType::RegionTypeEnum(ProtectionKind), id));
+                object->findRegionObject(RegionType::ProtectionRegion, id));
             area.hasProtection[id] = region != nullptr;
             if (region) {
                 area.onDelay[id] = region->onDelay();

@@ -21,7 +21,6 @@
 #include <QStringList>
 
 namespace {
-constexpr int ReferenceKind = 2;
 constexpr int TextWidth = 128;
 constexpr int MzcAreaCount = 176;
 constexpr int PatternCount = 32;
@@ -233,7 +232,7 @@ QByteArray SafetyCatCommnadGenerator::udpCommand(Settings *settings, bool readBa
         const QStringList parts = address.split(QLatin1Char('.'));
         for (int i = 0; i < 4; ++i) {
             if (!appendAddressPart(payload, parts.value(i, QStringLiteral("0")), address))
-                return refuse("UDP", buildError());
+                return refuse("UDP");
         }
     }
     return payload;
@@ -255,7 +254,7 @@ QByteArray SafetyCatCommnadGenerator::projectHeaderCommand(Settings *settings, b
     QByteArray payload = blockHeader(projectInfoSubCode(), readBack);
     payload.reserve(payload.size() + 3 * TextWidth);
     if (!appendProjectTexts(payload, general))
-        return refuse("project texts", buildError());
+        return refuse("project texts");
     return payload;
 }
 
@@ -268,7 +267,7 @@ QByteArray SafetyCatCommnadGenerator::commentCommand(const RequestAreaList &area
     payload.reserve(payload.size() + CommentsPerPart * TextWidth);
     for (int n = offset + 1; n <= offset + count; ++n) {
         if (!appendComment(payload, areas, n))
-            return refuse("comment", buildError());
+            return refuse("comment");
     }
     if (offset == LastCommentOffset)
         payload += QByteArray(CommentsPerPart / 2 * TextWidth, '0');
@@ -318,14 +317,7 @@ QByteArray SafetyCatCommnadGenerator::areaSequenceCommand(Settings *settings, in
     payload.reserve(payload.size() + 2 + MzcAreaCount * DestinationCount * 2);
     payload += flag(sequence->isEnabled());
     for (int s = 0; s < MzcAreaCount; ++s) {
-        // The row of source area s is found by its area id; the first such row serves.
-        const AreaSequenceDestination *row = nullptr;
-        for (const AreaSequenceDestination &candidate : rows) {
-            if (candidate.areaId() == s) {
-                row = &candidate;
-                break;
-            }
-        }
+        const AreaSequenceDestination *row = sequenceRow(rows, s);
         if (row && row->allAssigned()) {
             payload += QByteArrayLiteral("FE").repeated(DestinationCount);
             continue;
@@ -438,7 +430,7 @@ QByteArray SafetyCatCommnadGenerator::referenceAreaWrite(const RequestRegion &re
                                                          bool readBack)
 {
     QByteArray payload = referenceAreaCode(readBack) + referenceAreaSubCode(type) + readBackStatus(readBack);
-    if (region.present && region.enabled && region.zoneType == ReferenceKind && type == Center)
+    if (region.present && region.enabled && region.zoneType == RegionType::ReferenceRegion && type == Center)
         payload += hex(region.tolerance, 4) + hex(region.responseTime, 2);
     return payload + referenceAreaData(region, type);
 }

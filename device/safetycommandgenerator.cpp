@@ -75,12 +75,18 @@ void SafetyCommandGenerator::clearBuildError()
     m_buildError.clear();
 }
 
+void SafetyCommandGenerator::setBuildError(const QString &reason)
+{
+    if (!reason.isEmpty())
+        m_buildError = reason;
+}
+
 QByteArray SafetyCommandGenerator::textField(const QString &text, int width, const QString &fieldName, char fill)
 {
     QString reason;
     const QByteArray field = fixedTextField(text, width, fill, &reason);
     if (!reason.isEmpty())
-        m_buildError = QStringLiteral("%1: %2").arg(fieldName, reason);
+        setBuildError(QStringLiteral("%1: %2").arg(fieldName, reason));
     return field;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/regiontype.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSharedPointer>
@@ -126,6 +128,10 @@ public:
     virtual QByteArray readSettingCommand(SensorParamType &type) = 0;
     virtual QByteArray writeAreaCommand(int regionSlot, int areaIndex, const RegionPointer &region,
                                         bool readBack) = 0;
+    // Read request of a region: `first` is the region slot, or the ReferenceAreaType of a
+    // reference area; `blockCount` is 1, 2 or 4 by the scanner's number of areas.
+    virtual QByteArray readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind,
+                                       int blockCount) = 0;
     virtual QByteArray writeReferenceAreaCommand(const RegionPointer &region, ReferenceAreaType &type,
                                                  bool readBack) = 0;
     virtual QByteArray readReferenceAreaCommand(ReferenceAreaType &type) = 0;
@@ -163,6 +169,8 @@ public:
     void clearBuildError();
 
 protected:
+    // Keeps the reason a builder refuses its request (see above); an empty text keeps nothing.
+    void setBuildError(const QString &reason);
     // Encodes a text field for a builder; on a refusal records the reason (see above) and
     // returns an empty array.
     QByteArray textField(const QString &text, int width, const QString &fieldName, char fill = ' ');

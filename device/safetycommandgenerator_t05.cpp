@@ -26,10 +26,6 @@
 Q_LOGGING_CATEGORY(lcGenerator, "zw.device.generator")
 
 namespace {
-constexpr int ReferenceKind = 2;
-constexpr int ProtectionKind = 3;
-constexpr int WarningKind = 4;
-constexpr int MutingKind = 19;
 constexpr int StaticInputType = 1;
 constexpr int EncoderInputType = 2;
 constexpr int NoRange = 0x7FFF;
@@ -202,8 +198,24 @@ bool SafetyCommandGenerator_t05::appendComment(QByteArray &payload, const Reques
 
 QByteArray SafetyCommandGenerator_t05::refuse(const char *block, const QString &why)
 {
-    qCWarning(lcGenerator).noquote() << "The" << block << "request is not built:" << why;
+    const QString reason = QStringLiteral("The %1 request is not built: %2").arg(QLatin1String(block), why);
+    qCWarning(lcGenerator).noquote() << reason;
+    setBuildError(reason);
     return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::refuse(const char *block)
+{
+    qCWarning(lcGenerator).noquote() << "The" << block << "request is not built:" << buildError();
+    return QByteArray();
+}
+
+const AreaSequenceDestination *SafetyCommandGenerator_t05::sequenceRow(const QVector<AreaSequenceDestination> &rows,
+                                                                       int areaId)
+{
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [areaId](const AreaSequenceDestination &r) { return r.areaId() == areaId; });
+    return row == rows.cend() ? nullptr : &*row;
 }
 
 const EncoderPatternSetting *SafetyCommandGenerator_t05::patternAt(const QVector<EncoderPatternSetting> &patterns,
@@ -304,18 +316,24 @@ QByteArray SafetyCommandGenerator_t05::sensingBlock(Settings *settings, const Re
 QByteArray SafetyCommandGenerator_t05::projectInfoCommand(Settings *settings, const RequestAreaList &areas,
                                                           int, bool readBack)
 {
+    return projectInfoBlock(QByteArrayLiteral("01"), settings, areas, 0, readBack);
+}
+
+QByteArray SafetyCommandGenerator_t05::projectInfoBlock(const QByteArray &subCode, Settings *settings,
+                                                        const RequestAreaList &areas, int areaOffset, bool readBack)
+{
     const GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
     const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!general || !sensing)
         return refuse("project information", QStringLiteral("the configuration lacks its general or sensing record"));
-    QByteArray payload = blockHeader(QByteArrayLiteral("01"), readBack);
+    QByteArray payload = blockHeader(subCode, readBack);
     payload.reserve(payload.size() + 35 * TextWidth);
-    bool ok = appendProjectTexts(payload, general);
+    bool ok = areaOffset != 0 || appendProjectTexts(payload, general);
     const int activeAreas = sensing->activeAreas();
-    for (int n = 1; ok && n <= T05Areas; ++n)
+    for (int n = areaOffset + 1; ok && n <= areaOffset + T05Areas; ++n)
         ok = appendComment(payload, areas, n, n <= activeAreas);
     if (!ok)
-        return refuse("project information", buildError());
+        return refuse("project information");
     return payload;
 }
 
@@ -594,7 +612,7 @@ QByteArray SafetyCommandGenerator_t05::ipAddressCommand(Settings *settings, bool
         bool ok = true;
         payload += ipAddressDigits(address, &ok);
         if (!ok)
-            return refuse("IP address", buildError());
+            return refuse("IP address");
     }
     return payload;
 }
@@ -774,21 +792,21 @@ QByteArray SafetyCommandGenerator_t05::writeMutingAreaCommand(const RequestRegio
 
 QByteArray SafetyCommandGenerator_t05::warningAreaData(const RequestRegion &region)
 {
-    if (!region.present || !region.enabled || region.zoneType != WarningKind)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::WarningRegion)
         return QByteArray();
     return regionData(region.points, region.maxRange, 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::protectionAreaData(const RequestRegion &region)
 {
-    if (!region.present || !region.enabled || region.zoneType != ProtectionKind)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::ProtectionRegion)
         return QByteArray();
     return regionData(region.points, region.maxRange, 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::mutingAreaData(const RequestRegion &region)
 {
-    if (!region.present || !region.enabled || region.zoneType != MutingKind || !region.hasMaster)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::MutingRegion || !region.hasMaster)
         return QByteArray();
     // A step without an outline of its own takes its master's distance.
     QVector<RequestRegion::Point> points = region.points;
@@ -809,7 +827,7 @@ QByteArray SafetyCommandGenerator_t05::referenceAreaSubCode(ReferenceAreaType &t
 
 QByteArray SafetyCommandGenerator_t05::referenceAreaData(const RequestRegion &region, ReferenceAreaType &type)
 {
-    if (!region.present || !region.enabled || region.zoneType != ReferenceKind)
+    if (!region.present || !region.enabled || region.zoneType != RegionType::ReferenceRegion)
         return QByteArray();
     const int offset = type == Min ? -region.tolerance : (type == Max ? region.tolerance : 0);
     return regionData(region.points, region.maxRange, offset);
@@ -825,11 +843,11 @@ QByteArray SafetyCommandGenerator_t05::writeAreaCommand(int regionSlot, int area
 {
     const RequestRegion region = RequestRegion::fromRegion(object);
     switch (region.zoneType) {
-    case ProtectionKind:
+    case RegionType::ProtectionRegion:
         return writeProtectionAreaCommand(region, regionSlot, areaIndex, readBack);
-    case WarningKind:
+    case RegionType::WarningRegion:
         return writeWarningAreaCommand(region, regionSlot, areaIndex, readBack);
-    case MutingKind:
+    case RegionType::MutingRegion:
         return writeMutingAreaCommand(region, regionSlot, areaIndex, readBack);
     default:
         return QByteArray();
@@ -839,22 +857,22 @@ QByteArray SafetyCommandGenerator_t05::writeAreaCommand(int regionSlot, int area
 QByteArray SafetyCommandGenerator_t05::readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind,
                                                        int blockCount)
 {
-    switch (int(kind)) {
-    case ReferenceKind: {
+    switch (kind) {
+    case RegionType::ReferenceRegion: {
         if (first < Center || first > Max)
             return QByteArray();
         ReferenceAreaType type = ReferenceAreaType(first);
         return readReferenceAreaCommand(type);
     }
-    case ProtectionKind: {
+    case RegionType::ProtectionRegion: {
         const QByteArray request = readProtectionAreaCommand(first, areaIndex);
         return request.isEmpty() ? request : request + stepsFactorCode(blockCount);
     }
-    case WarningKind: {
+    case RegionType::WarningRegion: {
         const QByteArray request = readWarningAreaCommand(first, areaIndex);
         return request.isEmpty() ? request : request + stepsFactorCode(blockCount);
     }
-    case MutingKind:
+    case RegionType::MutingRegion:
         return readMutingAreaCommand(first, areaIndex);
     default:
         return QByteArray();

@@ -14,6 +14,7 @@
 
 class AbstractRegionObject;
 class AreaObject;
+class AreaSequenceDestination;
 class EncoderInputSetting;
 class EncoderPatternSetting;
 class InterlockSetting;
@@ -45,6 +46,7 @@ public:
                                    bool readBack) override;
     QByteArray writeAreaCommand(int regionSlot, int areaIndex, const RegionPointer &region,
                                 bool readBack) override;
+    QByteArray readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind, int blockCount) override;
     QByteArray writeReferenceAreaCommand(const RegionPointer &region, ReferenceAreaType &type,
                                          bool readBack) override;
     QByteArray readReferenceAreaCommand(ReferenceAreaType &type) override;
@@ -63,9 +65,6 @@ public:
     QByteArray writeCorrectionDataCommand(const QByteArray &subCode, const QVector<int> &values) override;
 
     // Operations this generator adds, in slot order.
-    // Read request of a region: `first` is the region slot, or the ReferenceAreaType of a
-    // reference area; `blockCount` is 1, 2 or 4 by the scanner's number of areas.
-    virtual QByteArray readAreaCommand(int first, int areaIndex, RegionType::RegionTypeEnum &kind, int blockCount);
     virtual QByteArray readWarningAreaCommand(int regionSlot, int areaIndex);
     virtual QByteArray readProtectionAreaCommand(int regionSlot, int areaIndex);
     virtual QByteArray readMutingAreaCommand(int regionSlot, int areaIndex);
@@ -156,8 +155,18 @@ protected:
     bool appendComment(QByteArray &payload, const RequestAreaList &areas, int number, bool used = true);
     // Appends one part of a dotted address as 3 digits; false when it does not fit.
     bool appendAddressPart(QByteArray &payload, const QString &part, const QString &address);
-    // Logs why a block is not built and returns the empty payload that stands for it.
+    // Logs and keeps as the build error why a block is not built, and returns the empty
+    // payload that stands for it.
     QByteArray refuse(const char *block, const QString &why);
+    // The same for a block whose text field was refused: the field's reason is the build error.
+    QByteArray refuse(const char *block);
+    // The project information block under a sub-code: the three project texts when the part
+    // starts at area offset 0, then the comments of the 32 areas after the offset.
+    QByteArray projectInfoBlock(const QByteArray &subCode, Settings *settings, const RequestAreaList &areas,
+                                int areaOffset, bool readBack);
+    // The area sequence row of a source area, found by its area id (the first such row), or
+    // null when there is none.
+    static const AreaSequenceDestination *sequenceRow(const QVector<AreaSequenceDestination> &rows, int areaId);
     // Entry k of the patterns, or null when the list is shorter.
     static const EncoderPatternSetting *patternAt(const QVector<EncoderPatternSetting> &patterns, int k);
     // Speed-table value of a pattern for one target area: the static range for type 1, the

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr int StaticInputType = 1;
-constexpr int TextWidth = 128;
 constexpr int RvAreaCount = 128;
 constexpr int PartAreas = 32;
 constexpr int PatternCount = 8;
@@ -151,24 +150,9 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdSubCode()
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::projectInfoCommand(Settings *settings, const RequestAreaList &areas,
                                                                    int areaOffset, bool readBack)
 {
-    const GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
-    const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
-    if (!general || !sensing)
-        return refuse("project information", QStringLiteral("the configuration lacks its general or sensing record"));
     // Offsets other than the four parts' are served as the first part, as their sub-code says.
     const int offset = projectInfoPartSubCode(areaOffset) == "01" ? 0 : areaOffset;
-    QByteArray payload = blockHeader(projectInfoPartSubCode(offset), readBack);
-    payload.reserve(payload.size() + 35 * TextWidth);
-    bool ok = true;
-    if (offset == 0) {
-        ok = appendProjectTexts(payload, general);
-    }
-    const int activeAreas = sensing->activeAreas();
-    for (int n = offset + 1; ok && n <= offset + PartAreas; ++n)
-        ok = appendComment(payload, areas, n, n <= activeAreas);
-    if (!ok)
-        return refuse("project information", buildError());
-    return payload;
+    return projectInfoBlock(projectInfoPartSubCode(offset), settings, areas, offset, readBack);
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readProjectInfoCommand(int areaOffset)
@@ -190,14 +174,8 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceCommand(Settings *se
     payload.reserve(payload.size() + 2 + PartAreas * RvAreaCount);
     payload += offset == 0 ? flag(sequence->isEnabled()) : QByteArrayLiteral("00");
     for (int s = offset; s < offset + PartAreas; ++s) {
-        // The row of source area s is found by its area id; the first such row serves.
-        QVector<int> targets;
-        for (const AreaSequenceDestination &row : rows) {
-            if (row.areaId() == s) {
-                targets = row.destination();
-                break;
-            }
-        }
+        const AreaSequenceDestination *row = sequenceRow(rows, s);
+        const QVector<int> targets = row ? row->destination() : QVector<int>();
         // An area that the encoder input does not use may go to any area.
         const bool free = encoder->enabled() && !encoderUsed.contains(s);
         for (int t = 0; t < RvAreaCount; ++t)

@@ -2,12 +2,11 @@
 
 #include "device/kcrccalculator.h"
 #include "device/secretmasker.h"
+#include "model/pluginsmanager.h"
 
 #include <QList>
 
 namespace {
-const char excludedModel[] = "VT7N-H05RV";
-const char excludedFirmware[] = "02.04.01ro";
 constexpr int crcWidth = 4;
 constexpr int lengthWidth = 4;
 constexpr int frameOverhead = 10;   // STX, length field, CRC, ETX
@@ -106,8 +105,8 @@ bool SafetyProtocolFormat::isCrcCheckRequired(QByteArray frame)
                 parts.append(item);
         }
         if (parts.size() >= 2)
-            required = isSupportedModelFirmware(QString::fromLatin1(parts.at(0).trimmed()),
-                                                QString::fromLatin1(parts.at(1).trimmed()));
+            required = PluginsManager::isSupportedModelFirmware(QString::fromLatin1(parts.at(0).trimmed()),
+                                                                QString::fromLatin1(parts.at(1).trimmed()));
     }
 
     if (!required && !m_waiverReported) {
@@ -115,7 +114,8 @@ bool SafetyProtocolFormat::isCrcCheckRequired(QByteArray frame)
         emit warn(QStringLiteral("CRC check waived"),
                   QStringLiteral("Reply checksums of %1 firmware %2 are not compared on this Ethernet link; "
                                  "only the frame length is checked")
-                      .arg(QLatin1String(excludedModel), QLatin1String(excludedFirmware)));
+                      .arg(QLatin1String(PluginsManager::UnsupportedModel),
+                           QLatin1String(PluginsManager::UnsupportedFirmware)));
     }
     return required;
 }
@@ -146,14 +146,7 @@ bool SafetyProtocolFormat::isSensorSupported() const
 
 void SafetyProtocolFormat::updateSensorSupported()
 {
-    m_sensorSupported = true;
-    if (m_connectionType == EthernetConnectionType)
-        m_sensorSupported = isSupportedModelFirmware(m_deviceModel, m_deviceFirmware);
-}
-
-bool SafetyProtocolFormat::isSupportedModelFirmware(const QString &model, const QString &firmware)
-{
-    return !(model == QLatin1String(excludedModel) && firmware == QLatin1String(excludedFirmware));
+    m_sensorSupported = PluginsManager::isSupportedOnLink(m_connectionType, m_deviceModel, m_deviceFirmware);
 }
 
 QByteArray toUpperHex(int value, int width)

@@ -25,10 +25,6 @@ public:
     KConnectionType connectionType() const;
     bool isSensorSupported() const;
 
-    // False only for the one model and firmware pair whose Ethernet replies carry no
-    // usable CRC.
-    static bool isSupportedModelFirmware(const QString &model, const QString &firmware);
-
     static constexpr int minimumFrameSize = 12;
 
 private:

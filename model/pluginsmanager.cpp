@@ -292,9 +292,7 @@ void PluginsManager::setFirmwareVersion(const QString &firmware)
 
 void PluginsManager::updateSensorSupported()
 {
-    m_sensorSupported = true;
-    if (m_connectionType == EthernetConnectionType)
-        m_sensorSupported = isSupportedModelFirmware(m_deviceModel, m_deviceFirmware);
+    m_sensorSupported = isSupportedOnLink(m_connectionType, m_deviceModel, m_deviceFirmware);
 }
 
 AbstractRegionFactory *PluginsManager::createRegionFactory(AbstractRegionFactory *oldFactory)
@@ -305,5 +303,10 @@ AbstractRegionFactory *PluginsManager::createRegionFactory(AbstractRegionFactory
 
 bool PluginsManager::isSupportedModelFirmware(const QString &model, const QString &firmware)
 {
-    return !(model == QLatin1String("VT7N-H05RV") && firmware == QLatin1String("02.04.01ro"));
+    return !(model == QLatin1String(UnsupportedModel) && firmware == QLatin1String(UnsupportedFirmware));
+}
+
+bool PluginsManager::isSupportedOnLink(KConnectionType type, const QString &model, const QString &firmware)
+{
+    return type != EthernetConnectionType || isSupportedModelFirmware(model, firmware);
 }

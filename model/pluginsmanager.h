@@ -70,7 +70,13 @@ public:
     void setSensorModel(const QString &model);
     void setFirmwareVersion(const QString &firmware);
     bool isSensorSupported() const { return m_sensorSupported; }
+    // The one model and firmware pair whose Ethernet replies carry no usable CRC: such a
+    // scanner is not supported on an Ethernet link (exact, case-sensitive match).
+    static constexpr char UnsupportedModel[] = "VT7N-H05RV";
+    static constexpr char UnsupportedFirmware[] = "02.04.01ro";
     static bool isSupportedModelFirmware(const QString &model, const QString &firmware);
+    // Whether a scanner of that model and firmware is supported on the link type.
+    static bool isSupportedOnLink(KConnectionType type, const QString &model, const QString &firmware);
 
 private:
     PluginsManager();

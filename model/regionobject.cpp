@@ -107,7 +107,7 @@ void RegionObject::setEnabled(bool isEnabled)
 
 RegionType::RegionTypeEnum RegionObject::zoneType() const
 {
-    return static_cast<RegionType::RegionTypeEnum>(m_zoneType);
+    return m_zoneType;
 }
 
 bool RegionObject::changeState() const
@@ -515,8 +515,9 @@ void RegionObject::takeMasterInto(RegionType &strategy) const
 
 void RegionObject::setMasterRegion(QSharedPointer<AbstractRegionObject> masterRegion)
 {
-    // A region cannot follow itself: its own change would start its next change.
-    if (masterRegion == m_masterRegion || masterRegion.data() == this)
+    // A region cannot follow itself, directly or through the masters of its master: its own
+    // change would start its next change, and the regions would hold each other for ever.
+    if (masterRegion == m_masterRegion || leadsBackHere(masterRegion))
         return;
     if (m_masterRegion)
         disconnect(m_masterRegion.data(), nullptr, this, nullptr);
@@ -531,6 +532,17 @@ void RegionObject::setMasterRegion(QSharedPointer<AbstractRegionObject> masterRe
         m_points = masterPoints();
         applyMaxRange();
     }
+}
+
+bool RegionObject::leadsBackHere(const QSharedPointer<AbstractRegionObject> &masterRegion) const
+{
+    for (const AbstractRegionObject *link = masterRegion.data(); link;) {
+        if (link == this)
+            return true;
+        const auto *region = qobject_cast<const RegionObject *>(link);
+        link = region ? region->m_masterRegion.data() : nullptr;
+    }
+    return false;
 }
 
 void RegionObject::masterRegionChanged()

@@ -191,6 +191,8 @@ private:
     void syncStrategy(RegionType &strategy) const;
     void takeMasterInto(RegionType &strategy) const;
     QVector<RegionPoint> masterPoints() const;
+    // True when the region or one of the masters it follows in turn is this region.
+    bool leadsBackHere(const QSharedPointer<AbstractRegionObject> &masterRegion) const;
     void copyRegionPart(RegionObject *other);
     void onMaxRangeChanged(double range);
     void onMinRangeChanged(double range);
@@ -220,8 +222,8 @@ private:
     QString m_valueSeparator = QStringLiteral(",");
     bool m_dirty = false;
     QSharedPointer<RegionType> m_regionType;
-    // Kept as int: -1 (no kind yet) is outside the enumeration's values.
-    int m_zoneType = -1;
+    // -1 until the region gets its kind.
+    RegionType::RegionTypeEnum m_zoneType = RegionType::RegionTypeEnum(-1);
     double m_totalSteps = 1440.0;
     double m_stepCount = 1081.0;
     int m_stepsFactor = 1;

@@ -17,7 +17,9 @@ class RegionType
     Q_GADGET
 
 public:
-    enum RegionTypeEnum {
+    // Fixed to int: callers pass -1 for "all kinds" or "no kind yet", which must be a value
+    // of the type too.
+    enum RegionTypeEnum : int {
         PolygonRegion = 1,
         ReferenceRegion = 2,
         ProtectionRegion = 3,

@@ -297,6 +297,7 @@ void TestSafetyCatCommnadGenerator::areaSequenceRows()
     SafetyCatCommnadGenerator generator;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("area sequence"));
     QCOMPARE(generator.areaSequenceCommand(s.get(), 0, false), QByteArray());
+    QVERIFY2(generator.buildError().contains(QLatin1String("destination 300")), qPrintable(generator.buildError()));
 }
 
 void TestSafetyCatCommnadGenerator::encoderParts()

@@ -17,6 +17,7 @@ public:
 
     QByteArray readSettingCommand(SensorParamType &) override { return QByteArray(); }
     QByteArray writeAreaCommand(int, int, const RegionPointer &, bool) override { return QByteArray(); }
+    QByteArray readAreaCommand(int, int, RegionType::RegionTypeEnum &, int) override { return QByteArray(); }
     QByteArray writeReferenceAreaCommand(const RegionPointer &, ReferenceAreaType &, bool) override
     {
         return QByteArray();

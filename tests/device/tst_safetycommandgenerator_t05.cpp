@@ -16,6 +16,7 @@
 #include "model/sensingsetting.h"
 
 #include <QtTest>
+#include <functional>
 
 using namespace GeneratorTest;
 using Generator = SafetyCommandGenerator;
@@ -23,6 +24,8 @@ using Settings = SafetyData::SafetySensorSettings;
 using Points = QVector<RequestRegion::Point>;
 Q_DECLARE_METATYPE(Points)
 Q_DECLARE_METATYPE(RequestRegion)
+using Build = std::function<QByteArray(SafetyCommandGenerator_t05 &)>;
+Q_DECLARE_METATYPE(Build)
 
 namespace {
 QByteArray rep(const char *text, int count)
@@ -70,6 +73,8 @@ private slots:
     void settingsBlocks_data();
     void settingsBlocks();
     void refusesFieldsThatDoNotFit();
+    void refusalsAreReported_data();
+    void refusalsAreReported();
     void codeTables_data();
     void codeTables();
     void readDispatch_data();
@@ -300,6 +305,40 @@ void TestSafetyCommandGeneratorT05::refusesFieldsThatDoNotFit()
     s->ipAddressSetting()->setSubnetMask(QStringLiteral("255.2555.0.0"));
     QCOMPARE(generator.writeSettingBlock(block, s.get(), areas, false), QByteArray());
     QVERIFY(generator.hasBuildError());
+}
+
+void TestSafetyCommandGeneratorT05::refusalsAreReported_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("region slot out of range") << Build([](SafetyCommandGenerator_t05 &g) {
+        return g.writeWarningAreaCommand(region(RegionType::WarningRegion, {{true, 100}}), 16, 0, false);
+    }) << "region slot 16";
+    QTest::newRow("area index out of range") << Build([](SafetyCommandGenerator_t05 &g) {
+        return g.readProtectionAreaCommand(1, 256);
+    }) << "area index 256";
+    QTest::newRow("correction data too long") << Build([](SafetyCommandGenerator_t05 &g) {
+        return g.writeCorrectionDataCommand("05", QVector<int>(1025, 0));
+    }) << "1025 values";
+    QTest::newRow("no record") << Build([](SafetyCommandGenerator_t05 &g) {
+        return g.edmCommand(nullptr, false);
+    }) << "The EDM request is not built";
+    QTest::newRow("address part too long") << Build([](SafetyCommandGenerator_t05 &g) {
+        const auto s = settings([](Settings *s) { s->ipAddressSetting()->setSubnetMask(QStringLiteral("255.2555.0.0")); });
+        return g.ipAddressCommand(s.get(), false);
+    }) << "255.2555.0.0";
+}
+
+void TestSafetyCommandGeneratorT05::refusalsAreReported()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, reason);
+
+    SafetyCommandGenerator_t05_v01 generator;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(build(generator), QByteArray());
+    QVERIFY2(generator.buildError().contains(reason), qPrintable(generator.buildError()));
 }
 
 void TestSafetyCommandGeneratorT05::codeTables_data()

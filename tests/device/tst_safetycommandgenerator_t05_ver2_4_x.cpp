@@ -311,7 +311,9 @@ void TestSafetyCommandGeneratorVer24X::configurationId()
     });
     if (expected.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("configuration identifier"));
+    m_generator.clearBuildError();
     QCOMPARE(m_generator.configurationIdCommand(s.get(), false), expected);
+    QCOMPARE(m_generator.buildError().contains(QLatin1String("8 ASCII characters")), expected.isEmpty());
 }
 
 void TestSafetyCommandGeneratorVer24X::encoderParts()

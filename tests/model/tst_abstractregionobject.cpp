@@ -149,6 +149,7 @@ void TestAbstractRegionObject::otherKindsIgnoreMinDetectionWidth_data()
     QTest::newRow("warning keeps index, not range") << int(RegionType::WarningRegion) << 1;
     QTest::newRow("muting") << int(RegionType::MutingRegion) << 0;
     QTest::newRow("reference") << int(RegionType::ReferenceRegion) << 0;
+    QTest::newRow("no kind yet") << -1 << 0;
 }
 
 void TestAbstractRegionObject::otherKindsIgnoreMinDetectionWidth()

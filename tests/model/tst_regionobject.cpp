@@ -54,6 +54,7 @@ private slots:
     void unknownKindKeepsNoStrategy();
     void masterRegionCopiedAndFollowed();
     void masterRegionRules();
+    void masterChainNeverLoops();
     void copyFromKeepsIdAndKind();
     void clampAndSnap();
     void pointRefIsRangeChecked();
@@ -397,6 +398,37 @@ void TestRegionObject::masterRegionRules()
     const QVector<RegionPoint> before = muting.points();
     master->setPoints(band(master->points(), 10, 20, 400));
     QCOMPARE(muting.points(), before);
+}
+
+void TestRegionObject::masterChainNeverLoops()
+{
+    // A protection region at the head, two muting regions following it in a row.
+    QVector<QSharedPointer<RegionObject>> chain;
+    for (RegionType::RegionTypeEnum kind :
+         {RegionType::ProtectionRegion, RegionType::MutingRegion, RegionType::MutingRegion}) {
+        chain.append(QSharedPointer<RegionObject>::create());
+        chain.last()->setZoneType(kind);
+    }
+    chain[0]->setPoints(band(chain[0]->points(), 10, 20, 800));
+    chain[1]->setMasterRegion(chain[0]);
+    chain[2]->setMasterRegion(chain[1]);
+    QCOMPARE(chain[2]->masterRegion(), chain[1]);
+
+    // Two muting regions as each other's master, or a longer way back: refused, nothing changes.
+    chain[1]->setMasterRegion(chain[2]);
+    QCOMPARE(chain[1]->masterRegion(), chain[0]);
+    chain[0]->setMasterRegion(chain[2]);
+    QVERIFY(chain[0]->masterRegion().isNull());
+
+    // The chain still carries a change of its head down to its end.
+    chain[0]->setPoints(band(chain[0]->points(), 10, 20, 500));
+    QCOMPARE(chain[1]->regionType()->masterPoints(), chain[0]->points());
+    QCOMPARE(chain[2]->regionType()->masterPoints(), chain[1]->points());
+
+    // Once the chain is cut, the former head may hold the former end as its master.
+    chain[1]->setMasterRegion(QSharedPointer<AbstractRegionObject>());
+    chain[0]->setMasterRegion(chain[2]);
+    QCOMPARE(chain[0]->masterRegion(), chain[2]);
 }
 
 void TestRegionObject::copyFromKeepsIdAndKind()
