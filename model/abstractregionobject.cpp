@@ -10,9 +10,14 @@
 AbstractRegionObject::AbstractRegionObject(QObject *parent)
     : QObject(parent)
 {
-    RegionPoint::registerMetaTypes();
-    qRegisterMetaType<QPainterPath>("QPainterPath");
-    qRegisterMetaType<RegionType::RegionTypeEnum>("RegionType::RegionTypeEnum");
+    // Regions are created on every area read and copy: register the types once.
+    static const bool registered = [] {
+        RegionPoint::registerMetaTypes();
+        qRegisterMetaType<QPainterPath>("QPainterPath");
+        qRegisterMetaType<RegionType::RegionTypeEnum>("RegionType::RegionTypeEnum");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 AbstractRegionObject::~AbstractRegionObject() = default;

@@ -66,8 +66,12 @@ AreaTableItem::~AreaTableItem()
 
 void AreaTableItem::registerMetaTypes()
 {
-    qRegisterMetaType<AreaTableItem::AreaType>("AreaTableItem::AreaType");
-    qRegisterMetaType<AreaTableItem::AreaType>("AreaType");
+    static const bool registered = [] {
+        qRegisterMetaType<AreaTableItem::AreaType>("AreaTableItem::AreaType");
+        qRegisterMetaType<AreaTableItem::AreaType>("AreaType");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 // Besides areaChanged, the area announces a few changes of its text form through signals of

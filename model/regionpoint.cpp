@@ -66,8 +66,12 @@ void RegionPoint::setPosition(const QPointF &point)
 
 void RegionPoint::registerMetaTypes()
 {
-    qRegisterMetaType<RegionPoint>("RegionPoint");
-    qRegisterMetaType<QVector<RegionPoint>>("QVector<RegionPoint>");
+    static const bool registered = [] {
+        qRegisterMetaType<RegionPoint>("RegionPoint");
+        qRegisterMetaType<QVector<RegionPoint>>("QVector<RegionPoint>");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 bool RegionPoint::operator==(const RegionPoint &other) const
