@@ -1,7 +1,7 @@
 #include "areas/areapreview.h"
 
-#include "model/abstractregionobject.h"
-#include "model/areaobject.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/areas/areaobject.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "model/abstractareapreview.h"
+#include "model/areas/abstractareapreview.h"
 
 class AreaObject;
 class QPainter;

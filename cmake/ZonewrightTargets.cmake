@@ -1,11 +1,11 @@
-# One static library per source folder. Sources are picked up from the folder itself,
-# so adding a class never means editing a list. A folder without sources yet becomes an
+# One static library per source folder. Sources are picked up from the folder and its
+# sub-folders (classes grouped by concern), so adding a class never means editing a list. A folder without sources yet becomes an
 # interface library that passes its links on, so the layer chain stays intact.
 #
 #   zw_add_library(<name> [LINK <targets...>] [EXCLUDE <file names...>])
 function(zw_add_library name)
   cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
-  file(GLOB _cpp CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _cpp "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
   endforeach()
@@ -14,7 +14,7 @@ function(zw_add_library name)
     target_link_libraries(${name} INTERFACE ${ARG_LINK})
     return()
   endif()
-  file(GLOB _src CONFIGURE_DEPENDS
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
     "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"

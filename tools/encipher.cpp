@@ -5,7 +5,7 @@
 // flags: 1 compress the payload, 2 checksum, 4 SHA-1 digest (default 5). The filler byte
 // is random unless given. The key is the build's definition-file key.
 
-#include "model/definitionfilecipher.h"
+#include "model/definitions/definitionfilecipher.h"
 #include "zwkeys.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "abstractprotocolformat.h"
+#include "device/frames/abstractprotocolformat.h"
 
 AbstractProtocolFormat::AbstractProtocolFormat(const QByteArray &startMarker, const QByteArray &endMarker,
                                                KCRCCalculator *calculator)

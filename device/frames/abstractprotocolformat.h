@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/receivedeventargs.h"
+#include "device/frames/receivedeventargs.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "receivedeventargs.h"
+#include "device/frames/receivedeventargs.h"
 
 ReceivedEventArgs::ReceivedEventArgs(const QByteArray &command, const QByteArray &data)
     : command(command)

@@ -1,8 +1,8 @@
-#include "safetyprotocolformat.h"
+#include "device/frames/safetyprotocolformat.h"
 
-#include "device/kcrccalculator.h"
-#include "device/secretmasker.h"
-#include "model/pluginsmanager.h"
+#include "device/link/kcrccalculator.h"
+#include "device/link/secretmasker.h"
+#include "model/definitions/pluginsmanager.h"
 
 #include <QList>
 

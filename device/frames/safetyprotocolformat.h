@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/abstractprotocolformat.h"
-#include "model/kconnectiontype.h"
+#include "device/frames/abstractprotocolformat.h"
+#include "model/records/kconnectiontype.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "device/requestarealist.h"
+#include "device/generators/requestarealist.h"
 
-#include "model/areaobject.h"
-#include "model/regionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 
 RequestAreaList::RequestAreaList(const QVector<QSharedPointer<AreaObject>> &areas)
 {

@@ -1,6 +1,6 @@
-#include "device/requestregion.h"
+#include "device/generators/requestregion.h"
 
-#include "model/regionobject.h"
+#include "model/regions/regionobject.h"
 
 namespace {
 QVector<RequestRegion::Point> outlineOf(const RegionObject *region)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05_ver2_4_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
 
 // Request generator of the MZC model: up to 176 areas, 32 encoder patterns, 8 interlock and
 // muting entries, per-area comments in six parts, and blocks of its own for the area counts,

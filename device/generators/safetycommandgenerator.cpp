@@ -1,4 +1,4 @@
-#include "safetycommandgenerator.h"
+#include "device/generators/safetycommandgenerator.h"
 
 SafetyCommandGenerator::SafetyCommandGenerator(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regiontype.h"
+#include "model/regions/regiontype.h"
 
 #include <QByteArray>
 #include <QObject>

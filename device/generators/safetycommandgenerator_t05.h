@@ -1,9 +1,9 @@
 #pragma once
 
-#include "device/safetycommandgenerator.h"
-#include "device/requestarealist.h"
-#include "device/requestregion.h"
-#include "model/regiontype.h"
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/requestarealist.h"
+#include "device/generators/requestregion.h"
+#include "model/regions/regiontype.h"
 
 #include <QByteArray>
 #include <functional>

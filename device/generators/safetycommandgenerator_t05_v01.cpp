@@ -1,4 +1,4 @@
-#include "device/safetycommandgenerator_t05_v01.h"
+#include "device/generators/safetycommandgenerator_t05_v01.h"
 
 SafetyCommandGenerator_t05_v01::SafetyCommandGenerator_t05_v01(QObject *parent)
     : SafetyCommandGenerator_t05(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05.h"
+#include "device/generators/safetycommandgenerator_t05.h"
 
 // Request generator of the first RV firmware: the t05 blocks, with their read requests.
 class SafetyCommandGenerator_t05_v01 : public SafetyCommandGenerator_t05

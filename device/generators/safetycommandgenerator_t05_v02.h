@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05.h"
+#include "device/generators/safetycommandgenerator_t05.h"
 
 // Request generator of RV firmware 2.0: adds the extended-functions block (7-segment display,
 // laser-off mode, scan skip counts) and reads the blocks of the later firmware parts.

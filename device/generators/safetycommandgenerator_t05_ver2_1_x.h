@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05_v02.h"
+#include "device/generators/safetycommandgenerator_t05_v02.h"
 
 // Request generator of RV firmware 2.1.X: the extended functions carry the response time of
 // the reference monitoring.

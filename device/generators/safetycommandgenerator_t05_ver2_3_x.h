@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05_ver2_1_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_1_x.h"
 
 // Request generator of RV firmware 2.3.X: error log "ER02" and the encoder input block "0B"
 // with input E and 8 patterns.

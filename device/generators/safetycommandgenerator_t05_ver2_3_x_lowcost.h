@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05_ver2_1_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_1_x.h"
 
 // Request generator of the low-cost RV firmware 2.3.X: as 2.1.X, but the error log is read
 // with "ER02". It keeps the encoder input block "08".

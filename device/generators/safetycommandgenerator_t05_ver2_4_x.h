@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/safetycommandgenerator_t05_ver2_3_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_3_x.h"
 
 // Request generator of RV firmware 2.4.X: 128 areas. Texts, area sequences and encoder tables
 // come in parts with sub-codes of their own, the response-time and extended-functions blocks

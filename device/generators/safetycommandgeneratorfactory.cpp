@@ -1,13 +1,13 @@
-#include "device/safetycommandgeneratorfactory.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
 
-#include "device/safetycatcommnadgenerator.h"
-#include "device/safetycommandgenerator_t05_v01.h"
-#include "device/safetycommandgenerator_t05_v02.h"
-#include "device/safetycommandgenerator_t05_ver2_1_x.h"
-#include "device/safetycommandgenerator_t05_ver2_3_x.h"
-#include "device/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
-#include "device/safetycommandgenerator_t05_ver2_4_x.h"
-#include "device/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
+#include "device/generators/safetycatcommnadgenerator.h"
+#include "device/generators/safetycommandgenerator_t05_v01.h"
+#include "device/generators/safetycommandgenerator_t05_v02.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_1_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_3_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
 
 SafetyCommandGenerator *SafetyCommandGeneratorFactory::createGenerator(int &versionType,
                                                                        SensorTypeInformation::SensorModel &model,

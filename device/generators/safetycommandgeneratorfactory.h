@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/sensortypeinformation.h"
+#include "model/records/sensortypeinformation.h"
 
 class QObject;
 class SafetyCommandGenerator;

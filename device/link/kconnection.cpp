@@ -1,4 +1,4 @@
-#include "kconnection.h"
+#include "device/link/kconnection.h"
 
 Q_LOGGING_CATEGORY(lcDeviceFrames, "zw.device.frames", QtWarningMsg)
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/secretmasker.h"
-#include "model/kconnectiontype.h"
+#include "device/link/secretmasker.h"
+#include "model/records/kconnectiontype.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "kcrc16calculator.h"
+#include "device/link/kcrc16calculator.h"
 
 namespace {
 constexpr quint16 reflectedPolynomial = 0x8408;

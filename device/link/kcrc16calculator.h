@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/kcrccalculator.h"
+#include "device/link/kcrccalculator.h"
 
 #include <array>
 #include <cstdint>

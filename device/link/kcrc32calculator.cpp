@@ -1,4 +1,4 @@
-#include "kcrc32calculator.h"
+#include "device/link/kcrc32calculator.h"
 
 namespace {
 constexpr quint32 reflectedPolynomial = 0xEDB88320u;

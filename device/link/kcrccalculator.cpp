@@ -1,3 +1,3 @@
-#include "kcrccalculator.h"
+#include "device/link/kcrccalculator.h"
 
 KCRCCalculator::~KCRCCalculator() = default;

@@ -1,4 +1,4 @@
-#include "kethernetconnection.h"
+#include "device/link/kethernetconnection.h"
 
 #include <QTcpSocket>
 

@@ -1,6 +1,6 @@
-#include "kserialconnection.h"
+#include "device/link/kserialconnection.h"
 
-#include "device/secretmasker.h"
+#include "device/link/secretmasker.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

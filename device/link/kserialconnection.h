@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/kconnection.h"
+#include "device/link/kconnection.h"
 
 #include <QFile>
 

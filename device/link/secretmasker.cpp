@@ -1,4 +1,4 @@
-#include "secretmasker.h"
+#include "device/link/secretmasker.h"
 
 namespace {
 constexpr char stx = 0x02;

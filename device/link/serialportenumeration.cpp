@@ -1,4 +1,4 @@
-#include "serialportenumeration.h"
+#include "device/link/serialportenumeration.h"
 
 #include <QSerialPortInfo>
 

@@ -1,4 +1,4 @@
-#include "model/abstractareapreview.h"
+#include "model/areas/abstractareapreview.h"
 
 namespace {
 

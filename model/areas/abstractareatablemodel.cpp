@@ -1,4 +1,4 @@
-#include "model/abstractareatablemodel.h"
+#include "model/areas/abstractareatablemodel.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QString>
 
-#include "model/sensortypeinformation.h"
+#include "model/records/sensortypeinformation.h"
 
 class AbstractRegionFactory;
 

@@ -1,11 +1,11 @@
-#include "model/areaobject.h"
+#include "model/areas/areaobject.h"
 
-#include "model/abstractregionfactory.h"
-#include "model/areapicture.h"
-#include "model/arearegionlayout.h"
-#include "model/areatextform.h"
-#include "model/pluginsmanager.h"
-#include "model/regionobject.h"
+#include "model/regions/abstractregionfactory.h"
+#include "model/areas/areapicture.h"
+#include "model/areas/arearegionlayout.h"
+#include "model/areas/areatextform.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
 
 #include <QJsonArray>
 

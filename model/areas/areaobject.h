@@ -10,13 +10,13 @@
 #include <QStringList>
 #include <QVector>
 
-#include "model/abstractregionobject.h"
-#include "model/batchupdatesupport.h"
-#include "model/contentsupport.h"
-#include "model/regiontype.h"
-#include "model/safetyareaparams.h"
-#include "model/sensortypeinformation.h"
-#include "model/undoredosupport.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/support/batchupdatesupport.h"
+#include "model/support/contentsupport.h"
+#include "model/regions/regiontype.h"
+#include "model/areas/safetyareaparams.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/support/undoredosupport.h"
 
 class AbstractRegionFactory;
 class RegionObject;

@@ -1,7 +1,7 @@
-#include "model/areapicture.h"
+#include "model/areas/areapicture.h"
 
-#include "model/areaobject.h"
-#include "model/regionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "model/arearegionlayout.h"
+#include "model/areas/arearegionlayout.h"
 
-#include "model/abstractregionfactory.h"
-#include "model/regionobject.h"
+#include "model/regions/abstractregionfactory.h"
+#include "model/regions/regionobject.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QSharedPointer>
 
-#include "model/areaobject.h"
+#include "model/areas/areaobject.h"
 
 class AbstractRegionObject;
 

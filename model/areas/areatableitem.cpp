@@ -1,6 +1,6 @@
-#include "model/areatableitem.h"
+#include "model/areas/areatableitem.h"
 
-#include "model/abstractareapreview.h"
+#include "model/areas/abstractareapreview.h"
 
 #include <QStringList>
 

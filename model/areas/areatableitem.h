@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "model/abstractareatableitem.h"
-#include "model/areaobject.h"
-#include "model/sensortypeinformation.h"
+#include "model/areas/abstractareatableitem.h"
+#include "model/areas/areaobject.h"
+#include "model/records/sensortypeinformation.h"
 
 class AbstractAreaPreview;
 class AbstractRegionFactory;

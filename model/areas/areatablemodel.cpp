@@ -1,9 +1,9 @@
-#include "model/areatablemodel.h"
+#include "model/areas/areatablemodel.h"
 
-#include "model/abstractareapreview.h"
-#include "model/abstractregionfactory.h"
-#include "model/areaobject.h"
-#include "model/pluginsmanager.h"
+#include "model/areas/abstractareapreview.h"
+#include "model/regions/abstractregionfactory.h"
+#include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
 
 AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent)

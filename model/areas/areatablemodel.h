@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "model/abstractareatablemodel.h"
-#include "model/areatableitem.h"
-#include "model/batchupdatesupport.h"
+#include "model/areas/abstractareatablemodel.h"
+#include "model/areas/areatableitem.h"
+#include "model/support/batchupdatesupport.h"
 
 class AreaObject;
 

@@ -1,7 +1,7 @@
-#include "model/areatextform.h"
+#include "model/areas/areatextform.h"
 
-#include "model/areaobject.h"
-#include "model/regionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "model/inverterproxymodel.h"
+#include "model/areas/inverterproxymodel.h"
 
-#include "model/abstractareatablemodel.h"
+#include "model/areas/abstractareatablemodel.h"
 
 #include <QColor>
 

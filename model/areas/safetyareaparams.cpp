@@ -1,4 +1,4 @@
-#include "model/safetyareaparams.h"
+#include "model/areas/safetyareaparams.h"
 
 SafetyAreaParams::SafetyAreaParams(QObject *parent)
     : QObject(parent)

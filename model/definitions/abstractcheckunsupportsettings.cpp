@@ -1,4 +1,4 @@
-#include "abstractcheckunsupportsettings.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
 
 AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "configurationreader.h"
+#include "model/definitions/configurationreader.h"
 
-#include "model/pluginloader.h"
+#include "model/definitions/pluginloader.h"
 
 #include <QCoreApplication>
 

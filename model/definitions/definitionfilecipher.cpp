@@ -1,4 +1,4 @@
-#include "definitionfilecipher.h"
+#include "model/definitions/definitionfilecipher.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "functionexecutionsupport.h"
+#include "model/definitions/functionexecutionsupport.h"
 
-#include "model/jsconsole.h"
+#include "model/definitions/jsconsole.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>

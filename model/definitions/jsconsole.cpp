@@ -1,4 +1,4 @@
-#include "jsconsole.h"
+#include "model/definitions/jsconsole.h"
 
 JSConsole::JSConsole(QObject *parent)
     : QObject(parent)

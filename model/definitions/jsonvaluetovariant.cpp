@@ -1,4 +1,4 @@
-#include "model/jsonvaluetovariant.h"
+#include "model/definitions/jsonvaluetovariant.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "pluginloader.h"
+#include "model/definitions/pluginloader.h"
 
-#include "model/definitionfilecipher.h"
+#include "model/definitions/definitionfilecipher.h"
 #include "zwkeys.h"
 
 #include <QCoreApplication>

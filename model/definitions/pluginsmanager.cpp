@@ -1,7 +1,7 @@
-#include "pluginsmanager.h"
+#include "model/definitions/pluginsmanager.h"
 
-#include "model/regionfactory.h"
-#include "model/unsupportsettingmanager.h"
+#include "model/regions/regionfactory.h"
+#include "model/definitions/unsupportsettingmanager.h"
 
 #include <QCoreApplication>
 #include <QJsonValue>

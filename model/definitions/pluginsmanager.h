@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/kconnectiontype.h"
-#include "model/pluginloader.h"
-#include "model/responsetimeplugin.h"
+#include "model/records/kconnectiontype.h"
+#include "model/definitions/pluginloader.h"
+#include "model/definitions/responsetimeplugin.h"
 
 #include <QHash>
 #include <QJsonArray>

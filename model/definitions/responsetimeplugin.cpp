@@ -1,4 +1,4 @@
-#include "responsetimeplugin.h"
+#include "model/definitions/responsetimeplugin.h"
 
 #include <QJsonValue>
 

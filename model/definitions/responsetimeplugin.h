@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pluginloader.h"
+#include "model/definitions/pluginloader.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "sharedhelpers.h"
+#include "model/definitions/sharedhelpers.h"
 
 #include <QStringList>
 

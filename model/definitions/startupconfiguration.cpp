@@ -1,6 +1,6 @@
-#include "startupconfiguration.h"
+#include "model/definitions/startupconfiguration.h"
 
-#include "model/configurationreader.h"
+#include "model/definitions/configurationreader.h"
 
 #include <QJsonValue>
 

@@ -1,6 +1,6 @@
-#include "unsupportsettingmanager.h"
+#include "model/definitions/unsupportsettingmanager.h"
 
-#include "model/abstractcheckunsupportsettings.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
 
 namespace {
 

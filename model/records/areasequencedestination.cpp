@@ -1,4 +1,4 @@
-#include "areasequencedestination.h"
+#include "model/records/areasequencedestination.h"
 
 AreaSequenceDestination::AreaSequenceDestination(QObject *parent, int areaId,
     const QVector<int> &destination, bool allAssigned)

@@ -1,4 +1,4 @@
-#include "areasequencesetting.h"
+#include "model/records/areasequencesetting.h"
 
 AreaSequenceSetting::AreaSequenceSetting(QObject *parent, bool enabled)
     : QObject(parent)

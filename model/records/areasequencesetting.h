@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/areasequencedestination.h"
+#include "model/records/areasequencedestination.h"
 
 #include <QObject>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "auxiliarysetting.h"
+#include "model/records/auxiliarysetting.h"
 
 
 AuxiliarySetting::AuxiliarySetting(QObject *parent,

@@ -1,4 +1,4 @@
-#include "edmsetting.h"
+#include "model/records/edmsetting.h"
 
 
 EDMSetting::EDMSetting(QObject *parent,

@@ -1,4 +1,4 @@
-#include "encoderinputsetting.h"
+#include "model/records/encoderinputsetting.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/encoderpatternsetting.h"
-#include "model/usetype.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/usetype.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "encoderpatternsetting.h"
+#include "model/records/encoderpatternsetting.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/encoderspeedargs.h"
-#include "model/usetype.h"
+#include "model/records/encoderspeedargs.h"
+#include "model/records/usetype.h"
 
 #include <QList>
 #include <QObject>

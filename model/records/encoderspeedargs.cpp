@@ -1,4 +1,4 @@
-#include "encoderspeedargs.h"
+#include "model/records/encoderspeedargs.h"
 
 EncoderSpeedArgs::EncoderSpeedArgs(qint32 fromSpeed, qint32 toSpeed, int selectArea, QObject *parent)
     : QObject(parent)

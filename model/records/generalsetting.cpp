@@ -1,4 +1,4 @@
-#include "generalsetting.h"
+#include "model/records/generalsetting.h"
 
 #include <QDate>
 

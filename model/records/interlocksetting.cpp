@@ -1,4 +1,4 @@
-#include "interlocksetting.h"
+#include "model/records/interlocksetting.h"
 
 
 void InterlockSetting::registerMetaTypes()

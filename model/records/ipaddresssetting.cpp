@@ -1,4 +1,4 @@
-#include "ipaddresssetting.h"
+#include "model/records/ipaddresssetting.h"
 
 QString IPAddressSetting::initialIpAddress()
 {

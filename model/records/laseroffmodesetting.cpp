@@ -1,4 +1,4 @@
-#include "laseroffmodesetting.h"
+#include "model/records/laseroffmodesetting.h"
 
 
 LaserOffModeSetting::LaserOffModeSetting(QObject *parent,

@@ -1,4 +1,4 @@
-#include "masterslavesetting.h"
+#include "model/records/masterslavesetting.h"
 
 bool MasterSlaveSetting::isMaster() const
 {

@@ -1,4 +1,4 @@
-#include "mutingsetting.h"
+#include "model/records/mutingsetting.h"
 
 
 void MutingSetting::registerMetaTypes()

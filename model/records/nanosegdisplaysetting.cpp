@@ -1,4 +1,4 @@
-#include "nanosegdisplaysetting.h"
+#include "model/records/nanosegdisplaysetting.h"
 
 
 NanoSegDisplaySetting::NanoSegDisplaySetting(QObject *parent,

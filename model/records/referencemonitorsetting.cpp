@@ -1,4 +1,4 @@
-#include "referencemonitorsetting.h"
+#include "model/records/referencemonitorsetting.h"
 
 
 void ReferenceMonitorSetting::registerMetaTypes()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/protectiontype.h"
+#include "model/records/protectiontype.h"
 
 #include <QList>
 #include <QObject>

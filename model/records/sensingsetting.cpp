@@ -1,4 +1,4 @@
-#include "sensingsetting.h"
+#include "model/records/sensingsetting.h"
 
 int SensingSetting::contamiWarning() const
 {

@@ -1,4 +1,4 @@
-#include "sensortypeinformation.h"
+#include "model/records/sensortypeinformation.h"
 
 void SensorTypeInformation::registerMetaTypes()
 {

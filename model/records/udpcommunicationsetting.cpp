@@ -1,4 +1,4 @@
-#include "udpcommunicationsetting.h"
+#include "model/records/udpcommunicationsetting.h"
 
 
 void UdpCommunicationSetting::registerMetaTypes()

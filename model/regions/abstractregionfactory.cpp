@@ -1,4 +1,4 @@
-#include "model/abstractregionfactory.h"
+#include "model/regions/abstractregionfactory.h"
 
 AbstractRegionFactory::AbstractRegionFactory(QObject *parent)
     : QObject(parent)

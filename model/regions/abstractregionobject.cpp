@@ -1,6 +1,6 @@
-#include "model/abstractregionobject.h"
+#include "model/regions/abstractregionobject.h"
 
-#include "model/regionpoint.h"
+#include "model/regions/regionpoint.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/batchupdatesupport.h"
-#include "model/contentsupport.h"
-#include "model/regiontype.h"
+#include "model/support/batchupdatesupport.h"
+#include "model/support/contentsupport.h"
+#include "model/regions/regiontype.h"
 
 #include <QBitmap>
 #include <QBrush>

@@ -1,7 +1,7 @@
-#include "model/krm_mzc_regionfactory.h"
+#include "model/regions/krm_mzc_regionfactory.h"
 
-#include "model/regionobject.h"
-#include "model/regionparams.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionparams.h"
 
 KRM_MZC_RegionFactory::KRM_MZC_RegionFactory(QObject *parent)
     : RegionFactory(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionfactory.h"
+#include "model/regions/regionfactory.h"
 
 // Region factory of the MZC model: protection and warning regions get a parameter set.
 class KRM_MZC_RegionFactory : public RegionFactory

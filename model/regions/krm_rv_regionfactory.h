@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionfactory.h"
+#include "model/regions/regionfactory.h"
 
 // Region factory of the RV model: only protection regions get a parameter set.
 class KRM_RV_RegionFactory : public RegionFactory

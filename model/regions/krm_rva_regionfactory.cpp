@@ -1,7 +1,7 @@
-#include "model/krm_rva_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
 
-#include "model/regionobject.h"
-#include "model/regionparams.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionparams.h"
 
 KRM_RVA_RegionFactory::KRM_RVA_RegionFactory(QObject *parent)
     : RegionFactory(parent)

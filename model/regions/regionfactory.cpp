@@ -1,11 +1,11 @@
-#include "model/regionfactory.h"
+#include "model/regions/regionfactory.h"
 
-#include "model/krm_mzc_regionfactory.h"
-#include "model/krm_rv_regionfactory.h"
-#include "model/krm_rva_regionfactory.h"
-#include "model/regionobject.h"
-#include "model/sensortypeinformation.h"
-#include "model/regionparams.h"
+#include "model/regions/krm_mzc_regionfactory.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regionparams.h"
 
 RegionFactory::RegionFactory(QObject *parent)
     : AbstractRegionFactory(parent)

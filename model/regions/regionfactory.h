@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/abstractregionfactory.h"
+#include "model/regions/abstractregionfactory.h"
 
 class RegionObject;
 

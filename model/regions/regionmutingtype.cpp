@@ -1,6 +1,6 @@
-#include "model/regionmutingtype.h"
+#include "model/regions/regionmutingtype.h"
 
-#include "model/regionprotectiontype.h"
+#include "model/regions/regionprotectiontype.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionpolygontype.h"
+#include "model/regions/regionpolygontype.h"
 
 // Muting region: marks the band between its own outline and the outline of the protection
 // region it follows (its master). Steps without muting sit on the master outline; adding

@@ -1,9 +1,9 @@
-#include "model/regionobject.h"
+#include "model/regions/regionobject.h"
 
-#include "model/pluginsmanager.h"
-#include "model/regionparams.h"
-#include "model/regionstepgrid.h"
-#include "model/regiontextform.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionparams.h"
+#include "model/regions/regionstepgrid.h"
+#include "model/regions/regiontextform.h"
 
 #include <QColor>
 #include <QLineF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/abstractregionobject.h"
-#include "model/regionpoint.h"
-#include "model/regiontype.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/regions/regionpoint.h"
+#include "model/regions/regiontype.h"
 
 #include <QPainterPath>
 #include <QPair>

@@ -1,6 +1,6 @@
-#include "model/regionobjectundoredo.h"
+#include "model/regions/regionobjectundoredo.h"
 
-#include "model/regionobject.h"
+#include "model/regions/regionobject.h"
 
 RegionObjectUndoRedo::RegionObjectUndoRedo(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/undoredosupport.h"
+#include "model/support/undoredosupport.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "model/regionparams.h"
+#include "model/regions/regionparams.h"
 
-#include "model/jsonvaluetovariant.h"
+#include "model/definitions/jsonvaluetovariant.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/batchupdatesupport.h"
+#include "model/support/batchupdatesupport.h"
 
 #include <QHash>
 #include <QJsonArray>

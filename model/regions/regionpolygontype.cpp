@@ -1,6 +1,6 @@
-#include "model/regionpolygontype.h"
+#include "model/regions/regionpolygontype.h"
 
-#include "model/shapeedgeindex.h"
+#include "model/regions/shapeedgeindex.h"
 
 #include <QRectF>
 

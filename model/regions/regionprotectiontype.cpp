@@ -1,4 +1,4 @@
-#include "model/regionprotectiontype.h"
+#include "model/regions/regionprotectiontype.h"
 
 int RegionProtectionType::type() const
 {

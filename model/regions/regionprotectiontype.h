@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionpolygontype.h"
+#include "model/regions/regionpolygontype.h"
 
 // Protection region: the outline whose violation stops the machine.
 class RegionProtectionType : public RegionPolygonType

@@ -1,4 +1,4 @@
-#include "model/regionreferencetype.h"
+#include "model/regions/regionreferencetype.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionpolygontype.h"
+#include "model/regions/regionpolygontype.h"
 
 // Reference region: an outline the scanner watches within a tolerance band.
 class RegionReferenceType : public RegionPolygonType

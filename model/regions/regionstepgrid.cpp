@@ -1,4 +1,4 @@
-#include "model/regionstepgrid.h"
+#include "model/regions/regionstepgrid.h"
 
 #include <QtGlobal>
 

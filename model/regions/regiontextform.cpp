@@ -1,6 +1,6 @@
-#include "model/regiontextform.h"
+#include "model/regions/regiontextform.h"
 
-#include "model/regionobject.h"
+#include "model/regions/regionobject.h"
 
 #include <QtGlobal>
 

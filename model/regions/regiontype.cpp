@@ -1,10 +1,10 @@
-#include "model/regiontype.h"
+#include "model/regions/regiontype.h"
 
-#include "model/regionmutingtype.h"
-#include "model/regionpolygontype.h"
-#include "model/regionprotectiontype.h"
-#include "model/regionreferencetype.h"
-#include "model/regionwarningtype.h"
+#include "model/regions/regionmutingtype.h"
+#include "model/regions/regionpolygontype.h"
+#include "model/regions/regionprotectiontype.h"
+#include "model/regions/regionreferencetype.h"
+#include "model/regions/regionwarningtype.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionpoint.h"
+#include "model/regions/regionpoint.h"
 
 #include <QLineF>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "model/regionwarningtype.h"
+#include "model/regions/regionwarningtype.h"
 
-#include "model/regionprotectiontype.h"
+#include "model/regions/regionprotectiontype.h"
 
 int RegionWarningType::type() const
 {

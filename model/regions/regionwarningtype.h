@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/regionpolygontype.h"
+#include "model/regions/regionpolygontype.h"
 
 // Warning region: an outline whose violation only warns.
 class RegionWarningType : public RegionPolygonType

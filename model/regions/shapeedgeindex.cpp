@@ -1,4 +1,4 @@
-#include "model/shapeedgeindex.h"
+#include "model/regions/shapeedgeindex.h"
 
 #include <QRectF>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "model/batchupdatesupport.h"
+#include "model/support/batchupdatesupport.h"
 
 BatchUpdateSupport::BatchUpdateSupport(const BatchUpdateSupport &)
 {

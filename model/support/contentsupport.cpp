@@ -1,3 +1,3 @@
-#include "model/contentsupport.h"
+#include "model/support/contentsupport.h"
 
 ContentSupport::~ContentSupport() = default;

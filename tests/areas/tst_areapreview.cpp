@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "areas/areapreview.h"
-#include "model/abstractregionobject.h"
-#include "model/areaobject.h"
-#include "model/areatablemodel.h"
-#include "model/regionfactory.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/regions/regionfactory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "generatortestsupport.h"
 
-#include "model/encoderspeedargs.h"
+#include "model/records/encoderspeedargs.h"
 
 namespace GeneratorTest {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/requestarealist.h"
-#include "model/encoderpatternsetting.h"
-#include "model/safetysensorsettings.h"
+#include "device/generators/requestarealist.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/safetysensorsettings.h"
 
 #include <QByteArray>
 #include <QMetaType>

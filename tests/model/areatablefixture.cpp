@@ -1,8 +1,8 @@
 #include "areatablefixture.h"
 
-#include "model/abstractregionobject.h"
-#include "model/areaobject.h"
-#include "model/areatablemodel.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "areatestsupport.h"
 
-#include "model/regionobject.h"
-#include "model/regionpoint.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionpoint.h"
 
 namespace AreaTestSupport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/areaobject.h"
-#include "model/sensortypeinformation.h"
+#include "model/areas/areaobject.h"
+#include "model/records/sensortypeinformation.h"
 
 #include <QSharedPointer>
 #include <QString>

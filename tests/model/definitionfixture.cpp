@@ -1,6 +1,6 @@
 #include "definitionfixture.h"
 
-#include "model/definitionfilecipher.h"
+#include "model/definitions/definitionfilecipher.h"
 #include "zwkeys.h"
 
 #include <QDir>

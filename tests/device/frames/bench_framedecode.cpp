@@ -1,5 +1,5 @@
-#include "device/kcrc16calculator.h"
-#include "device/safetyprotocolformat.h"
+#include "device/link/kcrc16calculator.h"
+#include "device/frames/safetyprotocolformat.h"
 #include "emulatorframing.h"
 
 #include <benchmark/benchmark.h>

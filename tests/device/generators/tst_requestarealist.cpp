@@ -1,18 +1,18 @@
-#include "device/requestarealist.h"
-#include "device/requestregion.h"
+#include "device/generators/requestarealist.h"
+#include "device/generators/requestregion.h"
 
 #include <QtTest>
 
 #include "generatortestsupport.h"
 
-#include "device/safetycommandgenerator_t05_v01.h"
-#include "model/areaobject.h"
-#include "model/generalsetting.h"
-#include "model/krm_rv_regionfactory.h"
-#include "model/pluginsmanager.h"
-#include "model/regionobject.h"
-#include "model/regionpoint.h"
-#include "model/sensingsetting.h"
+#include "device/generators/safetycommandgenerator_t05_v01.h"
+#include "model/areas/areaobject.h"
+#include "model/records/generalsetting.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionpoint.h"
+#include "model/records/sensingsetting.h"
 
 // What the request generators read of the area model: the areas of the scanner control's list
 // and the regions of an area request.

@@ -1,4 +1,4 @@
-#include "device/safetycommandgenerator.h"
+#include "device/generators/safetycommandgenerator.h"
 
 #include <QtTest>
 

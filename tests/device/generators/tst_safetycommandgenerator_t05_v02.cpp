@@ -1,16 +1,16 @@
 #include "generatortestsupport.h"
 
-#include "device/safetycommandgenerator_t05_v01.h"
-#include "device/safetycommandgenerator_t05_v02.h"
-#include "device/safetycommandgenerator_t05_ver2_1_x.h"
-#include "device/safetycommandgenerator_t05_ver2_3_x.h"
-#include "device/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
-#include "model/encoderinputsetting.h"
-#include "model/encoderspeedargs.h"
-#include "model/laseroffmodesetting.h"
-#include "model/nanosegdisplaysetting.h"
-#include "model/referencemonitorsetting.h"
-#include "model/sensingsetting.h"
+#include "device/generators/safetycommandgenerator_t05_v01.h"
+#include "device/generators/safetycommandgenerator_t05_v02.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_1_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_3_x.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderspeedargs.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/sensingsetting.h"
 
 #include <QtTest>
 

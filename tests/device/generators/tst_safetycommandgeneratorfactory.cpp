@@ -1,5 +1,5 @@
-#include "device/safetycommandgenerator.h"
-#include "device/safetycommandgeneratorfactory.h"
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "device/kcrc16calculator.h"
-#include "device/kcrc32calculator.h"
+#include "device/link/kcrc16calculator.h"
+#include "device/link/kcrc32calculator.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "device/kcrc16calculator.h"
-#include "device/kethernetconnection.h"
+#include "device/link/kcrc16calculator.h"
+#include "device/link/kethernetconnection.h"
 #include "emulatorframing.h"
 #include "linktestsupport.h"
 #include "scanneremulator.h"

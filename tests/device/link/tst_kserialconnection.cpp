@@ -1,4 +1,4 @@
-#include "device/kserialconnection.h"
+#include "device/link/kserialconnection.h"
 #include "emulatorframing.h"
 #include "linktestsupport.h"
 #include "scanneremulator.h"

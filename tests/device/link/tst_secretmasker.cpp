@@ -1,4 +1,4 @@
-#include "device/secretmasker.h"
+#include "device/link/secretmasker.h"
 #include "emulatorframing.h"
 
 #include <QtTest>

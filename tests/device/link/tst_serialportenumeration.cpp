@@ -1,4 +1,4 @@
-#include "device/serialportenumeration.h"
+#include "device/link/serialportenumeration.h"
 
 #include <QtTest>
 

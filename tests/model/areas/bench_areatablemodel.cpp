@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 
 #include "areatablefixture.h"
-#include "model/areatablemodel.h"
-#include "model/pluginsmanager.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
 
 // A view repaints the state column of every row: with the largest tables (176 areas) the dirty
 // state is asked 176 times per repaint.

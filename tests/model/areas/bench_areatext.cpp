@@ -1,8 +1,8 @@
 #include "areatestsupport.h"
 
-#include "model/areaobject.h"
-#include "model/krm_rv_regionfactory.h"
-#include "model/pluginsmanager.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/definitions/pluginsmanager.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>

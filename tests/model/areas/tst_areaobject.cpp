@@ -1,11 +1,11 @@
 #include "areatestsupport.h"
 #include "definitionfixture.h"
 
-#include "model/areaobject.h"
-#include "model/krm_rv_regionfactory.h"
-#include "model/pluginsmanager.h"
-#include "model/regionobject.h"
-#include "model/regionparams.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionparams.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "model/areaobject.h"
-#include "model/areatableitem.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatableitem.h"
 
 class TestAreaTableItem : public QObject
 {

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "areatablefixture.h"
-#include "model/abstractregionfactory.h"
-#include "model/abstractregionobject.h"
-#include "model/areaobject.h"
-#include "model/areatablemodel.h"
-#include "model/pluginsmanager.h"
+#include "model/regions/abstractregionfactory.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
 
 using namespace AreaTableFixture;
 

@@ -1,10 +1,10 @@
 #include "areatestsupport.h"
 
-#include "model/areaobject.h"
-#include "model/krm_mzc_regionfactory.h"
-#include "model/krm_rv_regionfactory.h"
-#include "model/pluginsmanager.h"
-#include "model/regionobject.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/krm_mzc_regionfactory.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
 
 #include <QtTest>
 

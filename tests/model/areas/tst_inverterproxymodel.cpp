@@ -3,8 +3,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "model/areatablemodel.h"
-#include "model/inverterproxymodel.h"
+#include "model/areas/areatablemodel.h"
+#include "model/areas/inverterproxymodel.h"
 
 class TestInverterProxyModel : public QObject
 {

@@ -1,4 +1,4 @@
-#include "model/definitionfilecipher.h"
+#include "model/definitions/definitionfilecipher.h"
 #include "zwkeys.h"
 
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "model/functionexecutionsupport.h"
+#include "model/definitions/functionexecutionsupport.h"
 
 #include <QtTest>
 

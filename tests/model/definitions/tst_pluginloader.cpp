@@ -1,7 +1,7 @@
 #include "definitionfixture.h"
 
-#include "model/configurationreader.h"
-#include "model/pluginloader.h"
+#include "model/definitions/configurationreader.h"
+#include "model/definitions/pluginloader.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

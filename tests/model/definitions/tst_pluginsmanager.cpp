@@ -1,8 +1,8 @@
 #include "definitionfixture.h"
 
-#include "model/abstractcheckunsupportsettings.h"
-#include "model/pluginsmanager.h"
-#include "model/unsupportsettingmanager.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/definitions/unsupportsettingmanager.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

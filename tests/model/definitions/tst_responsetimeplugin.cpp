@@ -1,6 +1,6 @@
 #include "definitionfixture.h"
 
-#include "model/responsetimeplugin.h"
+#include "model/definitions/responsetimeplugin.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "model/sharedhelpers.h"
+#include "model/definitions/sharedhelpers.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "definitionfixture.h"
 
-#include "model/startupconfiguration.h"
+#include "model/definitions/startupconfiguration.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The area sequence table: rebuilds, their signals, row equality and copies.
 
-#include "model/areasequencedestination.h"
-#include "model/areasequencesetting.h"
+#include "model/records/areasequencedestination.h"
+#include "model/records/areasequencesetting.h"
 
 #include <QSequentialIterable>
 #include <QtTest>

@@ -3,7 +3,7 @@
 
 #include "signalrecorder.h"
 
-#include "model/encoderinputsetting.h"
+#include "model/records/encoderinputsetting.h"
 
 #include <QtTest>
 

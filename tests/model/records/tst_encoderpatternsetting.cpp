@@ -1,6 +1,6 @@
 // One encoder pattern: its quirky defaults, the range vectors, column writes and the area grid.
 
-#include "model/encoderpatternsetting.h"
+#include "model/records/encoderpatternsetting.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The Ethernet record: its fixed gateway, its factory defaults and the retransmission text.
 
-#include "model/ipaddresssetting.h"
-#include "model/safetysensorsettings.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/safetysensorsettings.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "model/regionpolygontype.h"
-#include "model/regionprotectiontype.h"
+#include "model/regions/regionpolygontype.h"
+#include "model/regions/regionprotectiontype.h"
 
 #include "regionfixtures.h"
 

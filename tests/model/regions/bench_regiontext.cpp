@@ -1,8 +1,8 @@
 // Writing and reading a full region line (1081 point groups), the unit that areas copy, compare
 // and keep as undo snapshots.
-#include "model/regionobject.h"
-#include "model/regionpoint.h"
-#include "model/regiontype.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionpoint.h"
+#include "model/regions/regiontype.h"
 
 #include <benchmark/benchmark.h>
 

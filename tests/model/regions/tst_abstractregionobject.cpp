@@ -1,4 +1,4 @@
-#include "model/abstractregionobject.h"
+#include "model/regions/abstractregionobject.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "model/krm_mzc_regionfactory.h"
-#include "model/krm_rv_regionfactory.h"
-#include "model/krm_rva_regionfactory.h"
-#include "model/pluginsmanager.h"
-#include "model/regionfactory.h"
-#include "model/regionobject.h"
-#include "model/regionparams.h"
-#include "model/regiontype.h"
+#include "model/regions/krm_mzc_regionfactory.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionparams.h"
+#include "model/regions/regiontype.h"
 
 #include <QPointer>
 #include <QSharedPointer>

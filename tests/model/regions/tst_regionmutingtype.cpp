@@ -1,4 +1,4 @@
-#include "model/regionmutingtype.h"
+#include "model/regions/regionmutingtype.h"
 
 #include "regionfixtures.h"
 

@@ -1,9 +1,9 @@
 #include "definitionfixture.h"
-#include "model/pluginsmanager.h"
-#include "model/regionobject.h"
-#include "model/regionparams.h"
-#include "model/regionpoint.h"
-#include "model/regiontype.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionparams.h"
+#include "model/regions/regionpoint.h"
+#include "model/regions/regiontype.h"
 
 #include <QColor>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "model/regionobject.h"
-#include "model/regionobjectundoredo.h"
-#include "model/regiontype.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionobjectundoredo.h"
+#include "model/regions/regiontype.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "model/jsonvaluetovariant.h"
-#include "model/regionparams.h"
+#include "model/definitions/jsonvaluetovariant.h"
+#include "model/regions/regionparams.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "model/regionpoint.h"
+#include "model/regions/regionpoint.h"
 
 #include <QtTest>
 

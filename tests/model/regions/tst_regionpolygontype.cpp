@@ -1,4 +1,4 @@
-#include "model/regionpolygontype.h"
+#include "model/regions/regionpolygontype.h"
 
 #include "regionfixtures.h"
 

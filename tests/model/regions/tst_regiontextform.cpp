@@ -1,8 +1,8 @@
-#include "model/regionobject.h"
-#include "model/regionparams.h"
-#include "model/regionpoint.h"
-#include "model/regiontextform.h"
-#include "model/regiontype.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionparams.h"
+#include "model/regions/regionpoint.h"
+#include "model/regions/regiontextform.h"
+#include "model/regions/regiontype.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "model/regionprotectiontype.h"
-#include "model/regionreferencetype.h"
-#include "model/regiontype.h"
-#include "model/regionwarningtype.h"
+#include "model/regions/regionprotectiontype.h"
+#include "model/regions/regionreferencetype.h"
+#include "model/regions/regiontype.h"
+#include "model/regions/regionwarningtype.h"
 
 #include "regionfixtures.h"
 

@@ -1,5 +1,5 @@
-#include "model/regionpolygontype.h"
-#include "model/shapeedgeindex.h"
+#include "model/regions/regionpolygontype.h"
+#include "model/regions/shapeedgeindex.h"
 
 #include "regionfixtures.h"
 

@@ -1,4 +1,4 @@
-#include "model/thread.h"
+#include "model/support/thread.h"
 
 #include <QAtomicInt>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "model/undoredosupport.h"
+#include "model/support/undoredosupport.h"
 
 #include <QtTest>
 
