@@ -13,6 +13,8 @@ ProtocolManager::ProtocolManager(AbstractProtocol *parent)
     connect(safety, &AbstractProtocolFormat::CompleteCommand, this, &ProtocolManager::onSafetyDataReceived);
     connect(sharp, &AbstractProtocolFormat::CompleteCommand, this, &ProtocolManager::onSharpDataReceived);
     m_formats = {safety, sharp};
+    for (AbstractProtocolFormat *format : qAsConst(m_formats))
+        m_endMarkers.append(format->endMarker());
 }
 
 ProtocolManager::~ProtocolManager()
@@ -72,13 +74,13 @@ void ProtocolManager::ondataReceived(QByteArray bytes)
 AbstractProtocolFormat *ProtocolManager::formatWithFirstEnd(int *endAt) const
 {
     AbstractProtocolFormat *chosen = nullptr;
-    for (AbstractProtocolFormat *format : m_formats) {
-        const QByteArray &marker = format->endMarker();
+    for (int i = 0; i < m_formats.size(); ++i) {
+        const QByteArray &marker = m_endMarkers.at(i);
         const int from = qMax(0, m_searchedUpTo - (marker.size() - 1));
-        const int at = m_buffer.indexOf(marker, from);
+        const int at = marker.size() == 1 ? m_buffer.indexOf(marker.at(0), from) : m_buffer.indexOf(marker, from);
         // On equal positions the earlier format wins.
         if (at >= 0 && (!chosen || at < *endAt)) {
-            chosen = format;
+            chosen = m_formats.at(i);
             *endAt = at;
         }
     }

@@ -47,4 +47,5 @@ private:
     // from here on instead of from the front.
     int m_searchedUpTo = 0;
     QVector<AbstractProtocolFormat *> m_formats;
+    QVector<QByteArray> m_endMarkers; // of m_formats, in the same order
 };
