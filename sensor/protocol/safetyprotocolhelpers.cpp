@@ -41,6 +41,15 @@ QByteArray SafetyProtocolHelpers::scrambleFileContent(const QByteArray &data)
     return result;
 }
 
+QByteArray SafetyProtocolHelpers::frameStream(const QList<QPair<QByteArray, QByteArray>> &replies,
+                                              const std::function<QByteArray(const QByteArray &)> &encode)
+{
+    QByteArray stream;
+    for (const auto &reply : replies)
+        stream += encode(reply.first + reply.second);
+    return stream;
+}
+
 QByteArray SafetyProtocolHelpers::reduceIdentifierStream(const QByteArray &stream)
 {
     QByteArray result(stream);

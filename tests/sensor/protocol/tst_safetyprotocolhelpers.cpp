@@ -18,7 +18,7 @@ private slots:
     void scrambleFileContent();
     void reduceIdentifierStream_data();
     void reduceIdentifierStream();
-    void configurationIdentifier();
+    void framedStreamAndIdentifier();
 };
 
 namespace {
@@ -107,10 +107,16 @@ void TestSafetyProtocolHelpers::reduceIdentifierStream()
     QCOMPARE(SafetyProtocolHelpers::reduceIdentifierStream(stream), reduced);
 }
 
-void TestSafetyProtocolHelpers::configurationIdentifier()
+void TestSafetyProtocolHelpers::framedStreamAndIdentifier()
 {
+    KCRC16Calculator crc16;
+    SafetyProtocolFormat format(&crc16);
+    const auto encode = [&format](const QByteArray &payload) { return format.encodeFrame(payload); };
+    QVERIFY(SafetyProtocolHelpers::frameStream({}, encode).isEmpty());
+    const QByteArray stream = SafetyProtocolHelpers::frameStream({{"SR", "0001"}, {"SR", "0102"}}, encode);
+    QCOMPARE(stream, frame("SR0001") + frame("SR0102"));
+
     KCRC32Calculator crc;
-    const QByteArray stream = frame("SR0001") + frame("SR0102");
     QCOMPARE(SafetyProtocolHelpers::configurationIdentifier(QByteArray()),
              "0x" + QString::fromLatin1(crc.calculate(QByteArray(), 8)));
     const QString id = SafetyProtocolHelpers::configurationIdentifier(stream);
