@@ -8,7 +8,7 @@
 class Converter
 {
 public:
-    Converter(int frontStep = 540, int totalSteps = 1440, int firstStep = 0, int lastStep = 1080);
+    explicit Converter(int frontStep = 540, int totalSteps = 1440, int firstStep = 0, int lastStep = 1080);
 
     int frontStep() const { return m_frontStep; }
     int totalSteps() const { return m_totalSteps; }
