@@ -134,31 +134,31 @@ QStringList EmulatorFaults::kindNames()
 
 bool EmulatorFaults::addFromText(const QString &text)
 {
-    QString spec = text;
+    QString rest = text;
     QByteArray replacement;
-    const int equals = spec.indexOf(QLatin1Char('='));
+    const int equals = rest.indexOf(QLatin1Char('='));
     if (equals >= 0) {
-        replacement = spec.mid(equals + 1).toLatin1();
-        spec.truncate(equals);
+        replacement = rest.mid(equals + 1).toLatin1();
+        rest.truncate(equals);
     }
     int times = 1;
-    if (spec.endsWith(QLatin1Char('*'))) {
+    if (rest.endsWith(QLatin1Char('*'))) {
         times = untilCleared;
-        spec.chop(1);
+        rest.chop(1);
     } else {
-        const int x = spec.lastIndexOf(QLatin1Char('x'));
-        const int separator = qMax(spec.indexOf(QLatin1Char('@')), spec.indexOf(QLatin1Char(':')));
+        const int x = rest.lastIndexOf(QLatin1Char('x'));
+        const int separator = qMax(rest.indexOf(QLatin1Char('@')), rest.indexOf(QLatin1Char(':')));
         if (x > separator && separator >= 0) {
             bool ok = false;
-            times = spec.mid(x + 1).toInt(&ok);
+            times = rest.mid(x + 1).toInt(&ok);
             if (!ok || times < 1)
                 return false;
-            spec.truncate(x);
+            rest.truncate(x);
         }
     }
-    const int at = spec.indexOf(QLatin1Char('@'));
-    const int colon = spec.indexOf(QLatin1Char(':'));
-    const QString name = spec.left(at >= 0 ? at : colon >= 0 ? colon : spec.size());
+    const int at = rest.indexOf(QLatin1Char('@'));
+    const int colon = rest.indexOf(QLatin1Char(':'));
+    const QString name = rest.left(at >= 0 ? at : colon >= 0 ? colon : rest.size());
     const KindName *found = nullptr;
     for (const KindName &entry : kindNameTable) {
         if (name == QLatin1String(entry.name))
@@ -168,12 +168,12 @@ bool EmulatorFaults::addFromText(const QString &text)
         return false;
     if (at >= 0) {
         bool ok = false;
-        const int n = spec.mid(at + 1).toInt(&ok);
+        const int n = rest.mid(at + 1).toInt(&ok);
         if (!ok || n < 1)
             return false;
         addAtRequest(n, found->kind, times, replacement);
-    } else if (colon >= 0 && colon + 1 < spec.size()) {
-        addOnCommand(spec.mid(colon + 1).toLatin1(), found->kind, times, replacement);
+    } else if (colon >= 0 && colon + 1 < rest.size()) {
+        addOnCommand(rest.mid(colon + 1).toLatin1(), found->kind, times, replacement);
     } else {
         addAtRequest(1, found->kind, times, replacement);
     }

@@ -1,6 +1,6 @@
 // A scanner emulator to point the application at by hand:
 //   zw_scanner_emulator --model RV --version-type 7 [--tcp-port P] [--password X]
-//                       [--reply-delay MS] [--restart-time MS] [--fault SPEC]...
+//                       [--reply-delay MS] [--restart-time MS] [--fault KIND...]...
 // It prints the TCP port and the pseudo terminal to open, then answers until stopped,
 // writing one line per request.
 #include "scanneremulator.h"
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("kind[@n|:COMMAND][xN|*][=text]; kinds: %1.")
                                        .arg(EmulatorFaults::kindNames().join(QStringLiteral(", "))),
-                                   QStringLiteral("spec"));
+                                   QStringLiteral("fault"));
     parser.addOptions({model, versionType, port, password, delay, restart, fault});
     parser.process(app);
 
@@ -83,9 +83,9 @@ int main(int argc, char *argv[])
     }
     emulator.setReplyDelay(parser.value(delay).toInt());
     emulator.setRestartTime(parser.value(restart).toInt());
-    for (const QString &spec : parser.values(fault)) {
-        if (!emulator.faults().addFromText(spec)) {
-            err << "Not a fault: " << spec << "\n";
+    for (const QString &text : parser.values(fault)) {
+        if (!emulator.faults().addFromText(text)) {
+            err << "Not a fault: " << text << "\n";
             return 2;
         }
     }

@@ -71,6 +71,7 @@ private slots:
     void flashWriteStagesCommitsAndDiscards();
     void lostLinkDiscardsAndMarksTheFlashWriteIncomplete();
     void sameScannerOverThePty();
+    void handlersOverrideTheScanner();
 
 private:
     void becomeScanner(EmulatorModel model, int versionType);
@@ -426,6 +427,17 @@ void TestScannerEmulatorStorage::sameScannerOverThePty()
     QCOMPARE(m_client->request("SW01" + text), "SW01" + text + "00");
     QCOMPARE(m_client->request("SR01"), "SR0100" + text);
     QCOMPARE(m_client->request("SR0B"), QByteArray("SR0B60"));
+}
+
+void TestScannerEmulatorStorage::handlersOverrideTheScanner()
+{
+    becomeScanner(EmulatorModel::RV, 7);
+    m_emulator->setHandler("SR", [](const QByteArray &payload) { return QList<QByteArray>{payload + "67"}; });
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR0067"));
+    m_emulator->setHandler("NM", [](const QByteArray &) { return QList<QByteArray>(); });
+    QCOMPARE(m_client->request("NM00", 100), QByteArray("<no reply>"));
+    m_emulator->removeHandler("SR");
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
 }
 
 QTEST_GUILESS_MAIN(TestScannerEmulatorStorage)
