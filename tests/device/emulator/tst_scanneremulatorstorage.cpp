@@ -72,6 +72,7 @@ private slots:
     void lostLinkDiscardsAndMarksTheFlashWriteIncomplete();
     void sameScannerOverThePty();
     void handlersOverrideTheScanner();
+    void repliesLargerThanThePtyBufferWaitForTheReader();
 
 private:
     void becomeScanner(EmulatorModel model, int versionType);
@@ -438,6 +439,21 @@ void TestScannerEmulatorStorage::handlersOverrideTheScanner()
     QCOMPARE(m_client->request("NM00", 100), QByteArray("<no reply>"));
     m_emulator->removeHandler("SR");
     QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
+}
+
+void TestScannerEmulatorStorage::repliesLargerThanThePtyBufferWaitForTheReader()
+{
+    QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+    QVERIFY(m_emulator->start());
+    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+    // Far more than a pty holds: handing it over must return at once (the reader runs on
+    // the same thread), and every byte arrives once the client reads.
+    const QByteArray flood = pattern(1 << 20, 3);
+    m_emulator->sendRaw(flood);
+    const QByteArray received = m_client->takeBytes(flood.size(), 20000);
+    QCOMPARE(received.size(), flood.size());
+    QVERIFY(received == flood);
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
 
 QTEST_GUILESS_MAIN(TestScannerEmulatorStorage)
