@@ -58,8 +58,14 @@ bool EmulatorTransport::openPty()
 
 void EmulatorTransport::closePty()
 {
-    delete m_ptyReader;
-    delete m_ptyWriter;
+    // The pty may be closed from inside its own reader's notification: the notifiers go
+    // once control is back in the event loop.
+    for (QSocketNotifier *notifier : {m_ptyReader, m_ptyWriter}) {
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
     m_ptyReader = m_ptyWriter = nullptr;
     if (m_ptyMaster >= 0)
         ::close(m_ptyMaster);
@@ -152,7 +158,8 @@ void EmulatorTransport::dropLink(int link, int refuseMs)
         onPtyWritable();
         closePty();
         emit linkDropped(ptyLink);
-        openPty();
+        if (openPty())
+            emit ptyReopened(m_ptyPath);
     } else if (const QPointer<QTcpSocket> client = m_clients.value(link)) {
         client->disconnectFromHost();
     }

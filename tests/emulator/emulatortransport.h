@@ -56,6 +56,7 @@ signals:
     void clientConnected();
     void clientDisconnected();
     void darkEnded();
+    void ptyReopened(QString path);
 
 private:
     void onNewConnection();

@@ -100,6 +100,10 @@ int main(int argc, char *argv[])
     }
     out << "TCP: 127.0.0.1:" << emulator.tcpPort() << "\nSerial: " << emulator.ptyPath() << "\n";
     out.flush();
+    QObject::connect(&emulator, &ScannerEmulator::ptyPathChanged, [&out](const QString &path) {
+        out << "Serial: " << path << "\n";
+        out.flush();
+    });
     QObject::connect(&emulator, &ScannerEmulator::requestReceived, [&out](const QByteArray &payload) {
         out << requestLine(payload) << "\n";
         out.flush();

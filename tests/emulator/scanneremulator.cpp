@@ -19,6 +19,7 @@ ScannerEmulator::ScannerEmulator(QObject *parent)
     connect(m_transport, &EmulatorTransport::clientConnected, this, &ScannerEmulator::tcpClientConnected);
     connect(m_transport, &EmulatorTransport::clientDisconnected, this, &ScannerEmulator::tcpClientDisconnected);
     connect(m_transport, &EmulatorTransport::darkEnded, this, &ScannerEmulator::onDarkEnded);
+    connect(m_transport, &EmulatorTransport::ptyReopened, this, &ScannerEmulator::ptyPathChanged);
 }
 
 ScannerEmulator::~ScannerEmulator()

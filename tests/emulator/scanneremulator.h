@@ -90,6 +90,8 @@ signals:
     void tcpClientConnected();
     void tcpClientDisconnected();
     void restartFinished();
+    // The pty was dropped by a fault and the scanner listens on a new one.
+    void ptyPathChanged(QString path);
 
 private:
     void receive(int link, const QByteArray &bytes);

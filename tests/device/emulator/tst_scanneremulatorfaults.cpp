@@ -219,11 +219,13 @@ void TestScannerEmulatorFaults::sharpFramesAndThePty()
 
     // Dropping the pty closes its master end: the old path stops answering and the
     // scanner is found at a new pseudo terminal.
+    QSignalSpy moved(m_emulator.get(), &ScannerEmulator::ptyPathChanged);
     m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Disconnect);
     m_client->send(EmulatorTestClient::stxFrame("NM00"));
     QVERIFY(m_client->waitForClosed());
     m_client->close();
-    QVERIFY(!m_emulator->ptyPath().isEmpty());
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toString(), m_emulator->ptyPath());
     QVERIFY(m_client->openPty(m_emulator->ptyPath()));
     QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
