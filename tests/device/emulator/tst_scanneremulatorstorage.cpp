@@ -394,19 +394,24 @@ void TestScannerEmulatorStorage::lostLinkDiscardsAndMarksTheFlashWriteIncomplete
     becomeScanner(EmulatorModel::RV, 5);
     enterSettingMode();
     QCOMPARE(m_client->request("FS00"), QByteArray("FS0000"));
+    QCOMPARE(m_client->request("SW0001020300"), QByteArray("SW000102030000"));
+    QCOMPARE(m_client->request("FE03"), QByteArray("FE0300"));
+
+    // A second flash write, complete but not confirmed when the link goes.
+    QCOMPARE(m_client->request("FS00"), QByteArray("FS0000"));
     QCOMPARE(m_client->request("SW0004050600"), QByteArray("SW000405060000"));
     QCOMPARE(m_client->request("FE00"), QByteArray("FE0000"));
-
     QSignalSpy lost(m_emulator.get(), &ScannerEmulator::tcpClientDisconnected);
     m_client->close();
     QTRY_COMPARE(lost.count(), 1);
-    QVERIFY(m_emulator->deviceState().committed().isEmpty());
+    QCOMPARE(m_emulator->deviceState().committed().value("S00"), QByteArray("01020300"));
+    QVERIFY(m_emulator->deviceState().staged().isEmpty());
     QVERIFY(m_emulator->deviceState().flashIncomplete());
 
     QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
     QCOMPARE(m_client->request("VR00").mid(4, 2), QByteArray("66"));
     QCOMPARE(m_client->request("SM00000000"), QByteArray("SM0000000066"));
-    QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR000001020300"));
 
     // A committed flash write clears the mark.
     QCOMPARE(m_client->request("FS00"), QByteArray("FS0000"));
