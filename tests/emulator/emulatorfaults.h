@@ -15,7 +15,7 @@ public:
     enum class Kind {
         Silence,            // no reply
         WrongCrc,           // CRC digits of another value
-        LowerCaseCrc,       // the right CRC in lower-case digits
+        LowerCaseCrc,       // the right CRC in lower-case digits (unchanged when it has no letter)
         WrongLength,        // length field one too large (STX/ETX frames)
         WrongCommand,       // another command (text, default "ZZ")
         WrongStatus,        // another status (text, default "60")
