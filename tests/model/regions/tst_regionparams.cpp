@@ -45,6 +45,8 @@ private slots:
     void unknownOrCurrentValueIsAccepted();
     void generatedRanges_data();
     void generatedRanges();
+    void largeRangeCountsAreCapped_data();
+    void largeRangeCountsAreCapped();
     void hexadecimalDefaults_data();
     void hexadecimalDefaults();
     void textFormRoundTrip();
@@ -129,6 +131,10 @@ void TestRegionParams::generatedRanges_data()
                                               "index_multiple": 2, "use": "v" })"
                                        << QVariantList { 100, 120 };
     QTest::newRow("no items") << R"({ "items_count": 0, "use": "value" })" << QVariantList {};
+    QTest::newRow("negative count") << R"({ "items_count": -3 })" << QVariantList {};
+    QTest::newRow("count beyond any int") << R"({ "items_count": 1e26 })" << QVariantList {};
+    QTest::newRow("count far below any int") << R"({ "items_count": -1e26 })" << QVariantList {};
+    QTest::newRow("fractional count") << R"({ "items_count": 2.9 })" << QVariantList { 0, 1 };
     QTest::newRow("range inside a list is one value")
         << R"([ { "value": 7 }, { "items_count": 2, "use": "value", "multiple": 1 }, {}, 3 ])"
         << QVariantList { 7, QVariant(QVariantList { 0, 1 }) };
@@ -143,6 +149,26 @@ void TestRegionParams::generatedRanges()
     RegionParams params;
     params.setModel(QJsonDocument::fromJson(json).array());
     QCOMPARE(params.allowedValues(QStringLiteral("P")), allowed);
+}
+
+void TestRegionParams::largeRangeCountsAreCapped_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("fifty million") << "5e7";
+    QTest::newRow("just past the cap") << QString::number(RegionParams::maxGeneratedItems + 1);
+    QTest::newRow("int max") << "2147483647";
+}
+
+void TestRegionParams::largeRangeCountsAreCapped()
+{
+    QFETCH(QString, count);
+    const QByteArray json = "[ { \"name\": \"P\", \"values\": { \"items_count\": " + count.toUtf8()
+        + ", \"use\": \"value\", \"multiple\": 2 } } ]";
+    RegionParams params;
+    params.setModel(QJsonDocument::fromJson(json).array());
+    const QVariantList allowed = params.allowedValues(QStringLiteral("P"));
+    QCOMPARE(allowed.size(), RegionParams::maxGeneratedItems);
+    QCOMPARE(allowed.last().toDouble(), 2.0 * (RegionParams::maxGeneratedItems - 1));
 }
 
 void TestRegionParams::hexadecimalDefaults_data()
