@@ -336,7 +336,16 @@ void RegionParams::setParametersContent(const QStringList &lines)
                 text = QStringLiteral("64");
         }
         if (m_values.contains(key)) {
-            setValue(key, textToValueOf(text, m_values.value(key)));
+            // An allowed value written as this text is that value, whatever type the current
+            // value has (a default of another type must not turn it into something else).
+            QVariant value;
+            for (const QVariant &candidate : m_allowedValues.value(key)) {
+                if (!isList(candidate) && valueText(candidate) == text) {
+                    value = candidate;
+                    break;
+                }
+            }
+            setValue(key, value.isValid() ? value : textToValueOf(text, m_values.value(key)));
         } else if (key == HysteresisKey && m_values.contains(HysteresisTypeKey)
                    && m_values.contains(HysteresisPercentKey)) {
             setValueWithField(HysteresisTypeKey, QStringLiteral("%"),

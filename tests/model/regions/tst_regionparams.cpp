@@ -51,6 +51,7 @@ private slots:
     void hexadecimalDefaults();
     void textFormRoundTrip();
     void malformedLinesAreIgnored();
+    void valuesOfAnotherTypeThanTheDefaultReadBack();
     void legacyHysteresisLines();
     void linkedFieldFollowsValue();
     void setModelKeepsSurvivingValues();
@@ -228,6 +229,26 @@ void TestRegionParams::malformedLinesAreIgnored()
                                   QStringLiteral("OnDelay=100=200"), QStringLiteral("Unknown=1") });
     QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), 0);
     QVERIFY(params.isDefault());
+}
+
+void TestRegionParams::valuesOfAnotherTypeThanTheDefaultReadBack()
+{
+    // No default: the value starts as the number 0 while the allowed values are texts.
+    const QJsonArray model = parse(R"([ { "name": "Unit", "values": [ { "value": "mm" }, { "value": "%" } ] },
+                                        { "name": "Mode", "default_value": "a", "values": [ { "value": 1 },
+                                                                                          { "value": "a" } ] } ])");
+    RegionParams params;
+    params.setModel(model);
+    QVERIFY(params.setValue(QStringLiteral("Unit"), QStringLiteral("%")));
+    QVERIFY(params.setValue(QStringLiteral("Mode"), 1.0));
+    const QStringList written = params.parametersContent();
+    QCOMPARE(written, (QStringList { QStringLiteral("Unit=%"), QStringLiteral("Mode=1") }));
+
+    RegionParams again;
+    again.setModel(model);
+    again.setParametersContent(written);
+    QCOMPARE(again.parametersContent(), written);
+    QCOMPARE(again.value(QStringLiteral("Unit")), QVariant(QStringLiteral("%")));
 }
 
 void TestRegionParams::legacyHysteresisLines()
