@@ -108,6 +108,9 @@ QByteArray PluginLoader::expand(const QByteArray &text, const QString &directory
 
 QByteArray PluginLoader::expandedFile(const QString &path, Expansion &expansion) const
 {
+    // No file name holds a NUL character; such a name names no file.
+    if (path.contains(QChar(0)))
+        return emptyObject;
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         return emptyObject;

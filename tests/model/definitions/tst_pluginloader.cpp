@@ -125,6 +125,7 @@ void TestPluginLoader::malformedDirectivesEndInBoundedTime_data()
     QTest::newRow("unclosed") << QByteArray("{ \"a\": include(part }") << QByteArray("{ \"a\": part }");
     QTest::newRow("unclosed twice") << QByteArray("include(include(") << QByteArray("");
     QTest::newRow("empty name") << QByteArray("[include()]") << QByteArray("[{}]");
+    QTest::newRow("NUL in the name") << QByteArray("[include(ta\0il)]", 16) << QByteArray("[{}]");
     QTest::newRow("inserted text completing a directive") << QByteArray("[incinclude(tail)]") << QByteArray("[include(tail)]");
 }
 
