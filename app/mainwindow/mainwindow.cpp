@@ -2,7 +2,11 @@
 
 #include "ui_mainwindow.h"
 
+#include "app/connection/connectionwidget.h"
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
 #include "app/dialogs/aboutdialog.h"
+#include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
 #include "app/dialogs/wireconnectiondialog.h"
 #include "app/mainwindow/manualmenumanager.h"
@@ -11,6 +15,7 @@
 #include "app/selectors/versionselectionwidget.h"
 #include "app/startup/sensorprofilemodel.h"
 #include "app/startup/splashscreen.h"
+#include "areas/operationprogress.h"
 #include "areas/uiprompts.h"
 #include "model/definitions/pluginsmanager.h"
 #include "owr/opticalwindowreplacementwidget.h"
@@ -26,6 +31,7 @@
 MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
+    , m_connectionPage(new ConnectionWidget(this))
     , m_aboutDialog(new AboutDialog(this))
     , m_sensorInformation(new SensorInformation(this))
     , m_wireConnectionDialog(new WireConnectionDialog(this))
@@ -33,8 +39,12 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     , m_importSelector(new ImportModelSelectorWidget(this))
     , m_profiles(new SensorProfileModel(QLatin1String(revision), this))
     , m_manualMenu(new ManualMenuManager(this))
+    , m_serialPanel(new SerialConnectionWidget)
     , m_versionSelector(new VersionSelectionWidget(this))
     , m_modelSelector(new ModelSelectionWidget(this))
+    , m_ethernetPanel(new EthernetConnectionWidget)
+    , m_progress(new OperationProgress)
+    , m_passwordDialog(new PasswordDialog)
     , m_informationLabel(new QLabel)
     , m_connectionIcon(new QLabel)
     , m_recordingLabel(new QLabel)
@@ -99,6 +109,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     connectActions();
     setupStatusBar();
     setupLanguage();
+    connectConnectionPage();
     setupEditMenu();
     resetWindowTitle();
     resetStatusValues();
@@ -306,6 +317,17 @@ void MainWindow::setupToolBars()
             &VersionSelectionWidget::setVersionSelection);
     connect(m_welcome, &WelcomeWindowWidget::modelSelectionChanged, m_modelSelector,
             &ModelSelectionWidget::setModelSelection);
+    m_serialPanelAction = ui->connectionToolBar->addWidget(m_serialPanel.get());
+    m_ethernetPanelAction = ui->connectionToolBar->addWidget(m_ethernetPanel.get());
+}
+
+void MainWindow::connectConnectionPage()
+{
+    m_connectionPage->setBusyIndicator(m_loadingLabel);
+    m_connectionPage->setSerialConnectionWidget(m_serialPanel.get());
+    m_connectionPage->setEthernetConnectionWidget(m_ethernetPanel.get());
+    m_ethernetPanelAction->setVisible(false);
+    m_serialPanel->setBaudRateVisible(false);
 }
 
 void MainWindow::connectActions()

@@ -12,11 +12,15 @@
 #include <memory>
 
 class AboutDialog;
+class ConnectionWidget;
+class EthernetConnectionWidget;
 class ImportModelSelectorWidget;
 class ManualMenuManager;
 class ModeSelection;
 class ModelSelectionWidget;
+class OperationProgress;
 class OpticalWindowReplacementWidget;
+class PasswordDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -26,6 +30,7 @@ class SensorEditionWidget;
 class SensorInformation;
 class SensorMonitorWidget;
 class SensorProfileModel;
+class SerialConnectionWidget;
 class SplashScreen;
 class VersionSelectionWidget;
 class WelcomeWindowWidget;
@@ -75,6 +80,7 @@ public:
 
     ImportModelSelectorWidget *importModelSelector() const { return m_importSelector; }
     AboutDialog *aboutDialog() const { return m_aboutDialog; }
+    ConnectionWidget *connectionPage() const { return m_connectionPage; }
 
 public slots:
     void xmlFileFormatButtonClicked();
@@ -100,6 +106,7 @@ private:
     void splashProgress(int value);
     void setupModelList();
     void setupToolBars();
+    void connectConnectionPage();
     void connectActions();
     void setupStatusBar();
     void updateStatusInformation();
@@ -113,12 +120,15 @@ private:
     void switchToWelcomeWindow();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    ConnectionWidget *m_connectionPage;
     AboutDialog *m_aboutDialog;
     SensorInformation *m_sensorInformation;
     WireConnectionDialog *m_wireConnectionDialog;
     OpticalWindowReplacementWidget *m_opticalWindowDialog;
     ImportModelSelectorWidget *m_importSelector;
     QString m_currentProjectFile;
+    QPointer<QAction> m_serialPanelAction;
+    QPointer<QAction> m_ethernetPanelAction;
     QPointer<WelcomeWindowWidget> m_welcome;
     QPointer<ModeSelection> m_mode;
     QPointer<ReportWidget> m_report;
@@ -132,8 +142,12 @@ private:
     QString m_firmwareText = QStringLiteral("--");
     QString m_currentLanguageCode = QStringLiteral("en");
     QString m_currentTitle;
+    std::unique_ptr<SerialConnectionWidget> m_serialPanel;
     VersionSelectionWidget *m_versionSelector;
     ModelSelectionWidget *m_modelSelector;
+    std::unique_ptr<EthernetConnectionWidget> m_ethernetPanel;
+    std::unique_ptr<OperationProgress> m_progress;
+    std::unique_ptr<PasswordDialog> m_passwordDialog;
     QLabel *m_informationLabel;
     QLabel *m_connectionIcon;
     QLabel *m_recordingLabel;

@@ -36,6 +36,32 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConnectionWidgetForm</name>
+    <message>
+        <source>Ethernet Connection</source>
+        <translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Mit Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect from device</source>
+        <translation>Vom Gerät trennen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -262,6 +288,92 @@
     </message>
 </context>
 <context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Verbleibende Zeit: Wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 Std. </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 Min. </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 Sek.</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Verbleibende Zeit: Etwa </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Passwort nicht korrekt !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>Geben Sie das 8-stellige Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>Geben Sie zum Anmelden das 8-stellige Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Passwort nicht korrekt!</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Geben Sie das neue Passwort ein und wiederholen Sie es zur Bestätigung.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Das Passwort ist leer.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Das Passwort braucht 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>
@@ -290,6 +402,32 @@
     <message>
         <source>Supported</source>
         <translation>Unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidget</name>
+    <message>
+        <source>-- press rescan --</source>
+        <translation>-- Neu suchen --</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidgetForm</name>
+    <message>
+        <source>Serial Connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Neu suchen</translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation>Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
+        <translation>Gerät trennen</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,32 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConnectionWidgetForm</name>
+    <message>
+        <source>Ethernet Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -262,6 +288,92 @@
     </message>
 </context>
 <context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>
@@ -289,6 +401,32 @@
     </message>
     <message>
         <source>Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidget</name>
+    <message>
+        <source>-- press rescan --</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidgetForm</name>
+    <message>
+        <source>Serial Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

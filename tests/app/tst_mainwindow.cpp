@@ -1,3 +1,5 @@
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "app/selectors/importmodelselectorwidget.h"
@@ -6,6 +8,8 @@
 #include "scriptedprompts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMenuBar>
@@ -193,6 +197,21 @@ private slots:
                                    action(window, "action_Open"), action(window, "action_Save")}));
         QVERIFY(window.findChild<QWidget *>("VersionSelectionWidget"));
         QVERIFY(window.findChild<QWidget *>("ModelSelectionWidget"));
+    }
+
+    void connectionToolBarShowsTheSerialPanel()
+    {
+        MainWindow window;
+        window.show();
+        auto *bar = window.findChild<QToolBar *>("connectionToolBar");
+        auto *serial = bar->findChild<SerialConnectionWidget *>();
+        auto *ethernet = bar->findChild<EthernetConnectionWidget *>();
+        QVERIFY(serial && ethernet);
+        QVERIFY(serial->isVisible());
+        QVERIFY(!ethernet->isVisible());
+        QVERIFY(!ethernet->findChild<QSpinBox *>("port_spinbox_")->isVisibleTo(ethernet));
+        QVERIFY(!serial->findChild<QComboBox *>("baude_combobox_")->isVisibleTo(serial));
+        QCOMPARE(serial->maximumWidth(), 270);
     }
 
     void titleNamesTheFile()
