@@ -91,7 +91,11 @@ private slots:
     {
         QSignalSpy ready(m_page, &ConnectionWidget::connexionReady);
         QSignalSpy info(m_page, &ConnectionWidget::information);
+        QStringList order;
+        connect(m_page, &ConnectionWidget::information, this, [&order] { order << "information"; });
+        connect(m_page, &ConnectionWidget::connexionReady, this, [&order] { order << "ready"; });
         m_page->connectDevice(1);
+        QCOMPARE(order, (QStringList{"information", "ready"}));
         QCOMPARE(info.count(), 1);
         QCOMPARE(info.first().at(0).toString(), QStringLiteral("open"));
         QCOMPARE(info.first().at(1).toString(),
