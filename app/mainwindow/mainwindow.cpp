@@ -216,8 +216,6 @@ void MainWindow::setupTemplateMenu(const QJsonArray &templates)
 
     if (templates.isEmpty()) {
         m_newConnection = connect(ui->action_New, &QAction::triggered, this, [this] { newTriggered(); });
-        if (m_welcome)
-            m_welcome->updateTemplateComboBox(templates);
         return;
     }
 
