@@ -4,11 +4,53 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr double OriginTolerance = 1e-12;
+
+// Unit directions of angles, exactly as QLineF::fromPolar gives them for length 1: scaled by a
+// distance they are bit for bit the point fromPolar gives for that distance. Outlines ask for the
+// same few thousand angles (one per step of their grid, a quarter degree apart at the finest) in
+// order, again and again, so each direction is computed once and kept in a table per thread. A
+// slot holds one angle, found by its quarter degrees: the steps of a grid take neighbouring slots.
+// The table starts zeroed (no start-up work per thread); a slot's key is the angle's bits mixed
+// with a NaN pattern, so that a zeroed slot matches no angle that is ever tabled.
+class DirectionTable
+{
+public:
+    QPointF direction(double angle)
+    {
+        if (!(std::abs(angle) < MaxTabledAngle))
+            return QLineF::fromPolar(1.0, angle).p2();
+        quint64 key = 0;
+        std::memcpy(&key, &angle, sizeof key);
+        key ^= EmptyKey;
+        Entry &entry = m_entries[unsigned(int(angle * SlotsPerDegree)) & (SlotCount - 1)];
+        if (entry.key != key) {
+            const QPointF unit = QLineF::fromPolar(1.0, angle).p2();
+            entry = Entry{key, unit.x(), unit.y()};
+        }
+        return QPointF(entry.x, entry.y);
+    }
+
+private:
+    static constexpr int SlotCount = 2048;
+    static constexpr double SlotsPerDegree = 4.0;
+    static constexpr double MaxTabledAngle = 1e6;
+    static constexpr quint64 EmptyKey = 0x7FF8DEADBEEF0001ull; // a NaN: never a tabled angle
+    struct Entry
+    {
+        quint64 key;
+        double x;
+        double y;
+    };
+    Entry m_entries[SlotCount];
+};
+
+thread_local DirectionTable directions;
 
 void registerRegionPointTypes()
 {
@@ -31,7 +73,8 @@ QPointF RegionPoint::polarPoint(double distance, double angle)
 {
     if (distance == 0.0)
         return QPointF(0.0, 0.0);
-    return QLineF::fromPolar(distance, angle).p2();
+    const QPointF unit = directions.direction(angle);
+    return QPointF(unit.x() * distance, unit.y() * distance);
 }
 
 void RegionPoint::setPolar(int newDistance, double newAngle)
