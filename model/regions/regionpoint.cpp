@@ -21,22 +21,30 @@ constexpr double OriginTolerance = 1e-12;
 class DirectionTable
 {
 public:
-    QPointF direction(double angle)
+    // The point at the distance in the angle's direction.
+    QPointF scaled(double angle, double distance)
     {
         if (!(std::abs(angle) < MaxTabledAngle))
-            return QLineF::fromPolar(1.0, angle).p2();
+            return QLineF::fromPolar(distance, angle).p2();
         quint64 key = 0;
         std::memcpy(&key, &angle, sizeof key);
         key ^= EmptyKey;
-        Entry &entry = m_entries[unsigned(int(angle * SlotsPerDegree)) & (SlotCount - 1)];
-        if (entry.key != key) {
-            const QPointF unit = QLineF::fromPolar(1.0, angle).p2();
-            entry = Entry{key, unit.x(), unit.y()};
-        }
-        return QPointF(entry.x, entry.y);
+        const Entry *entry = &m_entries[unsigned(int(angle * SlotsPerDegree)) & (SlotCount - 1)];
+        if (Q_UNLIKELY(entry->key != key))
+            entry = fill(angle, key);
+        return QPointF(entry->x * distance, entry->y * distance);
     }
 
 private:
+    struct Entry;
+    Q_NEVER_INLINE const Entry *fill(double angle, quint64 key)
+    {
+        const QPointF unit = QLineF::fromPolar(1.0, angle).p2();
+        Entry &entry = m_entries[unsigned(int(angle * SlotsPerDegree)) & (SlotCount - 1)];
+        entry = Entry{key, unit.x(), unit.y()};
+        return &entry;
+    }
+
     static constexpr int SlotCount = 2048;
     static constexpr double SlotsPerDegree = 4.0;
     static constexpr double MaxTabledAngle = 1e6;
@@ -50,6 +58,11 @@ private:
     Entry m_entries[SlotCount];
 };
 
+// The libraries are linked into executables only, so the table can live in the static
+// thread-local block and be reached without a look-up call.
+#if defined(__GNUC__)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local DirectionTable directions;
 
 void registerRegionPointTypes()
@@ -73,8 +86,7 @@ QPointF RegionPoint::polarPoint(double distance, double angle)
 {
     if (distance == 0.0)
         return QPointF(0.0, 0.0);
-    const QPointF unit = directions.direction(angle);
-    return QPointF(unit.x() * distance, unit.y() * distance);
+    return directions.scaled(angle, distance);
 }
 
 void RegionPoint::setPolar(int newDistance, double newAngle)
