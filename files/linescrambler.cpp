@@ -2,6 +2,8 @@
 
 #include "zwkeys.h"
 
+#include <array>
+
 QByteArray toLatin1Bytes(const QString &text)
 {
     return text.toLatin1();
@@ -35,9 +37,25 @@ QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled)
 {
     if (scrambled.isEmpty() || key.isEmpty())
         return QByteArray();
+    // Digit values by character, -1 for anything else.
+    static const auto values = [] {
+        std::array<signed char, 256> table {};
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = static_cast<signed char>(hexDigitValue(char(c)));
+        return table;
+    }();
     const int count = scrambled.size() / 2;
     QByteArray result(count, Qt::Uninitialized);
-    for (int i = 0; i < count; ++i)
-        result[i] = static_cast<char>(descrambledByteAt(key, scrambled, i));
+    const unsigned char *in = reinterpret_cast<const unsigned char *>(scrambled.constData());
+    char *out = result.data();
+    const int keyLength = key.size();
+    for (int i = 0, k = 0; i < count; ++i) {
+        const int high = values[in[2 * i]];
+        const int low = values[in[2 * i + 1]];
+        const int value = (high | low) < 0 ? 0 : (high << 4) | low;
+        out[i] = static_cast<char>(value ^ static_cast<unsigned char>(key.at(k)));
+        if (++k == keyLength)
+            k = 0;
+    }
     return result;
 }
