@@ -1,22 +1,28 @@
-#include "mainwindow.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/startup/applicationsetup.h"
+#include "app/startup/splashscreen.h"
 
 #include "areas/areapreview.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    if (softwareOpenGlRequested(argc, argv))
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
-    QApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
-    QApplication::setApplicationVersion(QStringLiteral("0.0.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zonewright.svg")));
+    qSetMessagePattern(QLatin1String(logMessagePattern));
+    setupApplication();
+    QApplication::setQuitOnLastWindowClosed(true);
 
     // Area tables show their thumbnails through the preview widget.
     AreaPreview::installAsAreaTablePreview();
 
-    MainWindow window;
+    SplashScreen splash;
+    splash.show();
+    MainWindow window(nullptr, &splash);
+    splash.finish(&window);
     window.show();
+    window.openCommandLineFile();
     return app.exec();
 }
