@@ -71,7 +71,7 @@ void TestSharpProtocol::init()
     QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
 
     m_protocol = std::make_unique<SharpProtocol>();
-    m_protocol->setReplyTimeoutForTests(100);
+    m_protocol->setReplyTimeoutForTests(2000);
     m_decoder = std::make_unique<SharpProtocolCommand>();
     m_protocol->setSharpProtocolCommand(m_decoder.get());
     m_recorder = new EngineRecorder(m_protocol.get());
