@@ -603,6 +603,7 @@ void AreaObject::setRegionColor(int id, QColor color)
 
 void AreaObject::setProtectionCount(int count)
 {
+    count = qBound(0, count, MaxRegionsOfKind);
     if (count == m_protectionCount) {
         return;
     }
@@ -612,6 +613,7 @@ void AreaObject::setProtectionCount(int count)
 
 void AreaObject::setWarningCount(int count)
 {
+    count = qBound(0, count, MaxRegionsOfKind);
     if (count == m_warningCount) {
         return;
     }

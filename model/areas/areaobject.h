@@ -52,6 +52,9 @@ public:
 
     // The kind argument that stands for every region (regionCount, setRegionsCount, removeRegion).
     static constexpr int AllRegions = -1;
+    // Regions of one kind an area can hold: the scanner's requests address a region of a kind
+    // by one hexadecimal digit.
+    static constexpr int MaxRegionsOfKind = 16;
 
     explicit AreaObject(QObject *parent = nullptr, AbstractRegionFactory *factory = nullptr);
     ~AreaObject() override;
