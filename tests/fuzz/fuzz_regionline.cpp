@@ -1,0 +1,41 @@
+// Region lines read into a region of each kind. Input: a kind selector byte, then the line.
+// Checks: what a region writes after reading reads back into a fresh region of the same
+// kind and writes the same text again (text -> region -> text -> region -> text).
+#include "fuzzsupport.h"
+#include "model/regions/regionobject.h"
+
+namespace {
+
+const RegionType::RegionTypeEnum kinds[] = {RegionType::ProtectionRegion, RegionType::WarningRegion,
+                                            RegionType::ReferenceRegion, RegionType::MutingRegion};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport::ensureApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1 || size > 64 * 1024)
+        return 0;
+    const RegionType::RegionTypeEnum kind = kinds[data[0] % 4];
+    const bool preserve = data[0] & 0x10;
+    const QString line = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
+
+    RegionObject region;
+    region.setZoneType(kind);
+    region.setContent(line, preserve ? QStringList{QStringLiteral("preserve")} : QStringList());
+    const QString written = region.content();
+
+    RegionObject again;
+    again.setZoneType(region.zoneType());
+    again.setContent(written);
+    const QString rewritten = again.content();
+    if (rewritten != written)
+        qWarning("written   %s\nrewritten %s", qPrintable(written.left(400)), qPrintable(rewritten.left(400)));
+    FuzzSupport::require(rewritten == written);
+    return 0;
+}
