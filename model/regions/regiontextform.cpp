@@ -150,8 +150,12 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         region.setMaxRange(*maxRange);
     if (rainFilter)
         region.setRainFilterEnable(*rainFilter == 1);
+    // A protection region's maximum range is the one its detection width gives: a line that
+    // sets the range without naming the width keeps the width the region has.
     if (minDetectionWidth)
         region.setMinDetectionWidth(*minDetectionWidth);
+    else if (maxRange && region.zoneType() == RegionType::ProtectionRegion)
+        region.setMinDetectionWidth(region.minDetectionWidth());
     if (points)
         region.readPointList(*points);
 }

@@ -290,13 +290,14 @@ void TestRegionTextForm::rangesFollowOnlyAnEarlierProtectionOrMutingType_data()
     QTest::addColumn<double>("minRange");
     QTest::addColumn<double>("maxRange");
 
-    QTest::newRow("protection type first") << 4 << "Type=3:MinRange=200:MaxRange=4000" << 200.0 << 4000.0;
+    // A protection region's maximum range is its detection width's (width 0: 2100).
+    QTest::newRow("protection type first") << 4 << "Type=3:MinRange=200:MaxRange=4000" << 200.0 << 2100.0;
     QTest::newRow("muting type first") << 3 << "Type=19:MinRange=300:MaxRange=3500" << 300.0 << 3500.0;
     QTest::newRow("type after the ranges") << 3 << "MinRange=200:MaxRange=4000:Type=3" << 10.0 << 5000.0;
     QTest::newRow("no type item") << 3 << "MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
     QTest::newRow("warning type") << 3 << "Type=4:MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
     QTest::newRow("reference type") << 3 << "Type=2:MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
-    QTest::newRow("ranges truncated towards zero") << 3 << "Type=3:MinRange=200.7:MaxRange=4000.5" << 200.0 << 4000.0;
+    QTest::newRow("ranges truncated towards zero") << 3 << "Type=19:MinRange=200.7:MaxRange=4000.5" << 200.0 << 4000.0;
     QTest::newRow("range in exponent form") << 19 << "Type=19:MaxRange=1.23457e+06" << 10.0 << 1234570.0;
     QTest::newRow("range that is no number") << 3 << "Type=3:MinRange=junk:MaxRange=4k" << 10.0 << 5000.0;
 }
