@@ -93,6 +93,7 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
     std::optional<int> rainFilter;
     std::optional<int> minDetectionWidth;
     std::optional<QStringView> points;
+    bool converted = false;
     PartScanner items(content, region.m_fieldSeparator);
     QStringView item;
     while (items.next(item)) {
@@ -111,6 +112,7 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
             // A value naming no region kind is not taken: the region keeps its kind.
             if (preserve || !RegionObject::isRegionKind(number))
                 continue;
+            converted = converted || number != int(region.zoneType());
             region.setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
             rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
         } else if (key == u"Id") {
@@ -151,10 +153,11 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
     if (rainFilter)
         region.setRainFilterEnable(*rainFilter == 1);
     // A protection region's maximum range is the one its detection width gives: a line that
-    // sets the range without naming the width keeps the width the region has.
+    // sets the range, or makes the region a protection region, without naming the width keeps
+    // the width the region has.
     if (minDetectionWidth)
         region.setMinDetectionWidth(*minDetectionWidth);
-    else if (maxRange && region.zoneType() == RegionType::ProtectionRegion)
+    else if ((maxRange || converted) && region.zoneType() == RegionType::ProtectionRegion)
         region.setMinDetectionWidth(region.minDetectionWidth());
     if (points)
         region.readPointList(*points);

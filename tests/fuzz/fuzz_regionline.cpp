@@ -1,6 +1,6 @@
 // Region lines read into a region of each kind. Input: a kind selector byte, then the line.
-// Checks: what a region writes after reading reads back into a fresh region of the same
-// kind and writes the same text again (text -> region -> text -> region -> text).
+// Checks: what a region writes after reading reads back into a fresh region made as the
+// first one was and writes the same text again (text -> region -> text -> region -> text).
 #include "fuzzsupport.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "model/regions/regionobject.h"
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     region->setContent(line, preserve ? QStringList{QStringLiteral("preserve")} : QStringList());
     const QString written = region->content();
 
-    const std::unique_ptr<RegionObject> again = makeRegion(region->zoneType());
+    const std::unique_ptr<RegionObject> again = makeRegion(kind);
     again->setContent(written);
     const QString rewritten = again->content();
     if (rewritten != written)
