@@ -152,12 +152,12 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         region.setMaxRange(*maxRange);
     if (rainFilter)
         region.setRainFilterEnable(*rainFilter == 1);
-    // A protection region's maximum range is the one its detection width gives: a line that
-    // sets the range, or makes the region a protection region, without naming the width keeps
-    // the width the region has.
+    // A protection region's maximum range is the one its detection width (and rain filter)
+    // gives: a line that sets the range or the rain filter, or makes the region a protection
+    // region, without naming the width keeps the width the region has.
     if (minDetectionWidth)
         region.setMinDetectionWidth(*minDetectionWidth);
-    else if ((maxRange || converted) && region.zoneType() == RegionType::ProtectionRegion)
+    else if ((maxRange || rainFilter || converted) && region.zoneType() == RegionType::ProtectionRegion)
         region.setMinDetectionWidth(region.minDetectionWidth());
     if (points)
         region.readPointList(*points);
