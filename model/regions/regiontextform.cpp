@@ -19,21 +19,23 @@ QChar *writeText(QChar *out, const QString &text)
     return out + text.size();
 }
 
-QChar *writeInt(QChar *out, int value)
+inline QChar *writeInt(QChar *out, int value)
 {
-    char digits[MaxIntChars];
-    int count = 0;
     // Through unsigned arithmetic, so that the smallest int has a magnitude too.
     unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        digits[count++] = char('0' + magnitude % 10u);
-        magnitude /= 10u;
-    } while (magnitude != 0u);
     if (value < 0)
         *out++ = QLatin1Char('-');
-    while (count > 0)
-        *out++ = QLatin1Char(digits[--count]);
-    return out;
+    int count = 1;
+    for (unsigned int rest = magnitude / 10u; rest != 0u; rest /= 10u)
+        ++count;
+    // Written from the last digit back, straight into place.
+    QChar *const end = out + count;
+    QChar *digit = end;
+    do {
+        *--digit = QLatin1Char(char('0' + magnitude % 10u));
+        magnitude /= 10u;
+    } while (magnitude != 0u);
+    return end;
 }
 
 void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
@@ -84,7 +86,8 @@ QString RegionTextForm::write(const RegionObject &region)
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
     QString out;
-    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + region.m_valueSeparator.size() + 6));
+    // Room for the items and for the widest point groups appendPoints() may write.
+    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
     appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
     appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
@@ -209,11 +212,23 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
     out.resize(start + perPoint * points.size());
     QChar *const begin = out.data();
     QChar *cursor = begin + start;
-    for (const RegionPoint &point : points) {
-        cursor = writeText(cursor, pointSeparator);
-        *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
-        cursor = writeText(cursor, valueSeparator);
-        cursor = writeInt(cursor, point.distance);
+    if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
+        // The separators every writer uses: one character each, stored without a copy call.
+        const QChar group = pointSeparator.front();
+        const QChar part = valueSeparator.front();
+        for (const RegionPoint &point : points) {
+            *cursor++ = group;
+            *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+            *cursor++ = part;
+            cursor = writeInt(cursor, point.distance);
+        }
+    } else {
+        for (const RegionPoint &point : points) {
+            cursor = writeText(cursor, pointSeparator);
+            *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+            cursor = writeText(cursor, valueSeparator);
+            cursor = writeInt(cursor, point.distance);
+        }
     }
     out.truncate(int(cursor - begin));
 }
