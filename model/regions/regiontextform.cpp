@@ -65,12 +65,17 @@ inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, 
     return true;
 }
 
-// Applies one group's flag and distance texts to its point.
-inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText)
+// Applies one group's flag and distance texts to its point; without positions the distance is
+// stored and the position left as it was.
+inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
 {
     const int distance = RegionTextForm::truncatedDistance(distanceText);
-    if (distance >= 0)
-        point.setDistance(distance);
+    if (distance >= 0) {
+        if (positions)
+            point.setDistance(distance);
+        else
+            point.distance = distance;
+    }
     if (distance <= 0)
         point.vertex = false;
     point.vertex = flag == u"1" && point.distance >= 1;
@@ -281,7 +286,7 @@ int RegionTextForm::truncatedDistance(QStringView text)
 }
 
 void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
-                                QStringView pointSeparator, QStringView valueSeparator)
+                                QStringView pointSeparator, QStringView valueSeparator, bool positions)
 {
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
         // The separators every writer uses: one pass over the characters.
@@ -296,7 +301,7 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
             QStringView flag;
             QStringView distanceText;
             if (nextPart(part, groupEnd, partSeparator, flag) && nextPart(part, groupEnd, partSeparator, distanceText))
-                applyGroup(points[i], flag, distanceText);
+                applyGroup(points[i], flag, distanceText, positions);
         }
         return;
     }
@@ -307,6 +312,6 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
         QStringView flag;
         QStringView distanceText;
         if (parts.next(flag) && parts.next(distanceText))
-            applyGroup(points[i], flag, distanceText);
+            applyGroup(points[i], flag, distanceText, positions);
     }
 }
