@@ -20,21 +20,23 @@ QChar *writeText(QChar *out, const QString &text)
     return out + text.size();
 }
 
-QChar *writeInt(QChar *out, int value)
+inline QChar *writeInt(QChar *out, int value)
 {
-    char digits[MaxIntChars];
-    int count = 0;
     // Through unsigned arithmetic, so that the smallest int has a magnitude too.
     unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        digits[count++] = char('0' + magnitude % 10u);
-        magnitude /= 10u;
-    } while (magnitude != 0u);
     if (value < 0)
         *out++ = QLatin1Char('-');
-    while (count > 0)
-        *out++ = QLatin1Char(digits[--count]);
-    return out;
+    int count = 1;
+    for (unsigned int rest = magnitude / 10u; rest != 0u; rest /= 10u)
+        ++count;
+    // Written from the last digit back, straight into place.
+    QChar *const end = out + count;
+    QChar *digit = end;
+    do {
+        *--digit = QLatin1Char(char('0' + magnitude % 10u));
+        magnitude /= 10u;
+    } while (magnitude != 0u);
+    return end;
 }
 
 void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
@@ -64,12 +66,17 @@ inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, 
     return true;
 }
 
-// Applies one group's flag and distance texts to its point.
-inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText)
+// Applies one group's flag and distance texts to its point; without positions the distance is
+// stored and the position left as it was.
+inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
 {
     const int distance = RegionTextForm::truncatedDistance(distanceText);
-    if (distance >= 0)
-        point.setDistance(distance);
+    if (distance >= 0) {
+        if (positions)
+            point.setDistance(distance);
+        else
+            point.distance = distance;
+    }
     if (distance <= 0)
         point.vertex = false;
     point.vertex = flag == u"1" && point.distance >= 1;
@@ -85,7 +92,8 @@ QString RegionTextForm::write(const RegionObject &region)
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
     QString out;
-    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + region.m_valueSeparator.size() + 6));
+    // Room for the items and for the widest point groups appendPoints() may write.
+    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
     appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
     appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
@@ -253,11 +261,23 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
     out.resize(start + perPoint * points.size());
     QChar *const begin = out.data();
     QChar *cursor = begin + start;
-    for (const RegionPoint &point : points) {
-        cursor = writeText(cursor, pointSeparator);
-        *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
-        cursor = writeText(cursor, valueSeparator);
-        cursor = writeInt(cursor, point.distance);
+    if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
+        // The separators every writer uses: one character each, stored without a copy call.
+        const QChar group = pointSeparator.front();
+        const QChar part = valueSeparator.front();
+        for (const RegionPoint &point : points) {
+            *cursor++ = group;
+            *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+            *cursor++ = part;
+            cursor = writeInt(cursor, point.distance);
+        }
+    } else {
+        for (const RegionPoint &point : points) {
+            cursor = writeText(cursor, pointSeparator);
+            *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+            cursor = writeText(cursor, valueSeparator);
+            cursor = writeInt(cursor, point.distance);
+        }
     }
     out.truncate(int(cursor - begin));
 }
@@ -310,7 +330,7 @@ int RegionTextForm::truncatedDistance(QStringView text)
 }
 
 void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
-                                QStringView pointSeparator, QStringView valueSeparator)
+                                QStringView pointSeparator, QStringView valueSeparator, bool positions)
 {
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
         // The separators every writer uses: one pass over the characters.
@@ -325,7 +345,7 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
             QStringView flag;
             QStringView distanceText;
             if (nextPart(part, groupEnd, partSeparator, flag) && nextPart(part, groupEnd, partSeparator, distanceText))
-                applyGroup(points[i], flag, distanceText);
+                applyGroup(points[i], flag, distanceText, positions);
         }
         return;
     }
@@ -336,6 +356,6 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
         QStringView flag;
         QStringView distanceText;
         if (parts.next(flag) && parts.next(distanceText))
-            applyGroup(points[i], flag, distanceText);
+            applyGroup(points[i], flag, distanceText, positions);
     }
 }

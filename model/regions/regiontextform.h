@@ -60,9 +60,10 @@ public:
     // point count. A group of fewer than two non-empty parts leaves its point alone. Otherwise a
     // distance of 0 or more (read as a decimal number and truncated) is set at the point's own
     // angle, a distance of 0 or below clears the vertex flag, and the flag then becomes true
-    // exactly when the first part is "1" and the point's distance is at least 1.
+    // exactly when the first part is "1" and the point's distance is at least 1. Without
+    // positions only the distances are stored; the caller derives the positions afterwards.
     static void readPoints(QStringView list, QVector<RegionPoint> &points,
-                           QStringView pointSeparator, QStringView valueSeparator);
+                           QStringView pointSeparator, QStringView valueSeparator, bool positions = true);
 
     // A number with or without fraction or exponent, truncated towards zero and held within
     // the range of int; false when the text is no number.

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -68,6 +69,8 @@ private slots:
     void otherFieldSeparator();
     void partScanner_data();
     void partScanner();
+    void readLineDerivesEveryPosition_data();
+    void readLineDerivesEveryPosition();
 };
 
 void TestRegionTextForm::writtenForm()
@@ -441,6 +444,57 @@ void TestRegionTextForm::partScanner()
     while (scanner.next(part))
         found.append(part.toString());
     QCOMPARE(found, parts);
+}
+
+// Positions are derived once while a line is read, by the reader or by the kind's normalize();
+// for every kind, a muting region with and without its master among them, each point of the
+// read region sits where its distance and angle put it.
+void TestRegionTextForm::readLineDerivesEveryPosition_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withMaster");
+
+    QTest::newRow("protection") << int(RegionType::ProtectionRegion) << false;
+    QTest::newRow("warning") << int(RegionType::WarningRegion) << false;
+    QTest::newRow("reference") << int(RegionType::ReferenceRegion) << false;
+    QTest::newRow("muting without master") << int(RegionType::MutingRegion) << false;
+    QTest::newRow("muting with master") << int(RegionType::MutingRegion) << true;
+    QTest::newRow("no kind") << -1 << false;
+}
+
+void TestRegionTextForm::readLineDerivesEveryPosition()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withMaster);
+
+    auto source = makeRegion(RegionType::ProtectionRegion, 0);
+    source->setPoints(outline(source->points()));
+    // The line names no kind, so that the target keeps its own.
+    QString line = source->content();
+    line.remove(QRegularExpression(QStringLiteral("^Type=[0-9]+:")));
+
+    auto target = makeRegion(RegionType::RegionTypeEnum(kind), 0);
+    auto master = makeRegion(RegionType::ProtectionRegion, 0);
+    if (withMaster) {
+        master->setPoints(outline(master->points()));
+        target->setMasterRegion(QSharedPointer<AbstractRegionObject>(master.release()));
+    }
+    // Points far out first, so that a position left from before would show.
+    QVector<RegionPoint> far = target->points();
+    for (RegionPoint &point : far)
+        point.setDistance(3000);
+    target->setPoints(far);
+    target->setContent(line);
+
+    QCOMPARE(target->pointCount(), source->pointCount());
+    int outlined = 0;
+    for (int i = 0; i < target->pointCount(); ++i) {
+        const RegionPoint point = target->point(i);
+        const QPointF expected = RegionPoint::polarPoint(point.distance, point.angle);
+        QVERIFY2(point.position == expected, qPrintable(QStringLiteral("step %1").arg(i)));
+        outlined += point.distance > 0 ? 1 : 0;
+    }
+    QVERIFY(outlined > 0);
 }
 
 QTEST_GUILESS_MAIN(TestRegionTextForm)
