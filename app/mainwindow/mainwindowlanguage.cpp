@@ -72,7 +72,10 @@ void MainWindow::switchLanguage(bool state, const QString &code, const QString &
     if (!loadLanguage(code))
         return;
     QCoreApplication::installTranslator(&m_translator);
-    QSettings().setValue(QLatin1String(languageKey), storedValue);
+    // Written only when it changes: every start passes here, and a write costs a disk sync.
+    QSettings settings;
+    if (settings.value(QLatin1String(languageKey)).toString() != storedValue)
+        settings.setValue(QLatin1String(languageKey), storedValue);
 }
 
 void MainWindow::actionEnglishToggled(bool state)
