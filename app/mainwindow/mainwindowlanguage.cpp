@@ -143,5 +143,5 @@ void MainWindow::xmlFileFormatButtonClicked()
     if (!result.isEmpty() && code != QLatin1String("en"))
         result = openXmlFormatFile(QStringLiteral("en"));
     if (!result.isEmpty())
-        UiPrompts::instance()->critical(const_cast<MainWindow *>(this), QCoreApplication::applicationName(), result);
+        UiPrompts::instance()->critical(this, QCoreApplication::applicationName(), result);
 }
