@@ -27,8 +27,29 @@ function(zw_add_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${ZW_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   if(ZW_PCH)
-    target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QtGui/QtGui>)
+    zw_use_library_pch(${name})
   endif()
+endfunction()
+
+# Every library reuses one precompiled header, built once, of the Qt classes that most of their
+# files include. Whole-module headers would make it several times larger, and every file pays
+# for loading it, the small ones more than they gain.
+function(zw_use_library_pch target)
+  if(NOT TARGET zw_lib_pch)
+    set(_anchor "${CMAKE_BINARY_DIR}/zw_lib_pch_anchor.cpp")
+    if(NOT EXISTS "${_anchor}")
+      file(WRITE "${_anchor}" "// anchor for the shared library pch\n")
+    endif()
+    add_library(zw_lib_pch STATIC "${_anchor}")
+    set_target_properties(zw_lib_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(zw_lib_pch PUBLIC Qt5::Core Qt5::Gui)
+    target_precompile_headers(zw_lib_pch PRIVATE
+      <QByteArray> <QColor> <QCoreApplication> <QDebug> <QFile> <QHash> <QJsonArray> <QJsonDocument>
+      <QJsonObject> <QJsonValue> <QLineF> <QList> <QLoggingCategory> <QMap> <QMetaType> <QObject>
+      <QPainterPath> <QPointF> <QPointer> <QPolygonF> <QRectF> <QSet> <QSharedPointer> <QSize>
+      <QString> <QStringList> <QVariant> <QVector> <QtGlobal> <QtMath>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM zw_lib_pch)
 endfunction()
 
 # Compiled-in resources (icons, pictures, translations) go straight into each executable,

@@ -3,6 +3,10 @@
 namespace {
 constexpr quint16 reflectedPolynomial = 0x8408;
 constexpr quint16 msbFirstPolynomial = 0x1021;
+constexpr int registerWidth = 16;
+
+constexpr CrcSlicing::Tables reflectedTables = CrcSlicing::reflectedTables(reflectedPolynomial);
+constexpr CrcSlicing::Tables msbFirstTables = CrcSlicing::msbFirstTables(msbFirstPolynomial, registerWidth);
 }
 
 KCRC16Calculator::KCRC16Calculator()
@@ -21,34 +25,20 @@ void KCRC16Calculator::configure(int mode, int initialValue, bool invertResult, 
 
 void KCRC16Calculator::buildTable()
 {
-    for (int i = 0; i < 256; ++i) {
-        if (m_mode == 1) {
-            quint16 value = quint16(i);
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 1) ? quint16((value >> 1) ^ reflectedPolynomial) : quint16(value >> 1);
-            m_table[size_t(i)] = value;
-        } else {
-            quint16 value = quint16(i << 8);
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 0x8000) ? quint16((value << 1) ^ msbFirstPolynomial) : quint16(value << 1);
-            m_table[size_t(i)] = value;
-        }
-    }
+    m_table = m_mode == 1 ? &reflectedTables : &msbFirstTables;
 }
 
 QByteArray KCRC16Calculator::calculate(const QByteArray &data, int width)
 {
-    quint16 crc = quint16(m_initialValue & 0xFFFF);
-    for (const char c : data) {
-        const quint8 byte = quint8(c);
-        if (m_mode == 1)
-            crc = quint16((crc >> 8) ^ m_table[(crc ^ byte) & 0xFF]);
-        else
-            crc = quint16((crc << 8) ^ m_table[((crc >> 8) ^ byte) & 0xFF]);
-    }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    const std::size_t size = std::size_t(data.size());
+    const std::uint32_t start = std::uint32_t(m_initialValue) & 0xFFFFu;
+    quint16 crc = m_mode == 1
+        ? quint16(CrcSlicing::reflected(*m_table, start, bytes, size))
+        : quint16(CrcSlicing::msbFirst(*m_table, start << registerWidth, bytes, size) >> registerWidth);
     if (m_invertResult)
         crc = quint16(~crc);
     if (m_swapBytes)
         crc = quint16((crc << 8) | (crc >> 8));
-    return QByteArray::number(crc, 16).rightJustified(width, '0').toUpper();
+    return CrcSlicing::upperHex(crc, width);
 }

@@ -62,7 +62,11 @@ int AbstractAreaTableModel::columnCount(const QModelIndex &parent) const
 
 QSize AbstractAreaTableModel::labelSize() const
 {
-    return QFontMetrics(m_labelFieldFont).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
+    if (!m_labelSizeKnown) {
+        m_labelSize = QFontMetrics(m_labelFieldFont).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
+        m_labelSizeKnown = true;
+    }
+    return m_labelSize;
 }
 
 QVariant AbstractAreaTableModel::data(const QModelIndex &index, int role) const
@@ -471,6 +475,7 @@ void AbstractAreaTableModel::setCleanColor(QColor arg)
 
 void AbstractAreaTableModel::setLabelFieldFont(QFont font)
 {
+    m_labelSizeKnown = false;
     if (restyle(m_labelFieldFont, font, LabelColumn, {Qt::FontRole, Qt::SizeHintRole}))
         emit labelFieldFontChanged(font);
 }

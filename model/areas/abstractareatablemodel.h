@@ -199,6 +199,9 @@ private:
     QString m_tableSeparator;
     int m_stateFieldWidth = 10;
     QFont m_labelFieldFont;
+    // Size of the label text in that font, measured once per font: views ask it for every row.
+    mutable QSize m_labelSize;
+    mutable bool m_labelSizeKnown = false;
     int m_previewFieldWidth = 100;
     QString m_remoteBackup;
     bool m_mutingEnabled = false;

@@ -34,12 +34,22 @@ QString AreaTextForm::write(const AreaObject &area)
     item("WarningCount", QString::number(area.regionCount(RegionType::WarningRegion)));
     item("DualProtection", flag(area.m_dualProtection));
     text += area.m_fieldSeparator;
-    QStringList regionLines;
-    regionLines.reserve(area.size());
+    // The region lines, joined by the field separator, straight into the text.
+    bool first = true;
     for (const auto &region : area) {
-        regionLines.append(region ? region->content() : QString());
+        if (!first) {
+            text += area.m_fieldSeparator;
+        }
+        first = false;
+        if (region) {
+            const QString line = region->content();
+            if (text.capacity() < text.size() + line.size()) {
+                // Room for this line and as long a line for each region still to come.
+                text.reserve(text.size() + line.size() * (area.size() + 1));
+            }
+            text += line;
+        }
     }
-    text += regionLines.join(area.m_fieldSeparator);
     return text;
 }
 

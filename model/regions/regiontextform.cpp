@@ -48,6 +48,32 @@ QString doubleText(double value)
     return QString::number(value, 'g', 6);
 }
 
+// The next non-empty part of [position, end) split at one character, as PartScanner finds it
+// for a one-character separator; false when none is left.
+inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, QStringView &part)
+{
+    while (position < end && *position == separator)
+        ++position;
+    if (position == end)
+        return false;
+    const QChar *const begin = position;
+    while (position < end && *position != separator)
+        ++position;
+    part = QStringView(begin, position);
+    return true;
+}
+
+// Applies one group's flag and distance texts to its point.
+inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText)
+{
+    const int distance = RegionTextForm::truncatedDistance(distanceText);
+    if (distance >= 0)
+        point.setDistance(distance);
+    if (distance <= 0)
+        point.vertex = false;
+    point.vertex = flag == u"1" && point.distance >= 1;
+}
+
 } // namespace
 
 QString RegionTextForm::write(const RegionObject &region)
@@ -145,15 +171,8 @@ RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator
 qsizetype RegionTextForm::PartScanner::findSeparator() const
 {
     if (m_separator.size() == 1) {
-        // The usual one-character separators: a plain scan, without a call per part.
-        const QChar separator = m_separator.front();
-        const QChar *const begin = m_text.data();
-        const QChar *const end = begin + m_text.size();
-        for (const QChar *c = begin + m_position; c < end; ++c) {
-            if (*c == separator)
-                return c - begin;
-        }
-        return -1;
+        // The usual one-character separators: Qt's vectorised character search.
+        return m_position >= m_text.size() ? -1 : m_text.indexOf(m_separator.front(), m_position);
     }
     return m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
 }
@@ -201,6 +220,16 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
 
 int RegionTextForm::countGroups(QStringView list, QStringView pointSeparator)
 {
+    if (pointSeparator.size() == 1) {
+        const QChar separator = pointSeparator.front();
+        const QChar *position = list.data();
+        const QChar *const end = position + list.size();
+        QStringView group;
+        int count = 0;
+        while (nextPart(position, end, separator, group))
+            ++count;
+        return count;
+    }
     PartScanner scanner(list, pointSeparator);
     QStringView group;
     int count = 0;
@@ -239,20 +268,30 @@ int RegionTextForm::truncatedDistance(QStringView text)
 void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
                                 QStringView pointSeparator, QStringView valueSeparator)
 {
+    if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
+        // The separators every writer uses: one pass over the characters.
+        const QChar groupSeparator = pointSeparator.front();
+        const QChar partSeparator = valueSeparator.front();
+        const QChar *position = list.data();
+        const QChar *const end = position + list.size();
+        QStringView group;
+        for (int i = 0; i < points.size() && nextPart(position, end, groupSeparator, group); ++i) {
+            const QChar *part = group.data();
+            const QChar *const groupEnd = part + group.size();
+            QStringView flag;
+            QStringView distanceText;
+            if (nextPart(part, groupEnd, partSeparator, flag) && nextPart(part, groupEnd, partSeparator, distanceText))
+                applyGroup(points[i], flag, distanceText);
+        }
+        return;
+    }
     PartScanner groups(list, pointSeparator);
     QStringView group;
     for (int i = 0; i < points.size() && groups.next(group); ++i) {
         PartScanner parts(group, valueSeparator);
         QStringView flag;
         QStringView distanceText;
-        if (!parts.next(flag) || !parts.next(distanceText))
-            continue;
-        RegionPoint &point = points[i];
-        const int distance = truncatedDistance(distanceText);
-        if (distance >= 0)
-            point.setDistance(distance);
-        if (distance <= 0)
-            point.vertex = false;
-        point.vertex = flag == u"1" && point.distance >= 1;
+        if (parts.next(flag) && parts.next(distanceText))
+            applyGroup(points[i], flag, distanceText);
     }
 }

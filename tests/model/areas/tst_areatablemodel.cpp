@@ -11,6 +11,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
 
 using namespace AreaTableFixture;
 
@@ -64,6 +65,9 @@ private slots:
     void stateColoursAndTexts();
     void clearErrorsRepaintsOnlyRowsWithError();
     void dirtyStateFollowsEveryChange();
+    void validityFollowsEveryChange_data();
+    void validityFollowsEveryChange();
+    void labelSizeFollowsFont();
     void copyCutAndPaste();
     void pasteBudget_data();
     void pasteBudget();
@@ -393,6 +397,72 @@ void TestAreaTableModel::dirtyStateFollowsEveryChange()
     QVERIFY(table.isAreaDirty(1));
     table.setLocalAreaContent(1, table.localAreaContent(2));
     QVERIFY(!table.isAreaDirty(1));
+}
+
+// Validity and the state colour are cached per row as well: after a cached read, every way of
+// changing the local area must show in the next one.
+void TestAreaTableModel::validityFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("validBefore");
+
+    QTest::newRow("region filled") << QStringLiteral("fill") << false;
+    QTest::newRow("region cleared") << QStringLiteral("clear") << true;
+    QTest::newRow("area text of an empty row") << QStringLiteral("text") << true;
+    QTest::newRow("undo of the fill") << QStringLiteral("undo") << true;
+    QTest::newRow("minimum range beyond the outline") << QStringLiteral("minRange") << true;
+    QTest::newRow("reset to the remote copy") << QStringLiteral("reset") << true;
+}
+
+void TestAreaTableModel::validityFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, validBefore);
+
+    AreaTableModel table;
+    setUp(table, 3);
+    const QSharedPointer<AreaObject> local = table.localArea(1);
+    if (validBefore)
+        fillRegion(*local, 0, 1000);
+    const QModelIndex state = table.index(1, AbstractAreaTableModel::StateColumn);
+    const QColor colourBefore = validBefore ? table.dirtyColor() : table.cleanColor();
+    const QColor colourAfter = validBefore ? table.cleanColor() : table.dirtyColor();
+    QCOMPARE(table.isAreaValid(1), validBefore);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), colourBefore);
+
+    if (change == QLatin1String("fill"))
+        fillRegion(*local, 0, 1000);
+    else if (change == QLatin1String("clear"))
+        local->regionObjectAt(0)->clearPoints();
+    else if (change == QLatin1String("text"))
+        table.setLocalAreaContent(1, table.localAreaContent(2));
+    else if (change == QLatin1String("undo"))
+        table.undo(1);
+    else if (change == QLatin1String("minRange"))
+        table.setMinRange(5000);
+    else if (change == QLatin1String("reset"))
+        table.resetArea(1);
+
+    QCOMPARE(table.isAreaValid(1), !validBefore);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), colourAfter);
+    QCOMPARE(table.data(state, Qt::ToolTipRole).toString(),
+             validBefore ? QString() : QStringLiteral("Area is valid"));
+}
+
+// The label size is measured once per font; a new font after a read must show.
+void TestAreaTableModel::labelSizeFollowsFont()
+{
+    AreaTableModel table;
+    table.setItemCount(2);
+    const QModelIndex label = table.index(1, AbstractAreaTableModel::LabelColumn);
+    for (int points : {12, 30, 8}) {
+        const QFont font(QStringLiteral("Liberation Sans"), points);
+        table.setLabelFieldFont(font);
+        const QSize expected = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
+        QCOMPARE(table.data(label, Qt::SizeHintRole).toSize(), expected);
+        QCOMPARE(table.headerData(AbstractAreaTableModel::LabelColumn, Qt::Vertical, Qt::SizeHintRole).toSize(),
+                 expected);
+    }
 }
 
 void TestAreaTableModel::copyCutAndPaste()
