@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "files/linescrambler.h"
+#include "files/common/linescrambler.h"
 
 // Known pairs are worked out by hand from the key "Wrelb" (0x57 0x72 0x65 0x6c 0x62).
 class TestLineScrambler : public QObject

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "files/safetyprojectfile05.h"
+#include "files/project/safetyprojectfile05.h"
 #include "model/records/generalsetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/safetysensorsettings.h"

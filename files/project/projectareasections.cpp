@@ -1,8 +1,8 @@
-#include "files/projectareasections.h"
+#include "files/project/projectareasections.h"
 
-#include "files/projectfilemaps.h"
-#include "files/projectlinesource.h"
-#include "files/projectlinewriter.h"
+#include "files/project/projectfilemaps.h"
+#include "files/project/projectlinesource.h"
+#include "files/project/projectlinewriter.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/areasequencesetting.h"

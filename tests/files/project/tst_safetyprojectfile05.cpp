@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "files/filesuffixes.h"
-#include "files/safetyprojectfile05.h"
+#include "files/common/filesuffixes.h"
+#include "files/project/safetyprojectfile05.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"

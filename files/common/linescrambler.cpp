@@ -1,4 +1,4 @@
-#include "files/linescrambler.h"
+#include "files/common/linescrambler.h"
 
 #include "zwkeys.h"
 

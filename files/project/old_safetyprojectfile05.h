@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/safetyprojectfile05.h"
+#include "files/project/safetyprojectfile05.h"
 
 class AreaObject;
 class RegionFactory;

@@ -1,4 +1,4 @@
-#include "files/projectlinewriter.h"
+#include "files/project/projectlinewriter.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "areatablefixture.h"
-#include "files/linescrambler.h"
-#include "files/safetyprojectfile05.h"
+#include "files/common/linescrambler.h"
+#include "files/project/safetyprojectfile05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"

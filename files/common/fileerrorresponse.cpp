@@ -1,4 +1,4 @@
-#include "files/fileerrorresponse.h"
+#include "files/common/fileerrorresponse.h"
 
 FileErrorResponse::FileErrorResponse(const QString &message, int code)
     : message(message.trimmed().isEmpty() ? QString() : message)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/fileerrorresponse.h"
+#include "files/common/fileerrorresponse.h"
 
 #include <QObject>
 #include <QSharedPointer>

@@ -1,8 +1,8 @@
-#include "files/projectsettingssections.h"
+#include "files/project/projectsettingssections.h"
 
-#include "files/projectfilemaps.h"
-#include "files/projectlinesource.h"
-#include "files/projectlinewriter.h"
+#include "files/project/projectfilemaps.h"
+#include "files/project/projectlinesource.h"
+#include "files/project/projectlinewriter.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/generalsetting.h"

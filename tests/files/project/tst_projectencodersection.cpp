@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "files/safetyprojectfile05.h"
+#include "files/project/safetyprojectfile05.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"

@@ -1,4 +1,4 @@
-#include "files/projectlinesource.h"
+#include "files/project/projectlinesource.h"
 
 #include <QStringList>
 

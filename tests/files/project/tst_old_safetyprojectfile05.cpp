@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "areatablefixture.h"
-#include "files/old_safetyprojectfile05.h"
+#include "files/project/old_safetyprojectfile05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"

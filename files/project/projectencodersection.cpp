@@ -1,8 +1,8 @@
-#include "files/projectencodersection.h"
+#include "files/project/projectencodersection.h"
 
-#include "files/projectfilemaps.h"
-#include "files/projectlinesource.h"
-#include "files/projectlinewriter.h"
+#include "files/project/projectfilemaps.h"
+#include "files/project/projectlinesource.h"
+#include "files/project/projectlinewriter.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "areatablefixture.h"
-#include "files/safetyprojectfile05.h"
+#include "files/project/safetyprojectfile05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"

@@ -1,4 +1,4 @@
-#include "files/projectfilemaps.h"
+#include "files/project/projectfilemaps.h"
 
 #include <utility>
 

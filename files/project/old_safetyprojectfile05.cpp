@@ -1,6 +1,6 @@
-#include "files/old_safetyprojectfile05.h"
+#include "files/project/old_safetyprojectfile05.h"
 
-#include "files/projectareasections.h"
+#include "files/project/projectareasections.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"

@@ -1,4 +1,4 @@
-#include "files/filesuffixes.h"
+#include "files/common/filesuffixes.h"
 
 QString rwmSuffix() { return QStringLiteral("rwm"); }
 QString rwtSuffix() { return QStringLiteral("rwt"); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/isafetyprojectfile.h"
-#include "files/projectlinesource.h"
+#include "files/project/isafetyprojectfile.h"
+#include "files/project/projectlinesource.h"
 #include "model/areas/areatablemodel.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "files/isafetyprojectfile.h"
+#include "files/project/isafetyprojectfile.h"
 
 ISafetyProjectFile::ISafetyProjectFile(QObject *parent)
     : QObject(parent)
