@@ -248,8 +248,16 @@ MeasurementInfo SafetyMeasureFile05::readHeader()
     QHash<QString, QString> values;
     if (m_device && m_device->seek(0)) {
         m_lineTooLong = false;
+        // The section header "[UdpCommunication]" only matters when the model is not given:
+        // the pass ends once every header tag is found, unless the model's value is empty.
+        auto done = [&values, &tagKeys, &udpKey] {
+            if (values.size() == tagKeys.size())
+                return true;
+            const bool modelGiven = values.contains(QStringLiteral("model")) && !values.value(QStringLiteral("model")).isEmpty();
+            return modelGiven && values.size() == tagKeys.size() - (values.contains(udpKey) ? 0 : 1);
+        };
         QString line = readTextLine();
-        while (values.size() < tagKeys.size()) {
+        while (!done()) {
             const QString key = tagKeys.value(line.trimmed().toLower());
             if (!key.isEmpty() && !values.contains(key)) {
                 const QString value = readTextLine();
@@ -443,7 +451,9 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
         emit initProgress(progress, clock.elapsed() / progress * (100 - progress));
     };
 
+    constexpr int ChunkSize = 1 << 20;
     QByteArray buffer;
+    buffer.reserve(2 * ChunkSize);
     qint64 base = 0;
     int pos = 0;
     bool lineStart = true;
@@ -461,24 +471,26 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
                     found(base + pos);
                 lineStart = false;
             }
-            const int lineEnd = buffer.indexOf('\n', pos);
-            if (lineEnd < 0) {
+            const void *lineEnd = std::memchr(buffer.constData() + pos, '\n', size_t(buffer.size() - pos));
+            if (!lineEnd) {
                 pos = buffer.size();
                 break;
             }
-            pos = lineEnd + 1;
+            pos = int(static_cast<const char *>(lineEnd) - buffer.constData()) + 1;
             lineStart = true;
         }
         if (end)
             break;
-        buffer.remove(0, pos);
+        // Keep the unread rest, then read the next piece straight behind it.
+        const int rest = buffer.size() - pos;
+        std::memmove(buffer.data(), buffer.constData() + pos, size_t(rest));
         base += pos;
         pos = 0;
-        const QByteArray chunk = file.read(1 << 20);
-        if (chunk.isEmpty())
+        buffer.resize(rest + ChunkSize);
+        const qint64 count = file.read(buffer.data() + rest, ChunkSize);
+        buffer.resize(rest + int(std::max<qint64>(count, 0)));
+        if (count <= 0)
             end = true;
-        else
-            buffer.append(chunk);
     }
     emit initProgress(100, -1);
     qint64 count = 0;

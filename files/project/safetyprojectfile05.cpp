@@ -22,6 +22,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 using SafetyData::SafetySensorSettings;
 
@@ -358,7 +359,8 @@ QByteArray SafetyProjectFile05::readRawLine()
     QByteArray raw;
     if (m_inMemory) {
         const int start = m_position;
-        const int end = m_content.indexOf('\n', start);
+        const void *found = std::memchr(m_content.constData() + start, '\n', size_t(m_content.size() - start));
+        const int end = found ? int(static_cast<const char *>(found) - m_content.constData()) : -1;
         const int length = (end < 0 ? m_content.size() : end) - start;
         m_position = end < 0 ? m_content.size() : end + 1;
         if (length > MaxLineLength)
