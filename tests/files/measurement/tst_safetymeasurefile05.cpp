@@ -118,6 +118,27 @@ QString describe(const MeasurementData &d)
             bits(s.mutingStateOssd), bits(s.resetRequest), steps.join(QLatin1Char(',')));
 }
 
+// What the indexing task reports, received on the test's thread (the task emits from a pool
+// thread, so the connections are queued).
+struct IndexWatch {
+    QObject context;
+    QList<QPair<int, qlonglong>> progress;
+    qlonglong count = -1;
+
+    explicit IndexWatch(SafetyMeasureFile05 &file)
+    {
+        QObject::connect(&file, &SafetyMeasureFile05::initProgress, &context,
+            [this](int percent, qlonglong left) { progress.append({ percent, left }); });
+        QObject::connect(&file, &SafetyMeasureFile05::onTotalRecordsCountReady, &context,
+            [this](qlonglong total) { count = total; });
+    }
+
+    bool wait()
+    {
+        return QTest::qWaitFor([this] { return count >= 0; }, 10000);
+    }
+};
+
 } // namespace
 
 // The measurement file: header, records, record index and safe recording.
@@ -151,12 +172,17 @@ private:
         if (!file.open(path, scrambled))
             return -1;
         file.readHeader();
-        QSignalSpy ready(&file, &SafetyMeasureFile05::onTotalRecordsCountReady);
+        IndexWatch watch(file);
         file.indexRecords();
-        // The task may finish before a wait would begin: poll the count instead.
-        if (!QTest::qWaitFor([&ready] { return ready.count() > 0; }, 10000))
-            return -1;
-        return ready.first().first().toLongLong();
+        return watch.wait() ? watch.count : -1;
+    }
+
+    // Indexes again and returns what the task reported.
+    QList<QPair<int, qlonglong>> indexProgress(SafetyMeasureFile05 &file)
+    {
+        IndexWatch watch(file);
+        file.indexRecords();
+        return watch.wait() ? watch.progress : QList<QPair<int, qlonglong>>();
     }
 
 private slots:
@@ -417,10 +443,11 @@ private slots:
         QCOMPARE(expected.size(), 12);
 
         SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
-        QSignalSpy progress(&reader, &SafetyMeasureFile05::initProgress);
         QCOMPARE(openAndIndex(reader, path, scrambled), 12);
         QCOMPARE(reader.recordPositions(), expected);
-        QCOMPARE(progress.last(), QList<QVariant>({ 100, qlonglong(-1) }));
+        const QList<QPair<int, qlonglong>> progress = indexProgress(reader);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), qMakePair(100, qlonglong(-1)));
 
         QSignalSpy position(&reader, &SafetyMeasureFile05::onStartPositionChanged);
         reader.seekRecord(12);
@@ -504,9 +531,9 @@ private slots:
             SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
             QVERIFY(reader.open(path, false));
             reader.readHeader();
-            QSignalSpy ready(&reader, &SafetyMeasureFile05::onTotalRecordsCountReady);
+            IndexWatch watch(reader);
             reader.indexRecords();
-            QVERIFY(QTest::qWaitFor([&ready] { return ready.count() > 0; }, 10000));
+            QVERIFY(watch.wait());
             reader.seekRecord(0);
             for (int i = 0; i < 4; ++i)
                 reader.readRecord();
