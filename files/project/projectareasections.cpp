@@ -86,7 +86,7 @@ void ProjectAreaSections::readAreaSequence(ProjectLineSource &in, AreaSequenceSe
 }
 
 void ProjectAreaSections::writeAreas(ProjectLineWriter &out, const QVector<QSharedPointer<AreaObject>> &areas,
-    const QVector<int> &selection)
+    const QVector<int> &selection, bool plain)
 {
     out.line(header("areas"));
     for (const QSharedPointer<AreaObject> &area : areas) {
@@ -95,7 +95,9 @@ void ProjectAreaSections::writeAreas(ProjectLineWriter &out, const QVector<QShar
         if (!selection.isEmpty() && !(area->isReferenceArea() && area->isEnabled())
             && !selection.contains(area->id() - 1))
             continue;
-        const QString text = area->content();
+        QString text = area->content();
+        if (plain)
+            text = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
         // The text form keeps its own separators out of the comment; what is left to refuse is
         // text that Latin-1 cannot carry.
         if (!out.acceptText(QStringLiteral("Comment of area %1").arg(area->id()), text, QString()))

@@ -25,8 +25,10 @@ public:
     // With an empty selection every area is written; otherwise the enabled reference areas and
     // the areas whose number minus one is in the selection. Null entries are skipped. Refuses an
     // area whose text a project file cannot store.
+    // Written plain, the text's empty lines are left out: a blank line would end the section,
+    // and the reader skips empty lines of an area's text anyway.
     static void writeAreas(ProjectLineWriter &out, const QVector<QSharedPointer<AreaObject>> &areas,
-        const QVector<int> &selection);
+        const QVector<int> &selection, bool plain);
 
     // The texts of the "[Areas]" section by area number, as read; a text goes on the row of its
     // number. An area number above MaxAreaNumber makes the section damaged: error receives a

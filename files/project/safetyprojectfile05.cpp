@@ -519,7 +519,7 @@ bool SafetyProjectFile05::writeAreasSection(const QVector<QSharedPointer<AreaObj
         return false;
     }
     ProjectLineWriter out;
-    ProjectAreaSections::writeAreas(out, areas, m_areaSelection);
+    ProjectAreaSections::writeAreas(out, areas, m_areaSelection, !m_scrambled);
     if (out.isRefused()) {
         m_refusal = out.refusal();
         return false;

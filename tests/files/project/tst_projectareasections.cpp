@@ -223,6 +223,31 @@ private slots:
             QCOMPARE(back.remoteAreaContent(row), table.remoteAreaContent(row));
     }
 
+    void areaWithoutRegionsWrittenPlain()
+    {
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 3);
+        QVector<QSharedPointer<AreaObject>> areas { table.localArea(0), QSharedPointer<AreaObject>::create(),
+            table.localArea(2) };
+        areas.at(1)->setId(1);
+        areas.at(1)->setComment(QStringLiteral("bare"));
+        areas.at(2)->setComment(QStringLiteral("after"));
+        QVERIFY(areas.at(1)->content().endsWith(QLatin1Char('\n')));
+        const QString path = m_dir.filePath(QStringLiteral("bare.nvb"));
+        SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+        QVERIFY(writer.open(path, false));
+        writer.writeAreas(areas);
+        QVERIFY(writer.close());
+
+        AreaTableModel back;
+        AreaTableFixture::setUp(back, 1);
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        QVERIFY(reader.open(path, false));
+        reader.setAreaModel(&back);
+        QCOMPARE(reader.readAreas().size(), 3);
+        QCOMPARE(rowComments(back), QStringLiteral(",bare,after"));
+    }
+
     void areaSelection()
     {
         AreaTableModel table;
