@@ -51,5 +51,6 @@ void JsonListSelector::selectValue(int value)
 void JsonListSelector::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && m_adapter)
+        m_adapter->setLanguage(WidgetManager::localeLanguageName());
     QWidget::changeEvent(event);
 }
