@@ -39,8 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QSharedPointer<AreaObject> again = freshArea(&factory);
     again->setContent(written);
     const QString rewritten = again->content();
-    if (rewritten != written)
-        qWarning("written   %s\nrewritten %s", qPrintable(written.left(600)), qPrintable(rewritten.left(600)));
+    if (rewritten != written) {
+        int at = 0;
+        while (at < written.size() && at < rewritten.size() && written.at(at) == rewritten.at(at))
+            ++at;
+        qWarning("differ at %d of %d/%d\nwritten   ...%s\nrewritten ...%s", at, int(written.size()),
+                 int(rewritten.size()), qPrintable(written.mid(qMax(0, at - 200), 300)),
+                 qPrintable(rewritten.mid(qMax(0, at - 200), 300)));
+    }
     FuzzSupport::require(rewritten == written);
     FuzzSupport::require(area->regionCount(RegionType::ProtectionRegion) <= AreaObject::MaxRegionsOfKind);
     FuzzSupport::require(area->regionCount(RegionType::WarningRegion) <= AreaObject::MaxRegionsOfKind);
