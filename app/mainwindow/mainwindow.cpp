@@ -129,6 +129,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 MainWindow::~MainWindow()
 {
     PluginsManager::destroyInstance();
+    // New's template menu has no parent: an action does not own its menu.
+    delete m_templateMenu;
 }
 
 void MainWindow::splashProgress(int value)

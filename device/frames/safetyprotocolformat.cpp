@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -89,7 +90,11 @@ bool SafetyProtocolFormat::checkCrc(QByteArray &frame)
 
 bool SafetyProtocolFormat::checkCommandSize(QByteArray &frame)
 {
-    const int length = hexToInt(frame.left(lengthWidth), 0, false);
+    // The length field is written in upper-case digits like the CRC; a lower-case one is not ours.
+    const QByteArray lengthField = frame.left(lengthWidth);
+    const bool upperCase = std::none_of(lengthField.cbegin(), lengthField.cend(),
+                                        [](char c) { return c >= 'a' && c <= 'f'; });
+    const int length = upperCase ? hexToInt(lengthField, 0, false) : 0;
     if (frame.size() == length - markerAndCrcSize) {
         frame.remove(0, lengthWidth);
         return true;
@@ -168,8 +173,8 @@ QByteArray toUpperHex(int value, int width)
 namespace {
 
 // The one reader of hexadecimal fields: a field is exactly its characters, every one of
-// them 0-9 or A-F (no sign, blank, prefix, lower case or NUL), and its value must fit in
-// max. Anything else is not a number.
+// them 0-9, A-F or a-f (no sign, blank, prefix or NUL), and its value must fit in max.
+// Anything else is not a number.
 bool readHexField(const QByteArray &field, quint64 max, quint64 *value)
 {
     if (field.isEmpty())
@@ -181,6 +186,8 @@ bool readHexField(const QByteArray &field, quint64 max, quint64 *value)
             digit = c - '0';
         else if (c >= 'A' && c <= 'F')
             digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
         else
             return false;
         if (result > (max - quint64(digit)) / 16)

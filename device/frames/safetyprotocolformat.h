@@ -41,8 +41,8 @@ private:
 };
 
 // Hexadecimal field helpers of the frame and field layer. A field is exactly its width of
-// upper-case digits 0-9 and A-F; anything else (a sign, blank, "0x", lower case, NUL, too
-// few characters, a value that does not fit) reads 0.
+// digits 0-9, A-F or a-f; anything else (a sign, blank, "0x", NUL, too few characters, a
+// value that does not fit) reads 0. Frame length fields must also be upper case.
 QByteArray toUpperHex(int value, int width);
 int hexToInt(const QByteArray &text, int width, bool fromRight);
 long hexToLong(const QByteArray &text);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -117,8 +118,16 @@ QString RegionTextForm::write(const RegionObject &region)
 void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
 {
     const bool preserve = exceptions.contains(QStringLiteral("preserve"));
-    // MinRange and MaxRange follow only a protection or muting Type read before them.
+    // MinRange and MaxRange apply only after a Type item of a protection or muting kind.
     bool rangesApply = false;
+    // Ranges, the detection width and the points interact: they are taken at the end, in the
+    // order they are written, so that the result never depends on the order of the items.
+    std::optional<int> minRange;
+    std::optional<int> maxRange;
+    std::optional<int> rainFilter;
+    std::optional<int> minDetectionWidth;
+    std::optional<QStringView> points;
+    bool converted = false;
     PartScanner items(content, region.m_fieldSeparator);
     QStringView item;
     while (items.next(item)) {
@@ -127,14 +136,17 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         if (!splitItem(item, key, value))
             continue;
         if (key == u"Points") {
-            region.readPointList(value);
+            points = value;
             continue;
         }
-        const int number = value.toInt();
+        int number = 0;
+        if (!readNumber(value, number))
+            continue; // a value that is no number leaves its field as it is
         if (key == u"Type") {
             // A value naming no region kind is not taken: the region keeps its kind.
             if (preserve || !RegionObject::isRegionKind(number))
                 continue;
+            converted = converted || number != int(region.zoneType());
             region.setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
             rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
         } else if (key == u"Id") {
@@ -156,18 +168,50 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
             region.setStepsFactor(number);
         } else if (key == u"MinRange") {
             if (rangesApply && !preserve)
-                region.setMinRange(number);
+                minRange = number;
         } else if (key == u"MaxRange") {
             if (rangesApply && !preserve)
-                region.setMaxRange(number);
+                maxRange = number;
         } else if (key == u"ResponseTime") {
             region.setResponseTime(number);
         } else if (key == u"RainFilter") {
-            region.setRainFilterEnable(number == 1);
+            rainFilter = number;
         } else if (key == u"MinDetectionWidth") {
-            region.setMinDetectionWidth(number);
+            minDetectionWidth = number;
         }
     }
+    if (minRange)
+        region.setMinRange(*minRange);
+    if (maxRange)
+        region.setMaxRange(*maxRange);
+    if (rainFilter)
+        region.setRainFilterEnable(*rainFilter == 1);
+    // A protection region's maximum range is the one its detection width (and rain filter)
+    // gives: a line that sets the range or the rain filter, or makes the region a protection
+    // region, without naming the width keeps the width the region has.
+    if (minDetectionWidth)
+        region.setMinDetectionWidth(*minDetectionWidth);
+    else if ((maxRange || rainFilter || converted) && region.zoneType() == RegionType::ProtectionRegion)
+        region.setMinDetectionWidth(region.minDetectionWidth());
+    if (points)
+        region.readPointList(*points);
+}
+
+bool RegionTextForm::readNumber(QStringView text, int &number)
+{
+    // Whole numbers, fractions and exponents (the writer's 'g' form turns 1234567 into
+    // 1.23457e+06); truncated towards zero and held within the range of int.
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || std::isnan(value))
+        return false;
+    if (value >= double(std::numeric_limits<int>::max()))
+        number = std::numeric_limits<int>::max();
+    else if (value <= double(std::numeric_limits<int>::min()))
+        number = std::numeric_limits<int>::min();
+    else
+        number = int(value);
+    return true;
 }
 
 RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator)

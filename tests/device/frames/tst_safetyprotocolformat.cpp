@@ -343,7 +343,8 @@ void TestSafetyProtocolFormat::hexReaders_data()
     QTest::newRow("left of a wider text") << QByteArray("00FF01") << 4 << false << 255LL;
     QTest::newRow("whole text") << QByteArray("7FFFFFFF") << 0 << false << 2147483647LL;
     QTest::newRow("too big for int") << QByteArray("80000000") << 0 << false << 0LL;
-    QTest::newRow("lower case") << QByteArray("ffff") << 0 << false << 0LL;
+    QTest::newRow("lower case") << QByteArray("ffff") << 0 << false << 65535LL;
+    QTest::newRow("mixed case") << QByteArray("aBcD") << 4 << false << 43981LL;
     QTest::newRow("not a digit") << QByteArray("G1") << 0 << false << 0LL;
     QTest::newRow("plus sign") << QByteArray("+00E") << 4 << false << 0LL;
     QTest::newRow("minus sign") << QByteArray("-001") << 4 << false << 0LL;
