@@ -39,12 +39,16 @@ void KCRC16Calculator::buildTable()
 QByteArray KCRC16Calculator::calculate(const QByteArray &data, int width)
 {
     quint16 crc = quint16(m_initialValue & 0xFFFF);
-    for (const char c : data) {
-        const quint8 byte = quint8(c);
-        if (m_mode == 1)
-            crc = quint16((crc >> 8) ^ m_table[(crc ^ byte) & 0xFF]);
-        else
-            crc = quint16((crc << 8) ^ m_table[((crc >> 8) ^ byte) & 0xFF]);
+    // One loop per direction: project files run to megabytes, so the mode is not tested per byte.
+    const quint16 *table = m_table.data();
+    const auto *byte = reinterpret_cast<const quint8 *>(data.constData());
+    const auto *end = byte + data.size();
+    if (m_mode == 1) {
+        for (; byte != end; ++byte)
+            crc = quint16((crc >> 8) ^ table[(crc ^ *byte) & 0xFF]);
+    } else {
+        for (; byte != end; ++byte)
+            crc = quint16((crc << 8) ^ table[((crc >> 8) ^ *byte) & 0xFF]);
     }
     if (m_invertResult)
         crc = quint16(~crc);
