@@ -3,6 +3,10 @@
 #   ./build.sh run    install missing packages, build, start the application
 #   ./build.sh test   install missing packages, build with sanitizers, run every test
 #   ./build.sh build  install missing packages and build the application only
+#   ./build.sh fuzz [target] [seconds]
+#                     build the fuzz targets of tests/fuzz with clang and libFuzzer and run one
+#                     (fuzz_<target>.cpp) or each in turn for the given time (default 60 s);
+#                     the growing corpus and any crash inputs stay under build/fuzz/
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -12,7 +16,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtdeclarative5-dev libqt5opengl5-dev
   libqt5webkit5-dev libqt5svg5-dev libqt5svg5 qttools5-dev qttools5-dev-tools
-  libbenchmark-dev fonts-liberation
+  libbenchmark-dev fonts-liberation zlib1g-dev
+  clang libclang-rt-14-dev llvm
 )
 
 install_missing() {
@@ -33,7 +38,7 @@ install_missing() {
 }
 
 jobs() {
-  nproc 2>/dev/null || echo 2
+  echo "${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
 configure_and_build() {
@@ -46,7 +51,8 @@ configure_and_build() {
     ccache --max-size=5G >/dev/null 2>&1 || true
   fi
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" --parallel "$(jobs)"
+  # shellcheck disable=SC2086 # ZW_TARGETS is a space-separated list of build targets
+  cmake --build "$dir" --parallel "$(jobs)" ${ZW_TARGETS:+--target $ZW_TARGETS}
 }
 
 mode=${1:-run}
@@ -66,8 +72,32 @@ case "$mode" in
     cd "$ROOT/build/test"
     ctest --output-on-failure --parallel "$(jobs)" "${@:2}"
     ;;
+  fuzz)
+    install_missing
+    dir="$ROOT/build/fuzz"
+    seconds=${3:-60}
+    if [ -n "${2:-}" ]; then
+      names=("${2#fuzz_}")
+    else
+      names=()
+      for src in "$ROOT"/tests/fuzz/fuzz_*.cpp; do
+        names+=("$(basename "$src" .cpp | sed 's/^fuzz_//')")
+      done
+    fi
+    ZW_TARGETS="${names[*]/#/fuzz_}" configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DZW_FUZZ=ON -DZW_BUILD_TESTS=OFF -DZW_SANITIZE=OFF
+    for name in "${names[@]}"; do
+      mkdir -p "$dir/corpus/$name" "$dir/artifacts/$name"
+      echo "== fuzz_$name for $seconds s"
+      (cd "$dir/bin" && QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0 \
+        ./"fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          -artifact_prefix="$dir/artifacts/$name/" "$dir/corpus/$name" "$ROOT/tests/fuzz/corpus/$name")
+    done
+    ;;
   *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test|build|fuzz [target] [seconds]" >&2
     exit 2
     ;;
 esac

@@ -1,22 +1,15 @@
-#include "mainwindow.h"
-
-#include "areas/areapreview.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/startup/applicationsetup.h"
+#include "app/startup/applicationstart.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    if (softwareOpenGlRequested(argc, argv))
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
-    QApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
-    QApplication::setApplicationVersion(QStringLiteral("0.0.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zonewright.svg")));
-
-    // Area tables show their thumbnails through the preview widget.
-    AreaPreview::installAsAreaTablePreview();
-
-    MainWindow window;
-    window.show();
+    const std::unique_ptr<MainWindow> window = startApplication();
+    window->openCommandLineFile();
     return app.exec();
 }

@@ -2,9 +2,14 @@
 # sub-folders (classes grouped by concern), so adding a class never means editing a list. A folder without sources yet becomes an
 # interface library that passes its links on, so the layer chain stays intact.
 #
-#   zw_add_library(<name> [LINK <targets...>] [EXCLUDE <file names...>])
+# With ZW_UNITY_BUILD the sources of a library are compiled in batches of a few files each, which
+# spares every file the start-up cost of the compiler and the precompiled header. Helpers in an
+# anonymous namespace must then have names of their own within their library; a library that
+# still repeats such names says NO_UNITY.
+#
+#   zw_add_library(<name> [NO_UNITY] [LINK <targets...>] [EXCLUDE <file names...>])
 function(zw_add_library name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _cpp "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
@@ -27,8 +32,32 @@ function(zw_add_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${ZW_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   if(ZW_PCH)
-    target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QtGui/QtGui>)
+    zw_use_library_pch(${name})
   endif()
+  if(ZW_UNITY_BUILD AND NOT ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
+# Every library reuses one precompiled header, built once, of the Qt classes that most of their
+# files include. Whole-module headers would make it several times larger, and every file pays
+# for loading it, the small ones more than they gain.
+function(zw_use_library_pch target)
+  if(NOT TARGET zw_lib_pch)
+    set(_anchor "${CMAKE_BINARY_DIR}/zw_lib_pch_anchor.cpp")
+    if(NOT EXISTS "${_anchor}")
+      file(WRITE "${_anchor}" "// anchor for the shared library pch\n")
+    endif()
+    add_library(zw_lib_pch STATIC "${_anchor}")
+    set_target_properties(zw_lib_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(zw_lib_pch PUBLIC Qt5::Core Qt5::Gui)
+    target_precompile_headers(zw_lib_pch PRIVATE
+      <QByteArray> <QColor> <QCoreApplication> <QDebug> <QFile> <QHash> <QJsonArray> <QJsonDocument>
+      <QJsonObject> <QJsonValue> <QLineF> <QList> <QLoggingCategory> <QMap> <QMetaType> <QObject>
+      <QPainterPath> <QPointF> <QPointer> <QPolygonF> <QRectF> <QSet> <QSharedPointer> <QSize>
+      <QString> <QStringList> <QVariant> <QVector> <QtGlobal> <QtMath>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM zw_lib_pch)
 endfunction()
 
 # Compiled-in resources (icons, pictures, translations) go straight into each executable,

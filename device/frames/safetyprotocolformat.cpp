@@ -6,6 +6,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 constexpr int crcWidth = 4;
 constexpr int lengthWidth = 4;
@@ -47,6 +50,15 @@ ReceivedEventArgs SafetyProtocolFormat::decodeFrame(const QByteArray &frame)
         emit errorDetected(CommandMinError, frame);
         return result;
     }
+    // A frame holds one start marker, the one before it: a further one inside means a broken
+    // frame ran into the next, and the log masker (which restarts at every start marker)
+    // would no longer cut the frame where the decoder does.
+    if (frame.contains(startMarker())) {
+        emit error(QStringLiteral("Commandsize error"),
+                   QStringLiteral("start marker inside a frame of %1 bytes").arg(frame.size()));
+        emit errorDetected(CommandSizeError, frame);
+        return result;
+    }
     QByteArray rest = frame;
     if (!checkCrc(rest))
         return result;
@@ -78,7 +90,11 @@ bool SafetyProtocolFormat::checkCrc(QByteArray &frame)
 
 bool SafetyProtocolFormat::checkCommandSize(QByteArray &frame)
 {
-    const int length = hexToInt(frame.left(lengthWidth), 0, false);
+    // The length field is written in upper-case digits like the CRC; a lower-case one is not ours.
+    const QByteArray lengthField = frame.left(lengthWidth);
+    const bool upperCase = std::none_of(lengthField.cbegin(), lengthField.cend(),
+                                        [](char c) { return c >= 'a' && c <= 'f'; });
+    const int length = upperCase ? hexToInt(lengthField, 0, false) : 0;
     if (frame.size() == length - markerAndCrcSize) {
         frame.remove(0, lengthWidth);
         return true;
@@ -154,28 +170,59 @@ QByteArray toUpperHex(int value, int width)
     return QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
 }
 
+namespace {
+
+// The one reader of hexadecimal fields: a field is exactly its characters, every one of
+// them 0-9, A-F or a-f (no sign, blank, prefix or NUL), and its value must fit in max.
+// Anything else is not a number.
+bool readHexField(const QByteArray &field, quint64 max, quint64 *value)
+{
+    if (field.isEmpty())
+        return false;
+    quint64 result = 0;
+    for (const char c : field) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return false;
+        if (result > (max - quint64(digit)) / 16)
+            return false;
+        result = result * 16 + quint64(digit);
+    }
+    *value = result;
+    return true;
+}
+
+template<typename T>
+T hexValue(const QByteArray &field)
+{
+    quint64 value = 0;
+    return readHexField(field, quint64(std::numeric_limits<T>::max()), &value) ? T(value) : T(0);
+}
+
+} // namespace
+
 int hexToInt(const QByteArray &text, int width, bool fromRight)
 {
-    QByteArray digits = text;
-    if (width > 0)
-        digits = fromRight ? text.right(width) : text.left(width);
-    bool ok = false;
-    const int value = digits.toInt(&ok, 16);
-    return ok ? value : 0;
+    if (width > 0 && text.size() < width)
+        return 0;
+    const QByteArray digits = width > 0 ? (fromRight ? text.right(width) : text.left(width)) : text;
+    return hexValue<int>(digits);
 }
 
 long hexToLong(const QByteArray &text)
 {
-    bool ok = false;
-    const long value = text.toLong(&ok, 16);
-    return ok ? value : 0;
+    return hexValue<long>(text);
 }
 
 qlonglong hexToLongLong(const QByteArray &text)
 {
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 16);
-    return ok ? value : 0;
+    return hexValue<qlonglong>(text);
 }
 
 short hexToShort(const QByteArray &text)

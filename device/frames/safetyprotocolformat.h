@@ -40,7 +40,9 @@ private:
     bool m_waiverReported = false;
 };
 
-// Hexadecimal field helpers of the frame and field layer.
+// Hexadecimal field helpers of the frame and field layer. A field is exactly its width of
+// digits 0-9, A-F or a-f; anything else (a sign, blank, "0x", NUL, too few characters, a
+// value that does not fit) reads 0. Frame length fields must also be upper case.
 QByteArray toUpperHex(int value, int width);
 int hexToInt(const QByteArray &text, int width, bool fromRight);
 long hexToLong(const QByteArray &text);

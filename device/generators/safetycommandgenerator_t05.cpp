@@ -592,11 +592,20 @@ bool SafetyCommandGenerator_t05::appendAddressPart(QByteArray &payload, const QS
 
 QByteArray SafetyCommandGenerator_t05::ipAddressDigits(const QString &address, bool *ok)
 {
+    // The block holds exactly four parts of three decimal digits each: an address with
+    // fewer or more parts, other characters or a part over 255 would shift or corrupt it.
+    const QStringList parts = address.split(QLatin1Char('.'));
+    bool fits = parts.size() == 4;
+    for (const QString &part : parts) {
+        const bool digitsOnly = !part.isEmpty() && part.size() <= 3
+            && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        fits = fits && digitsOnly && part.toInt() <= 255;
+    }
     QByteArray digits;
-    bool fits = true;
-    const QStringList parts = address.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-        fits = fits && appendAddressPart(digits, part, address);
+    for (int i = 0; fits && i < parts.size(); ++i)
+        fits = appendAddressPart(digits, parts.at(i), address);
+    if (!fits && !hasBuildError())
+        setBuildError(QStringLiteral("Address %1: not four decimal parts from 0 to 255").arg(address));
     if (ok)
         *ok = fits;
     return fits ? digits : QByteArray();
@@ -711,7 +720,8 @@ QByteArray SafetyCommandGenerator_t05::regionData(const QVector<RequestRegion::P
                                                   int offset)
 {
     // Bit 15 carries the vertex flag, so a distance never reaches it.
-    const int limit = maxRange > 0.0 ? std::min(int(maxRange), NoRange) : NoRange;
+    // Compared as a double first: a range beyond any int has no int value.
+    const int limit = maxRange > 0.0 && maxRange < double(NoRange) ? int(maxRange) : NoRange;
     QByteArray data;
     data.reserve(points.size() * 4);
     for (const RequestRegion::Point &point : points) {

@@ -1,8 +1,12 @@
 #include "device/link/kcrc16calculator.h"
 
 namespace {
-constexpr quint16 reflectedPolynomial = 0x8408;
-constexpr quint16 msbFirstPolynomial = 0x1021;
+constexpr quint16 crc16Reflected = 0x8408;
+constexpr quint16 crc16MsbFirst = 0x1021;
+constexpr int crc16Width = 16;
+
+constexpr CrcSlicing::Tables crc16ReflectedTables = CrcSlicing::reflectedTables(crc16Reflected);
+constexpr CrcSlicing::Tables crc16MsbFirstTables = CrcSlicing::msbFirstTables(crc16MsbFirst, crc16Width);
 }
 
 KCRC16Calculator::KCRC16Calculator()
@@ -21,38 +25,20 @@ void KCRC16Calculator::configure(int mode, int initialValue, bool invertResult, 
 
 void KCRC16Calculator::buildTable()
 {
-    for (int i = 0; i < 256; ++i) {
-        if (m_mode == 1) {
-            quint16 value = quint16(i);
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 1) ? quint16((value >> 1) ^ reflectedPolynomial) : quint16(value >> 1);
-            m_table[size_t(i)] = value;
-        } else {
-            quint16 value = quint16(i << 8);
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 0x8000) ? quint16((value << 1) ^ msbFirstPolynomial) : quint16(value << 1);
-            m_table[size_t(i)] = value;
-        }
-    }
+    m_table = m_mode == 1 ? &crc16ReflectedTables : &crc16MsbFirstTables;
 }
 
 QByteArray KCRC16Calculator::calculate(const QByteArray &data, int width)
 {
-    quint16 crc = quint16(m_initialValue & 0xFFFF);
-    // One loop per direction: project files run to megabytes, so the mode is not tested per byte.
-    const quint16 *table = m_table.data();
-    const auto *byte = reinterpret_cast<const quint8 *>(data.constData());
-    const auto *end = byte + data.size();
-    if (m_mode == 1) {
-        for (; byte != end; ++byte)
-            crc = quint16((crc >> 8) ^ table[(crc ^ *byte) & 0xFF]);
-    } else {
-        for (; byte != end; ++byte)
-            crc = quint16((crc << 8) ^ table[((crc >> 8) ^ *byte) & 0xFF]);
-    }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    const std::size_t size = std::size_t(data.size());
+    const std::uint32_t start = std::uint32_t(m_initialValue) & 0xFFFFu;
+    quint16 crc = m_mode == 1
+        ? quint16(CrcSlicing::reflected(*m_table, start, bytes, size))
+        : quint16(CrcSlicing::msbFirst(*m_table, start << crc16Width, bytes, size) >> crc16Width);
     if (m_invertResult)
         crc = quint16(~crc);
     if (m_swapBytes)
         crc = quint16((crc << 8) | (crc >> 8));
-    return QByteArray::number(crc, 16).rightJustified(width, '0').toUpper();
+    return CrcSlicing::upperHex(crc, width);
 }

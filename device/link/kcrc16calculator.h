@@ -1,9 +1,7 @@
 #pragma once
 
+#include "device/link/crcslicing.h"
 #include "device/link/kcrccalculator.h"
-
-#include <array>
-#include <cstdint>
 
 // CRC-16 calculator. In its default setting (reflected polynomial 0x8408, initial value 0,
 // no inversion, no byte swap) it is CRC-16/KERMIT, the checksum of every frame and of the
@@ -19,7 +17,8 @@ public:
 private:
     void buildTable();
 
-    std::array<quint16, 256> m_table{};
+    // Shared, built once for the program: the tables depend on the mode alone.
+    const CrcSlicing::Tables *m_table = nullptr;
     bool m_invertResult = false;
     bool m_swapBytes = false;
     int m_mode = 1;

@@ -1,8 +1,11 @@
 #include "device/link/kcrc32calculator.h"
 
 namespace {
-constexpr quint32 reflectedPolynomial = 0xEDB88320u;
-constexpr quint32 msbFirstPolynomial = 0x04C11DB7u;
+constexpr quint32 crc32Reflected = 0xEDB88320u;
+constexpr quint32 crc32MsbFirst = 0x04C11DB7u;
+
+constexpr CrcSlicing::Tables crc32ReflectedTables = CrcSlicing::reflectedTables(crc32Reflected);
+constexpr CrcSlicing::Tables crc32MsbFirstTables = CrcSlicing::msbFirstTables(crc32MsbFirst, 32);
 }
 
 KCRC32Calculator::KCRC32Calculator()
@@ -21,34 +24,18 @@ void KCRC32Calculator::configure(int mode, int initialValue, bool invertResult, 
 
 void KCRC32Calculator::buildTable()
 {
-    for (quint32 i = 0; i < 256; ++i) {
-        if (m_mode == 1) {
-            quint32 value = i;
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 1u) ? (value >> 1) ^ reflectedPolynomial : value >> 1;
-            m_table[i] = value;
-        } else {
-            quint32 value = i << 24;
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 0x80000000u) ? (value << 1) ^ msbFirstPolynomial : value << 1;
-            m_table[i] = value;
-        }
-    }
+    m_table = m_mode == 1 ? &crc32ReflectedTables : &crc32MsbFirstTables;
 }
 
 QByteArray KCRC32Calculator::calculate(const QByteArray &data, int width)
 {
-    quint32 crc = m_initialValue;
-    for (const char c : data) {
-        const quint32 byte = quint8(c);
-        if (m_mode == 1)
-            crc = (crc >> 8) ^ m_table[(crc ^ byte) & 0xFFu];
-        else
-            crc = (crc << 8) ^ m_table[((crc >> 24) ^ byte) & 0xFFu];
-    }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    const std::size_t size = std::size_t(data.size());
+    quint32 crc = m_mode == 1 ? CrcSlicing::reflected(*m_table, m_initialValue, bytes, size)
+                              : CrcSlicing::msbFirst(*m_table, m_initialValue, bytes, size);
     if (m_invertResult)
         crc = ~crc;
     if (m_swapBytes)
         crc = ((crc & 0xFFu) << 24) | ((crc & 0xFF00u) << 8) | ((crc >> 8) & 0xFF00u) | (crc >> 24);
-    return QByteArray::number(crc, 16).rightJustified(width, '0').toUpper();
+    return CrcSlicing::upperHex(crc, width);
 }

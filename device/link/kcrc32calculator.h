@@ -1,9 +1,7 @@
 #pragma once
 
+#include "device/link/crcslicing.h"
 #include "device/link/kcrccalculator.h"
-
-#include <array>
-#include <cstdint>
 
 // CRC-32 calculator of the area checksums and the file-transfer configuration files. Its
 // default setting is the reflected polynomial 0xEDB88320 starting at 0 without final
@@ -20,7 +18,8 @@ public:
 private:
     void buildTable();
 
-    std::array<quint32, 256> m_table{};
+    // Shared, built once for the program: the tables depend on the mode alone.
+    const CrcSlicing::Tables *m_table = nullptr;
     bool m_invertResult = false;
     bool m_swapBytes = false;
     int m_mode = 1;

@@ -34,7 +34,8 @@ QString SerialPortEnumeration::portNameFromFriendlyName(const QString &friendlyN
 {
     if (friendlyName.size() <= 6)
         return QString();
-    const int open = friendlyName.indexOf(QLatin1Char('('));
+    // The port closes the name; a description may hold brackets of its own.
+    const int open = friendlyName.lastIndexOf(QLatin1Char('('));
     if (open < 0)
         return QString();
     const int close = friendlyName.indexOf(QLatin1Char(')'), open + 1);

@@ -23,7 +23,7 @@ public:
     // The rules, applied to device records in order; records without a usable friendly
     // name are left out.
     static QList<QPair<QString, QString>> portsOf(const QList<DeviceRecord> &records);
-    // The text between the first '(' and the first ')' after it, when the name is longer
+    // The text between the last '(' and the first ')' after it, when the name is longer
     // than 6 characters; otherwise empty (the device is not listed).
     static QString portNameFromFriendlyName(const QString &friendlyName);
     // The scanners' USB ids replace the description with their driver's name.

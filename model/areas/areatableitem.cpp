@@ -97,10 +97,12 @@ void AreaTableItem::onLocalAreaChanged()
 void AreaTableItem::invalidateContent(AreaType type) const
 {
     m_dirtyKnown = false;
-    if (type == RemoteAreaType)
+    if (type == RemoteAreaType) {
         m_remoteContentValid = false;
-    else
+    } else {
         m_localContentValid = false;
+        m_validKnown = false;
+    }
 }
 
 const QString &AreaTableItem::cachedContent(AreaType type) const
@@ -258,7 +260,12 @@ bool AreaTableItem::isDirty() const
 
 bool AreaTableItem::isValid() const
 {
-    return m_localArea->isValid();
+    // Inside a batch the area's announcements are held back, so validity is taken afresh.
+    if (!m_validKnown || m_localArea->updateDepth() > 0 || m_localArea->signalsBlocked()) {
+        m_valid = m_localArea->isValid();
+        m_validKnown = true;
+    }
+    return m_valid;
 }
 
 void AreaTableItem::setMaxUndoSize(int value, AreaTypes type)

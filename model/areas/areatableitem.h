@@ -144,6 +144,9 @@ private:
     mutable bool m_remoteContentValid = false;
     mutable bool m_dirty = false;
     mutable bool m_dirtyKnown = false;
+    // Validity of the local area, cached and dropped with its text form.
+    mutable bool m_valid = false;
+    mutable bool m_validKnown = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AreaTableItem::AreaTypes)

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <zlib.h>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int checksumSize = 2;
@@ -19,16 +23,42 @@ quint16 checksum(const QByteArray &data)
     return qChecksum(data.constData(), uint(data.size()));
 }
 
-// qUncompress trusts the length in the first four bytes and allocates it up front, so a
-// damaged or foreign file could ask for gigabytes. Definition files are far smaller.
+// The Qt compressed-data format: the 4-byte big-endian size of the data, then a zlib
+// stream. qUncompress trusts that size and keeps doubling its buffer when the stream holds
+// more, so a small damaged or hostile file could take gigabytes. Here the output never
+// passes the declared size (itself capped), and a layer whose real size differs from the
+// declared one is refused.
 QByteArray uncompress(const QByteArray &data)
 {
     if (data.size() < 4)
         return QByteArray();
     const quint32 declared = qFromBigEndian<quint32>(data.constData());
-    if (declared > quint32(DefinitionFileCipher::maxUncompressedSize))
+    if (declared == 0 || declared > quint32(DefinitionFileCipher::maxUncompressedSize))
         return QByteArray();
-    return qUncompress(data);
+
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    QByteArray out;
+    constexpr int chunk = 64 * 1024;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + 4));
+    stream.avail_in = uInt(data.size() - 4);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const int room = std::min<qint64>(chunk, qint64(declared) + 1 - out.size());
+        if (room <= 0)
+            break; // more data than declared
+        const int used = out.size();
+        out.resize(used + room);
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + used);
+        stream.avail_out = uInt(room);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(used + room - int(stream.avail_out));
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || out.size() != int(declared))
+        return QByteArray();
+    return out;
 }
 
 } // namespace

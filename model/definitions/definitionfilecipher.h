@@ -20,7 +20,8 @@ public:
     };
 
     static constexpr char formatVersion = 3;
-    // Larger declared sizes of a compressed layer are treated as damage.
+    // Larger declared sizes of a compressed layer are treated as damage, as is a layer whose
+    // data is larger or smaller than it declares.
     static constexpr int maxUncompressedSize = 64 * 1024 * 1024;
 
     explicit DefinitionFileCipher(quint64 key);

@@ -6,12 +6,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class JSConsole;
+class ScriptWatchdog;
 class QJSEngine;
 class QObject;
 
 // Evaluates the small functions carried as text by field descriptions and calls them with
-// values from the application. A script error comes back as the engine's error value.
+// values from the application. A script error comes back as the engine's error value, as
+// does an evaluation that runs past the time limit (it is interrupted) and a function text
+// that names one of the engine's built-in functions (they are never called from here).
 class FunctionExecutionSupport
 {
 public:
@@ -24,6 +29,10 @@ public:
     // The one evaluator of the process, created on first use.
     static FunctionExecutionSupport *instance();
 
+    static constexpr int defaultTimeLimit = 1000; // milliseconds per call
+    void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
+    int timeLimit() const { return m_timeLimit; }
+
     QJSValue callFunction(const QString &function, const QVariant &value, const QString &extra = QString());
     QJSValue callFunctionWithList(const QString &function, const QVariant &value,
                                   const QList<QVariant> &values, const QString &extra = QString());
@@ -33,4 +42,10 @@ private:
 
     QPointer<QJSEngine> m_engine;
     QPointer<JSConsole> m_console;
+    std::unique_ptr<ScriptWatchdog> m_watchdog;
+    QJSValue m_calls;
+    QJSValue m_isBuiltIn;
+    QJSValue m_callThrough;
+    int m_timeLimit = defaultTimeLimit;
+    int m_callDepth = 0;
 };

@@ -24,8 +24,11 @@ QJsonObject PluginLoader::load(const QString &path) const
 {
     const QByteArray data = readFile(path);
     const QString directory = QFileInfo(path).absolutePath();
-    QStringList openFiles{QFileInfo(path).canonicalFilePath()};
-    const QByteArray text = expand(data, directory, openFiles);
+    Expansion expansion;
+    expansion.openFiles.append(QFileInfo(path).canonicalFilePath());
+    expansion.filesRead = 1;
+    const QByteArray text = expand(data, directory, expansion);
+    m_lastFilesRead = expansion.filesRead;
     return QJsonDocument::fromJson(text).object();
 }
 
@@ -64,8 +67,10 @@ QByteArray PluginLoader::stripComments(const QByteArray &text)
 
 QByteArray PluginLoader::expandIncludes(const QByteArray &text, const QString &directory) const
 {
-    QStringList openFiles;
-    return expand(text, directory, openFiles);
+    Expansion expansion;
+    const QByteArray result = expand(text, directory, expansion);
+    m_lastFilesRead = expansion.filesRead;
+    return result;
 }
 
 QString PluginLoader::suffix()
@@ -73,39 +78,56 @@ QString PluginLoader::suffix()
     return QStringLiteral("set");
 }
 
-QByteArray PluginLoader::expand(const QByteArray &text, const QString &directory, QStringList &openFiles) const
+QByteArray PluginLoader::expand(const QByteArray &text, const QString &directory, Expansion &expansion) const
 {
-    QByteArray result = stripComments(text);
-    int searchFrom = 0;
+    const QByteArray source = stripComments(text);
+    QByteArray result;
+    result.reserve(source.size());
+    int from = 0;
     for (;;) {
-        const int f = result.indexOf(directiveStart, searchFrom);
-        if (f < 0)
+        const int f = source.indexOf(directiveStart, from);
+        if (f < 0) {
+            result.append(source.constData() + from, source.size() - from);
             return result;
+        }
+        result.append(source.constData() + from, f - from);
         const int nameStart = f + directiveStart.size();
-        const int g = result.indexOf(')', nameStart);
+        const int g = source.indexOf(')', nameStart);
         if (g < 0) {
             // No closing bracket: the directive has no name; drop its opening text.
-            result.remove(f, directiveStart.size());
-            searchFrom = f;
+            from = nameStart;
             continue;
         }
-        const QString name = QString::fromUtf8(result.constData() + nameStart, g - nameStart);
-        result.remove(f, g - f + 1);
-
-        const QString path = QStringLiteral("%1/%2.%3").arg(directory, name, suffix());
-        const QFileInfo info(path);
-        QByteArray inserted = emptyObject;
-        if (info.exists() && info.isFile()) {
-            const QString canonical = info.canonicalFilePath();
-            if (!openFiles.contains(canonical) && openFiles.size() < maxIncludeDepth) {
-                openFiles.append(canonical);
-                inserted = expand(readFile(path), info.absolutePath(), openFiles);
-                openFiles.removeLast();
-            }
-        }
-        result.insert(f, inserted);
-        // The inserted text is fully expanded; searching on after it keeps the work bounded
-        // even when it happens to complete a directive with the text before it.
-        searchFrom = f + inserted.size();
+        const QString name = QString::fromUtf8(source.constData() + nameStart, g - nameStart);
+        // The inserted text is fully expanded and the search goes on after the directive, so
+        // an inserted text that completes a directive with the text before it stays text.
+        result.append(expandedFile(QStringLiteral("%1/%2.%3").arg(directory, name, suffix()), expansion));
+        from = g + 1;
     }
+}
+
+QByteArray PluginLoader::expandedFile(const QString &path, Expansion &expansion) const
+{
+    // No file name holds a NUL character; such a name names no file.
+    if (path.contains(QChar(0)))
+        return emptyObject;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return emptyObject;
+    const QString canonical = info.canonicalFilePath();
+    if (expansion.openFiles.contains(canonical) || expansion.openFiles.size() >= maxIncludeDepth)
+        return emptyObject;
+
+    auto known = expansion.expanded.constFind(canonical);
+    if (known == expansion.expanded.constEnd()) {
+        expansion.openFiles.append(canonical);
+        ++expansion.filesRead;
+        const QByteArray text = expand(readFile(path), info.absolutePath(), expansion);
+        expansion.openFiles.removeLast();
+        known = expansion.expanded.insert(canonical, text);
+    }
+    if (expansion.insertedSize + known->size() > maxExpandedSize)
+        return emptyObject;
+    expansion.insertedSize += known->size();
+    return *known;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -15,6 +16,9 @@ class PluginLoader : public QObject
 public:
     // Includes nested deeper than this are replaced by "{}", as are include cycles.
     static constexpr int maxIncludeDepth = 16;
+    // Within one load or expansion each included file is read and expanded once; once the
+    // included text inserted so far would pass this size, further includes become "{}".
+    static constexpr int maxExpandedSize = 16 * 1024 * 1024;
 
     explicit PluginLoader(QObject *parent = nullptr);
 
@@ -29,8 +33,20 @@ public:
     void setProcessEvents(bool enabled) { m_processEvents = enabled; }
     bool processesEvents() const { return m_processEvents; }
 
+    // Files read by the last load or expansion (the file itself included for a load).
+    int lastFilesRead() const { return m_lastFilesRead; }
+
 private:
-    QByteArray expand(const QByteArray &text, const QString &directory, QStringList &openFiles) const;
+    struct Expansion {
+        QStringList openFiles;
+        QHash<QString, QByteArray> expanded; // by canonical path
+        qint64 insertedSize = 0;
+        int filesRead = 0;
+    };
+
+    QByteArray expand(const QByteArray &text, const QString &directory, Expansion &expansion) const;
+    QByteArray expandedFile(const QString &path, Expansion &expansion) const;
 
     bool m_processEvents = true;
+    mutable int m_lastFilesRead = 0;
 };

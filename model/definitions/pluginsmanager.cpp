@@ -137,6 +137,26 @@ void PluginsManager::loadVersionDefinition()
 
 void PluginsManager::setModelAndVersion(int model, int version)
 {
+    if (m_loadDepth > 0) {
+        m_hasPendingPair = true;
+        m_pendingModel = model;
+        m_pendingVersion = version;
+        return;
+    }
+    loadModelAndVersion(model, version);
+}
+
+void PluginsManager::endLoad()
+{
+    --m_loadDepth;
+    while (m_loadDepth == 0 && m_hasPendingPair && s_instance == this) {
+        m_hasPendingPair = false;
+        loadModelAndVersion(m_pendingModel, m_pendingVersion);
+    }
+}
+
+void PluginsManager::loadModelAndVersion(int model, int version)
+{
     if (version == m_version && model == m_model)
         return;
 
@@ -157,7 +177,7 @@ void PluginsManager::setModelAndVersion(int model, int version)
     int selectedVersion = m_version;
     if (m_unsupportSettingManager)
         m_unsupportSettingManager->setModelAndVersion(selectedModel, selectedVersion);
-    --m_loadDepth;
+    endLoad();
 }
 
 void PluginsManager::validateModelAndVersion(int &model, int &version) const
@@ -253,7 +273,7 @@ QJsonArray PluginsManager::responseTimeData(int scanSkipCount, bool rainFilter)
 {
     ++m_loadDepth;
     const QJsonArray model = m_responseTime.data(scanSkipCount, rainFilter);
-    --m_loadDepth;
+    endLoad();
     return model;
 }
 

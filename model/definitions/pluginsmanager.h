@@ -28,6 +28,9 @@ public:
     // the plugins folder beside the executable. For tests that bring their own files.
     static void setPluginsFolderOverride(const QString &folder);
 
+    // Loads the definition files of the pair. Files are read while events run; a request
+    // made meanwhile (from an event handler) is kept, the latest one only, and applied once
+    // the running load has ended, so the tables never mix two products.
     void setModelAndVersion(int model, int version);
     void validateModelAndVersion(int &model, int &version) const;
 
@@ -86,6 +89,8 @@ private:
     void loadProductFiles();
     void loadVersionDefinition();
     void updateSensorSupported();
+    void loadModelAndVersion(int model, int version);
+    void endLoad();
     QString productFilePath(const QString &fileName) const;
     QJsonObject readMachineModel() const;
 
@@ -117,4 +122,8 @@ private:
     // Reads in progress; files are read while events run, and a handler may ask to destroy
     // the instance meanwhile.
     int m_loadDepth = 0;
+    // The latest pair asked for while a read was in progress.
+    bool m_hasPendingPair = false;
+    int m_pendingModel = 0;
+    int m_pendingVersion = 0;
 };

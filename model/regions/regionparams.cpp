@@ -2,6 +2,10 @@
 
 #include "model/definitions/jsonvaluetovariant.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString NameKey = QStringLiteral("name");
@@ -20,11 +24,16 @@ double numberOf(const QJsonObject &object, const QString &key, double fallback)
     return jsonValueToVariant(object.value(key)).toDouble();
 }
 
-// The values of a generated range: indexes, or values computed from them.
+// The values of a generated range: indexes, or values computed from them. A count that is
+// no finite number or lies beyond any int gives no values; a large one is capped.
 QVariantList generatedRange(const QJsonObject &range)
 {
     QVariantList result;
-    const int count = static_cast<int>(numberOf(range, QStringLiteral("items_count"), 0));
+    const double requested = numberOf(range, QStringLiteral("items_count"), 0);
+    if (!std::isfinite(requested) || requested < 1 || requested > double(std::numeric_limits<int>::max()))
+        return result;
+    const int count = std::min(static_cast<int>(requested), RegionParams::maxGeneratedItems);
+    result.reserve(count);
     const double offset = range.contains(QStringLiteral("value_offset"))
         ? numberOf(range, QStringLiteral("value_offset"), 0)
         : numberOf(range, QStringLiteral("offset"), 0);
@@ -327,7 +336,16 @@ void RegionParams::setParametersContent(const QStringList &lines)
                 text = QStringLiteral("64");
         }
         if (m_values.contains(key)) {
-            setValue(key, textToValueOf(text, m_values.value(key)));
+            // An allowed value written as this text is that value, whatever type the current
+            // value has (a default of another type must not turn it into something else).
+            QVariant value;
+            for (const QVariant &candidate : m_allowedValues.value(key)) {
+                if (!isList(candidate) && valueText(candidate) == text) {
+                    value = candidate;
+                    break;
+                }
+            }
+            setValue(key, value.isValid() ? value : textToValueOf(text, m_values.value(key)));
         } else if (key == HysteresisKey && m_values.contains(HysteresisTypeKey)
                    && m_values.contains(HysteresisPercentKey)) {
             setValueWithField(HysteresisTypeKey, QStringLiteral("%"),

@@ -21,6 +21,10 @@ class RegionParams : public QObject, public BatchUpdateSupport
     Q_PROPERTY(QJsonArray model READ model WRITE setModel NOTIFY modelChanged)
 
 public:
+    // A generated range of allowed values holds at most this many values (a 16-bit field
+    // of the scanner holds no more).
+    static constexpr int maxGeneratedItems = 65536;
+
     explicit RegionParams(QObject *parent = nullptr);
     ~RegionParams() override;
 

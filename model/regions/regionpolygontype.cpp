@@ -10,14 +10,8 @@
 
 namespace {
 
-constexpr double PointTolerance = 1e-12;
 constexpr double LongRay = 2147483647.0;
 constexpr double RemovalRay = 10000000.0;
-
-bool samePoint(const QPointF &a, const QPointF &b)
-{
-    return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
-}
 
 int truncatedLength(const QPointF &p)
 {
@@ -86,7 +80,7 @@ int RegionPolygonType::type() const
 
 bool RegionPolygonType::isOrigin(const QPointF &p)
 {
-    return samePoint(p, QPointF(0.0, 0.0));
+    return ShapeEdgeIndex::samePoint(p, QPointF(0.0, 0.0));
 }
 
 int RegionPolygonType::stepIndexOf(const QVector<RegionPoint> &points, const QPointF &p) const
@@ -194,6 +188,11 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
             result.append(p);
     }
     return result;
+}
+
+bool RegionPolygonType::normalizeSetsEveryPoint() const
+{
+    return true;
 }
 
 QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &points) const

@@ -13,11 +13,6 @@ constexpr double PointTolerance = 1e-12;
 // Angular margin (degrees) by which an edge's sector is widened when it is filed under steps.
 constexpr double SectorMargin = 0.01;
 
-bool samePoint(const QPointF &a, const QPointF &b)
-{
-    return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
-}
-
 // Direction of a plane point in degrees, -180 .. 180, in the convention of QLineF::angle().
 double directionOf(const QPointF &p)
 {
@@ -65,6 +60,11 @@ void ShapeEdgeIndex::Crossings::add(const QPointF &p)
         farthestLength = length;
         farthest = p;
     }
+}
+
+bool ShapeEdgeIndex::samePoint(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
 }
 
 QVector<QLineF> ShapeEdgeIndex::chainEdges(const QPolygonF &chain)

@@ -32,6 +32,8 @@ public:
     // The shape is an open chain: its last point is not joined to its first (for crossings).
     ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint> &points);
 
+    // True when the points lie within 1e-12 of each other in both coordinates.
+    static bool samePoint(const QPointF &a, const QPointF &b);
     // The chain's segments, skipping points within 1e-12 of their predecessor.
     static QVector<QLineF> chainEdges(const QPolygonF &chain);
 

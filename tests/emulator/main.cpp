@@ -1,28 +1,111 @@
 // A scanner emulator to point the application at by hand:
-//   zw_scanner_emulator [tcp-port]
-// It prints the TCP port and the pseudo terminal to open, then answers until stopped.
+//   zw_scanner_emulator --model RV --version-type 7 [--tcp-port P] [--password X]
+//                       [--reply-delay MS] [--restart-time MS] [--fault KIND...]...
+// It prints the TCP port and the pseudo terminal to open, then answers until stopped,
+// writing one line per request.
 #include "scanneremulator.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+
+bool modelOf(const QString &name, EmulatorModel *model)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("RV"))
+        *model = EmulatorModel::RV;
+    else if (upper == QLatin1String("RVA"))
+        *model = EmulatorModel::RVA;
+    else if (upper == QLatin1String("MZC"))
+        *model = EmulatorModel::MZC;
+    else
+        return false;
+    return true;
+}
+
+// What a request line shows: the command and sub-code, never a password.
+QString requestLine(const QByteArray &payload)
+{
+    const bool secret = payload.startsWith("SM") || payload.startsWith("UW");
+    return QStringLiteral("request %1 (%2 bytes)")
+        .arg(QString::fromLatin1(payload.left(secret ? 2 : 4)))
+        .arg(payload.size());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const quint16 port = args.size() > 1 ? quint16(args.at(1).toUInt()) : 0;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Scanner emulator on loopback TCP and a pseudo terminal."));
+    parser.addHelpOption();
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("RV, RVA or MZC."), QStringLiteral("model"),
+                                   QStringLiteral("RV"));
+    const QCommandLineOption versionType(QStringLiteral("version-type"),
+                                         QStringLiteral("Firmware version type (RV 0-8, RVA 1-2, MZC 1)."),
+                                         QStringLiteral("type"), QStringLiteral("7"));
+    const QCommandLineOption port(QStringLiteral("tcp-port"), QStringLiteral("TCP port (0: any free port)."),
+                                  QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Device password (8 digits)."),
+                                      QStringLiteral("password"));
+    const QCommandLineOption delay(QStringLiteral("reply-delay"), QStringLiteral("Pause before every reply."),
+                                   QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption restart(QStringLiteral("restart-time"),
+                                     QStringLiteral("Length of a restart after a confirmed flash write."),
+                                     QStringLiteral("ms"), QStringLiteral("10000"));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("kind[@n|:COMMAND][xN|*][=text]; kinds: %1.")
+                                       .arg(EmulatorFaults::kindNames().join(QStringLiteral(", "))),
+                                   QStringLiteral("fault"));
+    parser.addOptions({model, versionType, port, password, delay, restart, fault});
+    parser.process(app);
 
+    QTextStream err(stderr);
+    EmulatorModel chosen = EmulatorModel::RV;
+    bool typeOk = false;
+    const int type = parser.value(versionType).toInt(&typeOk);
     ScannerEmulator emulator;
-    emulator.installBasicHandlers();
+    if (!modelOf(parser.value(model), &chosen) || !typeOk || !emulator.emulateScanner(chosen, type)) {
+        err << "There is no scanner " << parser.value(model) << " with version type " << parser.value(versionType)
+            << ".\n";
+        return 2;
+    }
+    if (parser.isSet(password)) {
+        const QByteArray text = parser.value(password).toLatin1();
+        if (text.size() != 8) {
+            err << "The password has 8 characters.\n";
+            return 2;
+        }
+        emulator.deviceState().setPassword(text);
+    }
+    emulator.setReplyDelay(parser.value(delay).toInt());
+    emulator.setRestartTime(parser.value(restart).toInt());
+    for (const QString &text : parser.values(fault)) {
+        if (!emulator.faults().addFromText(text)) {
+            err << "Not a fault: " << text << "\n";
+            return 2;
+        }
+    }
+
+    // The first positional argument is the TCP port, as in earlier versions.
+    const QStringList positional = parser.positionalArguments();
+    const quint16 tcpPort = quint16((positional.isEmpty() ? parser.value(port) : positional.first()).toUInt());
     QTextStream out(stdout);
-    if (!emulator.start(port)) {
-        QTextStream(stderr) << "The emulator could not listen or open a pseudo terminal.\n";
+    if (!emulator.start(tcpPort)) {
+        err << "The emulator could not listen or open a pseudo terminal.\n";
         return 1;
     }
     out << "TCP: 127.0.0.1:" << emulator.tcpPort() << "\nSerial: " << emulator.ptyPath() << "\n";
     out.flush();
+    QObject::connect(&emulator, &ScannerEmulator::ptyPathChanged, [&out](const QString &path) {
+        out << "Serial: " << path << "\n";
+        out.flush();
+    });
     QObject::connect(&emulator, &ScannerEmulator::requestReceived, [&out](const QByteArray &payload) {
-        out << "request " << QString::fromLatin1(payload.left(2)) << " (" << payload.size() << " bytes)\n";
+        out << requestLine(payload) << "\n";
         out.flush();
     });
     return app.exec();

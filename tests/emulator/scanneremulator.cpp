@@ -1,21 +1,25 @@
 #include "scanneremulator.h"
 
-#include <QHostAddress>
-#include <QSocketNotifier>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "emulatorcommandset.h"
+#include "emulatorsharpset.h"
+#include "emulatortransport.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
+namespace {
+
+constexpr int byteGapMs = 1;
+
+} // namespace
 
 ScannerEmulator::ScannerEmulator(QObject *parent)
     : QObject(parent)
-    , m_server(new QTcpServer(this))
+    , m_transport(new EmulatorTransport(this))
 {
-    connect(m_server, &QTcpServer::newConnection, this, &ScannerEmulator::onNewConnection);
+    connect(m_transport, &EmulatorTransport::bytesArrived, this, &ScannerEmulator::receive);
+    connect(m_transport, &EmulatorTransport::linkDropped, this, &ScannerEmulator::onLinkDropped);
+    connect(m_transport, &EmulatorTransport::clientConnected, this, &ScannerEmulator::tcpClientConnected);
+    connect(m_transport, &EmulatorTransport::clientDisconnected, this, &ScannerEmulator::tcpClientDisconnected);
+    connect(m_transport, &EmulatorTransport::darkEnded, this, &ScannerEmulator::onDarkEnded);
+    connect(m_transport, &EmulatorTransport::ptyReopened, this, &ScannerEmulator::ptyPathChanged);
 }
 
 ScannerEmulator::~ScannerEmulator()
@@ -25,46 +29,22 @@ ScannerEmulator::~ScannerEmulator()
 
 bool ScannerEmulator::start(quint16 tcpPort)
 {
-    if (!m_server->listen(QHostAddress::LocalHost, tcpPort))
-        return false;
-
-    char name[256] = {};
-    if (::openpty(&m_ptyMaster, &m_ptySlave, name, nullptr, nullptr) != 0)
-        return false;
-    // Raw line discipline on both ends: no echo, no line editing, no CR/LF translation.
-    termios settings {};
-    if (::tcgetattr(m_ptySlave, &settings) == 0) {
-        ::cfmakeraw(&settings);
-        ::tcsetattr(m_ptySlave, TCSANOW, &settings);
-    }
-    ::fcntl(m_ptyMaster, F_SETFL, ::fcntl(m_ptyMaster, F_GETFL) | O_NONBLOCK);
-    m_ptyPath = QString::fromLocal8Bit(name);
-    m_ptyNotifier = new QSocketNotifier(m_ptyMaster, QSocketNotifier::Read, this);
-    connect(m_ptyNotifier, &QSocketNotifier::activated, this, &ScannerEmulator::onPtyReadable);
-    return true;
+    return m_transport->start(tcpPort);
 }
 
 void ScannerEmulator::stop()
 {
-    disconnectClients();
-    m_server->close();
-    delete m_ptyNotifier;
-    m_ptyNotifier = nullptr;
-    if (m_ptyMaster >= 0)
-        ::close(m_ptyMaster);
-    if (m_ptySlave >= 0)
-        ::close(m_ptySlave);
-    m_ptyMaster = m_ptySlave = -1;
+    m_transport->stop();
 }
 
 quint16 ScannerEmulator::tcpPort() const
 {
-    return m_server->serverPort();
+    return m_transport->tcpPort();
 }
 
 QString ScannerEmulator::ptyPath() const
 {
-    return m_ptyPath;
+    return m_transport->ptyPath();
 }
 
 void ScannerEmulator::setHandler(const QByteArray &command, Handler handler)
@@ -77,6 +57,12 @@ void ScannerEmulator::setSharpHandler(const QByteArray &command, Handler handler
     m_sharpHandlers.insert(command, std::move(handler));
 }
 
+void ScannerEmulator::removeHandler(const QByteArray &command)
+{
+    m_handlers.remove(command);
+    m_sharpHandlers.remove(command);
+}
+
 void ScannerEmulator::installBasicHandlers()
 {
     // Reply: command, the request's sub-code, status "00".
@@ -85,6 +71,35 @@ void ScannerEmulator::installBasicHandlers()
             return QList<QByteArray>{payload.left(4) + "00"};
         });
     }
+}
+
+bool ScannerEmulator::emulateScanner(EmulatorModel model, int versionType)
+{
+    EmulatorFirmware firmware;
+    if (!EmulatorFirmware::lookUp(model, versionType, &firmware))
+        return false;
+    m_firmware = firmware;
+    m_state = EmulatorDeviceState();
+    m_live = EmulatorLiveData();
+    m_live.setFirmware(m_firmware);
+    m_commands = std::make_unique<EmulatorCommandSet>(m_firmware, m_state, m_live);
+    m_sharp = std::make_unique<EmulatorSharpSet>(m_firmware, m_state);
+    return true;
+}
+
+QByteArray ScannerEmulator::sharpEntry(const QByteArray &name) const
+{
+    return m_sharp ? m_sharp->entry(name) : QByteArray();
+}
+
+QList<int> ScannerEmulator::sharpReadings() const
+{
+    return m_sharp ? m_sharp->readings() : QList<int>();
+}
+
+bool ScannerEmulator::isRestarting() const
+{
+    return m_restarting;
 }
 
 QList<QByteArray> ScannerEmulator::requests() const
@@ -111,86 +126,24 @@ void ScannerEmulator::clearRecords()
 
 void ScannerEmulator::sendRaw(const QByteArray &bytes)
 {
-    for (const QPointer<QTcpSocket> &client : qAsConst(m_clients)) {
-        if (client)
-            client->write(bytes);
-    }
-    writePty(bytes);
+    m_transport->sendToAll(bytes);
 }
 
 void ScannerEmulator::disconnectClients()
 {
-    const QList<QPointer<QTcpSocket>> clients = m_clients;
-    for (const QPointer<QTcpSocket> &client : clients) {
-        if (client)
-            client->disconnectFromHost();
-    }
+    m_transport->disconnectClients();
 }
 
 int ScannerEmulator::tcpClientCount() const
 {
-    int count = 0;
-    for (const QPointer<QTcpSocket> &client : m_clients) {
-        if (client)
-            ++count;
-    }
-    return count;
+    return m_transport->tcpClientCount();
 }
 
-void ScannerEmulator::onNewConnection()
-{
-    while (QTcpSocket *client = m_server->nextPendingConnection()) {
-        m_clients.append(client);
-        connect(client, &QTcpSocket::readyRead, this, [this, client]() {
-            receive(m_tcpBuffers[client], client->readAll(), [client](const QByteArray &bytes) {
-                client->write(bytes);
-            });
-        });
-        connect(client, &QTcpSocket::disconnected, this, [this, client]() {
-            m_tcpBuffers.remove(client);
-            m_clients.removeAll(client);
-            client->deleteLater();
-            emit tcpClientDisconnected();
-        });
-        emit tcpClientConnected();
-    }
-}
-
-void ScannerEmulator::onPtyReadable()
-{
-    char chunk[4096];
-    QByteArray bytes;
-    for (;;) {
-        const ssize_t n = ::read(m_ptyMaster, chunk, sizeof chunk);
-        if (n <= 0)
-            break;
-        bytes.append(chunk, int(n));
-    }
-    if (!bytes.isEmpty())
-        receive(m_ptyBuffer, bytes, [this](const QByteArray &reply) { writePty(reply); });
-}
-
-void ScannerEmulator::writePty(const QByteArray &bytes)
-{
-    if (m_ptyMaster < 0)
-        return;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_ptyMaster, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EINTR)
-                continue;
-            return;
-        }
-        done += n;
-    }
-}
-
-void ScannerEmulator::receive(QByteArray &buffer, const QByteArray &bytes,
-                              const std::function<void(const QByteArray &)> &reply)
+void ScannerEmulator::receive(int link, const QByteArray &bytes)
 {
     m_raw.append(bytes);
     emit bytesReceived(bytes);
+    QByteArray &buffer = m_buffers[link];
     buffer.append(bytes);
     const QList<EmulatorFraming::Cut> cuts = EmulatorFraming::cutFrames(buffer);
     for (const EmulatorFraming::Cut &cut : cuts) {
@@ -204,12 +157,93 @@ void ScannerEmulator::receive(QByteArray &buffer, const QByteArray &bytes,
         }
         m_requests.append(payload);
         emit requestReceived(payload);
-        const QHash<QByteArray, Handler> &handlers = sharp ? m_sharpHandlers : m_handlers;
-        const auto handler = handlers.constFind(payload.left(2));
-        if (handler == handlers.constEnd())
+        EmulatorFaults::Rule fault;
+        const bool faulty = m_faults.take(payload, &fault);
+        if (faulty && fault.kind == EmulatorFaults::Kind::Disconnect) {
+            m_transport->send(link, {{QByteArray(), 0, true, -1}});
             continue;
-        const QList<QByteArray> replies = (*handler)(payload);
-        for (const QByteArray &replyPayload : replies)
-            reply(sharp ? EmulatorFraming::sharpFrame(replyPayload) : EmulatorFraming::stxFrame(replyPayload));
+        }
+        if (faulty && fault.kind == EmulatorFaults::Kind::RefuseReconnect) {
+            m_transport->send(link, {{QByteArray(), 0, true, m_restartMs}});
+            continue;
+        }
+        const QList<EmulatorReply> replies = answer(payload, sharp, link);
+        const bool restart = m_commands && m_commands->takeRestartRequest();
+        if (faulty && fault.kind == EmulatorFaults::Kind::Silence) {
+            if (restart)
+                deliver(link, {}, nullptr, true);
+            continue;
+        }
+        deliver(link, replies, faulty ? &fault : nullptr, restart);
     }
+}
+
+QList<EmulatorReply> ScannerEmulator::answer(const QByteArray &payload, bool sharp, int link)
+{
+    const QHash<QByteArray, Handler> &handlers = sharp ? m_sharpHandlers : m_handlers;
+    const auto handler = handlers.constFind(payload.left(2));
+    QList<EmulatorReply> replies;
+    if (handler != handlers.constEnd()) {
+        for (const QByteArray &replyPayload : (*handler)(payload)) {
+            EmulatorReply reply;
+            reply.payload = replyPayload;
+            reply.sharp = sharp;
+            if (sharp)
+                reply.statusAt = 2;
+            replies.append(reply);
+        }
+        return replies;
+    }
+    if (!m_commands)
+        return replies;
+    return sharp ? m_sharp->handle(payload) : m_commands->handle(payload, link);
+}
+
+void ScannerEmulator::deliver(int link, const QList<EmulatorReply> &replies, const EmulatorFaults::Rule *fault,
+                              bool restart)
+{
+    QByteArray bytes = m_heldBack.take(link);
+    for (const EmulatorReply &reply : replies)
+        bytes += EmulatorFaults::frame(reply, fault);
+
+    QList<EmulatorTransport::Step> steps;
+    const EmulatorFaults::Kind kind = fault ? fault->kind : EmulatorFaults::Kind::Silence;
+    if (fault && kind == EmulatorFaults::Kind::Coalesce) {
+        m_heldBack.insert(link, bytes);
+        bytes.clear();
+    } else if (fault && kind == EmulatorFaults::Kind::ByteByByte) {
+        for (int i = 0; i < bytes.size(); ++i)
+            steps.append({bytes.mid(i, 1), i == 0 ? m_replyDelayMs : byteGapMs, false, -1});
+    } else if (fault && kind == EmulatorFaults::Kind::DisconnectMidReply) {
+        steps.append({bytes.left(bytes.size() / 2), m_replyDelayMs, true, -1});
+    } else if (!bytes.isEmpty()) {
+        steps.append({bytes, m_replyDelayMs, false, -1});
+    }
+    if (restart) {
+        // The confirmed flash write is answered, then the scanner restarts: every link
+        // goes, connections are refused and the pty is silent for the restart time.
+        m_restarting = true;
+        steps.append({QByteArray(), 0, false, m_restartMs});
+    }
+    if (!steps.isEmpty())
+        m_transport->send(link, steps);
+}
+
+void ScannerEmulator::onLinkDropped(int link)
+{
+    m_buffers.remove(link);
+    m_heldBack.remove(link);
+    if (m_commands)
+        m_state.abandonFlashWrite(link);
+}
+
+void ScannerEmulator::onDarkEnded()
+{
+    if (!m_restarting)
+        return;
+    m_restarting = false;
+    m_state.setMode(EmulatorDeviceState::Mode::Normal);
+    if (m_sharp)
+        m_sharp->restarted(m_notReadyReads);
+    emit restartFinished();
 }

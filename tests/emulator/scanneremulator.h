@@ -1,24 +1,33 @@
 #pragma once
 
+#include "emulatordevicestate.h"
+#include "emulatorfaults.h"
+#include "emulatorfirmware.h"
 #include "emulatorframing.h"
+#include "emulatorlivedata.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QSocketNotifier;
-class QTcpServer;
-class QTcpSocket;
+class EmulatorCommandSet;
+class EmulatorSharpSet;
+class EmulatorTransport;
 
 // A scanner on loopback TCP (ephemeral port) and on a pseudo terminal. It cuts request
 // frames out of what each client sends and answers every well-formed request through the
 // handler registered for its two-letter command (or its '#' command). A handler returns
 // the reply payloads to frame and send back, none for silence.
+//
+// Once told which scanner to be (emulateScanner), it answers every request that no
+// handler takes as that scanner does: modes, password, flash write, storage of every
+// block, logs, scans and the '#' command set. Scripted faults change the replies of
+// handlers and scanner alike.
 class ScannerEmulator : public QObject
 {
     Q_OBJECT
@@ -38,8 +47,30 @@ public:
 
     void setHandler(const QByteArray &command, Handler handler);
     void setSharpHandler(const QByteArray &command, Handler handler);
+    void removeHandler(const QByteArray &command);
     // Replies of the commands whose answer is only their sub-code and status "00".
     void installBasicHandlers();
+
+    // Becomes a fresh scanner of that model and firmware version type (RV 0 to 8, MZC 1,
+    // RVA 1 and 2); false for a pair that does not exist.
+    bool emulateScanner(EmulatorModel model, int versionType);
+    bool isEmulatingScanner() const { return bool(m_commands); }
+    const EmulatorFirmware &firmware() const { return m_firmware; }
+    EmulatorDeviceState &deviceState() { return m_state; }
+    EmulatorLiveData &liveData() { return m_live; }
+    EmulatorFaults &faults() { return m_faults; }
+    // The value of a '#' configuration or information entry; empty when unknown.
+    QByteArray sharpEntry(const QByteArray &name) const;
+    // Channel readings of a '#' measurement: the first value, then eight channels.
+    QList<int> sharpReadings() const;
+
+    // Pause before every reply (the pace of scans polled one after another).
+    void setReplyDelay(int ms) { m_replyDelayMs = ms; }
+    // How long a restart after a confirmed flash write (and a refused reconnect) lasts,
+    // and for how many information replies "device_state" then reads not ready.
+    void setRestartTime(int ms) { m_restartMs = ms; }
+    void setNotReadyReads(int reads) { m_notReadyReads = reads; }
+    bool isRestarting() const;
 
     // Requests as received, well-formed ones as payloads; frames that failed the checks.
     QList<QByteArray> requests() const;
@@ -58,24 +89,34 @@ signals:
     void bytesReceived(QByteArray bytes);
     void tcpClientConnected();
     void tcpClientDisconnected();
+    void restartFinished();
+    // The pty was dropped by a fault and the scanner listens on a new one.
+    void ptyPathChanged(QString path);
 
 private:
-    void onNewConnection();
-    void onPtyReadable();
-    void receive(QByteArray &buffer, const QByteArray &bytes, const std::function<void(const QByteArray &)> &reply);
-    void writePty(const QByteArray &bytes);
+    void receive(int link, const QByteArray &bytes);
+    QList<EmulatorReply> answer(const QByteArray &payload, bool sharp, int link);
+    void deliver(int link, const QList<EmulatorReply> &replies, const EmulatorFaults::Rule *fault, bool restart);
+    void onLinkDropped(int link);
+    void onDarkEnded();
 
-    QTcpServer *m_server;
-    QList<QPointer<QTcpSocket>> m_clients;
-    QHash<QTcpSocket *, QByteArray> m_tcpBuffers;
-    int m_ptyMaster = -1;
-    int m_ptySlave = -1;
-    QString m_ptyPath;
-    QSocketNotifier *m_ptyNotifier = nullptr;
-    QByteArray m_ptyBuffer;
+    EmulatorTransport *m_transport;
+    QHash<int, QByteArray> m_buffers;
+    QHash<int, QByteArray> m_heldBack;
     QHash<QByteArray, Handler> m_handlers;
     QHash<QByteArray, Handler> m_sharpHandlers;
     QList<QByteArray> m_requests;
     QList<QByteArray> m_rejected;
     QByteArray m_raw;
+
+    EmulatorFirmware m_firmware;
+    EmulatorDeviceState m_state;
+    EmulatorLiveData m_live;
+    EmulatorFaults m_faults;
+    std::unique_ptr<EmulatorCommandSet> m_commands;
+    std::unique_ptr<EmulatorSharpSet> m_sharp;
+    int m_replyDelayMs = 0;
+    int m_restartMs = 10000;
+    int m_notReadyReads = 1;
+    bool m_restarting = false;
 };

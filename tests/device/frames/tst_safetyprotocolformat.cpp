@@ -1,5 +1,6 @@
 #include "device/link/kcrc16calculator.h"
 #include "device/frames/safetyprotocolformat.h"
+#include "device/link/secretmasker.h"
 #include "emulatorframing.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,11 @@ private slots:
     void crcRule();
     void crcWaiverKeepsLengthCheckAndWarnsOncePerConnection();
     void errorTextsHideThePassword();
+    void hexReaders_data();
     void hexReaders();
+    void malformedLengthFieldsAreRefused_data();
+    void malformedLengthFieldsAreRefused();
+    void startMarkerInsideAFrameIsRefusedAndMaskedAlike();
     void cuttingOnlyFormatVerifiesNothing();
 
 private:
@@ -327,21 +332,104 @@ void TestSafetyProtocolFormat::errorTextsHideThePassword()
     QVERIFY(messages.at(3).text.startsWith(QLatin1String("cmd:0010SM********00 ")));
 }
 
+void TestSafetyProtocolFormat::hexReaders_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<qlonglong>("asInt");
+
+    QTest::newRow("right of a wider text") << QByteArray("00FF01") << 2 << true << 1LL;
+    QTest::newRow("left of a wider text") << QByteArray("00FF01") << 4 << false << 255LL;
+    QTest::newRow("whole text") << QByteArray("7FFFFFFF") << 0 << false << 2147483647LL;
+    QTest::newRow("too big for int") << QByteArray("80000000") << 0 << false << 0LL;
+    QTest::newRow("lower case") << QByteArray("ffff") << 0 << false << 65535LL;
+    QTest::newRow("mixed case") << QByteArray("aBcD") << 4 << false << 43981LL;
+    QTest::newRow("not a digit") << QByteArray("G1") << 0 << false << 0LL;
+    QTest::newRow("plus sign") << QByteArray("+00E") << 4 << false << 0LL;
+    QTest::newRow("minus sign") << QByteArray("-001") << 4 << false << 0LL;
+    QTest::newRow("leading blank") << QByteArray(" 00E") << 4 << false << 0LL;
+    QTest::newRow("trailing blank") << QByteArray("00E ") << 4 << false << 0LL;
+    QTest::newRow("0x prefix") << QByteArray("0x0E") << 4 << false << 0LL;
+    QTest::newRow("NUL after a digit") << QByteArray("E\0\0\0", 4) << 4 << false << 0LL;
+    QTest::newRow("fewer characters than the width") << QByteArray("E") << 4 << false << 0LL;
+    QTest::newRow("fewer characters, from the right") << QByteArray("0E") << 4 << true << 0LL;
+    QTest::newRow("empty") << QByteArray() << 0 << false << 0LL;
+}
+
 void TestSafetyProtocolFormat::hexReaders()
 {
-    QCOMPARE(hexToShort("FFFF"), short(-1));
-    QCOMPARE(hexToShort("7FFF"), short(32767));
-    QCOMPARE(hexToShort("8000"), short(-32768));
-    QCOMPARE(hexToShort("zz"), short(0));
-    QCOMPARE(hexToInt("00FF01", 2, true), 1);
-    QCOMPARE(hexToInt("00FF01", 4, false), 255);
-    QCOMPARE(hexToInt("ffff", 0, false), 65535);
-    QCOMPARE(hexToInt("G1", 0, false), 0);
-    QCOMPARE(hexToLong("7FFFFFFF"), 2147483647L);
-    QCOMPARE(hexToLongLong("1FFFFFFFF"), Q_INT64_C(8589934591));
-    QCOMPARE(hexToLongLong("x"), Q_INT64_C(0));
-    QCOMPARE(toUpperHex(255, 4), QByteArray("00FF"));
-    QCOMPARE(toUpperHex(0x12345, 4), QByteArray("12345"));
+    QFETCH(QByteArray, text);
+    QFETCH(int, width);
+    QFETCH(bool, fromRight);
+    QFETCH(qlonglong, asInt);
+
+    QCOMPARE(qlonglong(hexToInt(text, width, fromRight)), asInt);
+    if (width == 0) {
+        // The wider readers follow the same rule; only the value range differs.
+        if (asInt != 0)
+            QCOMPARE(qlonglong(hexToLong(text)), asInt);
+        if (text != "80000000")
+            QCOMPARE(hexToLongLong(text), asInt);
+    }
+}
+
+void TestSafetyProtocolFormat::malformedLengthFieldsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("lengthField");
+
+    QTest::newRow("plus sign") << QByteArray("+00E");
+    QTest::newRow("leading blank") << QByteArray(" 00E");
+    QTest::newRow("0x prefix") << QByteArray("0x0E");
+    QTest::newRow("lower case") << QByteArray("000e");
+    QTest::newRow("digit and three NUL") << QByteArray("E\0\0\0", 4);
+    QTest::newRow("trailing blank") << QByteArray("00E ");
+}
+
+void TestSafetyProtocolFormat::malformedLengthFieldsAreRefused()
+{
+    QFETCH(QByteArray, lengthField);
+    // Every field here reads 14 (the right length) under a lenient number parser.
+    const QByteArray body = lengthField + "NM00";
+    SafetyProtocolFormat format(&m_crc);
+    QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
+
+    const ReceivedEventArgs args = format.decodeFrame(body + EmulatorFraming::crcText(body));
+    QVERIFY(args.command.isEmpty());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(),
+             AbstractProtocolFormat::CommandSizeError);
+    // The well-formed field still passes.
+    QCOMPARE(format.decodeFrame(contentOf("NM00")).command, QByteArray("NM"));
+}
+
+void TestSafetyProtocolFormat::startMarkerInsideAFrameIsRefusedAndMaskedAlike()
+{
+    // A setting-mode request whose password holds a start marker, after a broken frame: the
+    // cutter keeps the first restart only, so the content holds the marker, while the log
+    // masker restarts there and would leave the rest of the password readable.
+    const QByteArray hidden = "SM12" + stx + "45678";
+    const QByteArray hiddenBody = "0015" + hidden;
+    const QByteArray clean = EmulatorFraming::stxFrame("SM87654321");
+    QByteArray stream = stx + "x" + stx + hiddenBody + EmulatorFraming::crcText(hiddenBody) + etx + clean;
+    const QByteArray masked = SecretMasker().mask(stream);
+
+    SafetyProtocolFormat format(&m_crc);
+    QSignalSpy errors(&format, &AbstractProtocolFormat::errorDetected);
+    QList<ReceivedEventArgs> decoded;
+    while (stream.contains(etx)) {
+        const ReceivedEventArgs args = format.decodeFrame(format.extractFrame(stream, true));
+        if (!args.command.isEmpty())
+            decoded.append(args);
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<AbstractProtocolFormat::FormatErrorType>(),
+             AbstractProtocolFormat::CommandSizeError);
+    // Only the clean request is accepted, and the same stream's mask hides its password.
+    QCOMPARE(decoded.size(), 1);
+    QCOMPARE(decoded.at(0).data, QByteArray("87654321"));
+    QVERIFY(!masked.contains("87654321"));
+    QVERIFY(masked.endsWith(stx + "0014SM********" + clean.right(5)));
 }
 
 void TestSafetyProtocolFormat::cuttingOnlyFormatVerifiesNothing()

@@ -180,10 +180,10 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
 
     QTest::newRow("ip defaults") << Generator::IPAddress << SettingsSetup() << none
                                  << QByteArray("SW09192168000010255255255000192168000254");
-    QTest::newRow("ip short parts, no gateway") << Generator::IPAddress << SettingsSetup([](Settings *s) {
+    QTest::newRow("ip short parts") << Generator::IPAddress << SettingsSetup([](Settings *s) {
         s->ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
-        s->ipAddressSetting()->setDefaultGateway(QString());
-    }) << none << QByteArray("SW09010001002003255255255000");
+        s->ipAddressSetting()->setDefaultGateway(QStringLiteral("0.0.0.0"));
+    }) << none << QByteArray("SW09010001002003255255255000000000000000");
 
     const SettingsSetup dated = [](Settings *s) { s->generalSetting()->setDate(QStringLiteral("2026/12/12")); };
     const QByteArray header = field128("Undefined") + field128("2026/12/12") + field128("Undefined");
@@ -328,6 +328,16 @@ void TestSafetyCommandGeneratorT05::refusalsAreReported_data()
         const auto s = settings([](Settings *s) { s->ipAddressSetting()->setSubnetMask(QStringLiteral("255.2555.0.0")); });
         return g.ipAddressCommand(s.get(), false);
     }) << "255.2555.0.0";
+    // Each of these would give a block shorter than 36 digits or with other characters.
+    for (const char *address : {"", "10.1.2", "10.1.2.3.4", "10.1..3", "10.a.2.3", "10.1.2.256", "+1.2.3.4",
+                                " 1.2.3.4", "1.2.3.0x1"}) {
+        QTest::addRow("gateway \"%s\"", address) << Build([address](SafetyCommandGenerator_t05 &g) {
+            const auto s = settings([address](Settings *s) {
+                s->ipAddressSetting()->setDefaultGateway(QString::fromLatin1(address));
+            });
+            return g.ipAddressCommand(s.get(), false);
+        }) << QStringLiteral("Address %1:").arg(QLatin1String(address));
+    }
 }
 
 void TestSafetyCommandGeneratorT05::refusalsAreReported()
@@ -446,6 +456,10 @@ void TestSafetyCommandGeneratorT05::regionData_data()
     QTest::newRow("never into the vertex bit") << Points{{false, 40000}, {true, 33000}} << 0.0 << 0
                                               << QByteArray("7FFF" "FFFF");
     QTest::newRow("range above the vertex bit") << Points{{false, 40000}} << 50000.0 << 0 << QByteArray("7FFF");
+    QTest::newRow("range beyond any int") << Points{{false, 40000}, {true, 1}} << 1e10 << 0 << QByteArray("7FFF" "8001");
+    QTest::newRow("range just past int max") << Points{{false, 40000}} << 2147483648.0 << 0 << QByteArray("7FFF");
+    QTest::newRow("infinite range") << Points{{false, 40000}} << qInf() << 0 << QByteArray("7FFF");
+    QTest::newRow("range not a number") << Points{{false, 40000}} << qQNaN() << 0 << QByteArray("7FFF");
     QTest::newRow("negative distance") << Points{{false, -20}} << 100.0 << 0 << QByteArray("0000");
     QTest::newRow("min tolerance") << Points{{false, 0}, {false, 60}, {false, 500}} << 3000.0 << -100
                                    << QByteArray("0000" "0000" "0190");

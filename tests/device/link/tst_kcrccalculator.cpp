@@ -1,6 +1,7 @@
 #include "device/link/kcrc16calculator.h"
 #include "device/link/kcrc32calculator.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -14,6 +15,8 @@ private slots:
     void checkValues();
     void widthNeverCuts();
     void reconfigureBackToDefault();
+    void matchesBitwiseForm_data();
+    void matchesBitwiseForm();
 };
 
 namespace {
@@ -34,6 +37,37 @@ std::unique_ptr<KCRCCalculator> makeCalculator(int bits, const Setting *setting)
     if (setting)
         calculator->configure(setting->mode, setting->initialValue, setting->invert, setting->swap);
     return calculator;
+}
+
+// The checksum computed one bit at a time straight from the polynomial, the way the algorithm
+// is defined, independent of any table.
+QByteArray bitwiseCrc(int bits, const Setting &setting, const char *data, int size)
+{
+    const quint64 mask = (quint64(1) << bits) - 1;
+    const bool reflected = setting.mode == 1;
+    const quint64 polynomial = bits == 16 ? (reflected ? 0x8408u : 0x1021u)
+                                          : (reflected ? 0xEDB88320u : 0x04C11DB7u);
+    const quint64 top = quint64(1) << (bits - 1);
+    quint64 reg = quint64(quint32(setting.initialValue)) & mask;
+    for (int i = 0; i < size; ++i) {
+        const quint64 byte = quint8(data[i]);
+        reg ^= reflected ? byte : byte << (bits - 8);
+        for (int bit = 0; bit < 8; ++bit) {
+            if (reflected)
+                reg = (reg & 1u) ? (reg >> 1) ^ polynomial : reg >> 1;
+            else
+                reg = ((reg & top) ? (reg << 1) ^ polynomial : reg << 1) & mask;
+        }
+    }
+    if (setting.invert)
+        reg = ~reg & mask;
+    if (setting.swap) {
+        quint64 swapped = 0;
+        for (int byte = 0; byte < bits / 8; ++byte)
+            swapped |= ((reg >> (8 * byte)) & 0xFFu) << (bits - 8 - 8 * byte);
+        reg = swapped;
+    }
+    return QByteArray::number(reg, 16).toUpper().rightJustified(bits / 4, '0');
 }
 }
 
@@ -116,6 +150,58 @@ void TestKCRCCalculator::reconfigureBackToDefault()
     QCOMPARE(crc.calculate("123456789", 4), QByteArray("31C3"));
     crc.configure(1, 0, false, false);
     QCOMPARE(crc.calculate("123456789", 4), QByteArray("2189"));
+}
+
+void TestKCRCCalculator::matchesBitwiseForm_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("initialValue");
+    QTest::addColumn<bool>("invert");
+    QTest::addColumn<bool>("swap");
+
+    const int modes[] = {1, 0, 7};
+    const int starts[] = {0, -1, 0x1D0F, int(0x5A3C96E1)};
+    for (int bits : {16, 32}) {
+        for (int mode : modes) {
+            for (int start : starts) {
+                for (int flags = 0; flags < 4; ++flags) {
+                    const bool invert = flags & 1;
+                    const bool swap = flags & 2;
+                    QTest::addRow("crc%d mode %d start %X%s%s", bits, mode, unsigned(start), invert ? " inverted" : "",
+                                  swap ? " swapped" : "")
+                        << bits << mode << start << invert << swap;
+                }
+            }
+        }
+    }
+}
+
+// Every length up to a few blocks of eight bytes, from every start offset within a word, and a
+// long run of random bytes: the result equals the bit-at-a-time checksum.
+void TestKCRCCalculator::matchesBitwiseForm()
+{
+    QFETCH(int, bits);
+    QFETCH(int, mode);
+    QFETCH(int, initialValue);
+    QFETCH(bool, invert);
+    QFETCH(bool, swap);
+
+    QRandomGenerator random(quint32(bits * 1000 + mode * 100 + (invert ? 10 : 0) + (swap ? 1 : 0)) ^ quint32(initialValue));
+    QByteArray pool(4096 + 8, Qt::Uninitialized);
+    for (char &c : pool)
+        c = char(random.bounded(256));
+
+    const Setting setting{mode, initialValue, invert, swap};
+    auto calculator = makeCalculator(bits, &setting);
+    for (int offset = 0; offset < 8; ++offset) {
+        for (int size = 0; size <= 40; ++size) {
+            const QByteArray data = QByteArray::fromRawData(pool.constData() + offset, size);
+            QCOMPARE(calculator->calculate(data, bits / 4), bitwiseCrc(bits, setting, data.constData(), size));
+        }
+    }
+    const QByteArray longData = QByteArray::fromRawData(pool.constData() + 3, 4096 + 5);
+    QCOMPARE(calculator->calculate(longData, bits / 4), bitwiseCrc(bits, setting, longData.constData(), longData.size()));
 }
 
 QTEST_GUILESS_MAIN(TestKCRCCalculator)

@@ -22,7 +22,11 @@ void TestSerialPortEnumeration::portName_data()
 
     QTest::newRow("usb device") << QStringLiteral("USB Serial Device (COM7)") << QStringLiteral("COM7");
     QTest::newRow("linux path") << QStringLiteral("QVR Scanner (/dev/ttyACM0)") << QStringLiteral("/dev/ttyACM0");
-    QTest::newRow("first pair only") << QStringLiteral("Port (COM3) (COM4)") << QStringLiteral("COM3");
+    QTest::newRow("last pair wins") << QStringLiteral("Port (COM3) (COM4)") << QStringLiteral("COM4");
+    QTest::newRow("bracket in the description") << QStringLiteral("Adapter (rev B (/dev/ttyUSB0)")
+                                                << QStringLiteral("/dev/ttyUSB0");
+    QTest::newRow("pair in the description") << QStringLiteral("CDC (ACM) Serial (/dev/ttyACM1)")
+                                             << QStringLiteral("/dev/ttyACM1");
     QTest::newRow("no parentheses") << QStringLiteral("USB Serial Device") << QString();
     QTest::newRow("no closing parenthesis") << QStringLiteral("USB Serial (COM7") << QString();
     QTest::newRow("closing before opening") << QStringLiteral("Serial ) (COM8") << QString();

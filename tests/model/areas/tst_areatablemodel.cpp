@@ -11,6 +11,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
 
 using namespace AreaTableFixture;
 
@@ -64,12 +65,17 @@ private slots:
     void stateColoursAndTexts();
     void clearErrorsRepaintsOnlyRowsWithError();
     void dirtyStateFollowsEveryChange();
+    void validityFollowsEveryChange_data();
+    void validityFollowsEveryChange();
+    void labelSizeFollowsFont();
     void copyCutAndPaste();
     void pasteBudget_data();
     void pasteBudget();
     void dragDataFormat();
     void dropRestoresRemoteCopiesByPosition_data();
     void dropRestoresRemoteCopiesByPosition();
+    void refusedDropsChangeNothing_data();
+    void refusedDropsChangeNothing();
     void broadcastsComparedStoredAndGivenToNewRows();
     void updateRegionFactoryKeepsFirstRow();
     void referenceAreaAndEnabledRange();
@@ -395,6 +401,72 @@ void TestAreaTableModel::dirtyStateFollowsEveryChange()
     QVERIFY(!table.isAreaDirty(1));
 }
 
+// Validity and the state colour are cached per row as well: after a cached read, every way of
+// changing the local area must show in the next one.
+void TestAreaTableModel::validityFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("validBefore");
+
+    QTest::newRow("region filled") << QStringLiteral("fill") << false;
+    QTest::newRow("region cleared") << QStringLiteral("clear") << true;
+    QTest::newRow("area text of an empty row") << QStringLiteral("text") << true;
+    QTest::newRow("undo of the fill") << QStringLiteral("undo") << true;
+    QTest::newRow("minimum range beyond the outline") << QStringLiteral("minRange") << true;
+    QTest::newRow("reset to the remote copy") << QStringLiteral("reset") << true;
+}
+
+void TestAreaTableModel::validityFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, validBefore);
+
+    AreaTableModel table;
+    setUp(table, 3);
+    const QSharedPointer<AreaObject> local = table.localArea(1);
+    if (validBefore)
+        fillRegion(*local, 0, 1000);
+    const QModelIndex state = table.index(1, AbstractAreaTableModel::StateColumn);
+    const QColor colourBefore = validBefore ? table.dirtyColor() : table.cleanColor();
+    const QColor colourAfter = validBefore ? table.cleanColor() : table.dirtyColor();
+    QCOMPARE(table.isAreaValid(1), validBefore);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), colourBefore);
+
+    if (change == QLatin1String("fill"))
+        fillRegion(*local, 0, 1000);
+    else if (change == QLatin1String("clear"))
+        local->regionObjectAt(0)->clearPoints();
+    else if (change == QLatin1String("text"))
+        table.setLocalAreaContent(1, table.localAreaContent(2));
+    else if (change == QLatin1String("undo"))
+        table.undo(1);
+    else if (change == QLatin1String("minRange"))
+        table.setMinRange(5000);
+    else if (change == QLatin1String("reset"))
+        table.resetArea(1);
+
+    QCOMPARE(table.isAreaValid(1), !validBefore);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), colourAfter);
+    QCOMPARE(table.data(state, Qt::ToolTipRole).toString(),
+             validBefore ? QString() : QStringLiteral("Area is valid"));
+}
+
+// The label size is measured once per font; a new font after a read must show.
+void TestAreaTableModel::labelSizeFollowsFont()
+{
+    AreaTableModel table;
+    table.setItemCount(2);
+    const QModelIndex label = table.index(1, AbstractAreaTableModel::LabelColumn);
+    for (int points : {12, 30, 8}) {
+        const QFont font(QStringLiteral("Liberation Sans"), points);
+        table.setLabelFieldFont(font);
+        const QSize expected = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
+        QCOMPARE(table.data(label, Qt::SizeHintRole).toSize(), expected);
+        QCOMPARE(table.headerData(AbstractAreaTableModel::LabelColumn, Qt::Vertical, Qt::SizeHintRole).toSize(),
+                 expected);
+    }
+}
+
 void TestAreaTableModel::copyCutAndPaste()
 {
     AreaTableModel table;
@@ -559,7 +631,11 @@ void TestAreaTableModel::dropRestoresRemoteCopiesByPosition()
     if (removeBeforeRestore) {
         QVERIFY(table.removeRows(sourceNow, 1));
     } else {
-        QTest::qWait(20);
+        // The restore comes due (the zero-delay turn) before the view removes the row; with a
+        // long grace it waits for that removal.
+        table.setDropRemovalGrace(60000);
+        QCoreApplication::processEvents();
+        QVERIFY(table.remoteContent() != remoteBefore);
         QVERIFY(table.removeRows(sourceNow, 1));
     }
     QTRY_COMPARE(table.remoteContent(), remoteBefore);
@@ -567,6 +643,50 @@ void TestAreaTableModel::dropRestoresRemoteCopiesByPosition()
     QCOMPARE(comments(table), localOrder);
     for (int i = 0; i < table.rowCount(); ++i)
         QCOMPARE(areaItem(table.localAreaContent(i), QStringLiteral("Area")), QString::number(i));
+}
+
+void TestAreaTableModel::refusedDropsChangeNothing_data()
+{
+    QTest::addColumn<int>("copies");      // of the dragged area's string
+    QTest::addColumn<QString>("extra");   // a further string, when not empty
+    QTest::addColumn<int>("dropRow");
+
+    QTest::newRow("past the end") << 1 << QString() << 6;
+    QTest::newRow("far past the end") << 1 << QString() << 1000;
+    QTest::newRow("more areas than a scanner numbers") << AbstractAreaTableModel::MaxDroppedAreas + 1 << QString() << 2;
+    QTest::newRow("a malformed area among good ones") << 2 << QStringLiteral("Area=1|") << 2;
+    QTest::newRow("nothing but a malformed area") << 0 << QStringLiteral("x\n\ny\n\nz") << 2;
+    QTest::newRow("no area at all") << 0 << QString() << 2;
+}
+
+void TestAreaTableModel::refusedDropsChangeNothing()
+{
+    QFETCH(int, copies);
+    QFETCH(QString, extra);
+    QFETCH(int, dropRow);
+
+    AreaTableModel table;
+    setUp(table, 5);
+    nameRows(table);
+    const QString local = table.localContent();
+    const QString remote = table.remoteContent();
+    const QStringList dragged = draggedTexts(QScopedPointer<QMimeData>(table.mimeData({table.index(2, 0)})).data());
+
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    for (int i = 0; i < copies; ++i)
+        stream << dragged.first();
+    if (!extra.isEmpty())
+        stream << extra;
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(AbstractAreaTableModel::MimeType), payload);
+
+    QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
+    QVERIFY(!table.dropMimeData(&mime, Qt::MoveAction, dropRow, 0, QModelIndex()));
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.localContent(), local);
+    QCOMPARE(table.remoteContent(), remote);
 }
 
 void TestAreaTableModel::broadcastsComparedStoredAndGivenToNewRows()

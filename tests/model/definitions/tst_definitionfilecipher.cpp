@@ -2,6 +2,7 @@
 #include "zwkeys.h"
 
 #include <QProcess>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,8 @@ private slots:
     void roundTripsThroughTheTool();
     void toolRejectsBadArguments();
     void unreadableOrGarbageFilesAreEmpty();
+    void layersMustHoldTheSizeTheyDeclare_data();
+    void layersMustHoldTheSizeTheyDeclare();
 };
 
 // Blocks enciphered with testKey and filler 0x5C by an independent implementation.
@@ -156,6 +159,76 @@ void TestDefinitionFileCipher::unreadableOrGarbageFilesAreEmpty()
     garbage.write("{ \"plain\": true }");
     garbage.close();
     QVERIFY(cipher.readDefinitionFile(garbage.fileName()).isEmpty());
+}
+
+namespace {
+
+// A compressed-data block whose first four bytes declare another size than the data's.
+QByteArray withDeclaredSize(const QByteArray &compressed, quint32 declared)
+{
+    QByteArray patched = compressed;
+    qToBigEndian<quint32>(declared, patched.data());
+    return patched;
+}
+
+// An enciphered block (layers 2 to 4) whose compressed payload declares another size.
+QByteArray blockWithInnerSize(const DefinitionFileCipher &cipher, const QByteArray &payload, quint32 declared)
+{
+    // Encode uncompressed, then put the patched compressed payload in its place.
+    const QByteArray inner = withDeclaredSize(qCompress(payload), declared);
+    QByteArray block = cipher.encode(inner, 0, 0x5C);
+    block[1] = char(DefinitionFileCipher::Compressed);
+    return block;
+}
+
+} // namespace
+
+void TestDefinitionFileCipher::layersMustHoldTheSizeTheyDeclare_data()
+{
+    QTest::addColumn<bool>("outer");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qint64>("declared");
+
+    // Small files that unpack to megabytes: a lenient reader keeps growing its buffer.
+    const int big = 8 * 1024 * 1024;
+    QTest::newRow("outer layer declares 1 byte") << true << big << qint64(1);
+    QTest::newRow("outer layer declares half") << true << big << qint64(big / 2);
+    QTest::newRow("outer layer declares more") << true << 1000 << qint64(1001);
+    QTest::newRow("outer layer declares zero") << true << 1000 << qint64(0);
+    QTest::newRow("outer layer past the cap")
+        << true << 1000 << qint64(DefinitionFileCipher::maxUncompressedSize + 1);
+    QTest::newRow("inner layer declares 1 byte") << false << big << qint64(1);
+    QTest::newRow("inner layer declares more") << false << 1000 << qint64(4000);
+}
+
+void TestDefinitionFileCipher::layersMustHoldTheSizeTheyDeclare()
+{
+    QFETCH(bool, outer);
+    QFETCH(int, size);
+    QFETCH(qint64, declared);
+
+    const DefinitionFileCipher cipher(ZwKeys::definitionFileKey);
+    const QByteArray payload = "[" + QByteArray(size - 2, ' ') + "]";
+    QTemporaryDir dir;
+    QFile file(dir.filePath("bomb.set"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (outer)
+        file.write(withDeclaredSize(cipher.encodeFile(payload, 0, 0x5C), quint32(declared)));
+    else
+        file.write(qCompress(blockWithInnerSize(cipher, payload, quint32(declared))));
+    file.close();
+    QVERIFY(file.size() < 64 * 1024);
+
+    QVERIFY(cipher.readDefinitionFile(file.fileName()).isEmpty());
+
+    // The same file with its true sizes reads whole.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (outer)
+        file.write(cipher.encodeFile(payload, 0, 0x5C));
+    else
+        file.write(qCompress(blockWithInnerSize(cipher, payload, quint32(size))));
+    file.close();
+    QCOMPARE(cipher.readDefinitionFile(file.fileName()), payload);
 }
 
 QTEST_GUILESS_MAIN(TestDefinitionFileCipher)

@@ -15,6 +15,10 @@ private slots:
     void consoleLogDoesNothing();
     void sharesOneEngine();
     void ownsNothingOfItsParent();
+    void endlessFunctionsAreInterrupted_data();
+    void endlessFunctionsAreInterrupted();
+    void builtInCalleesAreRefused_data();
+    void builtInCalleesAreRefused();
 };
 
 void TestFunctionExecutionSupport::convertsArguments_data()
@@ -112,6 +116,49 @@ void TestFunctionExecutionSupport::ownsNothingOfItsParent()
     auto *support = new FunctionExecutionSupport(early);
     delete early;
     delete support;
+}
+
+void TestFunctionExecutionSupport::endlessFunctionsAreInterrupted_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::newRow("loop in the call") << "function (v) { for (;;) {} }";
+    QTest::newRow("loop while evaluating the text") << "(function () { while (true) {} })()";
+    QTest::newRow("endless recursion through a getter")
+        << "function (v) { var o = {}; Object.defineProperty(o, 'x', { get: function () { for (;;) {} } }); return o.x; }";
+}
+
+void TestFunctionExecutionSupport::endlessFunctionsAreInterrupted()
+{
+    QFETCH(QString, function);
+    FunctionExecutionSupport support;
+    support.setTimeLimit(100);
+    const QJSValue result = support.callFunction(function, 1);
+    QVERIFY(result.isError());
+    // The engine runs the next function normally.
+    QCOMPARE(support.callFunction(QStringLiteral("function (v) { return v + 1; }"), 1).toInt(), 2);
+}
+
+void TestFunctionExecutionSupport::builtInCalleesAreRefused_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::newRow("eval") << "eval";
+    QTest::newRow("Function") << "Function";
+    QTest::newRow("a built-in with its own toString") << "(eval.toString = function () { return 'x'; }, eval)";
+    QTest::newRow("a method") << "Math.max";
+}
+
+void TestFunctionExecutionSupport::builtInCalleesAreRefused()
+{
+    QFETCH(QString, function);
+    FunctionExecutionSupport support;
+    const QJSValue result = support.callFunction(function, QStringLiteral("1 + 1"), QStringLiteral("extra"));
+    QVERIFY(result.isError());
+    QCOMPARE(result.property("name").toString(), QStringLiteral("TypeError"));
+    // A script's own function that uses a built-in still runs, and a function made from a
+    // built-in is called from inside a script, as the engine expects.
+    QCOMPARE(support.callFunction(QStringLiteral("function (v) { return Math.max(v, 3); }"), 5).toInt(), 5);
+    QCOMPARE(support.callFunction(QStringLiteral("Function.prototype.bind.call(eval, null)"), QStringLiteral("1 + 1"))
+                 .toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestFunctionExecutionSupport)

@@ -3,7 +3,8 @@
 #include "model/definitions/configurationreader.h"
 #include "model/definitions/pluginloader.h"
 
-#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QtMath>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +24,8 @@ private slots:
     void malformedDirectivesEndInBoundedTime_data();
     void malformedDirectivesEndInBoundedTime();
     void includeCyclesEndInBoundedTime();
+    void fanOutReadsEachFileOnce_data();
+    void fanOutReadsEachFileOnce();
     void shellReaderSharesTheGrammar();
     void processesEventsOncePerFileAtMost();
 
@@ -122,6 +125,7 @@ void TestPluginLoader::malformedDirectivesEndInBoundedTime_data()
     QTest::newRow("unclosed") << QByteArray("{ \"a\": include(part }") << QByteArray("{ \"a\": part }");
     QTest::newRow("unclosed twice") << QByteArray("include(include(") << QByteArray("");
     QTest::newRow("empty name") << QByteArray("[include()]") << QByteArray("[{}]");
+    QTest::newRow("NUL in the name") << QByteArray("[include(ta\0il)]", 16) << QByteArray("[{}]");
     QTest::newRow("inserted text completing a directive") << QByteArray("[incinclude(tail)]") << QByteArray("[include(tail)]");
 }
 
@@ -139,13 +143,12 @@ void TestPluginLoader::includeCyclesEndInBoundedTime()
     write("a.set", "{ \"b\": include(b) }");
     write("b.set", "{ \"a\": include(a), \"c\": include(a) }");
 
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(m_loader.expandIncludes("include(self)", m_dir->path()), QByteArray("[{}, {}]"));
+    QCOMPARE(m_loader.lastFilesRead(), 1);
     const QJsonObject a = m_loader.load(path("a.set"));
     QCOMPARE(a.value("b").toObject().value("a").toObject(), QJsonObject());
     QCOMPARE(a.value("b").toObject().value("c").toObject(), QJsonObject());
-    QVERIFY(timer.elapsed() < 60000);
+    QCOMPARE(m_loader.lastFilesRead(), 2);
 
     // A deep but acyclic chain is cut at the depth limit.
     for (int i = 0; i < PluginLoader::maxIncludeDepth + 4; ++i)
@@ -153,6 +156,42 @@ void TestPluginLoader::includeCyclesEndInBoundedTime()
     const QByteArray chain = m_loader.expandIncludes("include(chain0)", m_dir->path());
     QCOMPARE(chain.count('['), PluginLoader::maxIncludeDepth);
     QVERIFY(chain.contains("{}"));
+}
+
+void TestPluginLoader::fanOutReadsEachFileOnce_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("complete");
+
+    // Ten includes per level: 10^depth leaves when every directive re-reads its file.
+    QTest::newRow("depth 5, expanded whole") << 5 << true;
+    QTest::newRow("depth 9, cut at the size limit") << 9 << false;
+}
+
+void TestPluginLoader::fanOutReadsEachFileOnce()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, complete);
+
+    for (int level = 0; level < depth; ++level) {
+        const QByteArray child = QStringLiteral("include(level%1)").arg(level + 1).toUtf8();
+        QByteArrayList children;
+        for (int i = 0; i < 10; ++i)
+            children.append(child);
+        write(QStringLiteral("level%1.set").arg(level), "[" + children.join(", ") + "]");
+    }
+    write(QStringLiteral("level%1.set").arg(depth), "7");
+
+    const QByteArray text = m_loader.expandIncludes("include(level0)", m_dir->path());
+    QCOMPARE(m_loader.lastFilesRead(), depth + 1);
+    QVERIFY(text.size() <= qint64(PluginLoader::maxExpandedSize) * 2);
+    if (complete) {
+        QCOMPARE(text.count('7'), int(qPow(10, depth)));
+        QVERIFY(!text.contains("{}"));
+    } else {
+        QVERIFY(text.contains("{}"));
+        QVERIFY(!QJsonDocument::fromJson(text).isNull()); // still well-formed JSON
+    }
 }
 
 void TestPluginLoader::shellReaderSharesTheGrammar()

@@ -51,6 +51,7 @@ private slots:
     void supportedScannerRule();
     void instanceIsNotReenteredDuringFirstLoad();
     void destroyedWhileReadingIsDeletedAfterwards();
+    void pairAskedForDuringALoadIsAppliedAfterIt();
     void shippedPluginsServeEveryModelAndVersion();
 
 private:
@@ -298,6 +299,29 @@ void TestPluginsManager::destroyedWhileReadingIsDeletedAfterwards()
 
     PluginsManager *fresh = PluginsManager::instance();
     QCOMPARE(fresh->versionType(), 0);
+}
+
+void TestPluginsManager::pairAskedForDuringALoadIsAppliedAfterIt()
+{
+    PluginsManager *manager = PluginsManager::instance();
+    QList<QPair<int, int>> seenByHandler;
+    // Two requests arrive while the first file of the (0, 4) load is read; the latest wins.
+    QTimer::singleShot(0, this, [&] {
+        manager->setModelAndVersion(0, 0);
+        manager->setModelAndVersion(1, 1);
+        seenByHandler.append(qMakePair(manager->model(), manager->versionType()));
+    });
+    manager->setModelAndVersion(0, 4);
+
+    QCOMPARE(seenByHandler, (QList<QPair<int, int>>{{0, 4}})); // nothing switched under the load
+    QCOMPARE(manager->model(), 1);
+    QCOMPARE(manager->versionType(), 1);
+    QCOMPARE(manager->productName(), QStringLiteral("P1"));
+    // Every table is the new product's: nothing of P0's version 4 file is left.
+    QCOMPARE(manager->extendComment(), 1);
+    QCOMPARE(manager->versionSettings().value("versions").toArray().size(), 1);
+    QCOMPARE(manager->etherConnectedReadIntervalWaitTime(), 0);
+    QCOMPARE(m_checkerRequests.last(), qMakePair(1, 1));
 }
 
 void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()

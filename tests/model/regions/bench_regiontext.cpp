@@ -47,6 +47,32 @@ void BM_ReadRegionLine(benchmark::State &state)
 }
 BENCHMARK(BM_ReadRegionLine);
 
+// The floor of reading a line: the same point list taken as plain decimal digits between
+// separators, without any region behind it.
+void BM_FloorDigitParse(benchmark::State &state)
+{
+    RegionObject source;
+    fillOutline(source);
+    const QString line = source.content();
+    const QString points = line.mid(line.indexOf(QLatin1String("Points=")) + 7);
+    for (auto _ : state) {
+        long sum = 0;
+        int value = 0;
+        for (const QChar c : points) {
+            const ushort u = c.unicode();
+            if (u >= '0' && u <= '9') {
+                value = value * 10 + int(u - '0');
+            } else {
+                sum += value;
+                value = 0;
+            }
+        }
+        benchmark::DoNotOptimize(sum + value);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * line.size() * 2);
+}
+BENCHMARK(BM_FloorDigitParse);
+
 void BM_WriteAndReadRegionLine(benchmark::State &state)
 {
     RegionObject source;

@@ -45,10 +45,13 @@ private slots:
     void unknownOrCurrentValueIsAccepted();
     void generatedRanges_data();
     void generatedRanges();
+    void largeRangeCountsAreCapped_data();
+    void largeRangeCountsAreCapped();
     void hexadecimalDefaults_data();
     void hexadecimalDefaults();
     void textFormRoundTrip();
     void malformedLinesAreIgnored();
+    void valuesOfAnotherTypeThanTheDefaultReadBack();
     void legacyHysteresisLines();
     void linkedFieldFollowsValue();
     void setModelKeepsSurvivingValues();
@@ -129,6 +132,10 @@ void TestRegionParams::generatedRanges_data()
                                               "index_multiple": 2, "use": "v" })"
                                        << QVariantList { 100, 120 };
     QTest::newRow("no items") << R"({ "items_count": 0, "use": "value" })" << QVariantList {};
+    QTest::newRow("negative count") << R"({ "items_count": -3 })" << QVariantList {};
+    QTest::newRow("count beyond any int") << R"({ "items_count": 1e26 })" << QVariantList {};
+    QTest::newRow("count far below any int") << R"({ "items_count": -1e26 })" << QVariantList {};
+    QTest::newRow("fractional count") << R"({ "items_count": 2.9 })" << QVariantList { 0, 1 };
     QTest::newRow("range inside a list is one value")
         << R"([ { "value": 7 }, { "items_count": 2, "use": "value", "multiple": 1 }, {}, 3 ])"
         << QVariantList { 7, QVariant(QVariantList { 0, 1 }) };
@@ -143,6 +150,26 @@ void TestRegionParams::generatedRanges()
     RegionParams params;
     params.setModel(QJsonDocument::fromJson(json).array());
     QCOMPARE(params.allowedValues(QStringLiteral("P")), allowed);
+}
+
+void TestRegionParams::largeRangeCountsAreCapped_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("fifty million") << "5e7";
+    QTest::newRow("just past the cap") << QString::number(RegionParams::maxGeneratedItems + 1);
+    QTest::newRow("int max") << "2147483647";
+}
+
+void TestRegionParams::largeRangeCountsAreCapped()
+{
+    QFETCH(QString, count);
+    const QByteArray json = "[ { \"name\": \"P\", \"values\": { \"items_count\": " + count.toUtf8()
+        + ", \"use\": \"value\", \"multiple\": 2 } } ]";
+    RegionParams params;
+    params.setModel(QJsonDocument::fromJson(json).array());
+    const QVariantList allowed = params.allowedValues(QStringLiteral("P"));
+    QCOMPARE(allowed.size(), RegionParams::maxGeneratedItems);
+    QCOMPARE(allowed.last().toDouble(), 2.0 * (RegionParams::maxGeneratedItems - 1));
 }
 
 void TestRegionParams::hexadecimalDefaults_data()
@@ -202,6 +229,26 @@ void TestRegionParams::malformedLinesAreIgnored()
                                   QStringLiteral("OnDelay=100=200"), QStringLiteral("Unknown=1") });
     QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), 0);
     QVERIFY(params.isDefault());
+}
+
+void TestRegionParams::valuesOfAnotherTypeThanTheDefaultReadBack()
+{
+    // No default: the value starts as the number 0 while the allowed values are texts.
+    const QJsonArray model = parse(R"([ { "name": "Unit", "values": [ { "value": "mm" }, { "value": "%" } ] },
+                                        { "name": "Mode", "default_value": "a", "values": [ { "value": 1 },
+                                                                                          { "value": "a" } ] } ])");
+    RegionParams params;
+    params.setModel(model);
+    QVERIFY(params.setValue(QStringLiteral("Unit"), QStringLiteral("%")));
+    QVERIFY(params.setValue(QStringLiteral("Mode"), 1.0));
+    const QStringList written = params.parametersContent();
+    QCOMPARE(written, (QStringList { QStringLiteral("Unit=%"), QStringLiteral("Mode=1") }));
+
+    RegionParams again;
+    again.setModel(model);
+    again.setParametersContent(written);
+    QCOMPARE(again.parametersContent(), written);
+    QCOMPARE(again.value(QStringLiteral("Unit")), QVariant(QStringLiteral("%")));
 }
 
 void TestRegionParams::legacyHysteresisLines()

@@ -1,5 +1,7 @@
 #include "model/regions/regionpoint.h"
 
+#include <QLineF>
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TestRegionPoint : public QObject
@@ -12,6 +14,7 @@ private slots:
     void setDistanceKeepsAngleAndClearsVertex_data();
     void setDistanceKeepsAngleAndClearsVertex();
     void setPositionStoresExactPoint();
+    void polarPointIsExactlyFromPolar();
     void equalityIgnoresPosition();
     void travelsThroughMetaTypeSystem();
 };
@@ -68,6 +71,35 @@ void TestRegionPoint::setDistanceKeepsAngleAndClearsVertex()
     QCOMPARE(point.vertex, expectedVertex);
     QCOMPARE(point.angle, 90.0);
     QVERIFY(qAbs(point.position.y() + expectedDistance) < 1e-9);
+}
+
+// Directions of repeated angles are kept; whatever was kept, the point must be bit for bit the one
+// QLineF::fromPolar gives, for far more angles than are kept at once and for each of them again.
+void TestRegionPoint::polarPointIsExactlyFromPolar()
+{
+    QVector<double> angles;
+    for (double resolution : {0.25, 0.5, 1.0}) {
+        for (int k = -540; k <= 540; ++k)
+            angles.append(k * resolution);
+    }
+    double walked = 135.0;
+    for (int k = 0; k < 1080; ++k)
+        angles.append(walked -= 0.25); // accumulated, off the exact grid values
+    QRandomGenerator random(20261212);
+    for (int k = 0; k < 6000; ++k)
+        angles.append(random.bounded(720.0) - 360.0);
+    angles.append(-0.0);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < angles.size(); ++i) {
+            const double angle = angles.at(pass == 0 ? i : angles.size() - 1 - i);
+            const double distance = (i % 7 == 0) ? 0.5 + i : double(1 + (i * 37) % 20000);
+            const QPointF got = RegionPoint::polarPoint(distance, angle);
+            const QPointF expected = QLineF::fromPolar(distance, angle).p2();
+            QVERIFY2(got.x() == expected.x() && got.y() == expected.y(),
+                     qPrintable(QStringLiteral("angle %1 distance %2").arg(angle, 0, 'g', 17).arg(distance)));
+        }
+    }
 }
 
 void TestRegionPoint::setPositionStoresExactPoint()

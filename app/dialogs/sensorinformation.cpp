@@ -1,0 +1,6 @@
+#include "app/dialogs/sensorinformation.h"
+
+SensorInformation::SensorInformation(QWidget *parent)
+    : QDialog(parent)
+{
+}

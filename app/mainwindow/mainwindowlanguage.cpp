@@ -1,0 +1,147 @@
+// The main window's language switch and the help documents named by language.
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "areas/uiprompts.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+// The language part of a locale name: the text before its last underscore, empty without one.
+QString languageOf(const QString &localeName)
+{
+    const int underscore = localeName.lastIndexOf(QLatin1Char('_'));
+    return underscore < 0 ? QString() : localeName.left(underscore);
+}
+
+const char *const languageKey = "currentLanguage";
+
+} // namespace
+
+void MainWindow::setupLanguage()
+{
+    auto *group = new QActionGroup(ui->menuLanguage);
+    group->setExclusive(true);
+    group->addAction(ui->actionEnglish);
+    group->addAction(ui->actionJapanese);
+    group->addAction(ui->actionDeutsch);
+    group->addAction(ui->actionChinese);
+    connect(ui->actionEnglish, &QAction::toggled, this, &MainWindow::actionEnglishToggled);
+    connect(ui->actionJapanese, &QAction::toggled, this, &MainWindow::actionJapaneseToggled);
+    connect(ui->actionChinese, &QAction::toggled, this, &MainWindow::actionChineseToggled);
+    connect(ui->actionDeutsch, &QAction::toggled, this, &MainWindow::actionDeutchToggled);
+
+    QSettings settings;
+    QString code = languageOf(settings.value(QLatin1String(languageKey), QLocale::system().name()).toString());
+    const QStringList known = {QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("zh"), QStringLiteral("de")};
+    if (!known.contains(code))
+        code = QStringLiteral("en");
+
+    if (!loadLanguage(code))
+        return;
+    QCoreApplication::installTranslator(&m_translator);
+    if (code == QLatin1String("ja"))
+        ui->actionJapanese->setChecked(true);
+    else if (code == QLatin1String("en"))
+        ui->actionEnglish->setChecked(true);
+    else if (code == QLatin1String("zh"))
+        ui->actionChinese->setChecked(true);
+    else if (code == QLatin1String("de"))
+        ui->actionDeutsch->setChecked(true);
+}
+
+bool MainWindow::loadLanguage(const QString &code)
+{
+    const bool loaded = m_translator.load(code, QStringLiteral(":/translations_tavo"));
+    QLocale::setDefault(QLocale(code));
+    return loaded;
+}
+
+void MainWindow::switchLanguage(bool state, const QString &code, const QString &storedValue)
+{
+    if (!state)
+        return;
+    QCoreApplication::removeTranslator(&m_translator);
+    if (!loadLanguage(code))
+        return;
+    QCoreApplication::installTranslator(&m_translator);
+    // Written only when it changes: every start passes here, and a write costs a disk sync.
+    QSettings settings;
+    if (settings.value(QLatin1String(languageKey)).toString() != storedValue)
+        settings.setValue(QLatin1String(languageKey), storedValue);
+}
+
+void MainWindow::actionEnglishToggled(bool state)
+{
+    switchLanguage(state, QStringLiteral("en"), QStringLiteral("en_US"));
+}
+
+void MainWindow::actionJapaneseToggled(bool state)
+{
+    switchLanguage(state, QStringLiteral("ja"), QStringLiteral("ja_JP"));
+}
+
+void MainWindow::actionChineseToggled(bool state)
+{
+    switchLanguage(state, QStringLiteral("zh"), QStringLiteral("zh_CN"));
+}
+
+void MainWindow::actionDeutchToggled(bool state)
+{
+    switchLanguage(state, QStringLiteral("de"), QStringLiteral("de_GR"));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    m_currentLanguageCode = languageOf(QLocale().name());
+    retranslateTemplateMenu();
+    ui->action_Save->setToolTip(tr("Save"));
+    updateStatusInformation();
+    setWindowTitle(m_currentTitle);
+    if (m_incompleteLabel->isVisible())
+        m_incompleteLabel->setText(tr("Device configuration is incomplete!") + QLatin1Char('\n')
+                                   + tr("Please reconfigure the device."));
+}
+
+QString MainWindow::xmlFormatLanguage() const
+{
+    if (ui->actionJapanese->isChecked())
+        return QStringLiteral("jp");
+    if (ui->actionEnglish->isChecked())
+        return QStringLiteral("en");
+    if (ui->actionChinese->isChecked())
+        return QStringLiteral("zh");
+    if (ui->actionDeutsch->isChecked())
+        return QStringLiteral("de");
+    return QString();
+}
+
+QString MainWindow::openXmlFormatFile(const QString &code) const
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/format/")
+        + QStringLiteral("XMLFileFormat_%1").arg(code) + QStringLiteral(".pdf");
+    if (UiPrompts::instance()->openUrl(QUrl::fromLocalFile(path)))
+        return QString();
+    return QStringLiteral("XML file format could not be opened.");
+}
+
+void MainWindow::xmlFileFormatButtonClicked()
+{
+    const QString code = xmlFormatLanguage();
+    QString result = openXmlFormatFile(code);
+    if (!result.isEmpty() && code != QLatin1String("en"))
+        result = openXmlFormatFile(QStringLiteral("en"));
+    if (!result.isEmpty())
+        UiPrompts::instance()->critical(this, QCoreApplication::applicationName(), result);
+}

@@ -1,0 +1,8 @@
+#include "app/startup/settingsfile.h"
+
+#include <QStandardPaths>
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Settings.ini");
+}

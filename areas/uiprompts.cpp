@@ -1,0 +1,82 @@
+#include "areas/uiprompts.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace {
+UiPrompts *installedPrompts = nullptr;
+}
+
+UiPrompts::~UiPrompts() = default;
+
+UiPrompts *UiPrompts::instance()
+{
+    static UiPrompts defaultPrompts;
+    return installedPrompts ? installedPrompts : &defaultPrompts;
+}
+
+void UiPrompts::setInstance(UiPrompts *prompts)
+{
+    installedPrompts = prompts;
+}
+
+QMessageBox::StandardButton UiPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                               const QString &text, QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+QString UiPrompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter, selectedFilter);
+}
+
+QString UiPrompts::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                const QString &filter, QString *selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter, selectedFilter);
+}
+
+QString UiPrompts::existingFolder(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+bool UiPrompts::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QMessageBox::StandardButton UiPrompts::warning(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Warning, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton UiPrompts::critical(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Critical, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton UiPrompts::information(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Information, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton UiPrompts::question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QUrl;
+class QWidget;
+
+// Every message box, file dialog and hand-over to the desktop goes through the one instance
+// of this class. The application uses the default, which shows the real dialogs; tests
+// install a subclass that records the questions and answers them from a script.
+class UiPrompts
+{
+public:
+    virtual ~UiPrompts();
+
+    static UiPrompts *instance();
+    // Installs prompts (not owned); null restores the default.
+    static void setInstance(UiPrompts *prompts);
+
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter, QString *selectedFilter = nullptr);
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter, QString *selectedFilter = nullptr);
+    virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
+    // Hands the URL to the desktop's default handler; false when the desktop refuses it.
+    virtual bool openUrl(const QUrl &url);
+
+    // Shorthands with one OK button unless buttons are given.
+    QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton);
+};

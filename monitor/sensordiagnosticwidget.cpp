@@ -1,0 +1,6 @@
+#include "monitor/sensordiagnosticwidget.h"
+
+SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,10 @@
+#include "monitor/sensormonitorwidget.h"
+
+SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void SensorMonitorWidget::setupWindowMenu(QMainWindow *, QMenu *)
+{
+}

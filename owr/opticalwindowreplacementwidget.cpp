@@ -1,0 +1,6 @@
+#include "owr/opticalwindowreplacementwidget.h"
+
+OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
+    : QDialog(parent)
+{
+}

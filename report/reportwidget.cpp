@@ -1,0 +1,6 @@
+#include "report/reportwidget.h"
+
+ReportWidget::ReportWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

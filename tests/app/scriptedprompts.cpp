@@ -1,0 +1,42 @@
+#include "scriptedprompts.h"
+
+ScriptedPrompts::ScriptedPrompts()
+{
+    UiPrompts::setInstance(this);
+}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    UiPrompts::setInstance(nullptr);
+}
+
+QMessageBox::StandardButton ScriptedPrompts::message(QWidget *, QMessageBox::Icon icon, const QString &title,
+                                                     const QString &text, QMessageBox::StandardButtons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    messages.append({icon, title, text});
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.takeFirst();
+    return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
+}
+
+QString ScriptedPrompts::openFileName(QWidget *, const QString &, const QString &, const QString &, QString *)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ScriptedPrompts::existingFolder(QWidget *, const QString &, const QString &)
+{
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+bool ScriptedPrompts::openUrl(const QUrl &url)
+{
+    openedUrls.append(url);
+    return openableUrls.contains(url);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "areas/uiprompts.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+// Prompts for tests: records every message box and desktop hand-over and answers them from
+// queued answers instead of showing anything. Installs itself for its lifetime.
+class ScriptedPrompts : public UiPrompts
+{
+public:
+    struct Message {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                         QString *selectedFilter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                         QString *selectedFilter) override;
+    QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
+    bool openUrl(const QUrl &url) override;
+
+    // Answers in order; an unscripted message box answers its default button (Ok without one).
+    QList<QMessageBox::StandardButton> buttonAnswers;
+    QStringList fileAnswers;
+    // URLs the desktop accepts; every other URL is refused.
+    QList<QUrl> openableUrls;
+
+    QList<Message> messages;
+    QList<QUrl> openedUrls;
+};

@@ -1,0 +1,460 @@
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "app/selectors/importmodelselectorwidget.h"
+#include "app/startup/splashscreen.h"
+
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+QJsonArray array(const char *json)
+{
+    return QJsonDocument::fromJson(json).array();
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (QAction *action : actions)
+        result << action->text();
+    return result;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QAction *action(MainWindow &window, const char *name)
+    {
+        auto *found = window.findChild<QAction *>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
+
+    QMenu *menu(MainWindow &window, const char *name)
+    {
+        auto *found = window.findChild<QMenu *>(QLatin1String(name));
+        if (!found)
+            qFatal("no menu %s", name);
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
+        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+    }
+
+    void reportsSplashProgressInTenSteps()
+    {
+        SplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QList<int> painted;
+        struct Filter : QObject {
+            SplashScreen *splash;
+            QList<int> *painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted->append(splash->progress());
+                return false;
+            }
+        } filter;
+        filter.splash = &splash;
+        filter.painted = &painted;
+        splash.installEventFilter(&filter);
+        MainWindow window(nullptr, &splash);
+        splash.removeEventFilter(&filter);
+        QCOMPARE(painted, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    }
+
+    void startsOnTheWelcomePage()
+    {
+        MainWindow window;
+        QCOMPARE(window.findChild<QStackedWidget *>("stackedMode")->currentIndex(), 0);
+        QCOMPARE(window.findChild<QStackedWidget *>("stackedMode")->count(), 5);
+    }
+
+    void actions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("new") << "action_New" << "New..." << "Ctrl+N" << false << false << "menu_File";
+        QTest::newRow("open") << "action_Open" << "Open..." << "Ctrl+O" << false << false << "menu_File";
+        QTest::newRow("save") << "action_Save" << "Save..." << "Ctrl+S" << false << false << "menu_File";
+        QTest::newRow("save as") << "actionSave_As" << "Save As..." << "Ctrl+Shift+S" << false << false << "menu_File";
+        QTest::newRow("home") << "actionHome" << "Home" << "" << false << false << "menu_File";
+        QTest::newRow("quit") << "action_Quit" << "Quit" << "Ctrl+Q" << false << false << "menu_File";
+        QTest::newRow("edition") << "actionEdition" << "Configuration" << "" << false << false << "menuView";
+        QTest::newRow("monitoring") << "actionMonitoring" << "Monitor" << "" << false << false << "menuView";
+        QTest::newRow("report") << "actionReport" << "Report" << "" << false << false << "menuView";
+        QTest::newRow("diagnostic") << "actionDiagnostic" << "Diagnostic" << "" << false << false << "menuView";
+        QTest::newRow("connect") << "actionConnect" << "Connect" << "" << false << false << "menuConnections";
+        QTest::newRow("disconnect") << "actionDisconnect" << "Disconnect" << "" << false << false << "menuConnections";
+        QTest::newRow("serial") << "actionSerial_connection" << "Serial connection" << "" << true << true << "menuInterfaces";
+        QTest::newRow("ethernet") << "actionEthernet_connection" << "Ethernet connection" << "" << true << false << "menuInterfaces";
+        QTest::newRow("password") << "actionPassword_Change" << "Change Password" << "" << false << false << "menuOptions";
+        QTest::newRow("window") << "actionOpticalWindowAdjust" << "Optical Window Replacement" << "" << false << false << "menuOptions";
+        QTest::newRow("initialize") << "actionInitialize" << "Initialization" << "" << false << false << "menuInitialization";
+        QTest::newRow("initialize ethernet") << "actionInitialize_with_Ethernet"
+                                             << "Initialization(including ethernet setting)" << "" << false << false
+                                             << "menuInitialization";
+        QTest::newRow("english") << "actionEnglish" << "English" << "" << true << true << "menuLanguage";
+        QTest::newRow("chinese") << "actionChinese" << QString::fromUtf8("中文(简体)") << "" << true << false << "menuLanguage";
+        QTest::newRow("japanese") << "actionJapanese" << QString::fromUtf8("日本語") << "" << true << false << "menuLanguage";
+        QTest::newRow("deutsch") << "actionDeutsch" << "Deutsch" << "" << true << false << "menuLanguage";
+        QTest::newRow("xml") << "actionXML_file_format" << "XML file format" << "" << false << false << "menuHelp";
+        QTest::newRow("about") << "action_About" << "About Application" << "Ctrl+A" << false << false << "menuHelp";
+        QTest::newRow("wire") << "actionWireConnection" << "Wire Connection" << "Ctrl+W" << false << false << "menuHelp";
+        QTest::newRow("about qt") << "actionAbout_Qt" << "About Qt" << "" << false << false << "menuHelp";
+    }
+
+    void actions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+        QFETCH(QString, menu);
+        MainWindow window;
+        auto *found = window.findChild<QAction *>(name);
+        QVERIFY(found);
+        QCOMPARE(found->text(), text);
+        QCOMPARE(found->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(found->isCheckable(), checkable);
+        QCOMPARE(found->isChecked(), checked);
+        QVERIFY(window.findChild<QMenu *>(menu)->actions().contains(found));
+    }
+
+    void menusInMenuBarOrder()
+    {
+        MainWindow window;
+        QMenuBar *bar = window.menuBar();
+        QCOMPARE(texts(bar->actions()), (QStringList{"&File", "&Edit", "&Mode", "&Connections", "&Options",
+                                                     "Window", "&Language", "&Help", "Debug"}));
+        QStringList hidden;
+        for (QAction *entry : bar->actions()) {
+            if (!entry->isVisible())
+                hidden << entry->text();
+        }
+        QCOMPARE(hidden, (QStringList{"&Mode", "Debug"}));
+        QCOMPARE(texts(menu(window, "menu_File")->actions()),
+                 (QStringList{"New...", "Open...", "Save...", "Save As...", "", "Home", "Quit"}));
+        QCOMPARE(texts(menu(window, "menuHelp")->actions()),
+                 (QStringList{"Manual", "XML file format", "About Application", "Wire Connection", "", "About Qt"}));
+    }
+
+    void connectAndDisconnectAreHiddenAndDisabled()
+    {
+        MainWindow window;
+        for (const char *name : {"actionConnect", "actionDisconnect"}) {
+            QVERIFY(!action(window, name)->isVisible());
+            QVERIFY(!action(window, name)->isEnabled());
+        }
+        QVERIFY(menu(window, "menuInterfaces")->isEnabled());
+    }
+
+    void fourToolBarsInOrder()
+    {
+        MainWindow window;
+        QStringList names;
+        for (QToolBar *bar : window.findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly))
+            names << bar->objectName();
+        QCOMPARE(names, (QStringList{"managementToolBar", "connectionToolBar", "versionToolBar", "modelToolBar"}));
+        QCOMPARE(window.findChild<QToolBar *>("managementToolBar")->actions(),
+                 (QList<QAction *>{action(window, "actionHome"), action(window, "action_New"),
+                                   action(window, "action_Open"), action(window, "action_Save")}));
+        QVERIFY(window.findChild<QWidget *>("VersionSelectionWidget"));
+        QVERIFY(window.findChild<QWidget *>("ModelSelectionWidget"));
+    }
+
+    void connectionToolBarShowsTheSerialPanel()
+    {
+        MainWindow window;
+        window.show();
+        auto *bar = window.findChild<QToolBar *>("connectionToolBar");
+        auto *serial = bar->findChild<SerialConnectionWidget *>();
+        auto *ethernet = bar->findChild<EthernetConnectionWidget *>();
+        QVERIFY(serial && ethernet);
+        QVERIFY(serial->isVisible());
+        QVERIFY(!ethernet->isVisible());
+        QVERIFY(!ethernet->findChild<QSpinBox *>("port_spinbox_")->isVisibleTo(ethernet));
+        QVERIFY(!serial->findChild<QComboBox *>("baude_combobox_")->isVisibleTo(serial));
+        QCOMPARE(serial->maximumWidth(), 270);
+    }
+
+    void titleNamesTheFile()
+    {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("QVR Zonewright 0.0.0 -* "));
+        window.setWindowTitleFile(QStringLiteral("demo.rwm"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("QVR Zonewright 0.0.0 -demo.rwm "));
+        // A language change shows the current title again, not the form's.
+        action(window, "actionDeutsch")->setChecked(true);
+        QTRY_COMPARE(menu(window, "menu_File")->title(), QStringLiteral("&Datei"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("QVR Zonewright 0.0.0 -demo.rwm "));
+        window.resetWindowTitle();
+        QCOMPARE(window.windowTitle(), QStringLiteral("QVR Zonewright 0.0.0 -* "));
+    }
+
+    void validVersionsKeepsNonNegativeNumbers()
+    {
+        MainWindow window;
+        window.setupVersionList(QJsonDocument::fromJson(
+            R"({"versions":[{"value":0},{"value":2},{"value":-1},{"value":"x"},{"title":"none"},3]})").object());
+        QCOMPARE(window.validVersions(), (QSet<int>{0, 2}));
+        // An empty settings object changes nothing.
+        window.setupVersionList(QJsonObject());
+        QCOMPARE(window.validVersions(), (QSet<int>{0, 2}));
+    }
+
+    void mainWindowModelSwitchesTwoElements_data()
+    {
+        QTest::addColumn<QByteArray>("elements");
+        QTest::addColumn<bool>("diagnostic");
+        QTest::addColumn<bool>("initialize");
+        QTest::newRow("both shown, name trimmed and lower-cased")
+            << QByteArray(R"([{"widget_name":" DiagnosticButton ","isVisible":true},
+                             {"widget_name":"Initialize_With_Ethernet","isVisible":true}])")
+            << true << true;
+        QTest::newRow("no isVisible counts as absent")
+            << QByteArray(R"([{"widget_name":"diagnosticbutton"},{"widget_name":"initialize_with_ethernet"}])")
+            << false << false;
+        QTest::newRow("explicitly hidden")
+            << QByteArray(R"([{"widget_name":"diagnosticbutton","isVisible":false},
+                             {"widget_name":"initialize_with_ethernet","isVisible":true}])")
+            << false << true;
+        QTest::newRow("empty") << QByteArray("[]") << false << false;
+    }
+
+    void mainWindowModelSwitchesTwoElements()
+    {
+        QFETCH(QByteArray, elements);
+        QFETCH(bool, diagnostic);
+        QFETCH(bool, initialize);
+        MainWindow window;
+        window.applyMainWindowModel(QJsonDocument::fromJson(R"([{"widget_name":"diagnosticbutton","isVisible":true},
+            {"widget_name":"initialize_with_ethernet","isVisible":true}])").array());
+        window.applyMainWindowModel(QJsonDocument::fromJson(elements).array());
+        auto *mode = window.findChild<ModeSelection *>("mode");
+        QCOMPARE(mode->isDiagnosticVisibleTo(mode), diagnostic);
+        QCOMPARE(action(window, "actionInitialize_with_Ethernet")->isVisible(), initialize);
+    }
+
+    void templatesOfNonObjectsLeaveNewUnconnected()
+    {
+        MainWindow window;
+        QSignalSpy news(&window, &MainWindow::newProjectRequested);
+        window.setupTemplateMenu(array("[1, \"x\", null]"));
+        QVERIFY(!action(window, "action_New")->menu());
+        action(window, "action_New")->trigger();
+        QCOMPARE(news.count(), 0);
+    }
+
+    void emptyTemplatesRunNewOnceHoweverOftenSetUp()
+    {
+        MainWindow window;
+        QSignalSpy news(&window, &MainWindow::newProjectRequested);
+        for (int i = 0; i < 3; ++i)
+            window.setupTemplateMenu(QJsonArray());
+        action(window, "action_New")->trigger();
+        QCOMPARE(news.count(), 1);
+    }
+
+    void templateChooserOpensOnceAfterRepeatedSetUps()
+    {
+        MainWindow window;
+        window.show();
+        const QJsonArray templates = array(R"([{"title":{"en":"A"}},{"title":{"en":"B"}}])");
+        window.setupTemplateMenu(templates);
+        window.setupTemplateMenu(templates);
+        QSignalSpy news(&window, &MainWindow::newProjectRequested);
+        int popups = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&popups] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                ++popups;
+                popup->close();
+            }
+        });
+        closer.start(20);
+        action(window, "action_New")->trigger();
+        closer.stop();
+        QCOMPARE(popups, 1);
+        QCOMPARE(news.count(), 0);
+        QCOMPARE(texts(action(window, "action_New")->menu()->actions()), (QStringList{"A", "B"}));
+    }
+
+    void germanOnlyTemplateTitlesShowInGerman()
+    {
+        MainWindow window;
+        window.setupTemplateMenu(array(R"([{"title":{"de":"Vorlage A"}},{"title":{"de":"Vorlage B","en":"B"}}])"));
+        QMenu *templates = action(window, "action_New")->menu();
+        QVERIFY(templates);
+        // English lists only the second template's title: it lands on the first action.
+        QCOMPARE(texts(templates->actions()), (QStringList{"", ""}));
+        action(window, "actionDeutsch")->setChecked(true);
+        QTRY_COMPARE(texts(templates->actions()), (QStringList{"Vorlage A", "Vorlage B"}));
+        action(window, "actionEnglish")->setChecked(true);
+        QTRY_COMPARE(texts(templates->actions()), (QStringList{"B", "Vorlage B"}));
+    }
+
+    void templateActionHandsItsEntryOn()
+    {
+        MainWindow window;
+        window.setupTemplateMenu(array(R"([{"title":{"en":"A"},"file":"a.tpl"}])"));
+        QSignalSpy opened(&window, &MainWindow::templateOpenRequested);
+        action(window, "action_New")->menu()->actions().first()->trigger();
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toJsonObject().value("file").toString(), QStringLiteral("a.tpl"));
+    }
+
+    void xmlHelpFallsBackToEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("openable");
+        QTest::addColumn<QStringList>("tried");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("japanese found") << "actionJapanese" << QStringList{"jp"} << QStringList{"jp"} << false;
+        QTest::newRow("japanese missing") << "actionJapanese" << QStringList{"en"} << QStringList{"jp", "en"} << false;
+        QTest::newRow("none found") << "actionJapanese" << QStringList{} << QStringList{"jp", "en"} << true;
+        QTest::newRow("english tried once") << "actionEnglish" << QStringList{} << QStringList{"en"} << true;
+        QTest::newRow("german") << "actionDeutsch" << QStringList{"de"} << QStringList{"de"} << false;
+    }
+
+    void xmlHelpFallsBackToEnglish()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, openable);
+        QFETCH(QStringList, tried);
+        QFETCH(bool, failed);
+        ScriptedPrompts prompts;
+        const auto urlOf = [](const QString &code) {
+            return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/format/XMLFileFormat_" + code + ".pdf");
+        };
+        for (const QString &code : openable)
+            prompts.openableUrls << urlOf(code);
+        MainWindow window;
+        window.findChild<QAction *>(language)->setChecked(true);
+        action(window, "actionXML_file_format")->trigger();
+        QList<QUrl> expected;
+        for (const QString &code : tried)
+            expected << urlOf(code);
+        QCOMPARE(prompts.openedUrls, expected);
+        QCOMPARE(prompts.messages.size(), failed ? 1 : 0);
+        if (failed) {
+            QCOMPARE(prompts.messages.first().icon, QMessageBox::Critical);
+            QCOMPARE(prompts.messages.first().title, QStringLiteral("QVR Zonewright"));
+            QCOMPARE(prompts.messages.first().text, QStringLiteral("XML file format could not be opened."));
+        }
+    }
+
+    void xmlDocumentsAreInstalled()
+    {
+        for (const char *code : {"jp", "en", "zh", "de"}) {
+            const QString path = QCoreApplication::applicationDirPath() + "/format/XMLFileFormat_" + code + ".pdf";
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        }
+    }
+
+    void storedLanguage_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("rewritten");
+        QTest::newRow("german, any country") << QVariant("de_DE") << "actionDeutsch" << "&Datei" << "de_GR";
+        QTest::newRow("italian") << QVariant("it_IT") << "actionEnglish" << "&File" << "en_US";
+        QTest::newRow("french") << QVariant("fr_FR") << "actionEnglish" << "&File" << "en_US";
+        QTest::newRow("no underscore") << QVariant("ja") << "actionEnglish" << "&File" << "en_US";
+        QTest::newRow("japanese") << QVariant("ja_JP") << "actionJapanese" << QString::fromUtf8("ファイル(&F)") << "ja_JP";
+        QTest::newRow("chinese") << QVariant("zh_TW") << "actionChinese" << QString::fromUtf8("文件(&F)") << "zh_CN";
+        QTest::newRow("nothing stored") << QVariant() << "actionEnglish" << "&File" << "en_US";
+    }
+
+    void storedLanguage()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, checked);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, rewritten);
+        if (stored.isValid())
+            QSettings().setValue("currentLanguage", stored);
+        MainWindow window;
+        QVERIFY(window.findChild<QAction *>(checked)->isChecked());
+        QTRY_COMPARE(menu(window, "menu_File")->title(), fileMenu);
+        QCOMPARE(QSettings().value("currentLanguage").toString(), rewritten);
+    }
+
+    void choosingJapaneseTranslatesAtOnce()
+    {
+        MainWindow window;
+        action(window, "actionJapanese")->trigger();
+        QCOMPARE(QSettings().value("currentLanguage").toString(), QStringLiteral("ja_JP"));
+        QTRY_COMPARE(window.currentLanguageCode(), QStringLiteral("ja"));
+        QCOMPARE(menu(window, "menuHelp")->title(), QString::fromUtf8("ヘルプ(&H)"));
+        QCOMPARE(action(window, "action_Save")->toolTip(), QString::fromUtf8("保存"));
+        QVERIFY(action(window, "actionJapanese")->isChecked());
+        QVERIFY(!action(window, "actionEnglish")->isChecked());
+        QCOMPARE(window.xmlFormatLanguage(), QStringLiteral("jp"));
+    }
+
+    void everyTranslationLoads()
+    {
+        MainWindow window;
+        for (const char *code : {"en", "ja", "zh", "de"})
+            QVERIFY2(window.loadLanguage(QLatin1String(code)), code);
+        QVERIFY(!window.loadLanguage(QStringLiteral("fr")));
+    }
+
+    void commandLineFileReachesTheOpener()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path() + "/demo.rwm";
+        const QString before = QDir::currentPath();
+        MainWindow window;
+        QSignalSpy chosen(window.importModelSelector(), &ImportModelSelectorWidget::fileChosen);
+        window.openCommandLineFile({"zonewright", "-d", path});
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(QDir::currentPath(), before);
+        window.openCommandLineFile({"zonewright", path});
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().toString(), path);
+        QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+        QDir::setCurrent(before);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

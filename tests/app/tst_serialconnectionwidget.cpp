@@ -1,0 +1,141 @@
+#include "app/connection/serialconnectionwidget.h"
+
+#include <QComboBox>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QStringList entries(SerialConnectionWidget &panel)
+{
+    auto *combo = panel.findChild<QComboBox *>("device_combobox_");
+    QStringList result;
+    for (int i = 0; i < combo->count(); ++i)
+        result << combo->itemText(i);
+    return result;
+}
+
+} // namespace
+
+class TestSerialConnectionWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordersPorts_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("COM numbers")
+            << QStringList{"COM10 [QVR]", "COM3 [QVR]", "COM9 [QVR]"}
+            << QStringList{"COM3 [QVR]", "COM9 [QVR]", "COM10 [QVR]"};
+        QTest::newRow("tagged before untagged")
+            << QStringList{"COM1", "COM7 [QVR]"} << QStringList{"COM7 [QVR]", "COM1"};
+        QTest::newRow("device paths by trailing digits, then name")
+            << QStringList{"/dev/ttyACM10 [QVR]", "/dev/ttyUSB2 [QVR]", "/dev/ttyACM2 [QVR]", "/dev/pts/7 [QVR]"}
+            << QStringList{"/dev/ttyACM2 [QVR]", "/dev/ttyUSB2 [QVR]", "/dev/pts/7 [QVR]", "/dev/ttyACM10 [QVR]"};
+        QTest::newRow("empty entries dropped") << QStringList{"", "COM2 [QVR]"} << QStringList{"COM2 [QVR]"};
+    }
+
+    void ordersPorts()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, listed);
+        SerialConnectionWidget panel;
+        panel.setDeviceList(given);
+        QCOMPARE(entries(panel), listed);
+    }
+
+    void keepsTheSelectionAcrossRefills()
+    {
+        SerialConnectionWidget panel;
+        panel.setDeviceList({"COM3 [QVR]", "COM9 [QVR]"});
+        panel.selectDevice(QStringLiteral("COM9"));
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("COM9"));
+        panel.setDeviceList({"COM10 [QVR]", "COM9 [QVR]", "COM3 [QVR]"});
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("COM9"));
+        panel.setDeviceList({"COM10 [QVR]", "COM3 [QVR]"});
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("COM3"));
+    }
+
+    void withoutPortsAsksForARescan()
+    {
+        SerialConnectionWidget panel;
+        QSignalSpy enabled(&panel, &SerialConnectionWidget::connectButtonEnabled);
+        panel.setDeviceList({"COM3 [QVR]"});
+        QCOMPARE(enabled.last().first().toBool(), true);
+        QVERIFY(panel.findChild<QToolButton *>("connect_button_")->isEnabled());
+        panel.setDeviceList({});
+        QCOMPARE(entries(panel), QStringList{"-- press rescan --"});
+        QCOMPARE(enabled.last().first().toBool(), false);
+        QVERIFY(!panel.findChild<QToolButton *>("connect_button_")->isEnabled());
+        QVERIFY(!panel.findChild<QComboBox *>("device_combobox_")->isEnabled());
+    }
+
+    void taggedEntriesForceTheScannerRate()
+    {
+        SerialConnectionWidget panel;
+        panel.setBaudRateVisible(true);
+        auto *baud = panel.findChild<QComboBox *>("baude_combobox_");
+        panel.setDeviceList({"COM4"});
+        panel.selectBaudRate(460800);
+        QCOMPARE(panel.currentBaudRate(), 460800);
+        QVERIFY(baud->isEnabled());
+        panel.setDeviceList({"COM4", "COM5 [QVR]"});
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("COM4"));
+        QCOMPARE(panel.currentBaudRate(), 460800);
+        panel.selectDevice(QStringLiteral("COM5 [QVR]"));
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("COM5"));
+        QCOMPARE(panel.currentBaudRate(), 115200);
+        QVERIFY(!baud->isEnabled());
+        // A rate that is not offered changes nothing.
+        panel.selectBaudRate(9600);
+        QCOMPARE(panel.currentBaudRate(), 115200);
+    }
+
+    void connectRequestsThePortAlone()
+    {
+        SerialConnectionWidget panel;
+        panel.setDeviceList({"/dev/pts/4 [QVR]"});
+        QSignalSpy requests(&panel, &SerialConnectionWidget::connectRequest);
+        QSignalSpy connectEnabled(&panel, &SerialConnectionWidget::connectButtonEnabled);
+        QTest::mouseClick(panel.findChild<QToolButton *>("connect_button_"), Qt::LeftButton);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.first().at(0).toBool(), true);
+        QCOMPARE(requests.first().at(1).toString(), QStringLiteral("/dev/pts/4"));
+        QCOMPARE(requests.first().at(2).value<long>(), 115200L);
+        QCOMPARE(connectEnabled.last().first().toBool(), false);
+        QVERIFY(!panel.findChild<QToolButton *>("connect_button_")->isEnabled());
+
+        panel.setConnected(true);
+        QVERIFY(panel.findChild<QToolButton *>("disconnect_button_")->isEnabled());
+        QVERIFY(!panel.findChild<QToolButton *>("rescan_button_")->isEnabled());
+        panel.connectIfEnabled();
+        QCOMPARE(requests.count(), 1);
+        panel.disconnectIfEnabled();
+        QCOMPARE(requests.count(), 2);
+        QCOMPARE(requests.last().at(0).toBool(), false);
+    }
+
+    void baudListHiddenNarrowsThePanel()
+    {
+        SerialConnectionWidget panel;
+        QVERIFY(!panel.findChild<QComboBox *>("baude_combobox_")->isVisibleTo(&panel));
+        panel.setBaudRateVisible(true);
+        QCOMPARE(panel.maximumWidth(), 420);
+        panel.setBaudRateVisible(false);
+        QCOMPARE(panel.maximumWidth(), 270);
+    }
+
+    void rescanIsOnlyARequest()
+    {
+        SerialConnectionWidget panel;
+        QSignalSpy rescans(&panel, &SerialConnectionWidget::rescanRequest);
+        QTest::mouseClick(panel.findChild<QToolButton *>("rescan_button_"), Qt::LeftButton);
+        QCOMPARE(rescans.count(), 1);
+        QCOMPARE(entries(panel), QStringList{"-- press rescan --"});
+    }
+};
+
+QTEST_MAIN(TestSerialConnectionWidget)
+#include "tst_serialconnectionwidget.moc"

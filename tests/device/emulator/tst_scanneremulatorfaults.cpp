@@ -1,0 +1,234 @@
+// Scripted faults on the wire: each kind as the client sees it, a single fault followed
+// by good replies, faults chosen by request number or by command and sub-code, counted or
+// until cleared, on TCP and on the pty.
+#include "emulatortestclient.h"
+#include "scanneremulator.h"
+
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(EmulatorFaults::Kind)
+
+class TestScannerEmulatorFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void faultOnTheWire_data();
+    void faultOnTheWire();
+    void byteByByteDelivery();
+    void twoRepliesCoalesced();
+    void wrongEchoKeepsTheStoredBlock();
+    void disconnectDropsTheLink();
+    void disconnectMidReplySendsHalf();
+    void refusedReconnectEndsAfterItsTime();
+    void faultsByNumberCommandAndCount();
+    void faultsFromText_data();
+    void faultsFromText();
+    void sharpFramesAndThePty();
+
+private:
+    std::unique_ptr<ScannerEmulator> m_emulator;
+    std::unique_ptr<EmulatorTestClient> m_client;
+};
+
+void TestScannerEmulatorFaults::init()
+{
+    m_emulator = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+    m_emulator->setRestartTime(200);
+    QVERIFY(m_emulator->start());
+    m_client = std::make_unique<EmulatorTestClient>();
+    QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
+}
+
+void TestScannerEmulatorFaults::cleanup()
+{
+    m_client.reset();
+    m_emulator.reset();
+}
+
+void TestScannerEmulatorFaults::faultOnTheWire_data()
+{
+    QTest::addColumn<EmulatorFaults::Kind>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("wire");
+
+    // The good reply to NM00 is STX 0010NM0000 076F ETX.
+    QTest::newRow("silence") << EmulatorFaults::Kind::Silence << QByteArray() << QByteArray();
+    QTest::newRow("wrong crc") << EmulatorFaults::Kind::WrongCrc << QByteArray()
+                               << QByteArray("\x02" "0010NM0000066E" "\x03");
+    QTest::newRow("lower-case crc") << EmulatorFaults::Kind::LowerCaseCrc << QByteArray()
+                                    << QByteArray("\x02" "0010NM0000076f" "\x03");
+    QTest::newRow("wrong length") << EmulatorFaults::Kind::WrongLength << QByteArray()
+                                  << "\x02" "0011NM0000" + EmulatorTestClient::crc("0011NM0000") + "\x03";
+    QTest::newRow("wrong command") << EmulatorFaults::Kind::WrongCommand << QByteArray()
+                                   << EmulatorTestClient::stxFrame("ZZ0000");
+    QTest::newRow("wrong status") << EmulatorFaults::Kind::WrongStatus << QByteArray("67")
+                                  << EmulatorTestClient::stxFrame("NM0067");
+    QTest::newRow("noise") << EmulatorFaults::Kind::NoiseBefore << QByteArray()
+                           << QByteArray("x\x7F\x15" "\x02" "0010NM0000076F" "\x03");
+    QTest::newRow("stray etx") << EmulatorFaults::Kind::StrayEtx << QByteArray()
+                               << QByteArray("\x03" "\x02" "0010NM0000076F" "\x03");
+    QTest::newRow("repeated stx") << EmulatorFaults::Kind::RepeatedStx << QByteArray()
+                                  << QByteArray("\x02" "00" "\x02" "0010NM0000076F" "\x03");
+}
+
+void TestScannerEmulatorFaults::faultOnTheWire()
+{
+    QFETCH(EmulatorFaults::Kind, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, wire);
+    m_emulator->faults().addAtRequest(1, kind, 1, text);
+
+    m_client->send(QByteArray("\x02" "000ENM00DDB9" "\x03"));
+    if (wire.isEmpty())
+        QVERIFY(m_client->staysSilent(100));
+    else
+        QCOMPARE(m_client->takeBytes(wire.size()), wire);
+    // One fault only: the next reply is good again.
+    m_client->send(QByteArray("\x02" "000ENM00DDB9" "\x03"));
+    QCOMPARE(m_client->takeBytes(16), QByteArray("\x02" "0010NM0000076F" "\x03"));
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"NM00", "NM00"}));
+}
+
+void TestScannerEmulatorFaults::byteByByteDelivery()
+{
+    m_emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::ByteByByte);
+    m_client->send(EmulatorTestClient::stxFrame("NM00"));
+    const QByteArray first = m_client->takeBytes(1);
+    QVERIFY2(!first.isEmpty() && first.size() < 16, QByteArray::number(first.size()).constData());
+    QCOMPARE(first + m_client->takeBytes(16 - first.size()), QByteArray("\x02" "0010NM0000076F" "\x03"));
+}
+
+void TestScannerEmulatorFaults::twoRepliesCoalesced()
+{
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Coalesce);
+    QCOMPARE(m_client->request("NM00", 100), QByteArray("<no reply>"));
+    m_client->send(EmulatorTestClient::stxFrame("EC00"));
+    QCOMPARE(m_client->takeBytes(32), EmulatorTestClient::stxFrame("NM0000") + EmulatorTestClient::stxFrame("EC0000"));
+}
+
+void TestScannerEmulatorFaults::wrongEchoKeepsTheStoredBlock()
+{
+    QCOMPARE(m_client->request("SM00000000"), QByteArray("SM0000000000"));
+    m_emulator->faults().addOnCommand("SW00", EmulatorFaults::Kind::WrongEcho);
+    QCOMPARE(m_client->request("SW0002030100"), QByteArray("SW000203010100"));
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR000002030100"));
+}
+
+void TestScannerEmulatorFaults::disconnectDropsTheLink()
+{
+    QCOMPARE(m_client->request("SM00000000"), QByteArray("SM0000000000"));
+    QCOMPARE(m_client->request("FS00"), QByteArray("FS0000"));
+    m_emulator->faults().addOnCommand("SW", EmulatorFaults::Kind::Disconnect);
+    m_client->send(EmulatorTestClient::stxFrame("SW0002030100"));
+    QVERIFY(m_client->waitForClosed());
+    QVERIFY(m_client->takeBytes(0, 0).isEmpty());
+    // The flash write died with its link.
+    QTRY_VERIFY(m_emulator->deviceState().flashIncomplete());
+    QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
+}
+
+void TestScannerEmulatorFaults::disconnectMidReplySendsHalf()
+{
+    m_emulator->faults().addOnCommand("SR01", EmulatorFaults::Kind::DisconnectMidReply);
+    m_client->send(EmulatorTestClient::stxFrame("SR01"));
+    QVERIFY(m_client->waitForClosed());
+    const QByteArray half = m_client->takeBytes(0, 0);
+    const int whole = 0x1190; // SR, sub-code, status and 4480 characters, framed
+    QCOMPARE(half.size(), whole / 2);
+    QVERIFY(half.startsWith("\x02" "1190SR0100"));
+}
+
+void TestScannerEmulatorFaults::refusedReconnectEndsAfterItsTime()
+{
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::RefuseReconnect);
+    m_client->send(EmulatorTestClient::stxFrame("NM00"));
+    QVERIFY(m_client->waitForClosed());
+    QVERIFY(!m_client->connectTcp(m_emulator->tcpPort()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_client->connectTcp(m_emulator->tcpPort()), 3000);
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+}
+
+void TestScannerEmulatorFaults::faultsByNumberCommandAndCount()
+{
+    EmulatorFaults &faults = m_emulator->faults();
+    // The third request from now, twice; SR01 but not SR00; AR until cleared.
+    faults.addAtRequest(3, EmulatorFaults::Kind::WrongStatus, 2);
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0060"));
+    QCOMPARE(m_client->request("EC00"), QByteArray("EC0060"));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+
+    faults.addOnCommand("SR01", EmulatorFaults::Kind::WrongCommand, 1, "SW");
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
+    QVERIFY(m_client->request("SR01").startsWith("SW0100"));
+    QVERIFY(m_client->request("SR01").startsWith("SR0100"));
+
+    faults.addOnCommand("AR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_client->request("AR00", 80), QByteArray("<no reply>"));
+    faults.clear();
+    QVERIFY(m_client->request("AR00").startsWith("AR0000"));
+}
+
+void TestScannerEmulatorFaults::faultsFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("firstReply");
+    QTest::addColumn<QByteArray>("secondReply");
+
+    QTest::newRow("by number") << "wrong-status@2=66" << true << QByteArray("NM0000") << QByteArray("NM0066");
+    QTest::newRow("by command, twice") << "wrong-command:NMx2" << true << QByteArray("ZZ0000") << QByteArray("ZZ0000");
+    QTest::newRow("until cleared") << "silence:NM*" << true << QByteArray("<no reply>") << QByteArray("<no reply>");
+    QTest::newRow("next request") << "wrong-status" << true << QByteArray("NM0060") << QByteArray("NM0000");
+    QTest::newRow("unknown kind") << "melt" << false << QByteArray("NM0000") << QByteArray("NM0000");
+    QTest::newRow("bad count") << "silence:NMx0" << false << QByteArray("NM0000") << QByteArray("NM0000");
+    QTest::newRow("bad number") << "silence@zero" << false << QByteArray("NM0000") << QByteArray("NM0000");
+}
+
+void TestScannerEmulatorFaults::faultsFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, firstReply);
+    QFETCH(QByteArray, secondReply);
+    QCOMPARE(m_emulator->faults().addFromText(text), accepted);
+    QCOMPARE(m_client->request("NM00", 150), firstReply);
+    QCOMPARE(m_client->request("NM00", 150), secondReply);
+}
+
+void TestScannerEmulatorFaults::sharpFramesAndThePty()
+{
+    m_client->close();
+    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+    m_emulator->faults().addOnCommand("IN", EmulatorFaults::Kind::WrongCrc);
+    m_client->send(QByteArray("#IND65B\n"));
+    const QByteArray broken = m_client->nextFrame();
+    QByteArray payload;
+    QVERIFY(broken.startsWith("#IN00:"));
+    QVERIFY(!EmulatorTestClient::sharpPayload(broken, &payload));
+    QVERIFY(m_client->sharpRequest("IN").startsWith("IN00:"));
+
+    // Dropping the pty closes its master end: the old path stops answering and the
+    // scanner is found at a new pseudo terminal.
+    QSignalSpy moved(m_emulator.get(), &ScannerEmulator::ptyPathChanged);
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Disconnect);
+    m_client->send(EmulatorTestClient::stxFrame("NM00"));
+    QVERIFY(m_client->waitForClosed());
+    m_client->close();
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toString(), m_emulator->ptyPath());
+    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+}
+
+QTEST_GUILESS_MAIN(TestScannerEmulatorFaults)
+#include "tst_scanneremulatorfaults.moc"

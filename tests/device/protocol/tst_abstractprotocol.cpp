@@ -1,0 +1,470 @@
+#include "device/link/kethernetconnection.h"
+#include "device/link/kserialconnection.h"
+#include "device/protocol/abstractprotocol.h"
+#include "emulatorframing.h"
+#include "linktestsupport.h"
+#include "protocoltestsupport.h"
+#include "scanneremulator.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+constexpr int shortTimeout = 300;
+
+QString joined(const QList<QByteArray> &list)
+{
+    QStringList out;
+    for (const QByteArray &item : list)
+        out << QString::fromLatin1(item);
+    return out.join(QLatin1Char(','));
+}
+}
+
+class TestAbstractProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void oneFrameInFlight();
+    void replyMatching_data();
+    void replyMatching();
+    void unsolicitedFrameIgnored();
+    void commandInterval_data();
+    void commandInterval();
+    void failures_data();
+    void failures();
+    void retryReceiverRequestGoesOut();
+    void refusedSends();
+    void disconnectedWhileAwaiting();
+    void detachWhileAwaiting();
+    void awaitedPasswordMaskedInCapture();
+    void recordingKeepsAcceptedReplies();
+    void removeRepliesWithPrefixes_data();
+    void removeRepliesWithPrefixes();
+    void takeBytes_data();
+    void takeBytes();
+
+private:
+    void attach(KConnection *link);
+    // Snapshot of the engine as "awaited|queued" when the scanner gets a request.
+    QString state() const;
+
+    std::unique_ptr<ScannerEmulator> m_emulator;
+    std::unique_ptr<KEthernetConnection> m_link;
+    std::unique_ptr<StxTestProtocol> m_engine;
+    std::unique_ptr<StatusDecoder> m_decoder;
+    EngineRecorder *m_recorder = nullptr;
+};
+
+void TestAbstractProtocol::init()
+{
+    m_emulator = startEmulator();
+    QVERIFY(m_emulator);
+    m_link = std::make_unique<KEthernetConnection>();
+    QVERIFY(m_link->open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+    m_engine = std::make_unique<StxTestProtocol>();
+    m_decoder = std::make_unique<StatusDecoder>();
+    m_engine->setProtocolCommand(m_decoder.get());
+    connect(m_decoder.get(), &AbstractProtocolCommand::errorDetected, m_engine.get(),
+            &AbstractProtocol::onCommandErrorDetected);
+    m_engine->setReplyTimeoutForTests(shortTimeout);
+    m_recorder = new EngineRecorder(m_engine.get());
+    attach(m_link.get());
+}
+
+void TestAbstractProtocol::cleanup()
+{
+    m_engine.reset();
+    m_decoder.reset();
+    m_link.reset();
+    m_emulator.reset();
+}
+
+void TestAbstractProtocol::attach(KConnection *link)
+{
+    m_engine->setConnection(link);
+}
+
+QString TestAbstractProtocol::state() const
+{
+    return joined(m_engine->awaitingList()) + QLatin1Char('|') + joined(m_engine->sendQueue());
+}
+
+void TestAbstractProtocol::oneFrameInFlight()
+{
+    QCOMPARE(m_engine->replyTimeout(), shortTimeout);
+    QStringList seen;
+    m_emulator->setHandler("SR", [&](const QByteArray &payload) {
+        seen << state();
+        return QList<QByteArray>{payload + "00"};
+    });
+    m_engine->enqueueCommand("SR01");
+    m_engine->enqueueCommand("SR02");
+    m_engine->enqueueCommand("SR03");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR01", "SR02", "SR03"}));
+    QCOMPARE(seen, (QStringList{"SR01|SR02,SR03", "SR02|SR03", "SR03|"}));
+    QCOMPARE(m_decoder->decoded, (QList<QByteArray>{"SR0100", "SR0200", "SR0300"}));
+    QCOMPARE(m_recorder->events, (QStringList{"allCommandsReceived", "allCommandsSent"}));
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+void TestAbstractProtocol::replyMatching_data()
+{
+    QTest::addColumn<QByteArray>("firstReply"); // payload, or raw bytes when it starts with STX
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QList<QByteArray>>("decoded");
+
+    const QStringList once{QStringLiteral("Connection:Reception failed count 1")};
+    QTest::newRow("same command matches") << QByteArray("SR1800") << 1 << QStringList()
+                                          << QList<QByteArray>{"SR1800"};
+    QTest::newRow("foreign command") << QByteArray("NM0000") << 2 << once << QList<QByteArray>{"SR1800"};
+    QTest::newRow("rejected by the decoder") << QByteArray("SR1860") << 2 << once
+                                             << QList<QByteArray>{"SR1860", "SR1800"};
+    QByteArray broken = EmulatorFraming::stxFrame("SR1800");
+    broken[8] = 'X';
+    QTest::newRow("frame failing its CRC") << broken << 2 << once << QList<QByteArray>{"SR1800"};
+}
+
+void TestAbstractProtocol::replyMatching()
+{
+    QFETCH(QByteArray, firstReply);
+    QFETCH(int, requests);
+    QFETCH(QStringList, warnings);
+    QFETCH(QList<QByteArray>, decoded);
+
+    int calls = 0;
+    m_emulator->setHandler("SR", [&](const QByteArray &) {
+        if (calls++ > 0)
+            return QList<QByteArray>{"SR1800"};
+        if (firstReply.startsWith('\x02')) {
+            m_emulator->sendRaw(firstReply);
+            return QList<QByteArray>();
+        }
+        return QList<QByteArray>{firstReply};
+    });
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    QCOMPARE(m_emulator->requests(), QVector<QByteArray>(requests, "SR18").toList());
+    QCOMPARE(m_recorder->warnings(), warnings);
+    QCOMPARE(m_decoder->decoded, decoded);
+    if (decoded.size() > 1)
+        QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:StatusError:SR1860:60")));
+}
+
+void TestAbstractProtocol::unsolicitedFrameIgnored()
+{
+    QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
+    m_emulator->sendRaw(EmulatorFraming::stxFrame("NM0000"));
+    QVERIFY(bytes.wait(5000));
+    QVERIFY(m_decoder->decoded.isEmpty());
+    QCOMPARE(m_recorder->events, (QStringList{"allCommandsReceived", "allCommandsSent"}));
+    QVERIFY(m_emulator->requests().isEmpty());
+}
+
+void TestAbstractProtocol::commandInterval_data()
+{
+    QTest::addColumn<bool>("clearDuringWait");
+    QTest::newRow("enqueue during the wait") << false;
+    QTest::newRow("queue cleared during the wait") << true;
+}
+
+void TestAbstractProtocol::commandInterval()
+{
+    QFETCH(bool, clearDuringWait);
+    QStringList seen;
+    for (const char *command : {"NM", "FS"}) {
+        m_emulator->setHandler(command, [&](const QByteArray &payload) {
+            seen << state();
+            return QList<QByteArray>{payload + "00"};
+        });
+    }
+    m_engine->setCommandInterval(50);
+    QStringList duringWait;
+    QTimer::singleShot(10, this, [&] {
+        // The event loop runs while the first payload waits out the interval.
+        duringWait << state() << QString::number(m_engine->isQueueEmpty());
+        if (clearDuringWait) {
+            m_engine->clearCommandQueue();
+        } else {
+            m_engine->enqueueCommand("FS00");
+            duringWait << state();
+        }
+    });
+    m_engine->enqueueCommand("NM00");
+
+    if (clearDuringWait) {
+        QCOMPARE(duringWait, (QStringList{"|", "0"}));
+        QCOMPARE(state(), QStringLiteral("|"));
+        QVERIFY(m_engine->isQueueEmpty());
+        m_engine->enqueueCommand("FS00");
+        QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"FS00"});
+        return;
+    }
+    // The payload enqueued meanwhile waits for the reply to the first one.
+    QCOMPARE(duringWait, (QStringList{"|", "0", "|FS00"}));
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"NM00", "FS00"}));
+    QCOMPARE(seen, (QStringList{"NM00|FS00", "FS00|"}));
+}
+
+void TestAbstractProtocol::failures_data()
+{
+    // What the scanner does with each request in turn: T silence, R status "60",
+    // C a frame with a broken CRC, G a good reply.
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QList<QByteArray>>("payloads");
+    QTest::addColumn<int>("maxRetry");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<int>("retryErrors");
+    QTest::addColumn<QStringList>("tail");
+
+    auto counts = [](const char *kind, int from, int to) {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << QStringLiteral("Connection:%1 failed count %2").arg(QLatin1String(kind)).arg(i);
+        return out;
+    };
+    const QStringList afterTimeout{"retryCountError", "allCommandsSent"};
+    const QStringList afterRejected{"retryCountError", "allCommandsReceived", "allCommandsSent"};
+    const QList<QByteArray> one{"NM00"};
+
+    QTest::newRow("five time-outs") << QByteArray("TTTTT") << one << 5 << counts("Timeout", 1, 4) << 1
+                                    << afterTimeout;
+    QTest::newRow("four, a good reply, five") << QByteArray("TTTTGTTTTT") << QList<QByteArray>{"NM00", "NM01"} << 5
+                                              << counts("Timeout", 1, 4) + counts("Timeout", 1, 4) << 1
+                                              << afterTimeout;
+    QTest::newRow("limit one") << QByteArray("T") << one << 1 << QStringList() << 1 << afterTimeout;
+    QTest::newRow("five rejected replies") << QByteArray("RRRRR") << one << 5 << counts("Reception", 1, 4) << 1
+                                           << afterRejected;
+    QTest::newRow("five broken frames") << QByteArray("CCCCC") << one << 5 << counts("Reception", 1, 4) << 1
+                                        << afterTimeout;
+    // Each kind counts on its own; a frame that decodes ends a run of time-outs.
+    QTest::newRow("kinds alternating") << QByteArray("TRTRTRTRG") << one << 5
+                                       << QStringList{counts("Timeout", 1, 1) + counts("Reception", 1, 1)
+                                                      + counts("Timeout", 1, 1) + counts("Reception", 2, 2)
+                                                      + counts("Timeout", 1, 1) + counts("Reception", 3, 3)
+                                                      + counts("Timeout", 1, 1) + counts("Reception", 4, 4)}
+                                       << 0 << QStringList{"allCommandsReceived", "allCommandsSent"};
+}
+
+void TestAbstractProtocol::failures()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QList<QByteArray>, payloads);
+    QFETCH(int, maxRetry);
+    QFETCH(QStringList, warnings);
+    QFETCH(int, retryErrors);
+    QFETCH(QStringList, tail);
+
+    int turn = 0;
+    m_emulator->setHandler("NM", [&](const QByteArray &payload) {
+        const char action = turn < script.size() ? script.at(turn) : 'T';
+        ++turn;
+        if (action == 'G')
+            return QList<QByteArray>{payload + "00"};
+        if (action == 'R')
+            return QList<QByteArray>{payload + "60"};
+        if (action == 'C') {
+            QByteArray broken = EmulatorFraming::stxFrame(payload + "00");
+            broken[broken.size() - 2] = broken.at(broken.size() - 2) == '0' ? '1' : '0';
+            m_emulator->sendRaw(broken);
+        }
+        return QList<QByteArray>();
+    });
+    m_engine->setMaxRetryCount(maxRetry);
+    for (const QByteArray &payload : payloads)
+        m_engine->enqueueCommand(payload);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty() && m_recorder->events.endsWith(tail.last()), 10000);
+    // Nothing more goes out once the engine has given up or finished.
+    QTest::qWait(3 * shortTimeout);
+    QCOMPARE(m_emulator->requests().size(), script.size());
+    QCOMPARE(m_recorder->warnings(), warnings);
+    QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), retryErrors);
+    QStringList events;
+    for (const QString &event : qAsConst(m_recorder->events)) {
+        if (!event.startsWith(QLatin1String("warning:")) && !event.startsWith(QLatin1String("errorDetected:")))
+            events << event;
+    }
+    QCOMPARE(events.mid(events.size() - tail.size()), tail);
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+void TestAbstractProtocol::retryReceiverRequestGoesOut()
+{
+    m_emulator->setHandler("FE", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    // The write machine answers a lost link by discarding the open flash write.
+    connect(m_engine.get(), &AbstractProtocol::retryCountError, this, [this] { m_engine->enqueueCommand("FE02"); });
+    m_engine->enqueueCommand("SR18");
+    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.contains("FE0200"), 5000);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "SR18", "SR18", "SR18", "SR18", "FE02"}));
+    QTRY_VERIFY(m_recorder->events.endsWith(QStringLiteral("allCommandsSent")));
+    QVERIFY(m_recorder->events.contains(QStringLiteral("allCommandsReceived")));
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+void TestAbstractProtocol::refusedSends()
+{
+    RefusingConnection link;
+    attach(&link);
+    m_engine->enqueueCommand("NM00");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("retryCountError")), 1);
+    QTest::qWait(3 * shortTimeout);
+
+    QCOMPARE(link.attempts.size(), 5);
+    QCOMPARE(link.attempts.first(), EmulatorFraming::stxFrame("NM00"));
+    const QString refused = QStringLiteral("Connection:Input/output error");
+    QStringList expected;
+    for (int i = 1; i <= 4; ++i)
+        expected << refused << QStringLiteral("Connection:Timeout failed count %1").arg(i);
+    expected << refused;
+    QCOMPARE(m_recorder->warnings(), expected);
+    // Callers waiting for the queue to drain are told.
+    QCOMPARE(m_recorder->events.last(), QStringLiteral("allCommandsSent"));
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+void TestAbstractProtocol::disconnectedWhileAwaiting()
+{
+    QSignalSpy lost(m_link.get(), &KConnection::disconnected);
+    m_engine->enqueueCommand("SR18"); // the emulator stays silent
+    QTRY_COMPARE(m_emulator->requests().size(), 1);
+    m_link->close();
+    QCOMPARE(lost.count(), 1);
+    QTest::qWait(3 * shortTimeout);
+    // The timer stopped with the link; the awaited payload stays.
+    QVERIFY(m_recorder->warnings().isEmpty());
+    QCOMPARE(state(), QStringLiteral("SR18|"));
+
+    m_emulator->setHandler("NM", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    QSignalSpy back(m_link.get(), &KConnection::connected);
+    QVERIFY(m_link->reopen());
+    QCOMPARE(back.count(), 1);
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+    m_engine->enqueueCommand("NM00");
+    QCOMPARE(state(), QStringLiteral("SR18|NM00"));
+    // The late answer to the awaited payload lets the queue move on.
+    m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
+    QTRY_COMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "NM00"}));
+    QTRY_COMPARE(m_decoder->decoded, (QList<QByteArray>{"SR1800", "NM0000"}));
+}
+
+void TestAbstractProtocol::detachWhileAwaiting()
+{
+    m_engine->enqueueCommand("SR18");
+    m_engine->enqueueCommand("NM00");
+    QTRY_COMPARE(m_emulator->requests().size(), 1);
+    m_engine->detachConnection();
+    QVERIFY(m_engine->isQueueEmpty());
+    QVERIFY(!m_engine->connection());
+
+    QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
+    m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
+    QVERIFY(bytes.wait(5000));
+    QTest::qWait(3 * shortTimeout);
+    QVERIFY(m_decoder->decoded.isEmpty());
+    QVERIFY(m_recorder->warnings().isEmpty());
+    QCOMPARE(m_emulator->requests().size(), 1);
+}
+
+void TestAbstractProtocol::awaitedPasswordMaskedInCapture()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    KSerialConnection serial;
+    serial.setCaptureEnabled(true);
+    serial.setCaptureFolder(folder.path());
+    QVERIFY(serial.open(m_emulator->ptyPath(), 115200));
+    attach(&serial);
+
+    m_engine->enqueueCommand("SM12345678"); // no reply: it stays awaited
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"SM12345678"});
+    m_engine->enqueueCommand("NM00");
+    m_engine->detachConnection();
+    serial.close();
+
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("debug_message_*")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile file(folder.filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    QVERIFY2(log.contains("Not received command yet: SM********"), log.constData());
+    QVERIFY2(!log.contains("12345678"), log.constData());
+}
+
+void TestAbstractProtocol::recordingKeepsAcceptedReplies()
+{
+    int calls = 0;
+    m_emulator->setHandler("SR", [&](const QByteArray &payload) {
+        return QList<QByteArray>{payload + (calls++ == 0 ? "60" : "00")};
+    });
+    m_engine->startRecording();
+    m_engine->enqueueCommand("SR01");
+    m_engine->enqueueCommand("SR02");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    QCOMPARE(m_engine->recordedReplies(),
+             (AbstractProtocol::ReplyList{{"SR", "0100"}, {"SR", "0200"}}));
+    m_engine->stopRecording();
+    m_engine->enqueueCommand("SR03");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 2);
+    QCOMPARE(m_engine->recordedReplies().size(), 2);
+}
+
+void TestAbstractProtocol::removeRepliesWithPrefixes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("prefixes");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("none") << QList<QByteArray>() << QStringList{"SR0100", "SR0200", "PR000", "SR01"};
+    QTest::newRow("neighbours removed") << QList<QByteArray>{"SR0"} << QStringList{"PR000"};
+    QTest::newRow("prefix longer than an entry") << QList<QByteArray>{"SR0100"}
+                                                 << QStringList{"SR0200", "PR000", "SR01"};
+    QTest::newRow("several prefixes") << QList<QByteArray>{"PR", "SR02"} << QStringList{"SR0100", "SR01"};
+}
+
+void TestAbstractProtocol::removeRepliesWithPrefixes()
+{
+    QFETCH(QList<QByteArray>, prefixes);
+    QFETCH(QStringList, kept);
+    AbstractProtocol::ReplyList replies{{"SR", "0100"}, {"SR", "0200"}, {"PR", "000"}, {"SR", "01"}};
+    AbstractProtocol::removeRepliesWithPrefixes(prefixes, replies);
+    QStringList left;
+    for (const AbstractProtocol::Reply &reply : replies)
+        left << QString::fromLatin1(reply.first + reply.second);
+    QCOMPARE(left, kept);
+}
+
+void TestAbstractProtocol::takeBytes_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("taken");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::newRow("part") << QByteArray("00010002") << 4 << QByteArray("0001") << QByteArray("0002");
+    QTest::newRow("shorter") << QByteArray("AB") << 4 << QByteArray("AB") << QByteArray();
+    QTest::newRow("empty") << QByteArray() << 4 << QByteArray() << QByteArray();
+    QTest::newRow("negative") << QByteArray("AB") << -1 << QByteArray() << QByteArray("AB");
+}
+
+void TestAbstractProtocol::takeBytes()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, count);
+    QFETCH(QByteArray, taken);
+    QFETCH(QByteArray, rest);
+    QCOMPARE(::takeBytes(buffer, count), taken);
+    QCOMPARE(buffer, rest);
+}
+
+QTEST_GUILESS_MAIN(TestAbstractProtocol)
+#include "tst_abstractprotocol.moc"

@@ -1,0 +1,261 @@
+#include "device/link/kethernetconnection.h"
+#include "device/link/kserialconnection.h"
+#include "device/sharp/sharpprotocol.h"
+#include "device/sharp/sharpprotocolcommand.h"
+#include "emulatorframing.h"
+#include "linktestsupport.h"
+#include "protocoltestsupport.h"
+#include "scanneremulator.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QString entries(const QVector<SharpGeneralData> &list)
+{
+    QStringList out;
+    for (const SharpGeneralData &data : list)
+        out << QStringList{data.id, data.value, data.name, data.suffix}.join(QLatin1Char('/'));
+    return out.join(QLatin1Char(' '));
+}
+
+QList<QByteArray> reply(const QByteArray &payload)
+{
+    return QList<QByteArray>{payload};
+}
+}
+
+class TestSharpProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commandsBecomeSignals_data();
+    void commandsBecomeSignals();
+    void stxFramesOnTheSameLinkIgnored();
+    void brokenFrameSentAgain();
+    void unknownCommandRefusedWithoutReport();
+    void statusErrorReported();
+    void emulatedScanner_data();
+    void emulatedScanner();
+
+private:
+    void attach(KConnection *link);
+
+    std::unique_ptr<ScannerEmulator> m_emulator;
+    std::unique_ptr<KEthernetConnection> m_link;
+    std::unique_ptr<SharpProtocol> m_protocol;
+    std::unique_ptr<SharpProtocolCommand> m_decoder;
+    QStringList m_lines;
+    EngineRecorder *m_recorder = nullptr;
+};
+
+void TestSharpProtocol::init()
+{
+    m_emulator = startEmulator();
+    QVERIFY(m_emulator);
+    m_emulator->setSharpHandler("IN", [](const QByteArray &) {
+        return reply("IN00:1,Product=RV-100:2,State=Run");
+    });
+    m_emulator->setSharpHandler("CL", [](const QByteArray &) { return reply("CL00:Window,Axy:Level,B01"); });
+    m_emulator->setSharpHandler("CR", [](const QByteArray &) { return reply("CR00:alpha=beta"); });
+    m_emulator->setSharpHandler("CW", [](const QByteArray &) { return reply("CW66"); });
+    m_emulator->setSharpHandler("GT", [](const QByteArray &) { return reply("GT00:t1:t2:00010002000A000B"); });
+    m_emulator->setSharpHandler("PD", [](const QByteArray &) { return reply("PD00"); });
+    m_emulator->setSharpHandler("PE", [](const QByteArray &) { return reply("PE00"); });
+
+    m_link = std::make_unique<KEthernetConnection>();
+    QVERIFY(m_link->open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+
+    m_protocol = std::make_unique<SharpProtocol>();
+    m_protocol->setReplyTimeoutForTests(2000);
+    m_decoder = std::make_unique<SharpProtocolCommand>();
+    m_protocol->setSharpProtocolCommand(m_decoder.get());
+    m_recorder = new EngineRecorder(m_protocol.get());
+    m_lines.clear();
+    SharpProtocol *protocol = m_protocol.get();
+    connect(protocol, &SharpProtocol::onSharpINCommandDone, this,
+            [this](const QVector<SharpGeneralData> &list) { m_lines << QStringLiteral("IN:") + entries(list); });
+    connect(protocol, &SharpProtocol::onSharpCLReadCommandDone, this,
+            [this](const QVector<SharpGeneralData> &list) { m_lines << QStringLiteral("CL:") + entries(list); });
+    connect(protocol, &SharpProtocol::onSharpCRCommandDone, this,
+            [this](const SharpGeneralData &data) { m_lines << QStringLiteral("CR:") + entries({data}); });
+    connect(protocol, &SharpProtocol::onSharpGTReadCommandDone, this, [this](const SharpGTData &gt) {
+        m_lines << QStringLiteral("GT:%1/%2/%3,%4/%5,%6")
+                       .arg(gt.firstText, gt.secondText)
+                       .arg(gt.firstHexValueAt(0))
+                       .arg(gt.secondHexValueAt(0))
+                       .arg(gt.firstHexValueAt(1))
+                       .arg(gt.secondHexValueAt(1));
+    });
+    connect(protocol, &SharpProtocol::onSharpPDReadCommandDone, this, [this] { m_lines << QStringLiteral("PD"); });
+    connect(protocol, &SharpProtocol::onSharpPEReadCommandDone, this, [this] { m_lines << QStringLiteral("PE"); });
+    connect(protocol, &SharpProtocol::onSharpCWReadCommandDone, this, [this] { m_lines << QStringLiteral("CW"); });
+    attach(m_link.get());
+}
+
+void TestSharpProtocol::cleanup()
+{
+    m_protocol.reset();
+    m_decoder.reset();
+    m_link.reset();
+    m_emulator.reset();
+}
+
+void TestSharpProtocol::attach(KConnection *link)
+{
+    m_protocol->setConnection(link);
+}
+
+void TestSharpProtocol::commandsBecomeSignals_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("pty") << true;
+}
+
+void TestSharpProtocol::commandsBecomeSignals()
+{
+    QFETCH(bool, serial);
+    KSerialConnection port;
+    if (serial) {
+        QVERIFY(port.open(m_emulator->ptyPath(), 115200));
+        attach(&port);
+    }
+    const QList<QByteArray> requests{"IN", "CL", "CRWindow", "CWWindow=12=3", "GT0", "PD", "PE"};
+    for (const QByteArray &request : requests)
+        m_protocol->enqueueCommand(request);
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+
+    QCOMPARE(m_emulator->requests(), requests);
+    QCOMPARE(m_lines, (QStringList{
+                          "IN:1/RV-100/Product/ 2/Run/State/", // values exact, without CRC digits
+                          "CL:Window//A/xy Level//B/01",
+                          "CR:alpha/beta//",
+                          "CW",
+                          "GT:t1/t2/1,2/10,11",
+                          "PD",
+                          "PE",
+                      }));
+    // The written value is what followed the first '=' of the awaited request.
+    QCOMPARE(m_protocol->lastWrittenData(), QByteArray("12=3"));
+    QCOMPARE(m_protocol->lastReadData(), QByteArray("beta"));
+    QVERIFY(m_recorder->warnings().isEmpty());
+    m_protocol->detachConnection();
+}
+
+void TestSharpProtocol::stxFramesOnTheSameLinkIgnored()
+{
+    m_emulator->setSharpHandler("IN", [this](const QByteArray &) {
+        m_emulator->sendRaw(EmulatorFraming::stxFrame("IN0000"));
+        return reply("IN00:1,Product=RV-100");
+    });
+    m_protocol->enqueueCommand("IN");
+    QTRY_COMPARE(m_lines, QStringList{"IN:1/RV-100/Product/"});
+    QCOMPARE(m_emulator->requests(), QList<QByteArray>{"IN"});
+    QVERIFY(m_recorder->warnings().isEmpty());
+}
+
+void TestSharpProtocol::brokenFrameSentAgain()
+{
+    int calls = 0;
+    m_emulator->setSharpHandler("PD", [&](const QByteArray &) {
+        if (calls++ == 0) {
+            m_emulator->sendRaw("#PD00" + EmulatorFraming::crcText("#PD00").toLower() + "\n");
+            return QList<QByteArray>();
+        }
+        return reply("PD00");
+    });
+    m_protocol->enqueueCommand("PD");
+    QTRY_COMPARE(m_lines, QStringList{"PD"});
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"PD", "PD"}));
+    QCOMPARE(m_recorder->warnings(), QStringList{"Connection:Reception failed count 1"});
+}
+
+void TestSharpProtocol::unknownCommandRefusedWithoutReport()
+{
+    m_emulator->setSharpHandler("ZZ", [](const QByteArray &) { return reply("ZZ00:x"); });
+    m_protocol->enqueueCommand("ZZ");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("retryCountError")), 1);
+    QCOMPARE(m_emulator->requests().size(), 5);
+    QCOMPARE(m_recorder->warnings().size(), 4);
+    for (const QString &event : qAsConst(m_recorder->events))
+        QVERIFY2(!event.startsWith(QLatin1String("errorDetected")), qPrintable(event));
+    QVERIFY(m_lines.isEmpty());
+}
+
+void TestSharpProtocol::statusErrorReported()
+{
+    m_emulator->setSharpHandler("CR", [](const QByteArray &) { return reply("CR60:a=b"); });
+    m_protocol->setMaxRetryCount(1);
+    m_protocol->enqueueCommand("CRa");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("retryCountError")), 1);
+    const QByteArray content = "CR60:a=b" + EmulatorFraming::crcText("#CR60:a=b");
+    QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:StatusError:CR") + QString::fromLatin1(content)
+                                        + QStringLiteral(":60")));
+    QVERIFY(m_protocol->lastReadData().isEmpty());
+}
+
+void TestSharpProtocol::emulatedScanner_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("pty") << true;
+}
+
+void TestSharpProtocol::emulatedScanner()
+{
+    QFETCH(bool, serial);
+    ScannerEmulator scanner;
+    QVERIFY(scanner.start());
+    QVERIFY(scanner.emulateScanner(EmulatorModel::RV, 7));
+    KSerialConnection port;
+    KEthernetConnection socket;
+    if (serial) {
+        QVERIFY(port.open(scanner.ptyPath(), 115200));
+        attach(&port);
+    } else {
+        QVERIFY(socket.open(QStringLiteral("127.0.0.1"), scanner.tcpPort()));
+        attach(&socket);
+    }
+    QVector<SharpGeneralData> information;
+    QVector<SharpGeneralData> configuration;
+    SharpGTData measurement;
+    connect(m_protocol.get(), &SharpProtocol::onSharpINCommandDone, this,
+            [&information](const QVector<SharpGeneralData> &list) { information = list; });
+    connect(m_protocol.get(), &SharpProtocol::onSharpCLReadCommandDone, this,
+            [&configuration](const QVector<SharpGeneralData> &list) { configuration = list; });
+    connect(m_protocol.get(), &SharpProtocol::onSharpGTReadCommandDone, this,
+            [&measurement](const SharpGTData &data) { measurement = data; });
+
+    const QList<QByteArray> requests{"IN", "CL", "PD", "CWreserved_4=0003", "CRreserved_4", "GT0", "PE"};
+    for (const QByteArray &request : requests)
+        m_protocol->enqueueCommand(request);
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    QVERIFY2(m_recorder->warnings().isEmpty(), qPrintable(m_recorder->warnings().join('\n')));
+    QCOMPARE(scanner.requests(), requests);
+
+    // Values compared exactly by the pages that read them.
+    QHash<QString, QString> values;
+    for (const SharpGeneralData &entry : qAsConst(information))
+        values.insert(entry.name, entry.value);
+    QCOMPARE(values.value(QStringLiteral("product_name")), QString::fromLatin1(scanner.firmware().modelText));
+    QCOMPARE(values.value(QStringLiteral("firmware_version")), QString::fromLatin1(scanner.firmware().firmwareText));
+    QVERIFY(!values.value(QStringLiteral("device_state")).isEmpty());
+    QCOMPARE(values.value(QStringLiteral("device_state")).size(), 1);
+    QVERIFY(configuration.size() > 1);
+    QCOMPARE(configuration.first().id, QStringLiteral("developer_mode"));
+    QCOMPARE(m_protocol->lastWrittenData(), QByteArray("0003"));
+    QCOMPARE(m_protocol->lastReadData(), QByteArray("0003"));
+    const QList<int> readings = scanner.sharpReadings();
+    QCOMPARE(measurement.secondValues.size(), readings.size());
+    for (int i = 0; i < readings.size(); ++i)
+        QCOMPARE(measurement.secondHexValueAt(i), readings.at(i));
+    m_protocol->detachConnection();
+}
+
+QTEST_GUILESS_MAIN(TestSharpProtocol)
+#include "tst_sharpprotocol.moc"

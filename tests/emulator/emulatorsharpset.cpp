@@ -1,0 +1,128 @@
+#include "emulatorsharpset.h"
+
+#include "emulatordevicestate.h"
+
+namespace {
+
+constexpr int entryWidth = 4;
+const QByteArray ready = "3";
+const QByteArray notReady = "1";
+
+EmulatorReply sharpReply(const QByteArray &payload)
+{
+    EmulatorReply r;
+    r.payload = payload;
+    r.statusAt = 2;
+    r.sharp = true;
+    return r;
+}
+
+QByteArray hex(int value, int width)
+{
+    return QByteArray::number(value & 0xFFFF, 16).toUpper().rightJustified(width, '0', true);
+}
+
+} // namespace
+
+EmulatorSharpSet::EmulatorSharpSet(const EmulatorFirmware &firmware, EmulatorDeviceState &state)
+    : m_firmware(firmware)
+    , m_state(state)
+{
+    if (firmware.model == EmulatorModel::RVA) {
+        m_names = {"developer_mode", "contami_calibration_incomplete", "contami_error_value",
+                   "contami_channel_select", "contami_da_select", "contami_average_count"};
+    } else {
+        m_names = {"developer_mode", "s_reserved_02", "reserved_1", "reserved_2", "reserved_3", "reserved_4",
+                   "reserved_5"};
+    }
+    for (const QByteArray &name : qAsConst(m_names))
+        m_entries.insert(name, QByteArray(entryWidth, '0'));
+}
+
+void EmulatorSharpSet::restarted(int notReadyReads)
+{
+    m_notReadyReads = notReadyReads;
+}
+
+QByteArray EmulatorSharpSet::channelName() const
+{
+    return m_firmware.model == EmulatorModel::RVA ? "contami_channel_select" : "reserved_4";
+}
+
+QByteArray EmulatorSharpSet::daName() const
+{
+    return m_firmware.model == EmulatorModel::RVA ? "contami_da_select" : "reserved_5";
+}
+
+QList<int> EmulatorSharpSet::readings() const
+{
+    // Channel c reads 16 x DA + c; the selected channel reads 0x1000 more.
+    const int da = m_entries.value(daName()).toInt(nullptr, 16);
+    const int channel = m_entries.value(channelName()).toInt(nullptr, 16);
+    QList<int> values{da};
+    for (int c = 1; c <= 8; ++c)
+        values.append(da * 16 + c + (c == channel ? 0x1000 : 0));
+    return values;
+}
+
+QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload)
+{
+    const QByteArray command = payload.left(2);
+    if (command == "IN")
+        return {information()};
+    if (command == "CL")
+        return {configurationList()};
+    if (command == "PD" || command == "PE") {
+        m_state.setMode(command == "PD" ? EmulatorDeviceState::Mode::Setting : EmulatorDeviceState::Mode::Normal);
+        return {sharpReply(command + "00")};
+    }
+    if (command == "CR") {
+        const QByteArray name = payload.mid(2);
+        if (!m_entries.contains(name))
+            return {sharpReply("CR60:" + name + "=")};
+        return {sharpReply("CR00:" + name + "=" + m_entries.value(name))};
+    }
+    if (command == "CW") {
+        const int equals = payload.indexOf('=');
+        const QByteArray name = payload.mid(2, equals - 2);
+        if (equals < 0 || !m_entries.contains(name) || !m_state.inSettingMode())
+            return {sharpReply("CW60:" + payload.mid(2))};
+        m_entries.insert(name, payload.mid(equals + 1));
+        return {sharpReply("CW00:" + payload.mid(2))};
+    }
+    if (command == "GT") {
+        const QList<int> values = readings();
+        QByteArray pairs;
+        for (const int value : values)
+            pairs += hex(value / 16, 4) + hex(value, 4);
+        return {sharpReply("GT00:" + hex(values.first(), 4) + ":" + m_entries.value(channelName()) + ":" + pairs)};
+    }
+    return {sharpReply(command + "60")};
+}
+
+EmulatorReply EmulatorSharpSet::information()
+{
+    QByteArray deviceState = ready;
+    if (m_notReadyReads > 0) {
+        --m_notReadyReads;
+        deviceState = notReady;
+    }
+    const QList<QPair<QByteArray, QByteArray>> entries{{"product_name", m_firmware.modelText},
+                                                       {"serial_number", m_state.serialNumber()},
+                                                       {"firmware_version", m_firmware.firmwareText},
+                                                       {"fpga_version", "1.00"},
+                                                       {"device_state", deviceState}};
+    QByteArray reply = "IN00";
+    for (int i = 0; i < entries.size(); ++i)
+        reply += ":" + QByteArray::number(i + 1) + "," + entries.at(i).first + "=" + entries.at(i).second;
+    // An empty last field keeps the frame's CRC digits out of the last entry's value.
+    return sharpReply(reply + ":");
+}
+
+EmulatorReply EmulatorSharpSet::configurationList() const
+{
+    QByteArray reply = "CL00";
+    for (const QByteArray &name : m_names)
+        reply += ":" + name + ",H" + QByteArray::number(entryWidth).rightJustified(2, '0');
+    return sharpReply(reply);
+}

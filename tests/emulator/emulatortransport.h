@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QString>
+
+class QSocketNotifier;
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+// The scanner's links: loopback TCP (any number of clients) and one pseudo terminal.
+// Each link is known by a number, the pseudo terminal being ptyLink. What goes out on a
+// link is queued as steps (bytes after a pause, or the link dropped) and written in
+// order; the pseudo terminal is written when it is ready, so a reply larger than its
+// buffer never blocks the reading of requests.
+class EmulatorTransport : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ptyLink = 0;
+
+    struct Step {
+        QByteArray bytes;
+        int pauseMs = 0;      // before the bytes
+        bool drop = false;    // drop the link after the bytes
+        // With drop: refuse new connections (and silence the pty) this long. Without:
+        // drop every link and go dark this long (a restart).
+        int refuseMs = -1;
+    };
+
+    explicit EmulatorTransport(QObject *parent = nullptr);
+    ~EmulatorTransport() override;
+
+    bool start(quint16 tcpPort);
+    void stop();
+    quint16 tcpPort() const { return m_port; }
+    QString ptyPath() const { return m_ptyPath; }
+
+    void send(int link, const QList<Step> &steps);
+    void sendToAll(const QByteArray &bytes);
+    void disconnectClients();
+    int tcpClientCount() const;
+    // Drops every TCP client, refuses connections and ignores the pty for a while.
+    void goDark(int ms);
+    bool isDark() const { return m_dark; }
+
+signals:
+    void bytesArrived(int link, QByteArray bytes);
+    void linkDropped(int link);
+    void clientConnected();
+    void clientDisconnected();
+    void darkEnded();
+    void ptyReopened(QString path);
+
+private:
+    void onNewConnection();
+    void onPtyReadable();
+    void onPtyWritable();
+    bool openPty();
+    void closePty();
+    void write(int link, const QByteArray &bytes);
+    void dropLink(int link, int refuseMs);
+    void pump(int link);
+    void endDark();
+
+    QTcpServer *m_server;
+    QTimer *m_darkTimer;
+    quint16 m_port = 0;
+    bool m_dark = false;
+    int m_nextLink = 1;
+    QHash<int, QPointer<QTcpSocket>> m_clients;
+    QHash<int, QQueue<Step>> m_queues;
+    QHash<int, bool> m_busy;
+    int m_ptyMaster = -1;
+    int m_ptySlave = -1;
+    QString m_ptyPath;
+    QSocketNotifier *m_ptyReader = nullptr;
+    QSocketNotifier *m_ptyWriter = nullptr;
+    QByteArray m_ptyOut;
+};
