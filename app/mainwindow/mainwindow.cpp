@@ -54,6 +54,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 {
     splashProgress(0);
     ui->setupUi(this);
+    // The connection page has no content of its own; shown, it would cover the menu bar.
+    m_connectionPage->hide();
     ui->action_Open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     ui->action_Save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     ui->actionSave_As->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
