@@ -68,6 +68,7 @@ private slots:
     void emptyRecordingIdentifier();
     void areaAccess();
     void abortDropsEverything();
+    void silentReplySentAgain();
 
 private:
     void attach(bool serial);
@@ -488,6 +489,17 @@ void TestSafetyProtocol::abortDropsEverything()
     QTRY_COMPARE(idle.count(), 1);
     QCOMPARE(m_emulator->requests(), QList<QByteArray>{"SM00000000"});
     QCOMPARE(m_log->events, QStringList{"behavingStrangeError"});
+}
+
+void TestSafetyProtocol::silentReplySentAgain()
+{
+    m_emulator->faults().addOnCommand("FE02", EmulatorFaults::Kind::Silence);
+    m_protocol->setReplyTimeoutForTests(200);
+    attach(true);
+    QVERIFY(call("FE2"));
+    QTRY_COMPARE(m_log->count("flashWriteEnded(2)"), 1);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"FE02", "FE02"}));
+    QCOMPARE(m_log->problems(), QStringList{"warning:Connection:Timeout failed count 1"});
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProtocol)
