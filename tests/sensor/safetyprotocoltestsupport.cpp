@@ -158,6 +158,7 @@ ProtocolSignalLog::ProtocolSignalLog(SafetyProtocol *protocol)
     connect(protocol, &P::versionReadDone, this,
             [add](const QByteArrayList &version) { add(QStringLiteral("versionReadDone(%1)").arg(version.size())); });
     connect(protocol, &P::versionTypeInvalid, this, [add] { add("versionTypeInvalid"); });
+    connect(protocol, &P::versionReadFailed, this, [add] { add("versionReadFailed"); });
     connect(protocol, &P::flashWriteStarted, this, [add] { add("flashWriteStarted"); });
     connect(protocol, &P::flashWriteEnded, this,
             [add](SafetyProtocolCommand::ConfirmStatus status) { add(QStringLiteral("flashWriteEnded(%1)").arg(status)); });
@@ -204,4 +205,60 @@ QStringList ProtocolSignalLog::problems() const
             found.append(event);
     }
     return found;
+}
+
+PlainT05Protocol::PlainT05Protocol(int versionType, QObject *parent)
+    : SafetyProtocol_t05(parent)
+    , m_versionType(versionType)
+{
+}
+
+int PlainT05Protocol::versionType() const
+{
+    return m_versionType;
+}
+
+SensorTypeInformation::SensorModel PlainT05Protocol::sensorModel() const
+{
+    return SensorTypeInformation::RV;
+}
+
+bool PlainT05Protocol::readParameters()
+{
+    return false;
+}
+
+QList<int> PlainT05Protocol::parameterTypes()
+{
+    return {};
+}
+
+QByteArray PlainT05Protocol::areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *, AreaVector *)
+{
+    return joiner({});
+}
+
+QByteArray PlainT05Protocol::parametersData(Joiner joiner, SafetyData::SafetySensorSettings *, AreaVector *)
+{
+    return joiner({});
+}
+
+QByteArray PlainT05Protocol::settingsFileContent(Joiner, Joiner, bool)
+{
+    return QByteArray();
+}
+
+SDCardSettings PlainT05Protocol::parseSdCardSettings(QByteArray)
+{
+    return SDCardSettings();
+}
+
+void PlainT05Protocol::fetchSensorReadData(QByteArray)
+{
+    emit sensorDataReady(MeasurementResponse(), SafetyData::SafetyOperatingStatus());
+}
+
+void PlainT05Protocol::fetchSensorInformationReadData(QByteArray)
+{
+    emit sensorInformationDataReady(SensorInformationData());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sensor/protocol/safetyprotocol.h"
+#include "sensor/protocol/safetyprotocol_t05.h"
 
 #include <QObject>
 #include <QStringList>
@@ -72,4 +73,30 @@ public:
     int count(const QString &event) const;
     // Warnings, errors, error reports and failures; empty after a clean exchange.
     QStringList problems() const;
+};
+
+// The smallest concrete object of the t05 family: version type and model as given, the
+// firmware classes' lists, streams and parsers left empty.
+class PlainT05Protocol : public SafetyProtocol_t05
+{
+    Q_OBJECT
+
+public:
+    explicit PlainT05Protocol(int versionType = 7, QObject *parent = nullptr);
+
+    int versionType() const override;
+    SensorTypeInformation::SensorModel sensorModel() const override;
+    bool readParameters() override;
+    QList<int> parameterTypes() override;
+    QByteArray areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
+    QByteArray parametersData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
+    QByteArray settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool excludeIpAddress) override;
+    SDCardSettings parseSdCardSettings(QByteArray content) override;
+
+public slots:
+    void fetchSensorReadData(QByteArray data) override;
+    void fetchSensorInformationReadData(QByteArray data) override;
+
+private:
+    int m_versionType;
 };

@@ -1,0 +1,325 @@
+#include "sensor/protocol/safetyprotocol_t05.h"
+
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatableitem.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "sensor/protocol/versionreadmachine_t05_ver2_1_plus.h"
+
+SafetyProtocol_t05::SafetyProtocol_t05(QObject *parent)
+    : SafetyProtocol(parent)
+{
+    auto *machine = new VersionReadMachine_t05_Ver2_1_plus(this);
+    m_versionReadMachine = machine;
+    m_generatorFactory = new SafetyCommandGeneratorFactory(this);
+    machine->setProtocol(this);
+    connect(machine, &VersionReadMachine::failed, this, &SafetyProtocol::versionReadFailed);
+    // Stopped while reading: the read starts over.
+    connect(machine, &QStateMachine::stopped, this, [this] { readVersion(); });
+
+    m_versionReadDelay.setSingleShot(true);
+    m_versionReadDelay.setTimerType(Qt::PreciseTimer);
+    m_versionReadDelay.setInterval(versionReadDelayMs);
+    connect(&m_versionReadDelay, &QTimer::timeout, this, [this] {
+        if (m_versionReadMachine && !m_versionReadMachine->isRunning())
+            m_versionReadMachine->start();
+    });
+}
+
+SafetyProtocol_t05::~SafetyProtocol_t05()
+{
+    if (m_versionReadMachine)
+        disconnect(m_versionReadMachine, nullptr, this, nullptr);
+    m_versionReadDelay.stop();
+}
+
+void SafetyProtocol_t05::createGenerator()
+{
+    if (!m_generatorFactory)
+        return;
+    int type = versionType();
+    SensorTypeInformation::SensorModel model = sensorModel();
+    m_generator = m_generatorFactory->createGenerator(type, model, this);
+}
+
+SafetyCommandGenerator *SafetyProtocol_t05::generator()
+{
+    return m_generator;
+}
+
+VersionReadMachine *SafetyProtocol_t05::versionReadMachine() const
+{
+    return m_versionReadMachine;
+}
+
+bool SafetyProtocol_t05::readVersion()
+{
+    if (!m_versionReadMachine)
+        return false;
+    if (m_versionReadMachine->isRunning()) {
+        // Its stopped signal asks for the read again.
+        m_versionReadMachine->stop();
+        return false;
+    }
+    m_versionReadDelay.start();
+    return true;
+}
+
+void SafetyProtocol_t05::cancelVersionRead()
+{
+    if (m_versionReadMachine && m_versionReadMachine->isRunning())
+        emit m_versionReadMachine->cancelled();
+}
+
+void SafetyProtocol_t05::connectCommandDecoder(SafetyProtocolCommand *decoder)
+{
+    // Unique: a second call must not report each frame error twice.
+    if (AbstractProtocolFormat *frames = format()) {
+        connect(frames, &AbstractProtocolFormat::errorDetected, this, &SafetyProtocol_t05::onFormatErrorDetected,
+                Qt::UniqueConnection);
+        connect(frames, &AbstractProtocolFormat::error, this, &AbstractProtocol::error, Qt::UniqueConnection);
+        connect(frames, &AbstractProtocolFormat::info, this, &AbstractProtocol::info, Qt::UniqueConnection);
+    }
+    if (!decoder) {
+        setProtocolCommand(nullptr);
+        return;
+    }
+    SafetyProtocol::connectCommandDecoder(decoder);
+
+    using Decoder = SafetyProtocolCommand;
+    // The base has connected the first error-log form already: one log per reply.
+    connect(decoder, &Decoder::error02ReadCommandDone, this, &SafetyProtocol::onError02ReadCommandDone);
+    connect(decoder, &AbstractProtocolCommand::errorDetected, this, &AbstractProtocol::onCommandErrorDetected);
+    connect(decoder, &Decoder::settingWriteCommanderrorDetected, this, &SafetyProtocol::parametersWriteFailed);
+    connect(decoder, &Decoder::areaWriteCommanderrorDetected, this, &SafetyProtocol::areasWriteFailed);
+    connect(decoder, &Decoder::warningZoneReadDone, this, &SafetyProtocol_t05::onWarningZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::protectionZoneReadDone, this, &SafetyProtocol_t05::onProtectionZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::mutingZoneReadDone, this, &SafetyProtocol_t05::onMutingZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::referenceZoneReadDone, this, &SafetyProtocol_t05::onReferenceZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::correctionDataWriteCommandDone, this,
+            &SafetyProtocol_t05::correctionDataWriteCommandDone, Qt::UniqueConnection);
+}
+
+void SafetyProtocol_t05::onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData)
+{
+    QString header;
+    switch (error) {
+    case AbstractProtocolFormat::STXLackError:
+        header = QStringLiteral("STXLackError");
+        break;
+    case AbstractProtocolFormat::CRCError:
+        header = QStringLiteral("CRCError");
+        break;
+    case AbstractProtocolFormat::CommandSizeError:
+        header = QStringLiteral("CommandSizeError");
+        break;
+    case AbstractProtocolFormat::CommandMinError:
+        header = QStringLiteral("CommandMinError");
+        break;
+    default:
+        if (int(error) == 0)
+            return;
+        break;
+    }
+    ReceivedEventArgs args;
+    args.data = receiveData;
+    emit errorDetected(header, args, QByteArray());
+}
+
+void SafetyProtocol_t05::correctionDataWriteCommandDone(QByteArray receiveData)
+{
+    emit correctionDataWriteDone(receiveData);
+}
+
+void SafetyProtocol_t05::onProtectionZoneReadDone(ZoneDataArgs)
+{
+}
+
+void SafetyProtocol_t05::onWarningZoneReadDone(ZoneDataArgs)
+{
+}
+
+void SafetyProtocol_t05::onMutingZoneReadDone(ZoneDataArgs)
+{
+}
+
+void SafetyProtocol_t05::onReferenceZoneReadDone(ZoneDataArgs)
+{
+}
+
+bool SafetyProtocol_t05::queueGenerated(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return false;
+    return queueCommand(payload);
+}
+
+bool SafetyProtocol_t05::requestNormalMode()
+{
+    return m_generator && queueGenerated(m_generator->normalModeCommand());
+}
+
+bool SafetyProtocol_t05::requestContaminationVersion()
+{
+    return m_generator && queueGenerated(m_generator->contaminationVersionCommand());
+}
+
+bool SafetyProtocol_t05::requestCollectionData(QByteArray subCode)
+{
+    return queueGenerated("CR" + subCode);
+}
+
+bool SafetyProtocol_t05::clearErrorLog()
+{
+    return m_generator && queueGenerated(m_generator->errorClearCommand());
+}
+
+bool SafetyProtocol_t05::readErrorLog()
+{
+    return m_generator && queueGenerated(m_generator->readErrorLogCommand());
+}
+
+bool SafetyProtocol_t05::requestCrcCalculation()
+{
+    return m_generator && queueGenerated(m_generator->crcCalculationCommand());
+}
+
+bool SafetyProtocol_t05::clearDetectionLog()
+{
+    return m_generator && queueGenerated(m_generator->clearDetectionLogCommand());
+}
+
+bool SafetyProtocol_t05::readDetectionLog()
+{
+    if (!m_generator)
+        return false;
+    SafetyCommandGenerator::DetectionLogType type = SafetyCommandGenerator::DetectionLog;
+    return queueGenerated(m_generator->readDetectionLogCommand(type));
+}
+
+bool SafetyProtocol_t05::writeSensingSetting(SafetyData::SafetySensorSettings *settings)
+{
+    if (!m_generator || !settings)
+        return false;
+    const bool wasEmpty = sendQueue().isEmpty();
+    const bool queued = queueGenerated(m_generator->sensingCommand(settings, SafetyCommandGenerator::AreaList(), false));
+    return queued && wasEmpty;
+}
+
+bool SafetyProtocol_t05::writeCorrectionData(QByteArray subCode, QVector<int> values)
+{
+    if (!m_generator)
+        return false;
+    const bool wasEmpty = sendQueue().isEmpty();
+    const bool queued = queueGenerated(m_generator->writeCorrectionDataCommand(subCode, values));
+    return queued && wasEmpty;
+}
+
+void SafetyProtocol_t05::setMutingSettings(QList<MutingSetting *> settings)
+{
+    if (settings == m_mutingSettings)
+        return;
+    m_mutingSettings = settings;
+    AreaTableModel *model = areaModel();
+    if (!model)
+        return;
+    bool anyEnabled = false;
+    for (const MutingSetting *setting : settings)
+        anyEnabled = anyEnabled || (setting && setting->enabled());
+    model->setMutingEnabled(anyEnabled);
+    for (int i = 0; i < settings.size(); ++i)
+        model->setMutingItemEnabled(i, settings.at(i) && settings.at(i)->enabled());
+    for (const QSharedPointer<AreaObject> &area : areas(AreaTableItem::RemoteAreaType)) {
+        if (area)
+            area->setMutingEnabled(anyEnabled);
+    }
+}
+
+QList<MutingSetting *> SafetyProtocol_t05::mutingSettings() const
+{
+    return m_mutingSettings;
+}
+
+void SafetyProtocol_t05::setDualProtectionEnabled(bool enabled)
+{
+    m_dualProtectionEnabled = enabled;
+    for (const QSharedPointer<AreaObject> &area : areas(AreaTableItem::RemoteAreaType)) {
+        if (area)
+            area->setDualProtectionEnabled(enabled);
+    }
+}
+
+bool SafetyProtocol_t05::isDualProtectionEnabled() const
+{
+    return m_dualProtectionEnabled;
+}
+
+void SafetyProtocol_t05::setAreaCount(int count)
+{
+    m_areaCount = count;
+}
+
+int SafetyProtocol_t05::areaCount() const
+{
+    return m_areaCount;
+}
+
+int SafetyProtocol_t05::stepsFactorOf(int areaCount)
+{
+    if (areaCount <= 32)
+        return 1;
+    return areaCount <= 64 ? 2 : 4;
+}
+
+void SafetyProtocol_t05::queueAreaReads(int first, RegionType::RegionTypeEnum kind, int stepsFactor)
+{
+    for (int area = 0; area < m_areaCount; ++area)
+        queueGenerated(m_generator->readAreaCommand(first, area, kind, stepsFactor));
+}
+
+void SafetyProtocol_t05::readAllAreas()
+{
+    if (!m_generator)
+        return;
+    auto enabledAt = [this](int index) {
+        return index < m_mutingSettings.size() && m_mutingSettings.at(index) && m_mutingSettings.at(index)->enabled();
+    };
+    const bool muting1 = enabledAt(0);
+    const bool muting2 = enabledAt(1);
+    bool anyMuting = false;
+    for (int i = 0; i < m_mutingSettings.size(); ++i)
+        anyMuting = anyMuting || enabledAt(i);
+
+    const SafetyData::SafetySensorSettings *settings = sensorSettings();
+    const LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    if (laserOff && laserOff->enabled() && areaModel())
+        areaModel()->setNoLaserAreaNumber(laserOff->areaNumber() + 1);
+
+    if (isReferenceMonitorEnabled()) {
+        for (SafetyCommandGenerator::ReferenceAreaType type :
+             {SafetyCommandGenerator::Center, SafetyCommandGenerator::Min, SafetyCommandGenerator::Max})
+            queueGenerated(m_generator->readReferenceAreaCommand(type));
+    }
+    const int factor = stepsFactorOf(m_areaCount);
+    queueAreaReads(0, RegionType::ProtectionRegion, factor);
+    if (m_dualProtectionEnabled) {
+        queueAreaReads(1, RegionType::ProtectionRegion, factor);
+    } else {
+        queueAreaReads(1, RegionType::WarningRegion, factor);
+        queueAreaReads(2, RegionType::WarningRegion, factor);
+    }
+    if (anyMuting) {
+        if (muting1)
+            queueAreaReads(0, RegionType::MutingRegion, 1);
+        if (m_dualProtectionEnabled && muting2)
+            queueAreaReads(1, RegionType::MutingRegion, 1);
+    }
+}

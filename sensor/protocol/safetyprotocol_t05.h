@@ -1,0 +1,81 @@
+#pragma once
+
+#include "device/frames/abstractprotocolformat.h"
+#include "model/regions/regiontype.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+class SafetyCommandGeneratorFactory;
+class VersionReadMachine;
+
+// Protocol object of the t05 firmware family: owns the request generator of its firmware
+// version (made by its factory) and the firmware-version read machine, queues the family's
+// requests, reads every area of the scanner, and names the frame errors of its format. The
+// per-firmware classes supply the settings lists, streams and parsers.
+class SafetyProtocol_t05 : public SafetyProtocol
+{
+    Q_OBJECT
+
+public:
+    explicit SafetyProtocol_t05(QObject *parent);
+    ~SafetyProtocol_t05() override;
+
+    void createGenerator() override;
+    SafetyCommandGenerator *generator() override;
+    void cancelVersionRead() override;
+    bool readVersion() override;
+    void connectCommandDecoder(SafetyProtocolCommand *decoder) override;
+    void setMutingSettings(QList<MutingSetting *> settings) override;
+    void readAllAreas() override;
+
+    bool requestNormalMode() override;
+    bool requestContaminationVersion() override;
+    bool requestCollectionData(QByteArray subCode) override;
+    bool clearErrorLog() override;
+    bool readErrorLog() override;
+    bool requestCrcCalculation() override;
+    bool clearDetectionLog() override;
+    bool readDetectionLog() override;
+    // Both answer false when the request had to wait behind others.
+    bool writeSensingSetting(SafetyData::SafetySensorSettings *settings) override;
+    bool writeCorrectionData(QByteArray subCode, QVector<int> values) override;
+
+    void setDualProtectionEnabled(bool enabled);
+    bool isDualProtectionEnabled() const;
+    void setAreaCount(int count);
+    int areaCount() const;
+    QList<MutingSetting *> mutingSettings() const;
+    VersionReadMachine *versionReadMachine() const;
+
+    // Milliseconds between a version read request and the first version request.
+    static constexpr int versionReadDelayMs = 500;
+
+public slots:
+    void correctionDataWriteCommandDone(QByteArray receiveData);
+    // Zone progress is never produced; these stay empty in every class.
+    void onProtectionZoneReadDone(ZoneDataArgs args);
+    void onWarningZoneReadDone(ZoneDataArgs args);
+    void onMutingZoneReadDone(ZoneDataArgs args);
+    void onReferenceZoneReadDone(ZoneDataArgs args);
+
+private slots:
+    void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData);
+
+private:
+    // Queues a generator's request; null generators and empty payloads queue nothing.
+    bool queueGenerated(const QByteArray &payload);
+    // Queues the read requests of one region kind for every area.
+    void queueAreaReads(int first, RegionType::RegionTypeEnum kind, int stepsFactor);
+    static int stepsFactorOf(int areaCount);
+
+    bool m_dualProtectionEnabled = false;
+    QList<MutingSetting *> m_mutingSettings;
+    int m_areaCount = 32;
+    QPointer<SafetyCommandGenerator> m_generator;
+    QPointer<VersionReadMachine> m_versionReadMachine;
+    QPointer<SafetyCommandGeneratorFactory> m_generatorFactory;
+    QTimer m_versionReadDelay;
+};
