@@ -8,6 +8,8 @@
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionpoint.h"
 #include "sensor/protocol/versionreadmachine_t05_ver2_1_plus.h"
 
 SafetyProtocol_t05::SafetyProtocol_t05(QObject *parent)
@@ -96,6 +98,18 @@ void SafetyProtocol_t05::connectCommandDecoder(SafetyProtocolCommand *decoder)
     connect(decoder, &AbstractProtocolCommand::errorDetected, this, &AbstractProtocol::onCommandErrorDetected);
     connect(decoder, &Decoder::settingWriteCommanderrorDetected, this, &SafetyProtocol::parametersWriteFailed);
     connect(decoder, &Decoder::areaWriteCommanderrorDetected, this, &SafetyProtocol::areasWriteFailed);
+    connect(decoder, &Decoder::warnAreaWriteCommandDone, this, &SafetyProtocol_t05::onWarnAreaWriteCommandDone);
+    connect(decoder, &Decoder::protAreaWriteCommandDone, this, &SafetyProtocol_t05::onProtAreaWriteCommandDone);
+    connect(decoder, &Decoder::mutAreaWriteCommandDone, this, &SafetyProtocol_t05::onMutAreaWriteCommandDone);
+    connect(decoder, &Decoder::refAreaWriteCommandDone, this, &SafetyProtocol_t05::onRefAreaWriteCommandDone);
+    connect(decoder, &Decoder::warnAreaReadCommandDone, this, &SafetyProtocol_t05::onWarnAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::protAreaReadCommandDone, this, &SafetyProtocol_t05::onProtAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::mutAreaReadCommandDone, this, &SafetyProtocol_t05::onMutAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::refAreaReadCommandDone, this, &SafetyProtocol_t05::onRefAreaReadCommandDone,
+            Qt::UniqueConnection);
     connect(decoder, &Decoder::warningZoneReadDone, this, &SafetyProtocol_t05::onWarningZoneReadDone,
             Qt::UniqueConnection);
     connect(decoder, &Decoder::protectionZoneReadDone, this, &SafetyProtocol_t05::onProtectionZoneReadDone,
@@ -322,4 +336,112 @@ void SafetyProtocol_t05::readAllAreas()
         if (m_dualProtectionEnabled && muting2)
             queueAreaReads(1, RegionType::MutingRegion, 1);
     }
+}
+
+void SafetyProtocol_t05::applyStepValue(RegionPoint &point, int value)
+{
+    point.setPolar(value & 0x7FFF, point.angle);
+    point.vertex = (value & 0x8000) != 0 && point.distance >= 1;
+}
+
+void SafetyProtocol_t05::applyRegionData(int regionKind, RegionDataArgs args)
+{
+    AreaTableModel *model = areaModel();
+    if (!model || args.areaIndex >= model->rowCount())
+        return;
+    setLastReadData(args.rawData);
+    const QSharedPointer<AreaObject> area = remoteArea(args.areaIndex + 1);
+    if (!area)
+        return;
+    area->setEnabled(true);
+    area->setTotalSteps(args.resolution <= 0 ? 1440 : args.resolution == 1 ? 720 : 360);
+    area->setStepsFactor(args.resolution == 1 ? 2 : args.resolution == 2 ? 4 : 1);
+    RegionObject *region = area->findRegionObject(regionKind, args.regionId);
+    if (!region)
+        return;
+    const QByteArray &table = args.regionData;
+    for (int i = 0; (i + 1) * 4 <= table.size(); ++i)
+        applyStepValue(region->pointRef(i), hexToInt(table.mid(i * 4, 4), 0, false));
+    region->refreshControlPoints();
+    region->setEnabled(true);
+}
+
+void SafetyProtocol_t05::onProtAreaReadCommandDone(RegionDataArgs args)
+{
+    args.regionId = args.dual ? 1 : 0;
+    applyRegionData(RegionType::ProtectionRegion, args);
+}
+
+void SafetyProtocol_t05::onWarnAreaReadCommandDone(RegionDataArgs args)
+{
+    applyRegionData(RegionType::WarningRegion, args);
+}
+
+void SafetyProtocol_t05::onMutAreaReadCommandDone(RegionDataArgs args)
+{
+    args.regionId = args.dual ? 1 : 0;
+    applyRegionData(RegionType::MutingRegion, args);
+
+    // Steps the muting region shares with its master travel as the master's: clear them.
+    const QSharedPointer<AreaObject> area = remoteArea(args.areaIndex + 1);
+    RegionObject *muting = area ? area->findRegionObject(RegionType::MutingRegion, args.regionId) : nullptr;
+    if (!muting || muting->points().isEmpty())
+        return;
+    const auto *master = dynamic_cast<const RegionObject *>(muting->masterRegion().data());
+    if (!master)
+        return;
+    const QVector<RegionPoint> masterPoints = master->points();
+    const int count = qMin(masterPoints.size(), muting->points().size());
+    for (int i = 0; i < count; ++i) {
+        RegionPoint &point = muting->pointRef(i);
+        if (point.distance == masterPoints.at(i).distance) {
+            point.setPolar(0, point.angle);
+            point.vertex = false;
+        }
+    }
+}
+
+void SafetyProtocol_t05::onRefAreaReadCommandDone(int dataType, QByteArray data)
+{
+    RegionDataArgs args(-1, dataType, data);
+    args.rawData = data;
+    setLastReadData(data);
+    if (dataType == SafetyCommandGenerator::Center)
+        applyRegionData(RegionType::ReferenceRegion, args);
+    else if (dataType == SafetyCommandGenerator::Max)
+        emit referenceAreaReadCompleted();
+}
+
+void SafetyProtocol_t05::onProtAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
+    emit protectRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
+}
+
+void SafetyProtocol_t05::onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const int warningId = hexToInt(takeBytes(header, 1), 0, false);
+    emit warningRegionWrote(hexToInt(takeBytes(header, 2), 0, false), warningId);
+}
+
+void SafetyProtocol_t05::onMutAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
+    emit mutingRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
+}
+
+void SafetyProtocol_t05::onRefAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const int type = hexToInt(takeBytes(header, 2), 0, false);
+    emit referenceRegionWrote(type);
+    if (type == SafetyCommandGenerator::Max)
+        emit referenceAreaWrote();
 }

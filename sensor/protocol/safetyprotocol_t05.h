@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class SafetyCommandGeneratorFactory;
+struct RegionPoint;
 class VersionReadMachine;
 
 // Protocol object of the t05 firmware family: owns the request generator of its firmware
@@ -53,7 +54,20 @@ public:
     // Milliseconds between a version read request and the first version request.
     static constexpr int versionReadDelayMs = 500;
 
+    // Writes one region's step table into the remote copy of its area (row areaIndex + 1).
+    virtual void applyRegionData(int regionKind, RegionDataArgs args);
+    // One step value: bits 0 to 14 the distance in mm, bit 15 the point's flag.
+    void applyStepValue(RegionPoint &point, int value);
+
 public slots:
+    void onProtAreaReadCommandDone(RegionDataArgs args);
+    void onWarnAreaReadCommandDone(RegionDataArgs args);
+    void onMutAreaReadCommandDone(RegionDataArgs args);
+    void onRefAreaReadCommandDone(int dataType, QByteArray data);
+    void onProtAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData);
+    void onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData);
+    void onMutAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData);
+    void onRefAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData);
     void correctionDataWriteCommandDone(QByteArray receiveData);
     // Zone progress is never produced; these stay empty in every class.
     void onProtectionZoneReadDone(ZoneDataArgs args);

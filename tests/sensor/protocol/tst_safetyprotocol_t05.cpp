@@ -11,6 +11,7 @@
 #include "emulatorframing.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -57,6 +58,12 @@ private slots:
     void readAllAreas_data();
     void readAllAreas();
     void mutingAndDualReachTheRemoteAreas();
+    void applyRegionData_data();
+    void applyRegionData();
+    void referenceReplies();
+    void mutingStepsOfTheMasterCleared();
+    void writeRepliesReported_data();
+    void writeRepliesReported();
 
 private:
     void attach(bool serial);
@@ -459,6 +466,216 @@ void TestSafetyProtocolT05::mutingAndDualReachTheRemoteAreas()
     m_protocol->sensorSettings()->laserOffModeSetting()->setAreaNumber(4);
     m_protocol->readAllAreas();
     QCOMPARE(table.noLaserAreaNumber(), 5);
+}
+
+namespace {
+
+QByteArray steps(int count, int value)
+{
+    return hex(value, 4).repeated(count);
+}
+
+// The remote area of a row and its region of a kind and id.
+RegionObject *remoteRegion(AreaTableModel &table, int row, int kind, int id)
+{
+    const QSharedPointer<AreaObject> area = table.remoteArea(row);
+    return area ? area->findRegionObject(kind, id) : nullptr;
+}
+
+} // namespace
+
+void TestSafetyProtocolT05::applyRegionData_data()
+{
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<int>("slot"); // 3 protection, 4 warning reply
+    QTest::addColumn<int>("areaIndex");
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<bool>("dualFlag");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QByteArray>("table");
+    // Where it lands (row, kind, id; row -1: nowhere), then point 0 and the last point written.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("lastPoint");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<bool>("vertex");
+    QTest::addColumn<int>("totalSteps");
+    QTest::addColumn<int>("stepsFactor");
+
+    QTest::newRow("only bit 15") << false << 3 << 0 << 0 << false << 0 << steps(1081, 0x8000) << 1 << 3 << 0 << 1080
+                                 << 0 << false << 1440 << 1;
+    QTest::newRow("bit 15 and 1000 mm") << false << 3 << 1 << 0 << false << 0 << steps(1081, 0x83E8) << 2 << 3 << 0
+                                        << 1080 << 1000 << true << 1440 << 1;
+    QTest::newRow("1000 mm without bit 15") << false << 3 << 0 << 0 << false << 0 << steps(1081, 0x03E8) << 1 << 3
+                                            << 0 << 1080 << 1000 << false << 1440 << 1;
+    QTest::newRow("4325 characters: the last one ignored")
+        << false << 3 << 0 << 0 << false << 0 << steps(1081, 0x87D0) + "F" << 1 << 3 << 0 << 1080 << 2000 << true
+        << 1440 << 1;
+    QTest::newRow("resolution 1") << false << 4 << 0 << 0 << false << 1 << steps(541, 0x81F4) << 1 << 4 << 0 << 540
+                                  << 500 << true << 720 << 2;
+    QTest::newRow("resolution 2") << false << 4 << 0 << 1 << false << 2 << steps(271, 0x81F4) << 1 << 4 << 1 << 270
+                                  << 500 << true << 360 << 4;
+    QTest::newRow("protection character 1: region 1") << true << 3 << 0 << 0 << true << 0 << steps(1081, 0x8064)
+                                                      << 1 << 3 << 1 << 1080 << 100 << true << 1440 << 1;
+    QTest::newRow("area beyond the model") << false << 3 << 3 << 0 << false << 0 << steps(1081, 0x8064) << -1 << 3
+                                           << 0 << 0 << 0 << false << 0 << 0;
+    QTest::newRow("region the area lacks") << false << 3 << 0 << 0 << true << 0 << steps(1081, 0x8064) << -1 << 3
+                                           << 1 << 0 << 0 << false << 0 << 0;
+}
+
+void TestSafetyProtocolT05::applyRegionData()
+{
+    QFETCH(bool, dual);
+    QFETCH(int, slot);
+    QFETCH(int, areaIndex);
+    QFETCH(int, regionId);
+    QFETCH(bool, dualFlag);
+    QFETCH(int, resolution);
+    QFETCH(QByteArray, table);
+    QFETCH(int, row);
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(int, lastPoint);
+    QFETCH(int, distance);
+    QFETCH(bool, vertex);
+    QFETCH(int, totalSteps);
+    QFETCH(int, stepsFactor);
+
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(3);
+    m_protocol->setAreaModel(&model);
+    m_protocol->setDualProtectionEnabled(dual);
+    const QString before = model.remoteContent();
+
+    RegionDataArgs args(areaIndex, regionId, table, resolution);
+    args.rawData = table;
+    args.dual = dualFlag;
+    if (slot == 3)
+        m_protocol->onProtAreaReadCommandDone(args);
+    else
+        m_protocol->onWarnAreaReadCommandDone(args);
+
+    if (row < 0) {
+        QCOMPARE(model.remoteContent(), before);
+        return;
+    }
+    QCOMPARE(m_protocol->lastReadData(), table);
+    const QSharedPointer<AreaObject> area = model.remoteArea(row);
+    QVERIFY(area->isEnabled());
+    QCOMPARE(int(area->totalSteps()), totalSteps);
+    QCOMPARE(area->stepsFactor(), stepsFactor);
+    RegionObject *region = remoteRegion(model, row, kind, id);
+    QVERIFY(region);
+    QVERIFY(region->isEnabled());
+    for (int index : {0, lastPoint}) {
+        QCOMPARE(region->point(index).distance, distance);
+        QCOMPARE(region->point(index).vertex, vertex);
+    }
+    // The local copy stays as it was.
+    const RegionObject *local = model.localArea(row)->findRegionObject(kind, id);
+    QVERIFY(!local || local->point(0).distance != distance || distance == 0);
+}
+
+void TestSafetyProtocolT05::referenceReplies()
+{
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(2);
+    m_protocol->setAreaModel(&model);
+    QSignalSpy completed(m_protocol.get(), &SafetyProtocol::referenceAreaReadCompleted);
+    const QString before = model.remoteContent();
+
+    m_protocol->onRefAreaReadCommandDone(1, steps(1081, 0x8100));
+    QCOMPARE(model.remoteContent(), before);
+    QCOMPARE(m_protocol->lastReadData(), steps(1081, 0x8100));
+    m_protocol->onRefAreaReadCommandDone(2, steps(1081, 0x8200));
+    QCOMPARE(model.remoteContent(), before);
+    QCOMPARE(completed.count(), 1);
+
+    m_protocol->onRefAreaReadCommandDone(0, steps(1081, 0x8300));
+    RegionObject *reference = remoteRegion(model, 0, RegionType::ReferenceRegion, 0);
+    QVERIFY(reference);
+    QCOMPARE(reference->point(540).distance, 0x300);
+    QVERIFY(reference->point(540).vertex);
+    QCOMPARE(completed.count(), 1);
+}
+
+void TestSafetyProtocolT05::mutingStepsOfTheMasterCleared()
+{
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(2);
+    m_protocol->setAreaModel(&model);
+    QObject owner;
+    auto *muting = new MutingSetting(&owner);
+    muting->setEnabled(true);
+    m_protocol->setMutingSettings({muting});
+    RegionObject *master = remoteRegion(model, 1, RegionType::ProtectionRegion, 0);
+    RegionObject *region = remoteRegion(model, 1, RegionType::MutingRegion, 0);
+    QVERIFY(region);
+    QVERIFY(master);
+    if (!region->masterRegion())
+        region->setMasterRegion(model.remoteArea(1)->at(0));
+
+    m_protocol->onProtAreaReadCommandDone(RegionDataArgs(0, 0, steps(1081, 0x8000 | 1500)));
+    // The muting table equals the master's but at step 10.
+    QByteArray table = steps(1081, 0x8000 | 1500);
+    table.replace(40, 4, hex(0x8000 | 900, 4));
+    m_protocol->onMutAreaReadCommandDone(RegionDataArgs(0, 0, table));
+    QCOMPARE(region->point(0).distance, 0);
+    QVERIFY(!region->point(0).vertex);
+    QCOMPARE(region->point(1080).distance, 0);
+    QCOMPARE(region->point(10).distance, 900);
+    QVERIFY(region->point(10).vertex);
+    QCOMPARE(master->point(0).distance, 1500);
+}
+
+void TestSafetyProtocolT05::writeRepliesReported_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("warning 1 of area 3") << "WW" << QByteArray("103") << QStringList{"warningRegionWrote(3,1)"};
+    QTest::newRow("second protection of area 18") << "PW" << QByteArray("112") << QStringList{"protectRegionWrote(18,1)"};
+    QTest::newRow("first protection") << "PW" << QByteArray("07F") << QStringList{"protectRegionWrote(127,0)"};
+    QTest::newRow("region 2 is not the dual one") << "MW" << QByteArray("205") << QStringList{"mutingRegionWrote(5,0)"};
+    QTest::newRow("reference Min") << "RW" << QByteArray("01") << QStringList{"referenceRegionWrote(1)"};
+    QTest::newRow("reference Max") << "RW" << QByteArray("02")
+                                   << QStringList{"referenceRegionWrote(2)", "referenceAreaWrote"};
+}
+
+void TestSafetyProtocolT05::writeRepliesReported()
+{
+    QFETCH(QString, slot);
+    QFETCH(QByteArray, header);
+    QFETCH(QStringList, events);
+    QStringList seen;
+    using P = SafetyProtocol;
+    PlainT05Protocol *p = m_protocol.get();
+    connect(p, &P::warningRegionWrote, this, [&](int a, int w) { seen << QStringLiteral("warningRegionWrote(%1,%2)").arg(a).arg(w); });
+    connect(p, &P::protectRegionWrote, this, [&](int a, bool d) { seen << QStringLiteral("protectRegionWrote(%1,%2)").arg(a).arg(d); });
+    connect(p, &P::mutingRegionWrote, this, [&](int a, bool d) { seen << QStringLiteral("mutingRegionWrote(%1,%2)").arg(a).arg(d); });
+    connect(p, &P::referenceRegionWrote, this, [&](int t) { seen << QStringLiteral("referenceRegionWrote(%1)").arg(t); });
+    connect(p, &P::referenceAreaWrote, this, [&] { seen << QStringLiteral("referenceAreaWrote"); });
+
+    SafetyProtocolCommand::SendData data;
+    data.header = header;
+    data.data = "ECHO";
+    if (slot == "WW")
+        p->onWarnAreaWriteCommandDone(data);
+    else if (slot == "PW")
+        p->onProtAreaWriteCommandDone(data);
+    else if (slot == "MW")
+        p->onMutAreaWriteCommandDone(data);
+    else
+        p->onRefAreaWriteCommandDone(data);
+    QCOMPARE(seen, events);
+    QCOMPARE(p->lastWrittenData(), QByteArray("ECHO"));
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProtocolT05)
