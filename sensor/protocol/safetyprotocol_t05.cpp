@@ -7,10 +7,35 @@
 #include "model/areas/areatablemodel.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regionpoint.h"
 #include "sensor/protocol/versionreadmachine_t05_ver2_1_plus.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The region of a kind and id of an area, as the generators take it; null when absent.
+QSharedPointer<AbstractRegionObject> regionOf(const AreaObject &area, int kind, int id)
+{
+    for (const QSharedPointer<AbstractRegionObject> &region : area) {
+        if (region && region->zoneType() == kind && region->id() == id)
+            return region;
+    }
+    return QSharedPointer<AbstractRegionObject>();
+}
+
+// Gives a muting region without a master the protection region of the same number.
+void ensureMaster(const AreaObject &area, const QSharedPointer<AbstractRegionObject> &muting, int protection)
+{
+    const auto *region = dynamic_cast<const RegionObject *>(muting.data());
+    if (region && !region->masterRegion())
+        muting->setMasterRegion(regionOf(area, RegionType::ProtectionRegion, protection));
+}
+
+} // namespace
 
 SafetyProtocol_t05::SafetyProtocol_t05(QObject *parent)
     : SafetyProtocol(parent)
@@ -444,4 +469,68 @@ void SafetyProtocol_t05::onRefAreaWriteCommandDone(SafetyProtocolCommand::SendDa
     emit referenceRegionWrote(type);
     if (type == SafetyCommandGenerator::Max)
         emit referenceAreaWrote();
+}
+
+QList<QByteArray> SafetyProtocol_t05::areaWriteCommands(SafetyData::SafetySensorSettings *settings, AreaVector *areas,
+                                                        bool flag)
+{
+    QList<QByteArray> payloads;
+    if (!m_generator || !settings || !areas)
+        return payloads;
+    auto append = [&payloads](const QByteArray &payload) {
+        if (!payload.isEmpty())
+            payloads.append(payload);
+    };
+    const LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
+    if (laserOff && laserOff->enabled() && areas->size() > 1 && areas->at(1) && !areas->at(1)->isEnabled())
+        areas->at(1)->setEnabled(true);
+    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
+    const bool referenceMonitor = reference && reference->enabled();
+
+    // Pass 1: reference regions, then every protection region.
+    for (int element = 0; element < areas->size(); ++element) {
+        const QSharedPointer<AreaObject> &area = areas->at(element);
+        if (!area || !area->isEnabled())
+            continue;
+        if (area->isReferenceArea()) {
+            const auto region = regionOf(*area, RegionType::ReferenceRegion, 0);
+            if (referenceMonitor && region) {
+                for (SafetyCommandGenerator::ReferenceAreaType type :
+                     {SafetyCommandGenerator::Center, SafetyCommandGenerator::Min, SafetyCommandGenerator::Max})
+                    append(m_generator->writeReferenceAreaCommand(region, type, flag));
+            }
+        } else if (area->areaType() == AreaObject::NormalAreaType) {
+            for (int d = 0; d < area->protectionCount(); ++d) {
+                const auto region = regionOf(*area, RegionType::ProtectionRegion, d);
+                if (region)
+                    append(m_generator->writeAreaCommand(d, element - 1, region, flag));
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Passes 2 and 3: the first, then the second warning and muting regions.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int element = 0; element < areas->size(); ++element) {
+            const QSharedPointer<AreaObject> &area = areas->at(element);
+            if (!area || !area->isEnabled() || area->areaType() != AreaObject::NormalAreaType)
+                continue;
+            const auto warning = regionOf(*area, RegionType::WarningRegion, pass);
+            if (warning)
+                append(m_generator->writeAreaCommand(pass + 1, element - 1, warning, flag));
+            const auto muting = regionOf(*area, RegionType::MutingRegion, pass);
+            if (area->isMutingEnabled() && muting) {
+                ensureMaster(*area, muting, pass);
+                append(m_generator->writeAreaCommand(pass, element - 1, muting, flag));
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    return payloads;
+}
+
+QByteArray SafetyProtocol_t05::areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *settings,
+                                             AreaVector *areas)
+{
+    return joiner(areaWriteCommands(settings, areas, true));
 }

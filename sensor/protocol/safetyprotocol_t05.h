@@ -58,6 +58,12 @@ public:
     virtual void applyRegionData(int regionKind, RegionDataArgs args);
     // One step value: bits 0 to 14 the distance in mm, bit 15 the point's flag.
     void applyStepValue(RegionPoint &point, int value);
+    // The area write payloads of a configuration in write order: reference and protection
+    // regions, then the first warning and muting regions, then the second ones. The flag
+    // gives the payloads the form of read replies (for checksums).
+    virtual QList<QByteArray> areaWriteCommands(SafetyData::SafetySensorSettings *settings, AreaVector *areas,
+                                                bool flag);
+    QByteArray areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
 
 public slots:
     void onProtAreaReadCommandDone(RegionDataArgs args);

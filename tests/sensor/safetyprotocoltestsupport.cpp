@@ -233,11 +233,6 @@ QList<int> PlainT05Protocol::parameterTypes()
     return {};
 }
 
-QByteArray PlainT05Protocol::areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *, AreaVector *)
-{
-    return joiner({});
-}
-
 QByteArray PlainT05Protocol::parametersData(Joiner joiner, SafetyData::SafetySensorSettings *, AreaVector *)
 {
     return joiner({});

@@ -88,7 +88,6 @@ public:
     SensorTypeInformation::SensorModel sensorModel() const override;
     bool readParameters() override;
     QList<int> parameterTypes() override;
-    QByteArray areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
     QByteArray parametersData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
     QByteArray settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool excludeIpAddress) override;
     SDCardSettings parseSdCardSettings(QByteArray content) override;

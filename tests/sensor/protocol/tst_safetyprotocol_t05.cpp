@@ -64,6 +64,8 @@ private slots:
     void mutingStepsOfTheMasterCleared();
     void writeRepliesReported_data();
     void writeRepliesReported();
+    void areaWriteCommands_data();
+    void areaWriteCommands();
 
 private:
     void attach(bool serial);
@@ -676,6 +678,74 @@ void TestSafetyProtocolT05::writeRepliesReported()
         p->onRefAreaWriteCommandDone(data);
     QCOMPARE(seen, events);
     QCOMPARE(p->lastWrittenData(), QByteArray("ECHO"));
+}
+
+void TestSafetyProtocolT05::areaWriteCommands_data()
+{
+    QTest::addColumn<bool>("reference");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("laserOff");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<QStringList>("heads"); // command, region digit and area of each payload
+
+    QTest::newRow("plain") << false << false << false << false
+                           << QStringList{"PW000", "PW001", "WW100", "WW101", "WW200", "WW201"};
+    QTest::newRow("checksum form") << false << false << false << true
+                                   << QStringList{"PR000", "PR001", "WR100", "WR101", "WR200", "WR201"};
+    QTest::newRow("reference monitor") << true << false << false << false
+                                       << QStringList{"RW00", "RW01", "RW02", "PW000", "PW001", "WW100", "WW101",
+                                                      "WW200", "WW201"};
+    QTest::newRow("muting after the first warning") << false << true << false << false
+                                                    << QStringList{"PW000", "PW001", "WW100", "MW000", "WW101",
+                                                                   "MW001", "WW200", "WW201"};
+    QTest::newRow("laser-off enables area 1") << false << false << true << false
+                                              << QStringList{"PW000", "PW001", "WW100", "WW101", "WW200", "WW201"};
+}
+
+void TestSafetyProtocolT05::areaWriteCommands()
+{
+    QFETCH(bool, reference);
+    QFETCH(bool, muting);
+    QFETCH(bool, laserOff);
+    QFETCH(bool, flag);
+    QFETCH(QStringList, heads);
+
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(3);
+    model.setupReferenceArea(false);
+    m_protocol->setAreaModel(&model);
+    if (muting) {
+        QObject owner;
+        auto *setting = new MutingSetting(&owner);
+        setting->setEnabled(true);
+        m_protocol->setMutingSettings({setting});
+    }
+    SafetyData::SafetySensorSettings settings;
+    settings.referenceMonitorSetting()->setEnabled(reference);
+    settings.laserOffModeSetting()->setEnabled(laserOff);
+    SafetyProtocol::AreaVector areas = m_protocol->areas(AreaTableItem::RemoteAreaType);
+    areas.at(0)->setEnabled(true); // the reference area is written only when enabled
+    if (laserOff)
+        areas.at(1)->setEnabled(false);
+    RegionObject *mutingRegion = areas.at(1)->findRegionObject(RegionType::MutingRegion, 0);
+    if (muting) {
+        QVERIFY(mutingRegion);
+        mutingRegion->setMasterRegion(QSharedPointer<AbstractRegionObject>());
+    }
+
+    const QList<QByteArray> payloads = m_protocol->areaWriteCommands(&settings, &areas, flag);
+    QStringList seen;
+    for (const QByteArray &payload : payloads)
+        seen << QString::fromLatin1(payload.left(payload.startsWith("R") ? 4 : 5));
+    QCOMPARE(seen, heads);
+    QVERIFY(areas.at(1)->isEnabled());
+    if (muting)
+        QCOMPARE(mutingRegion->masterRegion(), areas.at(1)->at(0));
+    QCOMPARE(m_protocol->areaWriteData([](const QList<QByteArray> &list) { return QByteArray::number(list.size()); },
+                                       &settings, &areas),
+             QByteArray::number(payloads.size()));
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProtocolT05)
