@@ -5,6 +5,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatableitem.h"
 #include "model/areas/areatablemodel.h"
+#include "model/records/generalsetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/referencemonitorsetting.h"
@@ -285,6 +286,14 @@ void SafetyProtocol_t05::setMutingSettings(QList<MutingSetting *> settings)
 QList<MutingSetting *> SafetyProtocol_t05::mutingSettings() const
 {
     return m_mutingSettings;
+}
+
+GeneralSetting *SafetyProtocol_t05::initGeneralSetting()
+{
+    GeneralSetting *general = sensorSettings() ? sensorSettings()->generalSetting() : nullptr;
+    if (general)
+        general->init();
+    return general;
 }
 
 void SafetyProtocol_t05::setDualProtectionEnabled(bool enabled)

@@ -49,6 +49,8 @@ public:
     void setAreaCount(int count);
     int areaCount() const;
     QList<MutingSetting *> mutingSettings() const;
+    // The general record of this object's settings, reset to its defaults.
+    GeneralSetting *initGeneralSetting();
     VersionReadMachine *versionReadMachine() const;
 
     // Milliseconds between a version read request and the first version request.

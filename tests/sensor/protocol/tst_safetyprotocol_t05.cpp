@@ -1,6 +1,9 @@
 #include "device/link/kethernetconnection.h"
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05_v01.h"
+#include "device/replies/safetyprotocolcommand_t05_v02.h"
+#include "device/replies/safetyprotocolcommand_t05_ver2_1_x.h"
+#include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_4_x.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
@@ -92,8 +95,15 @@ void TestSafetyProtocolT05::makeProtocol(int versionType)
         m_protocol->detachConnection();
     m_log.reset();
     m_protocol = std::make_unique<PlainT05Protocol>(versionType);
+    // The decoder the scanner handle installs for each RV version type.
     if (versionType <= 1)
         m_decoder = std::make_unique<SafetyProtocolCommand_t05_v01>();
+    else if (versionType == 2)
+        m_decoder = std::make_unique<SafetyProtocolCommand_t05_v02>();
+    else if (versionType <= 4)
+        m_decoder = std::make_unique<SafetyProtocolCommand_t05_Ver2_1_X>();
+    else if (versionType <= 6)
+        m_decoder = std::make_unique<SafetyProtocolCommand_t05_Ver2_3_X>();
     else
         m_decoder = std::make_unique<SafetyProtocolCommand_t05_Ver2_4_X>();
     m_protocol->createGenerator();
@@ -440,9 +450,12 @@ void TestSafetyProtocolT05::readAllAreas()
     m_protocol->setAreaCount(areaCount);
     m_protocol->setReferenceMonitorEnabled(reference);
     m_protocol->setDualProtectionEnabled(dual);
-    // Without a link every request stays queued, in order.
+    QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, versionType));
+    attach(false);
     m_protocol->readAllAreas();
-    QCOMPARE(m_protocol->sendQueue(), requests);
+    QTRY_VERIFY_WITH_TIMEOUT(m_protocol->isQueueEmpty(), 10000);
+    QCOMPARE(m_emulator->requests(), requests);
+    QCOMPARE(m_log->problems(), QStringList());
 }
 
 void TestSafetyProtocolT05::mutingAndDualReachTheRemoteAreas()
