@@ -2,9 +2,14 @@
 # sub-folders (classes grouped by concern), so adding a class never means editing a list. A folder without sources yet becomes an
 # interface library that passes its links on, so the layer chain stays intact.
 #
-#   zw_add_library(<name> [LINK <targets...>] [EXCLUDE <file names...>])
+# With ZW_UNITY_BUILD the sources of a library are compiled in batches of a few files each, which
+# spares every file the start-up cost of the compiler and the precompiled header. Helpers in an
+# anonymous namespace must then have names of their own within their library; a library that
+# still repeats such names says NO_UNITY.
+#
+#   zw_add_library(<name> [NO_UNITY] [LINK <targets...>] [EXCLUDE <file names...>])
 function(zw_add_library name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _cpp "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
@@ -28,6 +33,9 @@ function(zw_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   if(ZW_PCH)
     zw_use_library_pch(${name})
+  endif()
+  if(ZW_UNITY_BUILD AND NOT ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()
 

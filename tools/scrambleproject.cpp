@@ -7,7 +7,7 @@
 // --plain keeps the lines readable (the trailer is still written).
 
 #include "device/link/kcrc16calculator.h"
-#include "files/linescrambler.h"
+#include "files/common/linescrambler.h"
 
 #include <QCoreApplication>
 #include <QFile>

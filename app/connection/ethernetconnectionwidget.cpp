@@ -3,6 +3,7 @@
 #include "ui_ethernetconnectionwidget.h"
 
 #include "app/startup/settingsfile.h"
+#include "model/definitions/sharedhelpers.h"
 
 #include <QEvent>
 #include <QSettings>
@@ -52,26 +53,20 @@ void EthernetConnectionWidget::setPortVisible(bool visible)
     ui->port_spinbox_->setVisible(visible);
 }
 
-QString EthernetConnectionWidget::normalizedAddress(const QString &text)
+bool EthernetConnectionWidget::isAddressValid() const
 {
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    if (parts.size() < 4)
-        return QString();
-    QStringList plain;
+    // At least four decimal parts (empty parts dropped), not all zero, each within 0..255.
+    QString normalized = address();
+    if (!normalizeIpAddress(normalized))
+        return false;
+    const QStringList parts = normalized.split(QLatin1Char('.'));
     for (const QString &part : parts) {
         bool ok = false;
         const int value = part.toInt(&ok, 10);
         if (!ok || value < 0 || value > 255)
-            return QString();
-        plain << QString::number(value);
+            return false;
     }
-    return plain.join(QLatin1Char('.'));
-}
-
-bool EthernetConnectionWidget::isAddressValid() const
-{
-    const QString normalized = normalizedAddress(address());
-    return !normalized.isEmpty() && normalized != QLatin1String("0.0.0.0");
+    return true;
 }
 
 void EthernetConnectionWidget::setConnected(bool connected)

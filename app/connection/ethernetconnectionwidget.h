@@ -24,9 +24,6 @@ public:
     ushort port() const;
     void setPortVisible(bool visible);
     bool isAddressValid() const;
-    // The address with empty parts dropped and every part in plain decimal; empty when the
-    // text is no IPv4 address.
-    static QString normalizedAddress(const QString &text);
     void setConnected(bool connected);
     void loadLastAddress();
     void saveLastAddress();

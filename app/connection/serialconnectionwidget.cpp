@@ -3,7 +3,6 @@
 #include "ui_serialconnectionwidget.h"
 
 #include <QEvent>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -22,9 +21,13 @@ QString portOf(const QString &entry)
 // The number a port name ends in ("COM10" 10, "ttyACM2" 2, "/dev/pts/7" 7); -1 without one.
 qint64 trailingNumber(const QString &port)
 {
-    static const QRegularExpression digits(QStringLiteral("(\\d+)$"));
-    const QRegularExpressionMatch match = digits.match(port);
-    return match.hasMatch() ? match.captured(1).left(18).toLongLong() : -1;
+    int start = port.size();
+    while (start > 0 && port.at(start - 1).isDigit() && port.at(start - 1).unicode() < 128)
+        --start;
+    if (start == port.size())
+        return -1;
+    // Eighteen digits fit in 64 bits; longer numbers compare by their first eighteen.
+    return port.midRef(start, 18).toLongLong();
 }
 
 } // namespace

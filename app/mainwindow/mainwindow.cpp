@@ -54,6 +54,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 {
     splashProgress(0);
     ui->setupUi(this);
+    // The connection page has no content of its own; shown, it would cover the menu bar.
+    m_connectionPage->hide();
     ui->action_Open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     ui->action_Save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     ui->actionSave_As->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -129,6 +131,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 MainWindow::~MainWindow()
 {
     PluginsManager::destroyInstance();
+    // New's template menu has no parent: an action does not own its menu.
+    delete m_templateMenu;
 }
 
 void MainWindow::splashProgress(int value)

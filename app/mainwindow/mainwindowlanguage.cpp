@@ -72,7 +72,10 @@ void MainWindow::switchLanguage(bool state, const QString &code, const QString &
     if (!loadLanguage(code))
         return;
     QCoreApplication::installTranslator(&m_translator);
-    QSettings().setValue(QLatin1String(languageKey), storedValue);
+    // Written only when it changes: every start passes here, and a write costs a disk sync.
+    QSettings settings;
+    if (settings.value(QLatin1String(languageKey)).toString() != storedValue)
+        settings.setValue(QLatin1String(languageKey), storedValue);
 }
 
 void MainWindow::actionEnglishToggled(bool state)
@@ -140,5 +143,5 @@ void MainWindow::xmlFileFormatButtonClicked()
     if (!result.isEmpty() && code != QLatin1String("en"))
         result = openXmlFormatFile(QStringLiteral("en"));
     if (!result.isEmpty())
-        UiPrompts::instance()->critical(const_cast<MainWindow *>(this), QCoreApplication::applicationName(), result);
+        UiPrompts::instance()->critical(this, QCoreApplication::applicationName(), result);
 }

@@ -35,6 +35,14 @@ public:
     // Returns the content of the first complete frame in the buffer (markers excluded), or
     // an empty array. With consume set, the frame and everything before it leave the buffer.
     virtual QByteArray extractFrame(QByteArray &buffer, bool consume);
+    // The same cut for a buffer read from a position, which is not moved: the frame whose end
+    // marker was found at end, with the unread bytes starting at *read. Moves *read past that
+    // end marker, then, when a start marker precedes it, emits CompleteCommand with the content
+    // and returns it; otherwise returns an empty array and emits nothing.
+    QByteArray takeFrame(const QByteArray &buffer, int *read, int end);
+
+    // First position in from..lastStart at which the marker starts within bytes, or -1.
+    static int find(const QByteArray &bytes, const QByteArray &marker, int from, int lastStart);
     virtual ReceivedEventArgs decodeFrame(const QByteArray &frame) = 0;
 
     static void registerMetaTypes();
@@ -47,6 +55,10 @@ signals:
     void CompleteCommand(QByteArray command);
 
 private:
+    // Finds the frame ending at end in buffer from *read on and moves *read past its end marker;
+    // false when no start marker lies before that end.
+    bool cutFrame(const QByteArray &buffer, int *read, int end, QByteArray *content) const;
+
     KCRCCalculator *m_calculator;
     QByteArray m_startMarker;
     QByteArray m_endMarker;

@@ -1,12 +1,12 @@
 #include "device/link/kcrc16calculator.h"
 
 namespace {
-constexpr quint16 reflectedPolynomial = 0x8408;
-constexpr quint16 msbFirstPolynomial = 0x1021;
-constexpr int registerWidth = 16;
+constexpr quint16 crc16Reflected = 0x8408;
+constexpr quint16 crc16MsbFirst = 0x1021;
+constexpr int crc16Width = 16;
 
-constexpr CrcSlicing::Tables reflectedTables = CrcSlicing::reflectedTables(reflectedPolynomial);
-constexpr CrcSlicing::Tables msbFirstTables = CrcSlicing::msbFirstTables(msbFirstPolynomial, registerWidth);
+constexpr CrcSlicing::Tables crc16ReflectedTables = CrcSlicing::reflectedTables(crc16Reflected);
+constexpr CrcSlicing::Tables crc16MsbFirstTables = CrcSlicing::msbFirstTables(crc16MsbFirst, crc16Width);
 }
 
 KCRC16Calculator::KCRC16Calculator()
@@ -25,7 +25,7 @@ void KCRC16Calculator::configure(int mode, int initialValue, bool invertResult, 
 
 void KCRC16Calculator::buildTable()
 {
-    m_table = m_mode == 1 ? &reflectedTables : &msbFirstTables;
+    m_table = m_mode == 1 ? &crc16ReflectedTables : &crc16MsbFirstTables;
 }
 
 QByteArray KCRC16Calculator::calculate(const QByteArray &data, int width)
@@ -35,7 +35,7 @@ QByteArray KCRC16Calculator::calculate(const QByteArray &data, int width)
     const std::uint32_t start = std::uint32_t(m_initialValue) & 0xFFFFu;
     quint16 crc = m_mode == 1
         ? quint16(CrcSlicing::reflected(*m_table, start, bytes, size))
-        : quint16(CrcSlicing::msbFirst(*m_table, start << registerWidth, bytes, size) >> registerWidth);
+        : quint16(CrcSlicing::msbFirst(*m_table, start << crc16Width, bytes, size) >> crc16Width);
     if (m_invertResult)
         crc = quint16(~crc);
     if (m_swapBytes)

@@ -1,11 +1,11 @@
 #include "device/link/kcrc32calculator.h"
 
 namespace {
-constexpr quint32 reflectedPolynomial = 0xEDB88320u;
-constexpr quint32 msbFirstPolynomial = 0x04C11DB7u;
+constexpr quint32 crc32Reflected = 0xEDB88320u;
+constexpr quint32 crc32MsbFirst = 0x04C11DB7u;
 
-constexpr CrcSlicing::Tables reflectedTables = CrcSlicing::reflectedTables(reflectedPolynomial);
-constexpr CrcSlicing::Tables msbFirstTables = CrcSlicing::msbFirstTables(msbFirstPolynomial, 32);
+constexpr CrcSlicing::Tables crc32ReflectedTables = CrcSlicing::reflectedTables(crc32Reflected);
+constexpr CrcSlicing::Tables crc32MsbFirstTables = CrcSlicing::msbFirstTables(crc32MsbFirst, 32);
 }
 
 KCRC32Calculator::KCRC32Calculator()
@@ -24,7 +24,7 @@ void KCRC32Calculator::configure(int mode, int initialValue, bool invertResult, 
 
 void KCRC32Calculator::buildTable()
 {
-    m_table = m_mode == 1 ? &reflectedTables : &msbFirstTables;
+    m_table = m_mode == 1 ? &crc32ReflectedTables : &crc32MsbFirstTables;
 }
 
 QByteArray KCRC32Calculator::calculate(const QByteArray &data, int width)

@@ -15,6 +15,7 @@ ProtocolManager::ProtocolManager(AbstractProtocol *parent)
     m_formats = {safety, sharp};
     for (AbstractProtocolFormat *format : qAsConst(m_formats))
         m_endMarkers.append(format->endMarker());
+    m_searchedUpTo.fill(0, m_formats.size());
 }
 
 ProtocolManager::~ProtocolManager()
@@ -39,12 +40,13 @@ void ProtocolManager::setConnection(KConnection *connection)
 void ProtocolManager::clearBuffer()
 {
     m_buffer.clear();
-    m_searchedUpTo = 0;
+    m_read = 0;
+    m_searchedUpTo.fill(0);
 }
 
 int ProtocolManager::bufferedSize() const
 {
-    return m_buffer.size();
+    return m_buffer.size() - m_read;
 }
 
 void ProtocolManager::ondataReceived(QByteArray bytes)
@@ -54,30 +56,29 @@ void ProtocolManager::ondataReceived(QByteArray bytes)
     for (;;) {
         int endAt = -1;
         AbstractProtocolFormat *format = formatWithFirstEnd(&endAt);
-        if (!format) {
-            m_searchedUpTo = m_buffer.size();
+        if (!format)
             break;
-        }
-        const int before = m_buffer.size();
-        // Cuts the frame and everything before it; the frame leaves through the format's
-        // CompleteCommand, which may run the whole reply handling of the protocol.
-        format->extractFrame(m_buffer, true);
+        // Cuts the frame and everything before it by moving the read position past it; the
+        // frame leaves through the format's CompleteCommand, which may run the whole reply
+        // handling of the protocol (and even empty this buffer).
+        format->takeFrame(m_buffer, &m_read, endAt);
         if (!self)
             return;
-        if (m_buffer.size() == before)
-            m_buffer.remove(0, endAt + format->endMarker().size());
-        m_searchedUpTo = 0;
     }
+    dropReadBytes();
     dropOverflow();
 }
 
-AbstractProtocolFormat *ProtocolManager::formatWithFirstEnd(int *endAt) const
+AbstractProtocolFormat *ProtocolManager::formatWithFirstEnd(int *endAt)
 {
     AbstractProtocolFormat *chosen = nullptr;
     for (int i = 0; i < m_formats.size(); ++i) {
         const QByteArray &marker = m_endMarkers.at(i);
-        const int from = qMax(0, m_searchedUpTo - (marker.size() - 1));
-        const int at = marker.size() == 1 ? m_buffer.indexOf(marker.at(0), from) : m_buffer.indexOf(marker, from);
+        // Resume where the last search for this marker stopped: before that point the unread
+        // bytes hold none (a marker may straddle the end of what was searched).
+        const int from = qMax(m_read, m_searchedUpTo.at(i) - (marker.size() - 1));
+        const int at = AbstractProtocolFormat::find(m_buffer, marker, from, m_buffer.size());
+        m_searchedUpTo[i] = at >= 0 ? at : m_buffer.size();
         // On equal positions the earlier format wins.
         if (at >= 0 && (!chosen || at < *endAt)) {
             chosen = m_formats.at(i);
@@ -87,11 +88,26 @@ AbstractProtocolFormat *ProtocolManager::formatWithFirstEnd(int *endAt) const
     return chosen;
 }
 
+void ProtocolManager::dropReadBytes()
+{
+    if (m_read == 0)
+        return;
+    if (m_read >= m_buffer.size()) {
+        clearBuffer();
+        return;
+    }
+    // Move what is left to the front once per delivery, not once per frame.
+    m_buffer.remove(0, m_read);
+    for (int &searched : m_searchedUpTo)
+        searched = qMax(0, searched - m_read);
+    m_read = 0;
+}
+
 void ProtocolManager::dropOverflow()
 {
-    if (m_buffer.size() <= maxBufferSize)
+    if (bufferedSize() <= maxBufferSize)
         return;
-    const int dropped = m_buffer.size();
+    const int dropped = bufferedSize();
     clearBuffer();
     emit warning(QStringLiteral("Receive buffer"),
                  QStringLiteral("%1 bytes without a frame end dropped").arg(dropped));

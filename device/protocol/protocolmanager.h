@@ -38,14 +38,18 @@ public slots:
     void ondataReceived(QByteArray bytes);
 
 private:
-    AbstractProtocolFormat *formatWithFirstEnd(int *endAt) const;
+    AbstractProtocolFormat *formatWithFirstEnd(int *endAt);
+    void dropReadBytes();
     void dropOverflow();
 
     QPointer<KConnection> m_connection;
+    // Received bytes; those before m_read are cut into frames already. Frames advance the read
+    // position, and the bytes are moved to the front only once a delivery is handled.
     QByteArray m_buffer;
-    // The buffer up to here holds no end marker of any format; a new piece is searched
-    // from here on instead of from the front.
-    int m_searchedUpTo = 0;
+    int m_read = 0;
+    // Per format: the buffer up to here holds no end marker of that format after the read
+    // position (or its first one starts here), so the next search resumes here.
+    QVector<int> m_searchedUpTo;
     QVector<AbstractProtocolFormat *> m_formats;
     QVector<QByteArray> m_endMarkers; // of m_formats, in the same order
 };

@@ -12,10 +12,6 @@ const char *const AbstractAreaTableModel::MimeType = "application/areas.list";
 
 namespace {
 
-// How long a drop waits for the view to remove the dragged source rows before it gives the
-// remote copies back anyway (a drop from another table removes nothing here).
-constexpr int DropRemovalGraceMs = 100;
-
 // Replaces the whole number behind every "key" (e.g. "ProtectionCount=") with the value.
 QString rewriteCount(QString text, const QString &key, int value)
 {
@@ -172,9 +168,10 @@ bool AbstractAreaTableModel::canDropMimeData(const QMimeData *data, Qt::DropActi
 {
     if (!data || !data->hasFormat(QString::fromLatin1(MimeType)))
         return false;
-    if (row >= rowCount())
+    // Behind the last row, not past it.
+    if (row == rowCount())
         return true;
-    return row >= 0 && isAreaEditable(row);
+    return row >= 0 && row < rowCount() && isAreaEditable(row);
 }
 
 bool AbstractAreaTableModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
@@ -187,26 +184,33 @@ bool AbstractAreaTableModel::dropMimeData(const QMimeData *data, Qt::DropAction 
     if (row == -1)
         row = rowCount();
 
-    QStringList rows;
+    // The whole list is read and checked before anything changes: a refused drop must leave
+    // the table as it was, and a move then keeps its source rows.
+    QList<QStringList> areas;
     QDataStream stream(data->data(QString::fromLatin1(MimeType)));
     while (!stream.atEnd()) {
         QString text;
         stream >> text;
         if (stream.status() != QDataStream::Ok)
-            break;
-        rows.append(text);
-    }
-
-    m_remoteBackup = remoteContent();
-    m_restoreRowCount = rowCount();
-    m_restoreAwaitsRemoval = false;
-    insertRows(row, rows.size(), QModelIndex());
-    for (const QString &text : qAsConst(rows)) {
+            return false;
         const QStringList parts = splitTable(text, m_tableSeparator);
-        if (parts.size() == 2) {
-            setRemoteAreaContent(row, parts.at(0));
-            setLocalAreaContent(row, parts.at(1));
-        }
+        if (parts.size() != 2 || areas.size() >= MaxDroppedAreas)
+            return false;
+        areas.append(parts);
+    }
+    if (areas.isEmpty())
+        return false;
+
+    const QString remoteBackup = remoteContent();
+    const int rowsBefore = rowCount();
+    if (!insertRows(row, areas.size(), QModelIndex()) || rowCount() != rowsBefore + areas.size())
+        return false;
+    m_remoteBackup = remoteBackup;
+    m_restoreRowCount = rowsBefore;
+    m_restoreAwaitsRemoval = false;
+    for (const QStringList &parts : qAsConst(areas)) {
+        setRemoteAreaContent(row, parts.at(0));
+        setLocalAreaContent(row, parts.at(1));
         ++row;
     }
     QTimer::singleShot(0, this, &AbstractAreaTableModel::recoverRemoteArea);
@@ -219,7 +223,7 @@ void AbstractAreaTableModel::recoverRemoteArea()
         // The view has not removed the dragged source rows yet: restoring by position now
         // would hand the remote copies to the wrong rows.
         m_restoreAwaitsRemoval = true;
-        QTimer::singleShot(DropRemovalGraceMs, this, &AbstractAreaTableModel::finishDropRestore);
+        QTimer::singleShot(m_dropRemovalGrace, this, &AbstractAreaTableModel::finishDropRestore);
         return;
     }
     finishDropRestore();

@@ -40,6 +40,11 @@ public:
     Q_ENUM(Column)
 
     static const char *const MimeType;
+    // Areas one drop may carry: the scanner numbers areas with two hexadecimal digits.
+    static constexpr int MaxDroppedAreas = 256;
+    // How long a drop waits for the view to remove the dragged source rows before it gives
+    // the remote copies back anyway (a drop from another table removes nothing here).
+    static constexpr int DefaultDropRemovalGrace = 100; // milliseconds
 
     explicit AbstractAreaTableModel(QObject *parent = nullptr);
     ~AbstractAreaTableModel() override;
@@ -56,8 +61,13 @@ public:
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                          const QModelIndex &parent) const override;
+    // Refused (false, nothing changed) when the data is not a list of areas, the row lies
+    // behind the end, the list holds more than MaxDroppedAreas areas or a malformed one, or
+    // the rows cannot be inserted: a move then keeps its source rows.
     bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                       const QModelIndex &parent) override;
+    // For tests: the drop's wait for the view's removal of the source rows.
+    void setDropRemovalGrace(int milliseconds) { m_dropRemovalGrace = milliseconds; }
 
     virtual bool isAreaDirty(int index) const = 0;
     virtual bool isAreaValid(int index) const = 0;
@@ -210,4 +220,5 @@ private:
     // copies saved before the drop are given back by position once that removal has happened.
     int m_restoreRowCount = -1;
     bool m_restoreAwaitsRemoval = false;
+    int m_dropRemovalGrace = DefaultDropRemovalGrace;
 };

@@ -485,6 +485,11 @@ void AreaObject::setRegionParametersModel()
     updateRegionParamsModel();
 }
 
+AbstractRegionFactory *AreaObject::regionFactory() const
+{
+    return m_regionFactory.data();
+}
+
 void AreaObject::setRegionFactory(AbstractRegionFactory *factory)
 {
     m_regionFactory = factory;
@@ -551,11 +556,15 @@ void AreaObject::setSlaveOutputsUsed(bool enabled)
 
 void AreaObject::setRegionsEnabled(bool enabled)
 {
+    // One batch: one announcement and one snapshot, so the table's cached text, its dirty
+    // state and the undo history follow.
+    beginUpdate();
     for (const auto &region : qAsConst(*this)) {
         if (RegionObject *object = regionObject(region)) {
             object->setEnabled(enabled);
         }
     }
+    endUpdate();
 }
 
 void AreaObject::setEnabled(bool enabled)
@@ -603,6 +612,7 @@ void AreaObject::setRegionColor(int id, QColor color)
 
 void AreaObject::setProtectionCount(int count)
 {
+    count = qBound(0, count, MaxRegionsOfKind);
     if (count == m_protectionCount) {
         return;
     }
@@ -612,6 +622,7 @@ void AreaObject::setProtectionCount(int count)
 
 void AreaObject::setWarningCount(int count)
 {
+    count = qBound(0, count, MaxRegionsOfKind);
     if (count == m_warningCount) {
         return;
     }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,9 @@ public:
 
     // The kind argument that stands for every region (regionCount, setRegionsCount, removeRegion).
     static constexpr int AllRegions = -1;
+    // Regions of one kind an area can hold: the scanner's requests address a region of a kind
+    // by one hexadecimal digit.
+    static constexpr int MaxRegionsOfKind = 16;
 
     explicit AreaObject(QObject *parent = nullptr, AbstractRegionFactory *factory = nullptr);
     ~AreaObject() override;
@@ -264,7 +268,9 @@ private:
     int m_mutingCount = 0;
     QPainterPath m_fieldOfView;
     bool m_supportsDetached = false;
-    AbstractRegionFactory *m_regionFactory = nullptr;
+    // Guarded: the factory belongs to the table (or the test) and may go before a copy of the
+    // area does; the area then creates no regions instead of using freed memory.
+    QPointer<AbstractRegionFactory> m_regionFactory;
     SafetyAreaParams m_params;
     // True while the after-change handler ties muting regions to their masters: the region
     // changes this causes belong to the change being announced, not to a new one.

@@ -2,12 +2,37 @@
 
 #include "model/areas/areaobject.h"
 #include "model/regions/regionobject.h"
+#include "model/regions/regiontextform.h"
+
+#include <limits>
 
 namespace {
 
 QString flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Whether a region line may be read into the region: a line whose Type item names another
+// kind than the region's belongs to another place and would convert the region.
+bool lineFitsRegion(const QString &line, const AbstractRegionObject &region)
+{
+    const auto *object = dynamic_cast<const RegionObject *>(&region);
+    if (!object)
+        return true;
+    const int kind = object->regionType() ? int(object->regionType()->type()) : int(object->zoneType());
+    RegionTextForm::PartScanner items(line, object->fieldSeparator());
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        int named = 0;
+        if (RegionTextForm::splitItem(item, key, value) && key == u"Type" && RegionTextForm::readNumber(value, named)
+            && RegionObject::isRegionKind(named) && named != kind) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -80,7 +105,8 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         }
     }
     for (int k = 1; k < lines.size() && k - 1 < area.size(); ++k) {
-        if (const auto region = area.at(k - 1)) {
+        const auto region = area.at(k - 1);
+        if (region && lineFitsRegion(lines.at(k), *region)) {
             region->setContent(lines.at(k), QStringList());
         }
     }
@@ -89,10 +115,13 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
 
 void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString &value)
 {
+    // Text that is no whole number reads as 0; a whole number beyond int is held at the
+    // nearer bound of int (counts are clamped further by the area).
     bool ok = false;
     int number = value.toInt(&ok, 10);
     if (!ok) {
-        number = 0;
+        const qlonglong wide = value.toLongLong(&ok, 10);
+        number = ok ? int(qBound<qlonglong>(std::numeric_limits<int>::min(), wide, std::numeric_limits<int>::max())) : 0;
     }
     if (key == QLatin1String("Type")) {
         // Only the two area types exist; any other value is a malformed item.

@@ -550,12 +550,23 @@ void EncoderPatternSetting::setAngularSpeeds4Input(const QVector<EncoderSpeedArg
     setRanges(m_angularSpeeds4Input, speeds);
 }
 
-bool EncoderPatternSetting::resizeRanges(SpeedArgsVector &ranges, int size)
+bool EncoderPatternSetting::acceptsSize(int size, const char *what)
 {
     if (size < 0) {
-        qCWarning(lcEncoderPattern) << "Refused a negative number of velocity ranges:" << size;
+        qCWarning(lcEncoderPattern) << "Refused a negative" << what << ":" << size;
         return false;
     }
+    if (size > MaxRanges) {
+        qCWarning(lcEncoderPattern) << "Refused a" << what << "above" << MaxRanges << ":" << size;
+        return false;
+    }
+    return true;
+}
+
+bool EncoderPatternSetting::resizeRanges(SpeedArgsVector &ranges, int size)
+{
+    if (!acceptsSize(size, "number of velocity ranges"))
+        return false;
     // Every vector grows with the two-input default range, the angular one too.
     while (ranges.size() < size)
         ranges.append(EncoderSpeedArgs());
@@ -581,7 +592,8 @@ void EncoderPatternSetting::setAngularSpeedArgsSize4Input(int size)
 
 void EncoderPatternSetting::writeColumn(SpeedArgsVector &ranges, const QList<qint32> &values, Field field)
 {
-    resizeRanges(ranges, values.size());
+    if (!resizeRanges(ranges, values.size()))
+        return;
     for (int i = 0; i < values.size(); ++i) {
         EncoderSpeedArgs &range = ranges[i];
         switch (field) {
@@ -636,10 +648,8 @@ void EncoderPatternSetting::setHighAngularSpeeds4Input(const QList<qint32> &spee
 
 void EncoderPatternSetting::setAreaArgsColumnSize4Input(int columnSize)
 {
-    if (columnSize < 0) {
-        qCWarning(lcEncoderPattern) << "Refused a negative column count of the area grid:" << columnSize;
+    if (!acceptsSize(columnSize, "column count of the area grid"))
         return;
-    }
     while (m_selectAreas4InputList.size() < columnSize)
         m_selectAreas4InputList.append(SpeedArgsVector{EncoderSpeedArgs()});
     if (m_selectAreas4InputList.size() > columnSize)
@@ -648,10 +658,8 @@ void EncoderPatternSetting::setAreaArgsColumnSize4Input(int columnSize)
 
 void EncoderPatternSetting::setAreaArgsRowSize4Input(int rowSize)
 {
-    if (rowSize < 0) {
-        qCWarning(lcEncoderPattern) << "Refused a negative row count of the area grid:" << rowSize;
+    if (!acceptsSize(rowSize, "row count of the area grid"))
         return;
-    }
     for (SpeedArgsVector &column : m_selectAreas4InputList)
         resizeRanges(column, rowSize);
 }

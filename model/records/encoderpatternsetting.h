@@ -31,6 +31,10 @@ class EncoderPatternSetting : public QObject
     Q_PROPERTY(QVector<EncoderSpeedArgs> speeds READ speeds WRITE setSpeeds NOTIFY speedsChanged)
 
 public:
+    // Velocity ranges of one list, and columns and rows of the area grid, a pattern can hold:
+    // each range selects one of the scanner's areas, numbered with two hexadecimal digits.
+    static constexpr int MaxRanges = 256;
+
     using SpeedArgsVector = QVector<EncoderSpeedArgs>;
     using AreaGrid = QVector<QVector<EncoderSpeedArgs>>;
     using AreaGridList = QList<QList<EncoderSpeedArgs>>;
@@ -154,13 +158,13 @@ public slots:
     void setAngularSpeeds4Input(const QVector<EncoderSpeedArgs> &speeds);
 
     // Resize a range vector, appending default ranges {-2000, 2000, 0}; no signal. A negative
-    // size is refused and changes nothing.
+    // size or one above MaxRanges is refused and changes nothing.
     void setSpeedArgsSize(int size);
     void setSpeedArgsSize4Input(int size);
     void setAngularSpeedArgsSize4Input(int size);
 
     // Column writes: resize the vector to the list's length, write one field of each entry and
-    // emit speedsChanged on every call.
+    // emit speedsChanged on every call. A list longer than MaxRanges is refused whole.
     void setLowSpeeds(const QList<qint32> &speeds);
     void setHighSpeeds(const QList<qint32> &speeds);
     void setSelectAreas(const QList<int> &areas);
@@ -169,7 +173,8 @@ public slots:
     void setLowAngularSpeeds4Input(const QList<qint32> &speeds);
     void setHighAngularSpeeds4Input(const QList<qint32> &speeds);
 
-    // Grid resizing; no signal. A negative size is refused and changes nothing.
+    // Grid resizing; no signal. A negative size or one above MaxRanges is refused and changes
+    // nothing.
     void setAreaArgsColumnSize4Input(int columnSize);
     void setAreaArgsRowSize4Input(int rowSize);
     // Replaces the grid; no signal.
@@ -195,6 +200,7 @@ signals:
 
 private:
     enum class Field { From, To, Area };
+    static bool acceptsSize(int size, const char *what);
     static bool resizeRanges(SpeedArgsVector &ranges, int size);
     void writeColumn(SpeedArgsVector &ranges, const QList<qint32> &values, Field field);
     void setRanges(SpeedArgsVector &ranges, const SpeedArgsVector &value);

@@ -46,6 +46,12 @@ QVector<RegionPoint> RegionMutingType::markRunEnds(const QVector<RegionPoint> &p
     return result;
 }
 
+bool RegionMutingType::normalizeSetsEveryPoint() const
+{
+    // Only the steps beyond the master region are set.
+    return false;
+}
+
 QVector<RegionPoint> RegionMutingType::normalize(const QVector<RegionPoint> &points) const
 {
     if (!matchesMaster(points))

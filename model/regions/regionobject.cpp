@@ -259,6 +259,9 @@ void RegionObject::setTotalSteps(double value)
 {
     if (value == m_totalSteps || !(value > 0))
         return;
+    // A grid the points cannot take is refused whole: total steps and resolution stay.
+    if (RegionStepGrid::intervals(m_fieldOfView, 360.0 / value) < 0)
+        return;
     {
         Batch batch(*this);
         m_totalSteps = value;
@@ -273,6 +276,8 @@ void RegionObject::setResolution(double resolution)
     if (!(resolution > 0) || !std::isfinite(resolution))
         return;
     if (qFuzzyCompare(resolution, m_resolution))
+        return;
+    if (RegionStepGrid::intervals(m_fieldOfView, resolution) < 0)
         return;
     {
         Batch batch(*this);
@@ -384,6 +389,9 @@ void RegionObject::resampleSteps()
     const int count = RegionStepGrid::intervals(m_fieldOfView, m_resolution);
     if (count < 0 || !RegionStepGrid::resample(m_points, count, m_resolution))
         return;
+    // The new grid's points follow the kind's rules, as points read or drawn do.
+    if (m_regionType)
+        m_points = m_regionType->normalize(m_points);
     rebuildControlPoints();
     m_dirty = true;
 }

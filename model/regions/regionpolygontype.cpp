@@ -190,6 +190,11 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
     return result;
 }
 
+bool RegionPolygonType::normalizeSetsEveryPoint() const
+{
+    return true;
+}
+
 QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &points) const
 {
     QVector<RegionPoint> result = points;

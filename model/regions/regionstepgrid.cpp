@@ -70,6 +70,17 @@ QVector<RegionPoint> RegionStepGrid::coarsen(int count, const QVector<RegionPoin
     return result;
 }
 
+namespace {
+
+// floor(a / b) for b > 0.
+qint64 floorDivide(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+} // namespace
+
 QVector<RegionPoint> RegionStepGrid::refine(int count, const QVector<RegionPoint> &points, double resolution)
 {
     QVector<RegionPoint> result;
@@ -81,14 +92,20 @@ QVector<RegionPoint> RegionStepGrid::refine(int count, const QVector<RegionPoint
     result.reserve((n - 1) * qMax(factor, 1) + 1);
     for (int i = 0; i + 1 < n; ++i) {
         const RegionPoint &from = points.at(i);
-        const int step = (from.distance - points.at(i + 1).distance) >> shift;
+        const qint64 start = from.distance;
+        const qint64 end = points.at(i + 1).distance;
+        // In 64 bits, so that no distance overflows, and never beyond the two neighbours.
+        const qint64 difference = start - end;
+        const qint64 low = qMin(start, end);
+        const qint64 high = qMax(start, end);
         result.append(from);
         double angle = from.angle;
-        int distance = from.distance;
         for (int k = 1; k < factor; ++k) {
             angle -= resolution;
-            distance -= step;
-            result.append(RegionPoint(false, distance, angle));
+            // Halves and quarters step by the shifted difference; other factors interpolate.
+            const qint64 offset = shift > 0 ? k * (difference >> shift) : floorDivide(difference * k, factor);
+            const qint64 distance = qBound(low, start - offset, high);
+            result.append(RegionPoint(false, int(distance), angle));
         }
     }
     result.append(points.at(n - 1));

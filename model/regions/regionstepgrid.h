@@ -28,7 +28,8 @@ public:
 
     // Inserts count / (points - 1) - 1 points after each point but the last, each one resolution
     // further and stepping towards the next distance (half the difference for factor 2, a
-    // quarter for factor 4, rounded down). Empty for fewer than two points or a count outside
-    // 1..MaxIntervals.
+    // quarter for factor 4, rounded down; difference x k / factor, rounded down, for other
+    // factors), never beyond the distances of the two neighbours. Empty for fewer than two
+    // points or a count outside 1..MaxIntervals.
     static QVector<RegionPoint> refine(int count, const QVector<RegionPoint> &points, double resolution);
 };

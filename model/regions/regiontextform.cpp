@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -19,21 +20,23 @@ QChar *writeText(QChar *out, const QString &text)
     return out + text.size();
 }
 
-QChar *writeInt(QChar *out, int value)
+inline QChar *writeInt(QChar *out, int value)
 {
-    char digits[MaxIntChars];
-    int count = 0;
     // Through unsigned arithmetic, so that the smallest int has a magnitude too.
     unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        digits[count++] = char('0' + magnitude % 10u);
-        magnitude /= 10u;
-    } while (magnitude != 0u);
     if (value < 0)
         *out++ = QLatin1Char('-');
-    while (count > 0)
-        *out++ = QLatin1Char(digits[--count]);
-    return out;
+    int count = 1;
+    for (unsigned int rest = magnitude / 10u; rest != 0u; rest /= 10u)
+        ++count;
+    // Written from the last digit back, straight into place.
+    QChar *const end = out + count;
+    QChar *digit = end;
+    do {
+        *--digit = QLatin1Char(char('0' + magnitude % 10u));
+        magnitude /= 10u;
+    } while (magnitude != 0u);
+    return end;
 }
 
 void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
@@ -63,12 +66,17 @@ inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, 
     return true;
 }
 
-// Applies one group's flag and distance texts to its point.
-inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText)
+// Applies one group's flag and distance texts to its point; without positions the distance is
+// stored and the position left as it was.
+inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
 {
     const int distance = RegionTextForm::truncatedDistance(distanceText);
-    if (distance >= 0)
-        point.setDistance(distance);
+    if (distance >= 0) {
+        if (positions)
+            point.setDistance(distance);
+        else
+            point.distance = distance;
+    }
     if (distance <= 0)
         point.vertex = false;
     point.vertex = flag == u"1" && point.distance >= 1;
@@ -84,7 +92,8 @@ QString RegionTextForm::write(const RegionObject &region)
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
     QString out;
-    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + region.m_valueSeparator.size() + 6));
+    // Room for the items and for the widest point groups appendPoints() may write.
+    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
     appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
     appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
@@ -109,8 +118,16 @@ QString RegionTextForm::write(const RegionObject &region)
 void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
 {
     const bool preserve = exceptions.contains(QStringLiteral("preserve"));
-    // MinRange and MaxRange follow only a protection or muting Type read before them.
+    // MinRange and MaxRange apply only after a Type item of a protection or muting kind.
     bool rangesApply = false;
+    // Ranges, the detection width and the points interact: they are taken at the end, in the
+    // order they are written, so that the result never depends on the order of the items.
+    std::optional<int> minRange;
+    std::optional<int> maxRange;
+    std::optional<int> rainFilter;
+    std::optional<int> minDetectionWidth;
+    std::optional<QStringView> points;
+    bool converted = false;
     PartScanner items(content, region.m_fieldSeparator);
     QStringView item;
     while (items.next(item)) {
@@ -119,14 +136,17 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         if (!splitItem(item, key, value))
             continue;
         if (key == u"Points") {
-            region.readPointList(value);
+            points = value;
             continue;
         }
-        const int number = value.toInt();
+        int number = 0;
+        if (!readNumber(value, number))
+            continue; // a value that is no number leaves its field as it is
         if (key == u"Type") {
             // A value naming no region kind is not taken: the region keeps its kind.
             if (preserve || !RegionObject::isRegionKind(number))
                 continue;
+            converted = converted || number != int(region.zoneType());
             region.setRegionType(static_cast<RegionType::RegionTypeEnum>(number));
             rangesApply = number == RegionType::ProtectionRegion || number == RegionType::MutingRegion;
         } else if (key == u"Id") {
@@ -148,18 +168,50 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
             region.setStepsFactor(number);
         } else if (key == u"MinRange") {
             if (rangesApply && !preserve)
-                region.setMinRange(number);
+                minRange = number;
         } else if (key == u"MaxRange") {
             if (rangesApply && !preserve)
-                region.setMaxRange(number);
+                maxRange = number;
         } else if (key == u"ResponseTime") {
             region.setResponseTime(number);
         } else if (key == u"RainFilter") {
-            region.setRainFilterEnable(number == 1);
+            rainFilter = number;
         } else if (key == u"MinDetectionWidth") {
-            region.setMinDetectionWidth(number);
+            minDetectionWidth = number;
         }
     }
+    if (minRange)
+        region.setMinRange(*minRange);
+    if (maxRange)
+        region.setMaxRange(*maxRange);
+    if (rainFilter)
+        region.setRainFilterEnable(*rainFilter == 1);
+    // A protection region's maximum range is the one its detection width (and rain filter)
+    // gives: a line that sets the range or the rain filter, or makes the region a protection
+    // region, without naming the width keeps the width the region has.
+    if (minDetectionWidth)
+        region.setMinDetectionWidth(*minDetectionWidth);
+    else if ((maxRange || rainFilter || converted) && region.zoneType() == RegionType::ProtectionRegion)
+        region.setMinDetectionWidth(region.minDetectionWidth());
+    if (points)
+        region.readPointList(*points);
+}
+
+bool RegionTextForm::readNumber(QStringView text, int &number)
+{
+    // Whole numbers, fractions and exponents (the writer's 'g' form turns 1234567 into
+    // 1.23457e+06); truncated towards zero and held within the range of int.
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || std::isnan(value))
+        return false;
+    if (value >= double(std::numeric_limits<int>::max()))
+        number = std::numeric_limits<int>::max();
+    else if (value <= double(std::numeric_limits<int>::min()))
+        number = std::numeric_limits<int>::min();
+    else
+        number = int(value);
+    return true;
 }
 
 RegionTextForm::PartScanner::PartScanner(QStringView text, QStringView separator)
@@ -209,11 +261,23 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
     out.resize(start + perPoint * points.size());
     QChar *const begin = out.data();
     QChar *cursor = begin + start;
-    for (const RegionPoint &point : points) {
-        cursor = writeText(cursor, pointSeparator);
-        *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
-        cursor = writeText(cursor, valueSeparator);
-        cursor = writeInt(cursor, point.distance);
+    if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
+        // The separators every writer uses: one character each, stored without a copy call.
+        const QChar group = pointSeparator.front();
+        const QChar part = valueSeparator.front();
+        for (const RegionPoint &point : points) {
+            *cursor++ = group;
+            *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+            *cursor++ = part;
+            cursor = writeInt(cursor, point.distance);
+        }
+    } else {
+        for (const RegionPoint &point : points) {
+            cursor = writeText(cursor, pointSeparator);
+            *cursor++ = QLatin1Char(point.vertex ? '1' : '0');
+            cursor = writeText(cursor, valueSeparator);
+            cursor = writeInt(cursor, point.distance);
+        }
     }
     out.truncate(int(cursor - begin));
 }
@@ -266,7 +330,7 @@ int RegionTextForm::truncatedDistance(QStringView text)
 }
 
 void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
-                                QStringView pointSeparator, QStringView valueSeparator)
+                                QStringView pointSeparator, QStringView valueSeparator, bool positions)
 {
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
         // The separators every writer uses: one pass over the characters.
@@ -281,7 +345,7 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
             QStringView flag;
             QStringView distanceText;
             if (nextPart(part, groupEnd, partSeparator, flag) && nextPart(part, groupEnd, partSeparator, distanceText))
-                applyGroup(points[i], flag, distanceText);
+                applyGroup(points[i], flag, distanceText, positions);
         }
         return;
     }
@@ -292,6 +356,6 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
         QStringView flag;
         QStringView distanceText;
         if (parts.next(flag) && parts.next(distanceText))
-            applyGroup(points[i], flag, distanceText);
+            applyGroup(points[i], flag, distanceText, positions);
     }
 }

@@ -19,10 +19,12 @@ public:
     // "Points=" and the point groups. Empty for a region without kind strategy.
     static QString write(const RegionObject &region);
 
-    // Reads a region line into the region, item by item in the order they appear; the caller
-    // holds the region's batch open. With "preserve" among the exceptions the id and the kind
-    // stay, and so do the ranges. MinRange and MaxRange are taken only after a Type item of a
-    // protection or muting kind. Malformed items and unknown keys are skipped.
+    // Reads a region line into the region; the caller holds the region's batch open. Items are
+    // taken in the order they appear, except the ranges, the rain filter, the detection width
+    // and the points, which are taken at the end in the order written. With "preserve" among
+    // the exceptions the id and the kind stay, and so do the ranges. MinRange and MaxRange are
+    // taken only after a Type item of a protection or muting kind. Malformed items, values that are
+    // no number and unknown keys are skipped.
     static void read(RegionObject &region, const QString &content, const QStringList &exceptions);
 
     // Walks the non-empty parts of a text split at a separator, without copying them. An empty
@@ -58,9 +60,14 @@ public:
     // point count. A group of fewer than two non-empty parts leaves its point alone. Otherwise a
     // distance of 0 or more (read as a decimal number and truncated) is set at the point's own
     // angle, a distance of 0 or below clears the vertex flag, and the flag then becomes true
-    // exactly when the first part is "1" and the point's distance is at least 1.
+    // exactly when the first part is "1" and the point's distance is at least 1. Without
+    // positions only the distances are stored; the caller derives the positions afterwards.
     static void readPoints(QStringView list, QVector<RegionPoint> &points,
-                           QStringView pointSeparator, QStringView valueSeparator);
+                           QStringView pointSeparator, QStringView valueSeparator, bool positions = true);
+
+    // A number with or without fraction or exponent, truncated towards zero and held within
+    // the range of int; false when the text is no number.
+    static bool readNumber(QStringView text, int &number);
 
     // A decimal number as QString::toDouble reads it (0 when it does not parse), truncated
     // towards zero and held within the range of int.

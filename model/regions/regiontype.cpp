@@ -45,6 +45,11 @@ QVector<RegionPoint> RegionType::normalize(const QVector<RegionPoint> &points) c
     return points;
 }
 
+bool RegionType::normalizeSetsEveryPoint() const
+{
+    return false;
+}
+
 QVector<RegionPoint> RegionType::addControlPoint(const QVector<RegionPoint> &points, const QPointF &) const
 {
     return points;

@@ -41,6 +41,9 @@ public:
 
     virtual int type() const;
     virtual QVector<RegionPoint> normalize(const QVector<RegionPoint> &points) const;
+    // True when normalize() sets the distance of every point, and so derives every position
+    // afresh: a caller about to normalize need not derive them before.
+    virtual bool normalizeSetsEveryPoint() const;
     virtual QVector<RegionPoint> addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const;
     virtual QVector<RegionPoint> addLine(const QVector<RegionPoint> &points, const QLineF &line) const;
     virtual QVector<RegionPoint> addSquare(const QVector<RegionPoint> &points, QVector<QPointF> corners) const;

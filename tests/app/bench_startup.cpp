@@ -4,9 +4,7 @@
 // the launch arguments it plays the process being measured and prints its peak memory.
 
 #include "app/mainwindow/mainwindow.h"
-#include "app/startup/applicationsetup.h"
-#include "app/startup/splashscreen.h"
-#include "areas/areapreview.h"
+#include "app/startup/applicationstart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +13,6 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstring>
@@ -34,9 +31,11 @@ qint64 peakMemoryKib()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpression line(QStringLiteral("VmHWM:\\s*(\\d+)"));
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    const QByteArray text = status.readAll();
+    const int at = text.indexOf("VmHWM:");
+    if (at < 0)
+        return -1;
+    return text.mid(at + 6, text.indexOf('\n', at) - at - 6).replace("kB", "").trimmed().toLongLong();
 }
 
 // Shows the window, lets the event loop paint it once, prints the peak memory and quits.
@@ -54,14 +53,8 @@ int showAndQuit(QApplication &app, QWidget &window)
 int runApplication(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    qSetMessagePattern(QLatin1String(logMessagePattern));
-    setupApplication();
-    AreaPreview::installAsAreaTablePreview();
-    SplashScreen splash;
-    splash.show();
-    MainWindow window(nullptr, &splash);
-    splash.finish(&window);
-    return showAndQuit(app, window);
+    const std::unique_ptr<MainWindow> window = startApplication();
+    return showAndQuit(app, *window);
 }
 
 int runBareWindow(int argc, char **argv)
@@ -92,9 +85,9 @@ void launch(benchmark::State &state, const char *argument)
             state.SkipWithError("the launched process failed");
             return;
         }
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("peak_kib=(\\d+)")).match(QString::fromLatin1(process.readAllStandardOutput()));
-        peak = qMax(peak, match.hasMatch() ? match.captured(1).toLongLong() : qint64(0));
+        const QByteArray output = process.readAllStandardOutput();
+        const int at = output.indexOf("peak_kib=");
+        peak = qMax(peak, at < 0 ? qint64(0) : output.mid(at + 9).trimmed().toLongLong());
     }
     state.counters["peak_MiB"] = double(peak) / 1024.0;
 }

@@ -6,6 +6,8 @@
 #include "scanneremulator.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTcpServer>
@@ -171,7 +173,9 @@ private slots:
         QSignalSpy errors(m_page, &ConnectionWidget::connexionError);
         bool overlayShown = false;
         connect(m_page->ethernetConnection(), &KConnection::connectionFailed, cancel, [&] {
-            overlayShown = m_page->progressOverlay()->isVisible() && cancel->isVisible();
+            overlayShown = m_page->progressOverlay()->isVisible() && cancel->isVisible()
+                && m_page->progressOverlay()->findChild<QLabel *>("label")->text() == QLatin1String("Connecting to sensor...")
+                && m_page->progressOverlay()->findChild<QProgressBar *>("progress")->maximum() == 0;
             cancel->click();
         });
         m_page->connectDevice(1);

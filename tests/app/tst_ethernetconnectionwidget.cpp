@@ -39,6 +39,8 @@ private slots:
         QTest::newRow("above 255") << "256.1.1.1" << false;
         QTest::newRow("negative") << "1.2.3.-4" << false;
         QTest::newRow("letters") << "a.b.c.d" << false;
+        QTest::newRow("huge part") << "99999999999999999999.1.1.1" << false;
+        QTest::newRow("blank part") << "1. .2.3" << false;
         QTest::newRow("empty") << "" << false;
     }
 

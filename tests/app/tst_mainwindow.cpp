@@ -1,3 +1,4 @@
+#include "app/connection/connectionwidget.h"
 #include "app/connection/ethernetconnectionwidget.h"
 #include "app/connection/serialconnectionwidget.h"
 #include "app/mainwindow/mainwindow.h"
@@ -212,6 +213,11 @@ private slots:
         QVERIFY(!ethernet->findChild<QSpinBox *>("port_spinbox_")->isVisibleTo(ethernet));
         QVERIFY(!serial->findChild<QComboBox *>("baude_combobox_")->isVisibleTo(serial));
         QCOMPARE(serial->maximumWidth(), 270);
+        // The page behind the panels shows nothing and must not cover the menu bar.
+        QVERIFY(!window.connectionPage()->isVisible());
+        QCOMPARE(window.childAt(window.menuBar()->actionGeometry(window.menuBar()->actions().first()).center()
+                                + window.menuBar()->pos()),
+                 static_cast<QWidget *>(window.menuBar()));
     }
 
     void titleNamesTheFile()

@@ -1,8 +1,8 @@
 #include "projectfilefixture.h"
 
-#include "files/fileerrorresponse.h"
-#include "files/isafetyprojectfile.h"
-#include "files/linescrambler.h"
+#include "files/common/fileerrorresponse.h"
+#include "files/project/isafetyprojectfile.h"
+#include "files/common/linescrambler.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 
 #include <cstdint>
@@ -23,6 +24,17 @@ inline void ensureApplication(int *argc, char ***argv)
     static QCoreApplication *application = nullptr;
     if (!application && !QCoreApplication::instance())
         application = new QCoreApplication(*argc, *argv);
+}
+
+// The application object of readers that draw (area pictures, fonts): offscreen.
+inline void ensureGuiApplication(int *argc, char ***argv)
+{
+    static QGuiApplication *application = nullptr;
+    if (!application && !QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = new QGuiApplication(*argc, *argv);
+    }
 }
 
 inline QByteArray bytes(const uint8_t *data, size_t size)

@@ -18,6 +18,8 @@
 #include "model/records/sensingsetting.h"
 #include "model/records/udpcommunicationsetting.h"
 
+#include "model/records/responsetimesetting.h"
+
 #include <QMetaProperty>
 
 #include <functional>
@@ -30,7 +32,7 @@ QStringList recordNames()
     return {"GeneralSetting", "IPAddressSetting", "SensingSetting", "InterlockSetting", "MutingSetting",
         "EDMSetting", "ReferenceMonitorSetting", "AuxiliarySetting", "MasterSlaveSetting", "NanoSegDisplaySetting",
         "LaserOffModeSetting", "UdpCommunicationSetting", "AreaSequenceSetting", "EncoderInputSetting",
-        "EncoderPatternSetting", "AreaSequenceDestination"};
+        "EncoderPatternSetting", "AreaSequenceDestination", "ResponseTimeSetting"};
 }
 
 Record makeRecord(const QString &className)
@@ -38,6 +40,10 @@ Record makeRecord(const QString &className)
     if (className == "EncoderPatternSetting") {
         auto pattern = std::make_shared<EncoderPatternSetting>();
         return {pattern, pattern.get()};
+    }
+    if (className == "ResponseTimeSetting") {
+        auto times = std::make_shared<ResponseTimeSetting>();
+        return {times, times.get()};
     }
     if (className == "AreaSequenceDestination") {
         auto row = std::make_shared<AreaSequenceDestination>();

@@ -1,8 +1,11 @@
-#include "device/link/kcrc16calculator.h"
 #include "device/frames/safetyprotocolformat.h"
+#include "device/link/kcrc16calculator.h"
+#include "device/protocol/protocolmanager.h"
 #include "emulatorframing.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 namespace {
 // A reply stream as a configuration read produces it: short status replies between
@@ -23,34 +26,57 @@ QByteArray replyStream(int regions)
     return stream;
 }
 
-// The stream arrives in pieces of range(1) bytes, as a link delivers it; after each piece
-// every complete frame is cut out and decoded.
+// The stream arrives in pieces of range(1) bytes (0: the whole stream in one piece), as a link
+// delivers it to the receive buffer of a protocol, which cuts out every complete frame; each
+// frame is decoded as the protocol does it.
 void extractAndDecode(benchmark::State &state)
 {
     const QByteArray stream = replyStream(int(state.range(0)));
-    const int piece = int(state.range(1));
+    const int piece = state.range(1) > 0 ? int(state.range(1)) : stream.size();
+    QVector<QByteArray> pieces;
+    for (int at = 0; at < stream.size(); at += piece)
+        pieces.append(stream.mid(at, piece));
+
     KCRC16Calculator crc;
     SafetyProtocolFormat format(&crc);
+    ProtocolManager manager(nullptr);
     qint64 frames = 0;
+    QObject::connect(&manager, &ProtocolManager::onSafetyDataReceived, [&](const QByteArray &content) {
+        const ReceivedEventArgs args = format.decodeFrame(content);
+        benchmark::DoNotOptimize(args.command.constData());
+        ++frames;
+    });
     for (auto _ : state) {
-        QByteArray buffer;
-        for (int at = 0; at < stream.size(); at += piece) {
-            buffer.append(stream.constData() + at, qMin(piece, stream.size() - at));
-            for (;;) {
-                const QByteArray content = format.extractFrame(buffer, true);
-                if (content.isEmpty())
-                    break;
-                const ReceivedEventArgs args = format.decodeFrame(content);
-                benchmark::DoNotOptimize(args.command.constData());
-                ++frames;
-            }
-        }
+        for (const QByteArray &bytes : qAsConst(pieces))
+            manager.ondataReceived(bytes);
     }
+    if (frames != qint64(state.iterations()) * 3 * state.range(0))
+        state.SkipWithError("frames lost");
     state.SetBytesProcessed(qint64(state.iterations()) * stream.size());
     state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
+
+// The floor: one pass over the same bytes looking for every end marker.
+void floorMemchr(benchmark::State &state)
+{
+    const QByteArray stream = replyStream(int(state.range(0)));
+    for (auto _ : state) {
+        const char *p = stream.constData();
+        const char *const end = p + stream.size();
+        qint64 markers = 0;
+        while (const void *found = std::memchr(p, EmulatorFraming::etx, size_t(end - p))) {
+            p = static_cast<const char *>(found) + 1;
+            ++markers;
+        }
+        benchmark::DoNotOptimize(markers);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * stream.size());
+}
 }
 
-BENCHMARK(extractAndDecode)->Args({256, 64})->Args({256, 1460})->Args({256, 65536});
+BENCHMARK(floorMemchr)->Arg(256);
+BENCHMARK(extractAndDecode)->Args({256, 64})->Args({256, 1460})->Args({256, 65536})->Args({256, 0});
+// Linear in the stream's length: 1, 10 and 100 times the bytes, all arriving at once.
+BENCHMARK(extractAndDecode)->Args({26, 0})->Args({2560, 0})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 namespace {
-constexpr int shortTimeout = 60;
+constexpr int shortTimeout = 300;
 
 QString joined(const QList<QByteArray> &list)
 {

@@ -5,6 +5,7 @@
 #include "linktestsupport.h"
 #include "scanneremulator.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -47,6 +48,8 @@ private slots:
     void framesFromRealLinks_data();
     void framesFromRealLinks();
     void attachingEmptiesTheBuffer();
+    void anyPiecesCutAsOneStream_data();
+    void anyPiecesCutAsOneStream();
 };
 
 void TestProtocolManager::cutting_data()
@@ -224,6 +227,68 @@ void TestProtocolManager::attachingEmptiesTheBuffer()
     QVERIFY(linkBytes.wait(5000));
     QCOMPARE(safety.count(), 1);
     QCOMPARE(manager.bufferedSize(), 0);
+}
+
+
+// A long stream of frames of both sets mixed with line noise, stray end markers and broken
+// frames, cut the same however the link splits it: every frame as the scanner's own cutter finds
+// it in the whole stream at once, in order, and the same bytes left over.
+void TestProtocolManager::anyPiecesCutAsOneStream_data()
+{
+    QTest::addColumn<int>("piece");
+    for (int piece : {1, 2, 3, 7, 64, 1460, 65536, 0})
+        QTest::addRow("pieces of %d", piece) << piece;
+}
+
+void TestProtocolManager::anyPiecesCutAsOneStream()
+{
+    QFETCH(int, piece);
+
+    QRandomGenerator random(4711);
+    QByteArray stream;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray text;
+        for (int n = int(random.bounded(40)); n > 0; --n)
+            text += char('0' + random.bounded(43)); // digits, punctuation, upper case
+        switch (random.bounded(6)) {
+        case 0:
+            stream += EmulatorFraming::sharpFrame("IN" + text);
+            break;
+        case 1:
+            stream += text; // noise
+            break;
+        case 2:
+            stream += text + (random.bounded(2) ? char(etx) : '\n'); // an end without its start
+            break;
+        case 3:
+            stream += QByteArray(1, random.bounded(2) ? stx : '#') + text; // a frame broken off
+            break;
+        default:
+            stream += EmulatorFraming::stxFrame("NM" + text);
+            break;
+        }
+    }
+    stream += QByteArray(1, stx) + "0010NM"; // a frame still arriving
+
+    QByteArray whole = stream;
+    QStringList expected;
+    for (const EmulatorFraming::Cut &cut : EmulatorFraming::cutFrames(whole))
+        expected << QString(QLatin1Char(cut.kind == EmulatorFraming::Kind::StxEtx ? 'S' : '#')) + QLatin1Char(':')
+                        + QString::fromLatin1(cut.content);
+    QVERIFY(expected.size() > 200);
+
+    ProtocolManager manager(nullptr);
+    QSignalSpy safety(&manager, &ProtocolManager::onSafetyDataReceived);
+    QSignalSpy sharp(&manager, &ProtocolManager::onSharpDataReceived);
+    QList<char> order;
+    connect(&manager, &ProtocolManager::onSafetyDataReceived, this, [&order] { order << 'S'; });
+    connect(&manager, &ProtocolManager::onSharpDataReceived, this, [&order] { order << '#'; });
+    const int size = piece > 0 ? piece : stream.size();
+    for (int at = 0; at < stream.size(); at += size)
+        manager.ondataReceived(stream.mid(at, size));
+
+    QCOMPARE(cuts(safety, sharp, order), expected);
+    QCOMPARE(manager.bufferedSize(), whole.size());
 }
 
 QTEST_GUILESS_MAIN(TestProtocolManager)

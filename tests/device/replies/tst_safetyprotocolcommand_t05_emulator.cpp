@@ -5,13 +5,11 @@
 #include "device/replies/safetyprotocolcommand_t05_v02.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_4_x.h"
-#include "linktestsupport.h"
 #include "model/records/safetysensorsettings.h"
 #include "protocoltestsupport.h"
 #include "replyrecorder.h"
 #include "scanneremulator.h"
 
-#include <QHash>
 #include <QtTest>
 
 #include <memory>
@@ -73,25 +71,6 @@ std::unique_ptr<SafetyProtocolCommand_t05> decoderOf(int versionType)
     return std::make_unique<SafetyProtocolCommand_t05_Ver2_4_X>();
 }
 
-QByteArray steps(int count)
-{
-    QByteArray table;
-    for (int step = 0; step < count; ++step)
-        table += QByteArray::number(500 + step % 4000, 16).toUpper().rightJustified(4, '0');
-    return table;
-}
-
-// The scanner's answer to an area read, from the reply layout: the request's addressing
-// characters echoed (region, area, on firmware 2.4 the resolution digit), status "00", the
-// step table of the resolution.
-QByteArray areaReply(const QByteArray &request)
-{
-    const QByteArray address = request.mid(2);
-    int count = 1081;
-    if (address.size() == 4)
-        count = address.at(3) == '1' ? 541 : address.at(3) == '2' ? 271 : 1081;
-    return request.left(2) + address + "00" + steps(count);
-}
 }
 
 class TestT05DecoderAgainstEmulator : public QObject
@@ -121,50 +100,38 @@ void TestT05DecoderAgainstEmulator::everyReplyAccepted()
     QVERIFY(generator);
     SafetyData::SafetySensorSettings settings;
 
-    // Requests as the landed generator builds them, and the scanner's replies.
-    QList<QByteArray> requests;
-    QHash<QByteArray, QByteArray> replies;
-    auto add = [&](const QByteArray &request, const QByteArray &reply) {
-        QVERIFY2(!request.isEmpty(), "the generator refused a request");
-        requests << request;
-        replies.insert(request, reply);
-    };
-    add(SafetyProtocolCommand::settingModeCommand(QStringLiteral("12345678")), "SM1234567800");
-    for (Block block : blocksOf(versionType)) {
-        const QByteArray request = generator->readSettingCommand(block);
-        // The block as a successful read reply: the generator's own form of it.
-        add(request, generator->writeSettingCommand(block, &settings, Generator::AreaList(), true));
-    }
+    // The requests of a configuration read and write, as the landed generator builds them,
+    // in setting mode; the write is discarded at the end.
+    QList<QByteArray> requests{SafetyProtocolCommand::settingModeCommand(QStringLiteral("00000000"))};
+    for (Block block : blocksOf(versionType))
+        requests << generator->readSettingCommand(block);
     for (int factor : {1, 2, 4}) {
-        for (RegionType::RegionTypeEnum kind : {RegionType::ProtectionRegion, RegionType::WarningRegion, RegionType::MutingRegion}) {
-            const QByteArray request = generator->readAreaCommand(kind == RegionType::WarningRegion ? 1 : 0, 1, kind, factor);
-            if (!replies.contains(request))
-                add(request, areaReply(request));
+        for (RegionType::RegionTypeEnum kind :
+             {RegionType::ProtectionRegion, RegionType::WarningRegion, RegionType::MutingRegion}) {
+            const QByteArray request =
+                generator->readAreaCommand(kind == RegionType::WarningRegion ? 1 : 0, 1, kind, factor);
+            if (!requests.contains(request))
+                requests << request;
         }
     }
-    for (Generator::ReferenceAreaType reference : {Generator::Center, Generator::Min, Generator::Max}) {
-        const QByteArray request = generator->readReferenceAreaCommand(reference);
-        add(request, request + "00" + steps(1081));
-    }
-    const QByteArray errorLog = generator->readErrorLogCommand();
-    add(errorLog, errorLog + "00" + steps(errorLog.endsWith("02") ? 256 : 128));
+    for (Generator::ReferenceAreaType reference : {Generator::Center, Generator::Min, Generator::Max})
+        requests << generator->readReferenceAreaCommand(reference);
     Generator::DetectionLogType logType = Generator::DetectionLog;
-    const QByteArray detectionLog = generator->readDetectionLogCommand(logType);
-    add(detectionLog, detectionLog + "00" + steps(480));
-    add(generator->clearDetectionLogCommand(), generator->clearDetectionLogCommand() + "00");
-    add(generator->errorClearCommand(), generator->errorClearCommand() + "00");
-    add(SafetyProtocolCommand::sensorDataCommand(), "AR0000" + QByteArray(4363, '0'));
-    add(generator->normalModeCommand(), generator->normalModeCommand() + "00");
+    requests << generator->readErrorLogCommand() << generator->readDetectionLogCommand(logType)
+             << SafetyProtocolCommand::sensorDataCommand() << generator->clearDetectionLogCommand()
+             << generator->errorClearCommand() << generator->flashStartCommand();
+    for (Block block : blocksOf(versionType))
+        requests << generator->writeSettingCommand(block, &settings, Generator::AreaList(), false);
+    requests << generator->flashEndCommand(SafetyProtocolCommand::Discard) << generator->normalModeCommand();
+    for (const QByteArray &request : qAsConst(requests))
+        QVERIFY2(!request.isEmpty(), qPrintable(generator->buildError()));
 
-    std::unique_ptr<ScannerEmulator> emulator = startEmulator();
-    QVERIFY(emulator);
-    for (const QByteArray &request : qAsConst(requests)) {
-        emulator->setHandler(request.left(2), [&replies](const QByteArray &payload) {
-            return QList<QByteArray>{replies.value(payload)};
-        });
-    }
+    // The emulator is a scanner of that generation, written from the reply layouts on its own.
+    ScannerEmulator emulator;
+    QVERIFY(emulator.start());
+    QVERIFY(emulator.emulateScanner(EmulatorModel::RV, versionType));
     KEthernetConnection link;
-    QVERIFY(link.open(QStringLiteral("127.0.0.1"), emulator->tcpPort()));
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
     StxTestProtocol engine;
     engine.setReplyTimeoutForTests(2000);
     std::unique_ptr<SafetyProtocolCommand_t05> decoder = decoderOf(versionType);
@@ -179,12 +146,13 @@ void TestT05DecoderAgainstEmulator::everyReplyAccepted()
     QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, 20000);
 
     // One reply each, every one accepted the first time.
-    QCOMPARE(emulator->requests(), requests);
     const QString lines = recorder.lines.join(QLatin1Char('\n'));
     QVERIFY2(events.warnings().isEmpty(), qPrintable(events.warnings().join('\n') + '\n' + lines));
     QVERIFY2(!lines.contains(QLatin1String("errorDetected(")) && !lines.contains(QLatin1String("error(")),
              qPrintable(lines));
+    QCOMPARE(emulator.requests(), requests);
     QCOMPARE(recorder.lines.size(), requests.size());
+    QVERIFY(recorder.lines.first().startsWith(QLatin1String("settingModeCommandDone(")));
 }
 
 QTEST_GUILESS_MAIN(TestT05DecoderAgainstEmulator)

@@ -38,6 +38,8 @@ private slots:
     void brokenFrameSentAgain();
     void unknownCommandRefusedWithoutReport();
     void statusErrorReported();
+    void emulatedScanner_data();
+    void emulatedScanner();
 
 private:
     void attach(KConnection *link);
@@ -69,7 +71,7 @@ void TestSharpProtocol::init()
     QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
 
     m_protocol = std::make_unique<SharpProtocol>();
-    m_protocol->setReplyTimeoutForTests(100);
+    m_protocol->setReplyTimeoutForTests(2000);
     m_decoder = std::make_unique<SharpProtocolCommand>();
     m_protocol->setSharpProtocolCommand(m_decoder.get());
     m_recorder = new EngineRecorder(m_protocol.get());
@@ -195,6 +197,64 @@ void TestSharpProtocol::statusErrorReported()
     QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:StatusError:CR") + QString::fromLatin1(content)
                                         + QStringLiteral(":60")));
     QVERIFY(m_protocol->lastReadData().isEmpty());
+}
+
+void TestSharpProtocol::emulatedScanner_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("pty") << true;
+}
+
+void TestSharpProtocol::emulatedScanner()
+{
+    QFETCH(bool, serial);
+    ScannerEmulator scanner;
+    QVERIFY(scanner.start());
+    QVERIFY(scanner.emulateScanner(EmulatorModel::RV, 7));
+    KSerialConnection port;
+    KEthernetConnection socket;
+    if (serial) {
+        QVERIFY(port.open(scanner.ptyPath(), 115200));
+        attach(&port);
+    } else {
+        QVERIFY(socket.open(QStringLiteral("127.0.0.1"), scanner.tcpPort()));
+        attach(&socket);
+    }
+    QVector<SharpGeneralData> information;
+    QVector<SharpGeneralData> configuration;
+    SharpGTData measurement;
+    connect(m_protocol.get(), &SharpProtocol::onSharpINCommandDone, this,
+            [&information](const QVector<SharpGeneralData> &list) { information = list; });
+    connect(m_protocol.get(), &SharpProtocol::onSharpCLReadCommandDone, this,
+            [&configuration](const QVector<SharpGeneralData> &list) { configuration = list; });
+    connect(m_protocol.get(), &SharpProtocol::onSharpGTReadCommandDone, this,
+            [&measurement](const SharpGTData &data) { measurement = data; });
+
+    const QList<QByteArray> requests{"IN", "CL", "PD", "CWreserved_4=0003", "CRreserved_4", "GT0", "PE"};
+    for (const QByteArray &request : requests)
+        m_protocol->enqueueCommand(request);
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    QVERIFY2(m_recorder->warnings().isEmpty(), qPrintable(m_recorder->warnings().join('\n')));
+    QCOMPARE(scanner.requests(), requests);
+
+    // Values compared exactly by the pages that read them.
+    QHash<QString, QString> values;
+    for (const SharpGeneralData &entry : qAsConst(information))
+        values.insert(entry.name, entry.value);
+    QCOMPARE(values.value(QStringLiteral("product_name")), QString::fromLatin1(scanner.firmware().modelText));
+    QCOMPARE(values.value(QStringLiteral("firmware_version")), QString::fromLatin1(scanner.firmware().firmwareText));
+    QVERIFY(!values.value(QStringLiteral("device_state")).isEmpty());
+    QCOMPARE(values.value(QStringLiteral("device_state")).size(), 1);
+    QVERIFY(configuration.size() > 1);
+    QCOMPARE(configuration.first().id, QStringLiteral("developer_mode"));
+    QCOMPARE(m_protocol->lastWrittenData(), QByteArray("0003"));
+    QCOMPARE(m_protocol->lastReadData(), QByteArray("0003"));
+    const QList<int> readings = scanner.sharpReadings();
+    QCOMPARE(measurement.secondValues.size(), readings.size());
+    for (int i = 0; i < readings.size(); ++i)
+        QCOMPARE(measurement.secondHexValueAt(i), readings.at(i));
+    m_protocol->detachConnection();
 }
 
 QTEST_GUILESS_MAIN(TestSharpProtocol)

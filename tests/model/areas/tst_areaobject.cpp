@@ -37,6 +37,8 @@ private slots:
     void scanSkipCountIsOneRecordedChange();
     void fanOutReachesTheRegionsOfTheKind();
     void assignmentCopiesLayoutRegionsAndHistory();
+    void copyOutlivingItsFactoryCreatesNoRegions();
+    void enablingAllRegionsIsOneRecordedChange();
     void aggregateQueries();
 
 private:
@@ -338,6 +340,36 @@ void TestAreaObject::fanOutReachesTheRegionsOfTheKind()
     QCOMPARE(area->regionAt(0)->color(), before);
     area->setRegionColor(2, Qt::blue);
     QCOMPARE(area->regionAt(2)->color(), QColor(Qt::blue));
+}
+
+void TestAreaObject::copyOutlivingItsFactoryCreatesNoRegions()
+{
+    auto factory = std::make_unique<KRM_RV_RegionFactory>();
+    const auto source = makeArea(factory.get(), 3, 2);
+    AreaObject copy(nullptr, factory.get());
+    copy = *source;
+    QCOMPARE(copy.regionFactory(), factory.get());
+
+    factory.reset();
+    QCOMPARE(copy.regionFactory(), nullptr);
+    QVERIFY(!copy.addRegion(RegionType::WarningRegion));
+    copy.setRegionsCount(RegionType::WarningRegion, 3);
+    QCOMPARE(layout(copy), layout(*source));
+}
+
+void TestAreaObject::enablingAllRegionsIsOneRecordedChange()
+{
+    const auto area = makeArea(&m_rv, 3, 3);
+    area->resetHistory();
+    const QString before = area->content();
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
+
+    area->setRegionsEnabled(false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(area->content() != before);
+    QVERIFY(area->canUndo());
+    area->undo();
+    QCOMPARE(area->content(), before);
 }
 
 void TestAreaObject::assignmentCopiesLayoutRegionsAndHistory()

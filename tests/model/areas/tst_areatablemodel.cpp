@@ -74,6 +74,8 @@ private slots:
     void dragDataFormat();
     void dropRestoresRemoteCopiesByPosition_data();
     void dropRestoresRemoteCopiesByPosition();
+    void refusedDropsChangeNothing_data();
+    void refusedDropsChangeNothing();
     void broadcastsComparedStoredAndGivenToNewRows();
     void updateRegionFactoryKeepsFirstRow();
     void referenceAreaAndEnabledRange();
@@ -629,7 +631,11 @@ void TestAreaTableModel::dropRestoresRemoteCopiesByPosition()
     if (removeBeforeRestore) {
         QVERIFY(table.removeRows(sourceNow, 1));
     } else {
-        QTest::qWait(20);
+        // The restore comes due (the zero-delay turn) before the view removes the row; with a
+        // long grace it waits for that removal.
+        table.setDropRemovalGrace(60000);
+        QCoreApplication::processEvents();
+        QVERIFY(table.remoteContent() != remoteBefore);
         QVERIFY(table.removeRows(sourceNow, 1));
     }
     QTRY_COMPARE(table.remoteContent(), remoteBefore);
@@ -637,6 +643,50 @@ void TestAreaTableModel::dropRestoresRemoteCopiesByPosition()
     QCOMPARE(comments(table), localOrder);
     for (int i = 0; i < table.rowCount(); ++i)
         QCOMPARE(areaItem(table.localAreaContent(i), QStringLiteral("Area")), QString::number(i));
+}
+
+void TestAreaTableModel::refusedDropsChangeNothing_data()
+{
+    QTest::addColumn<int>("copies");      // of the dragged area's string
+    QTest::addColumn<QString>("extra");   // a further string, when not empty
+    QTest::addColumn<int>("dropRow");
+
+    QTest::newRow("past the end") << 1 << QString() << 6;
+    QTest::newRow("far past the end") << 1 << QString() << 1000;
+    QTest::newRow("more areas than a scanner numbers") << AbstractAreaTableModel::MaxDroppedAreas + 1 << QString() << 2;
+    QTest::newRow("a malformed area among good ones") << 2 << QStringLiteral("Area=1|") << 2;
+    QTest::newRow("nothing but a malformed area") << 0 << QStringLiteral("x\n\ny\n\nz") << 2;
+    QTest::newRow("no area at all") << 0 << QString() << 2;
+}
+
+void TestAreaTableModel::refusedDropsChangeNothing()
+{
+    QFETCH(int, copies);
+    QFETCH(QString, extra);
+    QFETCH(int, dropRow);
+
+    AreaTableModel table;
+    setUp(table, 5);
+    nameRows(table);
+    const QString local = table.localContent();
+    const QString remote = table.remoteContent();
+    const QStringList dragged = draggedTexts(QScopedPointer<QMimeData>(table.mimeData({table.index(2, 0)})).data());
+
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    for (int i = 0; i < copies; ++i)
+        stream << dragged.first();
+    if (!extra.isEmpty())
+        stream << extra;
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(AbstractAreaTableModel::MimeType), payload);
+
+    QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
+    QVERIFY(!table.dropMimeData(&mime, Qt::MoveAction, dropRow, 0, QModelIndex()));
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.localContent(), local);
+    QCOMPARE(table.remoteContent(), remote);
 }
 
 void TestAreaTableModel::broadcastsComparedStoredAndGivenToNewRows()

@@ -29,6 +29,9 @@ private slots:
     void emptyCommentItemMarksRegionsChanged();
     void readingAnnouncesOnceAfterTheModelRefresh();
     void malformedItemsAreSkipped();
+    void regionCountsAreClamped_data();
+    void regionCountsAreClamped();
+    void lineOfAnotherKindIsSkipped();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -185,6 +188,50 @@ void TestAreaTextForm::malformedItemsAreSkipped()
     QCOMPARE(area->content(), before);
     area->setContent(QString());
     QCOMPARE(area->content(), before);
+}
+
+void TestAreaTextForm::regionCountsAreClamped_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("protections");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("ten thousand protections") << "ProtectionCount=10001" << AreaObject::MaxRegionsOfKind << 2;
+    QTest::newRow("ten thousand warnings") << "WarningCount=10001" << 1 << AreaObject::MaxRegionsOfKind;
+    QTest::newRow("negative counts") << "ProtectionCount=-5|WarningCount=-1" << 0 << 0;
+    QTest::newRow("counts beyond any int") << "ProtectionCount=99999999999|WarningCount=3"
+                                           << AreaObject::MaxRegionsOfKind << 3;
+}
+
+void TestAreaTextForm::regionCountsAreClamped()
+{
+    QFETCH(QString, items);
+    QFETCH(int, protections);
+    QFETCH(int, warnings);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|Muting=1|") + items + QStringLiteral("|\n"));
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), protections);
+    QCOMPARE(area->regionCount(RegionType::WarningRegion), warnings);
+    QVERIFY(area->size() <= 3 * AreaObject::MaxRegionsOfKind);
+}
+
+void TestAreaTextForm::lineOfAnotherKindIsSkipped()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
+    const QString warningLine = area->regionAt(1)->content();
+    const QString secondWarningLine = area->regionAt(2)->content();
+    QString protectionLine = area->regionAt(0)->content();
+    protectionLine.replace(QStringLiteral(":Tolerance=100:"), QStringLiteral(":Tolerance=250:"));
+    QVERIFY(protectionLine.contains(QStringLiteral(":Tolerance=250:")));
+
+    // The protection line stands where the warning region is: that region stays a warning.
+    area->setContent(firstLine(*area) + QStringLiteral("\n") + protectionLine + QStringLiteral("\n") + protectionLine
+                     + QStringLiteral("\n") + secondWarningLine);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
+    QCOMPARE(area->regionObjectAt(0)->tolerance(), 250);
+    QCOMPARE(area->regionAt(1)->content(), warningLine);
 }
 
 QTEST_MAIN(TestAreaTextForm)

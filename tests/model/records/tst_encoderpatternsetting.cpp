@@ -4,6 +4,13 @@
 
 #include <QtTest>
 
+#include <functional>
+
+using PatternResize = std::function<void(EncoderPatternSetting &, int)>;
+using PatternSize = std::function<int(const EncoderPatternSetting &)>;
+Q_DECLARE_METATYPE(PatternResize)
+Q_DECLARE_METATYPE(PatternSize)
+
 class TestEncoderPatternSetting : public QObject
 {
     Q_OBJECT
@@ -17,6 +24,8 @@ private slots:
     void resizing();
     void divisorCountsShareOneSignal();
     void gridResizing();
+    void sizesBeyondWhatTheScannerHoldsAreRefused_data();
+    void sizesBeyondWhatTheScannerHoldsAreRefused();
     void selectAreasFromListCopiesAreasOnly();
     void equalityAndCopies();
 };
@@ -219,6 +228,47 @@ void TestEncoderPatternSetting::gridResizing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("negative"));
     pattern.setAreaArgsColumnSize4Input(-2);
     QCOMPARE(pattern.selectAreas4InputList(), QVector<QVector<EncoderSpeedArgs>>());
+}
+
+void TestEncoderPatternSetting::sizesBeyondWhatTheScannerHoldsAreRefused_data()
+{
+    QTest::addColumn<PatternResize>("resize");
+    QTest::addColumn<PatternSize>("size");
+
+    using Pattern = EncoderPatternSetting;
+    QTest::newRow("speeds") << PatternResize([](Pattern &p, int n) { p.setSpeedArgsSize(n); })
+                            << PatternSize([](const Pattern &p) { return p.speeds().size(); });
+    QTest::newRow("four-input speeds")
+        << PatternResize([](Pattern &p, int n) { p.setSpeedArgsSize4Input(n); })
+        << PatternSize([](const Pattern &p) { return p.speeds4Input().size(); });
+    QTest::newRow("angular speeds")
+        << PatternResize([](Pattern &p, int n) { p.setAngularSpeedArgsSize4Input(n); })
+        << PatternSize([](const Pattern &p) { return p.angularSpeeds4Input().size(); });
+    QTest::newRow("low speed column")
+        << PatternResize([](Pattern &p, int n) { p.setLowSpeeds(QVector<qint32>(qMin(n, Pattern::MaxRanges + 1), 5).toList()); })
+        << PatternSize([](const Pattern &p) { return p.speeds().size(); });
+    QTest::newRow("grid columns")
+        << PatternResize([](Pattern &p, int n) { p.setAreaArgsColumnSize4Input(n); })
+        << PatternSize([](const Pattern &p) { return p.selectAreas4InputList().size(); });
+    QTest::newRow("grid rows")
+        << PatternResize([](Pattern &p, int n) { p.setAreaArgsRowSize4Input(n); })
+        << PatternSize([](const Pattern &p) { return p.selectAreas4InputList().value(0).size(); });
+}
+
+void TestEncoderPatternSetting::sizesBeyondWhatTheScannerHoldsAreRefused()
+{
+    QFETCH(PatternResize, resize);
+    QFETCH(PatternSize, size);
+
+    EncoderPatternSetting pattern;
+    resize(pattern, EncoderPatternSetting::MaxRanges);
+    QCOMPARE(size(pattern), EncoderPatternSetting::MaxRanges);
+    resize(pattern, 2);
+    for (const int huge : {EncoderPatternSetting::MaxRanges + 1, 1 << 30}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("above"));
+        resize(pattern, huge);
+        QCOMPARE(size(pattern), 2);
+    }
 }
 
 void TestEncoderPatternSetting::selectAreasFromListCopiesAreasOnly()

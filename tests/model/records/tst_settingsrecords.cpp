@@ -121,6 +121,8 @@ void TestSettingsRecords::defaults_data()
         {"GeneralSetting", "configurationID", QString()},
         {"GeneralSetting", "configurationIDNotFull", QString()},
         {"GeneralSetting", "slaveAddress", 1},
+        {"ResponseTimeSetting", "singleResponseTime", 0},
+        {"ResponseTimeSetting", "dualResponseTime", 0},
         {"IPAddressSetting", "ipAddress", "192.168.0.10"},
         {"IPAddressSetting", "subnetMask", "255.255.255.0"},
         {"IPAddressSetting", "defaultGateway", "192.168.0.254"},

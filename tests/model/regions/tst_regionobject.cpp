@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // A region outline: the given distance on the steps from first to last, vertices at both ends.
@@ -46,6 +48,9 @@ private slots:
     void coarsenByFour();
     void refine_data();
     void refine();
+    void refinedPointsStayBetweenTheirNeighbours_data();
+    void refinedPointsStayBetweenTheirNeighbours();
+    void refusedGridKeepsStepsAndResolution();
     void setResolutionRebuildsGrid();
     void unusableStepGeometryIsIgnored();
     void applyMaxRangeClamps();
@@ -148,6 +153,10 @@ void TestRegionObject::refine_data()
     // Factor 4: quarter points.
     QTest::newRow("by 4, rising") << 360.0 << 1000 << 1010 << QVector<int>{1003, 1006, 1009};
     QTest::newRow("by 4, falling") << 360.0 << 1010 << 1000 << QVector<int>{1008, 1006, 1004};
+    // Other factors interpolate: difference x k / factor, rounded down.
+    QTest::newRow("by 3, rising") << 480.0 << 1000 << 1009 << QVector<int>{1003, 1006};
+    QTest::newRow("by 3, falling") << 480.0 << 1009 << 1000 << QVector<int>{1006, 1003};
+    QTest::newRow("by 8, rising") << 180.0 << 1000 << 1016 << QVector<int>{1002, 1004, 1006, 1008, 1010, 1012, 1014};
 }
 
 void TestRegionObject::refine()
@@ -186,6 +195,60 @@ void TestRegionObject::refine()
     QVERIFY(region.refineSteps(0, region.points()).isEmpty());
     QVERIFY(region.refineSteps(2147483647, region.points().mid(0, 2)).isEmpty());
     QCOMPARE(region.refineSteps(2, region.points().mid(0, 2)).size(), 3);
+}
+
+void TestRegionObject::refinedPointsStayBetweenTheirNeighbours_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    const int top = std::numeric_limits<int>::max();
+    QTest::newRow("by 4 up to the largest distance") << 4 << top - 1 << top;
+    QTest::newRow("by 2 up to the largest distance") << 2 << top - 1 << top;
+    QTest::newRow("by 8 over the whole range") << 8 << 0 << top;
+    QTest::newRow("by 8 down the whole range") << 8 << top << 0;
+    QTest::newRow("by 3 by one") << 3 << 7 << 8;
+    QTest::newRow("by 4 by one") << 4 << 8 << 7;
+}
+
+void TestRegionObject::refinedPointsStayBetweenTheirNeighbours()
+{
+    QFETCH(int, factor);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    RegionObject region;
+    const QVector<RegionPoint> refined = region.refineSteps(factor, {RegionPoint(true, from, 1.0), RegionPoint(false, to, 0.0)});
+    QCOMPARE(refined.size(), factor + 1);
+    QCOMPARE(refined.first().distance, from);
+    QCOMPARE(refined.last().distance, to);
+    int previous = from;
+    for (int k = 1; k < factor; ++k) {
+        const int distance = refined.at(k).distance;
+        QVERIFY2(distance >= qMin(from, to) && distance <= qMax(from, to), qPrintable(QString::number(distance)));
+        // Monotonic from one neighbour to the other.
+        QVERIFY(from <= to ? distance >= previous : distance <= previous);
+        previous = distance;
+    }
+}
+
+void TestRegionObject::refusedGridKeepsStepsAndResolution()
+{
+    RegionObject region;
+    const QString before = region.content();
+    QSignalSpy steps(&region, &RegionObject::onTotalStepsChanged);
+    QSignalSpy resolution(&region, &RegionObject::resolutionChanged);
+
+    // Grids of more intervals than any scanner has are refused whole.
+    region.setTotalSteps(2147483647);
+    region.setTotalSteps(1e9);
+    region.setResolution(1.7e-7);
+    QCOMPARE(region.totalSteps(), 1440.0);
+    QCOMPARE(region.resolution(), 0.25);
+    QCOMPARE(region.pointCount(), 1081);
+    QCOMPARE(region.content(), before);
+    QCOMPARE(steps.count(), 0);
+    QCOMPARE(resolution.count(), 0);
 }
 
 void TestRegionObject::setResolutionRebuildsGrid()

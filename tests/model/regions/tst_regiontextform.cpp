@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -62,10 +63,14 @@ private slots:
     void rangesFollowOnlyAnEarlierProtectionOrMutingType();
     void malformedItemsAreSkipped();
     void minDetectionWidthSetsProtectionRange();
+    void itemOrderDoesNotChangeTheResult_data();
+    void itemOrderDoesNotChangeTheResult();
     void emptyTextAnnouncesOnce();
     void otherFieldSeparator();
     void partScanner_data();
     void partScanner();
+    void readLineDerivesEveryPosition_data();
+    void readLineDerivesEveryPosition();
 };
 
 void TestRegionTextForm::writtenForm()
@@ -272,10 +277,13 @@ void TestRegionTextForm::groupCountFollowsStepGeometry()
     QCOMPARE(target->resolution(), 0.5);
     QCOMPARE(target->points(), source->points());
 
-    // A value that is not an integer reads as 0, which the setter ignores.
-    target->setContent(QStringLiteral("TotalSteps=1440.5"));
+    // A value that is no number leaves the field alone; one with an exponent is read whole.
+    target->setContent(QStringLiteral("TotalSteps=abc:StepsFactor=x2"));
     QCOMPARE(target->totalSteps(), 720.0);
     QCOMPARE(target->pointCount(), 541);
+    target->setContent(QStringLiteral("TotalSteps=1.44e+03"));
+    QCOMPARE(target->totalSteps(), 1440.0);
+    QCOMPARE(target->pointCount(), 1081);
 }
 
 void TestRegionTextForm::rangesFollowOnlyAnEarlierProtectionOrMutingType_data()
@@ -285,13 +293,16 @@ void TestRegionTextForm::rangesFollowOnlyAnEarlierProtectionOrMutingType_data()
     QTest::addColumn<double>("minRange");
     QTest::addColumn<double>("maxRange");
 
-    QTest::newRow("protection type first") << 4 << "Type=3:MinRange=200:MaxRange=4000" << 200.0 << 4000.0;
+    // A protection region's maximum range is its detection width's (width 0: 2100).
+    QTest::newRow("protection type first") << 4 << "Type=3:MinRange=200:MaxRange=4000" << 200.0 << 2100.0;
     QTest::newRow("muting type first") << 3 << "Type=19:MinRange=300:MaxRange=3500" << 300.0 << 3500.0;
     QTest::newRow("type after the ranges") << 3 << "MinRange=200:MaxRange=4000:Type=3" << 10.0 << 5000.0;
     QTest::newRow("no type item") << 3 << "MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
     QTest::newRow("warning type") << 3 << "Type=4:MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
     QTest::newRow("reference type") << 3 << "Type=2:MinRange=200:MaxRange=4000" << 10.0 << 5000.0;
-    QTest::newRow("ranges read as integers") << 3 << "Type=3:MinRange=200.7:MaxRange=4000" << 0.0 << 4000.0;
+    QTest::newRow("ranges truncated towards zero") << 3 << "Type=19:MinRange=200.7:MaxRange=4000.5" << 200.0 << 4000.0;
+    QTest::newRow("range in exponent form") << 19 << "Type=19:MaxRange=1.23457e+06" << 10.0 << 1234570.0;
+    QTest::newRow("range that is no number") << 3 << "Type=3:MinRange=junk:MaxRange=4k" << 10.0 << 5000.0;
 }
 
 void TestRegionTextForm::rangesFollowOnlyAnEarlierProtectionOrMutingType()
@@ -336,6 +347,42 @@ void TestRegionTextForm::minDetectionWidthSetsProtectionRange()
 
     region->setContent(QStringLiteral("Type=3:MaxRange=5300:RainFilter=0:MinDetectionWidth=2"));
     QCOMPARE(region->maxRange(), 5300.0);
+}
+
+void TestRegionTextForm::itemOrderDoesNotChangeTheResult_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("items");
+
+    // The detection width sets a protection region's range from its table: wherever the
+    // MaxRange item stands, the table value holds.
+    QTest::newRow("range and detection width") << int(RegionType::ProtectionRegion)
+                                               << QStringList{"MaxRange=4000", "RainFilter=1", "MinDetectionWidth=2"};
+    // The range applies to the points read in the same line, before or after it.
+    QTest::newRow("range and points") << int(RegionType::MutingRegion)
+                                      << QStringList{"MaxRange=1000", "Points=|1,3000|0,3000|1,500"};
+}
+
+void TestRegionTextForm::itemOrderDoesNotChangeTheResult()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, items);
+    const QString type = QStringLiteral("Type=%1").arg(kind);
+
+    auto inOrder = makeRegion(static_cast<RegionType::RegionTypeEnum>(kind), 0);
+    inOrder->setContent((QStringList{type} + items).join(QLatin1Char(':')));
+    QStringList reversed = items;
+    std::reverse(reversed.begin(), reversed.end());
+    auto backwards = makeRegion(static_cast<RegionType::RegionTypeEnum>(kind), 0);
+    backwards->setContent((QStringList{type} + reversed).join(QLatin1Char(':')));
+
+    QCOMPARE(backwards->content(), inOrder->content());
+    QCOMPARE(backwards->maxRange(), inOrder->maxRange());
+    if (kind == RegionType::MutingRegion) {
+        QCOMPARE(inOrder->maxRange(), 1000.0);
+        for (const RegionPoint &point : inOrder->points())
+            QVERIFY2(point.distance <= 1000, qPrintable(QString::number(point.distance)));
+    }
 }
 
 void TestRegionTextForm::emptyTextAnnouncesOnce()
@@ -397,6 +444,57 @@ void TestRegionTextForm::partScanner()
     while (scanner.next(part))
         found.append(part.toString());
     QCOMPARE(found, parts);
+}
+
+// Positions are derived once while a line is read, by the reader or by the kind's normalize();
+// for every kind, a muting region with and without its master among them, each point of the
+// read region sits where its distance and angle put it.
+void TestRegionTextForm::readLineDerivesEveryPosition_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withMaster");
+
+    QTest::newRow("protection") << int(RegionType::ProtectionRegion) << false;
+    QTest::newRow("warning") << int(RegionType::WarningRegion) << false;
+    QTest::newRow("reference") << int(RegionType::ReferenceRegion) << false;
+    QTest::newRow("muting without master") << int(RegionType::MutingRegion) << false;
+    QTest::newRow("muting with master") << int(RegionType::MutingRegion) << true;
+    QTest::newRow("no kind") << -1 << false;
+}
+
+void TestRegionTextForm::readLineDerivesEveryPosition()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withMaster);
+
+    auto source = makeRegion(RegionType::ProtectionRegion, 0);
+    source->setPoints(outline(source->points()));
+    // The line names no kind, so that the target keeps its own.
+    QString line = source->content();
+    line.remove(QRegularExpression(QStringLiteral("^Type=[0-9]+:")));
+
+    auto target = makeRegion(RegionType::RegionTypeEnum(kind), 0);
+    auto master = makeRegion(RegionType::ProtectionRegion, 0);
+    if (withMaster) {
+        master->setPoints(outline(master->points()));
+        target->setMasterRegion(QSharedPointer<AbstractRegionObject>(master.release()));
+    }
+    // Points far out first, so that a position left from before would show.
+    QVector<RegionPoint> far = target->points();
+    for (RegionPoint &point : far)
+        point.setDistance(3000);
+    target->setPoints(far);
+    target->setContent(line);
+
+    QCOMPARE(target->pointCount(), source->pointCount());
+    int outlined = 0;
+    for (int i = 0; i < target->pointCount(); ++i) {
+        const RegionPoint point = target->point(i);
+        const QPointF expected = RegionPoint::polarPoint(point.distance, point.angle);
+        QVERIFY2(point.position == expected, qPrintable(QStringLiteral("step %1").arg(i)));
+        outlined += point.distance > 0 ? 1 : 0;
+    }
+    QVERIFY(outlined > 0);
 }
 
 QTEST_GUILESS_MAIN(TestRegionTextForm)

@@ -1,0 +1,29 @@
+#include "app/startup/applicationstart.h"
+
+#include "app/mainwindow/mainwindow.h"
+#include "app/startup/applicationsetup.h"
+#include "app/startup/splashscreen.h"
+#include "areas/areapreview.h"
+
+#include <QApplication>
+
+std::unique_ptr<MainWindow> startApplication()
+{
+    qSetMessagePattern(QLatin1String(logMessagePattern));
+    setupApplication();
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    // Area tables show their thumbnails through the preview widget.
+    AreaPreview::installAsAreaTablePreview();
+
+    SplashScreen splash;
+    splash.show();
+    auto window = std::make_unique<MainWindow>(nullptr, &splash);
+    // Shown, and its first events handled, before the splash is told to finish on it:
+    // finishing waits in steps of 10 ms for the window to appear (a whole second for a
+    // window that is not shown yet).
+    window->show();
+    QCoreApplication::processEvents();
+    splash.finish(window.get());
+    return window;
+}

@@ -1,9 +1,0 @@
-#include "files/isafetyprojectfile.h"
-
-ISafetyProjectFile::ISafetyProjectFile(QObject *parent)
-    : QObject(parent)
-{
-    FileErrorResponse::registerMetaType();
-}
-
-ISafetyProjectFile::~ISafetyProjectFile() = default;

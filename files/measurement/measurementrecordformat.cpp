@@ -1,0 +1,225 @@
+#include "files/measurement/measurementrecordformat.h"
+
+#include "files/measurement/measurementtags.h"
+
+#include <utility>
+#include <vector>
+
+using SafetyData::SafetyOperatingStatus;
+
+namespace {
+
+QString tag(const QString &key)
+{
+    return MeasurementTags::tagFor(key);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Tags whose flag is appended to a list of the status, in the order they are tested.
+using FlagList = QList<bool> SafetyOperatingStatus::*;
+const std::vector<std::pair<QString, FlagList>> &listTags()
+{
+    static const std::vector<std::pair<QString, FlagList>> tags = [] {
+        std::vector<std::pair<QString, FlagList>> list;
+        for (int k = 1; k <= MeasurementTags::MaxOssd; ++k)
+            list.emplace_back(tag(QStringLiteral("ossd%1Status").arg(k)), &SafetyOperatingStatus::ossdStatus1);
+        list.emplace_back(tag(QStringLiteral("ossd1_1Status")), &SafetyOperatingStatus::ossdStatus1);
+        list.emplace_back(tag(QStringLiteral("ossd1_2Status")), &SafetyOperatingStatus::ossdStatus1);
+        list.emplace_back(tag(QStringLiteral("ossd2_1Status")), &SafetyOperatingStatus::ossdStatus2);
+        list.emplace_back(tag(QStringLiteral("ossd2_2Status")), &SafetyOperatingStatus::ossdStatus2);
+        for (int k = 1; k <= MeasurementTags::MaxWarning; ++k)
+            list.emplace_back(tag(QStringLiteral("warning%1Status").arg(k)), &SafetyOperatingStatus::warningStatus1);
+        list.emplace_back(tag(QStringLiteral("warning2_1Status")), &SafetyOperatingStatus::warningStatus2);
+        list.emplace_back(tag(QStringLiteral("warning2_2Status")), &SafetyOperatingStatus::warningStatus2);
+        for (int k = 1; k <= MeasurementTags::MaxMuting; ++k)
+            list.emplace_back(tag(QStringLiteral("mutingStateOssd%1").arg(k)), &SafetyOperatingStatus::mutingStateOssd);
+        for (int k = 1; k <= MeasurementTags::MaxReset; ++k)
+            list.emplace_back(tag(QStringLiteral("resetRequest%1").arg(k)), &SafetyOperatingStatus::resetRequest);
+        return list;
+    }();
+    return tags;
+}
+
+using IntField = int SafetyOperatingStatus::*;
+const std::vector<std::pair<QString, IntField>> &intTags()
+{
+    static const std::vector<std::pair<QString, IntField>> tags {
+        { tag(QStringLiteral("operationMode")), &SafetyOperatingStatus::operationMode },
+        { tag(QStringLiteral("areaNumber")), &SafetyOperatingStatus::areaNumber },
+        { tag(QStringLiteral("lastErrorNumber")), &SafetyOperatingStatus::lastErrorNumber },
+        { tag(QStringLiteral("encoderSpeed")), &SafetyOperatingStatus::encoderSpeed },
+        { tag(QStringLiteral("encoderAngleVelocity")), &SafetyOperatingStatus::encoderAngleVelocity },
+        { tag(QStringLiteral("patternNumber")), &SafetyOperatingStatus::patternNumber },
+    };
+    return tags;
+}
+
+using BoolField = bool SafetyOperatingStatus::*;
+const std::vector<std::pair<QString, BoolField>> &boolTags()
+{
+    static const std::vector<std::pair<QString, BoolField>> tags {
+        { tag(QStringLiteral("errorStatus")), &SafetyOperatingStatus::errorStatus },
+        { tag(QStringLiteral("lockoutStatus")), &SafetyOperatingStatus::lockoutStatus },
+        { tag(QStringLiteral("laserOff")), &SafetyOperatingStatus::laserOff },
+        { tag(QStringLiteral("standbyStatus")), &SafetyOperatingStatus::laserOff },
+        { tag(QStringLiteral("contaminationStatus")), &SafetyOperatingStatus::contaminationStatus },
+    };
+    return tags;
+}
+
+int toInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+void appendNumbered(QStringList &lines, const QString &pattern, const QList<bool> &values, int limit)
+{
+    for (int k = 0; k < values.size() && k < limit; ++k) {
+        lines << tag(pattern.arg(k + 1)) << flag(values.at(k));
+    }
+}
+
+} // namespace
+
+QString MeasurementRecordFormat::scanLine(const MeasurementData &record)
+{
+    if (record.distances.isEmpty())
+        return QString();
+    const QList<qint32> &distances = record.distances.first();
+    const QList<qint32> intensities = record.intensities.value(0);
+    QStringList steps;
+    steps.reserve(distances.size());
+    for (int j = 0; j < distances.size(); ++j) {
+        if (intensities.isEmpty())
+            steps.append(QString::number(distances.at(j)));
+        else
+            steps.append(QStringLiteral("%1|%2").arg(distances.at(j)).arg(intensities.value(j)));
+    }
+    return steps.join(QLatin1Char(';'));
+}
+
+void MeasurementRecordFormat::readScanLine(const QString &value, MeasurementData &record)
+{
+    QList<qint32> distances;
+    QList<qint32> intensities;
+    const QVector<QStringRef> parts = value.splitRef(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QStringRef &part : parts) {
+        if (part.contains(QLatin1Char('|'))) {
+            const QVector<QStringRef> pieces = part.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            if (pieces.size() < 2)
+                continue;
+            distances.append(pieces.at(0).toInt());
+            intensities.append(pieces.at(1).toInt());
+        } else {
+            distances.append(part.toInt());
+        }
+    }
+    if (!distances.isEmpty())
+        record.distances.append(distances);
+    if (!intensities.isEmpty())
+        record.intensities.append(intensities);
+}
+
+QStringList MeasurementRecordFormat::recordLines(const MeasurementData &record, int model)
+{
+    const SafetyOperatingStatus &status = record.status;
+    QStringList lines;
+    lines << tag(QStringLiteral("timestamp")) << QString::number(record.timestamp);
+    lines << tag(QStringLiteral("logtime")) << record.logtime;
+    lines << tag(QStringLiteral("scan")) << scanLine(record);
+    lines << tag(QStringLiteral("operationMode")) << (status.operationMode == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    lines << tag(QStringLiteral("areaNumber")) << QString::number(status.areaNumber);
+    lines << tag(QStringLiteral("errorStatus")) << flag(status.errorStatus);
+    lines << tag(QStringLiteral("lastErrorNumber")) << QString::number(status.lastErrorNumber);
+    lines << tag(QStringLiteral("lockoutStatus")) << flag(status.lockoutStatus);
+    lines << tag(QStringLiteral("encoderSpeed")) << QString::number(status.encoderSpeed);
+    lines << tag(QStringLiteral("encoderAngleVelocity")) << QString::number(status.encoderAngleVelocity);
+    lines << tag(QStringLiteral("patternNumber")) << QString::number(status.patternNumber);
+    lines << tag(QStringLiteral("laserOff")) << flag(status.laserOff);
+    lines << tag(QStringLiteral("contaminationStatus")) << flag(status.contaminationStatus);
+    if (model == 1) {
+        appendNumbered(lines, QStringLiteral("ossd%1Status"), status.ossdStatus1, MeasurementTags::MaxOssd);
+        appendNumbered(lines, QStringLiteral("warning%1Status"), status.warningStatus1, MeasurementTags::MaxWarning);
+    } else {
+        // The fixed layout carries two entries of each list; a missing entry is written as "0".
+        const std::pair<const char *, const QList<bool> *> fixed[] = {
+            { "ossd1_1Status", &status.ossdStatus1 }, { "ossd1_2Status", &status.ossdStatus1 },
+            { "warning1Status", &status.warningStatus1 }, { "warning2Status", &status.warningStatus1 },
+            { "ossd2_1Status", &status.ossdStatus2 }, { "ossd2_2Status", &status.ossdStatus2 },
+            { "warning2_1Status", &status.warningStatus2 }, { "warning2_2Status", &status.warningStatus2 },
+        };
+        for (int i = 0; i < 8; ++i)
+            lines << tag(QString::fromLatin1(fixed[i].first)) << flag(fixed[i].second->value(i % 2, false));
+    }
+    appendNumbered(lines, QStringLiteral("mutingStateOssd%1"), status.mutingStateOssd, MeasurementTags::MaxMuting);
+    appendNumbered(lines, QStringLiteral("resetRequest%1"), status.resetRequest, MeasurementTags::MaxReset);
+    if (model == 2) {
+        lines << tag(QStringLiteral("detectionStep"));
+        for (const int step : status.detectionStep)
+            lines << QString::number(step);
+    }
+    lines << tag(QStringLiteral("endScanTag"));
+    return lines;
+}
+
+MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &line,
+    const std::function<QString()> &nextLine, MeasurementData &record)
+{
+    SafetyOperatingStatus &status = record.status;
+    auto value = [&nextLine] { return nextLine().trimmed(); };
+    if (line.startsWith(tag(QStringLiteral("timestamp")))) {
+        const QString text = value();
+        if (text.isEmpty())
+            return Line::Failed;
+        bool ok = false;
+        const qint64 stamp = text.toLongLong(&ok, 10);
+        record.timestamp = ok ? stamp : 0;
+        return Line::RecordStart;
+    }
+    if (line.startsWith(tag(QStringLiteral("logtime")))) {
+        const QString text = value();
+        if (text.isEmpty())
+            return Line::Failed;
+        record.logtime = text;
+        return Line::Field;
+    }
+    if (line.startsWith(tag(QStringLiteral("scan")))) {
+        const QString text = value();
+        if (text.isEmpty())
+            return Line::Failed;
+        readScanLine(text, record);
+        return Line::Field;
+    }
+    for (const auto &entry : intTags()) {
+        if (line.startsWith(entry.first)) {
+            status.*entry.second = toInt(value());
+            return Line::Field;
+        }
+    }
+    for (const auto &entry : boolTags()) {
+        if (line.startsWith(entry.first)) {
+            status.*entry.second = value() == QLatin1String("1");
+            return Line::Field;
+        }
+    }
+    for (const auto &entry : listTags()) {
+        if (line.startsWith(entry.first)) {
+            (status.*entry.second).append(value() == QLatin1String("1"));
+            return Line::Field;
+        }
+    }
+    if (line.startsWith(tag(QStringLiteral("detectionStep")))) {
+        for (int &step : status.detectionStep)
+            step = toInt(value());
+        return Line::Field;
+    }
+    if (line.startsWith(tag(QStringLiteral("endScanTag"))))
+        return Line::RecordEnd;
+    return Line::Skipped;
+}

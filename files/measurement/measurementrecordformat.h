@@ -1,0 +1,33 @@
+#pragma once
+
+#include "files/measurement/measurementdata.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// The lines of one scan record of a measurement file, from "[timestamp]" to "[endScanTag]",
+// and the reading of such lines back into a record. The layout depends on the model code of the
+// file's header (0 RV, 1 MZC, 2 RVA).
+class MeasurementRecordFormat
+{
+public:
+    static QStringList recordLines(const MeasurementData &record, int model);
+
+    // Distances of the first list, each followed by "|" and its intensity when the record has an
+    // intensity list, steps joined by ";".
+    static QString scanLine(const MeasurementData &record);
+    // Adds the lists a scan line holds; a part with "|" and fewer than two numbers adds nothing.
+    static void readScanLine(const QString &value, MeasurementData &record);
+
+    enum class Line {
+        Skipped,      // no tag of a record (its value line, if any, is not taken)
+        Field,        // a field was read
+        Failed,       // a required value was empty
+        RecordStart,  // "[timestamp]" with its value
+        RecordEnd,    // "[endScanTag]"
+    };
+    // Handles one line of a record; nextLine gives the following line (the empty text at the
+    // end of the file).
+    static Line applyLine(const QString &line, const std::function<QString()> &nextLine, MeasurementData &record);
+};

@@ -1,0 +1,503 @@
+#include "files/measurement/safetymeasurefile05.h"
+
+#include "files/common/filesuffixes.h"
+#include "files/common/linescrambler.h"
+#include "files/measurement/measurementrecordformat.h"
+#include "files/measurement/measurementtags.h"
+#include "files/project/old_safetyprojectfile05.h"
+#include "files/project/safetyprojectfile05.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+QString tag(const QString &key)
+{
+    return MeasurementTags::tagFor(key);
+}
+
+int toInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent)
+    : ISafetyMeasureFile(parent)
+    , m_mode(mode)
+{
+    m_projectFiles.insert(nvbSuffix().toUpper(), new SafetyProjectFile05(mode, this));
+    m_projectFiles.insert(nvbjSuffix().toUpper(), new old_SafetyProjectFile05(mode, this));
+    m_current = m_projectFiles.value(nvbSuffix().toUpper());
+}
+
+SafetyMeasureFile05::~SafetyMeasureFile05()
+{
+    m_indexing.waitForFinished();
+}
+
+void SafetyMeasureFile05::setMode(int mode)
+{
+    m_mode = mode;
+}
+
+SafetyProjectFile05 *SafetyMeasureFile05::projectFileFor(const QString &fileName) const
+{
+    return m_projectFiles.value(QFileInfo(fileName).suffix().toUpper());
+}
+
+// ---- configuration part ----
+
+void SafetyMeasureFile05::writeSettings(SafetyData::SafetySensorSettings *settings)
+{
+    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles)) {
+        if (file->isOpen())
+            file->writeSettings(settings);
+    }
+}
+
+void SafetyMeasureFile05::writeAreas(QVector<QSharedPointer<AreaObject>> areas)
+{
+    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles)) {
+        if (file->isOpen())
+            file->writeAreas(areas);
+    }
+}
+
+void SafetyMeasureFile05::writeAreaModel(AreaTableModel *model, bool remote)
+{
+    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles)) {
+        if (file->isOpen())
+            file->writeAreaModel(model, remote);
+    }
+}
+
+SafetyData::SafetySensorSettings *SafetyMeasureFile05::readSettings()
+{
+    return m_current->readSettings();
+}
+
+QVector<QSharedPointer<AreaObject>> SafetyMeasureFile05::readAreas()
+{
+    return m_current->readAreas();
+}
+
+void SafetyMeasureFile05::setAreaModel(AreaTableModel *model)
+{
+    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles))
+        file->setAreaModel(model);
+}
+
+void SafetyMeasureFile05::setAreaSelection(const QVector<int> &selection)
+{
+    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles))
+        file->setAreaSelection(selection);
+}
+
+void SafetyMeasureFile05::setAreaModelUpdate(bool update)
+{
+    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles))
+        file->setAreaModelUpdate(update);
+}
+
+// ---- opening and closing ----
+
+bool SafetyMeasureFile05::open(QString fileName, bool scrambled)
+{
+    SafetyProjectFile05 *file = projectFileFor(fileName);
+    if (!file)
+        return false;
+    m_indexing.waitForFinished();
+    m_current = file;
+    m_device = file->openDevice(fileName, scrambled);
+    m_fileName = fileName;
+    m_recordIndex = 0;
+    m_lineTooLong = false;
+    if (isOpen()) {
+        m_scrambled = scrambled;
+        return true;
+    }
+    emit onErrorDetected(FileErrorResponse(QString(), FileErrorResponse::FileCannotBeOpened));
+    return false;
+}
+
+QIODevice *SafetyMeasureFile05::openDevice(QString fileName, bool scrambled)
+{
+    SafetyProjectFile05 *file = projectFileFor(fileName);
+    if (!file)
+        return nullptr;
+    m_current = file;
+    m_fileName = fileName;
+    m_device = file->openDevice(fileName, scrambled);
+    return m_device;
+}
+
+bool SafetyMeasureFile05::isOpen()
+{
+    return m_device && m_device->isOpen();
+}
+
+bool SafetyMeasureFile05::close()
+{
+    m_indexing.waitForFinished();
+    QMutexLocker locker(&m_mutex);
+    const bool result = m_current->close();
+    m_device = nullptr;
+    return result;
+}
+
+// ---- lines ----
+
+bool SafetyMeasureFile05::writeLines(const QStringList &lines)
+{
+    if (!m_device || !m_device->isOpen())
+        return false;
+    const QByteArray key = lineScramblerKeyBytes();
+    for (const QString &line : lines) {
+        QByteArray bytes = line.toLatin1();
+        if (m_scrambled && !bytes.isEmpty())
+            bytes = scrambleLine(key, bytes);
+        bytes.append('\n');
+        if (m_device->write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+bool SafetyMeasureFile05::deviceAtEnd() const
+{
+    return !m_device || m_lineTooLong || m_device->atEnd();
+}
+
+QString SafetyMeasureFile05::readTextLine()
+{
+    if (deviceAtEnd())
+        return QString();
+    QByteArray raw;
+    char chunk[16 * 1024];
+    while (true) {
+        const qint64 count = m_device->readLine(chunk, sizeof chunk);
+        if (count <= 0)
+            break;
+        raw.append(chunk, int(count));
+        if (raw.endsWith('\n'))
+            break;
+        if (raw.size() > MaxLineLength) {
+            m_lineTooLong = true;
+            return QString();
+        }
+    }
+    if (raw.endsWith('\n'))
+        raw.chop(1);
+    if (raw.endsWith('\r'))
+        raw.chop(1);
+    if (m_scrambled && !raw.isEmpty())
+        raw = descrambleLine(lineScramblerKeyBytes(), raw);
+    return QString::fromUtf8(raw);
+}
+
+// ---- header ----
+
+void SafetyMeasureFile05::writeHeader(MeasurementInfo info)
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return;
+    }
+    m_header = info;
+    const QString values[] = { info.appVersion, QString::number(info.model), info.modelName, info.serialNumber,
+        QString::number(info.startStep), QString::number(info.endStep), QString::number(info.frontStep),
+        QString::number(info.minDistance), QString::number(info.maxDistance), QString::number(info.totalSteps),
+        QString::number(info.scanMsec), info.captureMode, QString::number(info.motorSpeed),
+        QString::number(info.grouping), QString::number(info.version), info.versionName,
+        info.detectArea ? QStringLiteral("1") : QStringLiteral("0") };
+    QStringList lines;
+    const QStringList &keys = MeasurementTags::headerKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        lines << tag(keys.at(i)) << values[i];
+    if (!writeLines(lines))
+        emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementInfo"), FileErrorResponse::WriteFailed));
+}
+
+MeasurementInfo SafetyMeasureFile05::readHeader()
+{
+    if (!isReadMode()) {
+        emit onNotValidMode();
+        return MeasurementInfo();
+    }
+    // One pass: the value line of the first occurrence of every header tag (and whether
+    // "[UdpCommunication]" occurs), a value line being the line after its tag as read.
+    QHash<QString, QString> tagKeys;
+    for (const QString &key : MeasurementTags::headerKeys())
+        tagKeys.insert(tag(key).toLower(), key);
+    const QString udpKey = QStringLiteral("udpCommunication");
+    tagKeys.insert(tag(udpKey).toLower(), udpKey);
+    QHash<QString, QString> values;
+    if (m_device && m_device->seek(0)) {
+        m_lineTooLong = false;
+        // The section header "[UdpCommunication]" only matters when the model is not given:
+        // the pass ends once every header tag is found, unless the model's value is empty.
+        auto done = [&values, &tagKeys, &udpKey] {
+            if (values.size() == tagKeys.size())
+                return true;
+            const bool modelGiven = values.contains(QStringLiteral("model")) && !values.value(QStringLiteral("model")).isEmpty();
+            return modelGiven && values.size() == tagKeys.size() - (values.contains(udpKey) ? 0 : 1);
+        };
+        QString line = readTextLine();
+        while (!done()) {
+            const QString key = tagKeys.value(line.trimmed().toLower());
+            if (!key.isEmpty() && !values.contains(key)) {
+                const QString value = readTextLine();
+                values.insert(key, value);
+                line = value;
+                continue;
+            }
+            if (deviceAtEnd())
+                break;
+            line = readTextLine();
+        }
+    }
+
+    MeasurementInfo info;
+    QString lastValue;
+    QString error;
+    // The value line of a field when its tag was found; a missing required tag is an error.
+    auto take = [&](const char *name, bool required) -> std::optional<QString> {
+        const QString key = QString::fromLatin1(name);
+        if (!values.contains(key)) {
+            if (required)
+                error = tag(key) + QLatin1Char(':') + lastValue;
+            return std::nullopt;
+        }
+        lastValue = values.value(key);
+        return lastValue;
+    };
+    auto text = [&](const char *name, bool required, QString &field) {
+        const auto value = take(name, required);
+        if (value && !value->isEmpty())
+            field = *value;
+    };
+    auto number = [&](const char *name, bool required, int &field) {
+        const auto value = take(name, required);
+        if (value && !value->isEmpty())
+            field = toInt(*value);
+    };
+    text("appVersion", true, info.appVersion);
+    info.model = -1;
+    number("model", true, info.model);
+    info.modelName = QStringLiteral("Model_Unknown");
+    text("modelName", true, info.modelName);
+    if (info.model == -1)
+        info.model = values.contains(udpKey) ? 1 : 0;
+    m_recordEndKey = info.model == 1 ? QStringLiteral("resetRequest5")
+        : info.model == 0           ? QStringLiteral("resetRequest2")
+                                    : QStringLiteral("endScanTag");
+    text("serialNumber", true, info.serialNumber);
+    number("startStep", true, info.startStep);
+    number("endStep", true, info.endStep);
+    number("frontStep", true, info.frontStep);
+    number("minDistance", true, info.minDistance);
+    number("maxDistance", true, info.maxDistance);
+    number("totalSteps", true, info.totalSteps);
+    number("scanMsec", true, info.scanMsec);
+    text("captureMode", true, info.captureMode);
+    number("motorSpeed", true, info.motorSpeed);
+    number("grouping", false, info.grouping);
+    number("version", false, info.version);
+    info.versionName = QStringLiteral("Version_Unknown");
+    text("versionName", false, info.versionName);
+    int detect = info.detectArea ? 1 : 0;
+    if (const auto value = take("detectArea", false); value && !value->isEmpty())
+        detect = toInt(*value);
+    info.detectArea = detect == 1;
+
+    m_header = info;
+    if (m_lineTooLong) {
+        error = tr("The file holds a line longer than %1 MiB; it is not read further.")
+                    .arg(MaxLineLength / (1024 * 1024));
+    }
+    if (!error.isEmpty())
+        emit onErrorDetected(FileErrorResponse(error, FileErrorResponse::ReadFailed));
+    return info;
+}
+
+// ---- records ----
+
+void SafetyMeasureFile05::writeRecord(MeasurementData data)
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return;
+    }
+    m_record = data;
+    if (!writeLines(MeasurementRecordFormat::recordLines(data, m_header.model)))
+        emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementData"), FileErrorResponse::WriteFailed));
+}
+
+MeasurementData SafetyMeasureFile05::readRecord()
+{
+    if (!isReadMode()) {
+        emit onNotValidMode();
+        return MeasurementData();
+    }
+    QMutexLocker locker(&m_mutex);
+    MeasurementData record;
+    bool started = false;
+    bool complete = false;
+    const QString timestampTag = tag(QStringLiteral("timestamp"));
+    auto next = [this] { return readTextLine(); };
+    while (true) {
+        const qint64 lineStart = m_device ? m_device->pos() : 0;
+        QString line = readTextLine();
+        if (line.isEmpty()) {
+            line = readTextLine();
+            if (line.isEmpty())
+                break;
+        }
+        // A record also ends where the next one begins, so a record cut short is never mixed
+        // with the one after it.
+        if (started && line.startsWith(timestampTag)) {
+            m_device->seek(lineStart);
+            complete = true;
+            break;
+        }
+        const MeasurementRecordFormat::Line kind = MeasurementRecordFormat::applyLine(line, next, record);
+        if (kind == MeasurementRecordFormat::Line::Failed)
+            break;
+        if (kind == MeasurementRecordFormat::Line::RecordStart)
+            started = true;
+        // A leftover end tag before a record is skipped.
+        if (kind == MeasurementRecordFormat::Line::RecordEnd && started) {
+            complete = true;
+            break;
+        }
+    }
+    if (m_header.model == 1) {
+        record.status.ossdStatus2.clear();
+        record.status.warningStatus2.clear();
+    }
+    m_record = record;
+    if (!complete)
+        emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementData"), FileErrorResponse::ReadFailed));
+    return m_record;
+}
+
+void SafetyMeasureFile05::seekRecord(qint64 index)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_device)
+        return;
+    if (index >= 0 && index < m_positions.size()) {
+        m_recordIndex = index;
+        m_lineTooLong = false;
+        m_device->seek(m_positions.at(int(index)));
+        emit onStartPositionChanged(index);
+    } else {
+        emit onStartPositionChanged(-1);
+    }
+}
+
+QVector<qint64> SafetyMeasureFile05::recordPositions() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_positions;
+}
+
+void SafetyMeasureFile05::indexRecords()
+{
+    if (!m_device)
+        return;
+    m_indexing.waitForFinished();
+    const QString fileName = m_fileName;
+    const bool scrambled = m_scrambled;
+    m_indexing = QtConcurrent::run(QThreadPool::globalInstance(),
+        [this, fileName, scrambled] { collectPositions(fileName, scrambled); });
+}
+
+void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambled)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray plainTag = tag(QStringLiteral("timestamp")).toLatin1();
+    // The key restarts on every line, so the stored form of a line's beginning is fixed.
+    const QByteArray marker = scrambled ? scrambleLine(lineScramblerKeyBytes(), plainTag) : plainTag;
+    QVector<qint64> positions;
+    QFile file(fileName);
+    const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
+    positions.reserve(int(std::min<qint64>(size / 10400, 1 << 24)));
+    int lastProgress = -1;
+    auto found = [&](qint64 position) {
+        positions.append(position);
+        if (size <= 0)
+            return;
+        const int progress = int(position * 100 / size) + 1;
+        // Progress is reported once per percent, not once per record.
+        if (progress == lastProgress)
+            return;
+        lastProgress = progress;
+        emit initProgress(progress, clock.elapsed() / progress * (100 - progress));
+    };
+
+    constexpr int ChunkSize = 1 << 20;
+    QByteArray buffer;
+    buffer.reserve(2 * ChunkSize);
+    qint64 base = 0;
+    int pos = 0;
+    bool lineStart = true;
+    bool end = !file.isOpen();
+    const int markerSize = marker.size();
+    while (true) {
+        while (true) {
+            if (lineStart) {
+                if (buffer.size() - pos < markerSize && !end)
+                    break;
+                if (pos >= buffer.size())
+                    break;
+                if (buffer.size() - pos >= markerSize
+                    && std::memcmp(buffer.constData() + pos, marker.constData(), size_t(markerSize)) == 0)
+                    found(base + pos);
+                lineStart = false;
+            }
+            const void *lineEnd = std::memchr(buffer.constData() + pos, '\n', size_t(buffer.size() - pos));
+            if (!lineEnd) {
+                pos = buffer.size();
+                break;
+            }
+            pos = int(static_cast<const char *>(lineEnd) - buffer.constData()) + 1;
+            lineStart = true;
+        }
+        if (end)
+            break;
+        // Keep the unread rest, then read the next piece straight behind it.
+        const int rest = buffer.size() - pos;
+        std::memmove(buffer.data(), buffer.constData() + pos, size_t(rest));
+        base += pos;
+        pos = 0;
+        buffer.resize(rest + ChunkSize);
+        const qint64 count = file.read(buffer.data() + rest, ChunkSize);
+        buffer.resize(rest + int(std::max<qint64>(count, 0)));
+        if (count <= 0)
+            end = true;
+    }
+    emit initProgress(100, -1);
+    qint64 count = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_positions = positions;
+        count = m_positions.size();
+    }
+    emit onTotalRecordsCountReady(count);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "files/measurement/isafetymeasurefile.h"
+
+#include <QHash>
+#include <QFuture>
+#include <QMutex>
+#include <QSharedPointer>
+#include <QVector>
+
+class SafetyProjectFile05;
+
+// The measurement file. The configuration part is handled by an embedded project file object
+// (the current layout for "nvb", the previous one for "nvbj"); this class writes and reads the
+// header and the scan records that follow it, every line scrambled when the file is.
+//
+// A recording is written to a temporary file beside the target and replaces it at close, so a
+// failed or abandoned recording leaves an existing file of that name as it was. Records are
+// indexed on the global thread pool through a file handle of the task's own, by raw byte
+// position, so files with CRLF line ends index and seek alike. Record reads and seeks hold the
+// mutex. A line longer than MaxLineLength ends a read with code 2.
+class SafetyMeasureFile05 : public ISafetyMeasureFile
+{
+    Q_OBJECT
+
+public:
+    enum : qint64 { MaxLineLength = 8 * 1024 * 1024 };
+
+    explicit SafetyMeasureFile05(int mode, QObject *parent = nullptr);
+    ~SafetyMeasureFile05() override;
+
+    void setMode(int mode) override;
+    void writeSettings(SafetyData::SafetySensorSettings *settings) override;
+    void writeAreas(QVector<QSharedPointer<AreaObject>> areas) override;
+    void writeAreaModel(AreaTableModel *model, bool remote) override;
+    SafetyData::SafetySensorSettings *readSettings() override;
+    QVector<QSharedPointer<AreaObject>> readAreas() override;
+    bool open(QString fileName, bool scrambled) override;
+    QIODevice *openDevice(QString fileName, bool scrambled) override;
+    bool isOpen() override;
+    bool close() override;
+
+    void indexRecords() override;
+    void seekRecord(qint64 index) override;
+    void writeHeader(MeasurementInfo info) override;
+    void writeRecord(MeasurementData data) override;
+    MeasurementInfo readHeader() override;
+    MeasurementData readRecord() override;
+
+    void setAreaModel(AreaTableModel *model);
+    void setAreaSelection(const QVector<int> &selection);
+    void setAreaModelUpdate(bool update);
+
+    // The record end key the last header read chose ("resetRequest2", "resetRequest5" or
+    // "endScanTag").
+    QString recordEndKey() const { return m_recordEndKey; }
+    // Byte positions of the records found by the last indexing.
+    QVector<qint64> recordPositions() const;
+
+private:
+    SafetyProjectFile05 *projectFileFor(const QString &fileName) const;
+    bool isReadMode() const { return m_mode == ReadMode; }
+    bool writeLines(const QStringList &lines);
+    // The next line, decoded; the empty text at the end of the file. A line beyond the limit
+    // sets m_lineTooLong and ends the read.
+    QString readTextLine();
+    bool deviceAtEnd() const;
+    // The indexing task: collects the positions through a file handle of its own.
+    void collectPositions(const QString &fileName, bool scrambled);
+
+    int m_mode;
+    QHash<QString, SafetyProjectFile05 *> m_projectFiles;
+    SafetyProjectFile05 *m_current = nullptr;
+    QIODevice *m_device = nullptr;
+    QString m_fileName;
+    bool m_scrambled = false;
+    bool m_lineTooLong = false;
+    MeasurementInfo m_header;
+    MeasurementData m_record;
+    qint64 m_recordIndex = 0;
+    QVector<qint64> m_positions;
+    QString m_headerError;
+    QString m_recordEndKey = QStringLiteral("endScanTag");
+    mutable QMutex m_mutex;
+    QFuture<void> m_indexing;
+};

@@ -1,0 +1,167 @@
+#include "files/project/projectareasections.h"
+
+#include "files/project/projectfilemaps.h"
+#include "files/project/projectlinesource.h"
+#include "files/project/projectlinewriter.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/areasequencesetting.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString key(const char *name)
+{
+    return ProjectFileMaps::keys().value(QString::fromLatin1(name));
+}
+
+QString header(const char *name)
+{
+    return ProjectFileMaps::sections().value(QString::fromLatin1(name));
+}
+
+const QString &areaPrefix()
+{
+    static const QString prefix = QStringLiteral("Area=");
+    return prefix;
+}
+
+void letEventsRun()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void ProjectAreaSections::writeAreaSequence(ProjectLineWriter &out, const AreaSequenceSetting &setting)
+{
+    out.line(header("areaSequence"));
+    out.keyFlag(key("areaSequence"), setting.isEnabled());
+    const QVector<AreaSequenceDestination> destinations = setting.destination();
+    for (const AreaSequenceDestination &entry : destinations) {
+        QStringList numbers;
+        for (const int number : entry.destination())
+            numbers.append(QString::number(number));
+        out.line(key("sequenceId") + QLatin1Char('=') + QString::number(entry.areaId()) + QLatin1Char(':')
+            + key("sequenceTable") + QLatin1Char('=') + numbers.join(QLatin1Char('|')));
+    }
+}
+
+void ProjectAreaSections::readAreaSequence(ProjectLineSource &in, AreaSequenceSetting &setting)
+{
+    QVector<AreaSequenceDestination> destinations;
+    const bool found = in.forEachSectionLine(header("areaSequence"), [&setting, &destinations](const QString &line) {
+        if (line.startsWith(key("areaSequence"))) {
+            const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
+            if (parts.size() >= 2)
+                setting.setEnabled(ProjectLineSource::parseBool(parts.at(1)));
+        }
+        if (!line.startsWith(key("sequenceId")))
+            return;
+        AreaSequenceDestination entry;
+        for (const QString &part : line.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const QStringList pieces = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
+            if (pieces.size() < 2)
+                continue;
+            if (pieces.at(0) == key("sequenceId")) {
+                entry.setAreaId(ProjectLineSource::parseInt(pieces.at(1)));
+            } else if (pieces.at(0) == key("sequenceTable")) {
+                QVector<int> numbers;
+                for (const QString &piece : pieces.at(1).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                    bool ok = false;
+                    const int number = piece.toInt(&ok, 10);
+                    if (ok)
+                        numbers.append(number);
+                }
+                entry.setDestination(numbers);
+            }
+        }
+        destinations.append(entry);
+    });
+    if (found)
+        setting.setDestination(destinations);
+}
+
+void ProjectAreaSections::writeAreas(ProjectLineWriter &out, const QVector<QSharedPointer<AreaObject>> &areas,
+    const QVector<int> &selection, bool plain)
+{
+    out.line(header("areas"));
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (!area)
+            continue;
+        if (!selection.isEmpty() && !(area->isReferenceArea() && area->isEnabled())
+            && !selection.contains(area->id() - 1))
+            continue;
+        QString text = area->content();
+        if (plain)
+            text = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+        // The text form keeps its own separators out of the comment; what is left to refuse is
+        // text that Latin-1 cannot carry.
+        if (!out.acceptText(QStringLiteral("Comment of area %1").arg(area->id()), text, QString()))
+            return;
+        out.line(text);
+    }
+}
+
+ProjectAreaSections::AreaTexts ProjectAreaSections::readAreaTexts(ProjectLineSource &in)
+{
+    AreaTexts result;
+    int current = -1;
+    const bool plain = !in.isScrambled();
+    result.found = in.forEachSectionLine(header("areas"), [&result, &current, plain](const QString &line) {
+        letEventsRun();
+        if (!result.error.isEmpty())
+            return;
+        if (!line.startsWith(areaPrefix())) {
+            // Written plain, an area's region lines follow its first line.
+            if (plain && current >= 0)
+                result.texts[current] += line + QLatin1Char('\n');
+            return;
+        }
+        current = -1;
+        if (line.size() <= areaPrefix().size())
+            return;
+        const QString first = line.section(QLatin1Char('|'), 0, 0);
+        const QStringList pieces = first.split(QLatin1Char('='));
+        const int number = pieces.size() >= 2 ? ProjectLineSource::parseInt(pieces.at(1)) : -1;
+        if (number < 0)
+            return;
+        if (number > MaxAreaNumber) {
+            result.error = QCoreApplication::translate("ProjectAreaSections",
+                "The areas of the file are damaged: area number %1 is beyond the last area %2.")
+                               .arg(number)
+                               .arg(int(MaxAreaNumber));
+            return;
+        }
+        if (result.texts.size() <= number) {
+            result.texts.resize(number + 1);
+            result.present.resize(number + 1);
+        }
+        result.texts[number] += line + QLatin1Char('\n');
+        result.present[number] = true;
+        current = number;
+    });
+    if (!result.error.isEmpty()) {
+        result.texts.clear();
+        result.present.clear();
+    }
+    return result;
+}
+
+QVector<QSharedPointer<AreaObject>> ProjectAreaSections::applyAreaTexts(const AreaTexts &texts,
+    AreaTableModel &model, bool update)
+{
+    QVector<QSharedPointer<AreaObject>> areas;
+    model.setItemCount(texts.texts.size());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (update && !texts.present.value(row))
+            model.deleteRemoteArea(row);
+        else
+            model.setRemoteAreaContent(row, texts.texts.value(row));
+        areas.append(model.remoteArea(row));
+    }
+    return areas;
+}

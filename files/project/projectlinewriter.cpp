@@ -1,0 +1,80 @@
+#include "files/project/projectlinewriter.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString describe(QChar c)
+{
+    if (c == QLatin1Char('\n'))
+        return QStringLiteral("a line feed");
+    if (c == QLatin1Char('\r'))
+        return QStringLiteral("a carriage return");
+    return QStringLiteral("\"%1\"").arg(c);
+}
+
+} // namespace
+
+QString ProjectLineWriter::keyValueSeparators()
+{
+    return QStringLiteral("=\n\r");
+}
+
+void ProjectLineWriter::line(const QString &text)
+{
+    if (!isRefused())
+        m_lines.append(text);
+}
+
+void ProjectLineWriter::keyValue(const QString &key, const QString &value)
+{
+    line(key + QLatin1Char('=') + value);
+}
+
+void ProjectLineWriter::keyValue(const QString &key, qint64 value)
+{
+    keyValue(key, QString::number(value));
+}
+
+void ProjectLineWriter::keyFlag(const QString &key, bool value)
+{
+    keyValue(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool ProjectLineWriter::keyText(const QString &key, const QString &value)
+{
+    if (!acceptText(key, value, keyValueSeparators()))
+        return false;
+    keyValue(key, value);
+    return true;
+}
+
+bool ProjectLineWriter::acceptText(const QString &name, const QString &text, const QString &forbidden)
+{
+    if (isRefused())
+        return false;
+    if (!fitsLatin1(text)) {
+        m_refusal = QCoreApplication::translate("ProjectLineWriter",
+            "\"%1\" holds characters that a project file cannot store; use Latin-1 characters only.")
+                        .arg(name);
+        return false;
+    }
+    for (const QChar c : forbidden) {
+        if (text.contains(c)) {
+            m_refusal = QCoreApplication::translate("ProjectLineWriter",
+                "\"%1\" holds %2, which a project file cannot store.")
+                            .arg(name, describe(c));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ProjectLineWriter::fitsLatin1(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,646 @@
+#include "files/project/safetyprojectfile05.h"
+
+#include "device/link/kcrc16calculator.h"
+#include "files/common/filesuffixes.h"
+#include "files/common/linescrambler.h"
+#include "files/project/projectareasections.h"
+#include "files/project/projectencodersection.h"
+#include "files/project/projectfilemaps.h"
+#include "files/project/projectlinewriter.h"
+#include "files/project/projectsettingssections.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/areasequencesetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/safetysensorsettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+bool isLatin1Space(unsigned char c)
+{
+    return QChar(c).isSpace();
+}
+
+// Whether a stored line, decoded, equals the header once blanks around it are removed and
+// letter case is ignored. Decodes only as far as needed, so the long area lines cost nothing.
+bool lineMatchesHeader(const QByteArray &raw, bool scrambled, const QByteArray &key, const QString &header)
+{
+    const int length = scrambled ? (key.isEmpty() ? 0 : raw.size() / 2) : raw.size();
+    auto byteAt = [&](int i) -> unsigned char {
+        return scrambled ? descrambledByteAt(key, raw, i) : static_cast<unsigned char>(raw.at(i));
+    };
+    int i = 0;
+    while (i < length && isLatin1Space(byteAt(i)))
+        ++i;
+    for (const QChar h : header) {
+        if (i >= length || QChar(byteAt(i)).toLower() != h.toLower())
+            return false;
+        ++i;
+    }
+    for (; i < length; ++i) {
+        if (!isLatin1Space(byteAt(i)))
+            return false;
+    }
+    return true;
+}
+
+void dropCarriageReturns(QByteArray &bytes)
+{
+    if (!bytes.contains('\r'))
+        return;
+    bytes.truncate(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
+}
+
+} // namespace
+
+SafetyProjectFile05::SafetyProjectFile05(int mode, QObject *parent)
+    : ISafetyProjectFile(parent)
+    , m_mode(mode)
+    , m_sectionMap(ProjectFileMaps::sections())
+    , m_keyMap(ProjectFileMaps::keys())
+{
+    // The record belongs to the given parent; without one it goes with this object, so it is
+    // never left behind.
+    m_settings = new SafetySensorSettings(parent ? parent : this);
+}
+
+SafetyProjectFile05::~SafetyProjectFile05() = default;
+
+void SafetyProjectFile05::setMode(int mode)
+{
+    m_mode = mode;
+}
+
+void SafetyProjectFile05::setProductName(const QString &name)
+{
+    m_productName = name;
+}
+
+QString SafetyProjectFile05::productName() const
+{
+    return m_productName;
+}
+
+void SafetyProjectFile05::setAreaModel(AreaTableModel *model)
+{
+    m_areaModel = model;
+}
+
+void SafetyProjectFile05::setAreaSelection(const QVector<int> &selection)
+{
+    m_areaSelection = selection;
+}
+
+void SafetyProjectFile05::setAreaModelUpdate(bool update)
+{
+    m_areaModelUpdate = update;
+}
+
+QString SafetyProjectFile05::sectionHeader(const QString &name) const
+{
+    return m_sectionMap.value(name);
+}
+
+QString SafetyProjectFile05::keyName(const QString &name) const
+{
+    return m_keyMap.value(name);
+}
+
+void SafetyProjectFile05::reportError(int code, const QString &message)
+{
+    emit onErrorDetected(FileErrorResponse(message, code));
+}
+
+// ---- opening, validation and closing ----
+
+bool SafetyProjectFile05::open(QString fileName, bool scrambled)
+{
+    if (isReadMode() && !QFileInfo::exists(fileName)) {
+        reportError(FileErrorResponse::FileNotFound);
+        return false;
+    }
+    if (isOpen()) {
+        reportError(FileErrorResponse::FileNotAccessible);
+        return false;
+    }
+    m_suffix = QFileInfo(fileName).suffix();
+    if (!isReadMode()) {
+        m_saveFile = std::make_unique<QSaveFile>(fileName);
+        if (!m_saveFile->open(QIODevice::WriteOnly)) {
+            m_saveFile.reset();
+            reportError(FileErrorResponse::FileNotAccessible);
+            return false;
+        }
+        m_scrambled = scrambled;
+        m_written.clear();
+        m_writeFailed = false;
+        return true;
+    }
+
+    m_file.setFileName(fileName);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        reportError(FileErrorResponse::FileCannotBeOpened);
+        return false;
+    }
+    m_scrambled = scrambled;
+    m_readBroken = false;
+    if (!isMeasurementSuffix(m_suffix)) {
+        if (m_file.size() > MaxProjectFileSize) {
+            closeReading();
+            reportError(FileErrorResponse::FileCannotBeOpened,
+                tr("The file is larger than any project file (%1 MiB at most); it is not read.")
+                    .arg(MaxProjectFileSize / (1024 * 1024)));
+            return false;
+        }
+        m_content = m_file.readAll();
+        dropCarriageReturns(m_content);
+        m_position = 0;
+        m_inMemory = true;
+    }
+    if (validate())
+        return true;
+    closeReading();
+    return false;
+}
+
+QIODevice *SafetyProjectFile05::openDevice(QString fileName, bool scrambled)
+{
+    if (!open(fileName, scrambled))
+        return nullptr;
+    return isReadMode() ? static_cast<QIODevice *>(&m_file) : m_saveFile.get();
+}
+
+bool SafetyProjectFile05::isOpen()
+{
+    return isReadMode() ? m_file.isOpen() : (m_saveFile && m_saveFile->isOpen());
+}
+
+bool SafetyProjectFile05::validate()
+{
+    if (!isOpen())
+        reportError(FileErrorResponse::FileCannotBeOpened);
+    const QString suffix = m_suffix.toLower();
+    if (suffix == rwmSuffix() || suffix == tplSuffix()) {
+        m_validated = false;
+        const QByteArray digits = readCrcTrailer();
+        return !digits.isEmpty() && checkCrc(digits);
+    }
+    if (suffix == rwmktSuffix() || suffix == rwmkSuffix() || suffix == rwtSuffix()) {
+        m_validated = false;
+        const QByteArray digits = readCrcTrailer();
+        if (!digits.isEmpty())
+            return checkCrc(digits);
+        // Files marked as written by this application always carry the trailer: one without it
+        // was cut short.
+        if (suffix == rwmktSuffix() && startsWithNewAppMarker())
+            return false;
+        return validateWithLegacyRule();
+    }
+    if (isMeasurementSuffix(suffix)) {
+        m_validated = true;
+        return true;
+    }
+    return false;
+}
+
+bool SafetyProjectFile05::validateWithLegacyRule()
+{
+    GeneralSetting *general = m_settings->generalSetting();
+    if (!general)
+        return false;
+    general->init();
+    ProjectSettingsSections::readGeneral(*this, *m_settings);
+    if (isVersionAtLeast13(general->appVersion()))
+        return false;
+    m_validated = true;
+    return true;
+}
+
+bool SafetyProjectFile05::isVersionAtLeast13(const QString &appVersion)
+{
+    const QStringList parts = appVersion.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return false;
+    const QStringList words = parts.at(1).split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    const QStringList numbers = words.at(1).split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (numbers.size() < 2)
+        return false;
+    const int major = parseInt(numbers.at(0));
+    const int minor = parseInt(numbers.at(1));
+    return (major == 1 && minor >= 3) || major >= 2;
+}
+
+bool SafetyProjectFile05::startsWithNewAppMarker()
+{
+    const int end = m_content.indexOf('\n');
+    const QByteArray first = end < 0 ? m_content : m_content.left(end);
+    return decodeLine(first).trimmed() == sectionHeader(QStringLiteral("newSDTag"));
+}
+
+QByteArray SafetyProjectFile05::readCrcTrailer()
+{
+    const QString crcHeader = sectionHeader(QStringLiteral("crc"));
+    const int n = (m_scrambled ? 2 * crcHeader.size() : crcHeader.size()) + 1 + 4;
+    QByteArray tail = m_content.right(n);
+    QByteArray digits;
+    if (tail.size() > 4) {
+        digits = tail.endsWith('\n') ? tail.mid(tail.size() - 5, 4) : tail.right(4);
+        const QByteArray last = tail.right(5);
+        tail.remove(tail.indexOf(last), last.size());
+    }
+    if (decodeLine(tail) != crcHeader) {
+        digits.clear();
+        reportError(FileErrorResponse::CrcTrailerMissing);
+    }
+    return digits;
+}
+
+bool SafetyProjectFile05::checkCrc(const QByteArray &digits)
+{
+    KCRC16Calculator calculator;
+    if (calculator.calculate(m_content.left(m_content.size() - 4), 4) != digits)
+        return false;
+    m_validated = true;
+    return true;
+}
+
+bool SafetyProjectFile05::writeCrcTrailer()
+{
+    if (!isOpen()) {
+        reportError(FileErrorResponse::WriteFailed);
+        return false;
+    }
+    if (isReadMode())
+        return true;
+    if (!writeRawLine(writeFileLine(sectionHeader(QStringLiteral("crc")))))
+        return false;
+    KCRC16Calculator calculator;
+    const QByteArray crc = calculator.calculate(m_written, 4);
+    if (m_saveFile->write(crc) != crc.size()) {
+        reportError(FileErrorResponse::WriteFailed, m_saveFile->errorString());
+        return false;
+    }
+    return true;
+}
+
+bool SafetyProjectFile05::close()
+{
+    if (isReadMode()) {
+        closeReading();
+        return true;
+    }
+    if (!m_saveFile) {
+        const bool result = !m_writeFailed;
+        m_writeFailed = false;
+        return result;
+    }
+    bool ok = true;
+    if (hasCrcTrailer(m_suffix) && !writeCrcTrailer()) {
+        failWrite(QString());
+        m_writeFailed = false;
+        return false;
+    }
+    if (!m_saveFile->commit()) {
+        ok = false;
+        const QString reason = m_saveFile->errorString();
+        m_saveFile.reset();
+        reportError(FileErrorResponse::WriteFailed, tr("The file could not be saved: %1").arg(reason));
+    }
+    m_saveFile.reset();
+    m_written.clear();
+    m_writeFailed = false;
+    return ok;
+}
+
+void SafetyProjectFile05::closeReading()
+{
+    m_content.clear();
+    m_position = 0;
+    m_inMemory = false;
+    m_file.close();
+    m_validated = false;
+}
+
+// ---- lines ----
+
+QByteArray SafetyProjectFile05::writeFileLine(const QString &text) const
+{
+    const QByteArray bytes = text.toLatin1();
+    if (m_scrambled && !bytes.isEmpty())
+        return scrambleLine(lineScramblerKeyBytes(), bytes);
+    return bytes;
+}
+
+QString SafetyProjectFile05::decodeLine(const QByteArray &bytes) const
+{
+    if (m_scrambled && !bytes.isEmpty())
+        return QString::fromLatin1(descrambleLine(lineScramblerKeyBytes(), bytes));
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray SafetyProjectFile05::readRawLine()
+{
+    if (atEndOfFile())
+        return QByteArray();
+    QByteArray raw;
+    if (m_inMemory) {
+        const int start = m_position;
+        const void *found = std::memchr(m_content.constData() + start, '\n', size_t(m_content.size() - start));
+        const int end = found ? int(static_cast<const char *>(found) - m_content.constData()) : -1;
+        const int length = (end < 0 ? m_content.size() : end) - start;
+        m_position = end < 0 ? m_content.size() : end + 1;
+        if (length > MaxLineLength)
+            return refuseLongLine();
+        return m_content.mid(start, length);
+    }
+    // Measurement files may be large: read in pieces, and never more than the line limit.
+    char chunk[64 * 1024];
+    while (true) {
+        const qint64 count = m_file.readLine(chunk, sizeof chunk);
+        if (count <= 0)
+            break;
+        raw.append(chunk, int(count));
+        if (raw.endsWith('\n'))
+            break;
+        if (raw.size() > MaxLineLength)
+            return refuseLongLine();
+    }
+    if (raw.endsWith('\n'))
+        raw.chop(1);
+    if (raw.size() > MaxLineLength)
+        return refuseLongLine();
+    dropCarriageReturns(raw);
+    return raw;
+}
+
+QByteArray SafetyProjectFile05::refuseLongLine()
+{
+    m_readBroken = true;
+    reportError(FileErrorResponse::FileCannotBeOpened,
+        tr("The file holds a line longer than %1 MiB; it is not read further.").arg(MaxLineLength / (1024 * 1024)));
+    return QByteArray();
+}
+
+QString SafetyProjectFile05::readFileLine()
+{
+    return decodeLine(readRawLine());
+}
+
+QString SafetyProjectFile05::readNextLine()
+{
+    if (atEndOfFile())
+        return QString();
+    return readFileLine();
+}
+
+bool SafetyProjectFile05::atEndOfFile()
+{
+    if (m_readBroken || !m_file.isOpen())
+        return true;
+    return m_inMemory ? m_position >= m_content.size() : m_file.atEnd();
+}
+
+bool SafetyProjectFile05::rewind()
+{
+    if (m_readBroken || !m_file.isOpen())
+        return false;
+    if (m_inMemory) {
+        m_position = 0;
+        return true;
+    }
+    return m_file.seek(0);
+}
+
+bool SafetyProjectFile05::isScrambled() const
+{
+    return m_scrambled;
+}
+
+bool SafetyProjectFile05::findSection(const QString &header)
+{
+    if (!rewind() || atEndOfFile())
+        return false;
+    const QByteArray &key = lineScramblerKeyBytes();
+    while (!atEndOfFile()) {
+        const QByteArray raw = readRawLine();
+        if (lineMatchesHeader(raw, m_scrambled, key, header))
+            return true;
+    }
+    return false;
+}
+
+bool SafetyProjectFile05::writeRawLine(const QByteArray &bytes)
+{
+    if (!m_saveFile || !m_saveFile->isOpen())
+        return false;
+    QByteArray line = bytes;
+    line.append('\n');
+    if (m_saveFile->write(line) != line.size()) {
+        reportError(FileErrorResponse::WriteFailed, m_saveFile->errorString());
+        return false;
+    }
+    if (hasCrcTrailer(m_suffix))
+        m_written += line;
+    return true;
+}
+
+bool SafetyProjectFile05::writeLines(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (!writeRawLine(writeFileLine(line)))
+            return false;
+    }
+    return true;
+}
+
+void SafetyProjectFile05::failWrite(const QString &message)
+{
+    m_saveFile.reset();
+    m_written.clear();
+    m_writeFailed = true;
+    reportError(FileErrorResponse::WriteFailed, message);
+}
+
+// ---- writing ----
+
+bool SafetyProjectFile05::writeAll()
+{
+    m_refusal.clear();
+    if (!isOpen()) {
+        reportError(FileErrorResponse::WriteFailed);
+        return false;
+    }
+    ProjectLineWriter out;
+    PluginsManager *profile = PluginsManager::instance();
+    ProjectSettingsSections::writeLeading(out, *m_settings, profile->model(), profile->versionType());
+    if (const EncoderInputSetting *encoder = m_settings->encoderInputSetting())
+        ProjectEncoderSection::write(out, *encoder);
+    if (const AreaSequenceSetting *sequence = m_settings->areaSequenceSetting())
+        ProjectAreaSections::writeAreaSequence(out, *sequence);
+    ProjectSettingsSections::writeTrailing(out, *m_settings);
+    if (out.isRefused()) {
+        m_refusal = out.refusal();
+        return false;
+    }
+    return writeLines(out.lines());
+}
+
+void SafetyProjectFile05::writeSettings(SafetySensorSettings *settings)
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return;
+    }
+    if (settings)
+        m_settings = settings;
+    if (!writeAll())
+        failWrite(m_refusal);
+}
+
+bool SafetyProjectFile05::writeAreasSection(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_refusal.clear();
+    if (!isOpen()) {
+        reportError(FileErrorResponse::WriteFailed);
+        return false;
+    }
+    ProjectLineWriter out;
+    ProjectAreaSections::writeAreas(out, areas, m_areaSelection, !m_scrambled);
+    if (out.isRefused()) {
+        m_refusal = out.refusal();
+        return false;
+    }
+    return writeLines(out.lines());
+}
+
+void SafetyProjectFile05::writeAreas(QVector<QSharedPointer<AreaObject>> areas)
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return;
+    }
+    if (!writeAreasSection(areas))
+        failWrite(m_refusal);
+}
+
+void SafetyProjectFile05::writeAreaModel(AreaTableModel *model, bool remote)
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return;
+    }
+    m_areaModel = model;
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (model) {
+        for (int row = 0; row < model->rowCount(); ++row)
+            areas.append(remote ? model->remoteArea(row) : model->localArea(row));
+    }
+    if (!writeAreasSection(areas))
+        failWrite(m_refusal);
+}
+
+void SafetyProjectFile05::writeNewAppMarker()
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return;
+    }
+    if (!isOpen()) {
+        failWrite(QString());
+        return;
+    }
+    if (!writeLines({ sectionHeader(QStringLiteral("newSDTag")) }))
+        failWrite(QString());
+}
+
+// ---- reading ----
+
+bool SafetyProjectFile05::canRead()
+{
+    if (m_validated && isReadMode() && isOpen())
+        return true;
+    emit onNotValidMode();
+    return false;
+}
+
+SafetySensorSettings *SafetyProjectFile05::readSettings()
+{
+    if (!canRead())
+        return nullptr;
+    m_settings->init();
+    ProjectSettingsSections::readGeneral(*this, *m_settings);
+    ProjectSettingsSections::readEdm(*this, *m_settings);
+    ProjectSettingsSections::readSensing(*this, *m_settings);
+    ProjectSettingsSections::readAddress(*this, *m_settings);
+    ProjectSettingsSections::readNanoSegDisplay(*this, *m_settings);
+    ProjectSettingsSections::readInterlock(*this, *m_settings);
+    ProjectSettingsSections::readMuting(*this, *m_settings);
+    ProjectSettingsSections::readMasterSlave(*this, *m_settings);
+    ProjectSettingsSections::readReferenceMonitor(*this, *m_settings);
+    readEncoderInput(m_settings);
+    ProjectSettingsSections::readAuxiliary(*this, *m_settings);
+    ProjectSettingsSections::readLaserOffMode(*this, *m_settings);
+    readAreaSequence(m_settings);
+    return m_settings;
+}
+
+QVector<QSharedPointer<AreaObject>> SafetyProjectFile05::readAreas()
+{
+    if (!canRead())
+        return {};
+    return readAreaList();
+}
+
+void SafetyProjectFile05::readAreaSequence(SafetySensorSettings *settings)
+{
+    AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
+    if (!sequence)
+        return;
+    ProjectAreaSections::readAreaSequence(*this, *sequence);
+    if (settings)
+        settings->setAreaSequenceSetting(sequence);
+}
+
+void SafetyProjectFile05::readEncoderInput(SafetySensorSettings *settings)
+{
+    EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+    if (!encoder)
+        return;
+    ProjectEncoderSection::read(*this, *encoder);
+    if (settings)
+        settings->setEncoderInputSetting(encoder);
+}
+
+QVector<QSharedPointer<AreaObject>> SafetyProjectFile05::readAreaList()
+{
+    const ProjectAreaSections::AreaTexts texts = ProjectAreaSections::readAreaTexts(*this);
+    if (!texts.found)
+        return {};
+    if (!texts.error.isEmpty()) {
+        reportError(FileErrorResponse::ReadFailed, texts.error);
+        return {};
+    }
+    if (const MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting()) {
+        PluginsManager *profile = PluginsManager::instance();
+        profile->setMasterSlaveEnabled(masterSlave->enabled());
+        profile->setCurrentDevice(masterSlave->currentDevice());
+        profile->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+    }
+    if (!m_areaModel)
+        return {};
+    return ProjectAreaSections::applyAreaTexts(texts, *m_areaModel, m_areaModelUpdate);
+}

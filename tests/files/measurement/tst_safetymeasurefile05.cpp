@@ -1,0 +1,546 @@
+#include <QtTest>
+
+#include "files/common/linescrambler.h"
+#include "files/measurement/measurementrecordformat.h"
+#include "files/measurement/safetymeasurefile05.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "projectfilefixture.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace ProjectFileFixture;
+using SafetyData::SafetyOperatingStatus;
+
+namespace {
+
+QList<bool> flags(const char *pattern)
+{
+    QList<bool> list;
+    for (const char *c = pattern; *c; ++c)
+        list.append(*c == '1');
+    return list;
+}
+
+MeasurementInfo sampleHeader(int model)
+{
+    MeasurementInfo info;
+    info.appVersion = QStringLiteral("Ver_2.0.0:Rev_9");
+    info.model = model;
+    info.modelName = QStringLiteral("RV-X");
+    info.serialNumber = QStringLiteral("S-1");
+    info.startStep = 1;
+    info.endStep = 1081;
+    info.frontStep = 541;
+    info.minDistance = -5;
+    info.maxDistance = 40000;
+    info.totalSteps = 1440;
+    info.scanMsec = 33;
+    info.grouping = 2;
+    info.captureMode = QStringLiteral("Fast");
+    info.motorSpeed = 1800;
+    info.version = 7;
+    info.versionName = QStringLiteral("Ver 2.4");
+    info.detectArea = true;
+    return info;
+}
+
+// A record whose every stored value follows from n, so a mixed record shows.
+MeasurementData numberedRecord(int n, int model)
+{
+    MeasurementData data;
+    data.timestamp = n;
+    data.logtime = QStringLiteral("2024-01-01 00:00:%1.000").arg(n % 60, 2, 10, QLatin1Char('0'));
+    data.distances = { { n, n + 1, n + 2 } };
+    data.intensities = { { 10, 11, 12 } };
+    SafetyOperatingStatus &s = data.status;
+    s.operationMode = 1;
+    s.areaNumber = n;
+    s.errorStatus = n % 2;
+    s.lastErrorNumber = n + 3;
+    s.lockoutStatus = true;
+    s.encoderSpeed = -n;
+    s.encoderAngleVelocity = 2 * n;
+    s.patternNumber = n % 8;
+    s.laserOff = true;
+    s.contaminationStatus = true;
+    s.mutingStateOssd = flags("10");
+    s.resetRequest = flags("01");
+    if (model == 1) {
+        s.ossdStatus1 = flags("10110101");
+        s.warningStatus1 = flags("0110011");
+        s.mutingStateOssd = flags("10000001");
+        s.resetRequest = flags("01000011");
+    } else {
+        s.ossdStatus1 = flags("10");
+        s.ossdStatus2 = flags("01");
+        s.warningStatus1 = flags("11");
+        s.warningStatus2 = flags("10");
+    }
+    if (model == 2)
+        s.detectionStep = { { 1, 2, 3, 4, 5, 6, 7, n } };
+    return data;
+}
+
+QString describe(const MeasurementData &d)
+{
+    auto bits = [](const QList<bool> &list) {
+        QString text;
+        for (bool b : list)
+            text += b ? QLatin1Char('1') : QLatin1Char('0');
+        return text;
+    };
+    auto numbers = [](const QList<QList<qint32>> &lists) {
+        QStringList items;
+        for (const auto &list : lists) {
+            QStringList values;
+            for (qint32 v : list)
+                values.append(QString::number(v));
+            items.append(values.join(QLatin1Char(',')));
+        }
+        return items.join(QLatin1Char('/'));
+    };
+    const SafetyOperatingStatus &s = d.status;
+    QStringList steps;
+    for (int v : s.detectionStep)
+        steps.append(QString::number(v));
+    return QStringLiteral("t=%1 log=%2 d=%3 i=%4 mode=%5 area=%6 err=%7/%8 lock=%9 enc=%10/%11 pat=%12 "
+                          "laser=%13 cont=%14 ossd=%15/%16 warn=%17/%18 mute=%19 reset=%20 steps=%21")
+        .arg(d.timestamp).arg(d.logtime, numbers(d.distances), numbers(d.intensities))
+        .arg(s.operationMode).arg(s.areaNumber).arg(s.errorStatus).arg(s.lastErrorNumber).arg(s.lockoutStatus)
+        .arg(s.encoderSpeed).arg(s.encoderAngleVelocity).arg(s.patternNumber).arg(s.laserOff)
+        .arg(s.contaminationStatus)
+        .arg(bits(s.ossdStatus1), bits(s.ossdStatus2), bits(s.warningStatus1), bits(s.warningStatus2),
+            bits(s.mutingStateOssd), bits(s.resetRequest), steps.join(QLatin1Char(',')));
+}
+
+// What the indexing task reports, received on the test's thread (the task emits from a pool
+// thread, so the connections are queued).
+struct IndexWatch {
+    QObject context;
+    QList<QPair<int, qlonglong>> progress;
+    qlonglong count = -1;
+
+    explicit IndexWatch(SafetyMeasureFile05 &file)
+    {
+        QObject::connect(&file, &SafetyMeasureFile05::initProgress, &context,
+            [this](int percent, qlonglong left) { progress.append({ percent, left }); });
+        QObject::connect(&file, &SafetyMeasureFile05::onTotalRecordsCountReady, &context,
+            [this](qlonglong total) { count = total; });
+    }
+
+    bool wait()
+    {
+        return QTest::qWaitFor([this] { return count >= 0; }, 10000);
+    }
+};
+
+} // namespace
+
+// The measurement file: header, records, record index and safe recording.
+class TestSafetyMeasureFile05 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Records a file: configuration, header and the records, with the recorder's calling order.
+    bool record(const QString &path, const MeasurementInfo &info, const QList<MeasurementData> &records,
+        bool scrambled = true)
+    {
+        SafetyMeasureFile05 file(ISafetyProjectFile::WriteMode);
+        Reports reports(&file);
+        if (!file.open(path, scrambled))
+            return false;
+        SafetyData::SafetySensorSettings settings;
+        file.writeSettings(&settings);
+        file.writeAreas({});
+        file.writeHeader(info);
+        for (const MeasurementData &data : records)
+            file.writeRecord(data);
+        return file.close() && reports.codes().isEmpty();
+    }
+
+    // Opens for replay and indexes; returns the record count.
+    qlonglong openAndIndex(SafetyMeasureFile05 &file, const QString &path, bool scrambled)
+    {
+        if (!file.open(path, scrambled))
+            return -1;
+        file.readHeader();
+        IndexWatch watch(file);
+        file.indexRecords();
+        return watch.wait() ? watch.count : -1;
+    }
+
+    // Indexes again and returns what the task reported.
+    QList<QPair<int, qlonglong>> indexProgress(SafetyMeasureFile05 &file)
+    {
+        IndexWatch watch(file);
+        file.indexRecords();
+        return watch.wait() ? watch.progress : QList<QPair<int, qlonglong>>();
+    }
+
+private slots:
+    void cleanupTestCase()
+    {
+        PluginsManager::destroyInstance();
+    }
+
+    void headerRoundTrip()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("header.nvb"));
+        QVERIFY(record(path, sampleHeader(2), {}));
+        const QStringList lines = fileLines(path, true);
+        const int start = lines.indexOf(QStringLiteral("[appVersion]"));
+        QVERIFY(start > 0);
+        QStringList tags;
+        for (int i = start; i < lines.size() - 1; i += 2)
+            tags.append(lines.at(i));
+        QCOMPARE(tags, QStringList({ "[appVersion]", "[model]", "[modelName]", "[serialNumber]", "[startStep]",
+                           "[endStep]", "[frontStep]", "[minDistance]", "[maxDistance]", "[totalSteps]", "[scanMsec]",
+                           "[captureMode]", "[motorSpeed]", "[grouping]", "[versionType]", "[versionTypeName]",
+                           "[detectAreaOnly]" }));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        QVERIFY(reader.open(path, true));
+        QVERIFY(reader.readHeader() == sampleHeader(2));
+        QVERIFY(reports.codes().isEmpty());
+        QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Undefined"));
+    }
+
+    void headerRules_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("error");
+        const QByteArray rest = "[serialNumber]\nS\n[startStep]\n1\n[endStep]\n2\n[frontStep]\n3\n[minDistance]\n4\n"
+                                "[maxDistance]\n5\n[totalSteps]\n6\n[scanMsec]\n7\n[captureMode]\nC\n[motorSpeed]\n8\n";
+        QTest::newRow("empty model with UDP section")
+            << "[appVersion]\nA\n[model]\n\n[modelName]\nM\n" + rest + "[UdpCommunication]\n" << "1 resetRequest5 M" << "";
+        QTest::newRow("empty model without UDP section")
+            << "[appVersion]\nA\n[model]\n\n[modelName]\nM\n" + rest << "0 resetRequest2 M" << "";
+        QTest::newRow("RVA") << "[appVersion]\nA\n[model]\n2\n[modelName]\nM\n" + rest << "2 endScanTag M" << "";
+        QTest::newRow("unknown model code") << "[appVersion]\nA\n[model]\n7\n[modelName]\nM\n" + rest
+                                            << "7 endScanTag M" << "";
+        QTest::newRow("tag in capitals with blanks, first of two wins")
+            << "[appVersion]\nA\n  [MODEL] \n1\n[model]\n2\n[modelName]\n\n" + rest << "1 resetRequest5 Model_Unknown"
+            << "";
+        QTest::newRow("no tag at all") << QByteArray("[General]\nUser Name=x\n") << "0 resetRequest2 Model_Unknown"
+                                       << "[motorSpeed]:";
+        QTest::newRow("serial number missing")
+            << "[appVersion]\nA\n[model]\n0\n[modelName]\nM\n" + rest.mid(rest.indexOf("[startStep]"))
+            << "0 resetRequest2 M" << "[serialNumber]:M";
+    }
+
+    void headerRules()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QFETCH(QString, error);
+        const QString path = m_dir.filePath(QStringLiteral("rules.nvb"));
+        writeBytes(path, body);
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        QVERIFY(reader.open(path, false));
+        const MeasurementInfo info = reader.readHeader();
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(info.model).arg(reader.recordEndKey(), info.modelName), expected);
+        if (error.isEmpty()) {
+            QVERIFY(reports.codes().isEmpty());
+            QCOMPARE(info.motorSpeed, 8);
+        } else {
+            QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::ReadFailed }));
+            QVERIFY2(reports.messages().first().startsWith(error), qPrintable(reports.messages().first()));
+        }
+        QCOMPARE(info.versionName, QStringLiteral("Version_Unknown"));
+    }
+
+    void detectAreaValue_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("2") << QByteArray("2") << false;
+        QTest::newRow("empty keeps") << QByteArray() << false;
+    }
+
+    void detectAreaValue()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, expected);
+        const QString path = m_dir.filePath(QStringLiteral("detect.nvb"));
+        writeBytes(path, "[detectAreaOnly]\n" + value + "\n");
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QVERIFY(reader.open(path, false));
+        QCOMPARE(reader.readHeader().detectArea, expected);
+    }
+
+    void suffixesAndModes()
+    {
+        const QByteArray fixture = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        writeBytes(m_dir.filePath(QStringLiteral("upper.NVB")), fixture);
+        QVERIFY(reader.open(m_dir.filePath(QStringLiteral("upper.NVB")), false));
+        QCOMPARE(reader.readHeader().modelName, QStringLiteral("RV-100"));
+        QVERIFY(reader.close());
+
+        writeBytes(m_dir.filePath(QStringLiteral("other.txt")), fixture);
+        QVERIFY(!reader.open(m_dir.filePath(QStringLiteral("other.txt")), false));
+        QVERIFY(reports.codes().isEmpty());
+        QVERIFY(!reader.open(m_dir.filePath(QStringLiteral("missing.nvb")), false));
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::FileCannotBeOpened }));
+
+        // The previous layout reads its per-pattern encoder lists.
+        writeBytes(m_dir.filePath(QStringLiteral("old.nvbj")), "[EncoderInput]\nUseType=1,2\n" + fixture);
+        QVERIFY(reader.open(m_dir.filePath(QStringLiteral("old.nvbj")), false));
+        QCOMPARE(reader.readSettings()->encoderInputSetting()->patterns().size(), 8);
+        QVERIFY(reader.close());
+
+        reader.writeHeader(sampleHeader(0));
+        reader.writeRecord(MeasurementData());
+        SafetyMeasureFile05 writer(ISafetyProjectFile::WriteMode);
+        Reports writeReports(&writer);
+        writer.readHeader();
+        writer.readRecord();
+        QCOMPARE(reports.notValidCount(), 2);
+        QCOMPARE(writeReports.notValidCount(), 2);
+        writer.writeRecord(MeasurementData());
+        QCOMPARE(writeReports.codes(), QList<int>({ FileErrorResponse::WriteFailed }));
+    }
+
+    void recordRoundTrip_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("RV") << 0 << 51;
+        QTest::newRow("MZC") << 1 << 89;
+        QTest::newRow("RVA") << 2 << 60;
+    }
+
+    void recordRoundTrip()
+    {
+        QFETCH(int, model);
+        QFETCH(int, lines);
+        MeasurementData first = numberedRecord(5, model);
+        first.timestamp = qint64(1) << 40;
+        const MeasurementData second = numberedRecord(6, model);
+        const QString path = m_dir.filePath(QStringLiteral("records.nvb"));
+        QVERIFY(record(path, sampleHeader(model), { first, second }));
+        QCOMPARE(MeasurementRecordFormat::recordLines(first, model).size(), lines);
+
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        QCOMPARE(openAndIndex(reader, path, true), 2);
+        reader.seekRecord(0);
+        QCOMPARE(describe(reader.readRecord()), describe(first));
+        QCOMPARE(describe(reader.readRecord()), describe(second));
+        QVERIFY(reports.codes().isEmpty());
+        reader.readRecord();
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::ReadFailed }));
+    }
+
+    void handWrittenRecords()
+    {
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, fixturePath(QStringLiteral("measurement-rv.nvb")), false), 2);
+        reader.seekRecord(0);
+        QCOMPARE(describe(reader.readRecord()),
+            QStringLiteral("t=4294967296 log=2024-05-06 07:08:09.010 d=1200,1210,0 i=35,36,0 mode=1 area=7 err=1/12 "
+                           "lock=0 enc=-150/20 pat=3 laser=0 cont=1 ossd=10/01 warn=11/00 mute=10 reset=01 "
+                           "steps=65535,65535,65535,65535,65535,65535,65535,65535"));
+        QCOMPARE(describe(reader.readRecord()),
+            QStringLiteral("t=101 log=2024-05-06 07:08:09.040 d=1,900 i=2 mode=0 area=0 err=0/0 lock=0 enc=0/0 "
+                           "pat=-1 laser=1 cont=0 ossd=/ warn=/ mute= reset=1 "
+                           "steps=65535,65535,65535,65535,65535,65535,65535,65535"));
+    }
+
+    void cutRecordsAreNotMixed()
+    {
+        // The first record lacks its end; a leftover end tag stands before the third.
+        const QString path = m_dir.filePath(QStringLiteral("cut.nvb"));
+        writeBytes(path, "[model]\n0\n[timestamp]\n1\n[logtime]\na\n[scan]\n1;2\n[areaNumber]\n4\n"
+                         "[timestamp]\n2\n[logtime]\nb\n[scan]\n3\n[resetRequest1]\n1\n[endScanTag]\n[endScanTag]\n"
+                         "[timestamp]\n3\n[logtime]\nc\n[scan]\n4\n[areaNumber]\n9\n");
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, false), 3);
+        Reports reports(&reader);
+        reader.seekRecord(0);
+        QString cut = describe(reader.readRecord());
+        QVERIFY2(cut.startsWith(QStringLiteral("t=1 log=a d=1,2")), qPrintable(cut));
+        QVERIFY2(cut.contains(QStringLiteral("area=4")) && cut.contains(QStringLiteral("reset= ")), qPrintable(cut));
+        QVERIFY(describe(reader.readRecord()).startsWith(QStringLiteral("t=2 log=b d=3")));
+        QVERIFY(reports.codes().isEmpty());
+        // The last record is cut by the end of the file: what was read, and code 2.
+        QVERIFY(describe(reader.readRecord()).contains(QStringLiteral("area=9")));
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::ReadFailed }));
+    }
+
+    void scanLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("distances");
+        QTest::addColumn<QString>("intensities");
+        QTest::newRow("with intensities") << "1200|35;1210|36;0|0" << "1200,1210,0" << "35,36,0";
+        QTest::newRow("distances only") << "1200;1210;0" << "1200,1210,0" << "";
+        QTest::newRow("number and bar") << "5|" << "" << "";
+        QTest::newRow("three numbers") << "1|2|3" << "1" << "2";
+    }
+
+    void scanLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, distances);
+        QFETCH(QString, intensities);
+        MeasurementData data;
+        MeasurementRecordFormat::readScanLine(line, data);
+        auto join = [](const QList<QList<qint32>> &lists) {
+            QStringList values;
+            for (qint32 v : lists.value(0))
+                values.append(QString::number(v));
+            return values.join(QLatin1Char(','));
+        };
+        QCOMPARE(join(data.distances), distances);
+        QCOMPARE(join(data.intensities), intensities);
+        if (!distances.isEmpty() && line.count(QLatin1Char('|')) < 2)
+            QCOMPARE(MeasurementRecordFormat::scanLine(data), line);
+    }
+
+    void index_data()
+    {
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<bool>("crlf");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("scrambled") << true << false;
+        QTest::newRow("scrambled, CRLF") << true << true;
+        QTest::newRow("plain, CRLF") << false << true;
+    }
+
+    void index()
+    {
+        QFETCH(bool, scrambled);
+        QFETCH(bool, crlf);
+        QList<MeasurementData> records;
+        for (int n = 0; n < 12; ++n)
+            records.append(numberedRecord(n, 0));
+        const QString path = m_dir.filePath(QStringLiteral("index.nvb"));
+        QVERIFY(record(path, sampleHeader(0), records, scrambled));
+        QByteArray bytes = readBytes(path);
+        if (crlf) {
+            bytes.replace("\n", "\r\n");
+            writeBytes(path, bytes);
+        }
+        const QByteArray marker = scrambled ? QByteArray("0c060c010724060401120a") : QByteArray("[timestamp]");
+        QVector<qint64> expected;
+        for (int at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at + 1)) {
+            if (at == 0 || bytes.at(at - 1) == '\n')
+                expected.append(at);
+        }
+        QCOMPARE(expected.size(), 12);
+
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, scrambled), 12);
+        QCOMPARE(reader.recordPositions(), expected);
+        const QList<QPair<int, qlonglong>> progress = indexProgress(reader);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), qMakePair(100, qlonglong(-1)));
+
+        QSignalSpy position(&reader, &SafetyMeasureFile05::onStartPositionChanged);
+        reader.seekRecord(12);
+        reader.seekRecord(-1);
+        reader.seekRecord(7);
+        QCOMPARE(position.count(), 3);
+        QCOMPARE(position.at(0).first().toLongLong(), -1);
+        QCOMPARE(position.at(2).first().toLongLong(), 7);
+        QCOMPARE(reader.readRecord().timestamp, 7);
+        reader.seekRecord(0);
+        QCOMPARE(describe(reader.readRecord()), describe(records.first()));
+    }
+
+    void readsWhileSeekingAreNeverMixed()
+    {
+        QList<MeasurementData> records;
+        for (int n = 0; n < 40; ++n)
+            records.append(numberedRecord(n, 0));
+        const QString path = m_dir.filePath(QStringLiteral("stress.nvb"));
+        QVERIFY(record(path, sampleHeader(0), records));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, true), 40);
+        reader.seekRecord(0);
+        std::atomic<bool> stop { false };
+        std::atomic<int> mixed { 0 };
+        std::atomic<int> reads { 0 };
+        std::thread replay([&] {
+            while (!stop) {
+                const MeasurementData data = reader.readRecord();
+                ++reads;
+                if (data.timestamp != 0 || !data.distances.isEmpty()) {
+                    const qint64 n = data.timestamp;
+                    if (data.status.areaNumber != n || data.distances.value(0).value(2) != n + 2
+                        || data.status.lastErrorNumber != n + 3)
+                        ++mixed;
+                }
+            }
+        });
+        QRandomGenerator random(30);
+        for (int i = 0; i < 400; ++i)
+            reader.seekRecord(random.bounded(40));
+        QTRY_VERIFY(reads > 50);
+        stop = true;
+        replay.join();
+        QCOMPARE(mixed.load(), 0);
+    }
+
+    void failedRecordingKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.nvb"));
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));
+        writeBytes(path, previous);
+        {
+            SafetyMeasureFile05 file(ISafetyProjectFile::WriteMode);
+            QVERIFY(file.open(path, true));
+            file.writeHeader(sampleHeader(0));
+            file.writeRecord(numberedRecord(1, 0));
+        }
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.nvb") }));
+    }
+
+    void hostileFilesNeverCrash()
+    {
+        const QByteArray fixture = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));
+        QList<QByteArray> inputs;
+        for (int length = 0; length < fixture.size(); length += 7)
+            inputs.append(fixture.left(length));
+        QRandomGenerator random(31);
+        for (int i = 0; i < 20; ++i) {
+            QByteArray noise(int(random.bounded(1, 300)), Qt::Uninitialized);
+            for (char &c : noise)
+                c = char(random.bounded(256));
+            inputs.append("[timestamp]\n1\n" + noise);
+        }
+        inputs.append("[timestamp]\n1\n[scan]\n" + QByteArray(int(SafetyMeasureFile05::MaxLineLength) + 10, '7') + "\n");
+        const QString path = m_dir.filePath(QStringLiteral("hostile.nvb"));
+        for (const QByteArray &input : qAsConst(inputs)) {
+            writeBytes(path, input);
+            SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+            QVERIFY(reader.open(path, false));
+            reader.readHeader();
+            IndexWatch watch(reader);
+            reader.indexRecords();
+            QVERIFY(watch.wait());
+            reader.seekRecord(0);
+            for (int i = 0; i < 4; ++i)
+                reader.readRecord();
+            QVERIFY(reader.close());
+        }
+    }
+};
+
+QTEST_MAIN(TestSafetyMeasureFile05)
+#include "tst_safetymeasurefile05.moc"

@@ -1,0 +1,188 @@
+#include <QtTest>
+
+#include "areatablefixture.h"
+#include "files/project/old_safetyprojectfile05.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/areasequencesetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/regionobject.h"
+#include "projectfilefixture.h"
+
+#include <memory>
+
+using namespace ProjectFileFixture;
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+// An area sequence matrix of the given number of cells, "0" except at the given indexes.
+QByteArray matrix(int cells, const QMap<int, QByteArray> &set)
+{
+    QList<QByteArray> items;
+    for (int i = 0; i < cells; ++i)
+        items.append(set.value(i, "0"));
+    return "[AreaSequence]\nAREASEQUENCE=1\nAreaSequenceTable=" + items.join('|') + "\n";
+}
+
+QString destinations(const AreaSequenceSetting &setting)
+{
+    QStringList rows;
+    for (const AreaSequenceDestination &entry : setting.destination()) {
+        QStringList numbers;
+        for (const int number : entry.destination())
+            numbers.append(QString::number(number));
+        rows.append(QStringLiteral("%1:%2").arg(entry.areaId()).arg(numbers.join(QLatin1Char(','))));
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+QString pointText(const RegionObject *region, int count)
+{
+    if (!region)
+        return QStringLiteral("no region");
+    QStringList items;
+    for (int step = 0; step < count && step < region->points().size(); ++step) {
+        // Steps between vertices take their distance from the outline, so only vertices say
+        // what the file held.
+        const RegionPoint point = region->points().at(step);
+        items.append(point.vertex ? QStringLiteral("1,%1").arg(point.distance) : QStringLiteral("0"));
+    }
+    return items.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// The previous layout's areas, area sequence and encoder sections.
+class TestOldSafetyProjectFile05 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    AreaTableModel m_table;
+    std::unique_ptr<old_SafetyProjectFile05> m_file;
+    SafetySensorSettings *m_settings = nullptr;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+
+    QString withMatrix(const QByteArray &section)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("matrix.rwmk"));
+        writeBytes(path, readBytes(fixturePath(QStringLiteral("previous-layout.rwmk"))) + section);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AreaTableFixture::setUp(m_table, 1);
+        m_file = std::make_unique<old_SafetyProjectFile05>(SafetyProjectFile05::ReadMode);
+        QVERIFY(m_file->open(fixturePath(QStringLiteral("previous-layout.rwmk")), false));
+        m_settings = m_file->readSettings();
+        QVERIFY(m_settings);
+        m_file->setAreaModel(&m_table);
+        m_areas = m_file->readAreas();
+    }
+
+    void cleanupTestCase()
+    {
+        m_areas.clear();
+        m_file.reset();
+        PluginsManager::destroyInstance();
+    }
+
+    void keptAreas()
+    {
+        // Area 3 is disabled and area 4 is the laser-off area: neither is kept. Area 2 comes
+        // before area 1 in the file and still has its row.
+        QCOMPARE(m_table.rowCount(), 3);
+        QCOMPARE(m_areas.size(), 3);
+        QStringList comments;
+        for (const auto &area : qAsConst(m_areas))
+            comments.append(area->comment());
+        QCOMPARE(comments, QStringList({ "ref", "one", "two" }));
+        QVERIFY(m_areas.at(0)->isReferenceArea());
+        QCOMPARE(m_areas.at(1)->scanSkipCount(), 1);
+        QCOMPARE(m_areas.at(1)->regionCount(RegionType::ProtectionRegion), 1);
+        QCOMPARE(m_areas.at(1)->regionCount(RegionType::WarningRegion), 2);
+    }
+
+    void regionItems_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("flag with distance 0 stays unflagged, distances truncated")
+            << 1 << int(RegionType::ProtectionRegion) << 0 << "0|0|1,300";
+        QTest::newRow("Id 0 is region 0") << 1 << int(RegionType::WarningRegion) << 0 << "1,700";
+    }
+
+    void regionItems()
+    {
+        QFETCH(int, area);
+        QFETCH(int, kind);
+        QFETCH(int, id);
+        QFETCH(QString, points);
+        const RegionObject *region = m_areas.at(area)->findRegionObject(kind, id);
+        QCOMPARE(pointText(region, points.count(QLatin1Char('|')) + 1), points);
+    }
+
+    void rangesOnlyOnProtection()
+    {
+        QCOMPARE(m_areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0)->minRange(), 100.0);
+        QVERIFY(m_areas.at(1)->findRegionObject(RegionType::WarningRegion, 0)->minRange() != 200.0);
+    }
+
+    void encoderPatterns()
+    {
+        const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+        QCOMPARE(encoder->enabled(), true);
+        QCOMPARE(encoder->encoderPulse(), QList<int>({ 10, 20 }));
+        const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+        QCOMPARE(patterns.size(), 8);
+        QCOMPARE(patterns.at(0).type(), StaticInput);
+        QCOMPARE(patterns.at(0).staticArea(), 2);
+        QCOMPARE(patterns.at(0).independ1_or_Static12_FromSpeed_2Input(), 150);
+        QCOMPARE(patterns.at(0).independ1_or_Static12_ToSpeed_2Input(), 900);
+        QCOMPARE(patterns.at(0).checkSpeed(), false);
+        QCOMPARE(patterns.at(0).checkIndepend(), true);
+        QCOMPARE(patterns.at(0).independ2_FromSpeed_2Input(), -2000);
+        QCOMPARE(patterns.at(1).type(), EncoderInput);
+        QCOMPARE(patterns.at(1).independ2_FromSpeed_2Input(), -50);
+        const QVector<EncoderSpeedArgs> expected { EncoderSpeedArgs(100, 400, 2), EncoderSpeedArgs(500, 900, 0) };
+        QCOMPARE(patterns.at(1).speeds(), expected);
+        // Pattern 2 is not used: its table keeps the default.
+        QCOMPARE(patterns.at(2).speeds(), EncoderPatternSetting::defaultSpeeds());
+    }
+
+    void areaSequenceMatrix_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no section") << QByteArray() << "";
+        // Three active areas, stride 32: (0,0) is the diagonal, (0,5) lies beyond the areas.
+        QTest::newRow("stride 32") << matrix(1024, { { 0, "1" }, { 1, "1,x" }, { 5, "1" }, { 34, "true" }, { 64, "1" } })
+                                   << "0:1 1:2 2:0";
+        QTest::newRow("stride 128 beyond 1024 cells") << matrix(1100, { { 1, "1" }, { 32, "1" }, { 128, "1" } })
+                                                      << "0:1 1:0 2:";
+        QTest::newRow("short matrix") << matrix(3, { { 1, "1" } }) << "0:1 1: 2:";
+    }
+
+    void areaSequenceMatrix()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, expected);
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QVERIFY(file.open(withMatrix(section), false));
+        SafetySensorSettings *settings = file.readSettings();
+        QVERIFY(settings);
+        QCOMPARE(destinations(*settings->areaSequenceSetting()), expected);
+        QCOMPARE(settings->areaSequenceSetting()->isEnabled(), !section.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestOldSafetyProjectFile05)
+#include "tst_old_safetyprojectfile05.moc"

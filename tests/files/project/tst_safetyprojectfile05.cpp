@@ -1,0 +1,416 @@
+#include <QtTest>
+
+#include "files/common/filesuffixes.h"
+#include "files/project/safetyprojectfile05.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "projectfilefixture.h"
+
+#include <memory>
+
+using namespace ProjectFileFixture;
+using SafetyData::SafetySensorSettings;
+
+// The frame of the project file: opening, validation by kind, the CRC trailer and safe saving.
+class TestSafetyProjectFile05 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString tempPath(const QString &name) const { return m_dir.filePath(name); }
+
+    // Saves a configuration (its user name set) with the calling order of the project managers.
+    bool save(const QString &path, bool scrambled, const QString &userName, QList<int> *codes = nullptr)
+    {
+        SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(userName);
+        SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+        Reports reports(&file);
+        if (!file.open(path, scrambled))
+            return false;
+        if (isSuffix(QFileInfo(path).suffix(), rwmktSuffix()))
+            file.writeNewAppMarker();
+        file.writeSettings(&settings);
+        const bool closed = file.close();
+        if (codes)
+            *codes = reports.codes();
+        return closed && reports.codes().isEmpty();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+    }
+
+    void cleanupTestCase()
+    {
+        PluginsManager::destroyInstance();
+    }
+
+    void suffixes()
+    {
+        const QStringList kinds { rwmSuffix(), rwtSuffix(), rwmkSuffix(), rwmktSuffix(), tplSuffix(), nvbSuffix(),
+            nvbjSuffix() };
+        QCOMPARE(kinds, QStringList({ "rwm", "rwt", "rwmk", "rwmkt", "tpl", "nvb", "nvbj" }));
+        QVERIFY(isSuffix(QStringLiteral("RwMkT"), rwmktSuffix()));
+        QVERIFY(!isSuffix(QStringLiteral("rwmk"), rwmktSuffix()));
+    }
+
+    void trailerFixtures_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QList<int>>("codes");
+        const QString plain = QStringLiteral("alice-plain.rwm");
+        const QString scrambled = QStringLiteral("alice-scrambled.rwm");
+        const QList<int> none;
+        const QList<int> trailer { FileErrorResponse::CrcTrailerMissing };
+        QTest::newRow("plain as written") << plain << false << QByteArray() << QByteArray() << true << none;
+        QTest::newRow("scrambled as written") << scrambled << true << QByteArray() << QByteArray() << true << none;
+        QTest::newRow("plain, one byte changed") << plain << false << QByteArray("Alice") << QByteArray("Alicf")
+                                                 << false << none;
+        QTest::newRow("scrambled, one byte changed") << scrambled << true << QByteArray("0201") << QByteArray("0301")
+                                                     << false << none;
+        QTest::newRow("digits changed") << plain << false << QByteArray("DE6A") << QByteArray("DE6B") << false << none;
+        QTest::newRow("digits in lower case") << plain << false << QByteArray("DE6A") << QByteArray("de6a") << false
+                                              << none;
+        QTest::newRow("crc line changed") << plain << false << QByteArray("[CRC]") << QByteArray("[CRX]") << false
+                                          << trailer;
+        QTest::newRow("scrambled crc line changed") << scrambled << true << QByteArray("0c31372f3f")
+                                                    << QByteArray("0c31372f3e") << false << trailer;
+        QTest::newRow("line feed after the digits") << plain << false << QByteArray("DE6A") << QByteArray("DE6A\n")
+                                                    << false << trailer;
+        QTest::newRow("scrambled, line feed after the digits") << scrambled << true << QByteArray("6441")
+                                                               << QByteArray("6441\n") << false << trailer;
+        QTest::newRow("scrambled read plain") << scrambled << false << QByteArray() << QByteArray() << false
+                                              << trailer;
+        QTest::newRow("plain read scrambled") << plain << true << QByteArray() << QByteArray() << false << trailer;
+        QTest::newRow("plain with CRLF") << plain << false << QByteArray("\n") << QByteArray("\r\n") << true << none;
+        QTest::newRow("scrambled with CRLF") << scrambled << true << QByteArray("\n") << QByteArray("\r\n") << true
+                                             << none;
+        QTest::newRow("cut inside the digits") << plain << false << QByteArray("DE6A") << QByteArray("DE") << false
+                                               << trailer;
+        QTest::newRow("trailer missing") << plain << false << QByteArray("[CRC]\nDE6A") << QByteArray() << false
+                                         << trailer;
+    }
+
+    void trailerFixtures()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, scrambled);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, opens);
+        QFETCH(QList<int>, codes);
+        QByteArray bytes = readBytes(fixturePath(fixture));
+        QVERIFY(!bytes.isEmpty());
+        if (!before.isEmpty()) {
+            QVERIFY(bytes.contains(before));
+            bytes.replace(before, after);
+        }
+        const QString path = tempPath(QStringLiteral("trailer.rwm"));
+        writeBytes(path, bytes);
+
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        Reports reports(&file);
+        QCOMPARE(file.open(path, scrambled), opens);
+        QCOMPARE(reports.codes(), codes);
+        SafetySensorSettings *settings = file.readSettings();
+        QCOMPARE(settings != nullptr, opens);
+        if (settings)
+            QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Alice"));
+        else
+            QCOMPARE(reports.notValidCount(), 1);
+        QVERIFY(file.close());
+    }
+
+    void validationByKind_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QList<int>>("codes");
+        const QByteArray alice = readBytes(fixturePath(QStringLiteral("alice-plain.rwm")));
+        auto legacy = [](const char *version) {
+            return QByteArray("[General]\nUser Name=Bob\nApplication Version=") + version + "\n[Sensing]\n";
+        };
+        const QList<int> none;
+        const QList<int> trailer { FileErrorResponse::CrcTrailerMissing };
+        QTest::newRow("rwm") << "rwm" << alice << true << none;
+        QTest::newRow("RWM") << "RWM" << alice << true << none;
+        QTest::newRow("Tpl") << "Tpl" << alice << true << none;
+        QTest::newRow("rwt with trailer") << "rwt" << alice << true << none;
+        QTest::newRow("rwmk with trailer") << "rwmk" << alice << true << none;
+        QTest::newRow("rwm without trailer") << "rwm" << legacy("Ver_0.0.0:Rev_2663") << false << trailer;
+        QTest::newRow("tpl without trailer") << "tpl" << legacy("App:Ver_1.2") << false << trailer;
+        QTest::newRow("rwt, Ver_%0:Rev_%1") << "rwt" << legacy("Ver_0.0.0:Rev_2663") << true << trailer;
+        QTest::newRow("rwmk, version 1.2") << "rwmk" << legacy("App:Ver_1.2") << true << trailer;
+        QTest::newRow("rwmkt, version 0.9") << "rwmkt" << legacy("App:Ver_0.9") << true << trailer;
+        QTest::newRow("rwmk, version 1.3") << "rwmk" << legacy("App:Ver_1.3") << false << trailer;
+        QTest::newRow("RWT, version 2.0") << "RWT" << legacy("App:Ver_2.0") << false << trailer;
+        QTest::newRow("rwmkt, no version") << "rwmkt" << QByteArray("[General]\nUser Name=Bob\n") << true << trailer;
+        QTest::newRow("rwmkt marked, trailer") << "rwmkt" << readBytes(fixturePath("marker-trailer.rwmkt")) << true
+                                               << none;
+        QTest::newRow("rwmkt marked, cut before the trailer")
+            << "rwmkt" << readBytes(fixturePath("marker-cut.rwmkt")) << false << trailer;
+        QTest::newRow("rwmk marked, cut before the trailer")
+            << "rwmk" << readBytes(fixturePath("marker-cut.rwmkt")) << true << trailer;
+        QTest::newRow("nvb, anything") << "nvb" << QByteArray("junk") << true << none;
+        QTest::newRow("NVBJ, empty") << "NVBJ" << QByteArray() << true << none;
+        QTest::newRow("other suffix") << "txt" << alice << false << none;
+    }
+
+    void validationByKind()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opens);
+        QFETCH(QList<int>, codes);
+        const QString path = tempPath(QStringLiteral("kind.") + suffix);
+        writeBytes(path, content);
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        Reports reports(&file);
+        QCOMPARE(file.open(path, false), opens);
+        QCOMPARE(reports.codes(), codes);
+        QCOMPARE(file.isOpen(), opens);
+        QCOMPARE(file.readSettings() != nullptr, opens);
+        // A refused file is closed, so the object takes the next file.
+        if (!opens)
+            QVERIFY(file.open(fixturePath(QStringLiteral("alice-plain.rwm")), false));
+    }
+
+    void openErrors()
+    {
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        Reports reports(&file);
+        QVERIFY(!file.open(tempPath(QStringLiteral("missing.rwm")), true));
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::FileNotFound }));
+
+        QVERIFY(file.open(fixturePath(QStringLiteral("alice-scrambled.rwm")), true));
+        QVERIFY(!file.open(fixturePath(QStringLiteral("alice-plain.rwm")), false));
+        QCOMPARE(reports.codes().last(), int(FileErrorResponse::FileNotAccessible));
+        // The refused second open left the first file as it was.
+        QCOMPARE(file.readSettings()->generalSetting()->userName(), QStringLiteral("Alice"));
+        QVERIFY(file.close());
+        QVERIFY(!file.readSettings());
+        QCOMPARE(reports.notValidCount(), 1);
+
+        SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+        Reports writeReports(&writer);
+        QVERIFY(!writer.open(tempPath(QStringLiteral("no-such-folder/x.rwm")), true));
+        QCOMPARE(writeReports.codes(), QList<int>({ FileErrorResponse::FileNotAccessible }));
+        QVERIFY(!writer.readSettings());
+        QVERIFY(writer.readAreas().isEmpty());
+        QCOMPARE(writeReports.notValidCount(), 2);
+
+        SafetySensorSettings settings;
+        file.writeSettings(&settings);
+        file.writeNewAppMarker();
+        QCOMPARE(reports.notValidCount(), 3);
+        // Writing into a file that is not open fails with code 1.
+        writer.writeSettings(&settings);
+        QVERIFY(writeReports.codes().contains(FileErrorResponse::WriteFailed));
+        QVERIFY(!writer.close());
+    }
+
+    void writtenLayout_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<bool>("trailer");
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("rwm scrambled") << "rwm" << true << true << false;
+        QTest::newRow("rwm plain") << "rwm" << false << true << false;
+        QTest::newRow("rwt scrambled") << "rwt" << true << true << false;
+        QTest::newRow("tpl plain") << "tpl" << false << true << false;
+        QTest::newRow("rwmkt scrambled") << "rwmkt" << true << true << true;
+        QTest::newRow("rwmkt plain") << "rwmkt" << false << true << true;
+        QTest::newRow("rwmk scrambled") << "rwmk" << true << false << false;
+        QTest::newRow("rwmk plain") << "rwmk" << false << false << false;
+    }
+
+    void writtenLayout()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, scrambled);
+        QFETCH(bool, trailer);
+        QFETCH(bool, marker);
+        const QString path = tempPath(QStringLiteral("layout.") + suffix);
+        QVERIFY(save(path, scrambled, QStringLiteral("Carol")));
+
+        const QByteArray bytes = readBytes(path);
+        if (scrambled) {
+            // Only hexadecimal digits, line feeds and the empty password line.
+            for (const char c : bytes)
+                QVERIFY(c == '\n' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+        }
+        const QStringList lines = fileLines(path, scrambled);
+        QCOMPARE(lines.first() == QLatin1String("[MadeByNewApp]"), marker);
+        const QStringList headers = lines.filter(QRegularExpression(QStringLiteral("^\\[")));
+        QStringList expected { "[General]", "[EDM]", "[Sensing]", "[Address]", "[NanoSegDisplay]", "[Interlock]",
+            "[Muting]", "[ReferenceMonitor]", "[Auxiliary]", "[LaserOffMode]", "[EncoderInput]", "[AreaSequence]",
+            "[FRAM]", "[MasterSlave]" };
+        if (marker)
+            expected.prepend(QStringLiteral("[MadeByNewApp]"));
+        if (trailer)
+            expected.append(QStringLiteral("[CRC]"));
+        QCOMPARE(headers, expected);
+        if (trailer) {
+            QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("[CRC]"));
+            QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{4}$")).match(lines.last()).hasMatch());
+            QVERIFY(!bytes.endsWith('\n'));
+        } else {
+            QVERIFY(bytes.endsWith('\n'));
+        }
+
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        Reports reports(&reader);
+        QVERIFY(reader.open(path, scrambled));
+        QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Carol"));
+        QVERIFY(reports.codes().isEmpty() || !trailer);
+    }
+
+    void defaultConfigurationLineCount()
+    {
+        const QString path = tempPath(QStringLiteral("default.rwm"));
+        QVERIFY(save(path, false, QStringLiteral("Undefined")));
+        const QStringList lines = fileLines(path, false);
+        QCOMPARE(lines.indexOf(QStringLiteral("[CRC]")), 295);
+        QCOMPARE(lines.size(), 297);
+    }
+
+    void failedSaveKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<bool>("abandon");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("text outside Latin-1") << QString::fromUtf8("山田") << false << "User Name";
+        QTest::newRow("text holding =") << "a=b" << false << "User Name";
+        QTest::newRow("text holding a line feed") << "a\nb" << false << "User Name";
+        QTest::newRow("text holding a carriage return") << "a\rb" << false << "User Name";
+        QTest::newRow("abandoned before close") << "Dave" << true << QString();
+    }
+
+    void failedSaveKeepsThePreviousFile()
+    {
+        QFETCH(QString, userName);
+        QFETCH(bool, abandon);
+        QFETCH(QString, key);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.rwm"));
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm")));
+        writeBytes(path, previous);
+
+        SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(userName);
+        auto file = std::make_unique<SafetyProjectFile05>(SafetyProjectFile05::WriteMode);
+        Reports reports(file.get());
+        QVERIFY(file->open(path, true));
+        file->writeSettings(&settings);
+        if (abandon) {
+            file.reset();
+        } else {
+            QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::WriteFailed }));
+            QVERIFY2(reports.messages().first().contains(key), qPrintable(reports.messages().first()));
+            QVERIFY(!file->isOpen());
+            QVERIFY(!file->close());
+        }
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
+    }
+
+    void saveReplacesThePreviousFile()
+    {
+        const QString path = tempPath(QStringLiteral("replaced.rwm"));
+        writeBytes(path, readBytes(fixturePath(QStringLiteral("alice-plain.rwm"))));
+        QVERIFY(save(path, true, QStringLiteral("Erin")));
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        QVERIFY(reader.open(path, true));
+        QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Erin"));
+    }
+
+    void oversizedFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<qint64>("lineLength");
+        QTest::addColumn<bool>("opens");
+        // A sparse file beyond the size limit is refused before anything is read.
+        QTest::newRow("rwm beyond the size limit") << "rwm" << qint64(0) << false;
+        QTest::newRow("rwmk line beyond the limit") << "rwmk" << qint64(SafetyProjectFile05::MaxLineLength + 10) << true;
+        QTest::newRow("nvb line beyond the limit") << "nvb" << qint64(SafetyProjectFile05::MaxLineLength + 10) << true;
+    }
+
+    void oversizedFilesAreRefused()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(qint64, lineLength);
+        QFETCH(bool, opens);
+        const QString path = tempPath(QStringLiteral("big.") + suffix);
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (lineLength == 0) {
+                QVERIFY(big.resize(SafetyProjectFile05::MaxProjectFileSize + 1));
+            } else {
+                big.write("[General]\nUser Name=");
+                big.write(QByteArray(int(lineLength), 'x'));
+                big.write("\n");
+            }
+        }
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        Reports reports(&file);
+        QCOMPARE(file.open(path, false), opens);
+        if (opens) {
+            SafetySensorSettings *settings = file.readSettings();
+            QVERIFY(settings);
+            QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Undefined"));
+        }
+        QVERIFY(reports.codes().contains(FileErrorResponse::FileCannotBeOpened));
+        QVERIFY(!reports.messages().filter(QStringLiteral("MiB")).isEmpty());
+        QFile::remove(path);
+    }
+
+    void hostileBytesNeverCrash()
+    {
+        const QByteArray scrambled = readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm")));
+        QList<QByteArray> inputs;
+        for (int length = 0; length <= scrambled.size(); ++length)
+            inputs.append(scrambled.left(length));
+        QRandomGenerator random(26);
+        for (int i = 0; i < 20; ++i) {
+            QByteArray noise(int(random.bounded(1, 400)), Qt::Uninitialized);
+            for (char &c : noise)
+                c = char(random.bounded(256));
+            inputs.append(noise);
+            inputs.append(QByteArray("[Areas]\nArea=1|\n[EncoderInput]\nPatternId=0:") + noise);
+        }
+        const QStringList suffixes { "rwm", "rwmk", "nvb" };
+        int opened = 0;
+        for (const QByteArray &input : qAsConst(inputs)) {
+            for (const QString &suffix : suffixes) {
+                for (const bool scramble : { false, true }) {
+                    const QString path = tempPath(QStringLiteral("hostile.") + suffix);
+                    writeBytes(path, input);
+                    SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+                    if (!file.open(path, scramble))
+                        continue;
+                    ++opened;
+                    QVERIFY(file.readSettings());
+                    file.readAreas();
+                    QVERIFY(file.close());
+                }
+            }
+        }
+        QVERIFY(opened > 0);
+    }
+};
+
+QTEST_MAIN(TestSafetyProjectFile05)
+#include "tst_safetyprojectfile05.moc"
