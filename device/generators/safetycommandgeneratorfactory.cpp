@@ -9,6 +9,11 @@
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
 
+SafetyCommandGeneratorFactory::SafetyCommandGeneratorFactory(QObject *parent)
+    : QObject(parent)
+{
+}
+
 SafetyCommandGenerator *SafetyCommandGeneratorFactory::createGenerator(int &versionType,
                                                                        SensorTypeInformation::SensorModel &model,
                                                                        QObject *parent)

@@ -102,6 +102,11 @@ void AbstractProtocol::enqueueCommand(const QByteArray &payload)
         SendCommand();
 }
 
+void AbstractProtocol::appendCommand(const QByteArray &payload)
+{
+    m_sendQueue.append(payload);
+}
+
 void AbstractProtocol::clearCommandQueue()
 {
     dropQueues();
@@ -223,6 +228,11 @@ void AbstractProtocol::clearRecordedReplies()
     m_recordedReplies.clear();
 }
 
+void AbstractProtocol::recordReply(const QByteArray &command, const QByteArray &data)
+{
+    m_recordedReplies.append(qMakePair(command, data));
+}
+
 void AbstractProtocol::removeRepliesWithPrefixes(const QList<QByteArray> &prefixes, ReplyList &replies)
 {
     for (int i = 0; i < replies.size();) {
@@ -335,7 +345,7 @@ void AbstractProtocol::ondataRecived(QByteArray bytes)
             if (generation == m_queueGeneration && !m_awaitingList.isEmpty())
                 m_awaitingList.removeFirst();
             if (m_recording)
-                m_recordedReplies.append(qMakePair(reply.command, reply.data));
+                recordReply(reply.command, reply.data);
         } else {
             handleReceptionError();
         }
@@ -387,6 +397,11 @@ bool AbstractProtocol::checkRetry(int &counter, const QString &message)
 void AbstractProtocol::onTimeout()
 {
     debugWrite(QStringLiteral("AbstractProtocol::onTimeout"));
+    handleTimeout();
+}
+
+void AbstractProtocol::handleTimeout()
+{
     m_timer.stop();
     if (checkTimeoutRetry())
         requeueAwaited();

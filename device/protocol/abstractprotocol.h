@@ -99,6 +99,13 @@ public:
     AbstractProtocolCommand *protocolCommand() const;
 
 protected:
+    // Appends a payload to the send queue without starting a transmission.
+    void appendCommand(const QByteArray &payload);
+    // Adds an accepted reply to the recording (what the engine does while recording is on).
+    void recordReply(const QByteArray &command, const QByteArray &data);
+    // What a reply time-out does after its debug line: count it, give the awaited request
+    // another turn below the retry limit, send.
+    void handleTimeout();
     bool checkReceptionRetry();
     bool checkTimeoutRetry();
     void waitMilliseconds(int milliseconds);

@@ -48,9 +48,10 @@ void TestSafetyCommandGeneratorFactory::createGenerator()
     QFETCH(QString, className);
 
     QObject parent;
+    SafetyCommandGeneratorFactory factory(&parent);
+    QCOMPARE(factory.parent(), &parent);
     auto sensorModel = SensorTypeInformation::SensorModel(model);
-    SafetyCommandGenerator *generator =
-        SafetyCommandGeneratorFactory::createGenerator(versionType, sensorModel, &parent);
+    SafetyCommandGenerator *generator = factory.createGenerator(versionType, sensorModel, &parent);
     if (className.isEmpty()) {
         QCOMPARE(generator, nullptr);
         return;

@@ -96,7 +96,7 @@ void TestT05DecoderAgainstEmulator::everyReplyAccepted()
     QObject owner;
     int type = versionType;
     SensorTypeInformation::SensorModel model = SensorTypeInformation::RV;
-    Generator *generator = SafetyCommandGeneratorFactory::createGenerator(type, model, &owner);
+    Generator *generator = SafetyCommandGeneratorFactory().createGenerator(type, model, &owner);
     QVERIFY(generator);
     SafetyData::SafetySensorSettings settings;
 

@@ -1,10 +1,12 @@
-// Both configuration identifiers over the replies of a whole firmware 2.4 configuration read
-// (22 settings blocks, three reference areas and 128 areas of one protection and two warning
-// regions), beside the floors of scanning and checksumming the same bytes.
+// Both configuration identifiers of a protocol object over the replies it recorded during a
+// whole firmware 2.4 configuration read (22 settings blocks, three reference areas and 128
+// areas of one protection and two warning regions, with the mode change and the identifier
+// block that neither covers), beside the floors of scanning and checksumming the same bytes.
 
 #include "device/frames/safetyprotocolformat.h"
 #include "device/link/kcrc16calculator.h"
 #include "device/link/kcrc32calculator.h"
+#include "safetyprotocoltestsupport.h"
 #include "sensor/protocol/safetyprotocolhelpers.h"
 
 #include <benchmark/benchmark.h>
@@ -32,41 +34,39 @@ QByteArray regionData()
     return data;
 }
 
-// The recording without the replies that neither identifier covers (NM00, SR18); withSr09
-// false also leaves out the SR09 reply, as the short identifier does.
-Replies recording(bool withSr09)
+// The replies both identifiers cover, in the order of a read.
+Replies recording()
 {
     Replies replies;
     for (int block = 0; block < 22; ++block) {
-        if (block == 9 && !withSr09)
-            continue;
         const QByteArray subCode = QByteArray::number(block, 16).toUpper().rightJustified(2, '0');
         const int size = block == 1 ? 3 * 128 : 128 + 40 * block;
-        replies.append({"SR", subCode + filler(size) + "00"});
+        replies.append({"SR", subCode + "00" + filler(size)});
     }
     const QByteArray region = regionData();
     for (int type = 0; type < 3; ++type)
-        replies.append({"RR", "0" + QByteArray::number(type) + region + "00"});
+        replies.append({"RR", "0" + QByteArray::number(type) + "00" + region});
     for (int area = 1; area <= 128; ++area) {
         const QByteArray areaCode = QByteArray::number(area - 1, 16).toUpper().rightJustified(2, '0');
-        replies.append({"PR", "0" + areaCode + region + "00"});
-        replies.append({"WR", "0" + areaCode + region + "00"});
-        replies.append({"WR", "1" + areaCode + region + "00"});
+        replies.append({"PR", "0" + areaCode + "00" + region});
+        replies.append({"WR", "0" + areaCode + "00" + region});
+        replies.append({"WR", "1" + areaCode + "00" + region});
     }
     return replies;
 }
 
 void bothIdentifiers(benchmark::State &state)
 {
-    const Replies full = recording(true);
-    const Replies reduced = recording(false);
-    KCRC16Calculator crc;
-    SafetyProtocolFormat format(&crc);
-    const auto encode = [&format](const QByteArray &payload) { return format.encodeFrame(payload); };
+    PlainSafetyProtocol protocol;
+    protocol.startRecording();
+    protocol.record("NM", "0000");
+    for (const auto &reply : recording())
+        protocol.record(reply.first, reply.second);
+    protocol.record("SR", "1800" + filler(16));
+    protocol.stopRecording();
     for (auto _ : state) {
-        const QString id = SafetyProtocolHelpers::configurationIdentifier(SafetyProtocolHelpers::frameStream(full, encode));
-        const QString shortId = SafetyProtocolHelpers::configurationIdentifier(
-            SafetyProtocolHelpers::reduceIdentifierStream(SafetyProtocolHelpers::frameStream(reduced, encode)));
+        const QString id = protocol.configurationID();
+        const QString shortId = protocol.configurationIDNotFull();
         benchmark::DoNotOptimize(id.constData());
         benchmark::DoNotOptimize(shortId.constData());
     }
@@ -76,7 +76,7 @@ QByteArray framedRecording()
 {
     KCRC16Calculator crc;
     SafetyProtocolFormat format(&crc);
-    return SafetyProtocolHelpers::frameStream(recording(true),
+    return SafetyProtocolHelpers::frameStream(recording(),
                                               [&format](const QByteArray &payload) { return format.encodeFrame(payload); });
 }
 

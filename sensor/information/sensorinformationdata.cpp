@@ -1,0 +1,12 @@
+#include "sensor/information/sensorinformationdata.h"
+
+SensorInformationData::SensorInformationData()
+{
+    registerMetaType();
+}
+
+void SensorInformationData::registerMetaType()
+{
+    static const int id = qRegisterMetaType<SensorInformationData>("SensorInformationData");
+    Q_UNUSED(id)
+}

@@ -1,0 +1,545 @@
+#include "sensor/protocol/safetyprotocol_t05.h"
+
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatableitem.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/generalsetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regionpoint.h"
+#include "sensor/protocol/versionreadmachine_t05_ver2_1_plus.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The region of a kind and id of an area, as the generators take it; null when absent.
+QSharedPointer<AbstractRegionObject> regionOf(const AreaObject &area, int kind, int id)
+{
+    for (const QSharedPointer<AbstractRegionObject> &region : area) {
+        if (region && region->zoneType() == kind && region->id() == id)
+            return region;
+    }
+    return QSharedPointer<AbstractRegionObject>();
+}
+
+// Gives a muting region without a master the protection region of the same number.
+void ensureMaster(const AreaObject &area, const QSharedPointer<AbstractRegionObject> &muting, int protection)
+{
+    const auto *region = dynamic_cast<const RegionObject *>(muting.data());
+    if (region && !region->masterRegion())
+        muting->setMasterRegion(regionOf(area, RegionType::ProtectionRegion, protection));
+}
+
+} // namespace
+
+SafetyProtocol_t05::SafetyProtocol_t05(QObject *parent)
+    : SafetyProtocol(parent)
+{
+    auto *machine = new VersionReadMachine_t05_Ver2_1_plus(this);
+    m_versionReadMachine = machine;
+    m_generatorFactory = new SafetyCommandGeneratorFactory(this);
+    machine->setProtocol(this);
+    connect(machine, &VersionReadMachine::failed, this, &SafetyProtocol::versionReadFailed);
+    // Stopped while reading: the read starts over.
+    connect(machine, &QStateMachine::stopped, this, [this] { readVersion(); });
+
+    m_versionReadDelay.setSingleShot(true);
+    m_versionReadDelay.setTimerType(Qt::PreciseTimer);
+    m_versionReadDelay.setInterval(versionReadDelayMs);
+    connect(&m_versionReadDelay, &QTimer::timeout, this, [this] {
+        if (m_versionReadMachine && !m_versionReadMachine->isRunning())
+            m_versionReadMachine->start();
+    });
+}
+
+SafetyProtocol_t05::~SafetyProtocol_t05()
+{
+    if (m_versionReadMachine)
+        disconnect(m_versionReadMachine, nullptr, this, nullptr);
+    m_versionReadDelay.stop();
+}
+
+void SafetyProtocol_t05::createGenerator()
+{
+    if (!m_generatorFactory)
+        return;
+    int type = versionType();
+    SensorTypeInformation::SensorModel model = sensorModel();
+    m_generator = m_generatorFactory->createGenerator(type, model, this);
+}
+
+SafetyCommandGenerator *SafetyProtocol_t05::generator()
+{
+    return m_generator;
+}
+
+VersionReadMachine *SafetyProtocol_t05::versionReadMachine() const
+{
+    return m_versionReadMachine;
+}
+
+bool SafetyProtocol_t05::readVersion()
+{
+    if (!m_versionReadMachine)
+        return false;
+    if (m_versionReadMachine->isRunning()) {
+        // Its stopped signal asks for the read again.
+        m_versionReadMachine->stop();
+        return false;
+    }
+    m_versionReadDelay.start();
+    return true;
+}
+
+void SafetyProtocol_t05::cancelVersionRead()
+{
+    if (m_versionReadMachine && m_versionReadMachine->isRunning())
+        emit m_versionReadMachine->cancelled();
+}
+
+void SafetyProtocol_t05::connectCommandDecoder(SafetyProtocolCommand *decoder)
+{
+    // Unique: a second call must not report each frame error twice.
+    if (AbstractProtocolFormat *frames = format()) {
+        connect(frames, &AbstractProtocolFormat::errorDetected, this, &SafetyProtocol_t05::onFormatErrorDetected,
+                Qt::UniqueConnection);
+        connect(frames, &AbstractProtocolFormat::error, this, &AbstractProtocol::error, Qt::UniqueConnection);
+        connect(frames, &AbstractProtocolFormat::info, this, &AbstractProtocol::info, Qt::UniqueConnection);
+    }
+    if (!decoder) {
+        setProtocolCommand(nullptr);
+        return;
+    }
+    SafetyProtocol::connectCommandDecoder(decoder);
+
+    using Decoder = SafetyProtocolCommand;
+    // The base has connected the first error-log form already: one log per reply.
+    connect(decoder, &Decoder::error02ReadCommandDone, this, &SafetyProtocol::onError02ReadCommandDone);
+    connect(decoder, &AbstractProtocolCommand::errorDetected, this, &AbstractProtocol::onCommandErrorDetected);
+    connect(decoder, &Decoder::settingWriteCommanderrorDetected, this, &SafetyProtocol::parametersWriteFailed);
+    connect(decoder, &Decoder::areaWriteCommanderrorDetected, this, &SafetyProtocol::areasWriteFailed);
+    connect(decoder, &Decoder::warnAreaWriteCommandDone, this, &SafetyProtocol_t05::onWarnAreaWriteCommandDone);
+    connect(decoder, &Decoder::protAreaWriteCommandDone, this, &SafetyProtocol_t05::onProtAreaWriteCommandDone);
+    connect(decoder, &Decoder::mutAreaWriteCommandDone, this, &SafetyProtocol_t05::onMutAreaWriteCommandDone);
+    connect(decoder, &Decoder::refAreaWriteCommandDone, this, &SafetyProtocol_t05::onRefAreaWriteCommandDone);
+    connect(decoder, &Decoder::warnAreaReadCommandDone, this, &SafetyProtocol_t05::onWarnAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::protAreaReadCommandDone, this, &SafetyProtocol_t05::onProtAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::mutAreaReadCommandDone, this, &SafetyProtocol_t05::onMutAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::refAreaReadCommandDone, this, &SafetyProtocol_t05::onRefAreaReadCommandDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::warningZoneReadDone, this, &SafetyProtocol_t05::onWarningZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::protectionZoneReadDone, this, &SafetyProtocol_t05::onProtectionZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::mutingZoneReadDone, this, &SafetyProtocol_t05::onMutingZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::referenceZoneReadDone, this, &SafetyProtocol_t05::onReferenceZoneReadDone,
+            Qt::UniqueConnection);
+    connect(decoder, &Decoder::correctionDataWriteCommandDone, this,
+            &SafetyProtocol_t05::correctionDataWriteCommandDone, Qt::UniqueConnection);
+}
+
+void SafetyProtocol_t05::onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData)
+{
+    QString header;
+    switch (error) {
+    case AbstractProtocolFormat::STXLackError:
+        header = QStringLiteral("STXLackError");
+        break;
+    case AbstractProtocolFormat::CRCError:
+        header = QStringLiteral("CRCError");
+        break;
+    case AbstractProtocolFormat::CommandSizeError:
+        header = QStringLiteral("CommandSizeError");
+        break;
+    case AbstractProtocolFormat::CommandMinError:
+        header = QStringLiteral("CommandMinError");
+        break;
+    default:
+        if (int(error) == 0)
+            return;
+        break;
+    }
+    ReceivedEventArgs args;
+    args.data = receiveData;
+    emit errorDetected(header, args, QByteArray());
+}
+
+void SafetyProtocol_t05::correctionDataWriteCommandDone(QByteArray receiveData)
+{
+    emit correctionDataWriteDone(receiveData);
+}
+
+void SafetyProtocol_t05::onProtectionZoneReadDone(ZoneDataArgs)
+{
+}
+
+void SafetyProtocol_t05::onWarningZoneReadDone(ZoneDataArgs)
+{
+}
+
+void SafetyProtocol_t05::onMutingZoneReadDone(ZoneDataArgs)
+{
+}
+
+void SafetyProtocol_t05::onReferenceZoneReadDone(ZoneDataArgs)
+{
+}
+
+bool SafetyProtocol_t05::queueGenerated(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return false;
+    return queueCommand(payload);
+}
+
+bool SafetyProtocol_t05::requestNormalMode()
+{
+    return m_generator && queueGenerated(m_generator->normalModeCommand());
+}
+
+bool SafetyProtocol_t05::requestContaminationVersion()
+{
+    return m_generator && queueGenerated(m_generator->contaminationVersionCommand());
+}
+
+bool SafetyProtocol_t05::requestCollectionData(QByteArray subCode)
+{
+    return queueGenerated("CR" + subCode);
+}
+
+bool SafetyProtocol_t05::clearErrorLog()
+{
+    return m_generator && queueGenerated(m_generator->errorClearCommand());
+}
+
+bool SafetyProtocol_t05::readErrorLog()
+{
+    return m_generator && queueGenerated(m_generator->readErrorLogCommand());
+}
+
+bool SafetyProtocol_t05::requestCrcCalculation()
+{
+    return m_generator && queueGenerated(m_generator->crcCalculationCommand());
+}
+
+bool SafetyProtocol_t05::clearDetectionLog()
+{
+    return m_generator && queueGenerated(m_generator->clearDetectionLogCommand());
+}
+
+bool SafetyProtocol_t05::readDetectionLog()
+{
+    if (!m_generator)
+        return false;
+    SafetyCommandGenerator::DetectionLogType type = SafetyCommandGenerator::DetectionLog;
+    return queueGenerated(m_generator->readDetectionLogCommand(type));
+}
+
+bool SafetyProtocol_t05::writeSensingSetting(SafetyData::SafetySensorSettings *settings)
+{
+    if (!m_generator || !settings)
+        return false;
+    const bool wasEmpty = sendQueue().isEmpty();
+    const bool queued = queueGenerated(m_generator->sensingCommand(settings, SafetyCommandGenerator::AreaList(), false));
+    return queued && wasEmpty;
+}
+
+bool SafetyProtocol_t05::writeCorrectionData(QByteArray subCode, QVector<int> values)
+{
+    if (!m_generator)
+        return false;
+    const bool wasEmpty = sendQueue().isEmpty();
+    const bool queued = queueGenerated(m_generator->writeCorrectionDataCommand(subCode, values));
+    return queued && wasEmpty;
+}
+
+void SafetyProtocol_t05::setMutingSettings(QList<MutingSetting *> settings)
+{
+    if (settings == m_mutingSettings)
+        return;
+    m_mutingSettings = settings;
+    AreaTableModel *model = areaModel();
+    if (!model)
+        return;
+    bool anyEnabled = false;
+    for (const MutingSetting *setting : settings)
+        anyEnabled = anyEnabled || (setting && setting->enabled());
+    model->setMutingEnabled(anyEnabled);
+    for (int i = 0; i < settings.size(); ++i)
+        model->setMutingItemEnabled(i, settings.at(i) && settings.at(i)->enabled());
+    for (const QSharedPointer<AreaObject> &area : areas(AreaTableItem::RemoteAreaType)) {
+        if (area)
+            area->setMutingEnabled(anyEnabled);
+    }
+}
+
+QList<MutingSetting *> SafetyProtocol_t05::mutingSettings() const
+{
+    return m_mutingSettings;
+}
+
+GeneralSetting *SafetyProtocol_t05::initGeneralSetting()
+{
+    GeneralSetting *general = sensorSettings() ? sensorSettings()->generalSetting() : nullptr;
+    if (general)
+        general->init();
+    return general;
+}
+
+void SafetyProtocol_t05::setDualProtectionEnabled(bool enabled)
+{
+    m_dualProtectionEnabled = enabled;
+    for (const QSharedPointer<AreaObject> &area : areas(AreaTableItem::RemoteAreaType)) {
+        if (area)
+            area->setDualProtectionEnabled(enabled);
+    }
+}
+
+bool SafetyProtocol_t05::isDualProtectionEnabled() const
+{
+    return m_dualProtectionEnabled;
+}
+
+void SafetyProtocol_t05::setAreaCount(int count)
+{
+    m_areaCount = count;
+}
+
+int SafetyProtocol_t05::areaCount() const
+{
+    return m_areaCount;
+}
+
+int SafetyProtocol_t05::stepsFactorOf(int areaCount)
+{
+    if (areaCount <= 32)
+        return 1;
+    return areaCount <= 64 ? 2 : 4;
+}
+
+void SafetyProtocol_t05::queueAreaReads(int first, RegionType::RegionTypeEnum kind, int stepsFactor)
+{
+    for (int area = 0; area < m_areaCount; ++area)
+        queueGenerated(m_generator->readAreaCommand(first, area, kind, stepsFactor));
+}
+
+void SafetyProtocol_t05::readAllAreas()
+{
+    if (!m_generator)
+        return;
+    auto enabledAt = [this](int index) {
+        return index < m_mutingSettings.size() && m_mutingSettings.at(index) && m_mutingSettings.at(index)->enabled();
+    };
+    const bool muting1 = enabledAt(0);
+    const bool muting2 = enabledAt(1);
+    bool anyMuting = false;
+    for (int i = 0; i < m_mutingSettings.size(); ++i)
+        anyMuting = anyMuting || enabledAt(i);
+
+    const SafetyData::SafetySensorSettings *settings = sensorSettings();
+    const LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    if (laserOff && laserOff->enabled() && areaModel())
+        areaModel()->setNoLaserAreaNumber(laserOff->areaNumber() + 1);
+
+    if (isReferenceMonitorEnabled()) {
+        for (SafetyCommandGenerator::ReferenceAreaType type :
+             {SafetyCommandGenerator::Center, SafetyCommandGenerator::Min, SafetyCommandGenerator::Max})
+            queueGenerated(m_generator->readReferenceAreaCommand(type));
+    }
+    const int factor = stepsFactorOf(m_areaCount);
+    queueAreaReads(0, RegionType::ProtectionRegion, factor);
+    if (m_dualProtectionEnabled) {
+        queueAreaReads(1, RegionType::ProtectionRegion, factor);
+    } else {
+        queueAreaReads(1, RegionType::WarningRegion, factor);
+        queueAreaReads(2, RegionType::WarningRegion, factor);
+    }
+    if (anyMuting) {
+        if (muting1)
+            queueAreaReads(0, RegionType::MutingRegion, 1);
+        if (m_dualProtectionEnabled && muting2)
+            queueAreaReads(1, RegionType::MutingRegion, 1);
+    }
+}
+
+void SafetyProtocol_t05::applyStepValue(RegionPoint &point, int value)
+{
+    point.setPolar(value & 0x7FFF, point.angle);
+    point.vertex = (value & 0x8000) != 0 && point.distance >= 1;
+}
+
+void SafetyProtocol_t05::applyRegionData(int regionKind, RegionDataArgs args)
+{
+    AreaTableModel *model = areaModel();
+    if (!model || args.areaIndex >= model->rowCount())
+        return;
+    setLastReadData(args.rawData);
+    const QSharedPointer<AreaObject> area = remoteArea(args.areaIndex + 1);
+    if (!area)
+        return;
+    area->setEnabled(true);
+    area->setTotalSteps(args.resolution <= 0 ? 1440 : args.resolution == 1 ? 720 : 360);
+    area->setStepsFactor(args.resolution == 1 ? 2 : args.resolution == 2 ? 4 : 1);
+    RegionObject *region = area->findRegionObject(regionKind, args.regionId);
+    if (!region)
+        return;
+    const QByteArray &table = args.regionData;
+    for (int i = 0; (i + 1) * 4 <= table.size(); ++i)
+        applyStepValue(region->pointRef(i), hexToInt(table.mid(i * 4, 4), 0, false));
+    region->refreshControlPoints();
+    region->setEnabled(true);
+}
+
+void SafetyProtocol_t05::onProtAreaReadCommandDone(RegionDataArgs args)
+{
+    args.regionId = args.dual ? 1 : 0;
+    applyRegionData(RegionType::ProtectionRegion, args);
+}
+
+void SafetyProtocol_t05::onWarnAreaReadCommandDone(RegionDataArgs args)
+{
+    applyRegionData(RegionType::WarningRegion, args);
+}
+
+void SafetyProtocol_t05::onMutAreaReadCommandDone(RegionDataArgs args)
+{
+    args.regionId = args.dual ? 1 : 0;
+    applyRegionData(RegionType::MutingRegion, args);
+
+    // Steps the muting region shares with its master travel as the master's: clear them.
+    const QSharedPointer<AreaObject> area = remoteArea(args.areaIndex + 1);
+    RegionObject *muting = area ? area->findRegionObject(RegionType::MutingRegion, args.regionId) : nullptr;
+    if (!muting || muting->points().isEmpty())
+        return;
+    const auto *master = dynamic_cast<const RegionObject *>(muting->masterRegion().data());
+    if (!master)
+        return;
+    const QVector<RegionPoint> masterPoints = master->points();
+    const int count = qMin(masterPoints.size(), muting->points().size());
+    for (int i = 0; i < count; ++i) {
+        RegionPoint &point = muting->pointRef(i);
+        if (point.distance == masterPoints.at(i).distance) {
+            point.setPolar(0, point.angle);
+            point.vertex = false;
+        }
+    }
+}
+
+void SafetyProtocol_t05::onRefAreaReadCommandDone(int dataType, QByteArray data)
+{
+    RegionDataArgs args(-1, dataType, data);
+    args.rawData = data;
+    setLastReadData(data);
+    if (dataType == SafetyCommandGenerator::Center)
+        applyRegionData(RegionType::ReferenceRegion, args);
+    else if (dataType == SafetyCommandGenerator::Max)
+        emit referenceAreaReadCompleted();
+}
+
+void SafetyProtocol_t05::onProtAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
+    emit protectRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
+}
+
+void SafetyProtocol_t05::onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const int warningId = hexToInt(takeBytes(header, 1), 0, false);
+    emit warningRegionWrote(hexToInt(takeBytes(header, 2), 0, false), warningId);
+}
+
+void SafetyProtocol_t05::onMutAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
+    emit mutingRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
+}
+
+void SafetyProtocol_t05::onRefAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
+{
+    setLastWrittenData(sendData.data);
+    QByteArray header = sendData.header;
+    const int type = hexToInt(takeBytes(header, 2), 0, false);
+    emit referenceRegionWrote(type);
+    if (type == SafetyCommandGenerator::Max)
+        emit referenceAreaWrote();
+}
+
+QList<QByteArray> SafetyProtocol_t05::areaWriteCommands(SafetyData::SafetySensorSettings *settings, AreaVector *areas,
+                                                        bool flag)
+{
+    QList<QByteArray> payloads;
+    if (!m_generator || !settings || !areas)
+        return payloads;
+    auto append = [&payloads](const QByteArray &payload) {
+        if (!payload.isEmpty())
+            payloads.append(payload);
+    };
+    const LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
+    if (laserOff && laserOff->enabled() && areas->size() > 1 && areas->at(1) && !areas->at(1)->isEnabled())
+        areas->at(1)->setEnabled(true);
+    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
+    const bool referenceMonitor = reference && reference->enabled();
+
+    // Pass 1: reference regions, then every protection region.
+    for (int element = 0; element < areas->size(); ++element) {
+        const QSharedPointer<AreaObject> &area = areas->at(element);
+        if (!area || !area->isEnabled())
+            continue;
+        if (area->isReferenceArea()) {
+            const auto region = regionOf(*area, RegionType::ReferenceRegion, 0);
+            if (referenceMonitor && region) {
+                for (SafetyCommandGenerator::ReferenceAreaType type :
+                     {SafetyCommandGenerator::Center, SafetyCommandGenerator::Min, SafetyCommandGenerator::Max})
+                    append(m_generator->writeReferenceAreaCommand(region, type, flag));
+            }
+        } else if (area->areaType() == AreaObject::NormalAreaType) {
+            for (int d = 0; d < area->protectionCount(); ++d) {
+                const auto region = regionOf(*area, RegionType::ProtectionRegion, d);
+                if (region)
+                    append(m_generator->writeAreaCommand(d, element - 1, region, flag));
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Passes 2 and 3: the first, then the second warning and muting regions.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int element = 0; element < areas->size(); ++element) {
+            const QSharedPointer<AreaObject> &area = areas->at(element);
+            if (!area || !area->isEnabled() || area->areaType() != AreaObject::NormalAreaType)
+                continue;
+            const auto warning = regionOf(*area, RegionType::WarningRegion, pass);
+            if (warning)
+                append(m_generator->writeAreaCommand(pass + 1, element - 1, warning, flag));
+            const auto muting = regionOf(*area, RegionType::MutingRegion, pass);
+            if (area->isMutingEnabled() && muting) {
+                ensureMaster(*area, muting, pass);
+                append(m_generator->writeAreaCommand(pass, element - 1, muting, flag));
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    return payloads;
+}
+
+QByteArray SafetyProtocol_t05::areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *settings,
+                                             AreaVector *areas)
+{
+    return joiner(areaWriteCommands(settings, areas, true));
+}

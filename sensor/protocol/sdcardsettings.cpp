@@ -1,0 +1,12 @@
+#include "sensor/protocol/sdcardsettings.h"
+
+SDCardSettings::SDCardSettings()
+{
+    registerMetaType();
+}
+
+void SDCardSettings::registerMetaType()
+{
+    static const int id = qRegisterMetaType<SDCardSettings>("SDCardSettings");
+    Q_UNUSED(id)
+}
