@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     m_currentTitle = windowTitle();
 
     m_welcome = ui->welcome;
+    m_welcome->setupWelcomeWindowLogs();
     m_mode = ui->mode;
     m_report = ui->report;
     m_edition = ui->edition;
@@ -106,6 +107,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 
     setupVersionList();
     setupModelList();
+    m_welcome->updateSensorPicture();
     setupTemplateMenu();
     setupToolBars();
     connectActions();
