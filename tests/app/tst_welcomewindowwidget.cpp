@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -73,6 +74,19 @@ private slots:
         QCOMPARE(page.findChild<QPushButton *>("newButton")->menu(), menu);
         QCOMPARE(actionTexts(menu), (QStringList{QString::fromUtf8("コンベア"), QString::fromUtf8("ドア")}));
         QCOMPARE(page.languageCode(), QStringLiteral("ja"));
+    }
+
+    void formIsTranslatedAgain()
+    {
+        WelcomeWindowWidget page;
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral(":/translations_tavo/ja.qm")));
+        QCoreApplication::installTranslator(&japanese);
+        // The application posts the language change to its windows.
+        QTRY_COMPARE(page.findChild<QPushButton *>("newButton")->text(), QString::fromUtf8("新規"));
+        QCOMPARE(page.findChild<QTabWidget *>("connectionTab")->tabText(0), QString::fromUtf8("シリアル"));
+        QCoreApplication::removeTranslator(&japanese);
+        QTRY_COMPARE(page.findChild<QPushButton *>("newButton")->text(), QStringLiteral("New"));
     }
 
     void emptyTemplateListKeepsThePreviousMenu()
