@@ -462,7 +462,7 @@ void MainWindow::openCommandLineFile(const QStringList &arguments)
 void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
 {
     m_importSelector->prepareImport(path, title, filter, false);
-    if (showDialog && !m_importSelector->selectFile())
+    if (showDialog && !m_importSelector->selectFile(this))
         return;
     m_importSelector->show();
     m_importSelector->raise();
