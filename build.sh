@@ -90,7 +90,7 @@ case "$mode" in
       mkdir -p "$dir/corpus/$name" "$dir/artifacts/$name"
       echo "== fuzz_$name for $seconds s"
       (cd "$dir/bin" && QT_QPA_PLATFORM=offscreen \
-        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0 \
         ./"fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
           -artifact_prefix="$dir/artifacts/$name/" "$dir/corpus/$name" "$ROOT/tests/fuzz/corpus/$name")

@@ -109,13 +109,18 @@ void ConnectionWidget::rescanPressed()
 {
     if (!m_serialPanel)
         return;
+    m_serialPanel->setDeviceList(scannerPortEntries());
+}
+
+QStringList ConnectionWidget::scannerPortEntries()
+{
     QStringList entries;
     const auto ports = SerialPortSource::ports();
     for (const auto &port : ports) {
         if (port.second.contains(QLatin1String(scannerPortDescription)))
             entries << port.first + QStringLiteral(" [QVR]");
     }
-    m_serialPanel->setDeviceList(entries);
+    return entries;
 }
 
 void ConnectionWidget::setBusy(bool busy)

@@ -5,6 +5,7 @@
 #include "device/link/kserialconnection.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class EthernetConnectionWidget;
@@ -24,6 +25,9 @@ public:
     static constexpr ushort scannerPort = 10940;
     static constexpr const char *disconnectAddress = "192.168.0.10";
     static constexpr const char *scannerPortDescription = "QVR USB Device Driver";
+
+    // The scanner ports present, as the serial panels list them ("<port> [QVR]").
+    static QStringList scannerPortEntries();
 
     explicit ConnectionWidget(QWidget *parent = nullptr);
     ~ConnectionWidget() override;

@@ -11,8 +11,8 @@
 #include "app/dialogs/wireconnectiondialog.h"
 #include "app/mainwindow/manualmenumanager.h"
 #include "app/selectors/importmodelselectorwidget.h"
-#include "app/selectors/modelselectionwidget.h"
-#include "app/selectors/versionselectionwidget.h"
+#include "settings/selectors/modelselectionwidget.h"
+#include "settings/selectors/versionselectionwidget.h"
 #include "app/startup/sensorprofilemodel.h"
 #include "app/startup/splashscreen.h"
 #include "areas/operationprogress.h"
@@ -199,7 +199,8 @@ void MainWindow::setupModelList()
     m_wireConnectionDialog->updateSensorModelComboBox(models);
     m_manualMenu->updateSensorModels(models);
     if (models.contains(QStringLiteral("default_model")))
-        m_modelSelector->setModelSelection(models.value(QStringLiteral("default_model")).toInt(0));
+        m_modelSelector->setModelSelection(
+            static_cast<SensorTypeInformation::SensorModel>(models.value(QStringLiteral("default_model")).toInt(0)));
 }
 
 void MainWindow::setupTemplateMenu()
@@ -458,5 +459,10 @@ void MainWindow::openCommandLineFile(const QStringList &arguments)
 
 void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
 {
-    m_importSelector->chooseFile(path, title, filter, showDialog);
+    m_importSelector->prepareImport(path, title, filter, false);
+    if (showDialog && !m_importSelector->selectFile())
+        return;
+    m_importSelector->show();
+    m_importSelector->raise();
+    m_importSelector->activateWindow();
 }

@@ -10,6 +10,7 @@ KEthernetConnection::KEthernetConnection(QObject *parent)
     connect(m_socket, &QTcpSocket::bytesWritten, this, &KEthernetConnection::onBytesWritten);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &KEthernetConnection::onError);
     connect(m_socket, &QTcpSocket::connected, this, &KConnection::connected);
+    connect(m_socket, &QTcpSocket::disconnected, this, &KEthernetConnection::onSocketDisconnected);
 }
 
 KEthernetConnection::~KEthernetConnection()
@@ -31,8 +32,10 @@ bool KEthernetConnection::open(const QString &device, long extra)
 {
     m_host = device;
     m_port = int(extra);
+    m_endingOnPurpose = true;
     m_socket->abort();
     m_socket->close();
+    m_endingOnPurpose = false;
     resetTrafficMasking();
     m_socket->connectToHost(m_host, quint16(m_port), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
     return m_socket->waitForConnected(connectTimeoutMs);
@@ -45,8 +48,10 @@ void KEthernetConnection::close()
         // A socket whose connection attempt failed is open without a connection: close
         // it quietly, there was nothing to disconnect.
         const bool wasConnected = isConnected();
+        m_endingOnPurpose = true;
         m_socket->disconnectFromHost();
         m_socket->close();
+        m_endingOnPurpose = false;
         if (wasConnected)
             emit disconnected();
     }
@@ -119,4 +124,12 @@ void KEthernetConnection::onError(QAbstractSocket::SocketError error)
     default:
         break;
     }
+}
+
+void KEthernetConnection::onSocketDisconnected()
+{
+    // The scanner dropped the connection (or it was lost): the protocol learns it here. The
+    // socket stays open without a connection, so a later close() reports nothing twice.
+    if (!m_endingOnPurpose)
+        emit disconnected();
 }

@@ -35,9 +35,14 @@ private slots:
     void onReadyRead();
     void onBytesWritten(qlonglong bytes);
     void onError(QAbstractSocket::SocketError error);
+    void onSocketDisconnected();
 
 private:
     QTcpSocket *m_socket;
+    // Set while open() or close() ends the connection on purpose: close() reports that end
+    // itself and open() starts a new connection, so only a loss from the peer's side (or
+    // the network) is reported by onSocketDisconnected().
+    bool m_endingOnPurpose = false;
     QString m_host;
     int m_port = defaultPort;
 };

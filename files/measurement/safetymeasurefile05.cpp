@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -153,7 +152,7 @@ bool SafetyMeasureFile05::isOpen()
 bool SafetyMeasureFile05::close()
 {
     m_indexing.waitForFinished();
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     const bool result = m_current->close();
     m_device = nullptr;
     return result;
@@ -353,7 +352,7 @@ MeasurementData SafetyMeasureFile05::readRecord()
         emit onNotValidMode();
         return MeasurementData();
     }
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     MeasurementData record;
     bool started = false;
     bool complete = false;
@@ -397,7 +396,7 @@ MeasurementData SafetyMeasureFile05::readRecord()
 
 void SafetyMeasureFile05::seekRecord(qint64 index)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_device)
         return;
     if (index >= 0 && index < m_positions.size()) {
@@ -412,7 +411,7 @@ void SafetyMeasureFile05::seekRecord(qint64 index)
 
 QVector<qint64> SafetyMeasureFile05::recordPositions() const
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     return m_positions;
 }
 
@@ -495,7 +494,7 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
     emit initProgress(100, -1);
     qint64 count = 0;
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_positions = positions;
         count = m_positions.size();
     }

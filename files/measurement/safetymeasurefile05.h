@@ -4,9 +4,10 @@
 
 #include <QHash>
 #include <QFuture>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QVector>
+
+#include <mutex>
 
 class SafetyProjectFile05;
 
@@ -81,6 +82,7 @@ private:
     QVector<qint64> m_positions;
     QString m_headerError;
     QString m_recordEndKey = QStringLiteral("endScanTag");
-    mutable QMutex m_mutex;
+    // A standard mutex, so that thread checkers see what it orders (not recursive).
+    mutable std::mutex m_mutex;
     QFuture<void> m_indexing;
 };

@@ -6,6 +6,7 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -238,6 +239,35 @@ EncoderPatternSetting readPattern(const QString &line)
     return pattern;
 }
 
+// The reader rebuilds a table only from lists that hold something, and the area grid only when
+// it has one row per angular range, each row with a cell and no more cells than speed ranges:
+// a table the file would give back changed is refused.
+bool acceptTables(ProjectLineWriter &out, const EncoderPatternSetting &pattern, int id, bool fourInputs)
+{
+    auto refuse = [&out, id](const char *what) {
+        return out.require(false, QCoreApplication::translate("ProjectEncoderSection",
+            "The %1 of encoder pattern %2 cannot be stored in a project file as it is.")
+                                      .arg(QCoreApplication::translate("ProjectEncoderSection", what))
+                                      .arg(id + 1));
+    };
+    if (pattern.speeds().isEmpty())
+        return refuse("speed table (it is empty)");
+    if (!fourInputs)
+        return true;
+    const auto speeds = pattern.speeds4Input();
+    const auto angular = pattern.angularSpeeds4Input();
+    const auto grid = pattern.selectAreas4InputList();
+    if (speeds.isEmpty() || angular.isEmpty())
+        return refuse("four-input speed table (it is empty)");
+    if (grid.size() != angular.size())
+        return refuse("area grid (its rows do not match the angular speed ranges)");
+    for (const auto &row : grid) {
+        if (row.isEmpty() || row.size() > speeds.size())
+            return refuse("area grid (a row does not match the speed ranges)");
+    }
+    return true;
+}
+
 } // namespace
 
 void ProjectEncoderSection::write(ProjectLineWriter &out, const EncoderInputSetting &setting)
@@ -264,7 +294,8 @@ void ProjectEncoderSection::write(ProjectLineWriter &out, const EncoderInputSett
     for (int id = 0; id < patterns.size(); ++id) {
         // Pattern lines are split at ":" and their items at "=".
         const QString name = QStringLiteral("%1 of pattern %2").arg(key("patternComments")).arg(id + 1);
-        if (!out.acceptText(name, patterns.at(id).patternComment(), QStringLiteral(":=\n\r")))
+        if (!out.acceptText(name, patterns.at(id).patternComment(), QStringLiteral(":=\n\r"))
+            || !acceptTables(out, patterns.at(id), id, fourInputs))
             return;
         out.line(patternLine(patterns.at(id), id, fourInputs));
     }

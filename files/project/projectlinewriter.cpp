@@ -70,6 +70,15 @@ bool ProjectLineWriter::acceptText(const QString &name, const QString &text, con
     return true;
 }
 
+bool ProjectLineWriter::require(bool condition, const QString &message)
+{
+    if (isRefused())
+        return false;
+    if (!condition)
+        m_refusal = message;
+    return condition;
+}
+
 bool ProjectLineWriter::fitsLatin1(const QString &text)
 {
     for (const QChar c : text) {

@@ -23,6 +23,9 @@ public:
     // forbidden characters; name is the key the message names.
     bool acceptText(const QString &name, const QString &text, const QString &forbidden);
 
+    // Refuses with the given message unless the condition holds.
+    bool require(bool condition, const QString &message);
+
     bool isRefused() const { return !m_refusal.isEmpty(); }
     QString refusal() const { return m_refusal; }
     QStringList lines() const { return m_lines; }

@@ -190,13 +190,11 @@ void ProjectSettingsSections::writeTrailing(ProjectLineWriter &out, const Safety
     // may hold "=" but neither a line end nor a leading "[".
     const GeneralSetting *general = settings.generalSetting();
     const QString password = general ? general->password().trimmed() : QString();
-    if (out.acceptText(QStringLiteral("[FRAM] password"), password, QStringLiteral("\n\r"))) {
-        if (password.startsWith(QLatin1Char('['))) {
-            out.acceptText(QStringLiteral("[FRAM] password"), password, QStringLiteral("["));
-        } else {
-            out.line(password);
-        }
-    }
+    const QString name = QStringLiteral("[FRAM] password");
+    const bool readsBack = out.acceptText(name, password, QStringLiteral("\n\r"))
+        && out.acceptText(name, password.left(1), QStringLiteral("["));
+    if (readsBack)
+        out.line(password);
     if (const MasterSlaveSetting *masterSlave = settings.masterSlaveSetting()) {
         out.line(header("masterSlave"));
         out.keyFlag(lit("MASTERSLAVE"), masterSlave->enabled());

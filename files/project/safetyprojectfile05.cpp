@@ -58,7 +58,7 @@ bool lineMatchesHeader(const QByteArray &raw, bool scrambled, const QByteArray &
 
 void dropCarriageReturns(QByteArray &bytes)
 {
-    if (!bytes.contains('\r'))
+    if (!std::memchr(bytes.constData(), '\r', size_t(bytes.size())))
         return;
     bytes.truncate(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
 }
@@ -272,7 +272,8 @@ QByteArray SafetyProjectFile05::readCrcTrailer()
 bool SafetyProjectFile05::checkCrc(const QByteArray &digits)
 {
     KCRC16Calculator calculator;
-    if (calculator.calculate(m_content.left(m_content.size() - 4), 4) != digits)
+    const QByteArray covered = QByteArray::fromRawData(m_content.constData(), std::max(0, m_content.size() - 4));
+    if (calculator.calculate(covered, 4) != digits)
         return false;
     m_validated = true;
     return true;

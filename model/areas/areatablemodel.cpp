@@ -27,7 +27,8 @@ AreaTableItem *AreaTableModel::item(int index) const
     return m_rows.at(index).data();
 }
 
-bool AreaTableModel::rowHolds(int index, const std::function<bool(const AreaTableItem &)> &test) const
+template<typename Test>
+bool AreaTableModel::rowHolds(int index, Test test) const
 {
     const AreaTableItem *row = item(index);
     return row && test(*row);

@@ -155,7 +155,9 @@ private:
     AreaTableItem *item(int index) const;
     void forEachItem(const std::function<void(AreaTableItem &)> &func) const;
     // False for an index outside the table, else the test's answer for that row.
-    bool rowHolds(int index, const std::function<bool(const AreaTableItem &)> &test) const;
+    // (A template, so that the per-row queries views make on every repaint stay plain calls.)
+    template<typename Test>
+    bool rowHolds(int index, Test test) const;
     void configureNewRow(AreaTableItem &item, int id);
     void connectRow(const QSharedPointer<AreaTableItem> &row);
     void renumber();

@@ -18,12 +18,11 @@ bool RegionStepGrid::resample(QVector<RegionPoint> &points, int count, double re
         return false;
 
     if (m < 1 || (c % m != 0 && m % c != 0)) {
-        // No whole factor between the grids: start a new, empty grid.
-        const int half = c / 2;
-        points.resize(2 * half + 1);
-        int j = 0;
-        for (int k = half; k >= -half; --k, ++j)
-            points[j] = RegionPoint(false, 0, k * resolution);
+        // No whole factor between the grids: start a new, empty grid of c intervals, c + 1
+        // points centred on 0 (half steps off the centre when c is odd).
+        points.resize(c + 1);
+        for (int j = 0; j <= c; ++j)
+            points[j] = RegionPoint(false, 0, (c / 2.0 - j) * resolution);
     } else if (m >= c) {
         points = coarsen(c, points);
     } else {

@@ -450,13 +450,13 @@ private slots:
         const QString path = folder.path() + "/demo.rwm";
         const QString before = QDir::currentPath();
         MainWindow window;
-        QSignalSpy chosen(window.importModelSelector(), &ImportModelSelectorWidget::fileChosen);
+        ImportModelSelectorWidget *selector = window.importModelSelector();
         window.openCommandLineFile({"zonewright", "-d", path});
-        QCOMPARE(chosen.count(), 0);
+        QVERIFY(!selector->isVisible());
         QCOMPARE(QDir::currentPath(), before);
         window.openCommandLineFile({"zonewright", path});
-        QCOMPARE(chosen.count(), 1);
-        QCOMPARE(chosen.first().first().toString(), path);
+        QVERIFY(selector->isVisible());
+        QCOMPARE(selector->path(), path);
         QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
         QDir::setCurrent(before);
     }

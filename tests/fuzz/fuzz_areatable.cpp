@@ -3,6 +3,7 @@
 // strings of a drop (cut at 0x02).
 // Checks: a pasted or dropped area writes back and reads back equal; a refused drop changes
 // nothing; an accepted one adds exactly its areas.
+#include "areafuzzsupport.h"
 #include "fuzzsupport.h"
 #include "model/areas/abstractareatablemodel.h"
 #include "model/areas/areatablemodel.h"
@@ -12,10 +13,16 @@
 
 namespace {
 
+// A row's area text read back into the row gives the same text. The counts of an area's
+// text cover enabled regions only, so an area holding a disabled protection or warning
+// region does not keep its layout; it is not compared.
 void requireRoundTrip(AreaTableModel &table, int row)
 {
+    if (!AreaFuzzSupport::countedRegionsEnabled(*table.localArea(row)))
+        return;
     const QString text = table.localAreaContent(row);
     table.setLocalAreaContent(row, text);
+    AreaFuzzSupport::reportDifference(text, table.localAreaContent(row));
     FuzzSupport::require(table.localAreaContent(row) == text);
 }
 

@@ -1,7 +1,8 @@
 // The receive buffer of a protocol over a byte stream that arrives in pieces of varying size.
 // Checks: the frames of both command sets leave in the same order and with the same contents,
 // and the same bytes stay buffered, as when the whole stream arrives at once; and both equal
-// what the frame formats cut from a plain buffer, one frame at a time from its front.
+// what the frame formats cut from a plain buffer, one frame at a time from its front. And the
+// same stream repeated past the buffer's cap never leaves more than the cap buffered.
 #include "device/frames/safetyprotocolformat.h"
 #include "device/frames/sharpprotocolformat.h"
 #include "device/protocol/protocolmanager.h"
@@ -77,5 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::require(wholeFrames == plainFrames);
     FuzzSupport::require(pieces.bufferedSize() == plain.size());
     FuzzSupport::require(whole.bufferedSize() == plain.size());
+
+    // A peer that keeps talking: the stream over and over, in pieces of up to 4 KiB.
+    if (stream.isEmpty())
+        return 0;
+    QByteArray flood;
+    while (flood.size() <= ProtocolManager::maxBufferSize + 4096)
+        flood += stream;
+    ProtocolManager flooded(nullptr);
+    from = 0;
+    for (int piece = 0; from < flood.size(); ++piece) {
+        const int length = 1 + (seed * (piece + 7) * 31 + piece) % 4096;
+        flooded.ondataReceived(flood.mid(from, length));
+        from += length;
+        FuzzSupport::require(flooded.bufferedSize() >= 0 && flooded.bufferedSize() <= ProtocolManager::maxBufferSize);
+    }
     return 0;
 }

@@ -48,8 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::unique_ptr<RegionObject> again = makeRegion(kind);
     again->setContent(written);
     const QString rewritten = again->content();
-    if (rewritten != written)
-        qWarning("written   %s\nrewritten %s", qPrintable(written.left(400)), qPrintable(rewritten.left(400)));
+    if (rewritten != written) {
+        int at = 0;
+        while (at < written.size() && at < rewritten.size() && written.at(at) == rewritten.at(at))
+            ++at;
+        qWarning("differ at %d of %d/%d\nwritten   ...%s\nrewritten ...%s", at, int(written.size()),
+                 int(rewritten.size()), qPrintable(written.mid(qMax(0, at - 200), 300)),
+                 qPrintable(rewritten.mid(qMax(0, at - 200), 300)));
+    }
     FuzzSupport::require(rewritten == written);
     return 0;
 }

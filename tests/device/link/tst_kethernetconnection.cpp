@@ -18,6 +18,7 @@ private slots:
     void defaults();
     void bytesBothWays();
     void openWhileConnectedStartsAfresh();
+    void peerDropIsReportedOnce();
     void sharpFramesToo();
     void refusedPort();
     void sendWithoutConnection();
@@ -100,6 +101,33 @@ void TestKEthernetConnection::openWhileConnectedStartsAfresh()
 
     link.send(EmulatorFraming::stxFrame("NM00"));
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
+}
+
+void TestKEthernetConnection::peerDropIsReportedOnce()
+{
+    KEthernetConnection link;
+    QSignalSpy connected(&link, &KConnection::connected);
+    QSignalSpy disconnected(&link, &KConnection::disconnected);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+
+    m_emulator->disconnectClients();
+    QTRY_COMPARE(disconnected.count(), 1);
+    QVERIFY(!link.isConnected());
+    // Closing the lost link afterwards reports nothing more.
+    link.close();
+    QCOMPARE(disconnected.count(), 1);
+
+    // The link opens again, carries requests, and a deliberate close reports its own end once.
+    QVERIFY(link.reopen());
+    QCOMPARE(connected.count(), 2);
+    QCOMPARE(disconnected.count(), 1);
+    link.send(EmulatorFraming::stxFrame("NM00"));
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
+    link.close();
+    QCOMPARE(disconnected.count(), 2);
+    QTest::qWait(50);
+    QCOMPARE(disconnected.count(), 2);
 }
 
 void TestKEthernetConnection::sharpFramesToo()

@@ -293,6 +293,50 @@ private slots:
         QCOMPARE(read.value(aspect), expected);
     }
 
+    void tablesThatWouldNotReadBackAreRefused_data()
+    {
+        QTest::addColumn<int>("defect");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("empty speed table") << 0 << "speed table";
+        QTest::newRow("empty four-input speeds") << 1 << "four-input speed table";
+        QTest::newRow("grid row missing") << 2 << "area grid";
+        QTest::newRow("grid row wider than the speeds") << 3 << "area grid";
+    }
+
+    void tablesThatWouldNotReadBackAreRefused()
+    {
+        QFETCH(int, defect);
+        QFETCH(QString, table);
+        EncoderPatternSetting pattern = busyPattern(1, true);
+        EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
+        switch (defect) {
+        case 0:
+            pattern.setSpeeds({});
+            break;
+        case 1:
+            pattern.setSpeeds4Input({});
+            break;
+        case 2:
+            grid.removeLast();
+            pattern.setSelectAreas4InputList(grid);
+            break;
+        default:
+            grid[1].append(EncoderSpeedArgs(-2000, 2000, 9));
+            pattern.setSelectAreas4InputList(grid);
+            break;
+        }
+        EncoderInputSetting setting;
+        setting.setEncoder34Use(true);
+        setting.setPatterns({ busyPattern(0, true), pattern });
+        QList<int> codes;
+        QStringList messages;
+        const QString path = write(setting, QStringLiteral("table.rwm"), &codes, &messages);
+        QCOMPARE(codes, QList<int>({ FileErrorResponse::WriteFailed }));
+        QVERIFY2(messages.first().contains(table) && messages.first().contains(QStringLiteral("pattern 2")),
+            qPrintable(messages.first()));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void commentsThatWouldNotReadBackAreRefused_data()
     {
         QTest::addColumn<QString>("comment");

@@ -51,6 +51,8 @@ private slots:
     void refinedPointsStayBetweenTheirNeighbours_data();
     void refinedPointsStayBetweenTheirNeighbours();
     void refusedGridKeepsStepsAndResolution();
+    void newGridHasOnePointMoreThanIntervals_data();
+    void newGridHasOnePointMoreThanIntervals();
     void setResolutionRebuildsGrid();
     void unusableStepGeometryIsIgnored();
     void applyMaxRangeClamps();
@@ -249,6 +251,31 @@ void TestRegionObject::refusedGridKeepsStepsAndResolution()
     QCOMPARE(region.content(), before);
     QCOMPARE(steps.count(), 0);
     QCOMPARE(resolution.count(), 0);
+}
+
+void TestRegionObject::newGridHasOnePointMoreThanIntervals_data()
+{
+    QTest::addColumn<int>("intervals");
+    QTest::newRow("even") << 1082;
+    QTest::newRow("odd") << 1081;
+    QTest::newRow("odd, from the other side") << 2671;
+}
+
+void TestRegionObject::newGridHasOnePointMoreThanIntervals()
+{
+    QFETCH(int, intervals);
+    // No whole factor to the default 1080 intervals: the grid is started anew.
+    RegionObject region;
+    region.setResolution(270.0 / intervals);
+    QCOMPARE(region.pointCount(), intervals + 1);
+    QCOMPARE(region.point(0).angle, 135.0);
+    QCOMPARE(region.point(intervals).angle, -135.0);
+    // Rebuilt or refined, the same grid has the same points.
+    RegionObject coarse;
+    coarse.setResolution(270.0);
+    QCOMPARE(coarse.pointCount(), 2);
+    coarse.setResolution(270.0 / intervals);
+    QCOMPARE(coarse.pointCount(), region.pointCount());
 }
 
 void TestRegionObject::setResolutionRebuildsGrid()

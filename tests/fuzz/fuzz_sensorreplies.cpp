@@ -1,0 +1,81 @@
+// The readers of scanner data above the reply decoders: the error-log and detection-log
+// data, the frame stream reduced for the configuration identifier, and the model facts
+// of the definition files (JSON). The first byte picks the reader, the second the time-
+// stamp factor. Checks: the logs hold no more entries than the replies have room for; the
+// reduced stream is never longer than the stream and equals it without settings frames.
+#include "fuzzsupport.h"
+#include "sensor/information/plxinformation.h"
+#include "sensor/logs/logreplyparser.h"
+#include "sensor/protocol/safetyprotocolhelpers.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+void checkErrorLists(const ErrorLogData &log)
+{
+    const auto lists = log.errorLists();
+    for (auto list = lists.cbegin(); list != lists.cend(); ++list)
+        FuzzSupport::require(list.value().size() <= LogReplyParser::EntriesPerList);
+}
+
+// The getters answer for any stored text (the ranges wrap rather than overflow).
+void readDefinitions(const QByteArray &input)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(input);
+    const QJsonObject object = document.object();
+    PlxInformation information;
+    information.addDefinitions(object.value(QLatin1String("product")).toString(),
+                               document.isArray() ? document.array() : object.value(QLatin1String("information")).toArray());
+    information.frontStep();
+    information.totalSteps();
+    information.firstStep();
+    information.lastStep();
+    information.fieldOfView();
+    information.maxRange();
+    information.minRange();
+    information.areaMaxRange();
+    information.maxAreas();
+    information.maxRegions();
+    information.errDistThreshold();
+    information.errDistLimit();
+    information.serialNumber();
+    information.firmwareVersion();
+    const QString product = object.value(QLatin1String("product")).toString();
+    // The product name stays as given unless an entry of the array sets it again.
+    if (!product.isEmpty() && !input.contains("product_name"))
+        FuzzSupport::require(information.productName() == product);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2 || size > 16384)
+        return 0;
+    const int factor = data[1];
+    const QByteArray input = FuzzSupport::bytes(data + 2, size - 2);
+    switch (data[0] % 5) {
+    case 0:
+        checkErrorLists(LogReplyParser::errorLog01(input));
+        break;
+    case 1:
+        checkErrorLists(LogReplyParser::errorLog02(input, factor));
+        break;
+    case 2:
+        FuzzSupport::require(LogReplyParser::detectionLog(input, factor).size() <= LogReplyParser::DetectionEntries);
+        break;
+    case 3: {
+        const QByteArray reduced = SafetyProtocolHelpers::reduceIdentifierStream(input);
+        FuzzSupport::require(reduced.size() <= input.size());
+        if (!input.contains("SR09") && !input.contains("SR01"))
+            FuzzSupport::require(reduced == input);
+        break;
+    }
+    default:
+        readDefinitions(input);
+        break;
+    }
+    return 0;
+}
