@@ -180,6 +180,11 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
             minDetectionWidth = number;
         }
     }
+    // Only when the line leaves the region of a kind that has ranges.
+    if (!rangesApply) {
+        minRange.reset();
+        maxRange.reset();
+    }
     if (minRange)
         region.setMinRange(*minRange);
     if (maxRange)
