@@ -1,6 +1,20 @@
 #include "sensor/firmware/safetyprotocol_t05_ver2_4_x.h"
 
 #include "device/generators/safetycommandgenerator.h"
+#include "model/definitions/sharedhelpers.h"
+#include "model/records/areasequencedestination.h"
+#include "model/records/areasequencesetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+
+namespace {
+
+constexpr int sequenceAreas = 128;
+constexpr int sequenceBlockAreas = 32;
+
+} // namespace
 
 SafetyProtocol_t05_Ver2_4_X::SafetyProtocol_t05_Ver2_4_X(QObject *parent)
     : SafetyProtocol_t05_Ver2_3_X(parent)
@@ -80,4 +94,63 @@ int SafetyProtocol_t05_Ver2_4_X::maxAreaNumber() const
 void SafetyProtocol_t05_Ver2_4_X::onExtendedFunctionReadCommandDone(QByteArray data)
 {
     readExtendedFunctions(data, 128);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onAreaSeq2ReadCommandReady(QByteArray data, FromAreaType type)
+{
+    setLastReadData(data);
+    AreaSequenceSetting *sequence = sensorSettings()->areaSequenceSetting();
+    QVector<AreaSequenceDestination> table;
+    if (type == 0) {
+        sequence->init();
+        sequence->setAreaCount(sequenceAreas);
+        sequence->setEnabled(hexToInt(takeBytes(data, 2)) == 1);
+    } else {
+        takeBytes(data, 2);
+        table = sequence->destination();
+    }
+    for (int source = type; source < type + sequenceBlockAreas; ++source)
+        readSequenceRow(data, source, sequenceAreas, 1, table);
+    sequence->setDestination(table);
+    emit areaSequenceReady(sequence, type);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(QByteArray data)
+{
+    setLastReadData(data);
+    readInterlockGroups(data, [](int a, int b) { return a == b && (a == 1 || a == 2) ? a : 0; });
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    for (int k = 0; k < 2; ++k) {
+        InterlockSetting *interlock = settings->interlockSetting(ProtectionType(k));
+        const int a = hexToInt(takeBytes(data, 2));
+        const int b = hexToInt(takeBytes(data, 2));
+        interlock->setCommunicationError(a != 0 || b != 0);
+        interlock->setCommErrRestartMode(a == 1 && b == 1 ? 1 : 0);
+        settings->setInterlockSetting(ProtectionType(k), interlock);
+    }
+    emit interlockReady(settings->interlockSettings());
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onConfigurationIdReadCommandReady(QByteArray data)
+{
+    setLastReadData(data);
+    GeneralSetting *general = sensorSettings()->generalSetting();
+    general->setConfigurationID(withHexPrefix(QString::fromUtf8(takeBytes(data, 8))));
+    general->setConfigurationIDNotFull(withHexPrefix(QString::fromUtf8(takeBytes(data, 8))));
+    emit configurationIdReady(general);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onRespTimeReadCommandDone(QByteArray data)
+{
+    setLastReadData(data);
+    applyResponseTimes(data, sequenceAreas);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onAuxiliaryOutputReadCommandReady(QByteArray data)
+{
+    setLastReadData(data);
+    SensingSetting *sensing = sensorSettings()->sensingSetting();
+    sensing->setAuxOutput1(hexToInt(takeBytes(data, 2)));
+    sensing->setAuxOutput2(hexToInt(takeBytes(data, 2)));
+    emit auxiliaryOutputReady(sensing);
 }

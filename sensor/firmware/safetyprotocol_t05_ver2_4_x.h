@@ -24,6 +24,12 @@ public:
 
 public slots:
     void onExtendedFunctionReadCommandDone(QByteArray data) override;
+    // The blocks of firmware 2.4 read differently.
+    void onAreaSeq2ReadCommandReady(QByteArray data, FromAreaType type) override;
+    void onInterlockReadCommandReady(QByteArray data) override;
+    void onConfigurationIdReadCommandReady(QByteArray data) override;
+    void onRespTimeReadCommandDone(QByteArray data) override;
+    void onAuxiliaryOutputReadCommandReady(QByteArray data) override;
 
 protected:
     // The blocks but ConfigurationID, which the configuration checksum never covers.
