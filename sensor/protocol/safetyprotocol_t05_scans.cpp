@@ -190,7 +190,9 @@ MeasurementResponse SafetyProtocol_t05::parseMeasurement(QByteArray data)
 
 void SafetyProtocol_t05::fetchSensorReadData(QByteArray data)
 {
-    const SafetyData::SafetyOperatingStatus status = parseOperatingStatus(data);
+    // The status part is what precedes the distances; its parsers never read further.
+    const QByteArray statusPart = data.size() > distanceCharacters ? data.left(data.size() - distanceCharacters) : data;
+    const SafetyData::SafetyOperatingStatus status = parseOperatingStatus(statusPart);
     emit sensorDataReady(parseMeasurement(data), status);
 }
 
