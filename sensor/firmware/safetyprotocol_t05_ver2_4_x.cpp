@@ -4,6 +4,9 @@
 #include "model/definitions/sharedhelpers.h"
 #include "model/records/areasequencedestination.h"
 #include "model/records/areasequencesetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/encoderspeedargs.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -13,6 +16,31 @@ namespace {
 
 constexpr int sequenceAreas = 128;
 constexpr int sequenceBlockAreas = 32;
+constexpr int encoderPatterns = EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE;
+
+// A pattern as the first extended encoder block starts it.
+EncoderPatternSetting freshPattern()
+{
+    EncoderPatternSetting pattern;
+    pattern.setType(NotUsed);
+    pattern.setStaticArea(0);
+    pattern.setCheckSpeed(true);
+    pattern.setCheckIndepend(false);
+    pattern.setIndepend1_or_Static12_FromSpeed_2Input(-2000);
+    pattern.setIndepend1_or_Static12_ToSpeed_2Input(2000);
+    pattern.setIndepend2_FromSpeed_2Input(-2000);
+    pattern.setIndepend2_ToSpeed_2Input(2000);
+    pattern.setDivisorCount(1);
+    pattern.setRowDivisorCount(1);
+    pattern.setColumnDivisorCount(1);
+    pattern.setSpeeds({EncoderSpeedArgs(-2000, 2000, 0)});
+    return pattern;
+}
+
+bool flag2(QByteArray &data)
+{
+    return SafetyProtocol::hexToInt(takeBytes(data, 2)) == 1;
+}
 
 } // namespace
 
@@ -153,4 +181,64 @@ void SafetyProtocol_t05_Ver2_4_X::onAuxiliaryOutputReadCommandReady(QByteArray d
     sensing->setAuxOutput1(hexToInt(takeBytes(data, 2)));
     sensing->setAuxOutput2(hexToInt(takeBytes(data, 2)));
     emit auxiliaryOutputReady(sensing);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::readExtendedEncoderPatterns(QByteArray &data)
+{
+    EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
+    QVector<EncoderPatternSetting> patterns(encoderPatterns, freshPattern());
+    const bool inputE = flag2(data);
+    encoder->setInputEEnabled(inputE);
+    encoder->setInputPattern(inputE ? 8 : 4);
+    const int first = hexToInt(takeBytes(data, 4));
+    const int second = hexToInt(takeBytes(data, 4));
+    encoder->setEncoderPulse({first, second});
+    encoder->setErrorTolerance(hexToInt(takeBytes(data, 2)));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setCheckSpeed(flag2(data));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setType(UseType(hexToInt(takeBytes(data, 2))));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setStaticArea(hexToInt(takeBytes(data, 2)));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setCheckIndepend(flag2(data));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setIndepend2_FromSpeed_2Input(hexToShort(takeBytes(data, 4)));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setIndepend2_ToSpeed_2Input(hexToShort(takeBytes(data, 4)));
+    encoder->setPatterns(patterns);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::readExtendedEncoderSpeeds(QByteArray &data, bool lower)
+{
+    EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (int p = 0; p < encoderPatterns; ++p) {
+        QVector<int> table;
+        table.reserve(sequenceAreas);
+        for (int area = 0; area < sequenceAreas; ++area)
+            table.append(hexToShort(takeBytes(data, 4)));
+        if (p >= patterns.size())
+            continue;
+        if (lower)
+            applyLowerSpeeds(patterns[p], table);
+        else
+            applyUpperSpeeds(patterns[p], table);
+    }
+    encoder->setPatterns(patterns);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(QByteArray data, EncoderParameterType type)
+{
+    setLastReadData(data);
+    EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
+    if (type == 0) {
+        encoder->init();
+        encoder->setEnabled(flag2(data));
+        if (encoder->enabled())
+            readExtendedEncoderPatterns(data);
+    } else if ((type == 4 || type == 5) && encoder->enabled()) {
+        readExtendedEncoderSpeeds(data, type == 4);
+    }
+    emit extendedEncoderInputReady(encoder, type);
 }

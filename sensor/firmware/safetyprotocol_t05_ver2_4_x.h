@@ -30,6 +30,8 @@ public slots:
     void onConfigurationIdReadCommandReady(QByteArray data) override;
     void onRespTimeReadCommandDone(QByteArray data) override;
     void onAuxiliaryOutputReadCommandReady(QByteArray data) override;
+    // Types 0 (flags, pulses and the eight patterns), 4 (lower) and 5 (upper speed tables).
+    void onExtendedEncoder1ReadCommandReady(QByteArray data, EncoderParameterType type) override;
 
 protected:
     // The blocks but ConfigurationID, which the configuration checksum never covers.
@@ -37,4 +39,6 @@ protected:
 
 private:
     static QList<int> blocks();
+    void readExtendedEncoderPatterns(QByteArray &data);
+    void readExtendedEncoderSpeeds(QByteArray &data, bool lower);
 };

@@ -169,6 +169,10 @@ void SafetyProtocol_t05::connectSettingsReplies(SafetyProtocolCommand *decoder)
     connect(decoder, &Decoder::respTimeReadCommandDone, this, &P::onRespTimeReadCommandDone, unique);
     connect(decoder, &Decoder::configIdReadCommandDone, this, &P::onConfigurationIdReadCommandReady, unique);
     connect(decoder, &Decoder::auxOutputReadCommandDone, this, &P::onAuxiliaryOutputReadCommandReady, unique);
+    connect(decoder, &Decoder::encInputReadCommandDone, this, &P::onEncInputReadCommandReady, unique);
+    connect(decoder, &Decoder::extendedEncoderReadCommandDone, this, &P::onExtendedEncoderReadCommandReady, unique);
+    connect(decoder, &Decoder::extendedEncoder1ReadCommandDone, this, &P::onExtendedEncoder1ReadCommandReady,
+            unique);
     connect(decoder, &Decoder::settingWriteCommandDone, this, &P::onSettingWriteCommandDone, unique);
     connect(decoder, &Decoder::respTimeWriteCommandDone, this, &P::onRespTimeWriteCommandDone, unique);
 }

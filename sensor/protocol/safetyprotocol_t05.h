@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class AreaSequenceDestination;
+class EncoderPatternSetting;
 class SafetyCommandGeneratorFactory;
 struct RegionPoint;
 class VersionReadMachine;
@@ -112,6 +113,9 @@ public slots:
     virtual void onRespTimeReadCommandDone(QByteArray data);
     virtual void onConfigurationIdReadCommandReady(QByteArray data);
     virtual void onAuxiliaryOutputReadCommandReady(QByteArray data);
+    void onEncInputReadCommandReady(QByteArray data);
+    void onExtendedEncoderReadCommandReady(QByteArray data);
+    virtual void onExtendedEncoder1ReadCommandReady(QByteArray data, EncoderParameterType type);
     void onSettingWriteCommandDone(SafetyProtocolCommand::SendData sendData);
     void onRespTimeWriteCommandDone(SafetyProtocolCommand::SendData sendData);
     // The 7-segment display, laser-off and scan skip count block; ignored here.
@@ -151,6 +155,11 @@ protected:
     static void readSequenceRow(QByteArray &data, int source, int columns, int width,
                                 QVector<AreaSequenceDestination> &table);
     // The restart-interlock groups of both protections; `pairedMode` gives the mode of a pair.
+    // An encoder speed table (one value per area, 32767 for none) into a pattern: static
+    // input patterns take the last used value (and, for lower speeds, its area); encoder
+    // input patterns take the used values in ascending order, equal values lower area first.
+    static void applyLowerSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
+    static void applyUpperSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
     void readInterlockGroups(QByteArray &data, const std::function<int(int, int)> &pairedMode);
 
 private slots:
@@ -158,6 +167,8 @@ private slots:
 
 private:
     void connectSettingsReplies(SafetyProtocolCommand *decoder);
+    // The encoder block of `patterns` patterns (4, or 8 with the input E flag).
+    void readEncoderBlock(QByteArray data, int patterns);
     // Queues a generator's request; null generators and empty payloads queue nothing.
     bool queueGenerated(const QByteArray &payload);
     // Queues the read requests of one region kind for every area.

@@ -89,6 +89,12 @@ void readSettings(SafetyProtocol_t05 *protocol, int reader, const QByteArray &in
     case 9:
         protocol->onAddressReadCommandReady(input);
         break;
+    case 10:
+        protocol->onExtendedEncoderReadCommandReady(input);
+        break;
+    case 11:
+        protocol->onExtendedEncoder1ReadCommandReady(input, input.size() % 3 == 0 ? 0 : 3 + input.size() % 3);
+        break;
     default:
         protocol->onConfigurationIdReadCommandReady(input);
         break;
@@ -106,12 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SafetyProtocol_t05 *protocol = generations.objects[data[0] % 9];
     const int reader = data[1];
     const QByteArray input = FuzzSupport::bytes(data + 2, size - 2);
-    if (reader % 13 == 11)
+    if (reader % 15 == 13)
         readScan(protocol, input);
-    else if (reader % 13 == 12)
+    else if (reader % 15 == 14)
         readSettingsFile(protocol, input);
     else
-        readSettings(protocol, reader % 13, input);
+        readSettings(protocol, reader % 15, input);
     return 0;
 }
 

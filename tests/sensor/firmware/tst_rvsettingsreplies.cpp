@@ -6,6 +6,9 @@
 #include "model/records/areasequencesetting.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/encoderspeedargs.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
@@ -70,6 +73,20 @@ struct Fixture
     std::unique_ptr<SafetyProtocolCommand_t05> decoder;
 };
 
+QByteArray hex4(int value)
+{
+    return QByteArray::number(value & 0xFFFF, 16).toUpper().rightJustified(4, '0');
+}
+
+// A speed table of `areas` entries: the given (area, speed) pairs, 0x7FFF elsewhere.
+QByteArray speedTable(int areas, const QMap<int, int> &speeds)
+{
+    QByteArray out;
+    for (int area = 0; area < areas; ++area)
+        out += hex4(speeds.value(area, 0x7FFF));
+    return out;
+}
+
 } // namespace
 
 class TestRvSettingsReplies : public QObject
@@ -92,6 +109,10 @@ private slots:
     void commentsAreLatin1();
     void configurationId_data();
     void configurationId();
+    void encoderTables_data();
+    void encoderTables();
+    void extendedEncoderBlocks_data();
+    void extendedEncoderBlocks();
     void writeReplies_data();
     void writeReplies();
     void readFromTheEmulator_data();
@@ -368,6 +389,113 @@ void TestRvSettingsReplies::configurationId()
     QCOMPARE(ready.count(), 1);
     QCOMPARE(f.settings()->generalSetting()->configurationID(), full);
     QCOMPARE(f.settings()->generalSetting()->configurationIDNotFull(), notFull);
+}
+
+using SpeedRow = QList<int>; // fromSpeed, toSpeed, selectArea
+using SpeedMap = QMap<int, int>;
+
+void TestRvSettingsReplies::encoderTables_data()
+{
+    QTest::addColumn<SpeedMap>("lower");
+    QTest::addColumn<SpeedMap>("upper");
+    QTest::addColumn<QList<SpeedRow>>("speeds");
+
+    QTest::newRow("sorted by lower speed") << QMap<int, int>{{0, 300}, {1, 100}, {3, 200}}
+                                           << QMap<int, int>{{0, 900}, {1, 700}, {3, 800}}
+                                           << QList<SpeedRow>{{100, 700, 1}, {200, 800, 3}, {300, 900, 0}};
+    QTest::newRow("equal speeds: lower area first") << QMap<int, int>{{4, 100}, {2, 100}, {7, -50}}
+                                                    << QMap<int, int>{{4, 400}, {2, 300}, {7, 0}}
+                                                    << QList<SpeedRow>{{-50, 0, 7}, {100, 300, 2}, {100, 400, 4}};
+}
+
+void TestRvSettingsReplies::encoderTables()
+{
+    QFETCH(SpeedMap, lower);
+    QFETCH(SpeedMap, upper);
+    QFETCH(QList<SpeedRow>, speeds);
+
+    // Four patterns: encoder input, static input (area 5: 50 to 150), two unused.
+    QByteArray data = "01" "0032" "0064" "05";
+    data += "01" "01" "00" "00";
+    data += "02" "01" "00" "00";
+    data += "00" "00" "00" "00";
+    data += speedTable(32, lower) + speedTable(32, {{5, 50}}) + speedTable(32, {}) + speedTable(32, {});
+    data += speedTable(32, upper) + speedTable(32, {{5, 150}}) + speedTable(32, {}) + speedTable(32, {});
+    QCOMPARE(data.size(), 1060);
+
+    Fixture f(0);
+    QSignalSpy ready(f.protocol.get(), &SafetyProtocol::encoderInputReady);
+    emit f.decoder->encInputReadCommandDone(data);
+    QCOMPARE(ready.count(), 1);
+    EncoderInputSetting *encoder = f.settings()->encoderInputSetting();
+    QVERIFY(encoder->enabled());
+    QCOMPARE(encoder->encoderPulse(), (QList<int>{50, 100}));
+    QCOMPARE(encoder->errorTolerance(), 5);
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QCOMPARE(patterns.size(), 4);
+    const QVector<EncoderSpeedArgs> got = patterns.at(0).speeds();
+    QVERIFY(got.size() >= speeds.size());
+    for (int e = 0; e < speeds.size(); ++e) {
+        QCOMPARE(got.at(e).fromSpeed, speeds.at(e).at(0));
+        QCOMPARE(got.at(e).toSpeed, speeds.at(e).at(1));
+        QCOMPARE(got.at(e).selectArea, speeds.at(e).at(2));
+    }
+    QCOMPARE(patterns.at(1).staticArea(), 5);
+    QCOMPARE(patterns.at(1).independ1_or_Static12_FromSpeed_2Input(), 50);
+    QCOMPARE(patterns.at(1).independ1_or_Static12_ToSpeed_2Input(), 150);
+}
+
+void TestRvSettingsReplies::extendedEncoderBlocks_data()
+{
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("enabled") << true;
+    QTest::newRow("disabled: patterns kept") << false;
+}
+
+void TestRvSettingsReplies::extendedEncoderBlocks()
+{
+    QFETCH(bool, enabled);
+
+    // Pattern 1 uses the encoder input; its independent speeds are -2000 (F830) and 32767.
+    QByteArray first = (enabled ? "01" : "00") + QByteArray("01" "0032" "0064" "05");
+    first += "01" + QByteArray("00").repeated(7);
+    first += "02" + QByteArray("00").repeated(7);
+    first += QByteArray("00").repeated(8) + QByteArray("00").repeated(8);
+    first += "F830" + QByteArray("0000").repeated(7);
+    first += "7FFF" + QByteArray("0000").repeated(7);
+    QCOMPARE(first.size(), 142);
+    QByteArray lower = speedTable(128, {{100, 300}, {40, 100}, {127, 200}}) + speedTable(128, {}).repeated(7);
+    QByteArray upper = speedTable(128, {{1, 900}, {2, 700}, {3, 800}, {4, 1000}}) + speedTable(128, {}).repeated(7);
+
+    Fixture f(7);
+    QSignalSpy ready(f.protocol.get(), &SafetyProtocol::extendedEncoderInputReady);
+    const QVector<EncoderPatternSetting> before = f.settings()->encoderInputSetting()->patterns();
+    emit f.decoder->extendedEncoder1ReadCommandDone(first, 0);
+    emit f.decoder->extendedEncoder1ReadCommandDone(lower, 4);
+    emit f.decoder->extendedEncoder1ReadCommandDone(upper, 5);
+    QCOMPARE(ready.count(), 3);
+    EncoderInputSetting *encoder = f.settings()->encoderInputSetting();
+    QCOMPARE(encoder->enabled(), enabled);
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    if (!enabled) {
+        QCOMPARE(patterns.size(), before.size());
+        return;
+    }
+    QCOMPARE(patterns.size(), 8);
+    QCOMPARE(encoder->inputPattern(), 8);
+    QCOMPARE(patterns.at(0).independ2_FromSpeed_2Input(), -2000);
+    const QVector<EncoderSpeedArgs> speeds = patterns.at(0).speeds();
+    // Three lower speeds grow the list from its one entry; upper speeds fill only those.
+    QCOMPARE(speeds.size(), 3);
+    QCOMPARE(speeds.at(0).fromSpeed, 100);
+    QCOMPARE(speeds.at(0).selectArea, 40);
+    QCOMPARE(speeds.at(1).selectArea, 127);
+    QCOMPARE(speeds.at(2).fromSpeed, 300);
+    QCOMPARE(speeds.at(2).selectArea, 100);
+    QCOMPARE(speeds.at(0).toSpeed, 700);
+    QCOMPARE(speeds.at(1).toSpeed, 800);
+    QCOMPARE(speeds.at(2).toSpeed, 900);
 }
 
 void TestRvSettingsReplies::writeReplies_data()
