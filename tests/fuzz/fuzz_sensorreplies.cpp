@@ -1,8 +1,10 @@
 // The readers of scanner data above the reply decoders: the error-log and detection-log
 // data, the frame stream reduced for the configuration identifier, and the model facts
 // of the definition files (JSON). The first byte picks the reader, the second the time-
-// stamp factor. Checks: the logs hold no more entries than the replies have room for; the
-// reduced stream is never longer than the stream and equals it without settings frames.
+// stamp factor. Checks: the logs hold no more entries than the replies have room for, error
+// codes lie in 64..319, ages are -1 without an age field and the factor times a 32-bit value
+// otherwise, detection entries name areas 1..256 and halved steps; the reduced stream is
+// never longer than the stream and equals it without settings frames.
 #include "fuzzsupport.h"
 #include "sensor/information/plxinformation.h"
 #include "sensor/logs/logreplyparser.h"
@@ -13,11 +15,35 @@
 
 namespace {
 
-void checkErrorLists(const ErrorLogData &log)
+bool ageInRange(qint64 age, int factor)
 {
-    const auto lists = log.errorLists();
-    for (auto list = lists.cbegin(); list != lists.cend(); ++list)
-        FuzzSupport::require(list.value().size() <= LogReplyParser::EntriesPerList);
+    return age >= 0 && age <= qint64(0xFFFFFFFFLL) * factor;
+}
+
+// RAM ages come with the second error-log form only.
+void checkErrorLists(const ErrorLogData &log, bool ramAges, int factor)
+{
+    FuzzSupport::require(log.errorLists().size() == 2);
+    for (int key : {ErrorLogData::RamList, ErrorLogData::FlashList}) {
+        const QVector<ErrorLogData::ErrorLog> list = log.errorList(key);
+        FuzzSupport::require(list.size() <= LogReplyParser::EntriesPerList);
+        for (const ErrorLogData::ErrorLog &entry : list) {
+            FuzzSupport::require(entry.errorCode >= 64 && entry.errorCode <= 64 + 255);
+            const bool withAge = ramAges && key == ErrorLogData::RamList;
+            FuzzSupport::require(withAge ? ageInRange(entry.age, factor) : entry.age == -1);
+        }
+    }
+}
+
+void checkDetectionLog(const QVector<DetectionLogData> &log, int factor)
+{
+    FuzzSupport::require(log.size() <= LogReplyParser::DetectionEntries);
+    for (const DetectionLogData &entry : log) {
+        FuzzSupport::require(entry.master.areaNumber >= 1 && entry.master.areaNumber <= 256);
+        FuzzSupport::require(entry.master.steps.value(0) <= 0x7FFF && entry.master.steps.value(1) <= 0x7FFF);
+        FuzzSupport::require(entry.slaves.size() == LogReplyParser::SlaveCount);
+        FuzzSupport::require(ageInRange(entry.age, factor));
+    }
 }
 
 // The getters answer for any stored text (the ranges wrap rather than overflow).
@@ -58,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = FuzzSupport::bytes(data + 2, size - 2);
     switch (data[0] % 5) {
     case 0:
-        checkErrorLists(LogReplyParser::errorLog01(input));
+        checkErrorLists(LogReplyParser::errorLog01(input), false, factor);
         break;
     case 1:
-        checkErrorLists(LogReplyParser::errorLog02(input, factor));
+        checkErrorLists(LogReplyParser::errorLog02(input, factor), true, factor);
         break;
     case 2:
-        FuzzSupport::require(LogReplyParser::detectionLog(input, factor).size() <= LogReplyParser::DetectionEntries);
+        checkDetectionLog(LogReplyParser::detectionLog(input, factor), factor);
         break;
     case 3: {
         const QByteArray reduced = SafetyProtocolHelpers::reduceIdentifierStream(input);

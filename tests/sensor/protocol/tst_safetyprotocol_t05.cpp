@@ -68,6 +68,7 @@ private slots:
     void writeRepliesReported_data();
     void writeRepliesReported();
     void areaWriteCommands_data();
+    void areasReadIntoTheRemoteCopies();
     void areaWriteCommands();
 
 private:
@@ -759,6 +760,41 @@ void TestSafetyProtocolT05::areaWriteCommands()
     QCOMPARE(m_protocol->areaWriteData([](const QList<QByteArray> &list) { return QByteArray::number(list.size()); },
                                        &settings, &areas),
              QByteArray::number(payloads.size()));
+}
+
+void TestSafetyProtocolT05::areasReadIntoTheRemoteCopies()
+{
+    // What the scanner holds: protection and first warning region of area 1, protection of area 2.
+    m_emulator->deviceState().setBlock("P000", steps(1081, 0x8000 | 1200));
+    m_emulator->deviceState().setBlock("W100", steps(1081, 0x8000 | 2000));
+    m_emulator->deviceState().setBlock("P001", steps(1081, 1000));
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(3);
+    model.setupReferenceArea(false);
+    m_protocol->setAreaModel(&model);
+    m_protocol->setAreaCount(2);
+    const QString local = model.localContent();
+
+    for (bool serial : {false, true}) {
+        attach(serial);
+        m_protocol->readAllAreas();
+        QTRY_VERIFY(m_protocol->isQueueEmpty());
+        QCOMPARE(m_log->problems(), QStringList());
+        for (int step : {0, 540, 1080}) {
+            QCOMPARE(remoteRegion(model, 1, RegionType::ProtectionRegion, 0)->point(step).distance, 1200);
+            QVERIFY(remoteRegion(model, 1, RegionType::ProtectionRegion, 0)->point(step).vertex);
+            QCOMPARE(remoteRegion(model, 1, RegionType::WarningRegion, 0)->point(step).distance, 2000);
+            QCOMPARE(remoteRegion(model, 2, RegionType::ProtectionRegion, 0)->point(step).distance,
+                     serial ? 1500 : 1000);
+            QVERIFY(!remoteRegion(model, 2, RegionType::ProtectionRegion, 0)->point(step).vertex);
+        }
+        QCOMPARE(model.localContent(), local);
+        m_protocol->detachConnection();
+        // The scanner's area 2 changes before the read over the other link.
+        m_emulator->deviceState().setBlock("P001", steps(1081, 1500));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProtocolT05)
