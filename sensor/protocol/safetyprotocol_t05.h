@@ -143,6 +143,7 @@ protected:
     QByteArray settingsChecksumData(const QList<int> &blocks, Joiner joiner,
                                     SafetyData::SafetySensorSettings *settings, AreaVector *areas);
     // The tag follows the flash-start request unless empty; IPAddress is left out on request.
+    // Empty when the generator refused a block.
     QByteArray settingsFile(const QList<int> &blocks, const QByteArray &tag, bool excludeIpAddress,
                             Joiner headerJoiner, Joiner requestJoiner);
     // Reads the 7-segment display and laser-off flags, the laser-off area and skipCounts

@@ -308,6 +308,7 @@ QByteArray SafetyProtocol_t05::settingsFile(const QList<int> &blocks, const QByt
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     if (builder && settings) {
         AreaVector local = areas(AreaTableItem::LocalAreaType);
+        builder->clearBuildError();
         requests.append(builder->flashStartCommand());
         if (!tag.isEmpty())
             requests.append(tag);
@@ -319,6 +320,10 @@ QByteArray SafetyProtocol_t05::settingsFile(const QList<int> &blocks, const QByt
         }
         requests.append(areaWriteCommands(settings, &local, false));
         requests.append(builder->flashEndCommand(0));
+        // A block the generator refused (a text that does not fit) would leave a setting out
+        // of the file: no file rather than an incomplete one.
+        if (builder->hasBuildError())
+            return QByteArray();
     }
     const QByteArray scrambled =
         SafetyProtocolHelpers::scrambleFileContent(headerJoiner(sdCardInfo()) + requestJoiner(requests));

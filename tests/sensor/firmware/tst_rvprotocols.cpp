@@ -6,6 +6,7 @@
 #include "device/replies/safetyprotocolcommand_t05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/records/generalsetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/nanosegdisplaysetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -98,6 +99,7 @@ private slots:
     void settingsFile_data();
     void settingsFile();
     void settingsFileWithoutGenerator();
+    void settingsFileRefusedBlock();
     void sdCardSettings_data();
     void sdCardSettings();
     void operatingStatus_data();
@@ -382,6 +384,17 @@ void TestRvProtocols::settingsFileWithoutGenerator()
         false);
     QCOMPARE(joined, 0);
     QCOMPARE(content, fileOf(targetRecords({"RV00001PASSWORD"})));
+}
+
+void TestRvProtocols::settingsFileRefusedBlock()
+{
+    auto protocol = makeRvProtocol(7);
+    protocol->createGenerator();
+    auto join = [](const QList<QByteArray> &payloads) { return framed(payloads); };
+    QVERIFY(!protocol->settingsFileContent(join, join, false).isEmpty());
+    // A configuration name wider than its field: no file rather than one without the block.
+    protocol->sensorSettings()->generalSetting()->setProductID(QString(129, QLatin1Char('N')));
+    QCOMPARE(protocol->settingsFileContent(join, join, false), QByteArray());
 }
 
 void TestRvProtocols::sdCardSettings_data()

@@ -1,4 +1,5 @@
 #include "device/link/kethernetconnection.h"
+#include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
@@ -533,18 +534,21 @@ void TestRvSettingsReplies::writeReplies()
 void TestRvSettingsReplies::readFromTheEmulator_data()
 {
     QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
 
-    QTest::newRow("v01") << 0;
-    QTest::newRow("v02") << 2;
-    QTest::newRow("2.3") << 5;
-    QTest::newRow("2.3 low-cost") << 6;
-    QTest::newRow("2.4") << 7;
-    QTest::newRow("2.4 low-cost") << 8;
+    QTest::newRow("v01 over TCP") << 0 << false;
+    QTest::newRow("v02 over the pty") << 2 << true;
+    QTest::newRow("2.3 over TCP") << 5 << false;
+    QTest::newRow("2.3 low-cost over the pty") << 6 << true;
+    QTest::newRow("2.4 over TCP") << 7 << false;
+    QTest::newRow("2.4 over the pty") << 7 << true;
+    QTest::newRow("2.4 low-cost over TCP") << 8 << false;
 }
 
 void TestRvSettingsReplies::readFromTheEmulator()
 {
     QFETCH(int, versionType);
+    QFETCH(bool, serial);
 
     ScannerEmulator emulator;
     QVERIFY(emulator.start());
@@ -559,9 +563,17 @@ void TestRvSettingsReplies::readFromTheEmulator()
     state.setCommittedBlock("S04", v24 ? QByteArray("020200" "010100" "0000" "0202") : QByteArray("020200" "010100"));
 
     Fixture f(versionType);
-    KEthernetConnection socket;
-    QVERIFY(socket.open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
-    f.protocol->setConnection(&socket);
+    std::unique_ptr<KConnection> link;
+    if (serial) {
+        auto port = std::make_unique<KSerialConnection>();
+        QVERIFY(port->open(emulator.ptyPath(), 115200));
+        link = std::move(port);
+    } else {
+        auto socket = std::make_unique<KEthernetConnection>();
+        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
+        link = std::move(socket);
+    }
+    f.protocol->setConnection(link.get());
     ProtocolSignalLog log(f.protocol.get());
     QVERIFY(f.protocol->readParameters());
     QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 10000);
