@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     m_currentTitle = windowTitle();
 
     m_welcome = ui->welcome;
+    m_welcome->setupWelcomeWindowLogs();
     m_mode = ui->mode;
     m_report = ui->report;
     m_edition = ui->edition;
@@ -106,6 +107,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 
     setupVersionList();
     setupModelList();
+    m_welcome->updateSensorPicture();
     setupTemplateMenu();
     setupToolBars();
     connectActions();
@@ -460,7 +462,7 @@ void MainWindow::openCommandLineFile(const QStringList &arguments)
 void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
 {
     m_importSelector->prepareImport(path, title, filter, false);
-    if (showDialog && !m_importSelector->selectFile())
+    if (showDialog && !m_importSelector->selectFile(this))
         return;
     m_importSelector->show();
     m_importSelector->raise();

@@ -25,6 +25,8 @@ WelcomeWindowWidget::WelcomeWindowWidget(QWidget *parent)
     connect(ui->quitButton, &QToolButton::clicked, this, &WelcomeWindowWidget::quitButtonClicked);
     connect(ui->serialWidget, &SerialConnectionWidget::connectRequest, this,
             &WelcomeWindowWidget::serialConnectRequest);
+    // The panel's own rescan button asks the page, which owns the port filter.
+    connect(ui->serialWidget, &SerialConnectionWidget::rescanRequest, this, &WelcomeWindowWidget::rescanPressed);
     connect(ui->ethernetWidget, &EthernetConnectionWidget::connectRequest, this,
             &WelcomeWindowWidget::ethernetConnectRequest);
     connect(ui->ethernetWidget, &EthernetConnectionWidget::ipAddressError, this,

@@ -146,6 +146,35 @@ void SafetyProtocol_t05::connectCommandDecoder(SafetyProtocolCommand *decoder)
             Qt::UniqueConnection);
     connect(decoder, &Decoder::correctionDataWriteCommandDone, this,
             &SafetyProtocol_t05::correctionDataWriteCommandDone, Qt::UniqueConnection);
+    connect(decoder, &Decoder::nanoSegLaserOffReadCommandDone, this,
+            &SafetyProtocol_t05::onExtendedFunctionReadCommandDone, Qt::UniqueConnection);
+    connectSettingsReplies(decoder);
+}
+
+void SafetyProtocol_t05::connectSettingsReplies(SafetyProtocolCommand *decoder)
+{
+    using Decoder = SafetyProtocolCommand;
+    using P = SafetyProtocol_t05;
+    const auto unique = Qt::UniqueConnection;
+    connect(decoder, &Decoder::geneSettingReadCommandDone, this, &P::onSensingReadCommandReady, unique);
+    connect(decoder, &Decoder::projInfoReadCommandDone, this, &P::onProjInfoReadCommandReady, unique);
+    connect(decoder, &Decoder::areaSeqReadCommandDone, this, &P::onAreaSeqReadCommandReady, unique);
+    connect(decoder, &Decoder::areaSeq2ReadCommandDone, this, &P::onAreaSeq2ReadCommandReady, unique);
+    connect(decoder, &Decoder::edmReadCommandDone, this, &P::onEdmReadCommandReady, unique);
+    connect(decoder, &Decoder::interlockReadCommandDone, this, &P::onInterlockReadCommandReady, unique);
+    connect(decoder, &Decoder::refMoniReadCommandDone, this, &P::onRefMoniReadCommandReady, unique);
+    connect(decoder, &Decoder::mutingReadCommandDone, this, &P::onMutingReadCommandReady, unique);
+    connect(decoder, &Decoder::masSlaReadCommandDone, this, &P::onMasSlaReadCommandReady, unique);
+    connect(decoder, &Decoder::addressReadCommandDone, this, &P::onAddressReadCommandReady, unique);
+    connect(decoder, &Decoder::respTimeReadCommandDone, this, &P::onRespTimeReadCommandDone, unique);
+    connect(decoder, &Decoder::configIdReadCommandDone, this, &P::onConfigurationIdReadCommandReady, unique);
+    connect(decoder, &Decoder::auxOutputReadCommandDone, this, &P::onAuxiliaryOutputReadCommandReady, unique);
+    connect(decoder, &Decoder::encInputReadCommandDone, this, &P::onEncInputReadCommandReady, unique);
+    connect(decoder, &Decoder::extendedEncoderReadCommandDone, this, &P::onExtendedEncoderReadCommandReady, unique);
+    connect(decoder, &Decoder::extendedEncoder1ReadCommandDone, this, &P::onExtendedEncoder1ReadCommandReady,
+            unique);
+    connect(decoder, &Decoder::settingWriteCommandDone, this, &P::onSettingWriteCommandDone, unique);
+    connect(decoder, &Decoder::respTimeWriteCommandDone, this, &P::onRespTimeWriteCommandDone, unique);
 }
 
 void SafetyProtocol_t05::onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+class AreaSequenceDestination;
+class EncoderPatternSetting;
 class SafetyCommandGeneratorFactory;
 struct RegionPoint;
 class VersionReadMachine;
@@ -67,6 +69,19 @@ public:
                                                 bool flag);
     QByteArray areaWriteData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
 
+    // Scans, status and settings files.
+    // The status part of a scan reply; the firmware classes give its layout.
+    virtual SafetyData::SafetyOperatingStatus parseOperatingStatus(QByteArray data);
+    virtual SensorInformationData parseSensorInformation(QByteArray data);
+    // Takes 2 characters; the area number is kept when it is at most maxAreaNumber().
+    virtual void parseAreaNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual int maxAreaNumber() const;
+    // The distances of a scan reply: its last 1081 values of 4 hexadecimal digits.
+    MeasurementResponse parseMeasurement(QByteArray data);
+    SDCardSettings parseSdCardSettings(QByteArray content) override;
+    // The complete frame of the flash-start request, which opens the requests of a settings file.
+    static QByteArray flashStartFrame();
+
 public slots:
     void onProtAreaReadCommandDone(RegionDataArgs args);
     void onWarnAreaReadCommandDone(RegionDataArgs args);
@@ -82,11 +97,78 @@ public slots:
     void onWarningZoneReadDone(ZoneDataArgs args);
     void onMutingZoneReadDone(ZoneDataArgs args);
     void onReferenceZoneReadDone(ZoneDataArgs args);
+    void fetchSensorReadData(QByteArray data) override;
+    void fetchSensorInformationReadData(QByteArray data) override;
+    // Settings replies into the records of this object's settings and the remote areas.
+    void onSensingReadCommandReady(QByteArray data);
+    void onProjInfoReadCommandReady(QByteArray data, FromAreaType type);
+    void onAreaSeqReadCommandReady(QByteArray data);
+    virtual void onAreaSeq2ReadCommandReady(QByteArray data, FromAreaType type);
+    void onEdmReadCommandReady(QByteArray data);
+    virtual void onInterlockReadCommandReady(QByteArray data);
+    void onRefMoniReadCommandReady(QByteArray data);
+    void onMutingReadCommandReady(QByteArray data);
+    void onMasSlaReadCommandReady(QByteArray data);
+    void onAddressReadCommandReady(QByteArray data);
+    virtual void onRespTimeReadCommandDone(QByteArray data);
+    virtual void onConfigurationIdReadCommandReady(QByteArray data);
+    virtual void onAuxiliaryOutputReadCommandReady(QByteArray data);
+    void onEncInputReadCommandReady(QByteArray data);
+    void onExtendedEncoderReadCommandReady(QByteArray data);
+    virtual void onExtendedEncoder1ReadCommandReady(QByteArray data, EncoderParameterType type);
+    void onSettingWriteCommandDone(SafetyProtocolCommand::SendData sendData);
+    void onRespTimeWriteCommandDone(SafetyProtocolCommand::SendData sendData);
+    // The 7-segment display, laser-off and scan skip count block; ignored here.
+    virtual void onExtendedFunctionReadCommandDone(QByteArray data);
+
+protected:
+    // Operating-status field readers: each consumes its characters from the front of data.
+    static void parseOperationMode(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseLockoutStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseOssdStatus1(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseWarningStatus1(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseOssdStatus2(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseWarningStatus2(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseMutingState(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseResetRequest(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void parseEncoderSpeed(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    // The fields every generation's status starts with, from the mode to the encoder speed.
+    void parseCommonStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+
+    // Settings blocks of a firmware class: queued for reading (sending at once into an empty
+    // queue), written for the configuration checksum, and written into a settings file.
+    bool queueSettingsReads(const QList<int> &blocks);
+    QByteArray settingsChecksumData(const QList<int> &blocks, Joiner joiner,
+                                    SafetyData::SafetySensorSettings *settings, AreaVector *areas);
+    // The tag follows the flash-start request unless empty; IPAddress is left out on request.
+    QByteArray settingsFile(const QList<int> &blocks, const QByteArray &tag, bool excludeIpAddress,
+                            Joiner headerJoiner, Joiner requestJoiner);
+    // Reads the 7-segment display and laser-off flags, the laser-off area and skipCounts
+    // scan skip counts into the records and the remote areas.
+    void parseExtendedFunctions(QByteArray &data, int skipCounts);
+    // The response-time lists of `areas` entries each into the remote areas' regions.
+    void applyResponseTimes(QByteArray data, int areas);
+    // One row of an area-sequence matrix: the areas marked 1 in `columns` fields of `width`
+    // characters, the source itself left out; appended when not empty.
+    static void readSequenceRow(QByteArray &data, int source, int columns, int width,
+                                QVector<AreaSequenceDestination> &table);
+    // The restart-interlock groups of both protections; `pairedMode` gives the mode of a pair.
+    // An encoder speed table (one value per area, 32767 for none) into a pattern: static
+    // input patterns take the last used value (and, for lower speeds, its area); encoder
+    // input patterns take the used values in ascending order, equal values lower area first.
+    static void applyLowerSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
+    static void applyUpperSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
+    void readInterlockGroups(QByteArray &data, const std::function<int(int, int)> &pairedMode);
 
 private slots:
     void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData);
 
 private:
+    void connectSettingsReplies(SafetyProtocolCommand *decoder);
+    // The encoder block of `patterns` patterns (4, or 8 with the input E flag).
+    void readEncoderBlock(QByteArray data, int patterns);
     // Queues a generator's request; null generators and empty payloads queue nothing.
     bool queueGenerated(const QByteArray &payload);
     // Queues the read requests of one region kind for every area.

@@ -32,6 +32,11 @@ void JsonListSelector::applyDescription(const QJsonObject &description)
     m_adapter->setup(description.value(m_arrayKey).toArray(), description.value(m_defaultKey).toVariant());
 }
 
+WidgetManager *JsonListSelector::adapter() const
+{
+    return m_adapter;
+}
+
 int JsonListSelector::currentValue() const
 {
     return m_adapter ? m_adapter->localValue().toInt() : -1;
@@ -51,5 +56,6 @@ void JsonListSelector::selectValue(int value)
 void JsonListSelector::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && m_adapter)
+        m_adapter->setLanguage(WidgetManager::localeLanguageName());
     QWidget::changeEvent(event);
 }

@@ -21,7 +21,7 @@ public:
     int currentValue() const;
     // The selected entry's title in the current language; empty without an adapter.
     QString selectedTitle() const;
-    WidgetManager *adapter() const { return m_adapter; }
+    WidgetManager *adapter() const;
 
 protected:
     // Builds the adapter on the first valid description and refills it; a description without

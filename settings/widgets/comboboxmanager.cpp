@@ -39,6 +39,11 @@ ComboBoxManager::~ComboBoxManager()
         m_comboBox->deleteLater();
 }
 
+ComboBoxModel *ComboBoxManager::model() const
+{
+    return m_model;
+}
+
 QWidget *ComboBoxManager::widget() const
 {
     return m_comboBox;

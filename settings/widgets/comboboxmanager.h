@@ -27,7 +27,7 @@ public:
     QString currentField() const override;
     int itemCount() const override;
 
-    ComboBoxModel *model() const { return m_model; }
+    ComboBoxModel *model() const;
 
 private:
     bool dependencyHolds(const QJsonObject &entry) const;

@@ -44,7 +44,12 @@ const QString &ComboBoxModel::neutralKey()
 
 const QStringList &ComboBoxModel::shownTexts() const
 {
-    auto it = m_texts.constFind(m_language);
+    return shownTextsFor(m_language);
+}
+
+const QStringList &ComboBoxModel::shownTextsFor(const QString &language) const
+{
+    auto it = m_texts.constFind(language);
     if (it != m_texts.constEnd())
         return it.value();
     it = m_texts.constFind(neutralKey());
@@ -100,10 +105,18 @@ void ComboBoxModel::setLanguage(const QString &language)
 {
     if (language == m_language)
         return;
+    const int before = rowCount();
+    if (shownTextsFor(language).size() != before) {
+        // Entries without titles in one of the two languages: the row count changes, which
+        // views learn only from a reset.
+        beginResetModel();
+        m_language = language;
+        endResetModel();
+        return;
+    }
     m_language = language;
-    const int rows = rowCount();
-    if (rows > 0)
-        emit dataChanged(index(0, 0), index(rows - 1, 0));
+    if (before > 0)
+        emit dataChanged(index(0, 0), index(before - 1, 0));
 }
 
 void ComboBoxModel::replaceEntries(int count, const std::function<void()> &fill)

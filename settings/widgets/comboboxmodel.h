@@ -39,6 +39,7 @@ public:
 
 private:
     const QStringList &shownTexts() const;
+    const QStringList &shownTextsFor(const QString &language) const;
     void replaceEntries(int count, const std::function<void()> &fill);
     void addDescription(const QJsonObject &description);
     void putText(const QString &language, const QString &text, int position);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -198,6 +199,26 @@ private slots:
                                    action(window, "action_Open"), action(window, "action_Save")}));
         QVERIFY(window.findChild<QWidget *>("VersionSelectionWidget"));
         QVERIFY(window.findChild<QWidget *>("ModelSelectionWidget"));
+    }
+
+    // The tool-bar selectors are built from the shipped definitions, titled, with their defaults.
+    void toolBarSelectorsListTheDefinitions()
+    {
+        MainWindow window;
+        auto *models = window.findChild<QWidget *>("ModelSelectionWidget")->findChild<QComboBox *>();
+        QVERIFY(models);
+        QStringList titles;
+        for (int i = 0; i < models->count(); ++i)
+            titles << models->itemText(i);
+        QCOMPARE(titles, (QStringList{"RV", "MZC", "RVA"}));
+        auto *versions = window.findChild<QWidget *>("VersionSelectionWidget")->findChild<QComboBox *>();
+        QVERIFY(versions);
+        QVERIFY(versions->count() > 0);
+        QVERIFY(!versions->currentText().isEmpty());
+        auto *welcome = window.findChild<QWidget *>("welcome");
+        QVERIFY(!welcome->findChild<QLabel *>("logo")->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!welcome->findChild<QLabel *>("sensorIcon")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(welcome->findChild<QWidget *>("modelSelection")->findChild<QComboBox *>()->count(), 3);
     }
 
     void connectionToolBarShowsTheSerialPanel()

@@ -1,0 +1,65 @@
+#include "sensor/firmware/safetyprotocol_t05_ver2_4_x_lowcost.h"
+
+#include "device/generators/safetycommandgenerator.h"
+
+SafetyProtocol_t05_Ver2_4_X_Lowcost::SafetyProtocol_t05_Ver2_4_X_Lowcost(QObject *parent)
+    : SafetyProtocol_t05_Ver2_4_X(parent)
+{
+}
+
+int SafetyProtocol_t05_Ver2_4_X_Lowcost::versionType() const
+{
+    return 8;
+}
+
+SensorTypeInformation::SensorModel SafetyProtocol_t05_Ver2_4_X_Lowcost::sensorModel() const
+{
+    return SensorTypeInformation::SensorModel(0);
+}
+
+QList<int> SafetyProtocol_t05_Ver2_4_X_Lowcost::blocks()
+{
+    using G = SafetyCommandGenerator;
+    return {G::Sensing,     G::ProjectInfo,  G::EDM,          G::Interlock,       G::ReferenceMonitor,
+            G::Muting,      G::MasterSlave,  G::IPAddress,    G::ResponseTime,    G::AuxiliaryOutput,
+            G::AreaSequence1, G::ExtendedFunctions2, G::ConfigurationID};
+}
+
+QList<int> SafetyProtocol_t05_Ver2_4_X_Lowcost::storedBlocks()
+{
+    QList<int> stored = blocks();
+    stored.removeAll(SafetyCommandGenerator::IPAddress);
+    return stored;
+}
+
+bool SafetyProtocol_t05_Ver2_4_X_Lowcost::readParameters()
+{
+    return queueSettingsReads(storedBlocks());
+}
+
+QList<int> SafetyProtocol_t05_Ver2_4_X_Lowcost::parameterTypes()
+{
+    return blocks();
+}
+
+QByteArray SafetyProtocol_t05_Ver2_4_X_Lowcost::parametersData(Joiner joiner,
+                                                               SafetyData::SafetySensorSettings *settings,
+                                                               AreaVector *areas)
+{
+    return settingsChecksumData(withoutConfigurationId(storedBlocks()), joiner, settings, areas);
+}
+
+QByteArray SafetyProtocol_t05_Ver2_4_X_Lowcost::settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool)
+{
+    return settingsFile(blocks(), versionTag(), true, headerJoiner, requestJoiner);
+}
+
+QByteArray SafetyProtocol_t05_Ver2_4_X_Lowcost::versionTag()
+{
+    return extendedVersionTag("24", 1);
+}
+
+SafetyData::SafetyOperatingStatus SafetyProtocol_t05_Ver2_4_X_Lowcost::parseOperatingStatus(QByteArray data)
+{
+    return SafetyProtocol_t05_Ver2_1_X::parseOperatingStatus(data);
+}
