@@ -92,7 +92,7 @@ void TestAreasCommandMachine::writesRegionByRegion_data()
 void TestAreasCommandMachine::writesRegionByRegion()
 {
     QFETCH(bool, serial);
-    EmulatedScanner scanner(7, {}, serial);
+    EmulatedScanner scanner(7, serial);
     QVERIFY(scanner.ready);
     const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 2, 1),
                             area(AreaObject::NormalAreaType, 2, 1)};
@@ -156,7 +156,7 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
     QFETCH(int, fault);
     QFETCH(QList<int>, protectionCounts);
     QFETCH(int, referenceWrites);
-    EmulatedScanner scanner(7, {}, false);
+    EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 1, 0),
                       area(AreaObject::NormalAreaType, 1, 0), area(AreaObject::NormalAreaType, 1, 0)};
@@ -189,7 +189,7 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
 
 void TestAreasCommandMachine::emptyListEndsInError()
 {
-    EmulatedScanner scanner(7, {}, false);
+    EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     AreasCommandMachine machine;
     machine.setProtocol(scanner.protocol.get());
@@ -204,7 +204,7 @@ void TestAreasCommandMachine::emptyListEndsInError()
 
 void TestAreasCommandMachine::mismatchFailsTheKind()
 {
-    EmulatedScanner scanner(7, {}, false);
+    EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 2, 1)};
     // The second region write (the second protection region) comes back changed.

@@ -1,28 +1,13 @@
 #include "device/generators/safetycommandgenerator.h"
 #include "machinetestsupport.h"
+#include "safetyprotocoltestsupport.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/machines/parameterscommandmachine.h"
 
 #include <QtTest>
 
 namespace {
-
 using Type = SafetyCommandGenerator::SensorParamType;
-
-// The write lists of the firmware generations 2.3 and 2.4.
-const QList<int> writeList23 = {Type::Sensing,        Type::ProjectInfo,       Type::AreaSequence,
-                                Type::EDM,            Type::Interlock,         Type::ReferenceMonitor,
-                                Type::Muting,         Type::MasterSlave,       Type::IPAddress,
-                                Type::ResponseTime,   Type::ExtendedFunctions, Type::EncoderInput};
-const QList<int> writeList24 = {Type::Sensing,          Type::ProjectInfo,      Type::EDM,
-                                Type::Interlock,        Type::ReferenceMonitor, Type::Muting,
-                                Type::MasterSlave,      Type::IPAddress,        Type::ResponseTime,
-                                Type::AuxiliaryOutput,  Type::ProjectInfo2,     Type::ProjectInfo3,
-                                Type::ProjectInfo4,     Type::AreaSequence1,    Type::AreaSequence2,
-                                Type::AreaSequence3,    Type::AreaSequence4,    Type::ExtendedFunctions2,
-                                Type::ExtendedEncoderInput1, Type::ExtendedEncoderInput2,
-                                Type::ExtendedEncoderInput3, Type::ConfigurationID};
-
 } // namespace
 
 class TestParametersCommandMachine : public QObject
@@ -39,24 +24,21 @@ private slots:
 void TestParametersCommandMachine::writesEveryBlockVerified_data()
 {
     QTest::addColumn<int>("versionType");
-    QTest::addColumn<QList<int>>("writeList");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<bool>("serial");
 
-    QTest::newRow("2.3 over tcp") << 5 << writeList23 << QList<int>({1, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 12})
-                                  << false;
+    QTest::newRow("2.3 over tcp") << 5 << QList<int>({1, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 12}) << false;
     QTest::newRow("2.4 over the pty")
-        << 7 << writeList24
-        << QList<int>({1, 5, 7, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 26, 27, 28, 29, 30, 32, 33, 34, 62}) << true;
+        << 7 << QList<int>({1, 5, 7, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 26, 27, 28, 29, 30, 32, 33, 34, 62}) << true;
+    QTest::newRow("2.4 low-cost over tcp") << 8 << QList<int>({1, 5, 7, 8, 9, 10, 11, 13, 14, 16, 26, 30, 62}) << false;
 }
 
 void TestParametersCommandMachine::writesEveryBlockVerified()
 {
     QFETCH(int, versionType);
-    QFETCH(QList<int>, writeList);
     QFETCH(QList<int>, counts);
     QFETCH(bool, serial);
-    EmulatedScanner scanner(versionType, writeList, serial);
+    EmulatedScanner scanner(versionType, serial);
     QVERIFY(scanner.ready);
     SafetyData::SafetySensorSettings settings;
     ParametersCommandMachine machine;
@@ -80,7 +62,7 @@ void TestParametersCommandMachine::writesEveryBlockVerified()
     // Each block: its write, then its read.
     SafetyCommandGenerator *generator = scanner.protocol->generator();
     QList<QByteArray> expected;
-    for (int type : writeList) {
+    for (int type : scanner.protocol->parameterTypes()) {
         auto block = Type(type);
         expected << generator->writeSettingCommand(block, &settings, {}, false) << generator->readSettingCommand(block);
     }
@@ -89,7 +71,7 @@ void TestParametersCommandMachine::writesEveryBlockVerified()
 
 void TestParametersCommandMachine::mismatchStopsTheWrite()
 {
-    EmulatedScanner scanner(5, writeList23, false);
+    EmulatedScanner scanner(5, false);
     QVERIFY(scanner.ready);
     scanner.emulator->faults().addAtRequest(3, EmulatorFaults::Kind::WrongEcho);
     ParametersCommandMachine machine;
@@ -111,16 +93,18 @@ void TestParametersCommandMachine::mismatchStopsTheWrite()
 
 void TestParametersCommandMachine::emptyWriteListFails()
 {
-    EmulatedScanner scanner(5, {}, false);
-    QVERIFY(scanner.ready);
+    // A protocol object without a write list: nothing can be written or verified.
+    PlainT05Protocol protocol(7);
+    protocol.createGenerator();
     ParametersCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
+    machine.setProtocol(&protocol);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy failed(&machine, &ParametersCommandMachine::failed);
     machine.start();
     QVERIFY(finished.wait(2000));
     QCOMPARE(failed.count(), 1);
-    QVERIFY(scanner.requests().isEmpty());
+    QVERIFY(!machine.isSucceeded());
+    QVERIFY(protocol.sendQueue().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestParametersCommandMachine)

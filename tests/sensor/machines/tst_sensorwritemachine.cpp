@@ -10,8 +10,8 @@
 
 namespace {
 
-using Type = SafetyCommandGenerator::SensorParamType;
-const QList<int> writeList = {Type::Sensing, Type::ProjectInfo, Type::EDM, Type::ConfigurationID};
+// Blocks of the 2.4 firmware's write list.
+constexpr int blockCount = 22;
 
 } // namespace
 
@@ -92,7 +92,7 @@ void TestSensorWriteMachine::cleanup()
 
 void TestSensorWriteMachine::startWrite(bool serial, const std::function<void(EmulatedScanner &)> &faults)
 {
-    m_scanner = std::make_unique<EmulatedScanner>(7, writeList, serial);
+    m_scanner = std::make_unique<EmulatedScanner>(7, serial);
     QVERIFY(m_scanner->ready);
     if (faults)
         faults(*m_scanner);
@@ -129,12 +129,16 @@ void TestSensorWriteMachine::completeWrite()
     const QList<QByteArray> requests = m_scanner->requests();
     // "FS00", a write and a read per block, six region pairs (reference three times, one
     // protection and one warning region), then the end requests.
-    QCOMPARE(requests.size(), 1 + 2 * writeList.size() + 2 * 5 + 2);
+    QCOMPARE(requests.size(), 1 + 2 * blockCount + 2 * 5 + 2);
     QCOMPARE(requests.first(), QByteArray("FS00"));
-    for (int i = 0; i < writeList.size(); ++i) {
-        QVERIFY(requests.at(1 + 2 * i).startsWith("SW"));
-        QVERIFY(requests.at(2 + 2 * i).startsWith("SR"));
+    QList<QByteArray> blocks;
+    SafetyCommandGenerator *generator = m_scanner->protocol->generator();
+    for (int type : m_scanner->protocol->parameterTypes()) {
+        auto block = SafetyCommandGenerator::SensorParamType(type);
+        blocks << generator->writeSettingCommand(block, m_settings.get(), m_areas, false)
+               << generator->readSettingCommand(block);
     }
+    QCOMPARE(requests.mid(1, 2 * blockCount), blocks);
     QCOMPARE(requests.mid(requests.size() - 2), QList<QByteArray>({"FE00", "FE01"}));
     QCOMPARE(m_signals,
              QStringList({"started", "parameters ok", "reference ok", "protection ok", "warning ok", "muting ok",
@@ -175,7 +179,7 @@ void TestSensorWriteMachine::retryLimitInStart()
 void TestSensorWriteMachine::retryLimitInAreas()
 {
     // The first region write goes unanswered, with every retry.
-    const int firstRegionWrite = 2 + 2 * writeList.size();
+    const int firstRegionWrite = 2 + 2 * blockCount;
     startWrite(false, [&](EmulatedScanner &scanner) {
         scanner.emulator->faults().addAtRequest(firstRegionWrite, EmulatorFaults::Kind::Silence,
                                                 AbstractProtocol::defaultMaxRetryCount);

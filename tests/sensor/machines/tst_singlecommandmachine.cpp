@@ -51,7 +51,7 @@ void TestSingleCommandMachine::verifiedWrite()
 {
     QFETCH(bool, serial);
     QFETCH(bool, echoDiffers);
-    EmulatedScanner scanner(7, {}, serial);
+    EmulatedScanner scanner(7, serial);
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     QVERIFY(requests.write.startsWith("SW"));
@@ -89,7 +89,7 @@ void TestSingleCommandMachine::verifiedWrite()
 
 void TestSingleCommandMachine::nothingSentWhenVerifyDisabled()
 {
-    EmulatedScanner scanner(7, {}, false);
+    EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     SingleCommandMachine machine;
@@ -116,7 +116,7 @@ void TestSingleCommandMachine::emptyRequestEndsInError_data()
 void TestSingleCommandMachine::emptyRequestEndsInError()
 {
     QFETCH(bool, emptyWrite);
-    EmulatedScanner scanner(7, {}, false);
+    EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     SingleCommandMachine machine;
@@ -135,7 +135,7 @@ void TestSingleCommandMachine::emptyRequestEndsInError()
 
 void TestSingleCommandMachine::retryLimitEndsInError()
 {
-    EmulatedScanner scanner(7, {}, false);
+    EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     scanner.emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
