@@ -260,6 +260,22 @@ void TestSafetyProCommandGenerator::settingPayloads_data()
         << none << "SW1A" + QByteArray(header2Input).replace(2, 1, "0") + rep("0", 8) + rep("FF", 8) + rep("0", 24)
                        + rep("7FFF", 96);
 
+    // The area sequence frees every area the counted patterns do not use; the RVA counts
+    // patternCount patterns where RV firmware 2.4 counts four without input E.
+    QByteArray sequence = "SW10" "00";
+    for (int s = 0; s < 32; ++s)
+        sequence += s == 3 ? QByteArray(3, '0') + '1' + QByteArray(124, '0') : QByteArray(128, '1');
+    QTest::newRow("area sequence with the fifth pattern counted")
+        << 1 << Generator::AreaSequence1 << SettingsSetup([](Settings *s) {
+               s->encoderInputSetting()->setEnabled(true);
+               s->encoderInputSetting()->setInputEEnabled(false);
+               s->encoderInputSetting()->setPatterns({EncoderPatternSetting(), EncoderPatternSetting(),
+                                                      EncoderPatternSetting(), EncoderPatternSetting(),
+                                                      staticPattern(3, 0, 1)});
+               s->encoderInputSetting()->setInputPattern(5);
+           })
+        << none << sequence;
+
     QTest::newRow("four-input table: high speeds before low ones, grid by row")
         << 1 << Generator::Pro4EncoderInputSetting2 << SettingsSetup([](Settings *s) {
                s->encoderInputSetting()->setPatterns({EncoderPatternSetting(), fourInputPattern()});
