@@ -16,6 +16,7 @@ private slots:
     void emptyRequestEndsInError_data();
     void emptyRequestEndsInError();
     void retryLimitEndsInError();
+    void blocksOfAnEarlierRunNeverVerify();
 };
 
 namespace {
@@ -150,6 +151,31 @@ void TestSingleCommandMachine::retryLimitEndsInError()
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(scanner.requests().count(requests.read), AbstractProtocol::defaultMaxRetryCount);
+}
+
+// A second run whose "write" is answered without an echo (a read request in its place) must
+// not pass on the echo and read-back the first run left behind.
+void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify()
+{
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const Requests requests = sensingRequests(scanner.protocol.get());
+    SingleCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setWriteCommand(requests.write);
+    machine.setReadCommand(requests.read);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(machine.isSucceeded());
+
+    machine.setWriteCommand(requests.read);
+    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
+    machine.start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!machine.isSucceeded());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.first().at(1).toString().startsWith(QStringLiteral("write: read:")));
 }
 
 QTEST_GUILESS_MAIN(TestSingleCommandMachine)
