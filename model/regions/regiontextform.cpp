@@ -152,14 +152,27 @@ inline void applyText(RegionPoint &point, QStringView flag, QStringView distance
 
 QString RegionTextForm::write(const RegionObject &region)
 {
+    QString out;
+    append(region, out);
+    return out;
+}
+
+int RegionTextForm::lineCapacity(const RegionObject &region)
+{
+    // Room for the items and for the widest point groups appendPoints() may write.
+    return 256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars);
+}
+
+void RegionTextForm::append(const RegionObject &region, QString &out)
+{
     const QSharedPointer<RegionType> strategy = region.regionType();
     if (!strategy)
-        return QString();
+        return;
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
-    QString out;
-    // Room for the items and for the widest point groups appendPoints() may write.
-    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars));
+    const int needed = out.size() + lineCapacity(region);
+    if (out.capacity() < needed)
+        out.reserve(qMax(needed, 2 * out.size()));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
     appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
     appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
@@ -178,7 +191,6 @@ QString RegionTextForm::write(const RegionObject &region)
     }
     out += QLatin1String("Points=");
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
-    return out;
 }
 
 void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
