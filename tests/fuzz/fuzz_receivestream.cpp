@@ -79,8 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::require(pieces.bufferedSize() == plain.size());
     FuzzSupport::require(whole.bufferedSize() == plain.size());
 
-    // A peer that keeps talking: the stream over and over, in pieces of up to 4 KiB.
-    if (stream.isEmpty())
+    // A peer that keeps talking: the stream over and over, in pieces of up to 4 KiB. Costly,
+    // so for one seed in eight.
+    if (stream.isEmpty() || seed % 8 != 0)
         return 0;
     QByteArray flood;
     while (flood.size() <= ProtocolManager::maxBufferSize + 4096)
