@@ -28,6 +28,10 @@ RequestRegion RequestRegion::fromRegion(const QSharedPointer<AbstractRegionObjec
     region.responseTime = concrete->responseTime();
     region.stepsFactor = concrete->stepsFactor();
     region.points = outlineOf(concrete);
+    region.onDelay = concrete->onDelay();
+    region.offDelay = concrete->offDelay();
+    region.minDetectionWidth = concrete->minDetectionWidth();
+    region.rainFilter = concrete->isRainFilterEnabled();
     const auto *master = dynamic_cast<const RegionObject *>(concrete->masterRegion().data());
     region.hasMaster = master != nullptr;
     if (master)

@@ -22,6 +22,11 @@ struct RequestRegion {
     int responseTime = 0;
     int stepsFactor = 1;
     QVector<Point> points;
+    // Region parameters: the delays are -1 when the region has no parameter set.
+    int onDelay = -1;
+    int offDelay = -1;
+    int minDetectionWidth = 0;
+    bool rainFilter = false;
     bool hasMaster = false;
     QVector<Point> masterPoints;
 

@@ -175,11 +175,16 @@ QByteArray SafetyCommandGenerator_t05::settingReadCommand(const QByteArray &subC
 bool SafetyCommandGenerator_t05::appendText(QByteArray &payload, const QString &text, int width,
                                             const QString &fieldName)
 {
-    const QByteArray field = textField(text, width, fieldName);
+    const QByteArray field = textField(text, width, fieldName, textFill());
     if (field.size() != width)
         return false;
     payload += field;
     return true;
+}
+
+char SafetyCommandGenerator_t05::textFill() const
+{
+    return ' ';
 }
 
 bool SafetyCommandGenerator_t05::appendProjectTexts(QByteArray &payload, const GeneralSetting *general)

@@ -119,6 +119,8 @@ public:
     virtual QByteArray sensingBlock(Settings *settings, const RequestAreaList &areas, bool readBack);
     // The reference-area write on the region as the request reads it.
     virtual QByteArray referenceAreaWrite(const RequestRegion &region, ReferenceAreaType &type, bool readBack);
+    // The byte that pads text fields on the left to their width.
+    virtual char textFill() const;
 
     // Blocks and entries that no firmware redefines.
     QByteArray edmCommand(Settings *settings, bool readBack);

@@ -8,6 +8,8 @@
 #include "device/generators/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_0_x.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_1_x.h"
 
 SafetyCommandGeneratorFactory::SafetyCommandGeneratorFactory(QObject *parent)
     : QObject(parent)
@@ -43,8 +45,14 @@ SafetyCommandGenerator *SafetyCommandGeneratorFactory::createGenerator(int &vers
     case SensorTypeInformation::MZC:
         return versionType == 1 ? new SafetyCatCommnadGenerator(parent) : nullptr;
     case SensorTypeInformation::RVA:
-        // The RVA generators (version types 1 and 2) are not part of this build yet.
-        return nullptr;
+        switch (versionType) {
+        case 1:
+            return new SafetyProCommandGenerator_t05_Ver1_0_X(parent);
+        case 2:
+            return new SafetyProCommandGenerator_t05_Ver1_1_X(parent);
+        default:
+            return nullptr;
+        }
     }
     return nullptr;
 }

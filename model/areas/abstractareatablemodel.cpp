@@ -78,8 +78,13 @@ QVariant AbstractAreaTableModel::data(const QModelIndex &index, int role) const
 
     switch (index.column()) {
     case LabelColumn:
-        if (role == Qt::FontRole)
-            return m_labelFieldFont;
+        if (role == Qt::FontRole) {
+            // Handed out as one shared value: a font copied into a new value per cell costs more
+            // than the rest of the cell.
+            if (!m_labelFontValue.isValid())
+                m_labelFontValue = m_labelFieldFont;
+            return m_labelFontValue;
+        }
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignHCenter | Qt::AlignVCenter);
         if (role == Qt::SizeHintRole)
@@ -480,6 +485,7 @@ void AbstractAreaTableModel::setCleanColor(QColor arg)
 void AbstractAreaTableModel::setLabelFieldFont(QFont font)
 {
     m_labelSizeKnown = false;
+    m_labelFontValue = QVariant();
     if (restyle(m_labelFieldFont, font, LabelColumn, {Qt::FontRole, Qt::SizeHintRole}))
         emit labelFieldFontChanged(font);
 }

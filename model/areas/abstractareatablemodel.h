@@ -212,6 +212,7 @@ private:
     // Size of the label text in that font, measured once per font: views ask it for every row.
     mutable QSize m_labelSize;
     mutable bool m_labelSizeKnown = false;
+    mutable QVariant m_labelFontValue;
     int m_previewFieldWidth = 100;
     QString m_remoteBackup;
     bool m_mutingEnabled = false;

@@ -5,11 +5,36 @@
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent)
     , m_previewDisabledCondition([](AreaObject *area) { return area && area->isNoLaserArea(); })
 {
     AreaTableItem::registerMetaTypes();
+    // The state texts are translated once and kept; a change of language drops them. The
+    // language change reaches the application object only, in the application's thread.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        if (application->thread() == thread()) {
+            application->installEventFilter(this);
+            m_stateTextsCached = true;
+        }
+    }
+}
+
+bool AreaTableModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_stateTexts.reset();
+    return AbstractAreaTableModel::eventFilter(watched, event);
+}
+
+const AreaTableModel::StateTexts &AreaTableModel::stateTexts() const
+{
+    if (!m_stateTexts || !m_stateTextsCached)
+        m_stateTexts = StateTexts{tr("Area has error"), tr("Area is valid")};
+    return *m_stateTexts;
 }
 
 AreaTableModel::~AreaTableModel()
@@ -321,10 +346,13 @@ QColor AreaTableModel::stateColor(int index) const
 
 QString AreaTableModel::stateText(int index) const
 {
-    if (hasAreaError(index))
-        return tr("Area has error");
-    if (isAreaValid(index))
-        return tr("Area is valid");
+    const AreaTableItem *row = item(index);
+    if (!row)
+        return QString();
+    if (row->error())
+        return stateTexts().error;
+    if (row->isValid())
+        return stateTexts().valid;
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 #include "model/areas/abstractareatablemodel.h"
 #include "model/areas/areatableitem.h"
@@ -148,10 +149,18 @@ public slots:
     void setPreviewDisabledCondition(std::function<bool(AreaObject *)> func);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void batchStarted() override;
     void batchEnded() override;
 
 private:
+    struct StateTexts
+    {
+        QString error;
+        QString valid;
+    };
+    // The translated state texts, which views ask for every cell's tool tip.
+    const StateTexts &stateTexts() const;
     AreaTableItem *item(int index) const;
     void forEachItem(const std::function<void(AreaTableItem &)> &func) const;
     // False for an index outside the table, else the test's answer for that row.
@@ -178,4 +187,7 @@ private:
     bool m_compatibleMode = false;
     int m_resolution = 0;
     int m_restRegions = 0;
+    mutable std::optional<StateTexts> m_stateTexts;
+    // False when no language change can reach this model: the texts are then translated per call.
+    bool m_stateTextsCached = false;
 };

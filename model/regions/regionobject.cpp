@@ -880,7 +880,10 @@ void RegionObject::readPointList(QStringView list)
 {
     if (RegionTextForm::countGroups(list, m_pointSeparator) != m_points.size())
         resampleSteps();
-    RegionTextForm::readPoints(list, m_points, m_pointSeparator, m_valueSeparator);
+    // A kind whose normalize() sets every distance derives every position there: reading
+    // stores the distances only.
+    const bool positions = !m_regionType || !m_regionType->normalizeSetsEveryPoint();
+    RegionTextForm::readPoints(list, m_points, m_pointSeparator, m_valueSeparator, positions);
     m_dirty = true;
     if (!m_regionType) {
         rebuildControlPoints();

@@ -66,20 +66,55 @@ inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, 
     return true;
 }
 
-// Applies one group's flag and distance texts to its point; without positions the distance is
-// stored and the position left as it was.
-inline void applyGroup(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
+// Applies one group's flag and distance to its point; without positions the distance is stored
+// and the position left as it was.
+inline void applyGroup(RegionPoint &point, bool flagSet, int distance, bool positions)
 {
-    const int distance = RegionTextForm::truncatedDistance(distanceText);
     if (distance >= 0) {
         if (positions)
             point.setDistance(distance);
         else
             point.distance = distance;
     }
-    if (distance <= 0)
-        point.vertex = false;
-    point.vertex = flag == u"1" && point.distance >= 1;
+    point.vertex = flagSet && point.distance >= 1;
+}
+
+inline bool isDigit(QChar c)
+{
+    return unsigned(c.unicode()) - unsigned('0') < 10u;
+}
+
+// Reads the group at position (a character that is no group separator) when it has the form
+// every writer produces: one flag character, the part separator and one to nine digits, up to
+// the next group separator or the end. Then the position moves behind the digits; for any
+// other form it stays and false is returned. The separators must be no digits.
+inline bool readPlainGroup(const QChar *&position, const QChar *end, QChar groupSeparator,
+                           QChar partSeparator, QChar &flag, int &distance)
+{
+    const QChar *const group = position;
+    if (end - group < 3 || group[1] != partSeparator || group[0] == partSeparator)
+        return false;
+    const QChar *const digits = group + 2;
+    const QChar *const limit = end - digits > 9 ? digits + 9 : end;
+    const QChar *cursor = digits;
+    int value = 0;
+    while (cursor < limit && isDigit(*cursor)) {
+        value = value * 10 + int(cursor->unicode() - '0');
+        ++cursor;
+    }
+    if (cursor == digits || (cursor < end && *cursor != groupSeparator))
+        return false;
+    flag = group[0];
+    distance = value;
+    position = cursor;
+    return true;
+}
+
+// Applies one group's flag and distance texts to its point.
+inline void applyText(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
+{
+    applyGroup(point, flag.size() == 1 && flag.front() == QLatin1Char('1'),
+               RegionTextForm::truncatedDistance(distanceText), positions);
 }
 
 } // namespace
@@ -179,6 +214,11 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         } else if (key == u"MinDetectionWidth") {
             minDetectionWidth = number;
         }
+    }
+    // Only when the line leaves the region of a kind that has ranges.
+    if (!rangesApply) {
+        minRange.reset();
+        maxRange.reset();
     }
     if (minRange)
         region.setMinRange(*minRange);
@@ -285,13 +325,16 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
 int RegionTextForm::countGroups(QStringView list, QStringView pointSeparator)
 {
     if (pointSeparator.size() == 1) {
-        const QChar separator = pointSeparator.front();
-        const QChar *position = list.data();
-        const QChar *const end = position + list.size();
-        QStringView group;
-        int count = 0;
-        while (nextPart(position, end, separator, group))
-            ++count;
+        // A group starts wherever a character that is no separator follows a separator or the
+        // start: counted pairwise, without a branch per character.
+        const ushort separator = pointSeparator.front().unicode();
+        const ushort *const text = reinterpret_cast<const ushort *>(list.utf16());
+        const qsizetype size = list.size();
+        if (size == 0)
+            return 0;
+        int count = text[0] != separator ? 1 : 0;
+        for (qsizetype i = 1; i < size; ++i)
+            count += int(text[i - 1] == separator) & int(text[i] != separator);
         return count;
     }
     PartScanner scanner(list, pointSeparator);
@@ -336,16 +379,30 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
         // The separators every writer uses: one pass over the characters.
         const QChar groupSeparator = pointSeparator.front();
         const QChar partSeparator = valueSeparator.front();
+        const bool plainForm = !isDigit(groupSeparator) && !isDigit(partSeparator);
         const QChar *position = list.data();
         const QChar *const end = position + list.size();
-        QStringView group;
-        for (int i = 0; i < points.size() && nextPart(position, end, groupSeparator, group); ++i) {
+        RegionPoint *const point = points.data();
+        const int count = points.size();
+        for (int i = 0; i < count; ++i) {
+            while (position < end && *position == groupSeparator)
+                ++position;
+            if (position == end)
+                break;
+            QChar flag;
+            int distance = 0;
+            if (plainForm && readPlainGroup(position, end, groupSeparator, partSeparator, flag, distance)) {
+                applyGroup(point[i], flag == QLatin1Char('1'), distance, positions);
+                continue;
+            }
+            QStringView group;
+            nextPart(position, end, groupSeparator, group);
             const QChar *part = group.data();
             const QChar *const groupEnd = part + group.size();
-            QStringView flag;
+            QStringView flagText;
             QStringView distanceText;
-            if (nextPart(part, groupEnd, partSeparator, flag) && nextPart(part, groupEnd, partSeparator, distanceText))
-                applyGroup(points[i], flag, distanceText, positions);
+            if (nextPart(part, groupEnd, partSeparator, flagText) && nextPart(part, groupEnd, partSeparator, distanceText))
+                applyText(point[i], flagText, distanceText, positions);
         }
         return;
     }
@@ -356,6 +413,6 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
         QStringView flag;
         QStringView distanceText;
         if (parts.next(flag) && parts.next(distanceText))
-            applyGroup(points[i], flag, distanceText, positions);
+            applyText(points[i], flag, distanceText, positions);
     }
 }

@@ -409,10 +409,11 @@ void SafetyProtocol_t05::applyStepValue(RegionPoint &point, int value)
 
 void SafetyProtocol_t05::applyRegionData(int regionKind, RegionDataArgs args)
 {
+    // Kept for the verification of a region write whether or not a table takes the region.
+    setLastReadData(args.rawData);
     AreaTableModel *model = areaModel();
     if (!model || args.areaIndex >= model->rowCount())
         return;
-    setLastReadData(args.rawData);
     const QSharedPointer<AreaObject> area = remoteArea(args.areaIndex + 1);
     if (!area)
         return;

@@ -104,13 +104,24 @@ QString ReplyRecorder::describe(bool value)
 
 QString ReplyRecorder::describe(const RegionDataArgs &args)
 {
-    if (args.rawData != args.regionData)
+    const QString table = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(args.areaIndex)
+                              .arg(args.regionId)
+                              .arg(args.resolution)
+                              .arg(describe(args.dual), describe(args.regionData));
+    if (args.rawData == args.regionData)
+        return table;
+    // RVA replies: the raw data is the region parameters, then the step table.
+    const int parameters = args.rawData.size() - args.regionData.size();
+    if (parameters <= 0 || !args.rawData.endsWith(args.regionData))
         return QStringLiteral("raw differs");
-    return QStringLiteral("%1,%2,%3,%4,%5")
-        .arg(args.areaIndex)
-        .arg(args.regionId)
-        .arg(args.resolution)
-        .arg(describe(args.dual), describe(args.regionData));
+    return table
+           + QStringLiteral(",on %1,off %2,width %3,rain %4,raw +%5")
+                 .arg(args.onDelay)
+                 .arg(args.offDelay)
+                 .arg(args.minDetectionWidth)
+                 .arg(describe(args.rainFilter))
+                 .arg(parameters);
 }
 
 QString ReplyRecorder::describe(const ZoneDataArgs &args)

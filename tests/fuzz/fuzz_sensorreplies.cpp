@@ -10,7 +10,7 @@
 #include "sensor/logs/logreplyparser.h"
 #include "sensor/protocol/safetyprotocolhelpers.h"
 
-#include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -46,14 +46,64 @@ void checkDetectionLog(const QVector<DetectionLogData> &log, int factor)
     }
 }
 
-// The getters answer for any stored text (the ranges wrap rather than overflow).
+// The model facts as the definition files give them, one line each after the product name:
+// a kind character, then name=value. Kinds: n number, s string, b boolean, z null, a array,
+// o object (the value of those kinds), t an object with a title only, m an object without
+// value, x an element that is no object. Built directly rather than parsed from JSON text:
+// Qt's JSON parser leaks on some objects with repeated keys, which would hide our own leaks.
+QJsonArray definitionArray(const QList<QByteArray> &lines)
+{
+    QJsonArray array;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QByteArray rest = line.mid(1);
+        const int equals = rest.indexOf('=');
+        const QString name = QString::fromUtf8(rest.left(equals < 0 ? rest.size() : equals));
+        const QByteArray text = equals < 0 ? QByteArray() : rest.mid(equals + 1);
+        QJsonValue value;
+        switch (line.at(0)) {
+        case 'n':
+            value = text.toDouble();
+            break;
+        case 'b':
+            value = text == "true";
+            break;
+        case 'z':
+            value = QJsonValue(QJsonValue::Null);
+            break;
+        case 'a':
+            value = QJsonArray{QString::fromUtf8(text)};
+            break;
+        case 'o':
+            value = QJsonObject{{QStringLiteral("value"), QString::fromUtf8(text)}};
+            break;
+        case 't':
+            array.append(QJsonObject{{QStringLiteral("title"), name}});
+            continue;
+        case 'm':
+            array.append(QJsonObject{{QStringLiteral("name"), name}});
+            continue;
+        case 'x':
+            array.append(name);
+            continue;
+        default:
+            value = QString::fromUtf8(text);
+            break;
+        }
+        array.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
+    }
+    return array;
+}
+
+// The getters answer for any stored text (the ranges wrap rather than overflow), and the
+// product name stays as given unless an entry sets it again.
 void readDefinitions(const QByteArray &input)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(input);
-    const QJsonObject object = document.object();
+    QList<QByteArray> lines = input.split('\n');
+    const QString product = QString::fromUtf8(lines.takeFirst());
     PlxInformation information;
-    information.addDefinitions(object.value(QLatin1String("product")).toString(),
-                               document.isArray() ? document.array() : object.value(QLatin1String("information")).toArray());
+    information.addDefinitions(product, definitionArray(lines));
     information.frontStep();
     information.totalSteps();
     information.firstStep();
@@ -68,8 +118,6 @@ void readDefinitions(const QByteArray &input)
     information.errDistLimit();
     information.serialNumber();
     information.firmwareVersion();
-    const QString product = object.value(QLatin1String("product")).toString();
-    // The product name stays as given unless an entry of the array sets it again.
     if (!product.isEmpty() && !input.contains("product_name"))
         FuzzSupport::require(information.productName() == product);
 }

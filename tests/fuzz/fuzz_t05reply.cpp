@@ -1,4 +1,4 @@
-// The STX/ETX reply decoders of every firmware generation over arbitrary replies. The first
+// The STX/ETX reply decoders of every firmware generation (RV, then RVA) over arbitrary replies. The first
 // byte picks the generation, the next two are the command, the rest is the data (sub-code,
 // fields and status). Check: a reply that fails the decoder's checks emits no result, only
 // its error.
@@ -7,6 +7,8 @@
 #include "device/replies/safetyprotocolcommand_t05_ver2_1_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_4_x.h"
+#include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
+#include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
 #include "fuzzsupport.h"
 
 #include <QMetaMethod>
@@ -17,7 +19,7 @@ namespace {
 
 std::unique_ptr<SafetyProtocolCommand_t05> decoderOf(int generation)
 {
-    switch (generation % 5) {
+    switch (generation % 7) {
     case 0:
         return std::make_unique<SafetyProtocolCommand_t05_v01>();
     case 1:
@@ -26,8 +28,12 @@ std::unique_ptr<SafetyProtocolCommand_t05> decoderOf(int generation)
         return std::make_unique<SafetyProtocolCommand_t05_Ver2_1_X>();
     case 3:
         return std::make_unique<SafetyProtocolCommand_t05_Ver2_3_X>();
-    default:
+    case 4:
         return std::make_unique<SafetyProtocolCommand_t05_Ver2_4_X>();
+    case 5:
+        return std::make_unique<SafetyProProtocolCommand_t05_Ver1_0_X>();
+    default:
+        return std::make_unique<SafetyProProtocolCommand_t05_Ver1_1_X>();
     }
 }
 

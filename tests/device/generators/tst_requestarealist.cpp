@@ -100,6 +100,8 @@ void TestRequestAreaList::readsARegionAndItsMaster()
     points[0].vertex = true;
     master->setPoints(points);
     master->setStepsFactor(2);
+    master->setMinDetectionWidth(3);
+    master->setRainFilterEnable(true);
 
     const RequestRegion region = RequestRegion::fromRegion(protection);
     QVERIFY(region.present);
@@ -112,6 +114,10 @@ void TestRequestAreaList::readsARegionAndItsMaster()
     QCOMPARE(region.points.at(0).distance, master->points().at(0).distance);
     QCOMPARE(region.points.at(0).vertex, master->points().at(0).vertex);
     QVERIFY(!region.hasMaster);
+    QCOMPARE(region.minDetectionWidth, 3);
+    QCOMPARE(region.rainFilter, true);
+    QCOMPARE(region.onDelay, master->onDelay());
+    QCOMPARE(region.offDelay, master->offDelay());
 
     const RegionObject *muting = area->findRegionObject(RegionType::MutingRegion, 0);
     QVERIFY(muting);

@@ -35,9 +35,10 @@ void TestSafetyCommandGeneratorFactory::createGenerator_data()
     QTest::newRow("MZC 1") << 1 << 1 << "SafetyCommandGenerator_t05_Ver2_4_X";
     QTest::newRow("MZC 0") << 1 << 0 << QString();
     QTest::newRow("MZC 2") << 1 << 2 << QString();
-    // The RVA generators are not part of this build yet.
-    QTest::newRow("RVA 1") << 2 << 1 << QString();
-    QTest::newRow("RVA 2") << 2 << 2 << QString();
+    QTest::newRow("RVA 1") << 2 << 1 << "SafetyProCommandGenerator_t05_Ver1_0_X";
+    QTest::newRow("RVA 2") << 2 << 2 << "SafetyProCommandGenerator_t05_Ver1_1_X";
+    QTest::newRow("RVA 0") << 2 << 0 << QString();
+    QTest::newRow("RVA 3") << 2 << 3 << QString();
     QTest::newRow("unknown model") << 3 << 1 << QString();
 }
 

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "areatablefixture.h"
@@ -68,6 +69,8 @@ private slots:
     void validityFollowsEveryChange_data();
     void validityFollowsEveryChange();
     void labelSizeFollowsFont();
+    void labelFontFollowsChange();
+    void stateTextsFollowLanguage();
     void copyCutAndPaste();
     void pasteBudget_data();
     void pasteBudget();
@@ -465,6 +468,57 @@ void TestAreaTableModel::labelSizeFollowsFont()
         QCOMPARE(table.headerData(AbstractAreaTableModel::LabelColumn, Qt::Vertical, Qt::SizeHintRole).toSize(),
                  expected);
     }
+}
+
+void TestAreaTableModel::labelFontFollowsChange()
+{
+    AreaTableModel table;
+    table.setItemCount(2);
+    const QModelIndex label = table.index(1, AbstractAreaTableModel::LabelColumn);
+    for (int points : {12, 30, 8}) {
+        const QFont font(QStringLiteral("Liberation Sans"), points);
+        table.setLabelFieldFont(font);
+        QCOMPARE(table.data(label, Qt::FontRole).value<QFont>(), font);
+        QCOMPARE(table.data(table.index(0, AbstractAreaTableModel::LabelColumn), Qt::FontRole).value<QFont>(), font);
+    }
+}
+
+// A translator installed or removed after the texts were shown changes them.
+void TestAreaTableModel::stateTextsFollowLanguage()
+{
+    class Translator : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *text, const char *, int) const override
+        {
+            if (qstrcmp(context, "AreaTableModel") != 0)
+                return QString();
+            if (qstrcmp(text, "Area is valid") == 0)
+                return QStringLiteral("Bereich ist gueltig");
+            if (qstrcmp(text, "Area has error") == 0)
+                return QStringLiteral("Bereich hat Fehler");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+
+    AreaTableModel table;
+    setUp(table, 3);
+    fillRegion(*table.localArea(1), 0, 1000);
+    table.setError(2, true);
+    const QModelIndex valid = table.index(1, AbstractAreaTableModel::StateColumn);
+    const QModelIndex error = table.index(2, AbstractAreaTableModel::LabelColumn);
+    QCOMPARE(table.data(valid, Qt::ToolTipRole).toString(), QStringLiteral("Area is valid"));
+    QCOMPARE(table.data(error, Qt::ToolTipRole).toString(), QStringLiteral("Area has error"));
+
+    Translator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(table.data(valid, Qt::ToolTipRole).toString(), QStringLiteral("Bereich ist gueltig"));
+    QCOMPARE(table.data(error, Qt::ToolTipRole).toString(), QStringLiteral("Bereich hat Fehler"));
+
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(table.data(valid, Qt::ToolTipRole).toString(), QStringLiteral("Area is valid"));
+    QCOMPARE(table.data(error, Qt::ToolTipRole).toString(), QStringLiteral("Area has error"));
 }
 
 void TestAreaTableModel::copyCutAndPaste()

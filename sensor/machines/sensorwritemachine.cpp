@@ -1,0 +1,225 @@
+#include "sensor/machines/sensorwritemachine.h"
+
+#include "model/records/safetysensorsettings.h"
+#include "sensor/machines/areascommandmachine.h"
+#include "sensor/machines/parameterscommandmachine.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include <QFinalState>
+#include <QState>
+
+SensorWriteMachine::SensorWriteMachine(QObject *parent)
+    : QStateMachine(parent)
+    , m_parametersMachine(new ParametersCommandMachine(parent ? parent : this))
+    , m_areasMachine(new AreasCommandMachine(parent ? parent : this))
+    , m_settings(new SafetyData::SafetySensorSettings(parent ? parent : this))
+{
+    connect(this, &QStateMachine::stopped, this, &SensorWriteMachine::stopStateMachine);
+}
+
+void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
+{
+    if (!protocol || m_protocol)
+        return;
+    m_protocol = protocol;
+    m_parametersMachine->setProtocol(protocol);
+    m_areasMachine->setProtocol(protocol);
+    buildGraph();
+    connectRelays();
+}
+
+void SensorWriteMachine::buildGraph()
+{
+    auto *start = new QState(this);
+    auto *parameters = new QState(this);
+    auto *areas = new QState(this);
+    auto *complete = new QState(this);
+    auto *confirm = new QState(this);
+    auto *discard = new QState(this);
+    auto *end = new QFinalState(this);
+    auto *errorFinal = new QFinalState(this);
+
+    start->addTransition(m_protocol, &SafetyProtocol::flashWriteStarted, parameters);
+    parameters->addTransition(m_parametersMachine, &QStateMachine::finished, areas);
+    parameters->addTransition(m_parametersMachine, &ParametersCommandMachine::cancelled, discard);
+    parameters->addTransition(m_parametersMachine, &ParametersCommandMachine::failed, discard);
+    parameters->addTransition(m_parametersMachine, &ParametersCommandMachine::jumpToErrorState, discard);
+    areas->addTransition(m_areasMachine, &QStateMachine::finished, complete);
+    areas->addTransition(m_areasMachine, &AreasCommandMachine::machineCancelled, discard);
+    areas->addTransition(m_areasMachine, &AreasCommandMachine::failed, discard);
+    areas->addTransition(m_areasMachine, &AreasCommandMachine::jumpToErrorState, discard);
+    complete->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, confirm);
+    confirm->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, end);
+    discard->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, errorFinal);
+    for (QState *state : {start, parameters, areas, complete, confirm, discard}) {
+        QAbstractState *to = state == discard ? static_cast<QAbstractState *>(errorFinal) : discard;
+        state->addTransition(this, &SensorWriteMachine::errorStateCleared, to);
+        state->addTransition(this, &SensorWriteMachine::jumpToErrorState, to);
+        state->addTransition(m_protocol, &SafetyProtocol::retryCountError, to);
+        state->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, to);
+    }
+    setInitialState(start);
+
+    connect(start, &QState::entered, this, &SensorWriteMachine::enterStartState);
+    connect(parameters, &QState::entered, this, &SensorWriteMachine::enterParametersWrite);
+    connect(areas, &QState::entered, this, &SensorWriteMachine::enterAreasWrite);
+    connect(complete, &QState::entered, this, &SensorWriteMachine::completeWriteProcess);
+    connect(confirm, &QState::entered, this, &SensorWriteMachine::confirmWriteProcess);
+    connect(discard, &QState::entered, this, &SensorWriteMachine::discardWriteProcess);
+    connect(end, &QState::entered, this, &SensorWriteMachine::enterEndState);
+    connect(errorFinal, &QState::entered, this, &SensorWriteMachine::enterErrorState);
+}
+
+void SensorWriteMachine::connectRelays()
+{
+    connect(m_protocol, &SafetyProtocol::flashWriteStarted, this, &SensorWriteMachine::flashWriteStarted);
+    connect(m_protocol, &SafetyProtocol::flashWriteEnded, this, &SensorWriteMachine::flashWriteFinished);
+
+    connect(m_parametersMachine, &QStateMachine::finished, this, &SensorWriteMachine::finishParameterWrite);
+    connect(m_parametersMachine, &ParametersCommandMachine::parameterCountUpdated, this,
+            &SensorWriteMachine::parameterCountUpdated);
+
+    AreasCommandMachine *a = m_areasMachine;
+    connect(a, &AreasCommandMachine::referenceAreaWriteSucceeded, this, &SensorWriteMachine::referenceAreaWriteSucceeded);
+    connect(a, &AreasCommandMachine::protectAreaWriteSucceeded, this, &SensorWriteMachine::protectAreaWriteSucceeded);
+    connect(a, &AreasCommandMachine::warningAreaWriteSucceeded, this, &SensorWriteMachine::warningAreaWriteSucceeded);
+    connect(a, &AreasCommandMachine::mutingAreaWriteSucceeded, this, &SensorWriteMachine::mutingAreaWriteSucceeded);
+    connect(a, &AreasCommandMachine::referenceAreaWriteFailed, this, &SensorWriteMachine::referenceAreaWriteFailed);
+    connect(a, &AreasCommandMachine::protectAreaWriteFailed, this, &SensorWriteMachine::protectAreaWriteFailed);
+    connect(a, &AreasCommandMachine::warningAreaWriteFailed, this, &SensorWriteMachine::warningAreaWriteFailed);
+    connect(a, &AreasCommandMachine::mutingAreaWriteFailed, this, &SensorWriteMachine::mutingAreaWriteFailed);
+    connect(a, &AreasCommandMachine::referenceAreaCountUpdated, this, &SensorWriteMachine::referenceAreaCountUpdated);
+    connect(a, &AreasCommandMachine::protectionAreaCountUpdated, this,
+            &SensorWriteMachine::protectionAreaCountUpdated);
+    connect(a, &AreasCommandMachine::warningAreaCountUpdated, this, &SensorWriteMachine::warningAreaCountUpdated);
+    connect(a, &AreasCommandMachine::mutingAreaCountUpdated, this, &SensorWriteMachine::mutingAreaCountUpdated);
+}
+
+void SensorWriteMachine::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings;
+}
+
+void SensorWriteMachine::setAreas(const AreaList &areas)
+{
+    m_parametersMachine->setAreas(areas);
+    m_areasMachine->setAreas(areas);
+}
+
+void SensorWriteMachine::clearErrorState()
+{
+    emit errorStateCleared();
+}
+
+int SensorWriteMachine::versionType() const
+{
+    return m_parametersMachine ? m_parametersMachine->versionType() : -1;
+}
+
+SensorTypeInformation::SensorModel SensorWriteMachine::sensorModel() const
+{
+    return m_parametersMachine ? m_parametersMachine->sensorModel() : SensorTypeInformation::SensorModel(-1);
+}
+
+ParametersCommandMachine *SensorWriteMachine::parametersMachine() const
+{
+    return m_parametersMachine;
+}
+
+AreasCommandMachine *SensorWriteMachine::areasMachine() const
+{
+    return m_areasMachine;
+}
+
+bool SensorWriteMachine::isSucceeded() const
+{
+    return m_success;
+}
+
+void SensorWriteMachine::enterStartState()
+{
+    m_success = false;
+    m_failedInStart = false;
+    m_phase = StartPhase;
+    if (m_protocol)
+        m_protocol->startFlashWrite();
+    else
+        emit jumpToErrorState();
+}
+
+void SensorWriteMachine::enterParametersWrite()
+{
+    m_phase = ParametersPhase;
+    if (!m_parametersMachine || m_parametersMachine->isRunning()) {
+        emit jumpToErrorState();
+        return;
+    }
+    m_parametersMachine->setSensorSettings(m_settings);
+    m_parametersMachine->start();
+}
+
+void SensorWriteMachine::enterAreasWrite()
+{
+    m_phase = AreasPhase;
+    if (!m_areasMachine || m_areasMachine->isRunning()) {
+        emit jumpToErrorState();
+        return;
+    }
+    m_areasMachine->start();
+}
+
+void SensorWriteMachine::completeWriteProcess()
+{
+    m_phase = EndRequestedPhase;
+    m_protocol->endFlashWrite(SafetyProtocolCommand::Complete);
+}
+
+void SensorWriteMachine::confirmWriteProcess()
+{
+    m_phase = EndRequestedPhase;
+    m_protocol->endFlashWrite(SafetyProtocolCommand::Confirm);
+}
+
+void SensorWriteMachine::discardWriteProcess()
+{
+    if (m_phase == EndRequestedPhase)
+        return;
+    m_failedInStart = m_phase == StartPhase;
+    m_phase = EndRequestedPhase;
+    if (m_protocol)
+        m_protocol->endFlashWrite(SafetyProtocolCommand::Discard);
+}
+
+void SensorWriteMachine::enterEndState()
+{
+    m_success = true;
+}
+
+void SensorWriteMachine::enterErrorState()
+{
+    m_success = false;
+    // A run that failed before the flash write was open reports that; every other failed
+    // run reports the end of the flash write as failed.
+    if (m_failedInStart)
+        emit flashWriteStartFailed();
+    else
+        emit flashWriteEndFailed();
+}
+
+void SensorWriteMachine::finishParameterWrite()
+{
+    if (m_parametersMachine->isSucceeded()) {
+        emit parameterWriteSucceeded();
+        return;
+    }
+    emit jumpToErrorState();
+    emit parameterWriteFailed();
+}
+
+void SensorWriteMachine::stopStateMachine()
+{
+    if (m_parametersMachine->isRunning())
+        m_parametersMachine->stop();
+    if (m_areasMachine->isRunning())
+        m_areasMachine->stop();
+}

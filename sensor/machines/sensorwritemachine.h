@@ -1,0 +1,95 @@
+#pragma once
+
+#include "device/replies/safetyprotocolcommand.h"
+#include "model/records/sensortypeinformation.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStateMachine>
+#include <QVector>
+
+class AreaObject;
+class AreasCommandMachine;
+class ParametersCommandMachine;
+class SafetyProtocol;
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// Transmits a whole configuration inside one flash write: "FS00", every settings block
+// written and verified, every region written and verified, then "FE00" and "FE01". A
+// failure before the end requests discards the flash write with "FE02".
+class SensorWriteMachine : public QStateMachine
+{
+    Q_OBJECT
+
+public:
+    using AreaList = QVector<QSharedPointer<AreaObject>>;
+
+    explicit SensorWriteMachine(QObject *parent = nullptr);
+
+    // Once per machine; null does nothing.
+    void setProtocol(SafetyProtocol *protocol);
+    // Not copied: the caller keeps the settings and the areas alive until the run has ended.
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAreas(const AreaList &areas);
+    void clearErrorState();
+
+    int versionType() const;
+    SensorTypeInformation::SensorModel sensorModel() const;
+    ParametersCommandMachine *parametersMachine() const;
+    AreasCommandMachine *areasMachine() const;
+    // True when the last run ended in End.
+    bool isSucceeded() const;
+
+signals:
+    void flashWriteStarted();
+    void flashWriteFinished(SafetyProtocolCommand::ConfirmStatus status);
+    void parameterWriteSucceeded();
+    void referenceAreaWriteSucceeded();
+    void protectAreaWriteSucceeded();
+    void warningAreaWriteSucceeded();
+    void mutingAreaWriteSucceeded();
+    void flashWriteStartFailed();
+    void flashWriteEndFailed();
+    void parameterWriteFailed();
+    void referenceAreaWriteFailed();
+    void protectAreaWriteFailed();
+    void warningAreaWriteFailed();
+    void mutingAreaWriteFailed();
+    void parameterCountUpdated(int current);
+    void referenceAreaCountUpdated(int current);
+    void protectionAreaCountUpdated(int current);
+    void warningAreaCountUpdated(int current);
+    void mutingAreaCountUpdated(int current);
+    void errorStateCleared();
+    void jumpToErrorState();
+
+private slots:
+    void enterStartState();
+    void enterParametersWrite();
+    void enterAreasWrite();
+    void completeWriteProcess();
+    void confirmWriteProcess();
+    void discardWriteProcess();
+    void enterEndState();
+    void enterErrorState();
+    void finishParameterWrite();
+    void stopStateMachine();
+
+private:
+    enum Phase { StartPhase = 0, ParametersPhase = 1, AreasPhase = 2, EndRequestedPhase = 3 };
+
+    void buildGraph();
+    void connectRelays();
+
+    QPointer<SafetyProtocol> m_protocol;
+    ParametersCommandMachine *m_parametersMachine;
+    AreasCommandMachine *m_areasMachine;
+    bool m_success = false;
+    int m_phase = StartPhase;
+    // The run failed before the scanner had opened the flash write.
+    bool m_failedInStart = false;
+    SafetyData::SafetySensorSettings *m_settings;
+};

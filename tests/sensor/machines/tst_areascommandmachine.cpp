@@ -1,0 +1,226 @@
+#include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
+#include "machinetestsupport.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "sensor/machines/areascommandmachine.h"
+#include "sensor/machines/singlecommandmachine.h"
+
+#include <QtTest>
+
+namespace {
+
+using AreaList = AreasCommandMachine::AreaList;
+
+// What the machine reports, in the order of the signals of each kind.
+struct Record {
+    explicit Record(AreasCommandMachine *machine)
+    {
+        QObject::connect(machine, &AreasCommandMachine::referenceAreaCountUpdated,
+                         [this](int n) { referenceCounts << n; });
+        QObject::connect(machine, &AreasCommandMachine::protectionAreaCountUpdated,
+                         [this](int n) { protectionCounts << n; });
+        QObject::connect(machine, &AreasCommandMachine::warningAreaCountUpdated,
+                         [this](int n) { warningCounts << n; });
+        QObject::connect(machine, &AreasCommandMachine::mutingAreaCountUpdated,
+                         [this](int n) { mutingCounts << n; });
+        const QList<QPair<void (AreasCommandMachine::*)(), QString>> named = {
+            {&AreasCommandMachine::referenceAreaWriteSucceeded, QStringLiteral("reference ok")},
+            {&AreasCommandMachine::protectAreaWriteSucceeded, QStringLiteral("protection ok")},
+            {&AreasCommandMachine::warningAreaWriteSucceeded, QStringLiteral("warning ok")},
+            {&AreasCommandMachine::mutingAreaWriteSucceeded, QStringLiteral("muting ok")},
+            {&AreasCommandMachine::referenceAreaWriteFailed, QStringLiteral("reference failed")},
+            {&AreasCommandMachine::protectAreaWriteFailed, QStringLiteral("protection failed")},
+            {&AreasCommandMachine::warningAreaWriteFailed, QStringLiteral("warning failed")},
+            {&AreasCommandMachine::mutingAreaWriteFailed, QStringLiteral("muting failed")},
+            {&AreasCommandMachine::succeeded, QStringLiteral("succeeded")},
+            {&AreasCommandMachine::failed, QStringLiteral("failed")},
+            {&AreasCommandMachine::machineCancelled, QStringLiteral("cancelled")}};
+        for (const auto &entry : named) {
+            const QString name = entry.second;
+            QObject::connect(machine, entry.first, [this, name] { outcomes << name; });
+        }
+    }
+
+    QList<int> referenceCounts, protectionCounts, warningCounts, mutingCounts;
+    QStringList outcomes;
+};
+
+} // namespace
+
+class TestAreasCommandMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesRegionByRegion_data();
+    void writesRegionByRegion();
+    void areasThatCannotBeWrittenArePassedOver_data();
+    void areasThatCannotBeWrittenArePassedOver();
+    void emptyListEndsInError();
+    void mismatchFailsTheKind();
+
+private:
+    QSharedPointer<AreaObject> area(AreaObject::AreaType type, int protections, int warnings);
+
+    KRM_RV_RegionFactory m_factory;
+};
+
+QSharedPointer<AreaObject> TestAreasCommandMachine::area(AreaObject::AreaType type, int protections, int warnings)
+{
+    auto result = QSharedPointer<AreaObject>::create(nullptr, &m_factory);
+    result->setAreaType(type);
+    result->setEnabled(true);
+    if (type == AreaObject::ReferenceAreaType)
+        result->addRegion(RegionType::ReferenceRegion);
+    for (int i = 0; i < protections; ++i)
+        result->addRegion(RegionType::ProtectionRegion);
+    for (int i = 0; i < warnings; ++i)
+        result->addRegion(RegionType::WarningRegion);
+    return result;
+}
+
+void TestAreasCommandMachine::writesRegionByRegion_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("pty") << true;
+}
+
+// One reference area and two normal areas with two protection regions and one warning region.
+void TestAreasCommandMachine::writesRegionByRegion()
+{
+    QFETCH(bool, serial);
+    EmulatedScanner scanner(7, serial);
+    QVERIFY(scanner.ready);
+    const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 2, 1),
+                            area(AreaObject::NormalAreaType, 2, 1)};
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setAreas(areas);
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(finished.wait(10000));
+
+    // The same requests from a generator of their own, each write followed by its read.
+    SafetyCommandGenerator_t05_Ver2_4_X generator;
+    generator.setTotalProtectionCount(4);
+    generator.setTotalWarningCount(2);
+    QList<QByteArray> expected;
+    const auto reference = areas.at(0)->findRegion(RegionType::ReferenceRegion, 0);
+    for (auto type : {SafetyCommandGenerator::Center, SafetyCommandGenerator::Min, SafetyCommandGenerator::Max})
+        expected << generator.writeReferenceAreaCommand(reference, type, false) << generator.readReferenceAreaCommand(type);
+    const QList<QPair<int, int>> protections = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto &p : protections) {
+        RegionType::RegionTypeEnum kind = RegionType::ProtectionRegion;
+        const auto region = areas.at(p.second + 1)->findRegion(kind, p.first);
+        expected << generator.writeAreaCommand(p.first, p.second, region, false)
+                 << generator.readAreaCommand(p.first, p.second, kind, qobject_cast<RegionObject *>(region.data())->stepsFactor());
+    }
+    for (int areaNumber : {0, 1}) {
+        RegionType::RegionTypeEnum kind = RegionType::WarningRegion;
+        const auto region = areas.at(areaNumber + 1)->findRegion(kind, 0);
+        expected << generator.writeAreaCommand(1, areaNumber, region, false)
+                 << generator.readAreaCommand(1, areaNumber, kind, qobject_cast<RegionObject *>(region.data())->stepsFactor());
+    }
+    QCOMPARE(scanner.requests(), expected);
+
+    QVERIFY(machine.isSucceeded());
+    QCOMPARE(record.referenceCounts, QList<int>({1, 2, 3}));
+    QCOMPARE(record.protectionCounts, QList<int>({0, 0, 1, 1}));
+    QCOMPARE(record.warningCounts, QList<int>({0, 1}));
+    QVERIFY(record.mutingCounts.isEmpty());
+    QCOMPARE(record.outcomes,
+             QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
+}
+
+void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QList<int>>("protectionCounts");
+    QTest::addColumn<int>("referenceWrites");
+
+    // 0: the first area is a normal area; 1: the middle area is disabled; 2: the middle area
+    // is a reference area; 3: the middle area is missing; 4: the last area lacks region 0.
+    QTest::newRow("first area not a reference area") << 0 << QList<int>({0, 1, 2}) << 0;
+    QTest::newRow("disabled area in the middle") << 1 << QList<int>({0, 2}) << 3;
+    QTest::newRow("reference area in the middle") << 2 << QList<int>({0, 2}) << 3;
+    QTest::newRow("missing area in the middle") << 3 << QList<int>({0, 2}) << 3;
+    QTest::newRow("region the last area lacks") << 4 << QList<int>({0, 1}) << 3;
+}
+
+void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
+{
+    QFETCH(int, fault);
+    QFETCH(QList<int>, protectionCounts);
+    QFETCH(int, referenceWrites);
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 1, 0),
+                      area(AreaObject::NormalAreaType, 1, 0), area(AreaObject::NormalAreaType, 1, 0)};
+    if (fault == 0)
+        areas[0] = area(AreaObject::NormalAreaType, 1, 0);
+    else if (fault == 1)
+        areas[2]->setEnabled(false);
+    else if (fault == 2)
+        areas[2]->setAreaType(AreaObject::ReferenceAreaType);
+    else if (fault == 3)
+        areas[2].reset();
+    else
+        areas[3]->findRegion(RegionType::ProtectionRegion, 0)->setId(1);
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setAreas(areas);
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
+    machine.start();
+    QVERIFY(finished.wait(10000));
+
+    QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
+    QCOMPARE(record.protectionCounts, protectionCounts);
+    QCOMPARE(record.referenceCounts.size(), referenceWrites);
+    QCOMPARE(scanner.requests().size(), 2 * (referenceWrites + protectionCounts.size()));
+    QCOMPARE(record.outcomes,
+             QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
+}
+
+void TestAreasCommandMachine::emptyListEndsInError()
+{
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(finished.wait(2000));
+    QVERIFY(!machine.isSucceeded());
+    QCOMPARE(record.outcomes, QStringList({"failed"}));
+    QVERIFY(scanner.requests().isEmpty());
+}
+
+void TestAreasCommandMachine::mismatchFailsTheKind()
+{
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 2, 1)};
+    // The second region write (the second protection region) comes back changed.
+    scanner.emulator->faults().addAtRequest(9, EmulatorFaults::Kind::WrongEcho);
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setAreas(areas);
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!machine.isSucceeded());
+    QCOMPARE(record.outcomes, QStringList({"reference ok", "protection failed", "failed"}));
+    QCOMPARE(record.protectionCounts, QList<int>({0, 0}));
+    QCOMPARE(scanner.requests().size(), 10);
+}
+
+QTEST_GUILESS_MAIN(TestAreasCommandMachine)
+#include "tst_areascommandmachine.moc"

@@ -1,0 +1,197 @@
+#include "device/generators/safetycommandgenerator.h"
+#include "machinetestsupport.h"
+#include "model/areas/areaobject.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regiontype.h"
+#include "sensor/machines/sensorwritemachine.h"
+
+#include <QtTest>
+
+namespace {
+
+// Blocks of the 2.4 firmware's write list.
+constexpr int blockCount = 22;
+
+} // namespace
+
+class TestSensorWriteMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void completeWrite_data();
+    void completeWrite();
+    void mismatchInSecondBlockDiscards();
+    void retryLimitInStart();
+    void retryLimitInAreas();
+
+private:
+    // The write machine's signals in the order they came ("finished(2)" for an FE reply).
+    void recordSignals();
+    void startWrite(bool serial, const std::function<void(EmulatedScanner &)> &faults = {});
+
+    KRM_RV_RegionFactory m_factory;
+    std::unique_ptr<EmulatedScanner> m_scanner;
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_settings;
+    std::unique_ptr<SensorWriteMachine> m_machine;
+    SensorWriteMachine::AreaList m_areas;
+    QStringList m_signals;
+};
+
+void TestSensorWriteMachine::recordSignals()
+{
+    m_signals.clear();
+    const QList<QPair<void (SensorWriteMachine::*)(), QString>> named = {
+        {&SensorWriteMachine::flashWriteStarted, "started"},
+        {&SensorWriteMachine::parameterWriteSucceeded, "parameters ok"},
+        {&SensorWriteMachine::referenceAreaWriteSucceeded, "reference ok"},
+        {&SensorWriteMachine::protectAreaWriteSucceeded, "protection ok"},
+        {&SensorWriteMachine::warningAreaWriteSucceeded, "warning ok"},
+        {&SensorWriteMachine::mutingAreaWriteSucceeded, "muting ok"},
+        {&SensorWriteMachine::flashWriteStartFailed, "start failed"},
+        {&SensorWriteMachine::flashWriteEndFailed, "end failed"},
+        {&SensorWriteMachine::parameterWriteFailed, "parameters failed"},
+        {&SensorWriteMachine::referenceAreaWriteFailed, "reference failed"},
+        {&SensorWriteMachine::protectAreaWriteFailed, "protection failed"},
+        {&SensorWriteMachine::warningAreaWriteFailed, "warning failed"},
+        {&SensorWriteMachine::mutingAreaWriteFailed, "muting failed"}};
+    for (const auto &entry : named) {
+        const QString name = entry.second;
+        connect(m_machine.get(), entry.first, this, [this, name] { m_signals << name; });
+    }
+    connect(m_machine.get(), &SensorWriteMachine::flashWriteFinished, this,
+            [this](SafetyProtocolCommand::ConfirmStatus status) {
+                m_signals << QStringLiteral("finished(%1)").arg(int(status));
+            });
+}
+
+void TestSensorWriteMachine::init()
+{
+    auto reference = QSharedPointer<AreaObject>::create(nullptr, &m_factory);
+    reference->setAreaType(AreaObject::ReferenceAreaType);
+    reference->setEnabled(true);
+    reference->addRegion(RegionType::ReferenceRegion);
+    auto normal = QSharedPointer<AreaObject>::create(nullptr, &m_factory);
+    normal->setAreaType(AreaObject::NormalAreaType);
+    normal->setEnabled(true);
+    normal->addRegion(RegionType::ProtectionRegion);
+    normal->addRegion(RegionType::WarningRegion);
+    m_areas = {reference, normal};
+    m_settings = std::make_unique<SafetyData::SafetySensorSettings>();
+}
+
+void TestSensorWriteMachine::cleanup()
+{
+    m_machine.reset();
+    m_scanner.reset();
+    m_areas.clear();
+}
+
+void TestSensorWriteMachine::startWrite(bool serial, const std::function<void(EmulatedScanner &)> &faults)
+{
+    m_scanner = std::make_unique<EmulatedScanner>(7, serial);
+    QVERIFY(m_scanner->ready);
+    if (faults)
+        faults(*m_scanner);
+    m_machine = std::make_unique<SensorWriteMachine>();
+    m_machine->setProtocol(m_scanner->protocol.get());
+    m_machine->setSensorSettings(m_settings.get());
+    m_machine->setAreas(m_areas);
+    recordSignals();
+    QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
+    m_machine->start();
+    QVERIFY(finished.wait(10000));
+}
+
+void TestSensorWriteMachine::completeWrite_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("pty") << true;
+}
+
+void TestSensorWriteMachine::completeWrite()
+{
+    QFETCH(bool, serial);
+    QMap<QByteArray, QByteArray> committedAtFe01;
+    QMap<QByteArray, QByteArray> committedBefore;
+    startWrite(serial, [&](EmulatedScanner &scanner) {
+        committedBefore = scanner.emulator->deviceState().committed();
+        QObject::connect(scanner.emulator.get(), &ScannerEmulator::requestReceived, [&](QByteArray payload) {
+            if (payload == "FE01")
+                committedAtFe01 = scanner.emulator->deviceState().committed();
+        });
+    });
+    QVERIFY(m_machine->isSucceeded());
+    const QList<QByteArray> requests = m_scanner->requests();
+    // "FS00", a write and a read per block, six region pairs (reference three times, one
+    // protection and one warning region), then the end requests.
+    QCOMPARE(requests.size(), 1 + 2 * blockCount + 2 * 5 + 2);
+    QCOMPARE(requests.first(), QByteArray("FS00"));
+    QList<QByteArray> blocks;
+    SafetyCommandGenerator *generator = m_scanner->protocol->generator();
+    for (int type : m_scanner->protocol->parameterTypes()) {
+        auto block = SafetyCommandGenerator::SensorParamType(type);
+        blocks << generator->writeSettingCommand(block, m_settings.get(), m_areas, false)
+               << generator->readSettingCommand(block);
+    }
+    QCOMPARE(requests.mid(1, 2 * blockCount), blocks);
+    QCOMPARE(requests.mid(requests.size() - 2), QList<QByteArray>({"FE00", "FE01"}));
+    QCOMPARE(m_signals,
+             QStringList({"started", "parameters ok", "reference ok", "protection ok", "warning ok", "muting ok",
+                          "finished(0)", "finished(1)"}));
+    // Nothing reached the scanner's memory before the confirmation.
+    QCOMPARE(committedAtFe01, committedBefore);
+    QVERIFY(m_scanner->emulator->deviceState().committed() != committedBefore);
+}
+
+void TestSensorWriteMachine::mismatchInSecondBlockDiscards()
+{
+    // Request 4 is the write of the second block.
+    startWrite(false, [](EmulatedScanner &scanner) {
+        scanner.emulator->faults().addAtRequest(4, EmulatorFaults::Kind::WrongEcho);
+    });
+    QVERIFY(!m_machine->isSucceeded());
+    QCOMPARE(m_signals, QStringList({"started", "end failed", "parameters failed"}));
+    // The reply to the discard still arrives and is relayed.
+    QTRY_COMPARE(m_signals.size(), 4);
+    QCOMPARE(m_signals.last(), QStringLiteral("finished(2)"));
+    const QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.size(), 6);
+    QCOMPARE(requests.last(), QByteArray("FE02"));
+    QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
+}
+
+void TestSensorWriteMachine::retryLimitInStart()
+{
+    startWrite(false, [](EmulatedScanner &scanner) {
+        scanner.emulator->faults().addOnCommand("FS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+    });
+    QVERIFY(!m_machine->isSucceeded());
+    QCOMPARE(m_signals, QStringList({"finished(2)", "start failed"}));
+    QCOMPARE(m_scanner->requests().count("FS00"), AbstractProtocol::defaultMaxRetryCount);
+    QCOMPARE(m_scanner->requests().last(), QByteArray("FE02"));
+}
+
+void TestSensorWriteMachine::retryLimitInAreas()
+{
+    // The first region write goes unanswered, with every retry.
+    const int firstRegionWrite = 2 + 2 * blockCount;
+    startWrite(false, [&](EmulatedScanner &scanner) {
+        scanner.emulator->faults().addAtRequest(firstRegionWrite, EmulatorFaults::Kind::Silence,
+                                                AbstractProtocol::defaultMaxRetryCount);
+    });
+    QVERIFY(!m_machine->isSucceeded());
+    // The area machine waits for the link inside its step, so it reports the failed kind
+    // once the discard has been answered.
+    QCOMPARE(m_signals,
+             QStringList({"started", "parameters ok", "finished(2)", "end failed", "reference failed"}));
+    QCOMPARE(m_scanner->requests().last(), QByteArray("FE02"));
+    QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
+}
+
+QTEST_GUILESS_MAIN(TestSensorWriteMachine)
+#include "tst_sensorwritemachine.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "device/link/kconnection.h"
+#include "device/replies/safetyprotocolcommand_t05.h"
+#include "scanneremulator.h"
+#include "sensor/protocol/safetyprotocol_t05.h"
+
+#include <QList>
+
+#include <memory>
+
+// An emulated RV scanner of one version type in setting mode and the protocol object of that
+// version type on it, over loopback TCP or the pty, with a short reply time-out.
+struct EmulatedScanner {
+    EmulatedScanner(int versionType, bool serial);
+    ~EmulatedScanner();
+
+    bool ready = false;
+    std::unique_ptr<ScannerEmulator> emulator;
+    std::unique_ptr<KConnection> link;
+    std::unique_ptr<SafetyProtocolCommand_t05> decoder;
+    std::unique_ptr<SafetyProtocol_t05> protocol;
+
+    // The payloads the scanner received, from the first on.
+    QList<QByteArray> requests() const;
+};
