@@ -75,13 +75,28 @@ int AreaTableModel::rowCount(const QModelIndex &parent) const
 QVariant AreaTableModel::data(const QModelIndex &index, int role) const
 {
     const AreaTableItem *row = index.model() == this ? item(index.row()) : nullptr;
-    if (row && index.column() == LabelColumn && role == Qt::DisplayRole)
-        return row->label(AreaTableItem::LocalAreaType);
-    if (row && index.column() == PreviewColumn && role == PreviewRole) {
-        const QSharedPointer<AbstractAreaPreview> preview = row->preview(AreaTableItem::LocalAreaType);
-        return preview ? preview->toVariant() : QVariant();
+    if (!row)
+        return AbstractAreaTableModel::data(index, role);
+    // Views ask every role of every cell on each repaint: the roles answered from the row, and
+    // those no cell of this table answers, are settled here in one call.
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == LabelColumn ? QVariant(row->label(AreaTableItem::LocalAreaType)) : QVariant();
+    case PreviewRole:
+        if (index.column() == PreviewColumn) {
+            const QSharedPointer<AbstractAreaPreview> preview = row->preview(AreaTableItem::LocalAreaType);
+            return preview ? preview->toVariant() : QVariant();
+        }
+        return QVariant();
+    case Qt::ToolTipRole:
+        return stateText(*row);
+    case Qt::DecorationRole:
+    case Qt::ForegroundRole:
+    case Qt::CheckStateRole:
+        return QVariant();
+    default:
+        return AbstractAreaTableModel::data(index, role);
     }
-    return AbstractAreaTableModel::data(index, role);
 }
 
 void AreaTableModel::configureNewRow(AreaTableItem &row, int id)
@@ -347,11 +362,14 @@ QColor AreaTableModel::stateColor(int index) const
 QString AreaTableModel::stateText(int index) const
 {
     const AreaTableItem *row = item(index);
-    if (!row)
-        return QString();
-    if (row->error())
+    return row ? stateText(*row) : QString();
+}
+
+QString AreaTableModel::stateText(const AreaTableItem &row) const
+{
+    if (row.error())
         return stateTexts().error;
-    if (row->isValid())
+    if (row.isValid())
         return stateTexts().valid;
     return QString();
 }

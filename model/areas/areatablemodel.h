@@ -161,6 +161,7 @@ private:
     };
     // The translated state texts, which views ask for every cell's tool tip.
     const StateTexts &stateTexts() const;
+    QString stateText(const AreaTableItem &row) const;
     AreaTableItem *item(int index) const;
     void forEachItem(const std::function<void(AreaTableItem &)> &func) const;
     // False for an index outside the table, else the test's answer for that row.

@@ -59,20 +59,27 @@ QString AreaTextForm::write(const AreaObject &area)
     item("WarningCount", QString::number(area.regionCount(RegionType::WarningRegion)));
     item("DualProtection", flag(area.m_dualProtection));
     text += area.m_fieldSeparator;
-    // The region lines, joined by the field separator, straight into the text.
+    // The region lines, joined by the field separator, written straight into the text, which
+    // is given room for all of them first.
+    int room = text.size();
+    for (const auto &region : area) {
+        const auto *object = dynamic_cast<const RegionObject *>(region.data());
+        room += area.m_fieldSeparator.size() + (object ? RegionTextForm::lineCapacity(*object) : 0);
+    }
+    text.reserve(room);
     bool first = true;
     for (const auto &region : area) {
         if (!first) {
             text += area.m_fieldSeparator;
         }
         first = false;
-        if (region) {
-            const QString line = region->content();
-            if (text.capacity() < text.size() + line.size()) {
-                // Room for this line and as long a line for each region still to come.
-                text.reserve(text.size() + line.size() * (area.size() + 1));
-            }
-            text += line;
+        if (!region) {
+            continue;
+        }
+        if (const auto *object = dynamic_cast<const RegionObject *>(region.data())) {
+            RegionTextForm::append(*object, text);
+        } else {
+            text += region->content();
         }
     }
     return text;

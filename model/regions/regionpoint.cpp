@@ -94,13 +94,15 @@ void RegionPoint::setPolar(int newDistance, double newAngle)
     distance = newDistance;
     angle = newAngle;
     position = polarPoint(distance, angle);
+    derived = true;
 }
 
 void RegionPoint::setDistance(int newDistance)
 {
-    if (newDistance >= 0) {
+    if (newDistance >= 0 && (newDistance != distance || !derived)) {
         distance = newDistance;
         position = polarPoint(distance, angle);
+        derived = true;
     }
     if (newDistance <= 0)
         vertex = false;
@@ -109,6 +111,7 @@ void RegionPoint::setDistance(int newDistance)
 void RegionPoint::setPosition(const QPointF &point)
 {
     position = point;
+    derived = false;
     if (std::abs(point.x()) <= OriginTolerance && std::abs(point.y()) <= OriginTolerance) {
         distance = 0;
     } else {

@@ -18,8 +18,9 @@ struct RegionPoint
 
     // Stores both and derives the position.
     void setPolar(int distance, double angle);
-    // A distance of 0 or more re-derives the position at the kept angle; a distance of 0 or
-    // less clears the vertex flag (a negative distance changes nothing else).
+    // A distance of 0 or more re-derives the position at the kept angle (kept as it is when
+    // the distance is the one the position was derived from); a distance of 0 or less clears
+    // the vertex flag (a negative distance changes nothing else).
     void setDistance(int distance);
     // Stores an exact plane point (on the step's ray); the distance becomes its truncated length.
     void setPosition(const QPointF &point);
@@ -34,6 +35,9 @@ struct RegionPoint
     bool operator!=(const RegionPoint &other) const { return !(*this == other); }
 
     bool vertex = false;
+    // True while position is the plane point of distance and angle; code that writes distance
+    // or position directly clears it.
+    bool derived = true;
     QPointF position;
     int distance = 0;
     double angle = 0.0;

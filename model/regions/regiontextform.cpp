@@ -20,22 +20,51 @@ QChar *writeText(QChar *out, const QString &text)
     return out + text.size();
 }
 
+// The decimal digits of 0 to 99, two characters each.
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline int digitCount(unsigned int value)
+{
+    int count = 1;
+    for (;;) {
+        if (value < 10u)
+            return count;
+        if (value < 100u)
+            return count + 1;
+        if (value < 1000u)
+            return count + 2;
+        if (value < 10000u)
+            return count + 3;
+        value /= 10000u;
+        count += 4;
+    }
+}
+
 inline QChar *writeInt(QChar *out, int value)
 {
     // Through unsigned arithmetic, so that the smallest int has a magnitude too.
     unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
     if (value < 0)
         *out++ = QLatin1Char('-');
-    int count = 1;
-    for (unsigned int rest = magnitude / 10u; rest != 0u; rest /= 10u)
-        ++count;
-    // Written from the last digit back, straight into place.
-    QChar *const end = out + count;
+    // Written from the last digits back, two at a time, straight into place.
+    QChar *const end = out + digitCount(magnitude);
     QChar *digit = end;
-    do {
-        *--digit = QLatin1Char(char('0' + magnitude % 10u));
-        magnitude /= 10u;
-    } while (magnitude != 0u);
+    while (magnitude >= 100u) {
+        const unsigned int pair = 2u * (magnitude % 100u);
+        magnitude /= 100u;
+        digit -= 2;
+        digit[0] = QLatin1Char(DigitPairs[pair]);
+        digit[1] = QLatin1Char(DigitPairs[pair + 1]);
+    }
+    if (magnitude >= 10u) {
+        digit[-2] = QLatin1Char(DigitPairs[2u * magnitude]);
+        digit[-1] = QLatin1Char(DigitPairs[2u * magnitude + 1]);
+    } else {
+        digit[-1] = QLatin1Char(char('0' + magnitude));
+    }
     return end;
 }
 
@@ -71,10 +100,12 @@ inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, 
 inline void applyGroup(RegionPoint &point, bool flagSet, int distance, bool positions)
 {
     if (distance >= 0) {
-        if (positions)
+        if (positions) {
             point.setDistance(distance);
-        else
+        } else if (distance != point.distance) {
             point.distance = distance;
+            point.derived = false;
+        }
     }
     point.vertex = flagSet && point.distance >= 1;
 }
@@ -121,14 +152,27 @@ inline void applyText(RegionPoint &point, QStringView flag, QStringView distance
 
 QString RegionTextForm::write(const RegionObject &region)
 {
+    QString out;
+    append(region, out);
+    return out;
+}
+
+int RegionTextForm::lineCapacity(const RegionObject &region)
+{
+    // Room for the items and for the widest point groups appendPoints() may write.
+    return 256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars);
+}
+
+void RegionTextForm::append(const RegionObject &region, QString &out)
+{
     const QSharedPointer<RegionType> strategy = region.regionType();
     if (!strategy)
-        return QString();
+        return;
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
-    QString out;
-    // Room for the items and for the widest point groups appendPoints() may write.
-    out.reserve(256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars));
+    const int needed = out.size() + lineCapacity(region);
+    if (out.capacity() < needed)
+        out.reserve(qMax(needed, 2 * out.size()));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
     appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
     appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
@@ -147,7 +191,6 @@ QString RegionTextForm::write(const RegionObject &region)
     }
     out += QLatin1String("Points=");
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
-    return out;
 }
 
 void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)

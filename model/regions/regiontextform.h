@@ -18,6 +18,10 @@ public:
     // The region's line: its items in order, each followed by the field separator, then
     // "Points=" and the point groups. Empty for a region without kind strategy.
     static QString write(const RegionObject &region);
+    // Appends that line to out, growing out only when its room does not suffice.
+    static void append(const RegionObject &region, QString &out);
+    // Room a line of the region needs at most.
+    static int lineCapacity(const RegionObject &region);
 
     // Reads a region line into the region; the caller holds the region's batch open. Items are
     // taken in the order they appear, except the ranges, the rain filter, the detection width

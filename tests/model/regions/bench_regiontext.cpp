@@ -47,6 +47,32 @@ void BM_ReadRegionLine(benchmark::State &state)
 }
 BENCHMARK(BM_ReadRegionLine);
 
+// Reading lines that alternate between two outlines, so that every outlined step changes its
+// distance (and position) on every read.
+void BM_ReadChangingRegionLine(benchmark::State &state)
+{
+    RegionObject source;
+    fillOutline(source);
+    const QString first = source.content();
+    QVector<RegionPoint> points = source.points();
+    for (RegionPoint &point : points) {
+        if (point.distance > 0)
+            point.setDistance(point.distance + 7);
+    }
+    source.setPoints(points);
+    const QString second = source.content();
+    RegionObject target;
+    target.setZoneType(RegionType::ProtectionRegion);
+    bool odd = false;
+    for (auto _ : state) {
+        target.setContent(odd ? second : first);
+        odd = !odd;
+        benchmark::DoNotOptimize(target.pointCount());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * first.size() * 2);
+}
+BENCHMARK(BM_ReadChangingRegionLine);
+
 // The floor of reading a line: the same point list taken as plain decimal digits between
 // separators, without any region behind it.
 void BM_FloorDigitParse(benchmark::State &state)

@@ -14,6 +14,8 @@ private slots:
     void setDistanceKeepsAngleAndClearsVertex_data();
     void setDistanceKeepsAngleAndClearsVertex();
     void setPositionStoresExactPoint();
+    void setDistanceAfterExactPointDerivesPosition_data();
+    void setDistanceAfterExactPointDerivesPosition();
     void polarPointIsExactlyFromPolar();
     void equalityIgnoresPosition();
     void travelsThroughMetaTypeSystem();
@@ -114,6 +116,37 @@ void TestRegionPoint::setPositionStoresExactPoint()
     point.setPosition(QPointF(1e-13, -1e-13));
     QCOMPARE(point.distance, 0);
     QVERIFY(point.vertex); // the flag is left to normalisation
+}
+
+void TestRegionPoint::setDistanceAfterExactPointDerivesPosition_data()
+{
+    QTest::addColumn<QPointF>("exact");
+    QTest::addColumn<int>("newDistance");
+
+    // The exact point lies beyond the whole millimetre its distance is truncated to.
+    QTest::newRow("same distance") << QPointF(0.0, -2500.9) << 2500;
+    QTest::newRow("other distance") << QPointF(0.0, -2500.9) << 1200;
+    QTest::newRow("off the ray, same distance") << QPointF(3.0, -800.5) << 800;
+    QTest::newRow("zero") << QPointF(0.0, -0.7) << 0;
+}
+
+// A position stored exactly is no polar point: setting a distance, even the one it already
+// holds, derives the position afresh.
+void TestRegionPoint::setDistanceAfterExactPointDerivesPosition()
+{
+    QFETCH(QPointF, exact);
+    QFETCH(int, newDistance);
+
+    RegionPoint point(true, 1000, 90.0);
+    point.setPosition(exact);
+    QCOMPARE(point.position, exact);
+    point.setDistance(newDistance);
+    QCOMPARE(point.distance, newDistance);
+    QCOMPARE(point.position, RegionPoint::polarPoint(newDistance, 90.0));
+
+    // Once derived, the same distance leaves the same position.
+    point.setDistance(newDistance);
+    QCOMPARE(point.position, RegionPoint::polarPoint(newDistance, 90.0));
 }
 
 void TestRegionPoint::equalityIgnoresPosition()

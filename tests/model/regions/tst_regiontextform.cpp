@@ -71,6 +71,7 @@ private slots:
     void partScanner();
     void readLineDerivesEveryPosition_data();
     void readLineDerivesEveryPosition();
+    void readLineDerivesExactPositionsOfSameDistance();
 };
 
 void TestRegionTextForm::writtenForm()
@@ -495,6 +496,36 @@ void TestRegionTextForm::readLineDerivesEveryPosition()
         outlined += point.distance > 0 ? 1 : 0;
     }
     QVERIFY(outlined > 0);
+}
+
+// Steps whose positions were stored exactly (as shape edits do) and whose distances the line
+// repeats get the positions of their distances, not the exact ones they held.
+void TestRegionTextForm::readLineDerivesExactPositionsOfSameDistance()
+{
+    auto source = makeRegion(RegionType::ProtectionRegion, 0);
+    source->setPoints(outline(source->points()));
+    const QString line = source->content();
+
+    auto target = makeRegion(RegionType::ProtectionRegion, 0);
+    QVector<RegionPoint> exact = source->points();
+    int moved = 0;
+    for (RegionPoint &point : exact) {
+        if (point.distance <= 0)
+            continue;
+        // Half a millimetre further out on the same ray: the truncated distance stays.
+        point.setPosition(RegionPoint::polarPoint(point.distance + 0.5, point.angle));
+        ++moved;
+    }
+    QVERIFY(moved > 0);
+    target->setPoints(exact);
+    target->setContent(line);
+
+    QCOMPARE(target->pointCount(), source->pointCount());
+    for (int i = 0; i < target->pointCount(); ++i) {
+        const RegionPoint point = target->point(i);
+        QVERIFY2(point.position == RegionPoint::polarPoint(point.distance, point.angle),
+                 qPrintable(QStringLiteral("step %1").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRegionTextForm)
