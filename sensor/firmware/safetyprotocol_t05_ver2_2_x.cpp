@@ -15,7 +15,8 @@ SensorTypeInformation::SensorModel SafetyProtocol_t05_Ver2_2_X::sensorModel() co
     return SensorTypeInformation::SensorModel(0);
 }
 
-QByteArray SafetyProtocol_t05_Ver2_2_X::settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool excludeIpAddress)
+QByteArray SafetyProtocol_t05_Ver2_2_X::settingsFileContent(Joiner headerJoiner, Joiner requestJoiner,
+                                                           bool excludeIpAddress)
 {
     return settingsFile(parameterTypes(), versionTag(), excludeIpAddress, headerJoiner, requestJoiner);
 }

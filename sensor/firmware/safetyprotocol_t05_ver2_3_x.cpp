@@ -40,7 +40,8 @@ QByteArray SafetyProtocol_t05_Ver2_3_X::parametersData(Joiner joiner, SafetyData
     return settingsChecksumData(blocks(), joiner, settings, areas);
 }
 
-QByteArray SafetyProtocol_t05_Ver2_3_X::settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool excludeIpAddress)
+QByteArray SafetyProtocol_t05_Ver2_3_X::settingsFileContent(Joiner headerJoiner, Joiner requestJoiner,
+                                                           bool excludeIpAddress)
 {
     return settingsFile(parameterTypes(), versionTag(), excludeIpAddress, headerJoiner, requestJoiner);
 }

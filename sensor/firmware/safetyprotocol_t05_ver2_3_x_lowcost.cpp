@@ -41,7 +41,8 @@ QList<int> SafetyProtocol_t05_Ver2_3_X_Lowcost::parameterTypes()
     return blocks();
 }
 
-QByteArray SafetyProtocol_t05_Ver2_3_X_Lowcost::parametersData(Joiner joiner, SafetyData::SafetySensorSettings *settings,
+QByteArray SafetyProtocol_t05_Ver2_3_X_Lowcost::parametersData(Joiner joiner,
+                                                              SafetyData::SafetySensorSettings *settings,
                                                               AreaVector *areas)
 {
     return settingsChecksumData(storedBlocks(), joiner, settings, areas);

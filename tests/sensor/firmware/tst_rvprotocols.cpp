@@ -335,9 +335,12 @@ void TestRvProtocols::settingsFile()
     AreaTableModel table;
     table.setItemCount(3);
     protocol->setAreaModel(&table);
-    const QByteArray shortTarget = "RV00001" "PASSWORD";
-    const QByteArray longTarget = "192.168.001.0101" "pass1234";
-    protocol->setSdCardInfo({shortTarget, longTarget});
+    // Targets by identifier (15-character records) on odd types, by address (24) on even ones.
+    const bool shortTargets = versionType % 2 == 1;
+    const QByteArrayList targets = shortTargets
+        ? QByteArrayList{"RV00001" "PASSWORD", "RV00002" "pass1234"}
+        : QByteArrayList{"192.168.001.0101" "PASSWORD", "192.168.001.0102" "pass1234"};
+    protocol->setSdCardInfo(targets);
 
     QList<QByteArray> requests;
     const QByteArray content = protocol->settingsFileContent(
@@ -350,8 +353,10 @@ void TestRvProtocols::settingsFile()
 
     const SDCardSettings read = protocol->parseSdCardSettings(content);
     QVERIFY(read.valid);
-    // Records of mixed widths: the first decides, and the 24-character one is cut as such.
-    QCOMPARE(read.targets.value(0), qMakePair(QByteArray("RV00001"), QByteArray("PASSWORD")));
+    const int identifier = shortTargets ? 7 : 16;
+    QCOMPARE(read.targets.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(read.targets.at(i), qMakePair(targets.at(i).left(identifier), targets.at(i).right(8)));
     QCOMPARE(read.frames.size(), requests.size());
     QCOMPARE(read.frames.first(), QByteArray("\x02" "000EFS00ADEF" "\x03"));
     QCOMPARE(read.frames.last(), QByteArray("\x02" "000EFE00FEA3" "\x03"));
