@@ -8,6 +8,7 @@
 #include "device/generators/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
+#include "device/link/kconnection.h"
 #include "model/areas/areaobject.h"
 #include "model/regions/abstractregionobject.h"
 #include "model/regions/regionobject.h"
@@ -192,11 +193,19 @@ void AreasCommandMachine::writeAreaRegion(int regionNumber, int areaNumber,
         emit mutingAreaCountUpdated(areaNumber);
 }
 
+bool AreasCommandMachine::linkConnected() const
+{
+    KConnection *link = m_protocol ? m_protocol->connection() : nullptr;
+    return link && link->isConnected();
+}
+
 void AreasCommandMachine::waitForWrite()
 {
     QCoreApplication::processEvents();
-    while ((m_singleCommandMachine && m_singleCommandMachine->isRunning())
-           || (m_protocol && !m_protocol->isQueueEmpty()))
+    // A stopped run or a lost link waits no more: no reply would come.
+    while (isRunning() && linkConnected()
+           && ((m_singleCommandMachine && m_singleCommandMachine->isRunning())
+               || (m_protocol && !m_protocol->isQueueEmpty())))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
