@@ -81,6 +81,7 @@ private:
     void enterRegionStep(int kind);
     // Lets the link work until the region write in flight has ended, sleeping between events.
     void waitForWrite();
+    bool linkConnected() const;
     void finishTask();
 
     QPointer<SafetyProtocol> m_protocol;

@@ -55,6 +55,7 @@ void SensorReadMachine::buildGraph()
         state->addTransition(this, &SensorReadMachine::errorStateCleared, cleared);
         state->addTransition(m_protocol, &SafetyProtocol::retryCountError, error);
         state->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, error);
+        state->addTransition(this, &SensorReadMachine::jumpToErrorState, error);
     }
     setInitialState(start);
 
@@ -290,6 +291,8 @@ void SensorReadMachine::parameterInitialized()
     KConnection *link = m_protocol->connection();
     if (link && link->connectionType() == EthernetConnectionType)
         delay = PluginsManager::instance()->etherConnectedReadIntervalWaitTime();
+    if (link)
+        connect(link, &KConnection::disconnected, this, &SensorReadMachine::linkLost, Qt::UniqueConnection);
     m_protocol->setCommandInterval(delay);
     m_settings->init();
     m_success = false;
@@ -298,12 +301,37 @@ void SensorReadMachine::parameterInitialized()
 void SensorReadMachine::settingReadEntered()
 {
     m_protocol->startRecording();
-    m_protocol->readParameters();
+    const bool requested = m_protocol->readParameters();
+    failWhenNothingInFlight(requested, QStringLiteral("settings"));
 }
 
 void SensorReadMachine::allAreasReadEntered()
 {
     m_protocol->readAllAreas();
+    failWhenNothingInFlight(true, QStringLiteral("areas"));
+}
+
+void SensorReadMachine::failWhenNothingInFlight(bool requested, const QString &what)
+{
+    // Only a reply or a time-out moves a read on; without a request on the link neither comes.
+    if (requested && !m_protocol->awaitingList().isEmpty())
+        return;
+    m_protocol->reportError(QStringLiteral("Read error:"),
+                            QStringLiteral("no %1 request could be sent to the scanner").arg(what));
+    emit jumpToErrorState();
+}
+
+void SensorReadMachine::linkLost()
+{
+    // The engine keeps no time-out for a request of a lost link. Looked at once the reply
+    // that came before the loss has moved the machine on: a scanner that restarts after a
+    // confirmed write drops the link right after its answer.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!isRunning() || !m_protocol)
+            return;
+        m_protocol->reportError(QStringLiteral("Read error:"), QStringLiteral("the link to the scanner was lost"));
+        emit jumpToErrorState();
+    }, Qt::QueuedConnection);
 }
 
 void SensorReadMachine::sensorReadFinished()

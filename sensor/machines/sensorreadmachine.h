@@ -60,6 +60,8 @@ public:
 signals:
     void errorStateCleared();
     void zoneReadUpdate(ZoneDataArgs args);
+    // A step that could not put a request on the link: nothing would ever answer it.
+    void jumpToErrorState();
 
 public slots:
     void setSensing(SensingSetting *data);
@@ -89,12 +91,16 @@ private slots:
     void allAreasReadEntered();
     void sensorReadFinished();
     void sensorReadError();
+    void linkLost();
 
 private:
     void buildGraph();
     void connectRecords();
     // The block value announcing the firmware's last area-sequence block.
     int lastAreaSequenceBlock() const;
+    // Ends the step in Error, with the reason on the protocol's error signal, when the
+    // request just made left nothing in flight.
+    void failWhenNothingInFlight(bool requested, const QString &what);
 
     QPointer<SafetyProtocol> m_protocol;
     bool m_success = false;

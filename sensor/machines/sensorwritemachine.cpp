@@ -1,5 +1,6 @@
 #include "sensor/machines/sensorwritemachine.h"
 
+#include "device/link/kconnection.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/machines/areascommandmachine.h"
 #include "sensor/machines/parameterscommandmachine.h"
@@ -141,10 +142,9 @@ void SensorWriteMachine::enterStartState()
     m_success = false;
     m_failedInStart = false;
     m_phase = StartPhase;
-    if (m_protocol)
-        m_protocol->startFlashWrite();
-    else
-        emit jumpToErrorState();
+    if (KConnection *link = m_protocol ? m_protocol->connection() : nullptr)
+        connect(link, &KConnection::disconnected, this, &SensorWriteMachine::linkLost, Qt::UniqueConnection);
+    requestFlashWrite([this] { return m_protocol->startFlashWrite(); }, QStringLiteral("start"));
 }
 
 void SensorWriteMachine::enterParametersWrite()
@@ -171,28 +171,67 @@ void SensorWriteMachine::enterAreasWrite()
 void SensorWriteMachine::completeWriteProcess()
 {
     m_phase = EndRequestedPhase;
-    m_protocol->endFlashWrite(SafetyProtocolCommand::Complete);
+    requestFlashWrite([this] { return m_protocol->endFlashWrite(SafetyProtocolCommand::Complete); },
+                      QStringLiteral("end"));
 }
 
 void SensorWriteMachine::confirmWriteProcess()
 {
     m_phase = EndRequestedPhase;
-    m_protocol->endFlashWrite(SafetyProtocolCommand::Confirm);
+    requestFlashWrite([this] { return m_protocol->endFlashWrite(SafetyProtocolCommand::Confirm); },
+                      QStringLiteral("confirmation"));
 }
 
 void SensorWriteMachine::discardWriteProcess()
 {
-    if (m_phase == EndRequestedPhase)
+    if (m_phase == EndRequestedPhase) {
+        // The end was requested already: its reply closes the run, unless the request was
+        // given up (retry limit) and nothing is awaited any more.
+        if (!m_protocol || m_protocol->awaitingList().isEmpty() || !linkConnected())
+            emit jumpToErrorState();
         return;
+    }
     m_failedInStart = m_phase == StartPhase;
     m_phase = EndRequestedPhase;
-    if (m_protocol)
-        m_protocol->endFlashWrite(SafetyProtocolCommand::Discard);
+    requestFlashWrite([this] { return m_protocol->endFlashWrite(SafetyProtocolCommand::Discard); },
+                      QStringLiteral("discard"));
+}
+
+void SensorWriteMachine::requestFlashWrite(const std::function<bool()> &request, const QString &what)
+{
+    if (m_protocol && request() && !m_protocol->awaitingList().isEmpty())
+        return;
+    if (m_protocol) {
+        m_protocol->reportError(QStringLiteral("Write error:"),
+                                QStringLiteral("the flash write %1 request could not be sent to the scanner").arg(what));
+    }
+    emit jumpToErrorState();
 }
 
 void SensorWriteMachine::enterEndState()
 {
     m_success = true;
+}
+
+void SensorWriteMachine::linkLost()
+{
+    // The engine keeps no time-out for a request of a lost link. Looked at once the reply
+    // that came before the loss has moved the machine on: a scanner that restarts after a
+    // confirmed write drops the link right after its answer.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!isRunning() || !m_protocol)
+            return;
+        m_protocol->reportError(QStringLiteral("Write error:"), QStringLiteral("the link to the scanner was lost"));
+        // Their requests will never be answered either.
+        stopStateMachine();
+        emit jumpToErrorState();
+    }, Qt::QueuedConnection);
+}
+
+bool SensorWriteMachine::linkConnected() const
+{
+    KConnection *link = m_protocol ? m_protocol->connection() : nullptr;
+    return link && link->isConnected();
 }
 
 void SensorWriteMachine::enterErrorState()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QStateMachine>
+
+#include <functional>
 #include <QVector>
 
 class AreaObject;
@@ -77,12 +79,17 @@ private slots:
     void enterErrorState();
     void finishParameterWrite();
     void stopStateMachine();
+    void linkLost();
 
 private:
     enum Phase { StartPhase = 0, ParametersPhase = 1, AreasPhase = 2, EndRequestedPhase = 3 };
 
     void buildGraph();
     void connectRelays();
+    // Sends one flash-write request; when it left nothing in flight, reports why and ends the
+    // run's current state in error, since no reply or time-out would ever move it on.
+    bool linkConnected() const;
+    void requestFlashWrite(const std::function<bool()> &request, const QString &what);
 
     QPointer<SafetyProtocol> m_protocol;
     ParametersCommandMachine *m_parametersMachine;

@@ -104,7 +104,7 @@ void SingleCommandMachine::enterWritingState()
         emit jumpToErrorState();
         return;
     }
-    m_protocol->enqueueCommand(m_writeCommand);
+    enqueue(m_writeCommand);
 }
 
 void SingleCommandMachine::enterReadingState()
@@ -113,7 +113,19 @@ void SingleCommandMachine::enterReadingState()
         emit jumpToErrorState();
         return;
     }
-    m_protocol->enqueueCommand(m_readCommand);
+    enqueue(m_readCommand);
+}
+
+void SingleCommandMachine::enqueue(const QByteArray &payload)
+{
+    m_protocol->enqueueCommand(payload);
+    // Only a reply or a time-out moves the exchange on; a request that never reached the
+    // link (no link, link closed) gets neither.
+    if (!m_protocol->awaitingList().isEmpty())
+        return;
+    m_protocol->reportError(QStringLiteral("Write error:"),
+                            QStringLiteral("the request could not be sent to the scanner"));
+    emit jumpToErrorState();
 }
 
 void SingleCommandMachine::enterVerifyingState()

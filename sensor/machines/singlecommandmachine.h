@@ -46,6 +46,8 @@ private slots:
 
 private:
     void buildGraph();
+    // Puts one request on the link; ends the exchange in error when it could not be sent.
+    void enqueue(const QByteArray &payload);
 
     QPointer<AbstractProtocol> m_protocol;
     QByteArray m_writeCommand;

@@ -1,5 +1,10 @@
+#include "device/generators/safetycatcommnadgenerator.h"
+#include "device/generators/safetycommandgenerator_t05_v01.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_0_x.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_1_x.h"
 #include "machinetestsupport.h"
+#include "sensor/firmware/safetyprotocol_t05_ver2_4_x.h"
 #include "model/areas/areaobject.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "model/regions/regionobject.h"
@@ -8,6 +13,8 @@
 #include "sensor/machines/singlecommandmachine.h"
 
 #include <QtTest>
+
+#include <typeinfo>
 
 namespace {
 
@@ -47,6 +54,25 @@ struct Record {
     QStringList outcomes;
 };
 
+// A protocol object that reports the given model and version type: the machine picks its
+// region requests by them alone.
+class ReportingProtocol : public SafetyProtocol_t05_Ver2_4_X
+{
+public:
+    ReportingProtocol(SensorTypeInformation::SensorModel model, int type)
+        : SafetyProtocol_t05_Ver2_4_X(nullptr)
+        , m_model(model)
+        , m_type(type)
+    {
+    }
+    int versionType() const override { return m_type; }
+    SensorTypeInformation::SensorModel sensorModel() const override { return m_model; }
+
+private:
+    SensorTypeInformation::SensorModel m_model;
+    int m_type;
+};
+
 } // namespace
 
 class TestAreasCommandMachine : public QObject
@@ -60,6 +86,8 @@ private slots:
     void areasThatCannotBeWrittenArePassedOver();
     void emptyListEndsInError();
     void mismatchFailsTheKind();
+    void generatorOfEachModel_data();
+    void generatorOfEachModel();
 
 private:
     QSharedPointer<AreaObject> area(AreaObject::AreaType type, int protections, int warnings);
@@ -220,6 +248,35 @@ void TestAreasCommandMachine::mismatchFailsTheKind()
     QCOMPARE(record.outcomes, QStringList({"reference ok", "protection failed", "failed"}));
     QCOMPARE(record.protectionCounts, QList<int>({0, 0}));
     QCOMPARE(scanner.requests().size(), 10);
+}
+
+void TestAreasCommandMachine::generatorOfEachModel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("generator");
+    const auto name = [](const std::type_info &type) { return QByteArray(type.name()); };
+    const int rv = SensorTypeInformation::RV;
+    const int rva = SensorTypeInformation::RVA;
+    QTest::newRow("RV 2.4") << rv << 7 << name(typeid(SafetyCommandGenerator_t05_Ver2_4_X));
+    QTest::newRow("RV unknown type") << rv << 9 << name(typeid(SafetyCommandGenerator_t05_v01));
+    QTest::newRow("MZC") << int(SensorTypeInformation::MZC) << 1 << name(typeid(SafetyCatCommnadGenerator));
+    QTest::newRow("RVA 1.1") << rva << 2 << name(typeid(SafetyProCommandGenerator_t05_Ver1_1_X));
+    QTest::newRow("RVA 1.0") << rva << 1 << name(typeid(SafetyProCommandGenerator_t05_Ver1_0_X));
+    // Unlike the factory, which has none for it.
+    QTest::newRow("RVA unknown type") << rva << 0 << name(typeid(SafetyProCommandGenerator_t05_Ver1_0_X));
+}
+
+void TestAreasCommandMachine::generatorOfEachModel()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, generator);
+    ReportingProtocol protocol(SensorTypeInformation::SensorModel(model), versionType);
+    AreasCommandMachine machine;
+    machine.setProtocol(&protocol);
+    QVERIFY(machine.generator());
+    QCOMPARE(QByteArray(typeid(*machine.generator()).name()), generator);
 }
 
 QTEST_GUILESS_MAIN(TestAreasCommandMachine)

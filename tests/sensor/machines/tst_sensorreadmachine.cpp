@@ -6,6 +6,9 @@
 #include "model/records/edmsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/regiontype.h"
+#include "rvprotocols.h"
 #include "sensor/machines/sensorreadmachine.h"
 
 #include <QElapsedTimer>
@@ -20,6 +23,8 @@ private slots:
     void readsWholeConfiguration_data();
     void readsWholeConfiguration();
     void timeoutsEndInError();
+    void readWithoutRequestsEndsInError_data();
+    void readWithoutRequestsEndsInError();
     void areaSequenceKeptFromTheLastBlock_data();
     void areaSequenceKeptFromTheLastBlock();
 
@@ -138,6 +143,67 @@ void TestSensorReadMachine::timeoutsEndInError()
     QCOMPARE(protocol->commandInterval(), 0);
     QVERIFY(!protocol->isRecording());
     QVERIFY(protocol->recordedReplies().isEmpty());
+}
+
+void TestSensorReadMachine::readWithoutRequestsEndsInError_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("settingsRead");
+    QTest::newRow("a protocol without requests") << "no generator" << false;
+    QTest::newRow("the link closed") << "closed link" << false;
+    QTest::newRow("a scanner without active areas") << "no areas" << true;
+    QTest::newRow("the link dropped in the read") << "dropped link" << true;
+}
+
+// A step that puts nothing on the link gets neither a reply nor a time-out: the read must
+// end in Error at once, with its reason, instead of waiting for ever.
+void TestSensorReadMachine::readWithoutRequestsEndsInError()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, settingsRead);
+    prepare(7, false);
+    SafetyProtocol_t05 *protocol = m_scanner->protocol.get();
+    std::unique_ptr<SafetyProtocol_t05> bare;
+    if (situation == QLatin1String("no generator")) {
+        protocol->detachConnection();
+        bare = makeRvProtocol(7);
+        bare->connectCommandDecoder(m_scanner->decoder.get());
+        bare->setConnection(m_scanner->link.get());
+        protocol = bare.get();
+        m_machine = std::make_unique<SensorReadMachine>();
+        m_machine->setProtocol(protocol);
+    } else if (situation == QLatin1String("closed link")) {
+        m_scanner->link->close();
+    } else if (situation == QLatin1String("dropped link")) {
+        m_scanner->emulator->faults().addAtRequest(3, EmulatorFaults::Kind::Disconnect);
+    } else {
+        SafetyData::SafetySensorSettings held;
+        held.sensingSetting()->setActiveAreas(0);
+        auto block = SafetyCommandGenerator::Sensing;
+        const QByteArray payload = protocol->generator()->writeSettingCommand(block, &held, {}, false);
+        m_scanner->emulator->deviceState().setCommittedBlock("S" + payload.mid(2, 2), payload.mid(4));
+    }
+
+    QSignalSpy errors(protocol, &AbstractProtocol::error);
+    QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
+    m_machine->start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!m_machine->isSucceeded());
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Read error:"));
+    QVERIFY(!protocol->isRecording());
+    QVERIFY(protocol->recordedReplies().isEmpty());
+    QCOMPARE(protocol->commandInterval(), 0);
+
+    const QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(!requests.isEmpty(), settingsRead);
+    // The read stopped before the areas.
+    RegionType::RegionTypeEnum kind = RegionType::ProtectionRegion;
+    const QByteArray areaRead = m_scanner->protocol->generator()->readAreaCommand(0, 0, kind, 1).left(2);
+    QVERIFY(!areaRead.isEmpty());
+    for (const QByteArray &request : requests)
+        QVERIFY2(!request.startsWith(areaRead), request.constData());
+    m_machine.reset();
 }
 
 void TestSensorReadMachine::areaSequenceKeptFromTheLastBlock_data()

@@ -27,6 +27,8 @@ private slots:
     void mismatchInSecondBlockDiscards();
     void retryLimitInStart();
     void retryLimitInAreas();
+    void endsWhenNothingIsInFlight_data();
+    void endsWhenNothingIsInFlight();
 
 private:
     // The write machine's signals in the order they came ("finished(2)" for an FE reply).
@@ -191,6 +193,56 @@ void TestSensorWriteMachine::retryLimitInAreas()
              QStringList({"started", "parameters ok", "finished(2)", "end failed", "reference failed"}));
     QCOMPARE(m_scanner->requests().last(), QByteArray("FE02"));
     QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
+}
+
+void TestSensorWriteMachine::endsWhenNothingIsInFlight_data()
+{
+    QTest::addColumn<QByteArray>("silenced");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QByteArray>("lastRequest");
+    QTest::addColumn<int>("sent"); // times the silenced request went out
+    QTest::addColumn<bool>("linkError");
+
+    const QStringList written = {"started", "parameters ok", "reference ok", "protection ok", "warning ok",
+                                 "muting ok"};
+    // No FE02 after an end request: the scanner may have taken it.
+    QTest::newRow("end request unanswered") << QByteArray("FE00") << (written + QStringList{"end failed"})
+                                            << QByteArray("FE00") << AbstractProtocol::defaultMaxRetryCount
+                                            << false;
+    // The scanner restarts on the confirmation: the link goes with the lost reply.
+    QTest::newRow("confirmation lost in the restart")
+        << QByteArray("FE01") << (written + QStringList{"finished(0)", "end failed"}) << QByteArray("FE01") << 1
+        << true;
+    QTest::newRow("link closed before the start")
+        << QByteArray() << QStringList{"start failed"} << QByteArray() << 0 << true;
+}
+
+// A request given up after the retry limit, one that never reached the link, or one whose
+// link went leaves nothing that could answer: the run must still end, as failed.
+void TestSensorWriteMachine::endsWhenNothingIsInFlight()
+{
+    QFETCH(QByteArray, silenced);
+    QFETCH(QStringList, expected);
+    QFETCH(QByteArray, lastRequest);
+    QFETCH(int, sent);
+    QFETCH(bool, linkError);
+    QStringList errorHeaders;
+    startWrite(false, [&](EmulatedScanner &scanner) {
+        QObject::connect(scanner.protocol.get(), &AbstractProtocol::error,
+                         [&](const QString &header) { errorHeaders << header; });
+        if (silenced.isEmpty())
+            scanner.link->close();
+        else
+            scanner.emulator->faults().addOnCommand(silenced, EmulatorFaults::Kind::Silence,
+                                                    EmulatorFaults::untilCleared);
+    });
+    QVERIFY(!m_machine->isSucceeded());
+    QCOMPARE(m_signals, expected);
+    const QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.isEmpty() ? QByteArray() : requests.last(), lastRequest);
+    QVERIFY(!requests.contains("FE02"));
+    QCOMPARE(silenced.isEmpty() ? 0 : requests.count(silenced), sent);
+    QCOMPARE(errorHeaders.contains(QStringLiteral("Write error:")), linkError);
 }
 
 QTEST_GUILESS_MAIN(TestSensorWriteMachine)

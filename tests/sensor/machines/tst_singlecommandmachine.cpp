@@ -16,6 +16,7 @@ private slots:
     void emptyRequestEndsInError_data();
     void emptyRequestEndsInError();
     void retryLimitEndsInError();
+    void closedLinkEndsInError();
     void blocksOfAnEarlierRunNeverVerify();
 };
 
@@ -151,6 +152,28 @@ void TestSingleCommandMachine::retryLimitEndsInError()
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(scanner.requests().count(requests.read), AbstractProtocol::defaultMaxRetryCount);
+}
+
+// A request that never reaches the link is never answered nor timed out: the exchange must
+// end at once instead of waiting for ever.
+void TestSingleCommandMachine::closedLinkEndsInError()
+{
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const Requests requests = sensingRequests(scanner.protocol.get());
+    scanner.link->close();
+    SingleCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setWriteCommand(requests.write);
+    machine.setReadCommand(requests.read);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
+    machine.start();
+    QVERIFY(finished.wait(2000));
+    QVERIFY(!machine.isSucceeded());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Write error:"));
+    QVERIFY(scanner.requests().isEmpty());
 }
 
 // A second run whose "write" is answered without an echo (a read request in its place) must
