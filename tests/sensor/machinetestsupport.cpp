@@ -1,3 +1,4 @@
+#include "emulatorlink.h"
 #include "machinetestsupport.h"
 
 #include "device/link/kethernetconnection.h"
@@ -19,17 +20,9 @@ EmulatedScanner::EmulatedScanner(int versionType, bool serial)
     protocol->createGenerator();
     protocol->connectCommandDecoder(decoder.get());
     protocol->setReplyTimeoutForTests(150);
-    if (serial) {
-        auto port = std::make_unique<KSerialConnection>();
-        if (!port->open(emulator->ptyPath(), 115200))
-            return;
-        link = std::move(port);
-    } else {
-        auto socket = std::make_unique<KEthernetConnection>();
-        if (!socket->open(QStringLiteral("127.0.0.1"), emulator->tcpPort()))
-            return;
-        link = std::move(socket);
-    }
+    link = openEmulatorLink(*emulator, serial);
+    if (!link)
+        return;
     protocol->setConnection(link.get());
     ready = true;
 }

@@ -2,6 +2,7 @@
 #include "device/link/kserialconnection.h"
 #include "device/protocol/protocolmanager.h"
 #include "emulatorframing.h"
+#include "emulatorlink.h"
 #include "linktestsupport.h"
 #include "scanneremulator.h"
 
@@ -172,15 +173,10 @@ void TestProtocolManager::framesFromRealLinks()
     QFETCH(bool, serial);
     std::unique_ptr<ScannerEmulator> emulator = startEmulator();
     QVERIFY(emulator);
-    std::unique_ptr<KConnection> link;
-    if (serial) {
-        link = std::make_unique<KSerialConnection>();
-        QVERIFY(link->open(emulator->ptyPath(), 115200));
-    } else {
-        link = std::make_unique<KEthernetConnection>();
-        QVERIFY(link->open(QStringLiteral("127.0.0.1"), emulator->tcpPort()));
+    std::unique_ptr<KConnection> link = openEmulatorLink(*emulator, serial);
+    QVERIFY(link);
+    if (!serial)
         QTRY_COMPARE(emulator->tcpClientCount(), 1);
-    }
 
     ProtocolManager manager(nullptr);
     manager.setConnection(link.get());

@@ -5,6 +5,7 @@
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
+#include "emulatorlink.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/generalsetting.h"
@@ -133,16 +134,8 @@ void TestProDecoderAgainstEmulator::roundTrip()
     ScannerEmulator emulator;
     QVERIFY(emulator.start());
     QVERIFY(emulator.emulateScanner(EmulatorModel::RVA, versionType));
-    std::unique_ptr<KConnection> link;
-    if (serial) {
-        auto port = std::make_unique<KSerialConnection>();
-        QVERIFY(port->open(emulator.ptyPath(), 115200));
-        link = std::move(port);
-    } else {
-        auto socket = std::make_unique<KEthernetConnection>();
-        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
-        link = std::move(socket);
-    }
+    std::unique_ptr<KConnection> link = openEmulatorLink(emulator, serial);
+    QVERIFY(link);
     StxTestProtocol engine;
     engine.setReplyTimeoutForTests(2000);
     std::unique_ptr<SafetyProtocolCommand_t05> decoder = decoderOf(versionType);

@@ -4,6 +4,7 @@
 #include "device/link/kethernetconnection.h"
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05.h"
+#include "emulatorlink.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/generalsetting.h"
@@ -213,16 +214,8 @@ void TestRvProtocols::readParametersOnTheWire()
     protocol->setReplyTimeoutForTests(300);
     ProtocolSignalLog log(protocol.get());
 
-    std::unique_ptr<KConnection> link;
-    if (serial) {
-        auto port = std::make_unique<KSerialConnection>();
-        QVERIFY(port->open(emulator.ptyPath(), 115200));
-        link = std::move(port);
-    } else {
-        auto socket = std::make_unique<KEthernetConnection>();
-        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
-        link = std::move(socket);
-    }
+    std::unique_ptr<KConnection> link = openEmulatorLink(emulator, serial);
+    QVERIFY(link);
     protocol->setConnection(link.get());
 
     QVERIFY(protocol->readParameters());

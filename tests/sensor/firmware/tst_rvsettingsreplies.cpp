@@ -1,6 +1,7 @@
 #include "device/link/kethernetconnection.h"
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05.h"
+#include "emulatorlink.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/areasequencedestination.h"
@@ -563,16 +564,8 @@ void TestRvSettingsReplies::readFromTheEmulator()
     state.setCommittedBlock("S04", v24 ? QByteArray("020200" "010100" "0000" "0202") : QByteArray("020200" "010100"));
 
     Fixture f(versionType);
-    std::unique_ptr<KConnection> link;
-    if (serial) {
-        auto port = std::make_unique<KSerialConnection>();
-        QVERIFY(port->open(emulator.ptyPath(), 115200));
-        link = std::move(port);
-    } else {
-        auto socket = std::make_unique<KEthernetConnection>();
-        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
-        link = std::move(socket);
-    }
+    std::unique_ptr<KConnection> link = openEmulatorLink(emulator, serial);
+    QVERIFY(link);
     f.protocol->setConnection(link.get());
     ProtocolSignalLog log(f.protocol.get());
     QVERIFY(f.protocol->readParameters());

@@ -2,6 +2,7 @@
 #include "device/link/kethernetconnection.h"
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
+#include "emulatorlink.h"
 #include "model/areas/areatableitem.h"
 #include "model/areas/areatablemodel.h"
 #include "safetyprotocoltestsupport.h"
@@ -106,15 +107,8 @@ void TestSafetyProtocol::cleanup()
 
 void TestSafetyProtocol::attach(bool serial)
 {
-    if (serial) {
-        auto port = std::make_unique<KSerialConnection>();
-        QVERIFY(port->open(m_emulator->ptyPath(), 115200));
-        m_link = std::move(port);
-    } else {
-        auto socket = std::make_unique<KEthernetConnection>();
-        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
-        m_link = std::move(socket);
-    }
+    m_link = openEmulatorLink(*m_emulator, serial);
+    QVERIFY(m_link);
     m_protocol->setConnection(m_link.get());
 }
 

@@ -5,6 +5,7 @@
 #include "device/replies/safetyprotocolcommand_t05_ver2_1_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_4_x.h"
+#include "emulatorlink.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -126,15 +127,8 @@ void TestSafetyProtocolT05::cleanup()
 
 void TestSafetyProtocolT05::attach(bool serial)
 {
-    if (serial) {
-        auto port = std::make_unique<KSerialConnection>();
-        QVERIFY(port->open(m_emulator->ptyPath(), 115200));
-        m_link = std::move(port);
-    } else {
-        auto socket = std::make_unique<KEthernetConnection>();
-        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
-        m_link = std::move(socket);
-    }
+    m_link = openEmulatorLink(*m_emulator, serial);
+    QVERIFY(m_link);
     m_protocol->setConnection(m_link.get());
 }
 
