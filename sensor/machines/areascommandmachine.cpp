@@ -8,6 +8,8 @@
 #include "device/generators/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_0_x.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_1_x.h"
 #include "model/areas/areaobject.h"
 #include "model/regions/abstractregionobject.h"
 #include "model/regions/regionobject.h"
@@ -67,9 +69,9 @@ SafetyCommandGenerator *AreasCommandMachine::createGenerator()
     case SensorTypeInformation::MZC:
         return new SafetyCatCommnadGenerator(this);
     case SensorTypeInformation::RVA:
-        // No RVA region requests in this build: every region write of such a run fails
-        // instead of sending requests of another model.
-        return nullptr;
+        if (type == 2)
+            return new SafetyProCommandGenerator_t05_Ver1_1_X(this);
+        return new SafetyProCommandGenerator_t05_Ver1_0_X(this);
     }
     return new SafetyCommandGenerator_t05_v01(this);
 }

@@ -10,6 +10,7 @@
 
 class AreaSequenceDestination;
 class EncoderPatternSetting;
+class ReferenceMonitorSetting;
 class SafetyCommandGeneratorFactory;
 struct RegionPoint;
 class VersionReadMachine;
@@ -162,6 +163,14 @@ protected:
     static void applyLowerSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
     static void applyUpperSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
     void readInterlockGroups(QByteArray &data, const std::function<int(int, int)> &pairedMode);
+    // Hooks of the settings slots for the fields a model adds: one 128-character text field
+    // of the project information (blanks around it cut), the reference-monitor and
+    // master/slave fields after the ones every model has (read only when enabled), and the
+    // IP fields after the three addresses.
+    virtual QString readTextField(QByteArray &data);
+    virtual void readReferenceMonitorTail(QByteArray &data, ReferenceMonitorSetting *reference);
+    virtual void readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *masterSlave);
+    virtual void readAddressTail(QByteArray &data, IPAddressSetting *address);
 
 private slots:
     void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sensor/firmware/safetyprotocol_t05_ver2_4_x.h"
+
+// Protocol object of the RVA scanner, firmware 1.0.X: the settings blocks of RV firmware 2.4
+// without the response-time and extended encoder reads, with the encoder blocks "19" to "22";
+// text fields padded with 0x08, a reference monitor with its response time and a longer
+// master/slave block.
+class SafetyProProtocol_t05_Ver1_0_X : public SafetyProtocol_t05_Ver2_4_X
+{
+    Q_OBJECT
+
+public:
+    explicit SafetyProProtocol_t05_Ver1_0_X(QObject *parent);
+
+    int versionType() const override;
+    SensorTypeInformation::SensorModel sensorModel() const override;
+    bool readParameters() override;
+    QList<int> parameterTypes() override;
+    QByteArray parametersData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
+    QByteArray settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool excludeIpAddress) override;
+    QByteArray versionTag() override;
+
+    // The settings blocks read, in order.
+    static QList<int> readBlocks();
+    // The blocks of the configuration checksum: the response times are written, the
+    // configuration identifier is not.
+    static QList<int> checksumBlocks();
+    // The blocks of a settings file: the encoder tables of the layout in use only.
+    static QList<int> fileBlocks(bool encoder34Use);
+
+protected:
+    // Text fields padded with 0x08 at either end; the padding is cut.
+    QString readTextField(QByteArray &data) override;
+    // The response-time type after the tolerance.
+    void readReferenceMonitorTail(QByteArray &data, ReferenceMonitorSetting *reference) override;
+    // Two characters after the slave outputs, not used on this firmware.
+    void readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *masterSlave) override;
+};

@@ -1,0 +1,288 @@
+#include "device/generators/requestarealist.h"
+#include "device/generators/safetycommandgenerator.h"
+#include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
+#include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "sensor/firmware/safetyproprotocol_t05_ver1_0_x.h"
+#include "sensor/firmware/safetyproprotocol_t05_ver1_1_x.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+using G = SafetyCommandGenerator;
+
+// The protocol object of an RVA version type with its decoder, as the scanner handle
+// connects them.
+struct Fixture {
+    explicit Fixture(int versionType)
+    {
+        if (versionType == 2) {
+            protocol = std::make_unique<SafetyProProtocol_t05_Ver1_1_X>(nullptr);
+            decoder = std::make_unique<SafetyProProtocolCommand_t05_Ver1_1_X>();
+        } else {
+            protocol = std::make_unique<SafetyProProtocol_t05_Ver1_0_X>(nullptr);
+            decoder = std::make_unique<SafetyProProtocolCommand_t05_Ver1_0_X>();
+        }
+        protocol->createGenerator();
+        protocol->connectCommandDecoder(decoder.get());
+        protocol->setAreaModel(&table);
+    }
+
+    SafetyData::SafetySensorSettings *settings() const { return protocol->sensorSettings(); }
+    // The request payloads of a settings file, in order.
+    QList<QByteArray> fileRequests(bool excludeIp)
+    {
+        QList<QByteArray> requests;
+        protocol->settingsFileContent([](const QList<QByteArray> &records) { return records.join(); },
+                                      [&](const QList<QByteArray> &payloads) {
+                                          requests = payloads;
+                                          return payloads.join();
+                                      },
+                                      excludeIp);
+        return requests;
+    }
+
+    AreaTableModel table;
+    std::unique_ptr<SafetyProProtocol_t05_Ver1_0_X> protocol;
+    std::unique_ptr<SafetyProProtocolCommand_t05_Ver1_0_X> decoder;
+};
+
+QStringList commandsOf(const QList<QByteArray> &payloads)
+{
+    QStringList commands;
+    for (const QByteArray &payload : payloads)
+        commands << QString::fromLatin1(payload.left(4));
+    return commands;
+}
+}
+
+class TestRvaProtocols : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void identityAndBlocks_data();
+    void identityAndBlocks();
+    void settingsFileBlocks_data();
+    void settingsFileBlocks();
+    void checksumBlocks();
+    void textsReadBackAsWritten_data();
+    void textsReadBackAsWritten();
+    void referenceMonitor_data();
+    void referenceMonitor();
+    void masterSlave_data();
+    void masterSlave();
+    void tcpRetransmissionTime();
+};
+
+void TestRvaProtocols::initTestCase()
+{
+    qRegisterMetaType<ReferenceMonitorSetting::ResponseTimeType>();
+}
+
+void TestRvaProtocols::identityAndBlocks_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::newRow("1.0") << 1 << QByteArray("VX300") + QByteArray(10, '0');
+    QTest::newRow("1.1") << 2 << QByteArray("VX310") + QByteArray(10, '0');
+}
+
+void TestRvaProtocols::identityAndBlocks()
+{
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, tag);
+
+    Fixture f(versionType);
+    QCOMPARE(f.protocol->versionType(), versionType);
+    QCOMPARE(f.protocol->sensorModel(), SensorTypeInformation::RVA);
+    QCOMPARE(f.protocol->versionTag(), tag);
+    const QList<int> expected{G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
+                              G::MasterSlave, G::IPAddress, G::AuxiliaryOutput, G::ProjectInfo2, G::ProjectInfo3,
+                              G::ProjectInfo4, G::AreaSequence1, G::AreaSequence2, G::AreaSequence3,
+                              G::AreaSequence4, G::ExtendedFunctions2, G::EncoderPatternComment,
+                              G::GeneralProEncoderInput, G::Pro2EncoderInputSetting1, G::Pro2EncoderInputSetting2,
+                              G::Pro2EncoderInputSetting3, G::Pro2EncoderInputSetting4, G::Pro4EncoderInputSetting1,
+                              G::Pro4EncoderInputSetting2, G::Pro4EncoderInputSetting3, G::Pro4EncoderInputSetting4,
+                              G::ConfigurationID};
+    QCOMPARE(f.protocol->parameterTypes(), expected);
+    // Every block of the list has a read request on this scanner.
+    for (int block : expected) {
+        auto type = G::SensorParamType(block);
+        QVERIFY2(!f.protocol->generator()->readSettingCommand(type).isEmpty(), qPrintable(QString::number(block)));
+    }
+}
+
+void TestRvaProtocols::settingsFileBlocks_data()
+{
+    QTest::addColumn<bool>("encoder34Use");
+    QTest::addColumn<bool>("excludeIp");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("two inputs") << false << false << QStringList{"SW1B", "SW1E", "SW09"}
+                                << QStringList{"SW1F", "SW22", "OW01"};
+    QTest::newRow("four inputs") << true << false << QStringList{"SW1F", "SW22", "SW09"}
+                                 << QStringList{"SW1B", "SW1E", "OW01"};
+    QTest::newRow("without the IP address") << false << true << QStringList{"SW1B", "SW18"}
+                                            << QStringList{"SW09", "SW1F"};
+}
+
+void TestRvaProtocols::settingsFileBlocks()
+{
+    QFETCH(bool, encoder34Use);
+    QFETCH(bool, excludeIp);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    for (int type : {1, 2}) {
+        Fixture f(type);
+        f.settings()->encoderInputSetting()->setEncoder34Use(encoder34Use);
+        const QStringList commands = commandsOf(f.fileRequests(excludeIp));
+        QVERIFY2(!commands.isEmpty(), "no settings file");
+        for (const QString &command : present)
+            QVERIFY2(commands.contains(command), qPrintable(command));
+        for (const QString &command : absent)
+            QVERIFY2(!commands.contains(command), qPrintable(command));
+        // Flash start, the tag, 21 or 22 blocks, then the areas and the flash end.
+        QCOMPARE(commands.mid(2, excludeIp ? 21 : 22).size(), excludeIp ? 21 : 22);
+        QCOMPARE(f.fileRequests(excludeIp).at(1), f.protocol->versionTag());
+    }
+}
+
+void TestRvaProtocols::checksumBlocks()
+{
+    Fixture f(1);
+    QList<QByteArray> payloads;
+    SafetyData::SafetySensorSettings settings;
+    SafetyProtocol::AreaVector areas;
+    f.protocol->parametersData(
+        [&](const QList<QByteArray> &list) {
+            payloads = list;
+            return list.join();
+        },
+        &settings, &areas);
+    const QStringList commands = commandsOf(payloads);
+    // 28 blocks in the form of read replies: the response times included, the identifier not.
+    QCOMPARE(commands.size(), 28);
+    QVERIFY(commands.contains(QStringLiteral("OR01")));
+    QVERIFY(!commands.contains(QStringLiteral("SR18")));
+    QCOMPARE(commands.first(), QStringLiteral("SR00"));
+    QCOMPARE(commands.last(), QStringLiteral("SR22"));
+}
+
+void TestRvaProtocols::textsReadBackAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+
+    // This application pads in front; the scanner's own tools pad behind.
+    QTest::newRow("padded in front") << QByteArray(121, '\x08') + "Press 7" << QStringLiteral("Press 7");
+    QTest::newRow("padded behind") << QByteArray("ABC") + QByteArray(125, '\x08') << QStringLiteral("ABC");
+    QTest::newRow("no padding, spaces kept") << QByteArray("ABC").leftJustified(128, ' ')
+                                             << QString::fromLatin1(QByteArray("ABC").leftJustified(128, ' '));
+    QTest::newRow("all padding") << QByteArray(128, '\x08') << QString();
+}
+
+void TestRvaProtocols::textsReadBackAsWritten()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+
+    for (int type : {1, 2}) {
+        Fixture f(type);
+        emit f.decoder->projInfoReadCommandDone(field + field + QByteArray(128 * 33, '\x08'), 0);
+        QCOMPARE(f.settings()->generalSetting()->productID(), text);
+        QCOMPARE(f.settings()->generalSetting()->date(), text);
+        QCOMPARE(f.settings()->generalSetting()->userName(), QString());
+    }
+
+    // The generator's own block, fed back as the scanner echoes it.
+    Fixture f(1);
+    SafetyData::SafetySensorSettings written;
+    written.generalSetting()->setProductID(QStringLiteral("Line 4"));
+    written.generalSetting()->setUserName(QStringLiteral("Kim"));
+    G::SensorParamType block = G::ProjectInfo;
+    const QByteArray payload = f.protocol->generator()->writeSettingCommand(block, &written, G::AreaList(), false);
+    QCOMPARE(payload.size(), 4 + 4480);
+    emit f.decoder->projInfoReadCommandDone(payload.mid(4), 0);
+    QCOMPARE(f.settings()->generalSetting()->productID(), QStringLiteral("Line 4"));
+    QCOMPARE(f.settings()->generalSetting()->userName(), QStringLiteral("Kim"));
+}
+
+void TestRvaProtocols::referenceMonitor_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("responseTime");
+
+    QTest::newRow("enabled, active response time") << QByteArray("0101F401") << true << 500 << 1;
+    QTest::newRow("enabled, one second") << QByteArray("01006400") << true << 100 << 0;
+    // The rest of a disabled monitor stays at the record's defaults.
+    QTest::newRow("disabled") << QByteArray("00FFFF01") << false << 100 << 0;
+}
+
+void TestRvaProtocols::referenceMonitor()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, enabled);
+    QFETCH(int, tolerance);
+    QFETCH(int, responseTime);
+
+    Fixture f(1);
+    emit f.decoder->refMoniReadCommandDone(data);
+    const ReferenceMonitorSetting *monitor = f.settings()->referenceMonitorSetting();
+    QCOMPARE(monitor->enabled(), enabled);
+    QCOMPARE(monitor->tolerance(), tolerance);
+    QCOMPARE(int(monitor->responseTime()), responseTime);
+}
+
+void TestRvaProtocols::masterSlave_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("rvCompatible");
+
+    QTest::newRow("1.0 ignores the mode") << 1 << QByteArray("0102030110") << false;
+    QTest::newRow("1.1 with the mode") << 2 << QByteArray("0102030110") << true;
+    QTest::newRow("1.1 without the mode") << 2 << QByteArray("0102030100") << false;
+}
+
+void TestRvaProtocols::masterSlave()
+{
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, rvCompatible);
+
+    Fixture f(versionType);
+    emit f.decoder->masSlaReadCommandDone(data);
+    const MasterSlaveSetting *masterSlave = f.settings()->masterSlaveSetting();
+    QVERIFY(masterSlave->enabled());
+    QCOMPARE(masterSlave->currentDevice(), 2);
+    QCOMPARE(masterSlave->slaveCount(), 3);
+    QVERIFY(masterSlave->slaveOutputsUsed());
+    QCOMPARE(masterSlave->rvCompatibleModeEnabled(), rvCompatible);
+}
+
+void TestRvaProtocols::tcpRetransmissionTime()
+{
+    Fixture f(2);
+    emit f.decoder->addressReadCommandDone("192168000010" "255255255000" "192168000001" "32");
+    const IPAddressSetting *address = f.settings()->ipAddressSetting();
+    QCOMPARE(address->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(address->defaultGateway(), QStringLiteral("192.168.0.1"));
+    QCOMPARE(address->tcpReTransmissonTime(), 0x32);
+}
+
+QTEST_GUILESS_MAIN(TestRvaProtocols)
+#include "tst_rvaprotocols.moc"
