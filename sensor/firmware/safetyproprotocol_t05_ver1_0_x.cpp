@@ -5,6 +5,8 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/regionobject.h"
 #include "sensor/protocol/safetyprotocolhelpers.h"
 
 namespace {
@@ -109,4 +111,45 @@ void SafetyProProtocol_t05_Ver1_0_X::readReferenceMonitorTail(QByteArray &data, 
 void SafetyProProtocol_t05_Ver1_0_X::readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *)
 {
     takeBytes(data, 2);
+}
+
+void SafetyProProtocol_t05_Ver1_0_X::readInputMode(QByteArray &data, SensingSetting *)
+{
+    takeBytes(data, 1);
+}
+
+int SafetyProProtocol_t05_Ver1_0_X::readSensingFields(QByteArray &data, SensingSetting *sensing)
+{
+    constexpr int fixedDetectionWidth = 2;
+    sensing->setMinimumDetectionWidth(fixedDetectionWidth);
+    readInputMode(data, sensing);
+    sensing->setContamiWarningValue(hexToInt(takeBytes(data, 1)));
+    sensing->setActiveAreas(hexToInt(takeBytes(data, 2)));
+    const int delayCode = hexToInt(takeBytes(data, 2));
+    SafetyCommandGenerator *codes = generator();
+    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    return fixedDetectionWidth;
+}
+
+void SafetyProProtocol_t05_Ver1_0_X::applyRegionParameters(RegionObject *region, const RegionDataArgs &args)
+{
+    region->setOnDelay(args.onDelay);
+    region->setOffDelay(args.offDelay);
+    region->setRainFilterEnable(args.rainFilter);
+    region->setMinDetectionWidth(args.minDetectionWidth);
+}
+
+SafetyData::SafetyOperatingStatus SafetyProProtocol_t05_Ver1_0_X::parseOperatingStatus(QByteArray data)
+{
+    SafetyData::SafetyOperatingStatus status;
+    parseCounterStatus(data, status);
+    status.contaminationStatus = takeBytes(data, 1) == "1";
+    const QByteArray pattern = takeBytes(data, 1);
+    if (!pattern.isEmpty())
+        status.patternNumber = pattern.toInt();
+    status.encoderAngleVelocity = hexToShort(takeBytes(data, 4));
+    takeBytes(data, 1);
+    for (int &step : status.detectionStep)
+        step = hexToInt(takeBytes(data, 4));
+    return status;
 }

@@ -20,6 +20,8 @@ public:
     QByteArray parametersData(Joiner joiner, SafetyData::SafetySensorSettings *settings, AreaVector *areas) override;
     QByteArray settingsFileContent(Joiner headerJoiner, Joiner requestJoiner, bool excludeIpAddress) override;
     QByteArray versionTag() override;
+    // The status of firmware 2.4, then the encoder angle velocity and eight detection steps.
+    SafetyData::SafetyOperatingStatus parseOperatingStatus(QByteArray data) override;
 
     // The settings blocks read, in order.
     static QList<int> readBlocks();
@@ -30,6 +32,12 @@ public:
     static QList<int> fileBlocks(bool encoder34Use);
 
 protected:
+    // The general settings carry no minimum detection width: the record always holds 2.
+    int readSensingFields(QByteArray &data, SensingSetting *sensing) override;
+    // The first character of the general settings block, not used on this firmware.
+    virtual void readInputMode(QByteArray &data, SensingSetting *sensing);
+    // Delays, rain filter and minimum detection width of the region.
+    void applyRegionParameters(RegionObject *region, const RegionDataArgs &args) override;
     // Text fields padded with 0x08 at either end; the padding is cut.
     QString readTextField(QByteArray &data) override;
     // The response-time type after the tolerance.

@@ -3,6 +3,7 @@
 #include "model/definitions/sharedhelpers.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/masterslavesetting.h"
+#include "model/records/sensingsetting.h"
 
 SafetyProProtocol_t05_Ver1_1_X::SafetyProProtocol_t05_Ver1_1_X(QObject *parent)
     : SafetyProProtocol_t05_Ver1_0_X(parent)
@@ -28,4 +29,9 @@ void SafetyProProtocol_t05_Ver1_1_X::readMasterSlaveTail(QByteArray &data, Maste
 void SafetyProProtocol_t05_Ver1_1_X::readAddressTail(QByteArray &data, IPAddressSetting *address)
 {
     address->setTCPReTransmissonTime(hexToInt(takeBytes(data, 2)));
+}
+
+void SafetyProProtocol_t05_Ver1_1_X::readInputMode(QByteArray &data, SensingSetting *sensing)
+{
+    sensing->setInputModeType(SensingSetting::InputModeType(hexToInt(takeBytes(data, 1))));
 }

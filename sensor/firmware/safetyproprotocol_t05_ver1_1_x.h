@@ -15,6 +15,8 @@ public:
     QByteArray versionTag() override;
 
 protected:
+    // The input mode type, one hexadecimal digit.
+    void readInputMode(QByteArray &data, SensingSetting *sensing) override;
     // The RV-compatible mode, then one character not used.
     void readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *masterSlave) override;
     // The TCP retransmission time after the addresses.

@@ -11,6 +11,8 @@
 class AreaSequenceDestination;
 class EncoderPatternSetting;
 class ReferenceMonitorSetting;
+class RegionObject;
+class SensingSetting;
 class SafetyCommandGeneratorFactory;
 struct RegionPoint;
 class VersionReadMachine;
@@ -171,6 +173,11 @@ protected:
     virtual void readReferenceMonitorTail(QByteArray &data, ReferenceMonitorSetting *reference);
     virtual void readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *masterSlave);
     virtual void readAddressTail(QByteArray &data, IPAddressSetting *address);
+    // The fields of the general settings block before the dual-protection flag, into the
+    // sensing record; answers the minimum detection width the area model takes.
+    virtual int readSensingFields(QByteArray &data, SensingSetting *sensing);
+    // The parameters a region read carries besides its step table, into the region.
+    virtual void applyRegionParameters(RegionObject *region, const RegionDataArgs &args);
 
 private slots:
     void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData);

@@ -66,14 +66,9 @@ void SafetyProtocol_t05::onSensingReadCommandReady(QByteArray data)
     setLastReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     SensingSetting *sensing = settings->sensingSetting();
-    SafetyCommandGenerator *codes = generator();
     sensing->init();
-    const int width = hexField(data, G::MinDetectionWidth_Size);
-    const int active = hexField(data, G::MaxUserArea_Size);
-    const int delayCode = hexField(data, G::InputDelay_Size);
-    sensing->setMinimumDetectionWidth(width);
-    sensing->setActiveAreas(active);
-    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    const int width = readSensingFields(data, sensing);
+    const int active = sensing->activeAreas();
 
     setAreaCount(active);
     AreaTableModel *model = areaModel();
@@ -279,6 +274,18 @@ void SafetyProtocol_t05::onAddressReadCommandReady(QByteArray data)
     address->setDefaultGateway(addressField(data));
     readAddressTail(data, address);
     emit addressReady(address);
+}
+
+int SafetyProtocol_t05::readSensingFields(QByteArray &data, SensingSetting *sensing)
+{
+    SafetyCommandGenerator *codes = generator();
+    const int width = hexField(data, G::MinDetectionWidth_Size);
+    const int active = hexField(data, G::MaxUserArea_Size);
+    const int delayCode = hexField(data, G::InputDelay_Size);
+    sensing->setMinimumDetectionWidth(width);
+    sensing->setActiveAreas(active);
+    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    return width;
 }
 
 QString SafetyProtocol_t05::readTextField(QByteArray &data)

@@ -3,7 +3,12 @@
 #include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
 #include "model/areas/areatablemodel.h"
+#include "model/areas/areaobject.h"
+#include "model/records/auxiliarysetting.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/regionobject.h"
+#include "sensor/scan/safetyoperatingstatus.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/masterslavesetting.h"
@@ -82,6 +87,10 @@ private slots:
     void masterSlave_data();
     void masterSlave();
     void tcpRetransmissionTime();
+    void generalSettings_data();
+    void generalSettings();
+    void operatingStatus();
+    void regionParameters();
 };
 
 void TestRvaProtocols::initTestCase()
@@ -282,6 +291,66 @@ void TestRvaProtocols::tcpRetransmissionTime()
     QCOMPARE(address->ipAddress(), QStringLiteral("192.168.0.10"));
     QCOMPARE(address->defaultGateway(), QStringLiteral("192.168.0.1"));
     QCOMPARE(address->tcpReTransmissonTime(), 0x32);
+}
+
+void TestRvaProtocols::generalSettings_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("inputMode");
+
+    // "X" is no hexadecimal digit: the input mode reads 0.
+    QTest::newRow("1.0") << 1 << QByteArray("X7" "05" "10" "01") << 0;
+    QTest::newRow("1.1, letter") << 2 << QByteArray("X7" "05" "10" "01") << 0;
+    QTest::newRow("1.1, fixed input mode") << 2 << QByteArray("17" "05" "10" "01") << 1;
+    QTest::newRow("1.0 ignores the mode") << 1 << QByteArray("17" "05" "10" "01") << 0;
+}
+
+void TestRvaProtocols::generalSettings()
+{
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, data);
+    QFETCH(int, inputMode);
+
+    Fixture f(versionType);
+    emit f.decoder->geneSettingReadCommandDone(data);
+    const SensingSetting *sensing = f.settings()->sensingSetting();
+    QCOMPARE(sensing->minimumDetectionWidth(), 2);
+    QCOMPARE(sensing->contamiWarningValue(), 7);
+    QCOMPARE(sensing->activeAreas(), 5);
+    QCOMPARE(f.protocol->areaCount(), 5);
+    QVERIFY(f.settings()->auxiliarySetting()->dualProtectionEnabled());
+    QCOMPARE(int(sensing->inputModeType()), inputMode);
+}
+
+void TestRvaProtocols::operatingStatus()
+{
+    // The 34 status characters of firmware 2.4, then the RVA fields.
+    const QByteArray data = QByteArray(34, '0') + "FFFF" "0" "FFFF" "0001" "0002" "0003" "0004" "0005" "0006" "8000";
+    QCOMPARE(data.size(), 71);
+    Fixture f(1);
+    const SafetyData::SafetyOperatingStatus status = f.protocol->parseOperatingStatus(data);
+    QCOMPARE(status.encoderAngleVelocity, -1);
+    const std::array<int, 8> steps{{65535, 1, 2, 3, 4, 5, 6, 0x8000}};
+    QCOMPARE(status.detectionStep, steps);
+}
+
+void TestRvaProtocols::regionParameters()
+{
+    Fixture f(1);
+    emit f.decoder->geneSettingReadCommandDone("00" "02" "00" "00");
+    QVERIFY(f.table.rowCount() > 1);
+    // A protection region read of area 1: parameters, then the step table.
+    QByteArray steps = QByteArray("0000").repeated(1081);
+    steps.replace(40, 4, "85DC");
+    emit f.decoder->protAreaReadCommandDone(RegionDataArgs(0, 0, steps, 0, 3, 12, true, 1, "030C011" + steps));
+    const RegionObject *region = f.protocol->remoteArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QVERIFY(region);
+    QVERIFY(region->isRainFilterEnabled());
+    QCOMPARE(region->minDetectionWidth(), 1);
+    QCOMPARE(region->points().at(10).distance, 1500);
+    QVERIFY(region->points().at(10).vertex);
+    QCOMPARE(f.protocol->remoteArea(1)->stepsFactor(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRvaProtocols)
