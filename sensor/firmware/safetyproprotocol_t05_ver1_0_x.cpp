@@ -142,11 +142,7 @@ void SafetyProProtocol_t05_Ver1_0_X::applyRegionParameters(RegionObject *region,
 SafetyData::SafetyOperatingStatus SafetyProProtocol_t05_Ver1_0_X::parseOperatingStatus(QByteArray data)
 {
     SafetyData::SafetyOperatingStatus status;
-    parseCounterStatus(data, status);
-    status.contaminationStatus = takeBytes(data, 1) == "1";
-    const QByteArray pattern = takeBytes(data, 1);
-    if (!pattern.isEmpty())
-        status.patternNumber = pattern.toInt();
+    parseStatusFields(data, status);
     status.encoderAngleVelocity = hexToShort(takeBytes(data, 4));
     takeBytes(data, 1);
     for (int &step : status.detectionStep)
