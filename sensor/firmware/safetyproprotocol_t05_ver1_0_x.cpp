@@ -3,6 +3,8 @@
 #include "device/generators/safetycommandgenerator.h"
 #include "model/definitions/sharedhelpers.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
@@ -148,4 +150,11 @@ SafetyData::SafetyOperatingStatus SafetyProProtocol_t05_Ver1_0_X::parseOperating
     for (int &step : status.detectionStep)
         step = hexToInt(takeBytes(data, 4));
     return status;
+}
+
+void SafetyProProtocol_t05_Ver1_0_X::onExtendedFunctionReadCommandDone(QByteArray data)
+{
+    parseExtendedFunctions(data, 128);
+    emit nanoSegDisplayReady(sensorSettings()->nanoSegDisplaySetting());
+    emit laserOffModeReady(sensorSettings()->laserOffModeSetting());
 }

@@ -31,6 +31,11 @@ public:
     // The blocks of a settings file: the encoder tables of the layout in use only.
     static QList<int> fileBlocks(bool encoder34Use);
 
+public slots:
+    // The 7-segment display, laser-off mode and 128 scan skip counts; no reference-area
+    // response time on this scanner.
+    void onExtendedFunctionReadCommandDone(QByteArray data) override;
+
 protected:
     // The general settings carry no minimum detection width: the record always holds 2.
     int readSensingFields(QByteArray &data, SensingSetting *sensing) override;

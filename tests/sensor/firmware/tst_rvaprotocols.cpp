@@ -11,6 +11,8 @@
 #include "sensor/scan/safetyoperatingstatus.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -91,6 +93,7 @@ private slots:
     void generalSettings();
     void operatingStatus();
     void regionParameters();
+    void extendedFunctions();
 };
 
 void TestRvaProtocols::initTestCase()
@@ -351,6 +354,22 @@ void TestRvaProtocols::regionParameters()
     QCOMPARE(region->points().at(10).distance, 1500);
     QVERIFY(region->points().at(10).vertex);
     QCOMPARE(f.protocol->remoteArea(1)->stepsFactor(), 1);
+}
+
+void TestRvaProtocols::extendedFunctions()
+{
+    Fixture f(1);
+    emit f.decoder->geneSettingReadCommandDone("00" "02" "00" "00");
+    QSignalSpy responseTime(f.protocol.get(), &SafetyProtocol::referenceResponseTimeReady);
+    QSignalSpy laserOff(f.protocol.get(), &SafetyProtocol::laserOffModeReady);
+    emit f.decoder->nanoSegLaserOffReadCommandDone("10" "03" "07" "05" + QByteArray("00").repeated(126));
+    QVERIFY(f.settings()->nanoSegDisplaySetting()->enabled());
+    QVERIFY(!f.settings()->laserOffModeSetting()->enabled());
+    QCOMPARE(f.settings()->laserOffModeSetting()->areaNumber(), 3);
+    QCOMPARE(f.protocol->remoteArea(1)->scanSkipCount(), 7);
+    QCOMPARE(f.protocol->remoteArea(2)->scanSkipCount(), 5);
+    QCOMPARE(laserOff.count(), 1);
+    QCOMPARE(responseTime.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRvaProtocols)
