@@ -22,6 +22,8 @@ public:
     QByteArray versionTag() override;
     // The status of firmware 2.4, then the encoder angle velocity and eight detection steps.
     SafetyData::SafetyOperatingStatus parseOperatingStatus(QByteArray data) override;
+    // The 91 characters of a sensor-information reply, part by part in reply order.
+    SensorInformationData parseSensorInformation(QByteArray data) override;
 
     // The settings blocks read, in order.
     static QList<int> readBlocks();
@@ -37,6 +39,25 @@ public slots:
     void onExtendedFunctionReadCommandDone(QByteArray data) override;
 
 protected:
+    // The parts of a sensor-information reply; each consumes its characters from the front.
+    virtual void parseInformationPart1(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart2(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart3(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart4(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart5(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart6(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart7(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart8(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart9(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart10(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart11(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart12(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart13(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart14(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart15(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart16(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart17(QByteArray &data, SensorInformationData &info);
+    virtual void parseInformationPart18(QByteArray &data, SensorInformationData &info);
     // The general settings carry no minimum detection width: the record always holds 2.
     int readSensingFields(QByteArray &data, SensingSetting *sensing) override;
     // The first character of the general settings block, not used on this firmware.

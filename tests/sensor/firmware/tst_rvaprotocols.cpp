@@ -8,6 +8,7 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/sensingsetting.h"
 #include "model/regions/regionobject.h"
+#include "sensor/information/sensorinformationdata.h"
 #include "sensor/scan/safetyoperatingstatus.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
@@ -94,6 +95,8 @@ private slots:
     void operatingStatus();
     void regionParameters();
     void extendedFunctions();
+    void sensorInformation_data();
+    void sensorInformation();
 };
 
 void TestRvaProtocols::initTestCase()
@@ -370,6 +373,50 @@ void TestRvaProtocols::extendedFunctions()
     QCOMPARE(f.protocol->remoteArea(2)->scanSkipCount(), 5);
     QCOMPARE(laserOff.count(), 1);
     QCOMPARE(responseTime.count(), 0);
+}
+
+void TestRvaProtocols::sensorInformation_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("area");
+
+    const QByteArray rest = "0" "21" "1" "0" "10"                 // parts 3 to 7
+                            "0021" "0801" "0003"                  // outputs, inputs, second inputs
+                            "1221" "5"                            // directions, value
+                            "0001" "0002" "0003" "FFFF"           // pulse counts
+                            "0064" "FF9C" "0000" "F830"           // speeds
+                            "0032" "FFFF"                         // speed, angular speed
+                            "0102030405060708"                    // contamination levels
+                            "0000012C";                           // counter
+    QTest::newRow("area 128") << "1" "80" + rest << 128;
+    // An area above 128 is not taken.
+    QTest::newRow("area 129") << "1" "81" + rest << 0;
+}
+
+void TestRvaProtocols::sensorInformation()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, area);
+    QCOMPARE(data.size(), 91);
+
+    Fixture f(1);
+    const SensorInformationData info = f.protocol->parseSensorInformation(data);
+    QCOMPARE(info.statusValues, (std::array<int, 4>{{1, area, 0, 0x21}}));
+    QCOMPARE(info.flags, (std::array<bool, 4>{{true, false, true, false}}));
+    // Bit 5 first: 0x21 sets the first and the last of the six.
+    QCOMPARE(info.outputStates, (std::array<bool, 6>{{true, false, false, false, false, true}}));
+    QCOMPARE(info.inputStates,
+             (std::array<bool, 12>{{true, false, false, false, false, false, false, false, false, false, false, true}}));
+    QCOMPARE(info.secondInputStates,
+             (std::array<bool, 12>{{false, false, false, false, false, false, false, false, false, false, true, true}}));
+    QCOMPARE(info.encoderDirections, (std::array<int, 4>{{1, 2, 2, 1}}));
+    QCOMPARE(info.encoderValue, 5);
+    QCOMPARE(info.encoderPulseCounts, (std::array<int, 4>{{1, 2, 3, 65535}}));
+    QCOMPARE(info.encoderSpeeds, (std::array<int, 4>{{100, -100, 0, -2000}}));
+    QCOMPARE(info.speed, 50);
+    QCOMPARE(info.angularSpeed, -1);
+    QCOMPARE(info.contaminationLevels, (std::array<int, 8>{{1, 2, 3, 4, 5, 6, 7, 8}}));
+    QCOMPARE(info.counter, qint64(300));
 }
 
 QTEST_GUILESS_MAIN(TestRvaProtocols)
