@@ -1,4 +1,6 @@
 #include "device/generators/requestarealist.h"
+#include "device/link/kethernetconnection.h"
+#include "device/link/kserialconnection.h"
 #include "device/generators/safetycommandgenerator.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
@@ -9,6 +11,8 @@
 #include "model/records/sensingsetting.h"
 #include "model/regions/regionobject.h"
 #include "sensor/information/sensorinformationdata.h"
+#include "safetyprotocoltestsupport.h"
+#include "scanneremulator.h"
 #include "sensor/scan/safetyoperatingstatus.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
@@ -97,6 +101,8 @@ private slots:
     void extendedFunctions();
     void sensorInformation_data();
     void sensorInformation();
+    void readParametersOnTheWire_data();
+    void readParametersOnTheWire();
 };
 
 void TestRvaProtocols::initTestCase()
@@ -417,6 +423,52 @@ void TestRvaProtocols::sensorInformation()
     QCOMPARE(info.angularSpeed, -1);
     QCOMPARE(info.contaminationLevels, (std::array<int, 8>{{1, 2, 3, 4, 5, 6, 7, 8}}));
     QCOMPARE(info.counter, qint64(300));
+}
+
+void TestRvaProtocols::readParametersOnTheWire_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    for (int type : {1, 2}) {
+        QTest::addRow("RVA type %d over TCP", type) << type << false;
+        QTest::addRow("RVA type %d over the pty", type) << type << true;
+    }
+}
+
+void TestRvaProtocols::readParametersOnTheWire()
+{
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+
+    ScannerEmulator emulator;
+    QVERIFY(emulator.start());
+    QVERIFY(emulator.emulateScanner(EmulatorModel::RVA, versionType));
+    Fixture f(versionType);
+    f.protocol->setReplyTimeoutForTests(300);
+    ProtocolSignalLog log(f.protocol.get());
+    std::unique_ptr<KConnection> link;
+    if (serial) {
+        auto port = std::make_unique<KSerialConnection>();
+        QVERIFY(port->open(emulator.ptyPath(), 115200));
+        link = std::move(port);
+    } else {
+        auto socket = std::make_unique<KEthernetConnection>();
+        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
+        link = std::move(socket);
+    }
+    f.protocol->setConnection(link.get());
+
+    QVERIFY(f.protocol->readParameters());
+    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 10000);
+    QStringList sent;
+    for (const QByteArray &request : emulator.requests())
+        sent << QString::fromLatin1(request);
+    QCOMPARE(sent.size(), 28);
+    QCOMPARE(sent.first(), QStringLiteral("SR00"));
+    QCOMPARE(sent.last(), QStringLiteral("SR18"));
+    QVERIFY(!sent.contains(QStringLiteral("OR01")));
+    QCOMPARE(log.problems(), QStringList());
+    f.protocol->detachConnection();
 }
 
 QTEST_GUILESS_MAIN(TestRvaProtocols)
