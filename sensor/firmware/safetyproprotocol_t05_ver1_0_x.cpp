@@ -118,7 +118,8 @@ QByteArray SafetyProProtocol_t05_Ver1_0_X::versionTag()
 
 QString SafetyProProtocol_t05_Ver1_0_X::readTextField(QByteArray &data)
 {
-    return QString::fromUtf8(SafetyProtocolHelpers::trimFillBytes(takeBytes(data, textWidth), textFill));
+    // Latin-1, as the generators write the texts.
+    return QString::fromLatin1(SafetyProtocolHelpers::trimFillBytes(takeBytes(data, textWidth), textFill));
 }
 
 void SafetyProProtocol_t05_Ver1_0_X::readReferenceMonitorTail(QByteArray &data, ReferenceMonitorSetting *reference)

@@ -231,13 +231,13 @@ void TestRvaProtocols::textsReadBackAsWritten()
     Fixture f(1);
     SafetyData::SafetySensorSettings written;
     written.generalSetting()->setProductID(QStringLiteral("Line 4"));
-    written.generalSetting()->setUserName(QStringLiteral("Kim"));
+    written.generalSetting()->setUserName(QString::fromUtf8("J\xc3\xbcrgen M\xc3\xbcller"));
     G::SensorParamType block = G::ProjectInfo;
     const QByteArray payload = f.protocol->generator()->writeSettingCommand(block, &written, G::AreaList(), false);
     QCOMPARE(payload.size(), 4 + 4480);
     emit f.decoder->projInfoReadCommandDone(payload.mid(4), 0);
     QCOMPARE(f.settings()->generalSetting()->productID(), QStringLiteral("Line 4"));
-    QCOMPARE(f.settings()->generalSetting()->userName(), QStringLiteral("Kim"));
+    QCOMPARE(f.settings()->generalSetting()->userName(), QString::fromUtf8("J\xc3\xbcrgen M\xc3\xbcller"));
 }
 
 void TestRvaProtocols::referenceMonitor_data()
