@@ -106,12 +106,17 @@ QByteArray SafetyProtocol_t05_Ver2_4_X::versionTag()
 SafetyData::SafetyOperatingStatus SafetyProtocol_t05_Ver2_4_X::parseOperatingStatus(QByteArray data)
 {
     SafetyData::SafetyOperatingStatus status;
+    parseStatusFields(data, status);
+    return status;
+}
+
+void SafetyProtocol_t05_Ver2_4_X::parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status)
+{
     parseCounterStatus(data, status);
     status.contaminationStatus = takeBytes(data, 1) == "1";
     const QByteArray pattern = takeBytes(data, 1);
     if (!pattern.isEmpty())
         status.patternNumber = pattern.toInt();
-    return status;
 }
 
 int SafetyProtocol_t05_Ver2_4_X::maxAreaNumber() const

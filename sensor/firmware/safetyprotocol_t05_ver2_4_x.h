@@ -34,6 +34,8 @@ public slots:
     void onExtendedEncoder1ReadCommandReady(QByteArray data, EncoderParameterType type) override;
 
 protected:
+    // The status fields of this firmware, consumed from the front of data.
+    void parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // The blocks but ConfigurationID, which the configuration checksum never covers.
     static QList<int> withoutConfigurationId(QList<int> blocks);
 

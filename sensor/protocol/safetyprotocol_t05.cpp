@@ -423,11 +423,16 @@ void SafetyProtocol_t05::applyRegionData(int regionKind, RegionDataArgs args)
     RegionObject *region = area->findRegionObject(regionKind, args.regionId);
     if (!region)
         return;
+    applyRegionParameters(region, args);
     const QByteArray &table = args.regionData;
     for (int i = 0; (i + 1) * 4 <= table.size(); ++i)
         applyStepValue(region->pointRef(i), hexToInt(table.mid(i * 4, 4), 0, false));
     region->refreshControlPoints();
     region->setEnabled(true);
+}
+
+void SafetyProtocol_t05::applyRegionParameters(RegionObject *, const RegionDataArgs &)
+{
 }
 
 void SafetyProtocol_t05::onProtAreaReadCommandDone(RegionDataArgs args)

@@ -10,6 +10,9 @@
 
 class AreaSequenceDestination;
 class EncoderPatternSetting;
+class ReferenceMonitorSetting;
+class RegionObject;
+class SensingSetting;
 class SafetyCommandGeneratorFactory;
 struct RegionPoint;
 class VersionReadMachine;
@@ -162,6 +165,19 @@ protected:
     static void applyLowerSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
     static void applyUpperSpeeds(EncoderPatternSetting &pattern, const QVector<int> &table);
     void readInterlockGroups(QByteArray &data, const std::function<int(int, int)> &pairedMode);
+    // Hooks of the settings slots for the fields a model adds: one 128-character text field
+    // of the project information (blanks around it cut), the reference-monitor and
+    // master/slave fields after the ones every model has (read only when enabled), and the
+    // IP fields after the three addresses.
+    virtual QString readTextField(QByteArray &data);
+    virtual void readReferenceMonitorTail(QByteArray &data, ReferenceMonitorSetting *reference);
+    virtual void readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *masterSlave);
+    virtual void readAddressTail(QByteArray &data, IPAddressSetting *address);
+    // The fields of the general settings block before the dual-protection flag, into the
+    // sensing record; answers the minimum detection width the area model takes.
+    virtual int readSensingFields(QByteArray &data, SensingSetting *sensing);
+    // The parameters a region read carries besides its step table, into the region.
+    virtual void applyRegionParameters(RegionObject *region, const RegionDataArgs &args);
 
 private slots:
     void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData);

@@ -66,14 +66,9 @@ void SafetyProtocol_t05::onSensingReadCommandReady(QByteArray data)
     setLastReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     SensingSetting *sensing = settings->sensingSetting();
-    SafetyCommandGenerator *codes = generator();
     sensing->init();
-    const int width = hexField(data, G::MinDetectionWidth_Size);
-    const int active = hexField(data, G::MaxUserArea_Size);
-    const int delayCode = hexField(data, G::InputDelay_Size);
-    sensing->setMinimumDetectionWidth(width);
-    sensing->setActiveAreas(active);
-    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    const int width = readSensingFields(data, sensing);
+    const int active = sensing->activeAreas();
 
     setAreaCount(active);
     AreaTableModel *model = areaModel();
@@ -111,14 +106,14 @@ void SafetyProtocol_t05::onProjInfoReadCommandReady(QByteArray data, FromAreaTyp
     if (type == 0) {
         GeneralSetting *general = sensorSettings()->generalSetting();
         general->init();
-        general->setProductID(textField(data));
-        general->setDate(textField(data));
-        general->setUserName(textField(data));
+        general->setProductID(readTextField(data));
+        general->setDate(readTextField(data));
+        general->setUserName(readTextField(data));
         emit generalSettingReady(general);
     }
     const int rows = areaRowCount();
     for (int i = 0; i < 32; ++i) {
-        const QString comment = textField(data);
+        const QString comment = readTextField(data);
         const int row = i + type + 1;
         if (row < rows)
             remoteArea(row)->setComment(i < areaCount() ? comment : QString());
@@ -210,8 +205,10 @@ void SafetyProtocol_t05::onRefMoniReadCommandReady(QByteArray data)
     reference->init();
     const bool enabled = flagField(data, G::Enable_Size);
     reference->setEnabled(enabled);
-    if (enabled)
+    if (enabled) {
         reference->setTolerance(hexField(data, G::ReferenceTolerance_Size));
+        readReferenceMonitorTail(data, reference);
+    }
     setReferenceMonitorEnabled(enabled);
     emit referenceMonitorReady(reference);
 }
@@ -252,6 +249,7 @@ void SafetyProtocol_t05::onMasSlaReadCommandReady(QByteArray data)
         masterSlave->setCurrentDevice(hexField(data, G::MasterOrSlaveNumber_Size));
         masterSlave->setSlaveCount(hexField(data, G::SlaveCount_Size));
         masterSlave->setSlaveOutputsUsed(flagField(data, G::SlaveOutputEnable_Size));
+        readMasterSlaveTail(data, masterSlave);
     }
     if (AreaTableModel *model = areaModel()) {
         model->setMasterSlaveEnabled(masterSlave->enabled());
@@ -274,7 +272,37 @@ void SafetyProtocol_t05::onAddressReadCommandReady(QByteArray data)
     address->setIpAddress(addressField(data));
     address->setSubnetMask(addressField(data));
     address->setDefaultGateway(addressField(data));
+    readAddressTail(data, address);
     emit addressReady(address);
+}
+
+int SafetyProtocol_t05::readSensingFields(QByteArray &data, SensingSetting *sensing)
+{
+    SafetyCommandGenerator *codes = generator();
+    const int width = hexField(data, G::MinDetectionWidth_Size);
+    const int active = hexField(data, G::MaxUserArea_Size);
+    const int delayCode = hexField(data, G::InputDelay_Size);
+    sensing->setMinimumDetectionWidth(width);
+    sensing->setActiveAreas(active);
+    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    return width;
+}
+
+QString SafetyProtocol_t05::readTextField(QByteArray &data)
+{
+    return textField(data);
+}
+
+void SafetyProtocol_t05::readReferenceMonitorTail(QByteArray &, ReferenceMonitorSetting *)
+{
+}
+
+void SafetyProtocol_t05::readMasterSlaveTail(QByteArray &, MasterSlaveSetting *)
+{
+}
+
+void SafetyProtocol_t05::readAddressTail(QByteArray &, IPAddressSetting *)
+{
 }
 
 void SafetyProtocol_t05::applyResponseTimes(QByteArray data, int areas)

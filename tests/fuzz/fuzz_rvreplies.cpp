@@ -1,4 +1,4 @@
-// The RV protocol objects' readers of scanner data: the scan reply (status and distances),
+// The RV and RVA protocol objects' readers of scanner data: the scan reply (status and distances),
 // the SD-card settings file and the settings replies into the records and the area model.
 // The first byte picks the firmware generation, the second the reader. Checks: a scan has
 // no distances or all 1081; status values stay in their ranges; a settings file read back
@@ -9,6 +9,8 @@
 #include "sensor/firmware/safetyprotocol_t05_ver2_2_x.h"
 #include "sensor/firmware/safetyprotocol_t05_ver2_3_x_lowcost.h"
 #include "sensor/firmware/safetyprotocol_t05_ver2_4_x_lowcost.h"
+#include "sensor/firmware/safetyproprotocol_t05_ver1_1_x.h"
+#include "sensor/information/sensorinformationdata.h"
 
 #include <array>
 #include <memory>
@@ -24,7 +26,8 @@ struct Generations
                    new SafetyProtocol_t05_v02(&owner),          new SafetyProtocol_t05_Ver2_1_X(&owner),
                    new SafetyProtocol_t05_Ver2_2_X(&owner),     new SafetyProtocol_t05_Ver2_3_X(&owner),
                    new SafetyProtocol_t05_Ver2_3_X_Lowcost(&owner), new SafetyProtocol_t05_Ver2_4_X(&owner),
-                   new SafetyProtocol_t05_Ver2_4_X_Lowcost(&owner)};
+                   new SafetyProtocol_t05_Ver2_4_X_Lowcost(&owner), new SafetyProProtocol_t05_Ver1_0_X(&owner),
+                   new SafetyProProtocol_t05_Ver1_1_X(&owner)};
         for (SafetyProtocol_t05 *object : objects) {
             object->createGenerator();
             object->setAreaModel(&table);
@@ -33,7 +36,7 @@ struct Generations
 
     QObject owner;
     AreaTableModel table;
-    std::array<SafetyProtocol_t05 *, 9> objects{};
+    std::array<SafetyProtocol_t05 *, 11> objects{};
 };
 
 void readScan(SafetyProtocol_t05 *protocol, const QByteArray &input)
@@ -44,6 +47,8 @@ void readScan(SafetyProtocol_t05 *protocol, const QByteArray &input)
     FuzzSupport::require(status.encoderSpeed >= -32768 && status.encoderSpeed <= 32767);
     const MeasurementResponse scan = protocol->parseMeasurement(input);
     FuzzSupport::require(scan.distances.isEmpty() || scan.distances.size() == 1081);
+    const SensorInformationData information = protocol->parseSensorInformation(input);
+    FuzzSupport::require(information.statusValues[1] >= 0 && information.statusValues[1] <= 128);
 }
 
 void readSettingsFile(SafetyProtocol_t05 *protocol, const QByteArray &input)
@@ -109,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2 || size > 16384)
         return 0;
     static Generations generations;
-    SafetyProtocol_t05 *protocol = generations.objects[data[0] % 9];
+    SafetyProtocol_t05 *protocol = generations.objects[data[0] % 11];
     const int reader = data[1];
     const QByteArray input = FuzzSupport::bytes(data + 2, size - 2);
     if (reader % 15 == 13)

@@ -1,8 +1,11 @@
 // The scan path of the firmware 2.4 protocol object: one scan reply's content (34 status
 // characters and 1081 distances) decoded into a scan and an operating status and delivered
-// through sensorDataReady to a connected receiver. Goal: at most 100 us per scan. Floors in
+// through sensorDataReady to a connected receiver; the same for the RVA protocol object (71
+// status characters) and its sensor-information reply. Goal: at most 100 us per reply. Floors in
 // the same run: the 1081 distance fields read with strtol, and a memchr over the reply.
 #include "sensor/firmware/safetyprotocol_t05_ver2_4_x.h"
+#include "sensor/firmware/safetyproprotocol_t05_ver1_1_x.h"
+#include "sensor/information/sensorinformationdata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +17,11 @@
 
 namespace {
 
-QByteArray scanReply()
+QByteArray scanReply(bool rva = false)
 {
     QByteArray reply = "1" "05" "0" "00" "0" "10" "01" "11" "00" "10" "01" "0064" "0000012C" "0" "0" "3";
+    if (rva)
+        reply += "FFFF" "0" "0001000200030004000500060007FFFF";
     for (int step = 0; step < 1081; ++step)
         reply += QByteArray::number(500 + step % 3000, 16).toUpper().rightJustified(4, '0');
     return reply;
@@ -25,17 +30,34 @@ QByteArray scanReply()
 void scanPath(benchmark::State &state)
 {
     QObject owner;
-    auto *protocol = new SafetyProtocol_t05_Ver2_4_X(&owner);
+    const bool rva = state.range(0) != 0;
+    SafetyProtocol_t05 *protocol = rva ? new SafetyProProtocol_t05_Ver1_1_X(&owner)
+                                       : new SafetyProtocol_t05_Ver2_4_X(&owner);
     int delivered = 0;
     QObject::connect(protocol, &SafetyProtocol::sensorDataReady,
                      [&delivered](const MeasurementResponse &scan, const SafetyData::SafetyOperatingStatus &) {
                          delivered += scan.distances.size();
                      });
-    const QByteArray reply = scanReply();
+    const QByteArray reply = scanReply(rva);
     for (auto _ : state)
         protocol->fetchSensorReadData(reply);
     if (delivered != 1081 * int(state.iterations()))
         state.SkipWithError("a scan was not delivered whole");
+}
+
+// The RVA sensor-information reply delivered through sensorInformationDataReady.
+void sensorInformationPath(benchmark::State &state)
+{
+    QObject owner;
+    auto *protocol = new SafetyProProtocol_t05_Ver1_1_X(&owner);
+    int delivered = 0;
+    QObject::connect(protocol, &SafetyProtocol::sensorInformationDataReady,
+                     [&delivered](const SensorInformationData &information) { delivered += information.statusValues[0]; });
+    const QByteArray reply = "180021100021080100031221500010002000300640064FF9C0000F8300032FFFF01020304050607080000012C";
+    for (auto _ : state)
+        protocol->fetchSensorInformationReadData(reply);
+    if (delivered != int(state.iterations()))
+        state.SkipWithError("the information was not delivered");
 }
 
 // Floor: the 1081 distance fields read into numbers.
@@ -64,7 +86,8 @@ void floorMemchr(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(scanPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scanPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sensorInformationPath)->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorReadDistances)->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorMemchr)->Unit(benchmark::kMicrosecond);
 
@@ -73,6 +96,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     MeasurementResponse::registerMetaType();
     SafetyData::SafetyOperatingStatus::registerMetaType();
+    SensorInformationData::registerMetaType();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

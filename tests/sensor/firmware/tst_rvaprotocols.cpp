@@ -1,0 +1,475 @@
+#include "device/generators/requestarealist.h"
+#include "device/link/kethernetconnection.h"
+#include "device/link/kserialconnection.h"
+#include "device/generators/safetycommandgenerator.h"
+#include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
+#include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
+#include "model/areas/areatablemodel.h"
+#include "model/areas/areaobject.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/regionobject.h"
+#include "sensor/information/sensorinformationdata.h"
+#include "safetyprotocoltestsupport.h"
+#include "scanneremulator.h"
+#include "sensor/scan/safetyoperatingstatus.h"
+#include "model/records/generalsetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "sensor/firmware/safetyproprotocol_t05_ver1_0_x.h"
+#include "sensor/firmware/safetyproprotocol_t05_ver1_1_x.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+using G = SafetyCommandGenerator;
+
+// The protocol object of an RVA version type with its decoder, as the scanner handle
+// connects them.
+struct Fixture {
+    explicit Fixture(int versionType)
+    {
+        if (versionType == 2) {
+            protocol = std::make_unique<SafetyProProtocol_t05_Ver1_1_X>(nullptr);
+            decoder = std::make_unique<SafetyProProtocolCommand_t05_Ver1_1_X>();
+        } else {
+            protocol = std::make_unique<SafetyProProtocol_t05_Ver1_0_X>(nullptr);
+            decoder = std::make_unique<SafetyProProtocolCommand_t05_Ver1_0_X>();
+        }
+        protocol->createGenerator();
+        protocol->connectCommandDecoder(decoder.get());
+        protocol->setAreaModel(&table);
+    }
+
+    SafetyData::SafetySensorSettings *settings() const { return protocol->sensorSettings(); }
+    // The request payloads of a settings file, in order.
+    QList<QByteArray> fileRequests(bool excludeIp)
+    {
+        QList<QByteArray> requests;
+        protocol->settingsFileContent([](const QList<QByteArray> &records) { return records.join(); },
+                                      [&](const QList<QByteArray> &payloads) {
+                                          requests = payloads;
+                                          return payloads.join();
+                                      },
+                                      excludeIp);
+        return requests;
+    }
+
+    AreaTableModel table;
+    std::unique_ptr<SafetyProProtocol_t05_Ver1_0_X> protocol;
+    std::unique_ptr<SafetyProProtocolCommand_t05_Ver1_0_X> decoder;
+};
+
+QStringList commandsOf(const QList<QByteArray> &payloads)
+{
+    QStringList commands;
+    for (const QByteArray &payload : payloads)
+        commands << QString::fromLatin1(payload.left(4));
+    return commands;
+}
+}
+
+class TestRvaProtocols : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void identityAndBlocks_data();
+    void identityAndBlocks();
+    void settingsFileBlocks_data();
+    void settingsFileBlocks();
+    void checksumBlocks();
+    void textsReadBackAsWritten_data();
+    void textsReadBackAsWritten();
+    void referenceMonitor_data();
+    void referenceMonitor();
+    void masterSlave_data();
+    void masterSlave();
+    void tcpRetransmissionTime();
+    void generalSettings_data();
+    void generalSettings();
+    void operatingStatus();
+    void regionParameters();
+    void extendedFunctions();
+    void sensorInformation_data();
+    void sensorInformation();
+    void readParametersOnTheWire_data();
+    void readParametersOnTheWire();
+};
+
+void TestRvaProtocols::initTestCase()
+{
+    qRegisterMetaType<ReferenceMonitorSetting::ResponseTimeType>();
+}
+
+void TestRvaProtocols::identityAndBlocks_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::newRow("1.0") << 1 << QByteArray("VX300") + QByteArray(10, '0');
+    QTest::newRow("1.1") << 2 << QByteArray("VX310") + QByteArray(10, '0');
+}
+
+void TestRvaProtocols::identityAndBlocks()
+{
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, tag);
+
+    Fixture f(versionType);
+    QCOMPARE(f.protocol->versionType(), versionType);
+    QCOMPARE(f.protocol->sensorModel(), SensorTypeInformation::RVA);
+    QCOMPARE(f.protocol->versionTag(), tag);
+    const QList<int> expected{G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
+                              G::MasterSlave, G::IPAddress, G::AuxiliaryOutput, G::ProjectInfo2, G::ProjectInfo3,
+                              G::ProjectInfo4, G::AreaSequence1, G::AreaSequence2, G::AreaSequence3,
+                              G::AreaSequence4, G::ExtendedFunctions2, G::EncoderPatternComment,
+                              G::GeneralProEncoderInput, G::Pro2EncoderInputSetting1, G::Pro2EncoderInputSetting2,
+                              G::Pro2EncoderInputSetting3, G::Pro2EncoderInputSetting4, G::Pro4EncoderInputSetting1,
+                              G::Pro4EncoderInputSetting2, G::Pro4EncoderInputSetting3, G::Pro4EncoderInputSetting4,
+                              G::ConfigurationID};
+    QCOMPARE(f.protocol->parameterTypes(), expected);
+    // Every block of the list has a read request on this scanner.
+    for (int block : expected) {
+        auto type = G::SensorParamType(block);
+        QVERIFY2(!f.protocol->generator()->readSettingCommand(type).isEmpty(), qPrintable(QString::number(block)));
+    }
+}
+
+void TestRvaProtocols::settingsFileBlocks_data()
+{
+    QTest::addColumn<bool>("encoder34Use");
+    QTest::addColumn<bool>("excludeIp");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("two inputs") << false << false << QStringList{"SW1B", "SW1E", "SW09"}
+                                << QStringList{"SW1F", "SW22", "OW01"};
+    QTest::newRow("four inputs") << true << false << QStringList{"SW1F", "SW22", "SW09"}
+                                 << QStringList{"SW1B", "SW1E", "OW01"};
+    QTest::newRow("without the IP address") << false << true << QStringList{"SW1B", "SW18"}
+                                            << QStringList{"SW09", "SW1F"};
+}
+
+void TestRvaProtocols::settingsFileBlocks()
+{
+    QFETCH(bool, encoder34Use);
+    QFETCH(bool, excludeIp);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    for (int type : {1, 2}) {
+        Fixture f(type);
+        f.settings()->encoderInputSetting()->setEncoder34Use(encoder34Use);
+        const QStringList commands = commandsOf(f.fileRequests(excludeIp));
+        QVERIFY2(!commands.isEmpty(), "no settings file");
+        for (const QString &command : present)
+            QVERIFY2(commands.contains(command), qPrintable(command));
+        for (const QString &command : absent)
+            QVERIFY2(!commands.contains(command), qPrintable(command));
+        // Flash start, the tag, 21 or 22 blocks, then the areas and the flash end.
+        QCOMPARE(commands.mid(2, excludeIp ? 21 : 22).size(), excludeIp ? 21 : 22);
+        QCOMPARE(f.fileRequests(excludeIp).at(1), f.protocol->versionTag());
+    }
+}
+
+void TestRvaProtocols::checksumBlocks()
+{
+    Fixture f(1);
+    QList<QByteArray> payloads;
+    SafetyData::SafetySensorSettings settings;
+    SafetyProtocol::AreaVector areas;
+    f.protocol->parametersData(
+        [&](const QList<QByteArray> &list) {
+            payloads = list;
+            return list.join();
+        },
+        &settings, &areas);
+    const QStringList commands = commandsOf(payloads);
+    // 28 blocks in the form of read replies: the response times included, the identifier not.
+    QCOMPARE(commands.size(), 28);
+    QVERIFY(commands.contains(QStringLiteral("OR01")));
+    QVERIFY(!commands.contains(QStringLiteral("SR18")));
+    QCOMPARE(commands.first(), QStringLiteral("SR00"));
+    QCOMPARE(commands.last(), QStringLiteral("SR22"));
+}
+
+void TestRvaProtocols::textsReadBackAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+
+    // This application pads in front; the scanner's own tools pad behind.
+    QTest::newRow("padded in front") << QByteArray(121, '\x08') + "Press 7" << QStringLiteral("Press 7");
+    QTest::newRow("padded behind") << QByteArray("ABC") + QByteArray(125, '\x08') << QStringLiteral("ABC");
+    QTest::newRow("no padding, spaces kept") << QByteArray("ABC").leftJustified(128, ' ')
+                                             << QString::fromLatin1(QByteArray("ABC").leftJustified(128, ' '));
+    QTest::newRow("all padding") << QByteArray(128, '\x08') << QString();
+}
+
+void TestRvaProtocols::textsReadBackAsWritten()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+
+    for (int type : {1, 2}) {
+        Fixture f(type);
+        emit f.decoder->projInfoReadCommandDone(field + field + QByteArray(128 * 33, '\x08'), 0);
+        QCOMPARE(f.settings()->generalSetting()->productID(), text);
+        QCOMPARE(f.settings()->generalSetting()->date(), text);
+        QCOMPARE(f.settings()->generalSetting()->userName(), QString());
+    }
+
+    // The generator's own block, fed back as the scanner echoes it.
+    Fixture f(1);
+    SafetyData::SafetySensorSettings written;
+    written.generalSetting()->setProductID(QStringLiteral("Line 4"));
+    written.generalSetting()->setUserName(QString::fromUtf8("J\xc3\xbcrgen M\xc3\xbcller"));
+    G::SensorParamType block = G::ProjectInfo;
+    const QByteArray payload = f.protocol->generator()->writeSettingCommand(block, &written, G::AreaList(), false);
+    QCOMPARE(payload.size(), 4 + 4480);
+    emit f.decoder->projInfoReadCommandDone(payload.mid(4), 0);
+    QCOMPARE(f.settings()->generalSetting()->productID(), QStringLiteral("Line 4"));
+    QCOMPARE(f.settings()->generalSetting()->userName(), QString::fromUtf8("J\xc3\xbcrgen M\xc3\xbcller"));
+}
+
+void TestRvaProtocols::referenceMonitor_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("responseTime");
+
+    QTest::newRow("enabled, active response time") << QByteArray("0101F401") << true << 500 << 1;
+    QTest::newRow("enabled, one second") << QByteArray("01006400") << true << 100 << 0;
+    // The rest of a disabled monitor stays at the record's defaults.
+    QTest::newRow("disabled") << QByteArray("00FFFF01") << false << 100 << 0;
+}
+
+void TestRvaProtocols::referenceMonitor()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, enabled);
+    QFETCH(int, tolerance);
+    QFETCH(int, responseTime);
+
+    Fixture f(1);
+    emit f.decoder->refMoniReadCommandDone(data);
+    const ReferenceMonitorSetting *monitor = f.settings()->referenceMonitorSetting();
+    QCOMPARE(monitor->enabled(), enabled);
+    QCOMPARE(monitor->tolerance(), tolerance);
+    QCOMPARE(int(monitor->responseTime()), responseTime);
+}
+
+void TestRvaProtocols::masterSlave_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("rvCompatible");
+
+    QTest::newRow("1.0 ignores the mode") << 1 << QByteArray("0102030110") << false;
+    QTest::newRow("1.1 with the mode") << 2 << QByteArray("0102030110") << true;
+    QTest::newRow("1.1 without the mode") << 2 << QByteArray("0102030100") << false;
+}
+
+void TestRvaProtocols::masterSlave()
+{
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, rvCompatible);
+
+    Fixture f(versionType);
+    emit f.decoder->masSlaReadCommandDone(data);
+    const MasterSlaveSetting *masterSlave = f.settings()->masterSlaveSetting();
+    QVERIFY(masterSlave->enabled());
+    QCOMPARE(masterSlave->currentDevice(), 2);
+    QCOMPARE(masterSlave->slaveCount(), 3);
+    QVERIFY(masterSlave->slaveOutputsUsed());
+    QCOMPARE(masterSlave->rvCompatibleModeEnabled(), rvCompatible);
+}
+
+void TestRvaProtocols::tcpRetransmissionTime()
+{
+    Fixture f(2);
+    emit f.decoder->addressReadCommandDone("192168000010" "255255255000" "192168000001" "32");
+    const IPAddressSetting *address = f.settings()->ipAddressSetting();
+    QCOMPARE(address->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(address->defaultGateway(), QStringLiteral("192.168.0.1"));
+    QCOMPARE(address->tcpReTransmissonTime(), 0x32);
+}
+
+void TestRvaProtocols::generalSettings_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("inputMode");
+
+    // "X" is no hexadecimal digit: the input mode reads 0.
+    QTest::newRow("1.0") << 1 << QByteArray("X7" "05" "10" "01") << 0;
+    QTest::newRow("1.1, letter") << 2 << QByteArray("X7" "05" "10" "01") << 0;
+    QTest::newRow("1.1, fixed input mode") << 2 << QByteArray("17" "05" "10" "01") << 1;
+    QTest::newRow("1.0 ignores the mode") << 1 << QByteArray("17" "05" "10" "01") << 0;
+}
+
+void TestRvaProtocols::generalSettings()
+{
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, data);
+    QFETCH(int, inputMode);
+
+    Fixture f(versionType);
+    emit f.decoder->geneSettingReadCommandDone(data);
+    const SensingSetting *sensing = f.settings()->sensingSetting();
+    QCOMPARE(sensing->minimumDetectionWidth(), 2);
+    QCOMPARE(sensing->contamiWarningValue(), 7);
+    QCOMPARE(sensing->activeAreas(), 5);
+    QCOMPARE(f.protocol->areaCount(), 5);
+    QVERIFY(f.settings()->auxiliarySetting()->dualProtectionEnabled());
+    QCOMPARE(int(sensing->inputModeType()), inputMode);
+}
+
+void TestRvaProtocols::operatingStatus()
+{
+    // The 34 status characters of firmware 2.4, then the RVA fields.
+    const QByteArray data = QByteArray(34, '0') + "FFFF" "0" "FFFF" "0001" "0002" "0003" "0004" "0005" "0006" "8000";
+    QCOMPARE(data.size(), 71);
+    Fixture f(1);
+    const SafetyData::SafetyOperatingStatus status = f.protocol->parseOperatingStatus(data);
+    QCOMPARE(status.encoderAngleVelocity, -1);
+    const std::array<int, 8> steps{{65535, 1, 2, 3, 4, 5, 6, 0x8000}};
+    QCOMPARE(status.detectionStep, steps);
+}
+
+void TestRvaProtocols::regionParameters()
+{
+    Fixture f(1);
+    emit f.decoder->geneSettingReadCommandDone("00" "02" "00" "00");
+    QVERIFY(f.table.rowCount() > 1);
+    // A protection region read of area 1: parameters, then the step table.
+    QByteArray steps = QByteArray("0000").repeated(1081);
+    steps.replace(40, 4, "85DC");
+    emit f.decoder->protAreaReadCommandDone(RegionDataArgs(0, 0, steps, 0, 3, 12, true, 1, "030C011" + steps));
+    const RegionObject *region = f.protocol->remoteArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QVERIFY(region);
+    QVERIFY(region->isRainFilterEnabled());
+    QCOMPARE(region->minDetectionWidth(), 1);
+    QCOMPARE(region->points().at(10).distance, 1500);
+    QVERIFY(region->points().at(10).vertex);
+    QCOMPARE(f.protocol->remoteArea(1)->stepsFactor(), 1);
+}
+
+void TestRvaProtocols::extendedFunctions()
+{
+    Fixture f(1);
+    emit f.decoder->geneSettingReadCommandDone("00" "02" "00" "00");
+    QSignalSpy responseTime(f.protocol.get(), &SafetyProtocol::referenceResponseTimeReady);
+    QSignalSpy laserOff(f.protocol.get(), &SafetyProtocol::laserOffModeReady);
+    emit f.decoder->nanoSegLaserOffReadCommandDone("10" "03" "07" "05" + QByteArray("00").repeated(126));
+    QVERIFY(f.settings()->nanoSegDisplaySetting()->enabled());
+    QVERIFY(!f.settings()->laserOffModeSetting()->enabled());
+    QCOMPARE(f.settings()->laserOffModeSetting()->areaNumber(), 3);
+    QCOMPARE(f.protocol->remoteArea(1)->scanSkipCount(), 7);
+    QCOMPARE(f.protocol->remoteArea(2)->scanSkipCount(), 5);
+    QCOMPARE(laserOff.count(), 1);
+    QCOMPARE(responseTime.count(), 0);
+}
+
+void TestRvaProtocols::sensorInformation_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("area");
+
+    const QByteArray rest = "0" "21" "1" "0" "10"                 // parts 3 to 7
+                            "0021" "0801" "0003"                  // outputs, inputs, second inputs
+                            "1221" "5"                            // directions, value
+                            "0001" "0002" "0003" "FFFF"           // pulse counts
+                            "0064" "FF9C" "0000" "F830"           // speeds
+                            "0032" "FFFF"                         // speed, angular speed
+                            "0102030405060708"                    // contamination levels
+                            "0000012C";                           // counter
+    QTest::newRow("area 128") << "1" "80" + rest << 128;
+    // An area above 128 is not taken.
+    QTest::newRow("area 129") << "1" "81" + rest << 0;
+}
+
+void TestRvaProtocols::sensorInformation()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, area);
+    QCOMPARE(data.size(), 91);
+
+    Fixture f(1);
+    const SensorInformationData info = f.protocol->parseSensorInformation(data);
+    QCOMPARE(info.statusValues, (std::array<int, 4>{{1, area, 0, 0x21}}));
+    QCOMPARE(info.flags, (std::array<bool, 4>{{true, false, true, false}}));
+    // Bit 5 first: 0x21 sets the first and the last of the six.
+    QCOMPARE(info.outputStates, (std::array<bool, 6>{{true, false, false, false, false, true}}));
+    QCOMPARE(info.inputStates,
+             (std::array<bool, 12>{{true, false, false, false, false, false, false, false, false, false, false, true}}));
+    QCOMPARE(info.secondInputStates,
+             (std::array<bool, 12>{{false, false, false, false, false, false, false, false, false, false, true, true}}));
+    QCOMPARE(info.encoderDirections, (std::array<int, 4>{{1, 2, 2, 1}}));
+    QCOMPARE(info.encoderValue, 5);
+    QCOMPARE(info.encoderPulseCounts, (std::array<int, 4>{{1, 2, 3, 65535}}));
+    QCOMPARE(info.encoderSpeeds, (std::array<int, 4>{{100, -100, 0, -2000}}));
+    QCOMPARE(info.speed, 50);
+    QCOMPARE(info.angularSpeed, -1);
+    QCOMPARE(info.contaminationLevels, (std::array<int, 8>{{1, 2, 3, 4, 5, 6, 7, 8}}));
+    QCOMPARE(info.counter, qint64(300));
+}
+
+void TestRvaProtocols::readParametersOnTheWire_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    for (int type : {1, 2}) {
+        QTest::addRow("RVA type %d over TCP", type) << type << false;
+        QTest::addRow("RVA type %d over the pty", type) << type << true;
+    }
+}
+
+void TestRvaProtocols::readParametersOnTheWire()
+{
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+
+    ScannerEmulator emulator;
+    QVERIFY(emulator.start());
+    QVERIFY(emulator.emulateScanner(EmulatorModel::RVA, versionType));
+    Fixture f(versionType);
+    f.protocol->setReplyTimeoutForTests(300);
+    ProtocolSignalLog log(f.protocol.get());
+    std::unique_ptr<KConnection> link;
+    if (serial) {
+        auto port = std::make_unique<KSerialConnection>();
+        QVERIFY(port->open(emulator.ptyPath(), 115200));
+        link = std::move(port);
+    } else {
+        auto socket = std::make_unique<KEthernetConnection>();
+        QVERIFY(socket->open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
+        link = std::move(socket);
+    }
+    f.protocol->setConnection(link.get());
+
+    QVERIFY(f.protocol->readParameters());
+    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 10000);
+    QStringList sent;
+    for (const QByteArray &request : emulator.requests())
+        sent << QString::fromLatin1(request);
+    QCOMPARE(sent.size(), 28);
+    QCOMPARE(sent.first(), QStringLiteral("SR00"));
+    QCOMPARE(sent.last(), QStringLiteral("SR18"));
+    QVERIFY(!sent.contains(QStringLiteral("OR01")));
+    QCOMPARE(log.problems(), QStringList());
+    f.protocol->detachConnection();
+}
+
+QTEST_GUILESS_MAIN(TestRvaProtocols)
+#include "tst_rvaprotocols.moc"
