@@ -37,6 +37,12 @@ public slots:
     // The 7-segment display, laser-off mode and 128 scan skip counts; no reference-area
     // response time on this scanner.
     void onExtendedFunctionReadCommandDone(QByteArray data) override;
+    // The encoder blocks: pattern comments, the general encoder input, the 2-input tables of
+    // patterns type and type + 1 (type 0, 2, 4, 6) and the 4-input tables of pattern type (0 to 3).
+    void onEncoderPatternCommentReadDone(QByteArray data) override;
+    void onGeneralEncoderInputSettingReadDone(QByteArray data) override;
+    void onEncoder2InputSettingReadDone(QByteArray data, EncoderParameterType type) override;
+    void onEncoder4InputSettingReadDone(QByteArray data, EncoderParameterType type) override;
 
 protected:
     // The parts of a sensor-information reply; each consumes its characters from the front.
@@ -70,4 +76,8 @@ protected:
     void readReferenceMonitorTail(QByteArray &data, ReferenceMonitorSetting *reference) override;
     // Two characters after the slave outputs, not used on this firmware.
     void readMasterSlaveTail(QByteArray &data, MasterSlaveSetting *masterSlave) override;
+
+private:
+    // Stores the patterns when they differ and tells the record is ready.
+    void finishEncoderReply(const QVector<EncoderPatternSetting> &patterns);
 };

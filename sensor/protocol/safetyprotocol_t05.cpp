@@ -173,6 +173,10 @@ void SafetyProtocol_t05::connectSettingsReplies(SafetyProtocolCommand *decoder)
     connect(decoder, &Decoder::extendedEncoderReadCommandDone, this, &P::onExtendedEncoderReadCommandReady, unique);
     connect(decoder, &Decoder::extendedEncoder1ReadCommandDone, this, &P::onExtendedEncoder1ReadCommandReady,
             unique);
+    connect(decoder, &Decoder::encoderPatternCommentCommandDone, this, &P::onEncoderPatternCommentReadDone, unique);
+    connect(decoder, &Decoder::generalEncoderInputCommandDone, this, &P::onGeneralEncoderInputSettingReadDone, unique);
+    connect(decoder, &Decoder::encoder2InputSettingCommandDone, this, &P::onEncoder2InputSettingReadDone, unique);
+    connect(decoder, &Decoder::encoder4InputSettingCommandDone, this, &P::onEncoder4InputSettingReadDone, unique);
     connect(decoder, &Decoder::settingWriteCommandDone, this, &P::onSettingWriteCommandDone, unique);
     connect(decoder, &Decoder::respTimeWriteCommandDone, this, &P::onRespTimeWriteCommandDone, unique);
 }

@@ -119,6 +119,11 @@ public slots:
     void onEncInputReadCommandReady(QByteArray data);
     void onExtendedEncoderReadCommandReady(QByteArray data);
     virtual void onExtendedEncoder1ReadCommandReady(QByteArray data, EncoderParameterType type);
+    // The encoder blocks of the RVA scanner; nothing on this object.
+    virtual void onEncoderPatternCommentReadDone(QByteArray data);
+    virtual void onGeneralEncoderInputSettingReadDone(QByteArray data);
+    virtual void onEncoder2InputSettingReadDone(QByteArray data, EncoderParameterType type);
+    virtual void onEncoder4InputSettingReadDone(QByteArray data, EncoderParameterType type);
     void onSettingWriteCommandDone(SafetyProtocolCommand::SendData sendData);
     void onRespTimeWriteCommandDone(SafetyProtocolCommand::SendData sendData);
     // The 7-segment display, laser-off and scan skip count block; ignored here.

@@ -129,3 +129,11 @@ void SafetyProtocol_t05::onExtendedEncoderReadCommandReady(QByteArray data)
 void SafetyProtocol_t05::onExtendedEncoder1ReadCommandReady(QByteArray, EncoderParameterType)
 {
 }
+
+void SafetyProtocol_t05::onEncoderPatternCommentReadDone(QByteArray) {}
+
+void SafetyProtocol_t05::onGeneralEncoderInputSettingReadDone(QByteArray) {}
+
+void SafetyProtocol_t05::onEncoder2InputSettingReadDone(QByteArray, EncoderParameterType) {}
+
+void SafetyProtocol_t05::onEncoder4InputSettingReadDone(QByteArray, EncoderParameterType) {}

@@ -8,6 +8,8 @@
 #include "model/areas/areaobject.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/encoderspeedargs.h"
 #include "model/records/sensingsetting.h"
 #include "model/regions/regionobject.h"
 #include "sensor/information/sensorinformationdata.h"
@@ -26,6 +28,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,6 +70,83 @@ struct Fixture {
     std::unique_ptr<SafetyProProtocolCommand_t05_Ver1_0_X> decoder;
 };
 
+// One encoder reply as the decoder hands it on: the block kind, the pattern index and the payload.
+struct EncoderReply {
+    enum Kind { Comments, General, TwoInput, FourInput } kind;
+    int index;
+    QByteArray data;
+};
+using EncoderCheck = std::function<void(const EncoderInputSetting &)>;
+using Ranges = QVector<EncoderSpeedArgs>;
+
+QByteArray speedField(int value)
+{
+    return QByteArray::number(quint16(value), 16).toUpper().rightJustified(4, '0');
+}
+
+QByteArray areaField(int value)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(2, '0');
+}
+
+// count 4-character fields, empty (7FFF) except the given leading values.
+QByteArray speedRun(const QList<int> &values, int count)
+{
+    QByteArray run;
+    for (int i = 0; i < count; ++i)
+        run += speedField(i < values.size() ? values.at(i) : 0x7FFF);
+    return run;
+}
+
+QByteArray areaRun(const QList<int> &values, int count)
+{
+    QByteArray run;
+    for (int i = 0; i < count; ++i)
+        run += areaField(i < values.size() ? values.at(i) : 0xFF);
+    return run;
+}
+
+EncoderReply comments(const QByteArray &first)
+{
+    return {EncoderReply::Comments, 0, first + QByteArray(1024 - first.size(), '\x08')};
+}
+
+// A general encoder input block: pattern 1's checkSpeed and checkIndepend, and speed group
+// values of pattern 1 by group number (1 to 12); every other group value is empty.
+EncoderReply general(bool fourInput, bool checkSpeed, bool checkIndepend, const QMap<int, int> &groups)
+{
+    QByteArray data = QByteArray("1") + (fourInput ? "1" : "0") + "8000" + "0000" + "0032003200640064" + "0A14";
+    data += "10000000" + QByteArray("00").repeated(8);
+    data += QByteArray(checkSpeed ? "1" : "0") + "0000000" + "00000000" + (checkIndepend ? "1" : "0") + "0000000";
+    for (int g = 1; g <= 12; ++g)
+        data += speedRun(groups.contains(g) ? QList<int>{groups.value(g)} : QList<int>(), 8);
+    return {EncoderReply::General, 0, data};
+}
+
+// A 2-input block: the from, to and area runs of its first pattern, the second pattern empty.
+EncoderReply twoInput(int first, const QList<int> &from, const QList<int> &to, const QList<int> &areas)
+{
+    const QByteArray empty = speedRun({}, 256) + areaRun({}, 128);
+    return {EncoderReply::TwoInput, first, speedRun(from, 128) + speedRun(to, 128) + areaRun(areas, 128) + empty};
+}
+
+// A 4-input block: high and low speeds, angular low and high speeds, then 128 rows of 15 areas.
+EncoderReply fourInput(int pattern, const QList<int> &high, const QList<int> &low,
+                       const std::function<int(int, int)> &area)
+{
+    QByteArray data = speedRun(high, 128) + speedRun(low, 128) + speedRun({}, 15) + speedRun({}, 15);
+    for (int r = 0; r < 128; ++r) {
+        for (int c = 0; c < 15; ++c)
+            data += areaField(area(r, c));
+    }
+    return {EncoderReply::FourInput, pattern, data};
+}
+
+int noArea(int, int)
+{
+    return 0xFF;
+}
+
 QStringList commandsOf(const QList<QByteArray> &payloads)
 {
     QStringList commands;
@@ -75,6 +155,9 @@ QStringList commandsOf(const QList<QByteArray> &payloads)
     return commands;
 }
 }
+
+Q_DECLARE_METATYPE(EncoderReply)
+Q_DECLARE_METATYPE(EncoderCheck)
 
 class TestRvaProtocols : public QObject
 {
@@ -101,6 +184,8 @@ private slots:
     void extendedFunctions();
     void sensorInformation_data();
     void sensorInformation();
+    void encoderReplies_data();
+    void encoderReplies();
     void readParametersOnTheWire_data();
     void readParametersOnTheWire();
 };
@@ -423,6 +508,172 @@ void TestRvaProtocols::sensorInformation()
     QCOMPARE(info.angularSpeed, -1);
     QCOMPARE(info.contaminationLevels, (std::array<int, 8>{{1, 2, 3, 4, 5, 6, 7, 8}}));
     QCOMPARE(info.counter, qint64(300));
+}
+
+void TestRvaProtocols::encoderReplies_data()
+{
+    QTest::addColumn<QList<EncoderReply>>("replies");
+    QTest::addColumn<EncoderCheck>("check");
+
+    using P = EncoderPatternSetting;
+    const Ranges defaultSpeeds{EncoderSpeedArgs(-2000, 2000, 0)};
+    const EncoderReply dirty = general(true, false, true, {{1, 100}, {3, -90}, {9, 300}});
+
+    QTest::newRow("comments return every field to its default") << QList<EncoderReply>{dirty, comments("Gate")}
+        << EncoderCheck([=](const EncoderInputSetting &e) {
+               const QVector<P> p = e.patterns();
+               QCOMPARE(p.size(), 8);
+               QCOMPARE(p.at(0).patternComment(), QStringLiteral("Gate"));
+               QCOMPARE(p.at(0).checkSpeed(), true);
+               QCOMPARE(p.at(0).checkIndepend(), false);
+               QCOMPARE(p.at(0).static1234_FromSpeed_4Input(), -2000);
+               QCOMPARE(p.at(0).staticAngularFromSpeed_4Input(), -360);
+               QCOMPARE(p.at(0).independ3_FromSpeed_4Input(), -2000);
+               QCOMPARE(p.at(0).speeds(), defaultSpeeds);
+               QCOMPARE(p.at(0).speeds4Input(), Ranges{EncoderSpeedArgs(2000, -2000, 0)});
+               QCOMPARE(p.at(0).angularSpeeds4Input(), Ranges{EncoderSpeedArgs(-360, 360, 255)});
+               QCOMPARE(p.at(0).selectAreas4InputList(), P::AreaGrid{{EncoderSpeedArgs(2000, -2000, 255)}});
+               for (int i = 1; i < 8; ++i)
+                   QCOMPARE(p.at(i), P());
+           });
+    QTest::newRow("comments padded at either end")
+        << QList<EncoderReply>{comments(QByteArray(124, '\x08') + "Dock" + "Left" + QByteArray(124, '\x08'))}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(0).patternComment(), QStringLiteral("Dock"));
+               QCOMPARE(e.patterns().at(1).patternComment(), QStringLiteral("Left"));
+               QCOMPARE(e.patterns().at(2).patternComment(), QString());
+           });
+    QTest::newRow("general scalars") << QList<EncoderReply>{comments({}), general(true, true, false, {})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.enabled(), true);
+               QCOMPARE(e.encoder34Use(), true);
+               QCOMPARE(e.patternCount(), 8);
+               QCOMPARE(e.encoderPulse(), (QList<int>{50, 50, 100, 100}));
+               QCOMPARE(e.errorTolerance(), 10);
+               QCOMPARE(e.patterns().at(0).type(), UseType(1));
+           });
+    QTest::newRow("2-input: G1 without independent check")
+        << QList<EncoderReply>{comments({}), general(false, false, false, {{1, 100}, {5, 200}})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(0).independ1_or_Static12_FromSpeed_2Input(), 100);
+               QCOMPARE(e.patterns().at(0).static1234_FromSpeed_4Input(), -2000);
+               QCOMPARE(e.patterns().at(0).independ1_FromSpeed_4Input(), -2000);
+           });
+    QTest::newRow("2-input: G5 overwrites G1 with speed check")
+        << QList<EncoderReply>{comments({}), general(false, true, false, {{1, 100}, {5, 200}})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(0).independ1_or_Static12_FromSpeed_2Input(), 200);
+           });
+    QTest::newRow("2-input: G2 writes both to-speeds")
+        << QList<EncoderReply>{comments({}), general(false, false, false, {{2, 150}, {8, 400}})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(0).static1234_ToSpeed_4Input(), 150);
+               QCOMPARE(e.patterns().at(0).independ1_or_Static12_ToSpeed_2Input(), 150);
+               QCOMPARE(e.patterns().at(0).independ2_ToSpeed_2Input(), 2000);
+           });
+    QTest::newRow("4-input: groups go to the 4-input speeds")
+        << QList<EncoderReply>{comments({}), general(true, true, false, {{1, 100}, {4, 90}, {5, -50}, {12, 700}})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               const P &p = e.patterns().at(0);
+               QCOMPARE(p.static1234_FromSpeed_4Input(), 100);
+               QCOMPARE(p.staticAngularToSpeed_4Input(), 90);
+               QCOMPARE(p.independ1_FromSpeed_4Input(), -50);
+               QCOMPARE(p.independ4_ToSpeed_4Input(), 700);
+               QCOMPARE(p.independ1_or_Static12_FromSpeed_2Input(), -2000);
+           });
+    QTest::newRow("2-input p = 0 all empty")
+        << QList<EncoderReply>{comments({}), general(false, true, false, {}), twoInput(0, {}, {}, {})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(0).speeds(), Ranges());
+               QCOMPARE(e.patterns().at(1).speeds(), Ranges());
+               QCOMPARE(e.patterns().at(2).speeds(), Ranges{EncoderSpeedArgs()});
+           });
+    QTest::newRow("2-input p = 0 closes up")
+        << QList<EncoderReply>{comments({}), general(false, true, false, {}),
+                               twoInput(0, {0x7FFF, -100, 0x7FFF, 300}, {500, 0x7FFF, 600}, {0xFF, 3, 4, 0xFF, 5})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(0).speeds(), (Ranges{EncoderSpeedArgs(-100, 500, 3), EncoderSpeedArgs(300, 600, 4),
+                                                              EncoderSpeedArgs(-2000, 2000, 5)}));
+           });
+    QTest::newRow("2-input p = 2 keeps the later entries")
+        << QList<EncoderReply>{comments({}), general(false, true, false, {}),
+                               twoInput(2, {10, 20, 30, 40, 50}, {11, 21, 31, 41, 51}, {1, 2, 3, 4, 5}),
+                               twoInput(2, {0x7FFF, 12, 22, 32}, {13, 23, 33}, {6, 7, 8})}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               QCOMPARE(e.patterns().at(2).speeds(),
+                        (Ranges{EncoderSpeedArgs(12, 13, 6), EncoderSpeedArgs(22, 23, 7), EncoderSpeedArgs(32, 33, 8),
+                                EncoderSpeedArgs(40, 41, 4), EncoderSpeedArgs(50, 51, 5)}));
+           });
+    QTest::newRow("2-input block ignored in 4-input mode")
+        << QList<EncoderReply>{comments({}), general(true, true, false, {}), twoInput(0, {10}, {20}, {1})}
+        << EncoderCheck([=](const EncoderInputSetting &e) { QCOMPARE(e.patterns().at(0).speeds(), defaultSpeeds); });
+    QTest::newRow("4-input q = 0 in 2-input mode")
+        << QList<EncoderReply>{comments({}), general(true, true, false, {}), fourInput(1, {900}, {-900}, noArea),
+                               general(false, true, false, {}), fourInput(0, {1000}, {-1000}, noArea)}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               const P &p = e.patterns().at(0);
+               QCOMPARE(p.speeds4Input(), Ranges{EncoderSpeedArgs(-2000, 2000, 0)});
+               QCOMPARE(p.angularSpeeds4Input(), Ranges{EncoderSpeedArgs(-360, 360, 0)});
+               QCOMPARE(p.selectAreas4InputList(), P::AreaGrid{{EncoderSpeedArgs(0, 0, 255)}});
+               QCOMPARE(e.patterns().at(1).speeds4Input(), Ranges{EncoderSpeedArgs(-900, 900, 0)});
+           });
+    QTest::newRow("4-input q = 0 in 4-input mode")
+        << QList<EncoderReply>{comments({}), general(true, true, false, {}), fourInput(0, {1000}, {-1000}, noArea)}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               const P &p = e.patterns().at(0);
+               QCOMPARE(p.speeds4Input(), Ranges{EncoderSpeedArgs(-1000, 1000, 0)});
+               QCOMPARE(p.angularSpeeds4Input(), Ranges());
+               QCOMPARE(e.patterns().at(4).speeds4Input(), Ranges{EncoderSpeedArgs(2000, -2000, 0)});
+           });
+    QTest::newRow("4-input grid of 15 x 128")
+        << QList<EncoderReply>{comments({}), general(true, true, false, {}),
+                               fourInput(3, {}, {}, [](int r, int c) { return (r * 15 + c) % 255; })}
+        << EncoderCheck([](const EncoderInputSetting &e) {
+               const P::AreaGrid grid = e.patterns().at(3).selectAreas4InputList();
+               QCOMPARE(grid.size(), 15);
+               for (int c = 0; c < 15; ++c) {
+                   QCOMPARE(grid.at(c).size(), 128);
+                   for (int r = 0; r < 128; ++r)
+                       QCOMPARE(grid.at(c).at(r).selectArea, (r * 15 + c) % 255);
+               }
+               QCOMPARE(grid.at(0).at(0), EncoderSpeedArgs(2000, -2000, 0));
+               QCOMPARE(grid.at(0).at(1), EncoderSpeedArgs(-2000, 2000, 15));
+           });
+}
+
+void TestRvaProtocols::encoderReplies()
+{
+    QFETCH(QList<EncoderReply>, replies);
+    QFETCH(EncoderCheck, check);
+
+    for (int type : {1, 2}) {
+        Fixture f(type);
+        QSignalSpy ready(f.protocol.get(), &SafetyProtocol::encoderInputReady);
+        for (const EncoderReply &reply : replies) {
+            switch (reply.kind) {
+            case EncoderReply::Comments:
+                QCOMPARE(reply.data.size(), 1024);
+                emit f.decoder->encoderPatternCommentCommandDone(reply.data);
+                break;
+            case EncoderReply::General:
+                QCOMPARE(reply.data.size(), 462);
+                emit f.decoder->generalEncoderInputCommandDone(reply.data);
+                break;
+            case EncoderReply::TwoInput:
+                QCOMPARE(reply.data.size(), 2560);
+                emit f.decoder->encoder2InputSettingCommandDone(reply.data, reply.index);
+                break;
+            case EncoderReply::FourInput:
+                QCOMPARE(reply.data.size(), 4984);
+                emit f.decoder->encoder4InputSettingCommandDone(reply.data, reply.index);
+                break;
+            }
+        }
+        QCOMPARE(ready.count(), replies.size());
+        check(*f.settings()->encoderInputSetting());
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestRvaProtocols::readParametersOnTheWire_data()
