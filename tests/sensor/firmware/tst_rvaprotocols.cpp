@@ -1,4 +1,6 @@
+#include "device/frames/safetyprotocolformat.h"
 #include "device/generators/requestarealist.h"
+#include "device/link/kcrc16calculator.h"
 #include "device/link/kethernetconnection.h"
 #include "device/link/kserialconnection.h"
 #include "device/generators/safetycommandgenerator.h"
@@ -199,19 +201,29 @@ void TestRvaProtocols::identityAndBlocks_data()
 {
     QTest::addColumn<int>("versionType");
     QTest::addColumn<QByteArray>("tag");
-    QTest::newRow("1.0") << 1 << QByteArray("VX300") + QByteArray(10, '0');
-    QTest::newRow("1.1") << 2 << QByteArray("VX310") + QByteArray(10, '0');
+    QTest::addColumn<QByteArray>("fileTag");
+    QTest::newRow("1.0") << 1 << QByteArray("VX300") + QByteArray(10, '0')
+                         << QByteArray("\x02" "0019VX30000000000000E5E" "\x03");
+    QTest::newRow("1.1") << 2 << QByteArray("VX310") + QByteArray(10, '0')
+                         << QByteArray("\x02" "0019VX31000000000008B0B" "\x03");
 }
 
 void TestRvaProtocols::identityAndBlocks()
 {
     QFETCH(int, versionType);
     QFETCH(QByteArray, tag);
+    QFETCH(QByteArray, fileTag);
 
     Fixture f(versionType);
     QCOMPARE(f.protocol->versionType(), versionType);
     QCOMPARE(f.protocol->sensorModel(), SensorTypeInformation::RVA);
     QCOMPARE(f.protocol->versionTag(), tag);
+    // The tag as a settings file carries it: the second frame, after the flash start.
+    KCRC16Calculator crc;
+    SafetyProtocolFormat format(&crc);
+    const QList<QByteArray> requests = f.fileRequests(false);
+    QVERIFY(requests.size() > 2);
+    QCOMPARE(format.encodeFrame(requests.at(1)), fileTag);
     const QList<int> expected{G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
                               G::MasterSlave, G::IPAddress, G::AuxiliaryOutput, G::ProjectInfo2, G::ProjectInfo3,
                               G::ProjectInfo4, G::AreaSequence1, G::AreaSequence2, G::AreaSequence3,
