@@ -709,6 +709,7 @@ void TestRvaProtocols::readParametersOnTheWire()
     Fixture f(versionType);
     f.protocol->setReplyTimeoutForTests(300);
     ProtocolSignalLog log(f.protocol.get());
+    QSignalSpy encoderReady(f.protocol.get(), &SafetyProtocol::encoderInputReady);
     std::unique_ptr<KConnection> link;
     if (serial) {
         auto port = std::make_unique<KSerialConnection>();
@@ -731,6 +732,9 @@ void TestRvaProtocols::readParametersOnTheWire()
     QCOMPARE(sent.last(), QStringLiteral("SR18"));
     QVERIFY(!sent.contains(QStringLiteral("OR01")));
     QCOMPARE(log.problems(), QStringList());
+    // Comments, general input, four 2-input and four 4-input blocks each deliver the record.
+    QCOMPARE(encoderReady.count(), 10);
+    QCOMPARE(f.settings()->encoderInputSetting()->patterns().size(), 8);
     f.protocol->detachConnection();
 }
 
