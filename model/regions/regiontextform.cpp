@@ -75,9 +75,12 @@ void appendItem(QString &out, QLatin1String key, const QString &value, const QSt
     out += separator;
 }
 
+// Six significant digits, as the files have always held them; values of a million and
+// more (far beyond any scanner's range, but a line can ask for them) keep every digit,
+// so that what was read writes back and reads back the same.
 QString doubleText(double value)
 {
-    return QString::number(value, 'g', 6);
+    return QString::number(value, 'g', std::abs(value) < 1e6 ? 6 : 17);
 }
 
 // The next non-empty part of [position, end) split at one character, as PartScanner finds it
