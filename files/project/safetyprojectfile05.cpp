@@ -366,7 +366,9 @@ QByteArray SafetyProjectFile05::readRawLine()
         m_position = end < 0 ? m_content.size() : end + 1;
         if (length > MaxLineLength)
             return refuseLongLine();
-        return m_content.mid(start, length);
+        // A view, not a copy: every caller decodes or matches the line at once, while the
+        // content it points into stays unchanged.
+        return QByteArray::fromRawData(m_content.constData() + start, length);
     }
     // Measurement files may be large: read in pieces, and never more than the line limit.
     char chunk[64 * 1024];
