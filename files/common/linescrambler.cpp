@@ -19,14 +19,25 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &plain)
 {
     if (plain.isEmpty() || key.isEmpty())
         return QByteArray();
-    static const char digits[] = "0123456789abcdef";
-    QByteArray result(plain.size() * 2, Qt::Uninitialized);
+    // Both digits of every byte value, looked up at once.
+    static const auto pairs = [] {
+        static const char digits[] = "0123456789abcdef";
+        std::array<std::array<char, 2>, 256> table {};
+        for (int b = 0; b < 256; ++b)
+            table[size_t(b)] = {digits[b >> 4], digits[b & 0x0F]};
+        return table;
+    }();
+    const int size = plain.size();
+    QByteArray result(size * 2, Qt::Uninitialized);
     char *out = result.data();
+    const unsigned char *in = reinterpret_cast<const unsigned char *>(plain.constData());
+    const unsigned char *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     const int keyLength = key.size();
-    for (int i = 0, k = 0; i < plain.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(plain.at(i)) ^ static_cast<unsigned char>(key.at(k));
-        *out++ = digits[b >> 4];
-        *out++ = digits[b & 0x0F];
+    for (int i = 0, k = 0; i < size; ++i) {
+        const auto &pair = pairs[size_t(in[i] ^ keyBytes[k])];
+        out[0] = pair[0];
+        out[1] = pair[1];
+        out += 2;
         if (++k == keyLength)
             k = 0;
     }
@@ -48,12 +59,13 @@ QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled)
     QByteArray result(count, Qt::Uninitialized);
     const unsigned char *in = reinterpret_cast<const unsigned char *>(scrambled.constData());
     char *out = result.data();
+    const unsigned char *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     const int keyLength = key.size();
     for (int i = 0, k = 0; i < count; ++i) {
         const int high = values[in[2 * i]];
         const int low = values[in[2 * i + 1]];
         const int value = (high | low) < 0 ? 0 : (high << 4) | low;
-        out[i] = static_cast<char>(value ^ static_cast<unsigned char>(key.at(k)));
+        out[i] = static_cast<char>(value ^ keyBytes[k]);
         if (++k == keyLength)
             k = 0;
     }

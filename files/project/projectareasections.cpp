@@ -124,9 +124,12 @@ ProjectAreaSections::AreaTexts ProjectAreaSections::readAreaTexts(ProjectLineSou
         current = -1;
         if (line.size() <= areaPrefix().size())
             return;
-        const QString first = line.section(QLatin1Char('|'), 0, 0);
-        const QStringList pieces = first.split(QLatin1Char('='));
-        const int number = pieces.size() >= 2 ? ProjectLineSource::parseInt(pieces.at(1)) : -1;
+        // The number runs from the prefix to the next '=' or '|', whichever comes first.
+        const int prefix = areaPrefix().size();
+        int end = prefix;
+        while (end < line.size() && line.at(end) != QLatin1Char('=') && line.at(end) != QLatin1Char('|'))
+            ++end;
+        const int number = ProjectLineSource::parseInt(line.mid(prefix, end - prefix));
         if (number < 0)
             return;
         if (number > MaxAreaNumber) {

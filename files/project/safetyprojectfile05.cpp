@@ -366,7 +366,9 @@ QByteArray SafetyProjectFile05::readRawLine()
         m_position = end < 0 ? m_content.size() : end + 1;
         if (length > MaxLineLength)
             return refuseLongLine();
-        return m_content.mid(start, length);
+        // A view, not a copy: every caller decodes or matches the line at once, while the
+        // content it points into stays unchanged.
+        return QByteArray::fromRawData(m_content.constData() + start, length);
     }
     // Measurement files may be large: read in pieces, and never more than the line limit.
     char chunk[64 * 1024];
@@ -448,14 +450,15 @@ bool SafetyProjectFile05::writeRawLine(const QByteArray &bytes)
 {
     if (!m_saveFile || !m_saveFile->isOpen())
         return false;
-    QByteArray line = bytes;
-    line.append('\n');
-    if (m_saveFile->write(line) != line.size()) {
+    // The line and its end go out separately: a long line is not copied only to append one byte.
+    if (m_saveFile->write(bytes) != bytes.size() || m_saveFile->write("\n", 1) != 1) {
         reportError(FileErrorResponse::WriteFailed, m_saveFile->errorString());
         return false;
     }
-    if (hasCrcTrailer(m_suffix))
-        m_written += line;
+    if (hasCrcTrailer(m_suffix)) {
+        m_written += bytes;
+        m_written += '\n';
+    }
     return true;
 }
 

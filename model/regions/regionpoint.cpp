@@ -97,17 +97,6 @@ void RegionPoint::setPolar(int newDistance, double newAngle)
     derived = true;
 }
 
-void RegionPoint::setDistance(int newDistance)
-{
-    if (newDistance >= 0 && (newDistance != distance || !derived)) {
-        distance = newDistance;
-        position = polarPoint(distance, angle);
-        derived = true;
-    }
-    if (newDistance <= 0)
-        vertex = false;
-}
-
 void RegionPoint::setPosition(const QPointF &point)
 {
     position = point;

@@ -43,5 +43,17 @@ struct RegionPoint
     double angle = 0.0;
 };
 
+// Called for every step of every outline that is reset or clamped: kept inline.
+inline void RegionPoint::setDistance(int newDistance)
+{
+    if (newDistance >= 0 && (newDistance != distance || !derived)) {
+        distance = newDistance;
+        position = polarPoint(distance, angle);
+        derived = true;
+    }
+    if (newDistance <= 0)
+        vertex = false;
+}
+
 Q_DECLARE_METATYPE(RegionPoint)
 Q_DECLARE_METATYPE(QVector<RegionPoint>)

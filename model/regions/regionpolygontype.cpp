@@ -201,8 +201,9 @@ QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &po
     const int limit = distanceLimit();
     int first = -1;
     int last = -1;
+    RegionPoint *const steps = result.data();
     for (int i = 0; i < result.size(); ++i) {
-        RegionPoint &point = result[i];
+        RegionPoint &point = steps[i];
         point.setDistance(std::min(std::max(point.distance, 0), limit));
         if (point.vertex) {
             if (first < 0)
@@ -216,9 +217,9 @@ QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &po
         return result;
     }
     for (int i = 0; i < first; ++i)
-        result[i].setDistance(0);
+        steps[i].setDistance(0);
     for (int i = last + 1; i < result.size(); ++i)
-        result[i].setDistance(0);
+        steps[i].setDistance(0);
     return result;
 }
 
