@@ -8,7 +8,7 @@
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
-#include "app/dialogs/wireconnectiondialog.h"
+#include "settings/dialogs/wireconnectiondialog.h"
 #include "app/mainwindow/manualmenumanager.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -17,6 +17,7 @@
 #include "app/startup/splashscreen.h"
 #include "areas/operationprogress.h"
 #include "areas/uiprompts.h"
+#include "files/common/filesuffixes.h"
 #include "model/definitions/pluginsmanager.h"
 #include "owr/opticalwindowreplacementwidget.h"
 
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     ui->menuView->menuAction()->setVisible(false);
 
     QLocale::setDefault(QLocale::c());
+    setFileAssociation({QStringLiteral(".%1").arg(rwmSuffix()), QStringLiteral(".%1").arg(nvbSuffix())});
     PluginsManager::instance()->setModelAndVersion(0, 0);
 
     setContextMenuPolicy(Qt::NoContextMenu);
