@@ -104,7 +104,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     m_monitor = ui->monitor;
     m_monitor->setupWindowMenu(this, ui->menuWindow);
     m_diagnostic = ui->diagnostic;
-    m_manualMenu->setMenu(ui->menuManual, this);
+    m_manualMenu->init(ui->menuManual, this);
     splashProgress(60);
 
     setupVersionList();
@@ -201,7 +201,7 @@ void MainWindow::setupModelList()
     if (m_welcome)
         m_welcome->updateSensorModelComboBox(models);
     m_wireConnectionDialog->updateSensorModelComboBox(models);
-    m_manualMenu->updateSensorModels(models);
+    m_manualMenu->loadConfig(models);
     if (models.contains(QStringLiteral("default_model")))
         m_modelSelector->setModelSelection(
             static_cast<SensorTypeInformation::SensorModel>(models.value(QStringLiteral("default_model")).toInt(0)));

@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Das Handbuch für die gewählte Sprache fehlt.</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>Die Handbuchdatei konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>

@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>選択された言語のマニュアルがありません。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>マニュアルファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>

@@ -296,6 +296,17 @@
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>缺少所选语言的手册。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>无法打开手册文件。</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
