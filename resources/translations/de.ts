@@ -330,6 +330,33 @@
     </message>
 </context>
 <context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation>SD-Karte auswählen</translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation>SD-Kartendatei</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation>Die SD-Karten-Einstellungen konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>Die FoE-Einstellungen konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Einstellungen werden aus der Datei gelesen...</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

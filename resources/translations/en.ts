@@ -330,6 +330,33 @@
     </message>
 </context>
 <context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

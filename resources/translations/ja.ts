@@ -330,6 +330,33 @@
     </message>
 </context>
 <context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation>SDカードを選択</translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation>SDカードファイル</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation>SDカードの設定を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>FoEの設定を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>ファイルから設定を取得しています...</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

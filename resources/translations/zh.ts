@@ -330,6 +330,33 @@
     </message>
 </context>
 <context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation>选择SD卡</translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation>SD卡文件</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation>无法打开SD卡设置。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>无法打开FoE设置。</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>正在从文件读取设置...</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
