@@ -132,9 +132,14 @@ private slots:
         ScriptedPrompts prompts;
         QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
         const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QTemporaryDir work;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
         {
             MainWindow window;
         }
+        QDir::setCurrent(previous);
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         const QByteArray entry = contentOf(m_data.path() + QStringLiteral("/applications/%1.desktop").arg(name));
         QVERIFY2(entry.contains("\nExec=\"" + QFile::encodeName(QCoreApplication::applicationFilePath()) + "\" %f\n"),
                  entry.constData());

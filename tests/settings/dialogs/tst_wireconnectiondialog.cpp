@@ -240,17 +240,30 @@ private slots:
     {
         QString title;
         QString documentName;
+        QStringList tips;
         QTimer::singleShot(0, this, [&] {
             auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
             if (!preview)
                 return;
             title = preview->windowTitle();
             documentName = preview->printer()->docName();
+            for (QAction *action : preview->findChild<QToolBar *>()->actions())
+                tips << action->toolTip();
             preview->reject();
         });
         QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("printPreviewButton")), Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Print preview"));
         QCOMPARE(documentName, QStringLiteral("Wire connection"));
+        // Qt's own preview has fewer tools than the known positions need: its tips stay as they are.
+        QPrinter printer;
+        QPrintPreviewDialog reference(&printer);
+        QStringList referenceTips;
+        for (QAction *action : reference.findChild<QToolBar *>()->actions())
+            referenceTips << action->toolTip();
+        if (referenceTips.size() < 26)
+            QCOMPARE(tips, referenceTips);
+        else
+            QCOMPARE(tips.at(25), QStringLiteral("Print"));
     }
 
     void labelsThePreviewToolsOnlyAtTheirKnownPositions_data()
