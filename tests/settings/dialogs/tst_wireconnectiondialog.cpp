@@ -188,6 +188,36 @@ private slots:
         QCOMPARE(rowTexts(table(), 7), (QStringList{"Gray", "IN_B/MUTING3", "Input"}));
     }
 
+    // A translation that lost a ": " would drop its wire from the table and the printout.
+    void everyLanguageKeepsAllWires_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstColour");
+        QTest::newRow("de") << "de" << "Braun";
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("茶");
+        QTest::newRow("zh") << "zh" << QString::fromUtf8("棕");
+    }
+
+    void everyLanguageKeepsAllWires()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, firstColour);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations_tavo/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        for (int model : {0, 2}) {
+            WireConnectionDialog dialog;
+            dialog.updateSensorModelComboBox(QJsonDocument::fromJson(models).object());
+            dialog.findChild<QComboBox *>()->setCurrentIndex(model);
+            QCOMPARE(dialog.html().count(QStringLiteral("<tr><td align=center>")), 22);
+            auto *wires = dialog.findChild<QTableWidget *>();
+            for (int row = 0; row < 22; ++row)
+                QVERIFY2(wires->item(row, 3), qPrintable(QStringLiteral("%1 row %2").arg(model).arg(row + 1)));
+            QCOMPARE(wires->item(0, 1)->text(), firstColour);
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     void namesThePdfFile_data()
     {
         QTest::addColumn<QString>("chosen");
