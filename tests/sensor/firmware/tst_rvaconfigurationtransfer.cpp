@@ -87,11 +87,13 @@ private slots:
     void writeSendsTheEncoderTablesInUse();
     void readBackEqualsWritten_data();
     void readBackEqualsWritten();
+    void refusedTextDiscardsTheWrite_data();
+    void refusedTextDiscardsTheWrite();
 
 private:
     void prepare(int versionType, bool serial, bool encoder34Use);
     void setRegion(RegionObject *region, const RegionValues &values, int distance);
-    void write();
+    void write(bool expectSuccess = true);
 
     std::unique_ptr<EmulatedScanner> m_scanner;
     std::unique_ptr<AreaTableModel> m_written;
@@ -173,7 +175,7 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     m_areas = {reference, area};
 }
 
-void TestRvaConfigurationTransfer::write()
+void TestRvaConfigurationTransfer::write(bool expectSuccess)
 {
     m_machine = std::make_unique<SensorWriteMachine>();
     m_machine->setProtocol(m_scanner->protocol.get());
@@ -184,8 +186,9 @@ void TestRvaConfigurationTransfer::write()
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
     QVERIFY(finished.wait(20000));
-    QCOMPARE(log.problems(), QStringList());
-    QVERIFY(m_machine->isSucceeded());
+    if (expectSuccess)
+        QCOMPARE(log.problems(), QStringList());
+    QCOMPARE(m_machine->isSucceeded(), expectSuccess);
 }
 
 void TestRvaConfigurationTransfer::writeSendsTheEncoderTablesInUse_data()
@@ -336,6 +339,53 @@ void TestRvaConfigurationTransfer::readBackEqualsWritten()
         QVERIFY2(again == written, qPrintable(QStringLiteral("block %1").arg(block)));
     }
     protocol->detachConnection();
+}
+
+using SettingsChange = std::function<void(SafetyData::SafetySensorSettings *)>;
+Q_DECLARE_METATYPE(SettingsChange)
+
+void TestRvaConfigurationTransfer::refusedTextDiscardsTheWrite_data()
+{
+    QTest::addColumn<SettingsChange>("change");
+    QTest::addColumn<QByteArray>("refused"); // the block that is never sent
+    QTest::newRow("configuration name of 129 characters")
+        << SettingsChange([](SafetyData::SafetySensorSettings *s) {
+               s->generalSetting()->setProductID(fullText("Anlage ") + QLatin1Char('z'));
+           })
+        << QByteArray("SW01");
+    QTest::newRow("pattern comment outside Latin-1")
+        << SettingsChange([](SafetyData::SafetySensorSettings *s) {
+               QVector<EncoderPatternSetting> patterns = s->encoderInputSetting()->patterns();
+               patterns[7].setPatternComment(QString::fromUtf8("Preis 5 \xe2\x82\xac"));
+               s->encoderInputSetting()->setPatterns(patterns);
+           })
+        << QByteArray("SW19");
+}
+
+// A text the scanner cannot hold stops the write before its block: the flash write is
+// discarded and the scanner keeps what it held.
+void TestRvaConfigurationTransfer::refusedTextDiscardsTheWrite()
+{
+    QFETCH(SettingsChange, change);
+    QFETCH(QByteArray, refused);
+    prepare(2, false, true);
+    if (QTest::currentTestFailed())
+        return;
+    change(m_settings.get());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("request is not built")));
+    const QMap<QByteArray, QByteArray> before = m_scanner->emulator->deviceState().committed();
+    write(false);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.first(), QByteArray("FS00"));
+    QTRY_COMPARE(m_scanner->requests().last(), QByteArray("FE02"));
+    for (const QByteArray &request : m_scanner->requests()) {
+        QVERIFY2(!request.startsWith(refused), request.left(4).constData());
+        QVERIFY(request != "FE00" && request != "FE01");
+    }
+    QCOMPARE(m_scanner->emulator->deviceState().committed(), before);
+    QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
 }
 
 QTEST_GUILESS_MAIN(TestRvaConfigurationTransfer)
