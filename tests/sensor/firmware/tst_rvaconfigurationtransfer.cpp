@@ -150,13 +150,50 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     encoder->setEnabled(true);
     encoder->setEncoder34Use(encoder34Use);
-    encoder->setInputPattern(2);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     patterns.resize(EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE);
     patterns[0].setPatternComment(fullText("Tor S\xc3\xbc" "d "));
     patterns[1].setPatternComment(QString::fromUtf8("\xc3\x84u\xc3\x9f" "eres Tor"));
-    patterns[0].setSpeeds({EncoderSpeedArgs(-300, 400, 0)});
-    patterns[0].setSpeeds4Input({EncoderSpeedArgs(-500, 600, 0)});
+    // Patterns 1 to 4 follow the encoders with their tables of both layouts, pattern 5 is a
+    // static one with its speed checks.
+    for (int k = 0; k < 4; ++k) {
+        EncoderPatternSetting &p = patterns[k];
+        p.setType(UseType::EncoderInput);
+        p.setSpeeds({EncoderSpeedArgs(-300 - k, 400 + k, k + 1), EncoderSpeedArgs(400 + k, 900, k + 2)});
+        p.setSpeeds4Input({EncoderSpeedArgs(600 + k, -500, 3), EncoderSpeedArgs(1200, 600 + k, 4)});
+        p.setAngularSpeeds4Input({EncoderSpeedArgs(-90, 45 + k, 0)});
+        EncoderPatternSetting::AreaGrid grid(15, QVector<EncoderSpeedArgs>(2));
+        for (int c = 0; c < 15; ++c) {
+            for (int r = 0; r < 2; ++r)
+                grid[c][r] = EncoderSpeedArgs(0, 0, (c + r + k) % 7);
+        }
+        p.setSelectAreas4InputList(grid);
+    }
+    EncoderPatternSetting &stat = patterns[4];
+    stat.setType(UseType::StaticInput);
+    stat.setStaticArea(6);
+    stat.setCheckSpeed(true);
+    stat.setCheckAngularSpeed(true);
+    stat.setCheckIndepend(true);
+    stat.setStatic1234_FromSpeed_4Input(-700);
+    stat.setStatic1234_ToSpeed_4Input(800);
+    stat.setIndepend1_or_Static12_FromSpeed_2Input(-650);
+    stat.setIndepend1_or_Static12_ToSpeed_2Input(750);
+    stat.setIndepend2_FromSpeed_2Input(-150);
+    stat.setIndepend2_ToSpeed_2Input(250);
+    stat.setStaticAngularFromSpeed_4Input(-30);
+    stat.setStaticAngularToSpeed_4Input(60);
+    stat.setIndepend1_FromSpeed_4Input(-110);
+    stat.setIndepend1_ToSpeed_4Input(120);
+    stat.setIndepend2_FromSpeed_4Input(-210);
+    stat.setIndepend2_ToSpeed_4Input(220);
+    stat.setIndepend3_FromSpeed_4Input(-310);
+    stat.setIndepend3_ToSpeed_4Input(320);
+    stat.setIndepend4_FromSpeed_4Input(-410);
+    stat.setIndepend4_ToSpeed_4Input(420);
+    encoder->setInputPattern(5);
+    encoder->setEncoderPulse({50, 60, 70, 80});
+    encoder->setErrorTolerance(12);
     encoder->setPatterns(patterns);
 
     m_written = std::make_unique<AreaTableModel>();
@@ -264,8 +301,9 @@ void TestRvaConfigurationTransfer::readBackEqualsWritten_data()
     QTest::newRow("type 2, 4 inputs, pty") << 2 << true << true;
 }
 
-// What one run writes, the next read brings back: the region parameters, the outlines and
-// every text at full length with its Latin-1 letters.
+// What one run writes, the next read brings back: the region parameters, the outlines, every
+// text at full length with its Latin-1 letters, and every settings block, the encoder tables
+// and the area sequence that depends on them included.
 void TestRvaConfigurationTransfer::readBackEqualsWritten()
 {
     QFETCH(int, versionType);
