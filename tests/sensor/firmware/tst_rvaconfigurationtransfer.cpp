@@ -145,7 +145,8 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     GeneralSetting *general = m_settings->generalSetting();
     general->setProductID(fullText("Anlage M\xc3\xbcller \xc2\xa9 Stra\xc3\x9f" "e 7 "));
     general->setDate(QStringLiteral("2026/12/12"));
-    general->setUserName(QString::fromUtf8("J\xc3\xbcrgen M\xc3\xbcller"));
+    // Spaces at either end are part of the text.
+    general->setUserName(QString::fromUtf8(" J\xc3\xbcrgen M\xc3\xbcller  "));
     m_settings->sensingSetting()->setActiveAreas(1);
     EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     encoder->setEnabled(true);
