@@ -2,6 +2,7 @@
 #include "machinetestsupport.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/records/areasequencesetting.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
@@ -172,7 +173,7 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     }
     EncoderPatternSetting &stat = patterns[4];
     stat.setType(UseType::StaticInput);
-    stat.setStaticArea(6);
+    stat.setStaticArea(100);
     stat.setCheckSpeed(true);
     stat.setCheckAngularSpeed(true);
     stat.setCheckIndepend(true);
@@ -196,6 +197,10 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     encoder->setEncoderPulse({50, 60, 70, 80});
     encoder->setErrorTolerance(12);
     encoder->setPatterns(patterns);
+    // Rows of the areas the encoder uses, in the first and the fourth sequence block.
+    AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
+    sequence->setEnabled(true);
+    sequence->setDestination({AreaSequenceDestination(nullptr, 3, {1, 5}), AreaSequenceDestination(nullptr, 100, {0, 127})});
 
     m_written = std::make_unique<AreaTableModel>();
     m_written->updateRegionFactory();
@@ -290,6 +295,10 @@ void TestRvaConfigurationTransfer::writeSendsTheEncoderTablesInUse()
     // The region parameters went in front of the outlines.
     QCOMPARE(committed.value("p000"), QByteArray("0507031"));
     QCOMPARE(committed.value("w100"), QByteArray("0C00010"));
+    // Area 3, which the encoder selects, may only stay or go to areas 1 and 5.
+    QByteArray row(128, '0');
+    row[1] = row[3] = row[5] = '1';
+    QCOMPARE(committed.value("S10").mid(2 + 3 * 128, 128), row);
 }
 
 void TestRvaConfigurationTransfer::readBackEqualsWritten_data()
