@@ -299,6 +299,16 @@ void TestRvaConfigurationTransfer::writeSendsTheEncoderTablesInUse()
     QByteArray row(128, '0');
     row[1] = row[3] = row[5] = '1';
     QCOMPARE(committed.value("S10").mid(2 + 3 * 128, 128), row);
+    // Area 0 lies only in the four-input grids, area 5 only in the two-input tables: the
+    // layout in use restricts its own, the other is free to go anywhere.
+    const auto only = [](int area) {
+        QByteArray flags(128, '0');
+        flags[area] = '1';
+        return flags;
+    };
+    const QByteArray free(128, '1');
+    QCOMPARE(committed.value("S10").mid(2, 128), encoder34Use ? only(0) : free);
+    QCOMPARE(committed.value("S10").mid(2 + 5 * 128, 128), encoder34Use ? free : only(5));
 }
 
 void TestRvaConfigurationTransfer::readBackEqualsWritten_data()
