@@ -200,7 +200,8 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     // Rows of the areas the encoder uses, in the first and the fourth sequence block.
     AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
     sequence->setEnabled(true);
-    sequence->setDestination({AreaSequenceDestination(nullptr, 3, {1, 5}), AreaSequenceDestination(nullptr, 100, {0, 127})});
+    sequence->setDestination(
+        {AreaSequenceDestination(nullptr, 3, {1, 5}), AreaSequenceDestination(nullptr, 100, {0, 127})});
 
     m_written = std::make_unique<AreaTableModel>();
     m_written->updateRegionFactory();
