@@ -7,6 +7,11 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/generalsetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "model/regions/regionobject.h"
@@ -149,6 +154,27 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     // Spaces at either end are part of the text.
     general->setUserName(QString::fromUtf8(" J\xc3\xbcrgen M\xc3\xbcller  "));
     m_settings->sensingSetting()->setActiveAreas(1);
+    // The fields this scanner has beyond the RV's blocks (some on version type 2 only).
+    m_settings->sensingSetting()->setContamiWarningValue(3);
+    m_settings->sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
+    IPAddressSetting *address = m_settings->ipAddressSetting();
+    address->setIpAddress(QStringLiteral("192.168.1.20"));
+    address->setSubnetMask(QStringLiteral("255.255.255.0"));
+    address->setDefaultGateway(QStringLiteral("192.168.1.1"));
+    address->setTCPReTransmissonTime(0x32);
+    MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
+    masterSlave->setEnabled(true);
+    masterSlave->setCurrentDevice(1);
+    masterSlave->setSlaveCount(2);
+    masterSlave->setSlaveOutputsUsed(true);
+    masterSlave->setRVCompatibleModeEnabled(true);
+    ReferenceMonitorSetting *monitor = m_settings->referenceMonitorSetting();
+    monitor->setEnabled(true);
+    monitor->setTolerance(150);
+    monitor->setResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
+    m_settings->nanoSegDisplaySetting()->setEnabled(true);
+    m_settings->laserOffModeSetting()->setEnabled(true);
+    m_settings->laserOffModeSetting()->setAreaNumber(0);
     EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     encoder->setEnabled(true);
     encoder->setEncoder34Use(encoder34Use);
@@ -359,6 +385,12 @@ void TestRvaConfigurationTransfer::readBackEqualsWritten()
     QCOMPARE(got->generalSetting()->date(), m_settings->generalSetting()->date());
     QCOMPARE(got->generalSetting()->userName(), m_settings->generalSetting()->userName());
     QCOMPARE(got->sensingSetting()->activeAreas(), 1);
+    QCOMPARE(got->referenceMonitorSetting()->responseTime(), ReferenceMonitorSetting::ActiveResponseTime);
+    if (versionType == 2) {
+        QCOMPARE(got->ipAddressSetting()->tcpReTransmissonTime(), 0x32);
+        QVERIFY(got->masterSlaveSetting()->rvCompatibleModeEnabled());
+        QCOMPARE(got->sensingSetting()->inputModeType(), SensingSetting::FixedInputMode);
+    }
     const QVector<EncoderPatternSetting> gotPatterns = got->encoderInputSetting()->patterns();
     const QVector<EncoderPatternSetting> wrotePatterns = m_settings->encoderInputSetting()->patterns();
     QCOMPARE(gotPatterns.size(), 8);
