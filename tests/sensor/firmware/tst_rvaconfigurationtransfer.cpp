@@ -138,8 +138,8 @@ void TestRvaConfigurationTransfer::setRegion(RegionObject *region, const RegionV
 }
 
 // An RVA configuration that differs from a fresh scanner's everywhere this test looks: full
-// Latin-1 texts, encoder patterns in the layout asked for, and one area with a protection and
-// a warning region whose parameters are not their defaults.
+// Latin-1 texts, encoder patterns of both layouts (encoder34Use as asked), an area sequence,
+// and one area with a protection and a warning region whose parameters are not their defaults.
 void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool encoder34Use)
 {
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, versionType);
