@@ -17,6 +17,7 @@ constexpr int NoSpeed = 0x7FFF;
 constexpr int NoArea = 255;
 constexpr int RvaAreaCount = 128;
 constexpr int PatternCount = 8;
+constexpr int Pro4Patterns = 4;
 constexpr int SpeedRows = 128;
 constexpr int AngularRows = 15;
 constexpr int TextWidth = 128;
@@ -225,6 +226,8 @@ QList<int> SafetyProCommandGenerator_t05_Ver1_0_X::encoderAreas(const EncoderInp
         const int type = int(pattern.type());
         if (type == StaticInputType) {
             result.append(pattern.staticArea());
+        } else if (type != 0 && encoder->encoder34Use()) {
+            appendGridAreas(result, pattern, k);
         } else if (type != 0) {
             const QVector<EncoderSpeedArgs> speeds = pattern.speeds();
             for (const EncoderSpeedArgs &row : speeds)
@@ -234,6 +237,25 @@ QList<int> SafetyProCommandGenerator_t05_Ver1_0_X::encoderAreas(const EncoderInp
     std::sort(result.begin(), result.end());
     result.erase(std::unique(result.begin(), result.end()), result.end());
     return result;
+}
+
+void SafetyProCommandGenerator_t05_Ver1_0_X::appendGridAreas(QList<int> &areas, const EncoderPatternSetting &pattern,
+                                                             int index)
+{
+    // Only the first four patterns have a four-input table on the scanner; its grid holds one
+    // area per angular and linear range in use.
+    if (index >= Pro4Patterns)
+        return;
+    const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
+    const int columns = std::min<int>(grid.size(), pattern.angularSpeeds4Input().size());
+    const int rows = pattern.speeds4Input().size();
+    for (int c = 0; c < columns; ++c) {
+        const QVector<EncoderSpeedArgs> &column = grid.at(c);
+        for (int r = 0; r < std::min<int>(rows, column.size()); ++r) {
+            if (column.at(r).selectArea != NoArea)
+                areas.append(column.at(r).selectArea);
+        }
+    }
 }
 
 QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::encoderPatternCommentCommand(Settings *settings, bool readBack)
