@@ -1,5 +1,6 @@
 #include "app/startup/applicationstart.h"
 
+#include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationsetup.h"
 #include "app/startup/splashscreen.h"
@@ -7,8 +8,14 @@
 
 #include <QApplication>
 
+#include <optional>
+
 std::unique_ptr<MainWindow> startApplication()
 {
+    // The window's pages list the serial ports when built and when first shown: one scan,
+    // made while the splash and the window are built, serves them all.
+    std::optional<SerialPortSource::SharedScan> sharedPortScan(std::in_place);
+
     qSetMessagePattern(QLatin1String(logMessagePattern));
     setupApplication();
     QApplication::setQuitOnLastWindowClosed(true);
@@ -23,6 +30,7 @@ std::unique_ptr<MainWindow> startApplication()
     // finishing waits in steps of 10 ms for the window to appear (a whole second for a
     // window that is not shown yet).
     window->show();
+    sharedPortScan.reset();
     QCoreApplication::processEvents();
     splash.finish(window.get());
     return window;
