@@ -12,10 +12,6 @@
 
 std::unique_ptr<MainWindow> startApplication()
 {
-    // The window's pages list the serial ports when built and when first shown: one scan,
-    // made while the splash and the window are built, serves them all.
-    std::optional<SerialPortSource::SharedScan> sharedPortScan(std::in_place);
-
     qSetMessagePattern(QLatin1String(logMessagePattern));
     setupApplication();
     QApplication::setQuitOnLastWindowClosed(true);
@@ -25,6 +21,9 @@ std::unique_ptr<MainWindow> startApplication()
 
     SplashScreen splash;
     splash.show();
+    // The window's pages list the serial ports when built and when first shown: one scan,
+    // started here and made while the window is built, serves them all.
+    std::optional<SerialPortSource::SharedScan> sharedPortScan(std::in_place);
     auto window = std::make_unique<MainWindow>(nullptr, &splash);
     // Shown, and its first events handled, before the splash is told to finish on it:
     // finishing waits in steps of 10 ms for the window to appear (a whole second for a
