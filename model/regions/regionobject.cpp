@@ -151,10 +151,10 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
         setLabel(tr("Reference area"));
         break;
     case RegionType::ProtectionRegion:
-        setLabel(tr("Protection") + QStringLiteral(" %1").arg(m_id + 1));
+        setLabel(tr("Protection") + QStringLiteral(" %1").arg(qint64(m_id) + 1));
         break;
     case RegionType::WarningRegion:
-        setLabel(tr("Warning") + QStringLiteral(" %1").arg(m_id + 1));
+        setLabel(tr("Warning") + QStringLiteral(" %1").arg(qint64(m_id) + 1));
         break;
     default:
         setLabel(QString());
