@@ -101,6 +101,10 @@ bool FileAreaManager::load(SafetyProjectFile05 &file, const QString &fileName)
     file.setProductName(m_productName);
     if (!file.open(fileName, true))
         return false;
+    // An older file without its trailer opens with that noted; only what goes wrong from here
+    // on makes the load fail.
+    failed = false;
+    m_lastError.clear();
     SafetyData::SafetySensorSettings *settings = file.readSettings();
     file.setAreaModel(m_areaModel);
     const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();

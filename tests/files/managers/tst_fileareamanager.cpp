@@ -170,6 +170,27 @@ private slots:
         QCOMPARE(areas.count(), 0);
     }
 
+    // Older files carry no trailer; a version before 1.3 still opens.
+    void olderFileWithoutTrailerOpens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("older.rwmk"));
+        QByteArray bytes;
+        for (const char *line : { "[General]", "User Name=Bob", "Application Version=App:Ver_1.2", "[Sensing]" })
+            bytes += scrambleLine(lineScramblerKeyBytes(), line) + "\n";
+        writeBytes(path, bytes);
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        FileAreaManager manager;
+        manager.setAreaModel(&table);
+        QString userName;
+        connect(&manager, &FileAreaManager::sensorSettingsChanged, this,
+                [&](SafetySensorSettings *settings) { userName = settings->generalSetting()->userName(); });
+        int unsupported = -1;
+        QVERIFY2(manager.open(path, unsupported), qPrintable(manager.lastError()));
+        QCOMPARE(userName, QStringLiteral("Bob"));
+    }
+
     // A cut or changed file announces nothing: the window keeps the project it reset before.
     void damagedFileAnnouncesNothing()
     {
