@@ -222,6 +222,7 @@ private:
     void connectEditionPage();
     void connectMonitorPage();
     void updateConnectAvailability(bool serialPanel, bool connectSignal, bool enabled);
+    bool isSerialDeviceChosen() const;
 
     QPointer<FileAreaManager> m_fileManager;
     bool m_serialDefault = true;

@@ -71,10 +71,16 @@ void MainWindow::updateConnectAvailability(bool serialPanel, bool connectSignal,
         return;
     if (!connectSignal)
         ui->actionDisconnect->setEnabled(isLinkOpen());
-    else if (serialPanel && !m_serialPanel->currentDeviceName().isEmpty())
+    else if (serialPanel && isSerialDeviceChosen())
         ui->actionConnect->setEnabled(!isLinkOpen());
     else
         ui->actionConnect->setEnabled(enabled);
+}
+
+// The panel lists a hint in place of a device when it has none.
+bool MainWindow::isSerialDeviceChosen() const
+{
+    return m_serialPanel->hasDevice() && !m_serialPanel->currentDeviceName().isEmpty();
 }
 
 void MainWindow::connectEditionPage()
