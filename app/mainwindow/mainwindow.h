@@ -211,6 +211,7 @@ private:
     bool isWelcomePageShown() const;
     bool saveValidationsFail();
     bool questionValidationsFail();
+    bool validationsFail(bool patternsFirst);
     void showFileProgress(const QString &message, int direction);
     void hideFileProgress();
     void showConfigurationPage();
