@@ -58,6 +58,12 @@ signals:
     void sensorRotationChanged(double value);
     void sensorFlipped(bool state);
     void measFileOpened();
+    // What the player's file names: the scanner model and firmware of the recording.
+    void versionTypeChanged(int type);
+    void sensorModelChanged(SensorTypeInformation::SensorModel model);
+    void versionTypeNameChanged(QString name);
+    void sensorModelNameChanged(QString name);
+    void serialNumberChanged(QString number);
 
 private:
     int m_zoomLevel = 50;

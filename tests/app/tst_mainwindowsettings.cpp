@@ -16,6 +16,8 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
+#include <QStatusBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -194,6 +196,33 @@ private slots:
         QCOMPARE(edition->plotRotation(), 90.0);
         QCOMPARE(report->sensorRotation(), 90.0);
         QVERIFY(!edition->isPlotFlipped() && !report->isSensorFlipped());
+    }
+
+    // The player's recording names its scanner: the status line and the current pair follow.
+    void playerFileReachesTheWindow()
+    {
+        MainWindow window;
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model() == 2 ? 0 : 2;
+        emit monitor->sensorModelNameChanged(QStringLiteral("RV-X"));
+        emit monitor->versionTypeNameChanged(QStringLiteral("2.4"));
+        emit monitor->serialNumberChanged(QStringLiteral("SN42"));
+        const QString status = window.statusBar()->findChildren<QLabel *>().first()->text();
+        QVERIFY2(status.contains(QStringLiteral("RV-X")) && status.contains(QStringLiteral("2.4"))
+                     && status.contains(QStringLiteral("SN42")),
+                 qPrintable(status));
+        emit monitor->sensorModelChanged(SensorTypeInformation::SensorModel(model));
+        QCOMPARE(profile->model(), model);
+        int other = -1;
+        for (int version : window.validVersions()) {
+            if (version != profile->versionType())
+                other = version;
+        }
+        QVERIFY(other >= 0);
+        emit monitor->versionTypeChanged(other);
+        QCOMPARE(profile->versionType(), other);
+        QCOMPARE(profile->model(), model);
     }
 
     void editionStepsGateTheSelectors_data()
