@@ -2,6 +2,7 @@
 #include "app/connection/ethernetconnectionwidget.h"
 #include "app/connection/serialconnectionwidget.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/welcome/welcomewindowwidget.h"
 #include "app/startup/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/sensormonitorwidget.h"
@@ -223,6 +224,32 @@ private slots:
         emit monitor->versionTypeChanged(other);
         QCOMPARE(profile->versionType(), other);
         QCOMPARE(profile->model(), model);
+    }
+
+    // The welcome page's New, Open and template requests run the window's commands, unasked.
+    void welcomePageCommands()
+    {
+        ScriptedPrompts prompts;
+        MainWindow window;
+        auto *welcome = window.findChild<WelcomeWindowWidget *>();
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"));
+        edition->markEdited();
+        emit welcome->newButtonClicked();
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(!edition->isEditorDirty());
+        QVERIFY(prompts.messages.isEmpty());
+
+        prompts.fileAnswers << QStringLiteral("/nonexistent/none.rwm");
+        emit welcome->openProject();
+        QVERIFY(prompts.fileAnswers.isEmpty());
+
+        emit welcome->templateFileOpened(QJsonObject({ { "path", "missing.tpl" } }));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, QStringLiteral("Template file could not be opened."));
+
+        emit welcome->ipAddressError();
+        QCOMPARE(prompts.messages.last().text, QStringLiteral("The application could not connect to the sensor."));
     }
 
     void editionStepsGateTheSelectors_data()
