@@ -1,11 +1,202 @@
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/uiprompts.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+
+#include <QCoreApplication>
+
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent)
+    , m_settings(new SafetyData::SafetySensorSettings(this))
+    , m_areaModel(new AreaTableModel)
 {
 }
+
+SensorEditionWidget::~SensorEditionWidget() = default;
 
 QAction *SensorEditionWidget::areaAction(AreaActionKind) const
 {
     return nullptr;
+}
+
+void SensorEditionWidget::refuseValidation(const QString &name, const QString &warning)
+{
+    m_refusedValidation = name;
+    m_refusalWarning = warning;
+}
+
+bool SensorEditionWidget::refuses(const char *name)
+{
+    m_calls << QLatin1String(name);
+    if (m_refusedValidation != QLatin1String(name))
+        return false;
+    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), m_refusalWarning);
+    return true;
+}
+
+bool SensorEditionWidget::validateUdpSettings()
+{
+    return refuses("validateUdpSettings");
+}
+
+bool SensorEditionWidget::validateAreaSequence()
+{
+    return refuses("validateAreaSequence");
+}
+
+bool SensorEditionWidget::validateEncoderAreaUniqueness()
+{
+    return refuses("validateEncoderAreaUniqueness");
+}
+
+bool SensorEditionWidget::validateEncoderPatterns()
+{
+    return refuses("validateEncoderPatterns");
+}
+
+bool SensorEditionWidget::validateEncoderAreas()
+{
+    return refuses("validateEncoderAreas");
+}
+
+bool SensorEditionWidget::validateEncoderVelocities()
+{
+    return refuses("validateEncoderVelocities");
+}
+
+bool SensorEditionWidget::validateEncoders34()
+{
+    return refuses("validateEncoders34");
+}
+
+void SensorEditionWidget::clearEditorDirtyFlags()
+{
+    m_dirty = false;
+}
+
+void SensorEditionWidget::accumulateUnsupportFlags()
+{
+    m_calls << QStringLiteral("accumulateUnsupportFlags");
+}
+
+int SensorEditionWidget::checkUnsupportedSetting()
+{
+    m_calls << QStringLiteral("checkUnsupportedSetting");
+    const int flags = m_unsupportFlags;
+    m_unsupportFlags = 0;
+    return flags;
+}
+
+void SensorEditionWidget::showGeneralStep(bool silent)
+{
+    m_calls << QStringLiteral("showGeneralStep(%1)").arg(silent ? "true" : "false");
+    m_step = General;
+    emit editionTypeChanged(General);
+}
+
+void SensorEditionWidget::selectEditionType(ConfigurationType type)
+{
+    m_step = type;
+    emit editionTypeChanged(type);
+}
+
+void SensorEditionWidget::recreateAreas()
+{
+    m_calls << QStringLiteral("recreateAreas");
+    m_areas.clear();
+}
+
+void SensorEditionWidget::clearSdCardDeviceList()
+{
+    m_calls << QStringLiteral("clearSdCardDeviceList");
+}
+
+void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
+{
+    m_calls << QStringLiteral("applyFunctionSettingsToAreaEdition");
+}
+
+void SensorEditionWidget::reloadSettingsToWidgets()
+{
+    m_calls << QStringLiteral("reloadSettingsToWidgets");
+    m_settings->init();
+}
+
+void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSettings *settings)
+{
+    m_calls << QStringLiteral("applySettingsToWidgets");
+    if (settings)
+        m_settings->copyFrom(*settings);
+}
+
+SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
+{
+    return m_settings;
+}
+
+QString SensorEditionWidget::referenceMonitorHint() const
+{
+    return tr("For access protection (vertical) application, the reference segments should be configured on each "
+              "side such that displacements are detected easily.")
+        + QLatin1Char('\n') + tr("Refer to user's manual for detail.");
+}
+
+void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
+{
+    m_calls << QStringLiteral("setAllAreas");
+    m_areas = areas;
+}
+
+void SensorEditionWidget::setSensorRotation(double value)
+{
+    m_rotation = value;
+}
+
+void SensorEditionWidget::setSensorFlipped(bool state)
+{
+    m_flipped = state;
+}
+
+void SensorEditionWidget::setZoomLevel(int value)
+{
+    m_zoomLevel = value;
+}
+
+void SensorEditionWidget::setOnDelay(int delay)
+{
+    m_onDelay = delay;
+}
+
+void SensorEditionWidget::setOffDelay(int delay)
+{
+    m_offDelay = delay;
+}
+
+void SensorEditionWidget::setEditMinDetectWidth(int value)
+{
+    m_minDetectionWidth = value;
+}
+
+void SensorEditionWidget::setDate(QString text)
+{
+    m_date = text;
+}
+
+void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_model = model;
+}
+
+void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
+{
+    m_settingsModel = params;
+}
+
+void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray params)
+{
+    m_confirmModel = params;
 }

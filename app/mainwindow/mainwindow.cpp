@@ -119,6 +119,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     setupEditMenu();
     resetWindowTitle();
     resetStatusValues();
+    connectFileCommands();
+    readSettings();
+    connectFileAreaManager();
 
     splashProgress(70);
     splashProgress(80);
@@ -134,6 +137,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 
 MainWindow::~MainWindow()
 {
+    writeSettings();
     PluginsManager::destroyInstance();
     // New's template menu has no parent: an action does not own its menu.
     delete m_templateMenu;
@@ -224,6 +228,8 @@ void MainWindow::setupTemplateMenu(const QJsonArray &templates)
     m_newConnection = QMetaObject::Connection();
 
     if (templates.isEmpty()) {
+        ui->action_New->setMenu(nullptr);
+        delete m_templateMenu;
         m_newConnection = connect(ui->action_New, &QAction::triggered, this, [this] { newTriggered(); });
         return;
     }
@@ -250,7 +256,10 @@ void MainWindow::setupTemplateMenu(const QJsonArray &templates)
         delete previous;
         m_newConnection = connect(ui->action_New, &QAction::triggered, this, &MainWindow::openTemplateChooser);
     } else {
+        // No usable template: the previous model's menu must not stay on New.
         delete menu;
+        ui->action_New->setMenu(nullptr);
+        delete m_templateMenu;
     }
     if (m_welcome)
         m_welcome->updateTemplateComboBox(templates);
@@ -435,38 +444,4 @@ void MainWindow::wireConnectionButtonClicked()
     m_wireConnectionDialog->show();
     m_wireConnectionDialog->raise();
     m_wireConnectionDialog->activateWindow();
-}
-
-void MainWindow::newTriggered()
-{
-    emit newProjectRequested();
-}
-
-void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
-{
-    emit templateOpenRequested(entry);
-}
-
-void MainWindow::openCommandLineFile()
-{
-    openCommandLineFile(QCoreApplication::arguments());
-}
-
-void MainWindow::openCommandLineFile(const QStringList &arguments)
-{
-    if (arguments.size() != 2)
-        return;
-    const QString path = arguments.at(1);
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    chooseFileToOpen(path, tr("Open project file or measurement file"), QString(), false);
-}
-
-void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
-{
-    m_importSelector->prepareImport(path, title, filter, false);
-    if (showDialog && !m_importSelector->selectFile(this))
-        return;
-    m_importSelector->show();
-    m_importSelector->raise();
-    m_importSelector->activateWindow();
 }

@@ -6,12 +6,18 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <QSharedPointer>
+#include <QVector>
 #include <QStringList>
 #include <QTranslator>
 
 #include <memory>
 
+#include "model/records/sensortypeinformation.h"
+
 class AboutDialog;
+class AreaObject;
+class FileAreaManager;
 class ConnectionWidget;
 class EthernetConnectionWidget;
 class ImportModelSelectorWidget;
@@ -38,6 +44,10 @@ class WireConnectionDialog;
 
 namespace Ui {
 class MainWindow;
+}
+
+namespace SafetyData {
+class SafetySensorSettings;
 }
 
 // The application's one top-level window: menus, tool bars, status bar and the five pages
@@ -73,11 +83,6 @@ public:
     QString openXmlFormatFile(const QString &code) const;
     bool loadLanguage(const QString &code);
 
-    // Opens the file named by the one command-line argument, from the file's folder.
-    void openCommandLineFile();
-    void openCommandLineFile(const QStringList &arguments);
-    void chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog);
-
     ImportModelSelectorWidget *importModelSelector() const { return m_importSelector; }
     AboutDialog *aboutDialog() const { return m_aboutDialog; }
     ConnectionWidget *connectionPage() const { return m_connectionPage; }
@@ -90,8 +95,6 @@ public slots:
     void xmlFileFormatButtonClicked();
     void aboutButtonClicked();
     void wireConnectionButtonClicked();
-    void newTriggered();
-    void welcomeTemplateOpenTriggered(const QJsonObject &entry);
     void actionEnglishToggled(bool state);
     void actionJapaneseToggled(bool state);
     void actionChineseToggled(bool state);
@@ -164,4 +167,68 @@ private:
     SplashScreen *m_splash;
     QMetaObject::Connection m_newConnection;
     QPointer<QMenu> m_templateMenu;
+
+    // ---- Project and measurement file commands, stored preferences, wiring of pages and files
+public:
+    // The save question before a command replaces the project: true = go on. Yes goes on only
+    // when the project was saved.
+    bool askToSaveChanges(const QString &text, const QString &question, bool ask);
+    // Saves the project, asking for a name when it has no rwm file yet; true when written.
+    bool saveProject();
+    bool saveProjectToFile(const QString &path);
+    bool openProjectFile(const QString &path, int &unsupportedErrors);
+    // Opens the file named by the one command-line argument, from the file's folder.
+    void openCommandLineFile();
+    void openCommandLineFile(const QStringList &arguments);
+    void chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog);
+    void applyModelAndVersion(int model, int version);
+    void resetEditionPage();
+    void readSettings();
+    void writeSettings();
+    FileAreaManager *fileAreaManager() const;
+    QString currentProjectFile() const { return m_currentProjectFile; }
+    bool isSerialDefault() const { return m_serialDefault; }
+
+public slots:
+    void newTriggered();
+    void newTriggered(SensorTypeInformation::SensorModel sensorModel);
+    void welcomeNewTriggered();
+    void welcomeTemplateOpenTriggered(const QJsonObject &entry);
+    void openTriggered();
+    void welcomeOpenTriggered();
+    void askIfLogReplaying();
+    void saveTriggered();
+    void saveAsTriggered();
+    void startSelectImportFile(bool isImportFlag);
+    void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> allAreas);
+    void warnUnsupportedCurrentSettings(int errors);
+    void checkUnSupportSettings();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool isLinkOpen() const;
+    bool isConfigurationMode() const;
+    bool isWelcomePageShown() const;
+    bool saveValidationsFail();
+    bool questionValidationsFail();
+    bool validationsFail(bool patternsFirst);
+    void showFileProgress(const QString &message, int direction);
+    void hideFileProgress();
+    void showConfigurationPage();
+    void propagateVersionType();
+    void applyProfileModels();
+    void restoreModelAndVersion(int model, int version);
+    void connectFileAreaManager();
+    void connectFileCommands();
+    void connectEditionPage();
+    void connectMonitorPage();
+    void updateConnectAvailability(bool serialPanel, bool connectSignal, bool enabled);
+    bool isSerialDeviceChosen() const;
+
+    QPointer<FileAreaManager> m_fileManager;
+    bool m_serialDefault = true;
 };
