@@ -229,7 +229,7 @@ void RegionObject::setRegionType(RegionType::RegionTypeEnum kind)
         takeMasterInto(*m_regionType);
         m_points = masterPoints();
     }
-    m_points = m_regionType->normalize(m_points);
+    m_regionType->normalizeInPlace(m_points);
     applyMaxRange();
 }
 
@@ -391,7 +391,7 @@ void RegionObject::resampleSteps()
         return;
     // The new grid's points follow the kind's rules, as points read or drawn do.
     if (m_regionType)
-        m_points = m_regionType->normalize(m_points);
+        m_regionType->normalizeInPlace(m_points);
     rebuildControlPoints();
     m_dirty = true;
 }
@@ -468,7 +468,7 @@ void RegionObject::clearPoints()
     for (RegionPoint &p : m_points)
         p.setDistance(0);
     if (m_regionType)
-        m_points = m_regionType->normalize(m_points);
+        m_regionType->normalizeInPlace(m_points);
     m_dirty = true;
     applyMaxRange();
 }
@@ -559,7 +559,7 @@ void RegionObject::masterRegionChanged()
         return;
     Batch batch(*this);
     takeMasterInto(*m_regionType);
-    m_points = m_regionType->normalize(m_points);
+    m_regionType->normalizeInPlace(m_points);
     applyMaxRange();
 }
 
@@ -878,12 +878,14 @@ void RegionObject::setContent(QString content, QStringList exceptions)
 
 void RegionObject::readPointList(QStringView list)
 {
-    if (RegionTextForm::countGroups(list, m_pointSeparator) != m_points.size())
+    RegionTextForm::PointGroups groups;
+    RegionTextForm::readGroups(list, m_pointSeparator, m_valueSeparator, groups);
+    if (groups.size() != m_points.size())
         resampleSteps();
     // A kind whose normalize() sets every distance derives every position there: reading
     // stores the distances only.
     const bool positions = !m_regionType || !m_regionType->normalizeSetsEveryPoint();
-    RegionTextForm::readPoints(list, m_points, m_pointSeparator, m_valueSeparator, positions);
+    RegionTextForm::applyGroups(groups, m_points, positions);
     m_dirty = true;
     if (!m_regionType) {
         rebuildControlPoints();
@@ -892,6 +894,6 @@ void RegionObject::readPointList(QStringView list)
     // The range reactions are signal connections, silent inside this batch.
     m_regionType->setMaxRange(maxRange());
     m_regionType->setMinRange(minRange());
-    m_points = m_regionType->normalize(m_points);
+    m_regionType->normalizeInPlace(m_points);
     applyMaxRange();
 }

@@ -144,11 +144,12 @@ inline bool readPlainGroup(const QChar *&position, const QChar *end, QChar group
     return true;
 }
 
-// Applies one group's flag and distance texts to its point.
-inline void applyText(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
+// A group of its flag and distance texts.
+inline RegionTextForm::PointGroup groupOf(QStringView flag, QStringView distanceText)
 {
-    applyGroup(point, flag.size() == 1 && flag.front() == QLatin1Char('1'),
-               RegionTextForm::truncatedDistance(distanceText), positions);
+    const bool set = flag.size() == 1 && flag.front() == QLatin1Char('1');
+    return RegionTextForm::PointGroup{RegionTextForm::truncatedDistance(distanceText),
+                                      set ? RegionTextForm::PointGroup::FlagSet : RegionTextForm::PointGroup::FlagClear};
 }
 
 } // namespace
@@ -368,29 +369,6 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
     out.truncate(int(cursor - begin));
 }
 
-int RegionTextForm::countGroups(QStringView list, QStringView pointSeparator)
-{
-    if (pointSeparator.size() == 1) {
-        // A group starts wherever a character that is no separator follows a separator or the
-        // start: counted pairwise, without a branch per character.
-        const ushort separator = pointSeparator.front().unicode();
-        const ushort *const text = reinterpret_cast<const ushort *>(list.utf16());
-        const qsizetype size = list.size();
-        if (size == 0)
-            return 0;
-        int count = text[0] != separator ? 1 : 0;
-        for (qsizetype i = 1; i < size; ++i)
-            count += int(text[i - 1] == separator) & int(text[i] != separator);
-        return count;
-    }
-    PartScanner scanner(list, pointSeparator);
-    QStringView group;
-    int count = 0;
-    while (scanner.next(group))
-        ++count;
-    return count;
-}
-
 int RegionTextForm::truncatedDistance(QStringView text)
 {
     // Plain digits, the form every writer produces, are read directly.
@@ -418,19 +396,18 @@ int RegionTextForm::truncatedDistance(QStringView text)
     return int(number);
 }
 
-void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
-                                QStringView pointSeparator, QStringView valueSeparator, bool positions)
+void RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
+                                PointGroups &groups)
 {
+    groups.clear();
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
-        // The separators every writer uses: one pass over the characters.
+        // The separators every writer uses: one pass over the characters, a group per turn.
         const QChar groupSeparator = pointSeparator.front();
         const QChar partSeparator = valueSeparator.front();
         const bool plainForm = !isDigit(groupSeparator) && !isDigit(partSeparator);
         const QChar *position = list.data();
         const QChar *const end = position + list.size();
-        RegionPoint *const point = points.data();
-        const int count = points.size();
-        for (int i = 0; i < count; ++i) {
+        for (;;) {
             while (position < end && *position == groupSeparator)
                 ++position;
             if (position == end)
@@ -438,7 +415,7 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
             QChar flag;
             int distance = 0;
             if (plainForm && readPlainGroup(position, end, groupSeparator, partSeparator, flag, distance)) {
-                applyGroup(point[i], flag == QLatin1Char('1'), distance, positions);
+                groups.append(PointGroup{distance, flag == QLatin1Char('1') ? PointGroup::FlagSet : PointGroup::FlagClear});
                 continue;
             }
             QStringView group;
@@ -448,17 +425,32 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
             QStringView flagText;
             QStringView distanceText;
             if (nextPart(part, groupEnd, partSeparator, flagText) && nextPart(part, groupEnd, partSeparator, distanceText))
-                applyText(point[i], flagText, distanceText, positions);
+                groups.append(groupOf(flagText, distanceText));
+            else
+                groups.append(PointGroup{0, PointGroup::Skip});
         }
         return;
     }
-    PartScanner groups(list, pointSeparator);
+    PartScanner scanner(list, pointSeparator);
     QStringView group;
-    for (int i = 0; i < points.size() && groups.next(group); ++i) {
+    while (scanner.next(group)) {
         PartScanner parts(group, valueSeparator);
-        QStringView flag;
+        QStringView flagText;
         QStringView distanceText;
-        if (parts.next(flag) && parts.next(distanceText))
-            applyText(points[i], flag, distanceText, positions);
+        if (parts.next(flagText) && parts.next(distanceText))
+            groups.append(groupOf(flagText, distanceText));
+        else
+            groups.append(PointGroup{0, PointGroup::Skip});
+    }
+}
+
+void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions)
+{
+    RegionPoint *const point = points.data();
+    const int count = qMin(groups.size(), points.size());
+    for (int i = 0; i < count; ++i) {
+        const PointGroup &group = groups[i];
+        if (group.state != PointGroup::Skip)
+            applyGroup(point[i], group.state == PointGroup::FlagSet, group.distance, positions);
     }
 }
