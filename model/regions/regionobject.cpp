@@ -477,13 +477,18 @@ void RegionObject::applyMaxRange()
 {
     setChangeState(true);
     if (maxRange() > 0) {
+        // Lowered to the range and collected as control points in one pass over the steps.
         const int limit = truncatedRange(maxRange());
+        m_controlPoints.clear();
         for (int i = 0; i < m_points.size(); ++i) {
             if (m_points.at(i).distance > limit)
                 m_points[i].setDistance(limit);
+            if (m_points.at(i).vertex)
+                m_controlPoints.append(i);
         }
+    } else {
+        rebuildControlPoints();
     }
-    rebuildControlPoints();
     m_dirty = true;
 }
 
@@ -876,10 +881,8 @@ void RegionObject::setContent(QString content, QStringList exceptions)
     RegionTextForm::read(*this, content, exceptions);
 }
 
-void RegionObject::readPointList(QStringView list)
+void RegionObject::readPointList(const RegionTextForm::PointGroups &groups)
 {
-    RegionTextForm::PointGroups groups;
-    RegionTextForm::readGroups(list, m_pointSeparator, m_valueSeparator, groups);
     if (groups.size() != m_points.size())
         resampleSteps();
     // A kind whose normalize() sets every distance derives every position there: reading

@@ -209,16 +209,28 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
     std::optional<int> rainFilter;
     std::optional<int> minDetectionWidth;
     std::optional<QStringView> points;
+    // A points item as every writer produces it ("Points=" and a value that starts with no
+    // "=") is taken without searching its thousands of characters for a further "="; the point
+    // reader reports one, and the line's points item is then taken strictly.
+    const bool quickPoints = !region.m_pointSeparator.contains(QLatin1Char('='))
+        && !region.m_valueSeparator.contains(QLatin1Char('='));
+    bool pointsUnchecked = false;
     bool converted = false;
     PartScanner items(content, region.m_fieldSeparator);
     QStringView item;
     while (items.next(item)) {
+        if (quickPoints && item.size() > 7 && item.startsWith(u"Points=") && item.at(7) != QLatin1Char('=')) {
+            points = item.mid(7);
+            pointsUnchecked = true;
+            continue;
+        }
         QStringView key;
         QStringView value;
         if (!splitItem(item, key, value))
             continue;
         if (key == u"Points") {
             points = value;
+            pointsUnchecked = false;
             continue;
         }
         int number = 0;
@@ -280,8 +292,30 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         region.setMinDetectionWidth(*minDetectionWidth);
     else if ((maxRange || rainFilter || converted) && region.zoneType() == RegionType::ProtectionRegion)
         region.setMinDetectionWidth(region.minDetectionWidth());
-    if (points)
-        region.readPointList(*points);
+    if (!points)
+        return;
+    PointGroups groups;
+    if (readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups) && pointsUnchecked) {
+        points = strictPoints(content, region.m_fieldSeparator);
+        if (!points)
+            return;
+        readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups);
+    }
+    region.readPointList(groups);
+}
+
+std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QStringView fieldSeparator)
+{
+    std::optional<QStringView> points;
+    PartScanner items(content, fieldSeparator);
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        if (splitItem(item, key, value) && key == u"Points")
+            points = value;
+    }
+    return points;
 }
 
 bool RegionTextForm::readNumber(QStringView text, int &number)
@@ -396,10 +430,11 @@ int RegionTextForm::truncatedDistance(QStringView text)
     return int(number);
 }
 
-void RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
+bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
                                 PointGroups &groups)
 {
     groups.clear();
+    bool equalsSign = false;
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
         // The separators every writer uses: one pass over the characters, a group per turn.
         const QChar groupSeparator = pointSeparator.front();
@@ -415,11 +450,14 @@ void RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QS
             QChar flag;
             int distance = 0;
             if (plainForm && readPlainGroup(position, end, groupSeparator, partSeparator, flag, distance)) {
+                // Only the flag of a plain group can be a "=".
+                equalsSign = equalsSign || flag == QLatin1Char('=');
                 groups.append(PointGroup{distance, flag == QLatin1Char('1') ? PointGroup::FlagSet : PointGroup::FlagClear});
                 continue;
             }
             QStringView group;
             nextPart(position, end, groupSeparator, group);
+            equalsSign = equalsSign || group.contains(QLatin1Char('='));
             const QChar *part = group.data();
             const QChar *const groupEnd = part + group.size();
             QStringView flagText;
@@ -429,7 +467,7 @@ void RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QS
             else
                 groups.append(PointGroup{0, PointGroup::Skip});
         }
-        return;
+        return equalsSign;
     }
     PartScanner scanner(list, pointSeparator);
     QStringView group;
@@ -442,6 +480,7 @@ void RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QS
         else
             groups.append(PointGroup{0, PointGroup::Skip});
     }
+    return list.contains(QLatin1Char('='));
 }
 
 void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions)

@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <optional>
+
 class RegionObject;
 
 // The lean pieces of a region's one-line text form. A region line carries one point group per
@@ -49,6 +51,9 @@ public:
         qsizetype m_position = 0;
     };
 
+    // The value of the last well-formed "Points" item of a line, as read() takes it.
+    static std::optional<QStringView> strictPoints(QStringView content, QStringView fieldSeparator);
+
     // Key and value of an item "key=value". False unless the item holds exactly two non-empty
     // parts around "=" (empty parts skipped).
     static bool splitItem(QStringView item, QStringView &key, QStringView &value);
@@ -71,8 +76,8 @@ public:
 
     // Reads every non-empty group of a point list, in order. A group of at least two non-empty
     // parts gives its distance (read as a decimal number and truncated) and whether its first
-    // part is "1".
-    static void readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
+    // part is "1". True when the list holds a "=" (unless a separator holds one).
+    static bool readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
                            PointGroups &groups);
 
     // Applies the groups to the points, group i to point i while i is below the point count.
