@@ -321,7 +321,25 @@ std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QSt
 bool RegionTextForm::readNumber(QStringView text, int &number)
 {
     // Whole numbers, fractions and exponents (the writer's 'g' form turns 1234567 into
-    // 1.23457e+06); truncated towards zero and held within the range of int.
+    // 1.23457e+06); truncated towards zero and held within the range of int. Up to nine
+    // digits with or without a minus, the form of nearly every item, are read directly.
+    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
+    const QStringView digits = negative ? text.mid(1) : text;
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        int value = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            if (!isDigit(c)) {
+                plain = false;
+                break;
+            }
+            value = value * 10 + int(c.unicode() - '0');
+        }
+        if (plain) {
+            number = negative ? -value : value;
+            return true;
+        }
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || std::isnan(value))
