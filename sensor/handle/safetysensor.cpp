@@ -137,6 +137,7 @@ SafetySensor::SafetySensor(KConnection *link, QObject *parent)
     connect(m_singleCommandMachine.get(), &SingleCommandMachine::jumpToErrorState, this,
             &SafetySensor::configurationWriteError);
     connect(m_singleCommandMachine.get(), &QStateMachine::finished, this, &SafetySensor::configurationWriteSucceeded);
+    trackStart(m_singleCommandMachine.get());
 }
 
 SafetySensor::~SafetySensor()
@@ -198,6 +199,7 @@ void SafetySensor::addReadMachine(SafetyProtocol *protocol)
             current->stop();
     });
     connect(machine, &SensorReadMachine::zoneReadUpdate, this, &SafetySensor::zoneReadReady);
+    trackStart(machine);
     m_readMachines.append(machine);
 }
 
@@ -224,6 +226,7 @@ void SafetySensor::addWriteMachine(SafetyProtocol *protocol)
     connect(m, &SensorWriteMachine::protectAreaWriteFailed, this, &SafetySensor::protectAreaWriteFailed);
     connect(m, &SensorWriteMachine::warningAreaWriteFailed, this, &SafetySensor::warningAreaWriteFailed);
     connect(m, &SensorWriteMachine::mutingAreaWriteFailed, this, &SafetySensor::mutingAreaWriteFailed);
+    trackStart(m);
     m_writeMachines.append(m);
 }
 

@@ -22,6 +22,8 @@
 #include <QPainterPath>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
+#include <QStateMachine>
 #include <QVector>
 
 #include <memory>
@@ -238,6 +240,11 @@ private:
     bool endFlashWrite(SafetyProtocolCommand::ConfirmStatus status);
     bool applySerialRates(long extra);
     void sendSensorInformationRequest();
+    // A machine counts as busy from the call that starts it: it runs only once the event
+    // loop has taken its start.
+    void trackStart(QStateMachine *machine);
+    void startMachine(QStateMachine *machine);
+    bool isBusy(QStateMachine *machine) const;
     // Reports the end of a '#' configuration write once per write.
     void reportSharpWrite(bool succeeded);
     // The request joiner of identifiers and files: every payload framed as on the wire.
@@ -261,6 +268,7 @@ private:
     PlxInformation m_information;
     AbstractErrorDetail *m_errorDetail = nullptr;
     std::unique_ptr<SingleCommandMachine> m_singleCommandMachine;
+    QSet<QStateMachine *> m_startingMachines;
     // The '#' write in progress has had its outcome reported.
     bool m_sharpWriteReported = true;
 };

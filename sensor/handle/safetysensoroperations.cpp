@@ -49,6 +49,25 @@ bool SafetySensor::applySerialRates(long extra)
     return false;
 }
 
+void SafetySensor::trackStart(QStateMachine *machine)
+{
+    const auto settled = [this, machine] { m_startingMachines.remove(machine); };
+    connect(machine, &QStateMachine::started, this, settled);
+    connect(machine, &QStateMachine::stopped, this, settled);
+    connect(machine, &QStateMachine::finished, this, settled);
+}
+
+void SafetySensor::startMachine(QStateMachine *machine)
+{
+    m_startingMachines.insert(machine);
+    machine->start();
+}
+
+bool SafetySensor::isBusy(QStateMachine *machine) const
+{
+    return machine->isRunning() || m_startingMachines.contains(machine);
+}
+
 // Modes, password and defaults
 
 bool SafetySensor::requestNormalMode()
@@ -194,7 +213,7 @@ void SafetySensor::readConfiguration()
     SafetyProtocol *protocol = currentProtocol();
     if (!machine || !protocol)
         return;
-    if (machine->isRunning()) {
+    if (isBusy(machine)) {
         machine->stop();
         return;
     }
@@ -211,7 +230,7 @@ void SafetySensor::readConfiguration()
     machine->setMaxRange(m_information.maxRange());
     machine->setMinRange(m_information.minRange());
     machine->setAreas(areas());
-    machine->start();
+    startMachine(machine);
 }
 
 void SafetySensor::finishReadMachine()
@@ -230,11 +249,11 @@ bool SafetySensor::writeConfiguration(AreaVector areas, SafetyData::SafetySensor
 {
     SensorWriteMachine *machine = currentWriteMachine();
     // A running write keeps what it was given: it is refused before anything is handed over.
-    if (!linkOpen() || !machine || machine->isRunning())
+    if (!linkOpen() || !machine || isBusy(machine))
         return false;
     machine->setSensorSettings(settings);
     machine->setAreas(areas);
-    machine->start();
+    startMachine(machine);
     return true;
 }
 
@@ -395,7 +414,7 @@ void SafetySensor::requestSharpNormalMode()
 void SafetySensor::writeSharpConfiguration(SharpGeneralData item)
 {
     SingleCommandMachine *machine = m_singleCommandMachine.get();
-    if (machine->isRunning()) {
+    if (isBusy(machine)) {
         emit error(item.id + item.value, QStringLiteral("isRunning"));
         return;
     }
@@ -403,13 +422,13 @@ void SafetySensor::writeSharpConfiguration(SharpGeneralData item)
     machine->setReadCommand("CR" + item.id.toLatin1());
     machine->setVerifyEnabled(true);
     m_sharpWriteReported = false;
-    machine->start();
+    startMachine(machine);
 }
 
 void SafetySensor::configurationRead(SharpGeneralData sharpCRData)
 {
     // While a verified write runs, the read-back belongs to it.
-    if (m_singleCommandMachine->isRunning())
+    if (isBusy(m_singleCommandMachine.get()))
         return;
     emit configurationReadDone(sharpCRData);
 }

@@ -294,5 +294,5 @@ void TestSafetySensor::withoutPairOperationsDoNothing()
     QVERIFY(h.requests().isEmpty());
 }
 
-QTEST_MAIN(TestSafetySensor)
+QTEST_GUILESS_MAIN(TestSafetySensor)
 #include "tst_safetysensor.moc"
