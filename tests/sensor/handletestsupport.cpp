@@ -37,7 +37,7 @@ HandleOnEmulator::~HandleOnEmulator()
     sensor->unsetConnection();
 }
 
-bool HandleOnEmulator::reconnect()
+bool HandleOnEmulator::reconnect(bool selectPair)
 {
     sensor->unsetConnection();
     link = openEmulatorLink(*emulator, serial);
@@ -45,7 +45,8 @@ bool HandleOnEmulator::reconnect()
         return false;
     sensor->setConnection(link.get());
     sensor->clearCommandQueues();
-    sensor->unsetUnsupportConnection();
+    if (selectPair)
+        sensor->unsetUnsupportConnection();
     return true;
 }
 

@@ -15,8 +15,9 @@ struct HandleOnEmulator {
     HandleOnEmulator(EmulatorModel model, int versionType, bool serial, int replyTimeoutMs = 150);
     ~HandleOnEmulator();
 
-    // Opens a new link to the emulator and hands it to the handle (the previous one goes).
-    bool reconnect();
+    // Opens a new link to the emulator and hands it to the handle (the previous one goes);
+    // with selectPair the objects of other pairs are then detached, as after a version read.
+    bool reconnect(bool selectPair = true);
     // Shortens the reply time-out of every protocol object of the handle.
     void setReplyTimeout(int milliseconds);
     // Asks for setting mode and waits for the scanner's answer.
