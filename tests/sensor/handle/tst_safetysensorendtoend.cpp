@@ -5,6 +5,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/encoderinputsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/abstractregionobject.h"
@@ -161,6 +162,15 @@ void TestSafetySensorEndToEnd::roundTrip()
     SafetyData::SafetySensorSettings written(*first);
     written.generalSetting()->setProductID(fullText(QLatin1Char('A')));
     written.generalSetting()->setUserName(fullText(QLatin1Char('a')));
+    // The encoder tables, switched on: pulses per encoder and the tolerance between them.
+    if (EncoderInputSetting *encoder = written.encoderInputSetting()) {
+        encoder->setEnabled(true);
+        QList<int> pulses = encoder->encoderPulse();
+        for (int i = 0; i < pulses.size(); ++i)
+            pulses[i] += 10 * (i + 1);
+        encoder->setEncoderPulse(pulses);
+        encoder->setErrorTolerance(encoder->errorTolerance() + 1);
+    }
     SafetySensor::AreaVector areas = h.sensor->areas();
     // The reference area and the scanner's active areas.
     QVERIFY(areas.size() >= 2);
@@ -183,6 +193,7 @@ void TestSafetySensorEndToEnd::roundTrip()
     written.generalSetting()->setConfigurationIDNotFull(ids.second);
     SafetyProtocol *protocol = h.sensor->currentProtocol();
     const QList<QByteArray> expected = wireForm(protocol, &written, areas);
+    QVERIFY(expected != wireForm(protocol, first, areas));
     const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
 
     QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
