@@ -32,5 +32,10 @@ struct HandleOnEmulator {
     QList<QByteArray> requests() const { return emulator->requests(); }
 };
 
+class AbstractRegionFactory;
+
+// A reference area and one normal area with a protection and a warning region.
+SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory);
+
 // The model code of the handle for an emulated model.
 SensorTypeInformation::SensorModel handleModel(EmulatorModel model);

@@ -9,6 +9,7 @@
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/abstractregionobject.h"
+#include "model/regions/krm_rv_regionfactory.h"
 #include "model/regions/regiontype.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
@@ -72,8 +73,14 @@ class TestSafetySensorEndToEnd : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void faultyWrites_data();
+    void faultyWrites();
+
+public slots:
+    void noteFailure();
 
 private:
+    int m_failures = 0;
     // Reads the whole configuration; the published settings or null.
     SafetyData::SafetySensorSettings *readAll(HandleOnEmulator &h);
     void connectAndSelect(HandleOnEmulator &h, int versionType, SensorTypeInformation::SensorModel model);
@@ -228,6 +235,97 @@ void TestSafetySensorEndToEnd::roundTrip()
     for (int i = 0; i < read.size(); ++i)
         QCOMPARE(read.at(i), expected.at(i));
     QCOMPARE(h.emulator->deviceState().committed(), committed);
+}
+
+void TestSafetySensorEndToEnd::faultyWrites_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QByteArray>("faulted");
+
+    // Persistent faults: the write fails, the flash write is discarded.
+    QTest::newRow("silence mid-write") << "silence:SW05*" << "fails" << QByteArray();
+    QTest::newRow("wrong CRC") << "wrong-crc:SW03*" << "fails" << QByteArray();
+    QTest::newRow("wrong length") << "wrong-length:PW*" << "fails" << QByteArray();
+    QTest::newRow("wrong status") << "wrong-status:WW*" << "fails" << QByteArray();
+    QTest::newRow("echo mismatch") << "wrong-echo:SW04" << "fails" << QByteArray();
+    // The link goes: only the loss is reported.
+    QTest::newRow("disconnect mid-write") << "disconnect:SW06" << "drops" << QByteArray();
+    QTest::newRow("refused reconnect") << "refuse-reconnect:PW" << "drops" << QByteArray();
+    // A single fault costs one re-send.
+    QTest::newRow("one silence") << "silence:SW05" << "succeeds" << QByteArray("SW05");
+    QTest::newRow("one wrong CRC") << "wrong-crc:SW03" << "succeeds" << QByteArray("SW03");
+    QTest::newRow("one wrong status") << "wrong-status:WW" << "succeeds" << QByteArray("WW");
+}
+
+void TestSafetySensorEndToEnd::faultyWrites()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, outcome);
+    QFETCH(QByteArray, faulted);
+
+    HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+    QVERIFY(h.ready);
+    h.emulator->setRestartTime(300);
+    QVERIFY(h.enterSettingMode());
+    KRM_RV_RegionFactory factory;
+    const SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    SafetyData::SafetySensorSettings settings;
+    const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
+    h.emulator->clearRecords();
+    QVERIFY(h.emulator->faults().addFromText(fault));
+
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy disconnected(h.sensor.get(), &KSensor::disconnected);
+    QStringList failures;
+    for (const char *signal : {SIGNAL(writingStartFailed()), SIGNAL(writingEndFailed()), SIGNAL(parameterWriteFailed()),
+                               SIGNAL(referenceAreaWriteFailed()), SIGNAL(protectAreaWriteFailed()),
+                               SIGNAL(warningAreaWriteFailed()), SIGNAL(mutingAreaWriteFailed())}) {
+        QMetaObject::Connection c = connect(h.sensor.get(), signal, this, SLOT(noteFailure()));
+        QVERIFY(c);
+    }
+    m_failures = 0;
+    QVERIFY(h.sensor->writeConfiguration(areas, &settings));
+    const auto confirmed = [&] {
+        for (const QList<QVariant> &args : qAsConst(ended)) {
+            if (args.first().value<SafetyProtocolCommand::ConfirmStatus>() == SafetyProtocolCommand::Confirm)
+                return true;
+        }
+        return false;
+    };
+
+    if (outcome == "succeeds") {
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), 15000);
+        QCOMPARE(m_failures, 0);
+        int sent = 0;
+        for (const QByteArray &request : h.requests())
+            sent += request.startsWith(faulted) ? 1 : 0;
+        QCOMPARE(sent, 2);
+        QVERIFY(h.emulator->deviceState().committed() != before);
+        return;
+    }
+    if (outcome == "drops") {
+        QVERIFY(disconnected.wait(5000));
+        // As the main window does on a lost link.
+        h.sensor->stopMachines();
+        if (fault.startsWith("refuse"))
+            QVERIFY(!h.reconnect(false));
+        QTest::qWait(400);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_failures > 0, 15000);
+        QTRY_VERIFY(!ended.isEmpty());
+        QCOMPARE(h.requests().last(), QByteArray("FE02"));
+        QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
+    }
+    QVERIFY(!confirmed());
+    QVERIFY(!h.requests().contains("FE01"));
+    QCOMPARE(h.emulator->deviceState().committed(), before);
+    QVERIFY(!h.emulator->deviceState().flashWriteOpen());
+}
+
+void TestSafetySensorEndToEnd::noteFailure()
+{
+    ++m_failures;
 }
 
 QTEST_GUILESS_MAIN(TestSafetySensorEndToEnd)
