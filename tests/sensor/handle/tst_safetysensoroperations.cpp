@@ -56,6 +56,8 @@ private slots:
     void readPublishesOnlyAComplete();
     void readCalledDuringAReadStopsIt();
     void runningWriteRefusesAndKeepsItsConfiguration();
+    void cancelledWriteIsDiscarded_data();
+    void cancelledWriteIsDiscarded();
     void sharpWrites_data();
     void sharpWrites();
     void sharpReadOutsideAWrite();
@@ -404,6 +406,59 @@ void TestSafetySensorOperations::runningWriteRefusesAndKeepsItsConfiguration()
     // Both regions of the normal area went out: the running write kept its own areas.
     QCOMPARE(h.sensor->currentWriteMachine()->isSucceeded(), true);
     QCOMPARE(withPrefix(h.requests(), "FE"), QList<QByteArray>({"FE00", "FE01"}));
+}
+
+void TestSafetySensorOperations::cancelledWriteIsDiscarded_data()
+{
+    QTest::addColumn<bool>("inAreas");
+    QTest::newRow("while the settings go out") << false;
+    QTest::newRow("while the regions go out") << true;
+}
+
+void TestSafetySensorOperations::cancelledWriteIsDiscarded()
+{
+    QFETCH(bool, inAreas);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    h.emulator->setReplyDelay(5);
+    const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
+    KRM_RV_RegionFactory factory;
+    SafetyData::SafetySensorSettings settings;
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    // Cancelled from the transmit page once the progress has been shown (a click is handled
+    // from the event loop, after the progress signal).
+    bool cancelled = false;
+    const auto cancel = [&] {
+        if (cancelled)
+            return;
+        cancelled = true;
+        QMetaObject::invokeMethod(
+            h.sensor.get(), [&] { h.sensor->cancelWriting(); }, Qt::QueuedConnection);
+    };
+    if (inAreas)
+        connect(h.sensor.get(), &SafetySensor::referenceAreaCountUpdated, this, cancel);
+    else
+        connect(h.sensor.get(), &SafetySensor::parameterCountUpdated, this, [&](int current) {
+            if (current >= 2)
+                cancel();
+        });
+    QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
+    QTRY_VERIFY(cancelled);
+    QTRY_VERIFY(!ended.isEmpty());
+    QTRY_VERIFY(!h.sensor->currentWriteMachine()->isRunning());
+    QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
+    // Nothing of the cancelled write follows the discard.
+    QTest::qWait(100);
+    // No write follows the discard (a read-back already on its way may).
+    const QList<QByteArray> requests = h.requests();
+    const int discard = requests.indexOf("FE02");
+    QVERIFY(discard > 0);
+    for (const QByteArray &request : requests.mid(discard + 1))
+        QVERIFY2(request.mid(1, 1) == "R", request.constData());
+    QVERIFY(!requests.contains("FE01"));
+    QCOMPARE(h.emulator->deviceState().committed(), before);
+    QVERIFY(!h.sensor->currentWriteMachine()->isSucceeded());
 }
 
 void TestSafetySensorOperations::sharpWrites_data()
