@@ -33,7 +33,17 @@ QList<QByteArray> withPrefix(const QList<QByteArray> &requests, const QByteArray
 
 } // namespace
 
+// A spy on one of the handle's signals.
+using SpyOn = std::function<std::shared_ptr<QSignalSpy>(SafetySensor *)>;
+
+template <class Signal>
+SpyOn spyOn(Signal signal)
+{
+    return [signal](SafetySensor *sensor) { return std::make_shared<QSignalSpy>(sensor, signal); };
+}
+
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(SpyOn)
 
 // What each operation of the handle sends and reports, against the emulated scanner.
 class TestSafetySensorOperations : public QObject
@@ -295,41 +305,41 @@ void TestSafetySensorOperations::sensorInformationPolling()
 void TestSafetySensorOperations::relayedReplies_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<SpyOn>("signal");
     QTest::addColumn<QByteArray>("request");
 
     QTest::newRow("error log") << Operation([](SafetySensor &s) { return s.readErrorLog(); })
-                               << QByteArray(SIGNAL(errorLogReady(ErrorLogData))) << QByteArray("ER02");
+                               << spyOn(&SafetySensor::errorLogReady) << QByteArray("ER02");
     QTest::newRow("error log clear") << Operation([](SafetySensor &s) { return s.clearErrorLog(); })
-                                     << QByteArray(SIGNAL(errorLogCleared())) << QByteArray("EC00");
+                                     << spyOn(&SafetySensor::errorLogCleared) << QByteArray("EC00");
     QTest::newRow("detection log") << Operation([](SafetySensor &s) { return s.readDetectionLog(); })
-                                   << QByteArray(SIGNAL(detectionLogReady(QVector<DetectionLogData>)))
+                                   << spyOn(&SafetySensor::detectionLogReady)
                                    << QByteArray("DL00");
     QTest::newRow("detection log clear") << Operation([](SafetySensor &s) { return s.clearDetectionLog(); })
-                                         << QByteArray(SIGNAL(detectionLogCleared())) << QByteArray("DC00");
+                                         << spyOn(&SafetySensor::detectionLogCleared) << QByteArray("DC00");
     QTest::newRow("CRC") << Operation([](SafetySensor &s) { return s.requestCrcCalculation(); })
-                         << QByteArray(SIGNAL(crcCalculationDone())) << QByteArray("CC00");
+                         << spyOn(&SafetySensor::crcCalculationDone) << QByteArray("CC00");
     QTest::newRow("flash start") << Operation([](SafetySensor &s) { return s.startFlashWrite(); })
-                                 << QByteArray(SIGNAL(flashWriteStarted())) << QByteArray("FS00");
+                                 << spyOn(&SafetySensor::flashWriteStarted) << QByteArray("FS00");
     QTest::newRow("contamination version")
         << Operation([](SafetySensor &s) { return s.requestContaminationVersion(); })
-        << QByteArray(SIGNAL(contamiVersionReady(QByteArray))) << QByteArray("CV00");
+        << spyOn(&SafetySensor::contamiVersionReady) << QByteArray("CV00");
 }
 
 void TestSafetySensorOperations::relayedReplies()
 {
     QFETCH(Operation, operation);
-    QFETCH(QByteArray, signal);
+    QFETCH(SpyOn, signal);
     QFETCH(QByteArray, request);
     HandleOnEmulator h(EmulatorModel::RVA, 2, false);
     QVERIFY(h.ready);
     QVERIFY(h.enterSettingMode());
     h.emulator->clearRecords();
-    QSignalSpy relayed(h.sensor.get(), signal.constData());
-    QVERIFY(relayed.isValid());
+    const std::shared_ptr<QSignalSpy> relayed = signal(h.sensor.get());
+    QVERIFY(relayed->isValid());
     QVERIFY(operation(*h.sensor));
-    QVERIFY(relayed.wait(2000));
-    QCOMPARE(relayed.count(), 1);
+    QVERIFY(relayed->wait(2000));
+    QCOMPARE(relayed->count(), 1);
     QCOMPARE(h.requests(), QList<QByteArray>({request}));
 }
 
