@@ -115,12 +115,18 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         if (!warningCount.isNull())
             applyItem(area, QStringLiteral("WarningCount"), warningCount);
     }
+    // With muting on, every protection region has its muting region, however the items
+    // switched muting and the kinds of the area on the way.
+    if (area.m_muting)
+        area.setRegionsCount(RegionType::MutingRegion, area.regionCount(RegionType::ProtectionRegion));
     if (area.m_muting) {
         const int count = area.regionCount(RegionType::MutingRegion);
         for (int i = 0; i < count; ++i) {
             RegionObject *muting = area.findRegionObject(RegionType::MutingRegion, i);
-            if (muting && !muting->followsMaster()) {
-                muting->setMasterRegion(area.findRegion(RegionType::ProtectionRegion, i));
+            // Muting region i follows protection region i, as a written area is read back.
+            const auto protection = area.findRegion(RegionType::ProtectionRegion, i);
+            if (muting && (!muting->followsMaster() || muting->masterRegion() != protection)) {
+                muting->setMasterRegion(protection);
             }
         }
     }

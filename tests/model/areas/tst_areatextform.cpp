@@ -36,6 +36,8 @@ private slots:
     void countsDoNotDependOnTheirPlace();
     void largeStepValuesReadBackEqual_data();
     void largeStepValuesReadBackEqual();
+    void everyProtectionKeepsItsMutingRegion_data();
+    void everyProtectionKeepsItsMutingRegion();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -287,6 +289,35 @@ void TestAreaTextForm::largeStepValuesReadBackEqual()
     const auto area = makeArea(&m_rv, 1, 3);
     area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("|\n"));
     QVERIFY2(firstLine(*area).contains(written), qPrintable(firstLine(*area)));
+
+    const auto again = makeArea(&m_rv, 1, 3);
+    again->setContent(area->content());
+    QCOMPARE(again->content(), area->content());
+}
+
+void TestAreaTextForm::everyProtectionKeepsItsMutingRegion_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("protections");
+
+    QTest::newRow("muting switched on in a reference area") << "Type=1|Muting=1|Type=2|ProtectionCount=4" << 4;
+    QTest::newRow("muting switched on twice") << "Muting=1|Muting=0|Type=1|Muting=1|Type=2|ProtectionCount=16" << 16;
+    QTest::newRow("as written") << "Muting=1|ProtectionCount=3|WarningCount=1" << 3;
+}
+
+void TestAreaTextForm::everyProtectionKeepsItsMutingRegion()
+{
+    QFETCH(QString, items);
+    QFETCH(int, protections);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("|\n"));
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), protections);
+    QCOMPARE(area->regionCount(RegionType::MutingRegion), protections);
+    for (int i = 0; i < protections; ++i) {
+        QCOMPARE(area->findRegionObject(RegionType::MutingRegion, i)->masterRegion(),
+                 area->findRegion(RegionType::ProtectionRegion, i));
+    }
 
     const auto again = makeArea(&m_rv, 1, 3);
     again->setContent(area->content());
