@@ -251,16 +251,21 @@ void TestSensorWriteMachine::cancelDiscardsLast_data()
 {
     QTest::addColumn<QByteArray>("cancelAt"); // the request whose arrival at the scanner cancels
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("callerDiscards"); // the caller queues its own "FE02" with the cancel
 
     const QStringList written = {"started", "parameters ok", "reference ok", "protection ok", "warning ok",
                                  "muting ok"};
     // The scanner has a started flash write to throw away: the reply to "FE00" must not end it.
     QTest::newRow("after FE00") << QByteArray("FE00")
-                                << (written + QStringList{"finished(0)", "finished(2)", "end failed"});
+                                << (written + QStringList{"finished(0)", "finished(2)", "end failed"}) << false;
+    // One discard is enough.
+    QTest::newRow("after FE00, the caller discarding")
+        << QByteArray("FE00") << (written + QStringList{"finished(0)", "finished(2)", "end failed"}) << true;
     // The write of a settings block and of a region is in flight: its read-back must stay home.
-    QTest::newRow("settings block in flight") << QByteArray("SW") << QStringList{"started", "finished(2)", "end failed"};
+    QTest::newRow("settings block in flight")
+        << QByteArray("SW") << QStringList{"started", "finished(2)", "end failed"} << false;
     QTest::newRow("region in flight")
-        << QByteArray("RW") << QStringList{"started", "parameters ok", "finished(2)", "end failed"};
+        << QByteArray("RW") << QStringList{"started", "parameters ok", "finished(2)", "end failed"} << false;
 }
 
 // A cancel from outside ends with "FE02" on the wire and nothing of the write after it.
@@ -268,6 +273,7 @@ void TestSensorWriteMachine::cancelDiscardsLast()
 {
     QFETCH(QByteArray, cancelAt);
     QFETCH(QStringList, expected);
+    QFETCH(bool, callerDiscards);
     QMap<QByteArray, QByteArray> committedBefore;
     bool cancelled = false;
     startWrite(false, [&](EmulatedScanner &scanner) {
@@ -276,6 +282,8 @@ void TestSensorWriteMachine::cancelDiscardsLast()
             if (!cancelled && payload.startsWith(cancelAt)) {
                 cancelled = true;
                 m_machine->clearErrorState();
+                if (callerDiscards)
+                    scanner.protocol->endFlashWrite(SafetyProtocolCommand::Discard);
             }
         });
     });
