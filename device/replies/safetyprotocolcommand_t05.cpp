@@ -127,7 +127,10 @@ bool SafetyProtocolCommand_t05::decodeAreaWrite(const ReceivedEventArgs &reply, 
                                                 void (SafetyProtocolCommand::*done)(SafetyProtocolCommand::SendData))
 {
     SendData sendData;
-    if (!decodeWriteReply(reply, sendData, headerLength, dataLength)) {
+    // A disabled region goes out without area data and the scanner echoes none: a region
+    // it cleared.
+    const bool cleared = reply.data.size() == headerLength + 2;
+    if (!decodeWriteReply(reply, sendData, headerLength, cleared ? 0 : dataLength)) {
         emit areaWriteCommanderrorDetected();
         return false;
     }

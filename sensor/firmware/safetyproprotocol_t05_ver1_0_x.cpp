@@ -41,14 +41,10 @@ const QList<int> encoderBlocks4Input{G::Pro4EncoderInputSetting1, G::Pro4Encoder
                                      G::Pro4EncoderInputSetting3, G::Pro4EncoderInputSetting4};
 
 // The blocks every list shares, up to the general encoder input.
-QList<int> commonBlocks(bool withIp, bool withResponseTime)
+QList<int> commonBlocks()
 {
     QList<int> blocks{G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
-                      G::MasterSlave};
-    if (withIp)
-        blocks << G::IPAddress;
-    if (withResponseTime)
-        blocks << G::ResponseTime;
+                      G::MasterSlave, G::IPAddress};
     blocks << G::AuxiliaryOutput << G::ProjectInfo2 << G::ProjectInfo3 << G::ProjectInfo4 << G::AreaSequence1
            << G::AreaSequence2 << G::AreaSequence3 << G::AreaSequence4 << G::ExtendedFunctions2
            << G::EncoderPatternComment << G::GeneralProEncoderInput;
@@ -73,17 +69,32 @@ SensorTypeInformation::SensorModel SafetyProProtocol_t05_Ver1_0_X::sensorModel()
 
 QList<int> SafetyProProtocol_t05_Ver1_0_X::readBlocks()
 {
-    return commonBlocks(true, false) + encoderBlocks2Input + encoderBlocks4Input + QList<int>{G::ConfigurationID};
+    return commonBlocks() + encoderBlocks2Input + encoderBlocks4Input + QList<int>{G::ConfigurationID};
 }
 
-QList<int> SafetyProProtocol_t05_Ver1_0_X::checksumBlocks()
+QList<int> SafetyProProtocol_t05_Ver1_0_X::checksumBlocks(bool encoder34Use)
 {
-    return commonBlocks(true, true) + encoderBlocks2Input + encoderBlocks4Input;
+    return commonBlocks() + (encoder34Use ? encoderBlocks4Input : encoderBlocks2Input);
+}
+
+QList<QByteArray> SafetyProProtocol_t05_Ver1_0_X::identifierSkippedReplies()
+{
+    // The layout in use is the one the read just decoded.
+    const EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
+    QList<QByteArray> skipped;
+    SafetyCommandGenerator *commands = generator();
+    if (!commands)
+        return skipped;
+    for (int block : (encoder && encoder->encoder34Use()) ? encoderBlocks2Input : encoderBlocks4Input) {
+        auto type = G::SensorParamType(block);
+        skipped << commands->readSettingCommand(type);
+    }
+    return skipped;
 }
 
 QList<int> SafetyProProtocol_t05_Ver1_0_X::fileBlocks(bool encoder34Use)
 {
-    return commonBlocks(true, false) + (encoder34Use ? encoderBlocks4Input : encoderBlocks2Input)
+    return commonBlocks() + (encoder34Use ? encoderBlocks4Input : encoderBlocks2Input)
            + QList<int>{G::ConfigurationID};
 }
 
@@ -100,7 +111,8 @@ QList<int> SafetyProProtocol_t05_Ver1_0_X::parameterTypes()
 QByteArray SafetyProProtocol_t05_Ver1_0_X::parametersData(Joiner joiner, SafetyData::SafetySensorSettings *settings,
                                                           AreaVector *areas)
 {
-    return settingsChecksumData(checksumBlocks(), joiner, settings, areas);
+    const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    return settingsChecksumData(checksumBlocks(encoder && encoder->encoder34Use()), joiner, settings, areas);
 }
 
 QByteArray SafetyProProtocol_t05_Ver1_0_X::settingsFileContent(Joiner headerJoiner, Joiner requestJoiner,

@@ -27,9 +27,10 @@ public:
 
     // The settings blocks read, in order.
     static QList<int> readBlocks();
-    // The blocks of the configuration checksum: the response times are written, the
-    // configuration identifier is not.
-    static QList<int> checksumBlocks();
+    // The blocks of the configuration checksum: those a write sends and a read gets back, so
+    // that the identifiers computed before a write and from a read agree: no response times
+    // (never read), no identifier, and the encoder tables of the layout in use only.
+    static QList<int> checksumBlocks(bool encoder34Use);
     // The blocks of a settings file: the encoder tables of the layout in use only.
     static QList<int> fileBlocks(bool encoder34Use);
 
@@ -45,6 +46,8 @@ public slots:
     void onEncoder4InputSettingReadDone(QByteArray data, EncoderParameterType type) override;
 
 protected:
+    // The encoder tables of the layout not in use, which a write leaves as they are.
+    QList<QByteArray> identifierSkippedReplies() override;
     // The parts of a sensor-information reply; each consumes its characters from the front.
     virtual void parseInformationPart1(QByteArray &data, SensorInformationData &info);
     virtual void parseInformationPart2(QByteArray &data, SensorInformationData &info);

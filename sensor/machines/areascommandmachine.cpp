@@ -23,6 +23,29 @@
 #include <QFinalState>
 #include <QState>
 
+namespace {
+
+// How many ids of the kind the step walks: the enabled regions, and the disabled ones in
+// front of an enabled one, which go out empty so the scanner clears them; without them an
+// enabled region behind a disabled one would never be written.
+int regionBound(const AreaObject &area, int kind)
+{
+    int highestEnabled = -1;
+    for (const auto &region : area) {
+        if (region && region->zoneType() == kind && region->isEnabled())
+            highestEnabled = qMax(highestEnabled, region->id());
+    }
+    int disabledInFront = 0;
+    for (const auto &region : area) {
+        if (region && region->zoneType() == kind && !region->isEnabled() && region->id() >= 0
+            && region->id() < highestEnabled)
+            ++disabledInFront;
+    }
+    return area.regionCount(kind) + disabledInFront;
+}
+
+} // namespace
+
 AreasCommandMachine::AreasCommandMachine(QObject *parent)
     : QStateMachine(parent)
 {
@@ -267,7 +290,7 @@ bool AreasCommandMachine::writeNextRegion(int kind)
         const QSharedPointer<AreaObject> area = m_areas.at(m_areaIndex);
         if (!area || !area->isEnabled() || area->areaType() != AreaObject::NormalAreaType)
             continue;
-        const int count = area->regionCount(kind);
+        const int count = regionBound(*area, kind);
         while (m_regionIndex < count) {
             const int id = m_regionIndex++;
             const QSharedPointer<AbstractRegionObject> region = area->findRegion(kind, id);

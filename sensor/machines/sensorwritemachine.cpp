@@ -4,6 +4,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/machines/areascommandmachine.h"
 #include "sensor/machines/parameterscommandmachine.h"
+#include "sensor/machines/singlecommandmachine.h"
 #include "sensor/protocol/safetyprotocol.h"
 
 #include <QFinalState>
@@ -37,6 +38,9 @@ void SensorWriteMachine::buildGraph()
     auto *complete = new QState(this);
     auto *confirm = new QState(this);
     auto *discard = new QState(this);
+    // Cancelled while "FE00" is answered: the scanner holds a started flash write, thrown
+    // away once that reply is in.
+    auto *closing = new QState(this);
     auto *end = new QFinalState(this);
     auto *errorFinal = new QFinalState(this);
 
@@ -52,9 +56,13 @@ void SensorWriteMachine::buildGraph()
     complete->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, confirm);
     confirm->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, end);
     discard->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, errorFinal);
-    for (QState *state : {start, parameters, areas, complete, confirm, discard}) {
+    closing->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, discard);
+    // Registered before the generic triggers, so it wins for a cancel.
+    complete->addTransition(this, &SensorWriteMachine::errorStateCleared, closing);
+    for (QState *state : {start, parameters, areas, complete, confirm, discard, closing}) {
         QAbstractState *to = state == discard ? static_cast<QAbstractState *>(errorFinal) : discard;
-        state->addTransition(this, &SensorWriteMachine::errorStateCleared, to);
+        if (state != closing)
+            state->addTransition(this, &SensorWriteMachine::errorStateCleared, to);
         state->addTransition(this, &SensorWriteMachine::jumpToErrorState, to);
         state->addTransition(m_protocol, &SafetyProtocol::retryCountError, to);
         state->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, to);
@@ -67,6 +75,7 @@ void SensorWriteMachine::buildGraph()
     connect(complete, &QState::entered, this, &SensorWriteMachine::completeWriteProcess);
     connect(confirm, &QState::entered, this, &SensorWriteMachine::confirmWriteProcess);
     connect(discard, &QState::entered, this, &SensorWriteMachine::discardWriteProcess);
+    connect(closing, &QState::entered, this, &SensorWriteMachine::awaitEndBeforeDiscard);
     connect(end, &QState::entered, this, &SensorWriteMachine::enterEndState);
     connect(errorFinal, &QState::entered, this, &SensorWriteMachine::enterErrorState);
 }
@@ -143,6 +152,7 @@ void SensorWriteMachine::enterStartState()
     m_success = false;
     m_failedInStart = false;
     m_cancelRequested = false;
+    m_discardAfterEnd = false;
     m_phase = StartPhase;
     if (KConnection *link = m_protocol ? m_protocol->connection() : nullptr)
         connect(link, &KConnection::disconnected, this, &SensorWriteMachine::linkLost, Qt::UniqueConnection);
@@ -184,30 +194,57 @@ void SensorWriteMachine::confirmWriteProcess()
                       QStringLiteral("confirmation"));
 }
 
+void SensorWriteMachine::awaitEndBeforeDiscard()
+{
+    m_discardAfterEnd = true;
+    stopStepMachines();
+}
+
 void SensorWriteMachine::discardWriteProcess()
 {
-    if (m_phase == EndRequestedPhase) {
+    if (m_phase == EndRequestedPhase && !m_discardAfterEnd) {
         // The end was requested already: its reply closes the run, unless the request was
         // given up (retry limit) and nothing is awaited any more.
         if (!m_protocol || m_protocol->awaitingList().isEmpty() || !linkConnected())
             emit jumpToErrorState();
         return;
     }
+    const bool afterEnd = m_discardAfterEnd;
+    m_discardAfterEnd = false;
     m_failedInStart = m_phase == StartPhase;
     m_phase = EndRequestedPhase;
-    // A cancel leaves the step machine running, unaware: stopped here, it sends no further
-    // block after the discard, where the scanner would take it outside any flash write. What
-    // it has queued already is answered before the discard, inside the flash write being
-    // thrown away. A step that failed ends by itself and reports why.
-    if (m_cancelRequested) {
-        for (QStateMachine *step : {static_cast<QStateMachine *>(m_parametersMachine),
-                                    static_cast<QStateMachine *>(m_areasMachine)}) {
-            if (step && step->isRunning())
-                step->stop();
+    if (m_cancelRequested)
+        stopStepMachines();
+    if (afterEnd) {
+        // Nothing can be thrown away over a lost link; a discard the caller queued already
+        // closes the run with its reply.
+        if (!linkConnected()) {
+            emit jumpToErrorState();
+            return;
         }
+        const QByteArray discard = SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::Discard);
+        if (m_protocol->awaitingList().contains(discard) || m_protocol->sendQueue().contains(discard))
+            return;
     }
     requestFlashWrite([this] { return m_protocol->endFlashWrite(SafetyProtocolCommand::Discard); },
                       QStringLiteral("discard"));
+}
+
+void SensorWriteMachine::stopStepMachines()
+{
+    // A cancel leaves the step machines running, unaware. Stopped here, with the exchange
+    // they run, they send nothing after the discard, where the scanner would take it outside
+    // any flash write: a request in flight is answered before the discard, inside the flash
+    // write being thrown away, and its read-back stays home. A stop only takes effect once
+    // control is back in the event loop, and a step machine may be waiting inside its own
+    // step for the exchange: so the exchange is stopped directly too.
+    for (QStateMachine *step : {static_cast<QStateMachine *>(m_parametersMachine),
+                                static_cast<QStateMachine *>(m_areasMachine),
+                                static_cast<QStateMachine *>(m_parametersMachine->singleCommandMachine()),
+                                static_cast<QStateMachine *>(m_areasMachine->singleCommandMachine())}) {
+        if (step && step->isRunning())
+            step->stop();
+    }
 }
 
 void SensorWriteMachine::requestFlashWrite(const std::function<bool()> &request, const QString &what)

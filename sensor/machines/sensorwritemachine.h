@@ -21,7 +21,8 @@ class SafetySensorSettings;
 
 // Transmits a whole configuration inside one flash write: "FS00", every settings block
 // written and verified, every region written and verified, then "FE00" and "FE01". A
-// failure before the end requests discards the flash write with "FE02".
+// failure before the end requests discards the flash write with "FE02", and so does a
+// cancel from outside until "FE01" has been requested.
 class SensorWriteMachine : public QStateMachine
 {
     Q_OBJECT
@@ -75,6 +76,7 @@ private slots:
     void completeWriteProcess();
     void confirmWriteProcess();
     void discardWriteProcess();
+    void awaitEndBeforeDiscard();
     void enterEndState();
     void enterErrorState();
     void finishParameterWrite();
@@ -86,9 +88,11 @@ private:
 
     void buildGraph();
     void connectRelays();
+    bool linkConnected() const;
+    // Stops the step machines and the exchanges they run, so they send nothing more.
+    void stopStepMachines();
     // Sends one flash-write request; when it left nothing in flight, reports why and ends the
     // run's current state in error, since no reply or time-out would ever move it on.
-    bool linkConnected() const;
     void requestFlashWrite(const std::function<bool()> &request, const QString &what);
 
     QPointer<SafetyProtocol> m_protocol;
@@ -100,5 +104,7 @@ private:
     bool m_failedInStart = false;
     // The run was cancelled from outside (clearErrorState).
     bool m_cancelRequested = false;
+    // Cancelled with "FE00" awaited: the reply to it is followed by "FE02".
+    bool m_discardAfterEnd = false;
     SafetyData::SafetySensorSettings *m_settings;
 };

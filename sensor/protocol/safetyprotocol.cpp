@@ -66,8 +66,13 @@ void SafetyProtocol::stopRecording()
 QByteArray SafetyProtocol::identifierStream(const QList<QByteArray> &excluded)
 {
     ReplyList replies = recordedReplies();
-    removeRepliesWithPrefixes(excluded, replies);
+    removeRepliesWithPrefixes(excluded + identifierSkippedReplies(), replies);
     return SafetyProtocolHelpers::frameStream(replies, [this](const QByteArray &payload) { return encode(payload); });
+}
+
+QList<QByteArray> SafetyProtocol::identifierSkippedReplies()
+{
+    return {};
 }
 
 QString SafetyProtocol::configurationID()

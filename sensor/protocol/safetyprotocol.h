@@ -218,6 +218,9 @@ protected:
     // same poll waits already, so that polling never grows the queue past one poll of a kind
     // and never displaces another request.
     bool queuePoll(const QByteArray &payload);
+    // Replies of a configuration read that the identifiers leave out besides the usual
+    // ones: blocks a write never sends. None here.
+    virtual QList<QByteArray> identifierSkippedReplies();
 
 private:
     QByteArray identifierStream(const QList<QByteArray> &excluded);

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The region of a kind and id of an area, as the generators take it; null when absent.
@@ -35,6 +37,9 @@ void ensureMaster(const AreaObject &area, const QSharedPointer<AbstractRegionObj
     if (region && !region->masterRegion())
         muting->setMasterRegion(regionOf(area, RegionType::ProtectionRegion, protection));
 }
+
+// What stands for a cleared region on both sides of its verification; no reply data looks so.
+const QByteArray clearedRegionMark = QByteArrayLiteral("(cleared region)");
 
 } // namespace
 
@@ -414,7 +419,9 @@ void SafetyProtocol_t05::applyStepValue(RegionPoint &point, int value)
 void SafetyProtocol_t05::applyRegionData(int regionKind, RegionDataArgs args)
 {
     // Kept for the verification of a region write whether or not a table takes the region.
-    setLastReadData(args.rawData);
+    const bool cleared = std::all_of(args.regionData.cbegin(), args.regionData.cend(), [](char c) { return c == '0'; });
+    setLastReadData(m_clearedRegionWritten && cleared ? clearedRegionMark : args.rawData);
+    m_clearedRegionWritten = false;
     AreaTableModel *model = areaModel();
     if (!model || args.areaIndex >= model->rowCount())
         return;
@@ -485,9 +492,15 @@ void SafetyProtocol_t05::onRefAreaReadCommandDone(int dataType, QByteArray data)
         emit referenceAreaReadCompleted();
 }
 
+void SafetyProtocol_t05::keepRegionWritten(const QByteArray &data)
+{
+    m_clearedRegionWritten = data.isEmpty();
+    setLastWrittenData(m_clearedRegionWritten ? clearedRegionMark : data);
+}
+
 void SafetyProtocol_t05::onProtAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
-    setLastWrittenData(sendData.data);
+    keepRegionWritten(sendData.data);
     QByteArray header = sendData.header;
     const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
     emit protectRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
@@ -495,7 +508,7 @@ void SafetyProtocol_t05::onProtAreaWriteCommandDone(SafetyProtocolCommand::SendD
 
 void SafetyProtocol_t05::onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
-    setLastWrittenData(sendData.data);
+    keepRegionWritten(sendData.data);
     QByteArray header = sendData.header;
     const int warningId = hexToInt(takeBytes(header, 1), 0, false);
     emit warningRegionWrote(hexToInt(takeBytes(header, 2), 0, false), warningId);
@@ -503,7 +516,7 @@ void SafetyProtocol_t05::onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendD
 
 void SafetyProtocol_t05::onMutAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
-    setLastWrittenData(sendData.data);
+    keepRegionWritten(sendData.data);
     QByteArray header = sendData.header;
     const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
     emit mutingRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
@@ -511,6 +524,7 @@ void SafetyProtocol_t05::onMutAreaWriteCommandDone(SafetyProtocolCommand::SendDa
 
 void SafetyProtocol_t05::onRefAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
+    m_clearedRegionWritten = false;
     setLastWrittenData(sendData.data);
     QByteArray header = sendData.header;
     const int type = hexToInt(takeBytes(header, 2), 0, false);

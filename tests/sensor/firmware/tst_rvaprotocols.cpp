@@ -171,6 +171,7 @@ private slots:
     void identityAndBlocks();
     void settingsFileBlocks_data();
     void settingsFileBlocks();
+    void checksumBlocks_data();
     void checksumBlocks();
     void textsReadBackAsWritten_data();
     void textsReadBackAsWritten();
@@ -277,11 +278,24 @@ void TestRvaProtocols::settingsFileBlocks()
     }
 }
 
+void TestRvaProtocols::checksumBlocks_data()
+{
+    QTest::addColumn<bool>("encoder34Use");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("2-input tables") << false << QStringLiteral("SR1E");
+    QTest::newRow("4-input tables") << true << QStringLiteral("SR22");
+}
+
+// The blocks a write sends and a read gets back: the response times are never read and the
+// tables of the other encoder layout never written, so neither may count.
 void TestRvaProtocols::checksumBlocks()
 {
+    QFETCH(bool, encoder34Use);
+    QFETCH(QString, last);
     Fixture f(1);
     QList<QByteArray> payloads;
     SafetyData::SafetySensorSettings settings;
+    settings.encoderInputSetting()->setEncoder34Use(encoder34Use);
     SafetyProtocol::AreaVector areas;
     f.protocol->parametersData(
         [&](const QList<QByteArray> &list) {
@@ -290,12 +304,12 @@ void TestRvaProtocols::checksumBlocks()
         },
         &settings, &areas);
     const QStringList commands = commandsOf(payloads);
-    // 28 blocks in the form of read replies: the response times included, the identifier not.
-    QCOMPARE(commands.size(), 28);
-    QVERIFY(commands.contains(QStringLiteral("OR01")));
+    QCOMPARE(commands.size(), 23);
+    QVERIFY(!commands.contains(QStringLiteral("OR01")));
     QVERIFY(!commands.contains(QStringLiteral("SR18")));
     QCOMPARE(commands.first(), QStringLiteral("SR00"));
-    QCOMPARE(commands.last(), QStringLiteral("SR22"));
+    QCOMPARE(commands.at(18), QStringLiteral("SR1A"));
+    QCOMPARE(commands.last(), last);
 }
 
 void TestRvaProtocols::textsReadBackAsWritten_data()

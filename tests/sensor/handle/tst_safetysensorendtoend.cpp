@@ -217,10 +217,10 @@ void TestSafetySensorEndToEnd::roundTrip()
 
     SafetyData::SafetySensorSettings *second = readAll(h);
     QVERIFY(second);
-    // Identifiers aside: an RV whose firmware stores them gives back the ones written; the
-    // RVA's are computed anew from the replies of the read.
+    // An RV whose firmware stores the identifiers gives back the ones written; the RVA's are
+    // computed anew from the replies of the read and must come out the same.
     GeneralSetting *general = second->generalSetting();
-    if (emulated == EmulatorModel::RV && !general->configurationID().isEmpty()) {
+    if (emulated == EmulatorModel::RVA || !general->configurationID().isEmpty()) {
         QCOMPARE(general->configurationID(), ids.first);
         QCOMPARE(general->configurationIDNotFull(), ids.second);
     }

@@ -86,6 +86,8 @@ private slots:
     void areasThatCannotBeWrittenArePassedOver();
     void emptyListEndsInError();
     void mismatchFailsTheKind();
+    void disabledRegionInFront_data();
+    void disabledRegionInFront();
     void generatorOfEachModel_data();
     void generatorOfEachModel();
 
@@ -248,6 +250,55 @@ void TestAreasCommandMachine::mismatchFailsTheKind()
     QCOMPARE(record.outcomes, QStringList({"reference ok", "protection failed", "failed"}));
     QCOMPARE(record.protectionCounts, QList<int>({0, 0}));
     QCOMPARE(scanner.requests().size(), 10);
+}
+
+void TestAreasCommandMachine::disabledRegionInFront_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::newRow("RV 7") << int(EmulatorModel::RV) << 7;
+    QTest::newRow("RVA 1") << int(EmulatorModel::RVA) << 1;
+    QTest::newRow("RVA 2") << int(EmulatorModel::RVA) << 2;
+}
+
+// The first warning region disabled, the second enabled: the first goes out without area
+// data, which the scanner takes as clearing it, and the second is written as it is.
+void TestAreasCommandMachine::disabledRegionInFront()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    EmulatedScanner scanner(versionType, false, EmulatorModel(model));
+    QVERIFY(scanner.ready);
+    const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 1, 2)};
+    areas[1]->findRegionObject(RegionType::WarningRegion, 0)->setEnabled(false);
+    auto *second = areas[1]->findRegionObject(RegionType::WarningRegion, 1);
+    QVERIFY(second);
+    for (int i = 0; i < second->points().size(); ++i)
+        second->pointRef(i).setPolar(1500, second->points().at(i).angle);
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setAreas(areas);
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
+    machine.start();
+    QVERIFY(finished.wait(10000));
+
+    QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
+    QVERIFY(errors.isEmpty());
+    QList<QByteArray> warningWrites;
+    for (const QByteArray &request : scanner.requests()) {
+        if (request.startsWith("WW"))
+            warningWrites << request;
+    }
+    QCOMPARE(warningWrites.size(), 2);
+    SafetyCommandGenerator *generator = machine.generator();
+    QCOMPARE(warningWrites.at(0), generator->writeAreaCommand(1, 0, areas[1]->findRegion(RegionType::WarningRegion, 0), false));
+    QCOMPARE(warningWrites.at(1), generator->writeAreaCommand(2, 0, areas[1]->findRegion(RegionType::WarningRegion, 1), false));
+    // Nothing but the command and the address of the first.
+    QVERIFY(warningWrites.at(0).size() < 12);
+    QVERIFY(warningWrites.at(1).size() > 4000);
+    QCOMPARE(record.warningCounts, QList<int>({0, 0}));
 }
 
 void TestAreasCommandMachine::generatorOfEachModel_data()

@@ -29,6 +29,8 @@ private slots:
     void retryLimitInAreas();
     void endsWhenNothingIsInFlight_data();
     void endsWhenNothingIsInFlight();
+    void cancelDiscardsLast_data();
+    void cancelDiscardsLast();
 
 private:
     // The write machine's signals in the order they came ("finished(2)" for an FE reply).
@@ -243,6 +245,60 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight()
     QVERIFY(!requests.contains("FE02"));
     QCOMPARE(silenced.isEmpty() ? 0 : requests.count(silenced), sent);
     QCOMPARE(errorHeaders.contains(QStringLiteral("Write error:")), linkError);
+}
+
+void TestSensorWriteMachine::cancelDiscardsLast_data()
+{
+    QTest::addColumn<QByteArray>("cancelAt"); // the request whose arrival at the scanner cancels
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("callerDiscards"); // the caller queues its own "FE02" with the cancel
+
+    const QStringList written = {"started", "parameters ok", "reference ok", "protection ok", "warning ok",
+                                 "muting ok"};
+    // The scanner has a started flash write to throw away: the reply to "FE00" must not end it.
+    QTest::newRow("after FE00") << QByteArray("FE00")
+                                << (written + QStringList{"finished(0)", "finished(2)", "end failed"}) << false;
+    // One discard is enough.
+    QTest::newRow("after FE00, the caller discarding")
+        << QByteArray("FE00") << (written + QStringList{"finished(0)", "finished(2)", "end failed"}) << true;
+    // The write of a settings block and of a region is in flight: its read-back must stay home.
+    QTest::newRow("settings block in flight")
+        << QByteArray("SW") << QStringList{"started", "finished(2)", "end failed"} << false;
+    QTest::newRow("region in flight")
+        << QByteArray("RW") << QStringList{"started", "parameters ok", "finished(2)", "end failed"} << false;
+}
+
+// A cancel from outside ends with "FE02" on the wire and nothing of the write after it.
+void TestSensorWriteMachine::cancelDiscardsLast()
+{
+    QFETCH(QByteArray, cancelAt);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, callerDiscards);
+    QMap<QByteArray, QByteArray> committedBefore;
+    bool cancelled = false;
+    startWrite(false, [&](EmulatedScanner &scanner) {
+        committedBefore = scanner.emulator->deviceState().committed();
+        QObject::connect(scanner.emulator.get(), &ScannerEmulator::requestReceived, [&](QByteArray payload) {
+            if (!cancelled && payload.startsWith(cancelAt)) {
+                cancelled = true;
+                m_machine->clearErrorState();
+                if (callerDiscards)
+                    scanner.protocol->endFlashWrite(SafetyProtocolCommand::Discard);
+            }
+        });
+    });
+    QVERIFY(cancelled);
+    QVERIFY(!m_machine->isSucceeded());
+    // Replies still on their way are relayed after the run ended.
+    QTRY_COMPARE(m_scanner->emulator->deviceState().flashWriteOpen(), false);
+    QTest::qWait(50);
+    QCOMPARE(m_signals.mid(0, expected.size()), expected);
+    QVERIFY(!m_signals.contains("finished(1)"));
+    const QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.count("FE02"), 1);
+    QCOMPARE(requests.last(), QByteArray("FE02"));
+    QVERIFY(!requests.contains("FE01"));
+    QCOMPARE(m_scanner->emulator->deviceState().committed(), committedBefore);
 }
 
 QTEST_GUILESS_MAIN(TestSensorWriteMachine)
