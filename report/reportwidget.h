@@ -1,9 +1,18 @@
 #pragma once
 
-
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
-// The report page: the configuration of the scanner as a printable report.
+class AreaObject;
+class GeneralSetting;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The report page: the configuration of the scanner as a printable report. Until the page
+// is built here it keeps what it was given and records the calls it receives.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -11,4 +20,23 @@ class ReportWidget : public QWidget
 public:
     explicit ReportWidget(QWidget *parent = nullptr);
 
+    void showGeneralPage();
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setMaxProtectionRegions(int count);
+    void refreshLogs();
+    void setGeneralSetting(GeneralSetting *setting);
+
+    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
+    QVector<QSharedPointer<AreaObject>> areas() const { return m_areas; }
+    int maxProtectionRegions() const { return m_maxProtectionRegions; }
+
+    QStringList calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+private:
+    QStringList m_calls;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    SafetyData::SafetySensorSettings *m_settings = nullptr;
+    int m_maxProtectionRegions = 0;
 };

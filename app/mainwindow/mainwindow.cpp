@@ -116,6 +116,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     connectConnectionPage();
     setupEditMenu();
     resetWindowTitle();
+    setupConnectionHandling();
     resetStatusValues();
 
     splashProgress(70);
@@ -414,11 +415,6 @@ void MainWindow::setupEditMenu()
     ui->actionPassword_Change->setEnabled(false);
     ui->actionOpticalWindowAdjust->setEnabled(false);
     m_edition->setReadFromSensorEnabled(true);
-}
-
-void MainWindow::switchToWelcomeWindow()
-{
-    ui->stackedMode->setCurrentIndex(0);
 }
 
 void MainWindow::aboutButtonClicked()

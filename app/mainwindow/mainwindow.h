@@ -13,6 +13,8 @@
 
 class AboutDialog;
 class ConnectionWidget;
+class DeviceWatcher;
+class KConnection;
 class EthernetConnectionWidget;
 class ImportModelSelectorWidget;
 class ManualMenuManager;
@@ -117,7 +119,6 @@ private:
     void retranslateTemplateMenu();
     void openTemplateChooser();
     QStringList &templateTitlesFor(const QString &code);
-    void switchToWelcomeWindow();
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConnectionWidget *m_connectionPage;
@@ -160,4 +161,113 @@ private:
     SplashScreen *m_splash;
     QMetaObject::Connection m_newConnection;
     QPointer<QMenu> m_templateMenu;
+
+    // Scanner connection, device events and mode switching (mainwindowconnection.cpp,
+    // mainwindowmodes.cpp, mainwindowavailability.cpp)
+public:
+    int currentMode() const { return m_currentModeValue; }
+    bool isSensorConnected() const;
+    DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
+    SensorInformation *sensorInformation() const { return m_sensorInformation; }
+    // The offered version codes of a model's own version list (the current model's are
+    // validVersions()).
+    QSet<int> offeredVersionsOf(int model) const;
+
+    void setFileActionsEnabled(bool on);
+    void setModeActionsEnabled(bool on);
+    void setMenusEnabled(bool on, bool includeHelp);
+    void disableDeviceActions();
+    void setConnectedConfigurationActions();
+    void setOfflineConfigurationActions();
+    void setConnectedMonitorActions();
+    void setOfflineMonitorActions();
+    void applyModeActions(bool connected);
+    bool isEditingStep() const;
+    void enterEditionPageState();
+    void enterMonitorPageState();
+    void setMonitorPageFileActions();
+    void hideProgressOverlays();
+    void enterDisconnectedState();
+    void stopAllMachines();
+    void setConnectionIndicator(bool connected);
+    void showProgressMessage(const QString &text, int target, int direction);
+
+public slots:
+    void switchToWelcomeWindow();
+    void switchToEditionMode();
+    void switchToMonitoringMode(bool modeSwitching);
+    void switchToReportMode();
+    void switchToDiagnosticMode();
+    void editionModeToggled(bool state);
+    void monitoringModeToggled(bool state);
+    void reportModeToggled(bool state);
+    void diagnosticModeToggled(bool state);
+    void editionActionTriggered();
+    void monitoringActionTriggered();
+    void reportActionTriggered();
+    void diagnosticActionTriggered();
+    void editionButtonToggled(bool checked);
+    void monitorButtonToggled(bool checked);
+    void reportButtonToggled(bool checked);
+    void diagnosticButtonToggled(bool checked);
+    void homeTriggered();
+    void completeEditionModeMachine(bool isReading, bool monitorMode);
+    void prepareTransmitWindow();
+    void completeTransmission();
+    void startSensorWaiting();
+    void failTransmission();
+    void recorderStarted();
+    void recorderStopped();
+    void replayStarted();
+    void replayStopped();
+    void connectToSensor();
+    void disconnectFromSensor();
+    void connectionToggled(bool state);
+    void connectToSerialSensor(const QString &port, long baud);
+    void connectToEthernetSensor(const QString &address, ushort port);
+    void connexionReady(KConnection *connection);
+    void connexionLost(KConnection *connection);
+    void connexionLostProcessing(bool askIfNM = true);
+    void connexionError(const QString &reason);
+    void devicesChanged();
+    void notifyError(const QString &header, const QString &message);
+    void notifyWarning(const QString &header, const QString &message);
+    void notifyInformation(const QString &header, const QString &message);
+    void notifyStrangeError();
+    void connectionRetryErrorDetected();
+    void incompleteFlashUpdate();
+    void opticalWindowAdjustButtonClicked();
+    void opticalWindowHidden();
+    void initOpticalWindowAdjustConnection();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupConnectionHandling();
+    void connectModeHandlers();
+    void selectMonitorMode(bool checked, bool modeSwitching);
+    void canStartMonitorMachine();
+    void showIncompleteConfigurationWarning();
+    void enableReportAndDiagnosticAfterMonitorEntry();
+    // The save question of the file commands; true to go on.
+    bool confirmLeavingEdits(const QString &information, bool ask);
+    void restoreCloseButton();
+    void removeCloseButton();
+    void setFourFileActionsEnabled(bool on);
+    void warn(const QString &text);
+    void forcedConnectionLoss();
+
+    DeviceWatcher *m_deviceWatcher = nullptr;
+    QString m_currentInterface = QStringLiteral("usb");
+    int m_currentModeValue = 1;
+    bool m_skipReadQuestion = false;
+    bool m_editionMachineStarted = false;
+    bool m_noReadBack = false;
+    bool m_monitorEnteredFromEdition = false;
+    bool m_closeAfterDisconnect = false;
+    bool m_disconnectedForClose = false;
+    bool m_connectingFromWelcome = false;
+    bool m_warningShown = false;
+    bool m_incompleteWarningShown = false;
 };

@@ -294,6 +294,55 @@
         <source>Open project file or measurement file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to Start screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModeSelection</name>
@@ -401,6 +450,53 @@
     </message>
     <message>
         <source>Password and confirmation do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorInformation</name>
+    <message>
+        <source>Sensor information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD card status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnection state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected state</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
