@@ -108,6 +108,17 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     m_appliedSettings = settings;
 }
 
+void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
+{
+    logCall(QStringLiteral("changeVersionInfo"));
+}
+
+void SensorEditionWidget::setPassword(const QString &password)
+{
+    logCall(QStringLiteral("setPassword"));
+    m_password = password;
+}
+
 void SensorEditionWidget::startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &areas,
                                                   SafetyData::SafetySensorSettings *, bool isReading, bool isMonitor)
 {

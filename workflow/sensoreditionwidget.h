@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class AreaObject;
+class GeneralSetting;
 class QAction;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -62,6 +63,12 @@ public:
     void applySettingsToWidgets(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *appliedSettings() const { return m_appliedSettings; }
     QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
+
+    // The connected scanner's identity for the confirm page, and its device password, which
+    // the page writes into the settings it hands out.
+    void changeVersionInfo(const GeneralSetting &setting);
+    void setPassword(const QString &password);
+    QString password() const { return m_password; }
 
     // Machines.
     void startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &areas, SafetyData::SafetySensorSettings *settings,
@@ -120,6 +127,7 @@ private:
     bool validation(const QString &name);
 
     QStringList m_calls;
+    QString m_password;
     QVector<QSharedPointer<AreaObject>> m_areas;
     QSet<QString> m_failingValidations;
     SafetyData::SafetySensorSettings *m_appliedSettings = nullptr;

@@ -9,11 +9,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "app/mainwindow/sensorversionrules.h"
+
 #include <memory>
 
 class AboutDialog;
 class ConnectionWidget;
 class DeviceWatcher;
+class GeneralSetting;
 class KConnection;
 class EthernetConnectionWidget;
 class ImportModelSelectorWidget;
@@ -239,6 +242,10 @@ public slots:
     void opticalWindowAdjustButtonClicked();
     void opticalWindowHidden();
     void initOpticalWindowAdjustConnection();
+    // The scanner's version reports.
+    void sensorVersionRead(const QByteArrayList &version);
+    void sensorVersionReadFailed();
+    void sensorVersionTypeFailed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -257,8 +264,14 @@ private:
     void setFourFileActionsEnabled(bool on);
     void warn(const QString &text);
     void forcedConnectionLoss();
+    bool checkSensorModel(const SensorVersionRules::Verdict &verdict);
+    bool checkSensorFirmware(const SensorVersionRules::Verdict &verdict);
+    void applyScannerModelAndVersion(int model, int versionType);
+    void followVersionRead();
+    void showScannerIdentity(const QString &modelText);
 
     DeviceWatcher *m_deviceWatcher = nullptr;
+    GeneralSetting *m_scannerGeneralSetting = nullptr;
     QString m_currentInterface = QStringLiteral("usb");
     int m_currentModeValue = 1;
     bool m_skipReadQuestion = false;

@@ -306,6 +306,8 @@ void MainWindow::enterDisconnectedState()
     m_monitor->clearDisplay();
     resetStatusValues();
     setConnectionIndicator(false);
+    if (KConnection *link = m_connectionPage->currentConnection())
+        link->close();
     m_deviceWatcher->watchDevice(QString());
 
     m_mode->setMonitorEnabled(true);

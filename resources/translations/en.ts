@@ -343,6 +343,23 @@ The application is closing the connection.</source>
         <source>The application is quitting.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModeSelection</name>
