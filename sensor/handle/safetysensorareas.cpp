@@ -1,0 +1,153 @@
+#include "sensor/handle/safetysensor.h"
+
+#include "device/link/kcrc16calculator.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatableitem.h"
+#include "model/regions/regiontype.h"
+#include "sensor/protocol/safetyprotocol.h"
+#include "sensor/protocol/safetyprotocolhelpers.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The path as a polygon of the points at every thousandth of its length, closed.
+QPainterPath flattenedPath(const QPainterPath &path)
+{
+    QPainterPath polygon;
+    polygon.moveTo(path.pointAtPercent(0));
+    for (qreal t = 0; t < 1; t += 0.001)
+        polygon.lineTo(path.pointAtPercent(t));
+    polygon.closeSubpath();
+    return polygon;
+}
+
+// From the origin along the arc of the circle of that radius, closed back to the origin.
+QPainterPath arcPath(qreal radius, qreal startAngle, qreal sweep)
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.arcTo(QRectF(-radius, -radius, 2 * radius, 2 * radius), startAngle, sweep);
+    path.closeSubpath();
+    return flattenedPath(path);
+}
+
+} // namespace
+
+SafetySensor::AreaVector SafetySensor::areas()
+{
+    SafetyProtocol *protocol = currentProtocol();
+    return protocol ? protocol->areas(AreaTableItem::RemoteAreaType) : AreaVector();
+}
+
+int SafetySensor::areaCount()
+{
+    SafetyProtocol *protocol = currentProtocol();
+    return protocol ? protocol->areaRowCount() : 0;
+}
+
+QSharedPointer<AreaObject> SafetySensor::area(int index)
+{
+    SafetyProtocol *protocol = currentProtocol();
+    return protocol ? protocol->remoteArea(index) : QSharedPointer<AreaObject>();
+}
+
+int SafetySensor::maxProtectionRegionCount()
+{
+    const AreaVector all = areas();
+    int most = 1;
+    // The first area is the reference area.
+    for (int i = 1; i < all.size(); ++i) {
+        if (all.at(i))
+            most = qMax(most, all.at(i)->regionCount(RegionType::ProtectionRegion));
+    }
+    return most;
+}
+
+QPainterPath SafetySensor::areaRangePath()
+{
+    const qreal outer = m_information.areaMaxRange();
+    const qreal inner = m_information.minRange();
+    const qreal field = m_information.fieldOfView();
+    // A pie slice slightly wider than the field of view.
+    QPainterPath range = arcPath(outer, field / 2 + 0.01, -(field + 0.02));
+    if (inner > 0)
+        range = range.subtracted(arcPath(inner, 0, 360));
+    return range;
+}
+
+QByteArray SafetySensor::framedRequests(const QList<QByteArray> &payloads) const
+{
+    SafetyProtocol *protocol = currentProtocol();
+    QByteArray stream;
+    if (!protocol)
+        return stream;
+    for (const QByteArray &payload : payloads)
+        stream += protocol->encode(payload);
+    return stream;
+}
+
+QPair<QString, QString> SafetySensor::configurationIds(SafetyData::SafetySensorSettings *settings,
+                                                        AreaVector areas)
+{
+    SafetyProtocol *protocol = currentProtocol();
+    if (!protocol)
+        return {};
+    const SafetyProtocol::Joiner joiner = [this](const QList<QByteArray> &payloads) {
+        return framedRequests(payloads);
+    };
+    const QByteArray full =
+        protocol->parametersData(joiner, settings, &areas) + protocol->areaWriteData(joiner, settings, &areas);
+    const QByteArray reduced = SafetyProtocolHelpers::reduceIdentifierStream(full);
+    return {SafetyProtocolHelpers::configurationIdentifier(full),
+            SafetyProtocolHelpers::configurationIdentifier(reduced)};
+}
+
+bool SafetySensor::readSdCardInfoFile(QString path)
+{
+    SafetyProtocol *protocol = currentProtocol();
+    QFile file(path);
+    if (!protocol || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    file.close();
+    const SDCardSettings settings = protocol->parseSdCardSettings(content);
+    if (!settings.valid)
+        return false;
+    emit sdCardInfoReady(settings);
+    return true;
+}
+
+bool SafetySensor::writeSettingsFile(QString path, bool excludeIpAddress)
+{
+    // Written beside the target and moved over it only when complete: a failed write leaves
+    // the previous file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = buildSettingsFileData(excludeIpAddress);
+    if (content.isEmpty() || file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QByteArray SafetySensor::buildSettingsFileData(bool flag)
+{
+    SafetyProtocol *protocol = currentProtocol();
+    if (!protocol)
+        return QByteArray();
+    const SafetyProtocol::Joiner headerJoiner = [](const QList<QByteArray> &records) {
+        KCRC16Calculator crc;
+        QByteArray joined;
+        for (const QByteArray &record : records)
+            joined += record + crc.calculate(record, 4);
+        return joined;
+    };
+    const SafetyProtocol::Joiner requestJoiner = [this](const QList<QByteArray> &payloads) {
+        return framedRequests(payloads);
+    };
+    return protocol->settingsFileContent(headerJoiner, requestJoiner, flag);
+}

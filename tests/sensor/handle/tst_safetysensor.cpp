@@ -1,0 +1,298 @@
+#include "emulatorlink.h"
+#include "handletestsupport.h"
+
+#include "device/link/kethernetconnection.h"
+#include "device/sharp/sharpprotocol.h"
+#include "model/areas/areatablemodel.h"
+#include "sensor/errors/abstracterrordetail.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorreadmachine.h"
+#include "sensor/machines/sensorwritemachine.h"
+#include "sensor/machines/singlecommandmachine.h"
+#include "model/records/safetysensorsettings.h"
+#include "sensor/protocol/safetyprotocol_t05.h"
+
+#include <QtTest>
+
+// The handle as built, linked and switched between pairs.
+class TestSafetySensor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newHandle();
+    void everyPairHasItsObjects();
+    void connectedOnceForAnOpenLink();
+    void secondLinkClosesTheFirst();
+    void pairs_data();
+    void pairs();
+    void sameModelKeepsTheErrorTable();
+    void unsupportedObjectsAreDetached();
+    void versionReadStartsAfterTheDelay();
+    void versionReadRestartsWhenCalledDuringARead();
+    void replyErrorsAreRelayedWithTheReply();
+    void withoutPairOperationsDoNothing();
+};
+
+void TestSafetySensor::newHandle()
+{
+    SafetySensor sensor;
+    QVERIFY(!sensor.isConnected());
+    QVERIFY(!sensor.isMeasuring());
+    QVERIFY(!sensor.isSettingMode());
+    QVERIFY(!sensor.isNormalMode());
+    QVERIFY(!sensor.isSensorInformationRunning());
+    QCOMPARE(sensor.converter(), Converter(540, 1440, 0, 1080));
+    QCOMPARE(sensor.errorString(), QString());
+    QCOMPARE(sensor.emptyRect(), QRectF(0, 0, 0, 0));
+    QCOMPARE(sensor.connection(), nullptr);
+    // The first pair until one is selected: RV firmware 1.0.
+    QCOMPARE(sensor.currentProtocol()->metaObject()->className(), "SafetyProtocol_t05_Ver1_0_X");
+    QCOMPARE(sensor.errorDetail()->sensorModel(), int(SensorTypeInformation::RV));
+    QVERIFY(!sensor.errorDetails().isEmpty());
+    QVERIFY(sensor.areaModel());
+}
+
+void TestSafetySensor::everyPairHasItsObjects()
+{
+    SafetySensor sensor;
+    const QList<QPair<int, int>> pairs{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},
+                                       {6, 0}, {7, 0}, {8, 0}, {1, 2}, {2, 2}};
+    const QStringList decoders{"SafetyProtocolCommand_t05_v01",       "SafetyProtocolCommand_t05_v01",
+                               "SafetyProtocolCommand_t05_v02",       "SafetyProtocolCommand_t05_Ver2_3_X",
+                               "SafetyProtocolCommand_t05_Ver2_3_X",  "SafetyProtocolCommand_t05_Ver2_3_X",
+                               "SafetyProtocolCommand_t05_Ver2_3_X",  "SafetyProtocolCommand_t05_Ver2_4_X",
+                               "SafetyProtocolCommand_t05_Ver2_4_X",  "SafetyProProtocolCommand_t05_Ver1_0_X",
+                               "SafetyProProtocolCommand_t05_Ver1_1_X"};
+    QCOMPARE(sensor.protocols().size(), pairs.size());
+    AreaTableModel *model = sensor.areaModel();
+    for (int i = 0; i < pairs.size(); ++i) {
+        SafetyProtocol *protocol = sensor.protocols().at(i);
+        QCOMPARE(protocol->versionType(), pairs.at(i).first);
+        QCOMPARE(int(protocol->sensorModel()), pairs.at(i).second);
+        QCOMPARE(protocol->protocolCommand()->metaObject()->className(), qPrintable(decoders.at(i)));
+        QVERIFY(protocol->generator());
+        QCOMPARE(protocol->areaModel(), model);
+        QCOMPARE(protocol->parent(), &sensor);
+        sensor.setVersionType(pairs.at(i).first, SensorTypeInformation::SensorModel(pairs.at(i).second));
+        QCOMPARE(sensor.currentProtocol(), protocol);
+        QVERIFY(sensor.currentReadMachine() && sensor.currentWriteMachine());
+        QCOMPARE(sensor.currentReadMachine()->versionType(), pairs.at(i).first);
+        QCOMPARE(int(sensor.currentWriteMachine()->sensorModel()), pairs.at(i).second);
+    }
+    QVERIFY(sensor.sharpProtocol()->protocolCommand());
+    QCOMPARE(sensor.singleCommandMachine()->protocol(), sensor.sharpProtocol());
+    QCOMPARE(sensor.singleCommandMachine()->parent(), nullptr);
+}
+
+void TestSafetySensor::connectedOnceForAnOpenLink()
+{
+    ScannerEmulator emulator;
+    QVERIFY(emulator.start());
+    QVERIFY(emulator.emulateScanner(EmulatorModel::RV, 7));
+    SafetySensor sensor;
+    QSignalSpy connected(&sensor, &KSensor::connected);
+    QSignalSpy disconnected(&sensor, &KSensor::disconnected);
+
+    std::unique_ptr<KConnection> open = openEmulatorLink(emulator, false);
+    QVERIFY(open);
+    sensor.setConnection(open.get());
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(sensor.isConnected());
+    QCOMPARE(sensor.connection(), open.get());
+    sensor.unsetConnection();
+    QVERIFY(!open->isConnected());
+    QVERIFY(!sensor.connection());
+
+    // A closed link says nothing until it connects, and then once.
+    connected.clear();
+    KEthernetConnection later;
+    sensor.setConnection(&later);
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(later.open(QStringLiteral("127.0.0.1"), emulator.tcpPort()));
+    QTRY_COMPARE(connected.count(), 1);
+    emulator.disconnectClients();
+    QTRY_COMPARE(disconnected.count(), 1);
+    QCOMPARE(connected.count(), 1);
+}
+
+void TestSafetySensor::secondLinkClosesTheFirst()
+{
+    ScannerEmulator emulator;
+    QVERIFY(emulator.start());
+    QVERIFY(emulator.emulateScanner(EmulatorModel::RV, 7));
+    SafetySensor sensor;
+    std::unique_ptr<KConnection> first = openEmulatorLink(emulator, false);
+    std::unique_ptr<KConnection> second = openEmulatorLink(emulator, true);
+    QVERIFY(first && second);
+    sensor.setConnection(first.get());
+    sensor.setConnection(second.get());
+    QVERIFY(!first->isConnected());
+    QVERIFY(second->isConnected());
+    for (SafetyProtocol *protocol : sensor.protocols())
+        QCOMPARE(protocol->connection(), second.get());
+    QCOMPARE(sensor.sharpProtocol()->connection(), second.get());
+    sensor.setConnection(nullptr);
+    QVERIFY(!second->isConnected());
+    QVERIFY(!sensor.connection());
+    for (SafetyProtocol *protocol : sensor.protocols())
+        QVERIFY(!protocol->connection());
+}
+
+void TestSafetySensor::pairs_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("protocolClass");
+    QTest::addColumn<QString>("errorTable");
+
+    QTest::newRow("RV 2.4") << 7 << 0 << "SafetyProtocol_t05_Ver2_4_X" << "ErrorDetail_RV";
+    QTest::newRow("RVA 1.1") << 2 << 2 << "SafetyProProtocol_t05_Ver1_1_X" << "ErrorDetail_RVA";
+    QTest::newRow("MZC") << 3 << 1 << QString() << "ErrorDetail_MZC";
+    QTest::newRow("RV beyond the table") << 9 << 0 << QString() << "ErrorDetail_RV";
+    QTest::newRow("RVA beyond the table") << 0 << 2 << QString() << "ErrorDetail_RVA";
+}
+
+void TestSafetySensor::pairs()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, model);
+    QFETCH(QString, protocolClass);
+    QFETCH(QString, errorTable);
+
+    SafetySensor sensor;
+    sensor.setVersionType(versionType, SensorTypeInformation::SensorModel(model));
+    QCOMPARE(sensor.versionType(), versionType);
+    QCOMPARE(int(sensor.sensorModel()), model);
+    QCOMPARE(sensor.errorDetail()->metaObject()->className(), qPrintable(errorTable));
+    QCOMPARE(sensor.errorDetail()->parent(), &sensor);
+    if (protocolClass.isEmpty()) {
+        QVERIFY(!sensor.currentProtocol());
+        QVERIFY(!sensor.currentReadMachine());
+        QVERIFY(!sensor.currentWriteMachine());
+        QVERIFY(!sensor.areaModel());
+        return;
+    }
+    QCOMPARE(sensor.currentProtocol()->metaObject()->className(), qPrintable(protocolClass));
+}
+
+void TestSafetySensor::sameModelKeepsTheErrorTable()
+{
+    SafetySensor sensor;
+    sensor.setVersionType(5, SensorTypeInformation::RV);
+    QPointer<AbstractErrorDetail> table = sensor.errorDetail();
+    sensor.setVersionType(7, SensorTypeInformation::RV);
+    QCOMPARE(sensor.errorDetail(), table.data());
+    sensor.setVersionType(2, SensorTypeInformation::RVA);
+    // The replaced table is gone at once.
+    QVERIFY(!table);
+    QCOMPARE(sensor.errorDetail()->sensorModel(), int(SensorTypeInformation::RVA));
+}
+
+void TestSafetySensor::unsupportedObjectsAreDetached()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 5, false);
+    QVERIFY(h.ready);
+    SafetyProtocol *current = h.sensor->currentProtocol();
+    QCOMPARE(current->metaObject()->className(), "SafetyProtocol_t05_Ver2_3_X");
+    for (SafetyProtocol *protocol : h.sensor->protocols())
+        QCOMPARE(protocol->connection(), protocol == current ? h.link.get() : nullptr);
+    QCOMPARE(h.sensor->sharpProtocol()->connection(), h.link.get());
+
+    // A reply arriving now reaches the current object only: every other one has no link
+    // to read from, so none of them can take it for its own request.
+    QSignalSpy normal(h.sensor.get(), &SafetySensor::modeChanged);
+    QVERIFY(h.sensor->requestNormalMode());
+    QVERIFY(normal.wait(2000));
+    QCOMPARE(normal.count(), 1);
+    QCOMPARE(h.requests(), QList<QByteArray>({"NM00"}));
+}
+
+void TestSafetySensor::versionReadStartsAfterTheDelay()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QSignalSpy done(h.sensor.get(), &SafetySensor::versionReadDone);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(h.sensor->readVersion());
+    QTest::qWait(SafetyProtocol_t05::versionReadDelayMs - 150);
+    QVERIFY(h.requests().isEmpty());
+    QVERIFY(done.wait(3000));
+    QVERIFY(clock.elapsed() >= SafetyProtocol_t05::versionReadDelayMs);
+    QCOMPARE(h.requests().first(), QByteArray("VR31"));
+    QVERIFY(!done.first().first().value<QByteArrayList>().isEmpty());
+
+    // Without a link there is nothing to read.
+    h.sensor->unsetConnection();
+    QVERIFY(!h.sensor->readVersion());
+}
+
+void TestSafetySensor::versionReadRestartsWhenCalledDuringARead()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    // The first answer never comes, so the read is still running when it is asked again.
+    h.emulator->faults().addOnCommand("VR", EmulatorFaults::Kind::Silence);
+    QSignalSpy done(h.sensor.get(), &SafetySensor::versionReadDone);
+    QVERIFY(h.sensor->readVersion());
+    QTRY_COMPARE(h.requests().size(), 1);
+    QVERIFY(!h.sensor->readVersion());
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.count(), 1);
+}
+
+void TestSafetySensor::replyErrorsAreRelayedWithTheReply()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QSignalSpy detected(h.sensor.get(), &SafetySensor::errorDetected);
+    QSignalSpy retries(h.sensor.get(), &SafetySensor::retryCountError);
+    h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::WrongStatus, 1, "61");
+    QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
+    QVERIFY(h.sensor->requestNormalMode());
+    QVERIFY(mode.wait(3000));
+    QCOMPARE(detected.count(), 1);
+    const ReceivedEventArgs reply = detected.first().at(1).value<ReceivedEventArgs>();
+    QCOMPARE(reply.command, QByteArray("NM"));
+    QCOMPARE(detected.first().at(2).toByteArray(), QByteArray("61"));
+    QCOMPARE(retries.count(), 0);
+    // Signals declared for callers that nothing emits.
+    QSignalSpy data(h.sensor.get(), &SafetySensor::sensorDataReady);
+    QSignalSpy changed(h.sensor.get(), &SafetySensor::versionChanged);
+    h.sensor->startMeasurement();
+    QTRY_VERIFY(h.requests().count("AR00") >= 3);
+    h.sensor->pauseMeasurement();
+    QCOMPARE(data.count() + changed.count(), 0);
+}
+
+void TestSafetySensor::withoutPairOperationsDoNothing()
+{
+    HandleOnEmulator h(EmulatorModel::MZC, 1, false);
+    QVERIFY(h.ready);
+    QVERIFY(!h.sensor->currentProtocol());
+    // Every object was detached: none belongs to the MZC.
+    for (SafetyProtocol *protocol : h.sensor->protocols())
+        QVERIFY(!protocol->connection());
+    SafetyData::SafetySensorSettings settings;
+    QVERIFY(!h.sensor->writeConfiguration({}, &settings));
+    QVERIFY(!h.sensor->requestNormalMode());
+    QVERIFY(!h.sensor->requestSettingMode(QStringLiteral("00000000")));
+    QVERIFY(!h.sensor->getMeasurementData());
+    QVERIFY(!h.sensor->startFlashWrite());
+    QVERIFY(!h.sensor->readErrorLog());
+    QVERIFY(!h.sensor->readVersion());
+    QVERIFY(!h.sensor->readCollectionData("01"));
+    QVERIFY(h.sensor->areas().isEmpty());
+    QCOMPARE(h.sensor->areaCount(), 0);
+    QCOMPARE(h.sensor->maxProtectionRegionCount(), 1);
+    QVERIFY(h.sensor->buildSettingsFileData(false).isEmpty());
+    QCOMPARE(h.sensor->configurationIds(&settings, {}), qMakePair(QString(), QString()));
+    h.sensor->readConfiguration();
+    h.sensor->startMeasurement();
+    QTest::qWait(50);
+    QVERIFY(h.requests().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSafetySensor)
+#include "tst_safetysensor.moc"

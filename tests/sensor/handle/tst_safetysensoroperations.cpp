@@ -1,0 +1,629 @@
+#include "handletestsupport.h"
+
+#include "device/generators/safetycommandgenerator.h"
+#include "device/sharp/sharpprotocol.h"
+#include "model/areas/areaobject.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regiontype.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorreadmachine.h"
+#include "sensor/machines/sensorwritemachine.h"
+#include "sensor/machines/singlecommandmachine.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Operation = std::function<bool(SafetySensor &)>;
+
+// A reference area and one normal area with a protection and a warning region.
+SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory)
+{
+    auto reference = QSharedPointer<AreaObject>::create(nullptr, factory);
+    reference->setAreaType(AreaObject::ReferenceAreaType);
+    reference->setEnabled(true);
+    reference->addRegion(RegionType::ReferenceRegion);
+    auto normal = QSharedPointer<AreaObject>::create(nullptr, factory);
+    normal->setAreaType(AreaObject::NormalAreaType);
+    normal->setEnabled(true);
+    normal->addRegion(RegionType::ProtectionRegion);
+    normal->addRegion(RegionType::WarningRegion);
+    return {reference, normal};
+}
+
+QList<QByteArray> withPrefix(const QList<QByteArray> &requests, const QByteArray &prefix)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &request : requests) {
+        if (request.startsWith(prefix))
+            found << request;
+    }
+    return found;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+// What each operation of the handle sends and reports, against the emulated scanner.
+class TestSafetySensorOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preconditions_data();
+    void preconditions();
+    void modes_data();
+    void modes();
+    void changePasswordWhileMeasuringPausesFirst_data();
+    void changePasswordWhileMeasuringPausesFirst();
+    void pollingAsksOnceForEveryReply();
+    void holdAndRelease();
+    void sensorInformationPolling();
+    void relayedReplies_data();
+    void relayedReplies();
+    void readPublishesOnlyAComplete_data();
+    void readPublishesOnlyAComplete();
+    void readCalledDuringAReadStopsIt();
+    void runningWriteRefusesAndKeepsItsConfiguration();
+    void sharpWrites_data();
+    void sharpWrites();
+    void sharpReadOutsideAWrite();
+    void configurationIds();
+    void areaRangePath_data();
+    void areaRangePath();
+    void maxProtectionRegionCount();
+    void settingsFileReadsBack();
+    void settingsFileFailureKeepsThePreviousFile();
+};
+
+void TestSafetySensorOperations::preconditions_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("settingMode");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QByteArray>("sent");
+
+    const Operation password = [](SafetySensor &s) { return s.changePassword(QStringLiteral("1234")); };
+    const Operation defaults = [](SafetySensor &s) { return s.restoreDefaultSettings("00"); };
+    const Operation write = [](SafetySensor &s) {
+        static SafetyData::SafetySensorSettings settings;
+        return s.writeConfiguration({}, &settings);
+    };
+    const Operation version = [](SafetySensor &s) { return s.readVersion(); };
+    const Operation collection = [](SafetySensor &s) { return s.readCollectionData("01"); };
+    const Operation open = [](SafetySensor &s) {
+        s.unsetConnection();
+        return s.open(QStringLiteral("127.0.0.1"), 1);
+    };
+    QTest::newRow("password outside setting mode") << true << false << password << false << QByteArray();
+    QTest::newRow("password in setting mode") << true << true << password << true << QByteArray("UW0012340000");
+    QTest::newRow("defaults outside setting mode") << true << false << defaults << false << QByteArray();
+    QTest::newRow("defaults in setting mode") << true << true << defaults << true << QByteArray("DS00");
+    QTest::newRow("write without a link") << false << false << write << false << QByteArray();
+    QTest::newRow("version without a link") << false << false << version << false << QByteArray();
+    QTest::newRow("collection data without a link") << false << false << collection << false << QByteArray();
+    QTest::newRow("open without a link") << false << false << open << false << QByteArray();
+}
+
+void TestSafetySensorOperations::preconditions()
+{
+    QFETCH(bool, link);
+    QFETCH(bool, settingMode);
+    QFETCH(Operation, operation);
+    QFETCH(bool, result);
+    QFETCH(QByteArray, sent);
+
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    if (settingMode)
+        QVERIFY(h.enterSettingMode());
+    if (!link)
+        h.sensor->unsetConnection();
+    h.emulator->clearRecords();
+    QCOMPARE(operation(*h.sensor), result);
+    if (sent.isEmpty()) {
+        QTest::qWait(50);
+        QCOMPARE(h.requests(), QList<QByteArray>());
+    } else {
+        QTRY_COMPARE(h.requests(), QList<QByteArray>({sent}));
+    }
+}
+
+void TestSafetySensorOperations::modes_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right password") << "00000000" << true;
+    QTest::newRow("wrong password") << "12345678" << false;
+}
+
+void TestSafetySensorOperations::modes()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QSignalSpy changed(h.sensor.get(), &SafetySensor::modeChanged);
+    QSignalSpy failed(h.sensor.get(), &SafetySensor::settingModeChangeFailed);
+    QVERIFY(h.sensor->requestSettingMode(password));
+    QTRY_COMPARE(changed.count() + failed.count(), 1);
+    QCOMPARE(h.sensor->isSettingMode(), accepted);
+    QCOMPARE(changed.count(), accepted ? 1 : 0);
+    if (accepted) {
+        QCOMPARE(changed.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
+        QCOMPARE(changed.first().at(1).toBool(), false);
+    }
+    changed.clear();
+    QVERIFY(h.sensor->requestNormalMode());
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).value<KSensor::ActionMode>(), KSensor::NormalMode);
+    QVERIFY(h.sensor->isNormalMode());
+    QVERIFY(!h.sensor->isSettingMode());
+    // A link given up forgets both modes.
+    h.sensor->unsetConnection();
+    QVERIFY(!h.sensor->isNormalMode());
+}
+
+void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("4 digits") << "1234" << QByteArray("UW0012340000");
+    QTest::newRow("10 characters") << "1234567890" << QByteArray("UW0012345678");
+}
+
+void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst()
+{
+    QFETCH(QString, password);
+    QFETCH(QByteArray, request);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    h.sensor->startMeasurement();
+    QSignalSpy ready(h.sensor.get(), &SafetySensor::measurmentReady);
+    QVERIFY(ready.wait(2000));
+
+    QStringList order;
+    connect(h.sensor.get(), &SafetySensor::measurementPaused, this, [&] { order << "paused"; });
+    connect(h.emulator.get(), &ScannerEmulator::requestReceived, this, [&](QByteArray payload) {
+        if (payload.startsWith("UW"))
+            order << QString::fromLatin1(payload);
+    });
+    QSignalSpy done(h.sensor.get(), &SafetySensor::passwordChangeCompleted);
+    QVERIFY(h.sensor->changePassword(password));
+    QVERIFY(!h.sensor->isMeasuring());
+    QVERIFY(done.wait(3000));
+    QCOMPARE(order, QStringList({"paused", QString::fromLatin1(request)}));
+    QCOMPARE(h.emulator->deviceState().password(), request.mid(4));
+}
+
+void TestSafetySensorOperations::pollingAsksOnceForEveryReply()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    h.sensor->plxInformation()->setValue(QStringLiteral("front_step"), QStringLiteral("500"));
+    h.sensor->plxInformation()->setValue(QStringLiteral("num_steps"), QStringLiteral("1400"));
+    h.sensor->plxInformation()->setValue(QStringLiteral("first_step"), QStringLiteral("10"));
+    h.sensor->plxInformation()->setValue(QStringLiteral("last_step"), QStringLiteral("1000"));
+    h.sensor->refreshConverter();
+    QCOMPARE(h.sensor->converter(), Converter(500, 1400, 10, 1000));
+
+    QList<int> parsedErrors;
+    connect(h.sensor->currentProtocol(), &SafetyProtocol::sensorDataReady, this,
+            [&](MeasurementResponse, SafetyData::SafetyOperatingStatus status) {
+                parsedErrors << status.lastErrorNumber;
+            });
+    QSignalSpy ready(h.sensor.get(), &SafetySensor::measurmentReady);
+    QSignalSpy started(h.sensor.get(), &SafetySensor::measurementStarted);
+    QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
+    QSignalSpy paused(h.sensor.get(), &SafetySensor::measurementPaused);
+    h.sensor->startMeasurement();
+    QVERIFY(h.sensor->isMeasuring());
+    QTRY_VERIFY(ready.count() >= 40);
+    h.sensor->pauseMeasurement();
+    QCOMPARE(paused.count(), 1);
+    const int atPause = ready.count();
+    // The scan in flight still arrives and ends the loop.
+    QVERIFY(stopped.wait(2000));
+    QCOMPARE(ready.count(), atPause + 1);
+    QTest::qWait(100);
+    QCOMPARE(ready.count(), atPause + 1);
+    // One request per reply: the last reply asked for nothing.
+    QCOMPARE(h.requests().count("AR00"), ready.count());
+    QCOMPARE(started.count(), ready.count());
+    QCOMPARE(parsedErrors.size(), ready.count());
+    bool someError = false;
+    for (int i = 0; i < ready.count(); ++i) {
+        const SafetyLogData log = ready.at(i).first().value<SafetyLogData>();
+        QCOMPARE(log.status.lastErrorNumber, parsedErrors.at(i) + 64);
+        QCOMPARE(log.response.converter, Converter(500, 1400, 10, 1000));
+        someError = someError || parsedErrors.at(i) != 0;
+    }
+    QVERIFY(someError);
+}
+
+void TestSafetySensorOperations::holdAndRelease()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QSignalSpy paused(h.sensor.get(), &SafetySensor::measurementPaused);
+    QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
+    QSignalSpy ready(h.sensor.get(), &SafetySensor::measurmentReady);
+
+    // Held while paused: nothing, and releasing starts nothing.
+    h.sensor->setMeasurementHold(true);
+    h.sensor->setMeasurementHold(false);
+    QTest::qWait(50);
+    QCOMPARE(paused.count(), 0);
+    QVERIFY(h.requests().isEmpty());
+
+    h.sensor->startMeasurement();
+    QTRY_VERIFY(ready.count() >= 3);
+    h.sensor->setMeasurementHold(true);
+    QCOMPARE(paused.count(), 1);
+    QVERIFY(stopped.wait(2000));
+    const int held = h.requests().count("AR00");
+    QTest::qWait(100);
+    QCOMPARE(h.requests().count("AR00"), held);
+    // Released while the loop was running: it goes on.
+    h.sensor->setMeasurementHold(false);
+    QTRY_VERIFY(h.requests().count("AR00") >= held + 3);
+    h.sensor->pauseMeasurement();
+    QVERIFY(stopped.wait(2000));
+}
+
+void TestSafetySensorOperations::sensorInformationPolling()
+{
+    HandleOnEmulator h(EmulatorModel::RVA, 2, false);
+    QVERIFY(h.ready);
+    QSignalSpy ready(h.sensor.get(), &SafetySensor::sensorInformationReady);
+    QSignalSpy started(h.sensor.get(), &SafetySensor::sensorInformationStarted);
+    QSignalSpy stopped(h.sensor.get(), &SafetySensor::sensorInformationStopped);
+    QSignalSpy paused(h.sensor.get(), &SafetySensor::sensorInformationPaused);
+    h.sensor->startSensorInformation();
+    QVERIFY(h.sensor->isSensorInformationRunning());
+    QTRY_VERIFY(ready.count() >= 10);
+    h.sensor->setSensorInformationHold(true);
+    QCOMPARE(paused.count(), 1);
+    QVERIFY(stopped.wait(2000));
+    QCOMPARE(h.requests().count("SI00"), ready.count());
+    QCOMPARE(started.count(), ready.count());
+    const int held = ready.count();
+    h.sensor->setSensorInformationHold(false);
+    QTRY_VERIFY(ready.count() >= held + 2);
+    h.sensor->pauseSensorInformation();
+    QVERIFY(!h.sensor->isSensorInformationRunning());
+    QVERIFY(stopped.wait(2000));
+    QTest::qWait(50);
+    QCOMPARE(h.requests().count("SI00"), ready.count());
+}
+
+void TestSafetySensorOperations::relayedReplies_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QByteArray>("request");
+
+    QTest::newRow("error log") << Operation([](SafetySensor &s) { return s.readErrorLog(); })
+                               << QByteArray(SIGNAL(errorLogReady(ErrorLogData))) << QByteArray("ER02");
+    QTest::newRow("error log clear") << Operation([](SafetySensor &s) { return s.clearErrorLog(); })
+                                     << QByteArray(SIGNAL(errorLogCleared())) << QByteArray("EC00");
+    QTest::newRow("detection log") << Operation([](SafetySensor &s) { return s.readDetectionLog(); })
+                                   << QByteArray(SIGNAL(detectionLogReady(QVector<DetectionLogData>)))
+                                   << QByteArray("DL00");
+    QTest::newRow("detection log clear") << Operation([](SafetySensor &s) { return s.clearDetectionLog(); })
+                                         << QByteArray(SIGNAL(detectionLogCleared())) << QByteArray("DC00");
+    QTest::newRow("CRC") << Operation([](SafetySensor &s) { return s.requestCrcCalculation(); })
+                         << QByteArray(SIGNAL(crcCalculationDone())) << QByteArray("CC00");
+    QTest::newRow("flash start") << Operation([](SafetySensor &s) { return s.startFlashWrite(); })
+                                 << QByteArray(SIGNAL(flashWriteStarted())) << QByteArray("FS00");
+    QTest::newRow("contamination version")
+        << Operation([](SafetySensor &s) { return s.requestContaminationVersion(); })
+        << QByteArray(SIGNAL(contamiVersionReady(QByteArray))) << QByteArray("CV00");
+}
+
+void TestSafetySensorOperations::relayedReplies()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QByteArray, signal);
+    QFETCH(QByteArray, request);
+    HandleOnEmulator h(EmulatorModel::RVA, 2, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    h.emulator->clearRecords();
+    QSignalSpy relayed(h.sensor.get(), signal.constData());
+    QVERIFY(relayed.isValid());
+    QVERIFY(operation(*h.sensor));
+    QVERIFY(relayed.wait(2000));
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(h.requests(), QList<QByteArray>({request}));
+}
+
+void TestSafetySensorOperations::readPublishesOnlyAComplete_data()
+{
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("complete read") << false;
+    QTest::newRow("areas unanswered") << true;
+}
+
+void TestSafetySensorOperations::readPublishesOnlyAComplete()
+{
+    QFETCH(bool, fault);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false, 60);
+    QVERIFY(h.ready);
+    SafetyData::SafetySensorSettings settings;
+    h.sensor->setSensorSettings(&settings);
+    if (fault)
+        h.emulator->faults().addOnCommand("PR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+    QStringList order;
+    connect(h.sensor.get(), &SafetySensor::readingStarted, this, [&] { order << "started"; });
+    connect(h.sensor.get(), &SafetySensor::allAreasReady, this, [&] { order << "areas"; });
+    connect(h.sensor.get(), &SafetySensor::sensorSettingsReady, this, [&] { order << "settings"; });
+    connect(h.sensor.get(), &SafetySensor::readingEnded, this, [&] { order << "ended"; });
+    QSignalSpy settingsReady(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
+    h.sensor->readConfiguration();
+    QVERIFY(ended.wait(10000));
+    if (fault) {
+        QVERIFY2(order == QStringList({"started", "ended"}), h.requests().join(" ").right(300).constData());
+        return;
+    }
+    QCOMPARE(order, QStringList({"started", "areas", "settings", "ended"}));
+    QCOMPARE(settingsReady.first().first().value<SafetyData::SafetySensorSettings *>(),
+             h.sensor->currentReadMachine()->settings());
+}
+
+void TestSafetySensorOperations::readCalledDuringAReadStopsIt()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    h.emulator->setReplyDelay(20);
+    QSignalSpy started(h.sensor.get(), &SafetySensor::readingStarted);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
+    h.sensor->readConfiguration();
+    QTRY_VERIFY(h.sensor->currentReadMachine()->isRunning());
+    h.sensor->readConfiguration();
+    QTRY_VERIFY(!h.sensor->currentReadMachine()->isRunning());
+    QTest::qWait(50);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(ended.count(), 0);
+}
+
+void TestSafetySensorOperations::runningWriteRefusesAndKeepsItsConfiguration()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    h.emulator->clearRecords();
+    KRM_RV_RegionFactory factory;
+    const SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    SafetyData::SafetySensorSettings first;
+    SafetyData::SafetySensorSettings second;
+    second.sensingSetting()->setNFilter(first.sensingSetting()->nFilter() + 1);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QVERIFY(h.sensor->writeConfiguration(areas, &first));
+    QVERIFY(!h.sensor->writeConfiguration(smallConfiguration(&factory).mid(0, 1), &second));
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2, 10000);
+    QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Confirm);
+    SafetyCommandGenerator *generator = h.sensor->currentProtocol()->generator();
+    SafetyCommandGenerator::SensorParamType block = SafetyCommandGenerator::Sensing;
+    const QByteArray sensing = generator->writeSettingCommand(block, &first, areas, false);
+    QCOMPARE(withPrefix(h.requests(), sensing.left(4)).first(), sensing);
+    // Both regions of the normal area went out: the running write kept its own areas.
+    QCOMPARE(h.sensor->currentWriteMachine()->isSucceeded(), true);
+    QCOMPARE(withPrefix(h.requests(), "FE"), QList<QByteArray>({"FE00", "FE01"}));
+}
+
+void TestSafetySensorOperations::sharpWrites_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("done");
+    QTest::addColumn<QStringList>("errors");
+    const QString failed = QStringLiteral("configuration: WriteError");
+    QTest::newRow("verified") << "" << 1 << QStringList();
+    QTest::newRow("read-back differs") << "mismatch" << 0 << QStringList({failed});
+    QTest::newRow("retry limit") << "silence" << 0 << QStringList({failed});
+    QTest::newRow("refused status") << "status" << 0 << QStringList({failed});
+    QTest::newRow("second write while busy") << "busy" << 1
+                                             << QStringList({"contami_channel_select2: isRunning"});
+}
+
+void TestSafetySensorOperations::sharpWrites()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, done);
+    QFETCH(QStringList, errors);
+    HandleOnEmulator h(EmulatorModel::RVA, 2, false, 60);
+    QVERIFY(h.ready);
+    const QByteArray name = "contami_channel_select";
+    // The '#' set takes writes in its own setting mode.
+    QSignalSpy settingMode(h.sensor.get(), &SafetySensor::settingModeReady);
+    h.sensor->requestSharpSettingMode();
+    QVERIFY(settingMode.wait(2000));
+    if (fault == "mismatch")
+        h.emulator->setSharpHandler("CR", [&](const QByteArray &) { return QList<QByteArray>{"CR00:" + name + "=7"}; });
+    if (fault == "silence")
+        h.emulator->faults().addOnCommand("CW", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+    if (fault == "status")
+        h.emulator->faults().addOnCommand("CW", EmulatorFaults::Kind::WrongStatus, EmulatorFaults::untilCleared);
+
+    QStringList reported;
+    connect(h.sensor.get(), &SafetySensor::error, this,
+            [&](QString header, QString message) { reported << header + ": " + message; });
+    QSignalSpy written(h.sensor.get(), &SafetySensor::configurationWriteDone);
+    QSignalSpy read(h.sensor.get(), &SafetySensor::configurationReadDone);
+    h.sensor->writeSharpConfiguration(SharpGeneralData(QString::fromLatin1(name), QStringLiteral("1")));
+    if (fault == "busy")
+        h.sensor->writeSharpConfiguration(SharpGeneralData(QString::fromLatin1(name), QStringLiteral("2")));
+    // Protocol messages aside, the handle's own verdict comes once.
+    const auto verdicts = [&] {
+        QStringList found;
+        for (const QString &entry : qAsConst(reported)) {
+            if (entry.startsWith("configuration:") || entry.endsWith("isRunning"))
+                found << entry;
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written.count() + verdicts().size() >= 1 + (fault == "busy" ? 1 : 0), 5000);
+    QTRY_VERIFY(!h.sensor->singleCommandMachine()->isRunning());
+    QTest::qWait(100);
+    QVERIFY2(written.count() == done, qPrintable(reported.join(" | ") + " || " + QString::fromLatin1(h.requests().join(" "))));
+    QCOMPARE(verdicts(), errors);
+    // The read-back belongs to the write.
+    QCOMPARE(read.count(), 0);
+    if (done)
+        QCOMPARE(h.emulator->sharpEntry(name), QByteArray("1"));
+    if (fault == "silence")
+        QCOMPARE(withPrefix(h.requests(), "CW").size(), AbstractProtocol::defaultMaxRetryCount);
+}
+
+void TestSafetySensorOperations::sharpReadOutsideAWrite()
+{
+    HandleOnEmulator h(EmulatorModel::RVA, 2, true);
+    QVERIFY(h.ready);
+    QSignalSpy read(h.sensor.get(), &SafetySensor::configurationReadDone);
+    QSignalSpy info(h.sensor.get(), &SafetySensor::infoReadDone);
+    QSignalSpy setting(h.sensor.get(), &SafetySensor::settingModeReady);
+    h.sensor->requestSharpConfiguration(SharpGeneralData(QStringLiteral("contami_channel_select")));
+    h.sensor->requestSharpInformation();
+    h.sensor->requestSharpSettingMode();
+    QVERIFY(setting.wait(3000));
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.first().first().value<SharpGeneralData>().value,
+             QString::fromLatin1(h.emulator->sharpEntry("contami_channel_select")));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(h.requests(), QList<QByteArray>({"CRcontami_channel_select", "IN", "PD"}));
+}
+
+void TestSafetySensorOperations::configurationIds()
+{
+    SafetySensor sensor;
+    sensor.setVersionType(7, SensorTypeInformation::RV);
+    KRM_RV_RegionFactory factory;
+    SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    SafetyData::SafetySensorSettings settings;
+    const QPair<QString, QString> ids = sensor.configurationIds(&settings, areas);
+    const QRegularExpression form(QStringLiteral("^0x[0-9A-F]{8}$"));
+    QVERIFY2(form.match(ids.first).hasMatch(), qPrintable(ids.first));
+    QVERIFY2(form.match(ids.second).hasMatch(), qPrintable(ids.second));
+    QVERIFY(ids.first != ids.second);
+    QCOMPARE(sensor.configurationIds(&settings, areas), ids);
+    areas.last()->addRegion(RegionType::ProtectionRegion);
+    const QPair<QString, QString> changed = sensor.configurationIds(&settings, areas);
+    QVERIFY(changed.first != ids.first);
+    QVERIFY(changed.second != ids.second);
+    // Another firmware frames other blocks.
+    sensor.setVersionType(5, SensorTypeInformation::RV);
+    QVERIFY(sensor.configurationIds(&settings, areas).first != changed.first);
+}
+
+void TestSafetySensorOperations::areaRangePath_data()
+{
+    QTest::addColumn<int>("minRange");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("inside");
+
+    QTest::newRow("ahead") << 0 << QPointF(4000, 0) << true;
+    QTest::newRow("beyond the range") << 0 << QPointF(5100, 0) << false;
+    QTest::newRow("behind the scanner") << 0 << QPointF(-2000, 0) << false;
+    // The field ends 135 degrees to either side (Qt's angles turn towards negative y).
+    QTest::newRow("inside the edge of the field") << 0 << QPointF(-2000, -2010) << true;
+    QTest::newRow("outside the edge of the field") << 0 << QPointF(-2000, -1960) << false;
+    QTest::newRow("inside the other edge") << 0 << QPointF(-2000, 2010) << true;
+    QTest::newRow("near the scanner") << 0 << QPointF(50, 0) << true;
+    QTest::newRow("near the scanner, with a hole") << 100 << QPointF(50, 0) << false;
+    QTest::newRow("past the hole") << 100 << QPointF(150, 0) << true;
+}
+
+void TestSafetySensorOperations::areaRangePath()
+{
+    QFETCH(int, minRange);
+    QFETCH(QPointF, point);
+    QFETCH(bool, inside);
+    SafetySensor sensor;
+    PlxInformation *information = sensor.plxInformation();
+    information->setValue(QStringLiteral("area_max_range"), QStringLiteral("5000"));
+    information->setValue(QStringLiteral("min_range"), QString::number(minRange));
+    information->setValue(QStringLiteral("field_of_view"), QStringLiteral("270"));
+    const QPainterPath path = sensor.areaRangePath();
+    QCOMPARE(path.contains(point), inside);
+    // Flattened to a polygon.
+    QCOMPARE(path.elementCount() >= 1000, true);
+    for (int i = 0; i < path.elementCount(); ++i)
+        QVERIFY(path.elementAt(i).type != QPainterPath::CurveToElement);
+}
+
+void TestSafetySensorOperations::maxProtectionRegionCount()
+{
+    SafetySensor sensor;
+    sensor.setVersionType(7, SensorTypeInformation::RV);
+    QCOMPARE(sensor.maxProtectionRegionCount(), 1);
+}
+
+void TestSafetySensorOperations::settingsFileReadsBack()
+{
+    SafetySensor sensor;
+    sensor.setVersionType(7, SensorTypeInformation::RV);
+    SafetyData::SafetySensorSettings settings;
+    sensor.setSensorSettings(&settings);
+    sensor.setSdCardInfo({"RV00001" "PASSWORD", "RV00002" "pass1234"});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.sd"));
+    QVERIFY(sensor.writeSettingsFile(path, false));
+    QSignalSpy ready(&sensor, &SafetySensor::sdCardInfoReady);
+    QVERIFY(sensor.readSdCardInfoFile(path));
+    QCOMPARE(ready.count(), 1);
+    const SDCardSettings read = ready.first().first().value<SDCardSettings>();
+    QVERIFY(read.valid);
+    QCOMPARE(read.targets.size(), 2);
+    QCOMPARE(read.targets.at(1), qMakePair(QByteArray("RV00002"), QByteArray("pass1234")));
+    QVERIFY(read.frames.size() > 2);
+    QCOMPARE(read.frames.first(), sensor.currentProtocol()->encode("FS00"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), sensor.buildSettingsFileData(false));
+    // Leaving out the addresses gives a shorter file.
+    QVERIFY(sensor.buildSettingsFileData(true).size() < sensor.buildSettingsFileData(false).size());
+
+    QVERIFY(!sensor.readSdCardInfoFile(dir.filePath(QStringLiteral("missing.sd"))));
+    QFile garbage(dir.filePath(QStringLiteral("garbage.sd")));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a settings file");
+    garbage.close();
+    QVERIFY(!sensor.readSdCardInfoFile(garbage.fileName()));
+    QCOMPARE(ready.count(), 1);
+}
+
+void TestSafetySensorOperations::settingsFileFailureKeepsThePreviousFile()
+{
+    QTemporaryDir dir;
+    SafetySensor sensor;
+    sensor.setVersionType(7, SensorTypeInformation::RV);
+    SafetyData::SafetySensorSettings settings;
+    sensor.setSensorSettings(&settings);
+    sensor.setSdCardInfo({"RV00001" "PASSWORD"});
+    // A folder in the way: nothing can be written there.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+    QVERIFY(!sensor.writeSettingsFile(dir.filePath(QStringLiteral("taken")), false));
+    QVERIFY(!sensor.writeSettingsFile(dir.filePath(QStringLiteral("no/such/folder.sd")), false));
+    // No content to write (no pair selected): the previous file stays as it was.
+    const QString path = dir.filePath(QStringLiteral("previous.sd"));
+    QFile previous(path);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("previous content");
+    previous.close();
+    sensor.setVersionType(1, SensorTypeInformation::MZC);
+    QVERIFY(!sensor.writeSettingsFile(path, false));
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), QByteArray("previous content"));
+}
+
+QTEST_GUILESS_MAIN(TestSafetySensorOperations)
+#include "tst_safetysensoroperations.moc"

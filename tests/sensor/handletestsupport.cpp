@@ -1,0 +1,65 @@
+#include "emulatorlink.h"
+#include "handletestsupport.h"
+
+#include "device/sharp/sharpprotocol.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include <QSignalSpy>
+
+SensorTypeInformation::SensorModel handleModel(EmulatorModel model)
+{
+    switch (model) {
+    case EmulatorModel::MZC:
+        return SensorTypeInformation::MZC;
+    case EmulatorModel::RVA:
+        return SensorTypeInformation::RVA;
+    default:
+        return SensorTypeInformation::RV;
+    }
+}
+
+HandleOnEmulator::HandleOnEmulator(EmulatorModel model, int versionType, bool serialLink, int replyTimeoutMs)
+    : serial(serialLink)
+    , emulator(std::make_unique<ScannerEmulator>())
+    , sensor(std::make_unique<SafetySensor>())
+{
+    if (!emulator->start() || !emulator->emulateScanner(model, versionType))
+        return;
+    emulator->setRestartTime(20);
+    setReplyTimeout(replyTimeoutMs);
+    sensor->setVersionType(versionType, handleModel(model));
+    ready = reconnect();
+}
+
+HandleOnEmulator::~HandleOnEmulator()
+{
+    sensor->stopMachines();
+    sensor->unsetConnection();
+}
+
+bool HandleOnEmulator::reconnect()
+{
+    sensor->unsetConnection();
+    link = openEmulatorLink(*emulator, serial);
+    if (!link)
+        return false;
+    sensor->setConnection(link.get());
+    sensor->clearCommandQueues();
+    sensor->unsetUnsupportConnection();
+    return true;
+}
+
+void HandleOnEmulator::setReplyTimeout(int milliseconds)
+{
+    for (SafetyProtocol *protocol : sensor->protocols())
+        protocol->setReplyTimeoutForTests(milliseconds);
+    sensor->sharpProtocol()->setReplyTimeoutForTests(milliseconds);
+}
+
+bool HandleOnEmulator::enterSettingMode()
+{
+    QSignalSpy changed(sensor.get(), &SafetySensor::modeChanged);
+    if (!sensor->requestSettingMode(QString::fromLatin1(emulator->deviceState().password())))
+        return false;
+    return (changed.count() > 0 || changed.wait(3000)) && sensor->isSettingMode();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "device/link/kconnection.h"
+#include "scanneremulator.h"
+#include "sensor/handle/safetysensor.h"
+
+#include <QList>
+
+#include <memory>
+
+// A scanner handle on an emulated scanner, connected as the main window connects it: the
+// link given to the handle, the pair selected and the other protocol objects detached.
+// Reply time-outs are shortened for the tests.
+struct HandleOnEmulator {
+    HandleOnEmulator(EmulatorModel model, int versionType, bool serial, int replyTimeoutMs = 150);
+    ~HandleOnEmulator();
+
+    // Opens a new link to the emulator and hands it to the handle (the previous one goes).
+    bool reconnect();
+    // Shortens the reply time-out of every protocol object of the handle.
+    void setReplyTimeout(int milliseconds);
+    // Asks for setting mode and waits for the scanner's answer.
+    bool enterSettingMode();
+
+    bool ready = false;
+    bool serial = false;
+    std::unique_ptr<ScannerEmulator> emulator;
+    std::unique_ptr<KConnection> link;
+    std::unique_ptr<SafetySensor> sensor;
+
+    QList<QByteArray> requests() const { return emulator->requests(); }
+};
+
+// The model code of the handle for an emulated model.
+SensorTypeInformation::SensorModel handleModel(EmulatorModel model);
