@@ -6,6 +6,7 @@
 namespace SafetyData {
 class SafetySensorSettings;
 }
+class SafetySensor;
 
 // The diagnostic page: contamination and error history of the connected scanner. Until the
 // page is built here it keeps whether its diagnosis runs and records the calls it receives.
@@ -16,6 +17,8 @@ class SensorDiagnosticWidget : public QWidget
 public:
     explicit SensorDiagnosticWidget(QWidget *parent = nullptr);
 
+    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
+    SafetySensor *sensor() const { return m_sensor; }
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
     bool isDiagnosisRunning() const { return m_running; }
@@ -30,6 +33,7 @@ public slots:
 
 private:
     QStringList m_calls;
+    SafetySensor *m_sensor = nullptr;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     bool m_running = false;
 };

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "sensor/handle/ksensor.h"
+
 class AreaObject;
 class GeneralSetting;
 class QMainWindow;
@@ -12,6 +14,7 @@ class QMenu;
 namespace SafetyData {
 class SafetySensorSettings;
 }
+class SafetySensor;
 
 // The live view of a connected scanner and the player of recorded measurements. Until the
 // page is built here it keeps what the main window reads (recorders, panels, the areas and
@@ -27,6 +30,8 @@ public:
     // Creates the page's dock widgets on the window and lists their toggles in the menu.
     void setupWindowMenu(QMainWindow *window, QMenu *menu);
 
+    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
+    SafetySensor *sensor() const { return m_sensor; }
     void startMonitoring(bool changeMode, bool keepSettings);
     void stopMonitoring();
     bool isMonitoring() const { return m_monitoring; }
@@ -65,11 +70,13 @@ signals:
     void recordStopped();
     void measurementPlayStarted();
     void measurementPlayEnded();
+    void monitorModeChangeReady(KSensor::ActionMode mode);
 
 private:
     void logCall(const QString &call);
 
     QStringList m_calls;
+    SafetySensor *m_sensor = nullptr;
     QVector<QSharedPointer<AreaObject>> m_sensorAreas;
     SafetyData::SafetySensorSettings *m_settings;
     QString m_password;

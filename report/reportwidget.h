@@ -10,6 +10,7 @@ class GeneralSetting;
 namespace SafetyData {
 class SafetySensorSettings;
 }
+class SafetySensor;
 
 // The report page: the configuration of the scanner as a printable report. Until the page
 // is built here it keeps what it was given and records the calls it receives.
@@ -20,6 +21,8 @@ class ReportWidget : public QWidget
 public:
     explicit ReportWidget(QWidget *parent = nullptr);
 
+    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
+    SafetySensor *sensor() const { return m_sensor; }
     void showGeneralPage();
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAreas(const QVector<QSharedPointer<AreaObject>> &areas);
@@ -36,6 +39,7 @@ public:
 
 private:
     QStringList m_calls;
+    SafetySensor *m_sensor = nullptr;
     QVector<QSharedPointer<AreaObject>> m_areas;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     int m_maxProtectionRegions = 0;

@@ -20,6 +20,12 @@ QAction *SensorEditionWidget::areaAction(AreaActionKind) const
     return nullptr;
 }
 
+void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
+{
+    if (sensor)
+        m_sensor = sensor;
+}
+
 void SensorEditionWidget::logCall(const QString &call)
 {
     m_calls.append(call);

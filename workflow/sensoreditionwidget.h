@@ -7,9 +7,12 @@
 #include <QVector>
 #include <QWidget>
 
+#include "sensor/handle/ksensor.h"
+
 class AreaObject;
 class GeneralSetting;
 class QAction;
+class SafetySensor;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -34,6 +37,9 @@ public:
 
     bool isReadFromSensorEnabled() const { return m_readFromSensorEnabled; }
     void setReadFromSensorEnabled(bool enabled);
+
+    void setEditionSensor(SafetySensor *sensor);
+    SafetySensor *editionSensor() const { return m_sensor; }
 
     // Step bar.
     bool isGeneralStepChecked() const { return m_step == GeneralStep; }
@@ -120,6 +126,7 @@ signals:
     void sensorWaitingStarted();
     void sdCardSaveSucceeded();
     void readFromSensorTriggered();
+    void editModeChangeReady(KSensor::ActionMode mode, bool flashIncompleted);
     void loginPasswordRequired();
 
 private:
@@ -127,6 +134,7 @@ private:
     bool validation(const QString &name);
 
     QStringList m_calls;
+    SafetySensor *m_sensor = nullptr;
     QString m_password;
     QVector<QSharedPointer<AreaObject>> m_areas;
     QSet<QString> m_failingValidations;

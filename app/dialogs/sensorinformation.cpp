@@ -2,6 +2,8 @@
 
 #include "ui_sensorinformation.h"
 
+#include "sensor/handle/safetysensor.h"
+
 #include <QEvent>
 #include <QPixmap>
 
@@ -76,5 +78,5 @@ void SensorInformation::changeEvent(QEvent *event)
 
 bool SensorInformation::isSensorConnected() const
 {
-    return false;
+    return m_sensor && m_sensor->isConnected();
 }

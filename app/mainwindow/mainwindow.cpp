@@ -9,6 +9,8 @@
 #include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
 #include "app/dialogs/wireconnectiondialog.h"
+#include "app/machines/disconnectionmachine.h"
+#include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/manualmenumanager.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -19,6 +21,7 @@
 #include "areas/uiprompts.h"
 #include "model/definitions/pluginsmanager.h"
 #include "owr/opticalwindowreplacementwidget.h"
+#include "sensor/handle/safetysensor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,6 +136,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 
 MainWindow::~MainWindow()
 {
+    // Created without parent: the device machines go with the window.
+    delete m_collectionMachine;
+    delete m_disconnectionMachine;
     PluginsManager::destroyInstance();
     // New's template menu has no parent: an action does not own its menu.
     delete m_templateMenu;

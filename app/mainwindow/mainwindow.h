@@ -10,12 +10,20 @@
 #include <QTranslator>
 
 #include "app/mainwindow/sensorversionrules.h"
+#include "device/replies/safetyprotocolcommand.h"
+#include "sensor/handle/ksensor.h"
 
 #include <memory>
 
 class AboutDialog;
 class ConnectionWidget;
 class DeviceWatcher;
+class DisconnectionMachine;
+class SafetySensor;
+class SettingsCollectionMachine;
+class SensorInformationData;
+class ReceivedEventArgs;
+class ZoneDataArgs;
 class GeneralSetting;
 class KConnection;
 class EthernetConnectionWidget;
@@ -171,6 +179,9 @@ public:
     int currentMode() const { return m_currentModeValue; }
     bool isSensorConnected() const;
     DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
+    SafetySensor *sensor() const { return m_sensor.get(); }
+    SettingsCollectionMachine *collectionMachine() const;
+    DisconnectionMachine *disconnectionMachine() const;
     SensorInformation *sensorInformation() const { return m_sensorInformation; }
     // The offered version codes of a model's own version list (the current model's are
     // validVersions()).
@@ -194,6 +205,9 @@ public:
     void stopAllMachines();
     void setConnectionIndicator(bool connected);
     void showProgressMessage(const QString &text, int target, int direction);
+    void setupErrorDistance();
+    void initSensorInformationRecord();
+    bool checkEthernetSettingWrite();
 
 public slots:
     void switchToWelcomeWindow();
@@ -232,6 +246,25 @@ public slots:
     void connexionLost(KConnection *connection);
     void connexionLostProcessing(bool askIfNM = true);
     void connexionError(const QString &reason);
+    void finishDisconnectMachine();
+    void updateSensorInformation();
+    void updateZoneReadProgress(const ZoneDataArgs &args);
+    void notifyError(const QString &error, const ReceivedEventArgs &args, const QByteArray &status);
+    void defaultSensorClicked(const QByteArray &subHedder);
+    void completeSensorDefault(bool isOk);
+    void requireLoginPassword();
+    void passwordFailed();
+    void changePasswordClicked();
+    void loginSettingMode(const QString &password);
+    void changePassword(const QString &newPassword);
+    void cancelPassword();
+    void cancelLoginPassword();
+    void sensorInformationReady(const SensorInformationData &data);
+    void triggerReadFromSensor();
+    void readParamsMachineStarted();
+    void readParamsMachineFinished();
+    void changeModeBehavior(KSensor::ActionMode mode, bool flashIncompleted = false);
+    void finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status);
     void devicesChanged();
     void notifyError(const QString &header, const QString &message);
     void notifyWarning(const QString &header, const QString &message);
@@ -264,6 +297,11 @@ private:
     void setFourFileActionsEnabled(bool on);
     void warn(const QString &text);
     void forcedConnectionLoss();
+    void connectSensor();
+    void leaveSettingMode();
+    void startReadParams();
+    void showPasswordDialog(int mode, bool showWarning);
+    void enterSettingModeActions(bool labelVisible);
     bool checkSensorModel(const SensorVersionRules::Verdict &verdict);
     bool checkSensorFirmware(const SensorVersionRules::Verdict &verdict);
     void applyScannerModelAndVersion(int model, int versionType);
@@ -271,6 +309,9 @@ private:
     void showScannerIdentity(const QString &modelText);
 
     DeviceWatcher *m_deviceWatcher = nullptr;
+    std::unique_ptr<SafetySensor> m_sensor;
+    QPointer<SettingsCollectionMachine> m_collectionMachine;
+    QPointer<DisconnectionMachine> m_disconnectionMachine;
     GeneralSetting *m_scannerGeneralSetting = nullptr;
     QString m_currentInterface = QStringLiteral("usb");
     int m_currentModeValue = 1;

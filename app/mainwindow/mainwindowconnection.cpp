@@ -8,17 +8,24 @@
 #include "app/connection/devicewatcher.h"
 #include "app/connection/ethernetconnectionwidget.h"
 #include "app/connection/serialconnectionwidget.h"
+#include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
+#include "app/machines/disconnectionmachine.h"
+#include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/modeselection.h"
 #include "app/welcome/welcomewindowwidget.h"
 #include "areas/operationprogress.h"
 #include "areas/uiprompts.h"
+#include "device/frames/receivedeventargs.h"
 #include "device/link/kconnection.h"
+#include "device/replies/zonedataargs.h"
 #include "model/definitions/pluginloader.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "owr/opticalwindowreplacementwidget.h"
+#include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include <QCoreApplication>
@@ -29,6 +36,21 @@
 
 void MainWindow::setupConnectionHandling()
 {
+    m_sensor = std::make_unique<SafetySensor>();
+    initSensorInformationRecord();
+    m_edition->setEditionSensor(m_sensor.get());
+    m_monitor->setSensor(m_sensor.get());
+    m_collectionMachine = new SettingsCollectionMachine;
+    m_collectionMachine->setupStates(m_sensor.get());
+    m_disconnectionMachine = new DisconnectionMachine;
+    m_disconnectionMachine->setupStates(m_sensor.get());
+    m_diagnostic->setSensor(m_sensor.get());
+    setupErrorDistance();
+    connectSensor();
+    connect(m_disconnectionMachine, &QStateMachine::finished, this, &MainWindow::finishDisconnectMachine);
+    connect(m_collectionMachine, &QStateMachine::started, this, &MainWindow::readParamsMachineStarted);
+    connect(m_collectionMachine, &QStateMachine::finished, this, &MainWindow::readParamsMachineFinished);
+
     m_deviceWatcher = new DeviceWatcher(this);
     connect(m_deviceWatcher, &DeviceWatcher::devicesChanged, this, &MainWindow::devicesChanged);
     m_deviceWatcher->start();
@@ -52,10 +74,144 @@ void MainWindow::setupConnectionHandling()
     setConnectionIndicator(false);
 }
 
+SettingsCollectionMachine *MainWindow::collectionMachine() const
+{
+    return m_collectionMachine;
+}
+
+DisconnectionMachine *MainWindow::disconnectionMachine() const
+{
+    return m_disconnectionMachine;
+}
+
 bool MainWindow::isSensorConnected() const
 {
-    KConnection *link = m_connectionPage->currentConnection();
-    return link && link->isConnected();
+    return m_sensor && m_sensor->isConnected();
+}
+
+void MainWindow::connectSensor()
+{
+    SafetySensor *sensor = m_sensor.get();
+    connect(sensor, &SafetySensor::versionReadDone, this, &MainWindow::sensorVersionRead);
+    connect(sensor, &SafetySensor::versionReadDone, m_sensorInformation, &SensorInformation::onVersionInfoReady);
+    connect(sensor, &SafetySensor::versionReadFailed, this, &MainWindow::sensorVersionReadFailed);
+    connect(sensor, &SafetySensor::versionTypeFailed, this, &MainWindow::sensorVersionTypeFailed);
+    connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
+    connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
+    connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
+    connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
+    connect(sensor, &SafetySensor::flashUpdateIncompleted, this, &MainWindow::incompleteFlashUpdate);
+    connect(sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
+    connect(sensor, &SafetySensor::sensorInformationReady, this, &MainWindow::sensorInformationReady);
+    connect(sensor, &SafetySensor::errorDetected, this,
+            qOverload<const QString &, const ReceivedEventArgs &, const QByteArray &>(&MainWindow::notifyError));
+    connect(m_edition, &SensorEditionWidget::editModeChangeReady, this,
+            qOverload<KSensor::ActionMode, bool>(&MainWindow::changeModeBehavior));
+    connect(m_monitor, &SensorMonitorWidget::monitorModeChangeReady, this,
+            [this](KSensor::ActionMode mode) { changeModeBehavior(mode, false); });
+    connect(m_edition, &SensorEditionWidget::loginPasswordRequired, this, &MainWindow::requireLoginPassword);
+    connect(m_edition, &SensorEditionWidget::readFromSensorTriggered, this, &MainWindow::triggerReadFromSensor);
+    connect(m_edition, &SensorEditionWidget::defaultMachineFinished, this, &MainWindow::completeSensorDefault);
+    connect(ui->actionPassword_Change, &QAction::triggered, this, &MainWindow::changePasswordClicked);
+    connect(ui->actionInitialize, &QAction::triggered, this, [this] { defaultSensorClicked("00"); });
+    connect(ui->actionInitialize_with_Ethernet, &QAction::triggered, this, [this] { defaultSensorClicked("01"); });
+    connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this, &MainWindow::loginSettingMode);
+    connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this, &MainWindow::changePassword);
+    connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this, &MainWindow::cancelPassword);
+}
+
+void MainWindow::setupErrorDistance()
+{
+    if (PluginsManager::instance()->information().isEmpty())
+        return;
+    PlxInformation *information = m_sensor->plxInformation();
+    const int threshold = information->errDistThreshold();
+    const long limit = information->errDistLimit();
+    m_sensor->setErrDistThreshold(threshold);
+    m_sensor->setErrDistLimit(limit);
+    if (m_monitor) {
+        m_monitor->setErrDistThreshold(threshold);
+        m_monitor->setErrDistLimit(limit);
+    }
+}
+
+void MainWindow::initSensorInformationRecord()
+{
+    PluginsManager *profiles = PluginsManager::instance();
+    PlxInformation *record = m_sensor->plxInformation();
+    const QString product = profiles->productName();
+    if (!product.isEmpty())
+        record->setProductName(product);
+    for (const QJsonValue &entry : profiles->information()) {
+        const QJsonObject object = entry.toObject();
+        if (!entry.isObject() || !object.contains(QStringLiteral("name")) || !object.contains(QStringLiteral("value")))
+            continue;
+        const QJsonValue value = object.value(QStringLiteral("value"));
+        const QString text = value.isDouble() ? QString::number(value.toDouble(), 'g', 15) : value.toString();
+        record->setValue(object.value(QStringLiteral("name")).toString(), text);
+    }
+    updateSensorInformation();
+}
+
+void MainWindow::updateSensorInformation()
+{
+    m_report->setSensor(m_sensor.get());
+    m_edition->setEditionSensor(m_sensor.get());
+    m_monitor->setSensor(m_sensor.get());
+    m_sensor->refreshConverter();
+    updateStatusInformation();
+}
+
+void MainWindow::sensorInformationReady(const SensorInformationData &)
+{
+    // The diagnostic page polls its own contamination values while it is shown.
+}
+
+void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)
+{
+    if (!m_progress->isVisible())
+        return;
+    if (args.current == 0) {
+        m_progress->setTotal(args.total);
+        switch (args.regionKind) {
+        case 2:
+            m_progress->setDetailText(tr("Reading the reference areas."));
+            break;
+        case 3:
+            m_progress->setDetailText(tr("Reading the protection areas."));
+            break;
+        case 4:
+            m_progress->setDetailText(tr("Reading the warning areas."));
+            break;
+        case 19:
+            m_progress->setDetailText(tr("Reading the muting areas."));
+            break;
+        default:
+            break;
+        }
+    }
+    m_progress->setProgress(args.current);
+}
+
+bool MainWindow::checkEthernetSettingWrite()
+{
+    PluginsManager *profiles = PluginsManager::instance();
+    if (!isSensorConnected() || m_sensor->connection()->connectionType() != EthernetConnectionType
+        || profiles->isSettingWriteEtherConnectionEnable())
+        return true;
+    if (!m_incompleteLabel->isHidden()) {
+        connexionLostProcessing(false);
+        warn(tr("The configuration is incomplete!") + QLatin1Char('\n')
+             + tr("Please redo the configuration using USB communication."));
+        return false;
+    }
+    if (m_mode->isConfigurationChecked()) {
+        connexionLostProcessing(false);
+        warn(tr("This sensor does not support Ethernet communication to write settings.") + QLatin1Char('\n')
+             + tr("Disconnects the connection."));
+        return false;
+    }
+    return true;
 }
 
 QSet<int> MainWindow::offeredVersionsOf(int model) const
@@ -171,7 +327,8 @@ void MainWindow::connectToEthernetSensor(const QString &address, ushort port)
 
 void MainWindow::connexionReady(KConnection *connection)
 {
-    if (connection && connection->isConnected()) {
+    m_sensor->setConnection(connection);
+    if (m_sensor->isConnected()) {
         const KConnectionType type = connection->connectionType();
         PluginsManager::instance()->setConnectionType(type);
         m_warningShown = false;
@@ -182,6 +339,8 @@ void MainWindow::connexionReady(KConnection *connection)
         m_monitor->setRecordersEnabled(true);
         m_edition->setTeachingEnabled(true);
         m_edition->setArrowSensorMode(true);
+        m_report->setSensor(m_sensor.get());
+        m_sensorInformation->setSensor(m_sensor.get());
         updateStatusInformation();
         setConnectionIndicator(true);
         ui->versionToolBar->setEnabled(false);
@@ -191,6 +350,8 @@ void MainWindow::connexionReady(KConnection *connection)
     ui->menuInterfaces->setEnabled(false);
     ui->actionSerial_connection->setEnabled(false);
     ui->actionEthernet_connection->setEnabled(false);
+    m_sensor->clearCommandQueues();
+    m_sensor->readVersion();
 }
 
 void MainWindow::connexionLost(KConnection *connection)
@@ -223,6 +384,7 @@ void MainWindow::forcedConnectionLoss()
     } else if (m_mode->isMonitorChecked()) {
         m_edition->setAreaActionsForStep(false);
         setFourFileActionsEnabled(false);
+        m_sensor->pauseMeasurement();
         if (m_monitor->isRecording())
             m_monitor->stopRecording();
         m_monitor->setRecordersEnabled(false);
@@ -230,6 +392,8 @@ void MainWindow::forcedConnectionLoss()
         setOfflineMonitorActions();
         m_currentModeValue = 1;
     } else if (m_mode->isReportChecked() || m_mode->isDiagnosticChecked()) {
+        if (m_mode->isDiagnosticChecked())
+            m_sensor->pauseSensorInformation();
         m_edition->setAreaActionsForStep(false);
         setFourFileActionsEnabled(false);
         m_monitor->setRecordersEnabled(false);
@@ -243,7 +407,7 @@ void MainWindow::connexionLostProcessing(bool askIfNM)
 {
     if (askIfNM && m_mode->isConfigurationChecked() && !m_edition->isTransmitStepChecked() && isSensorConnected()
         && !m_opticalWindowDialog->isActiveWindow()) {
-        // Setting mode is left through the disconnection machine, which closes the link.
+        leaveSettingMode();
         return;
     }
     if (m_mode->isConfigurationChecked()) {
@@ -254,10 +418,13 @@ void MainWindow::connexionLostProcessing(bool askIfNM)
     } else if (m_mode->isMonitorChecked()) {
         if (m_monitor->isRecording())
             m_monitor->stopRecording();
+        m_sensor->pauseMeasurement();
         m_monitor->setRecordersEnabled(false);
         setOfflineMonitorActions();
         m_currentModeValue = 1;
     } else if (m_mode->isReportChecked() || m_mode->isDiagnosticChecked()) {
+        if (m_mode->isDiagnosticChecked())
+            m_sensor->pauseSensorInformation();
         selectMonitorMode(true, false);
         setOfflineMonitorActions();
         m_currentModeValue = 1;
@@ -306,8 +473,7 @@ void MainWindow::enterDisconnectedState()
     m_monitor->clearDisplay();
     resetStatusValues();
     setConnectionIndicator(false);
-    if (KConnection *link = m_connectionPage->currentConnection())
-        link->close();
+    m_sensor->unsetConnection();
     m_deviceWatcher->watchDevice(QString());
 
     m_mode->setMonitorEnabled(true);
@@ -322,9 +488,51 @@ void MainWindow::enterDisconnectedState()
 
 void MainWindow::stopAllMachines()
 {
+    if (m_disconnectionMachine && m_disconnectionMachine->isRunning())
+        m_disconnectionMachine->stop();
+    if (m_collectionMachine && m_collectionMachine->isRunning())
+        m_collectionMachine->stop();
     m_edition->stopEditionMachines();
     m_monitor->stopMonitoring();
     m_diagnostic->stopDiagnosis();
+    m_sensor->stopMachines();
+}
+
+void MainWindow::leaveSettingMode()
+{
+    if (!m_disconnectionMachine || m_disconnectionMachine->isRunning()) {
+        if (m_disconnectionMachine)
+            m_disconnectionMachine->stop();
+        return;
+    }
+    if (windowFlags() & Qt::WindowCloseButtonHint) {
+        UiPrompts::instance()->warning(nullptr, QCoreApplication::applicationName(),
+                                       tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
+                                           + tr("Normal operation will continue with the previous settings if the "
+                                                "sensor is disconnected."));
+    }
+    m_disconnectionMachine->setMeasuring(m_edition->isAreaEditionStepChecked());
+    m_disconnectionMachine->start();
+}
+
+void MainWindow::finishDisconnectMachine()
+{
+    setOfflineConfigurationActions();
+    enterDisconnectedState();
+    if (m_connectionPage->isEthernetSelected())
+        m_connectionPage->closeTcpDevice();
+    if (m_closeAfterDisconnect) {
+        m_disconnectedForClose = true;
+        close();
+    }
+}
+
+void MainWindow::notifyError(const QString &error, const ReceivedEventArgs &, const QByteArray &)
+{
+    if (!isSensorConnected() || error.trimmed() != QLatin1String("CRCError"))
+        return;
+    switchToWelcomeWindow();
+    warn(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
 }
 
 void MainWindow::connexionError(const QString &reason)
@@ -339,14 +547,14 @@ void MainWindow::connexionError(const QString &reason)
 
 void MainWindow::devicesChanged()
 {
-    KConnection *link = m_connectionPage->currentConnection();
-    if (link && link->isConnected() && link->connectionType() == SerialConnectionType
+    KConnection *link = m_sensor->isConnected() ? m_sensor->connection() : nullptr;
+    if (link && link->connectionType() == SerialConnectionType
         && !DeviceWatcher::deviceNodeExists(link->deviceName())) {
         bool machineWasRunning = false;
         if (m_opticalWindowDialog->isActiveWindow())
             machineWasRunning = m_opticalWindowDialog->forceDisconnectedEvent();
         connexionLost(nullptr);
-        link->close();
+        m_sensor->close();
         m_edition->setArrowSensorMode(false);
         hideProgressOverlays();
         if (!machineWasRunning)

@@ -15,6 +15,7 @@
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include <QCloseEvent>
@@ -313,6 +314,7 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
         return;
     }
     setConnectedMonitorActions();
+    m_sensor->pauseSensorInformation();
 
     if (modeSwitching && m_incompleteLabel->isHidden())
         QTimer::singleShot(1500, this, &MainWindow::enableReportAndDiagnosticAfterMonitorEntry);
@@ -344,12 +346,15 @@ void MainWindow::switchToReportMode()
     ui->menuEdition->setEnabled(false);
     ui->menuWindow->setEnabled(false);
     showProgressMessage(tr("Reading the settings from sensor..."), 0, 1);
+    m_sensor->pauseMeasurement();
+    m_sensor->pauseSensorInformation();
     SafetyData::SafetySensorSettings *settings = m_monitor->currentSensorSettings();
     const QVector<QSharedPointer<AreaObject>> areas = m_monitor->sensorAreas();
     if (settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(areas.size() - 1);
     m_report->setSensorSettings(settings);
     m_report->setAreas(areas);
+    m_report->setMaxProtectionRegions(m_sensor->maxProtectionRegionCount());
     m_report->refreshLogs();
     hideProgressOverlays();
 }
@@ -359,6 +364,7 @@ void MainWindow::switchToDiagnosticMode()
     m_monitor->setMonitorPanelsVisible(false);
     ui->menuEdition->setEnabled(false);
     ui->menuWindow->setEnabled(false);
+    m_sensor->pauseMeasurement();
     m_diagnostic->setSensorSettings(m_monitor->currentSensorSettings());
     if (isSensorConnected() && !m_diagnostic->isDiagnosisRunning())
         m_diagnostic->startDiagnosis();
@@ -368,6 +374,8 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
 {
     m_currentModeValue = 0;
     m_edition->setArrowTransmitEnabled(false);
+    if (m_edition->isAreaEditionStepChecked() && !m_sensor->isMeasuring())
+        m_sensor->startMeasurement();
     if (isReading && monitorMode) {
         ui->stackedMode->setCurrentIndex(EditionPage);
         m_edition->showGeneralStep(false);
@@ -471,7 +479,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     hide();
-    if (KConnection *link = m_connectionPage->currentConnection())
-        link->close();
+    if (m_sensor->connection())
+        m_sensor->close();
     event->accept();
 }

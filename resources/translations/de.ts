@@ -360,6 +360,70 @@ Please check the sensor sepcification.</source>
         <source>Update the application to the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sensor does not support Ethernet communication to write settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModeSelection</name>
