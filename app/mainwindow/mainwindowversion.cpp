@@ -5,10 +5,12 @@
 
 #include "app/mainwindow/modeselection.h"
 #include "areas/uiprompts.h"
+#include "device/link/kconnection.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
 #include "workflow/sensoreditionwidget.h"
@@ -60,6 +62,12 @@ void MainWindow::sensorVersionRead(const QByteArrayList &version)
         }
     }
     m_mode->setEnabled(true);
+
+    if (isSensorConnected() && m_mode->isMonitorChecked()) {
+        const bool ethernet = m_sensor->connection()->connectionType() == EthernetConnectionType;
+        if (!ethernet || PluginsManager::instance()->isSettingWriteEtherConnectionEnable())
+            m_sensor->requestNormalMode();
+    }
 }
 
 bool MainWindow::checkSensorModel(const SensorVersionRules::Verdict &verdict)
