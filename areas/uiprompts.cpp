@@ -31,6 +31,19 @@ QMessageBox::StandardButton UiPrompts::message(QWidget *parent, QMessageBox::Ico
     return QMessageBox::StandardButton(box.exec());
 }
 
+QMessageBox::StandardButton UiPrompts::informativeMessage(QWidget *parent, QMessageBox::Icon icon,
+                                                          const QString &title, const QString &text,
+                                                          const QString &informativeText,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setInformativeText(informativeText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QString UiPrompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                 const QString &filter, QString *selectedFilter)
 {

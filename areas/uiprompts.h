@@ -21,6 +21,12 @@ public:
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                                 const QString &text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton);
+    // A box whose question (or instruction) stands as informative text under its headline.
+    virtual QMessageBox::StandardButton informativeMessage(QWidget *parent, QMessageBox::Icon icon,
+                                                           const QString &title, const QString &text,
+                                                           const QString &informativeText,
+                                                           QMessageBox::StandardButtons buttons,
+                                                           QMessageBox::StandardButton defaultButton);
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter, QString *selectedFilter = nullptr);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,

@@ -1,6 +1,12 @@
 #include "monitor/sensormonitorwidget.h"
 
+#include "files/common/filesuffixes.h"
 #include "model/records/safetysensorsettings.h"
+
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
 
 namespace {
 QString monitorFlagText(bool value)
@@ -15,8 +21,56 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
 {
 }
 
-void SensorMonitorWidget::setupWindowMenu(QMainWindow *, QMenu *)
+SensorMonitorWidget::~SensorMonitorWidget() = default;
+
+void SensorMonitorWidget::setupWindowMenu(QMainWindow *window, QMenu *menu)
 {
+    createDocks(window, menu);
+}
+
+void SensorMonitorWidget::createDocks(QMainWindow *window, QWidget *menu)
+{
+    if (!window || !m_docks.isEmpty())
+        return;
+    struct Dock {
+        const char *name;
+        const char *title;
+        bool listed;
+    };
+    const Dock docks[] = {
+        {"treeDock", QT_TR_NOOP("Function"), true},
+        {"tableDock", QT_TR_NOOP("Detection table"), false},
+        {"logTableDock", QT_TR_NOOP("Log table"), true},
+        {"plotVisiblePanelDock", QT_TR_NOOP("Plot Panel"), true},
+    };
+    for (const Dock &entry : docks) {
+        auto *dock = new QDockWidget(window);
+        dock->setObjectName(QLatin1String(entry.name));
+        dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+        dock->setWidget(new QWidget(dock));
+        dock->hide();
+        window->addDockWidget(Qt::RightDockWidgetArea, dock);
+        dock->setWindowTitle(tr(entry.title));
+        dock->close();
+        if (menu && entry.listed)
+            menu->addAction(dock->toggleViewAction());
+        m_docks.append(dock);
+    }
+}
+
+bool SensorMonitorWidget::openLogFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !isMeasurementSuffix(file.suffix()))
+        return false;
+    m_logFile = path;
+    return true;
+}
+
+void SensorMonitorWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_model = model;
 }
 
 void SensorMonitorWidget::logCall(const QString &call)

@@ -1,41 +1,66 @@
 #pragma once
 
+#include "model/records/sensortypeinformation.h"
+#include "sensor/handle/ksensor.h"
+
+#include <QJsonArray>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
-#include "sensor/handle/ksensor.h"
-
 class AreaObject;
+class AreaTableModel;
 class GeneralSetting;
+class QDockWidget;
 class QMainWindow;
 class QMenu;
+class SafetySensor;
+
 namespace SafetyData {
 class SafetySensorSettings;
 }
-class SafetySensor;
 
 // The live view of a connected scanner and the player of recorded measurements. Until the
 // page is built here it keeps what the main window reads (recorders, panels, the areas and
-// settings it hands out) in plain members, records the calls it receives, and announces
-// only what a caller makes it emit.
+// settings it hands out, the view values) in plain members, records the calls it receives,
+// and announces only what a caller makes it emit.
 class SensorMonitorWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SensorMonitorWidget(QWidget *parent = nullptr);
+    ~SensorMonitorWidget() override;
 
     // Creates the page's dock widgets on the window and lists their toggles in the menu.
     void setupWindowMenu(QMainWindow *window, QMenu *menu);
+    // The four docks ("treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock") in the
+    // window's right dock area, closed; the window's saved state names them.
+    void createDocks(QMainWindow *window, QWidget *menu);
+
+    int zoomLevel() const { return m_zoomLevel; }
+    double sensorRotation() const { return m_rotation; }
+    bool isSensorFlipped() const { return m_flipped; }
+    // The scanner's area model; none until a scanner is attached.
+    AreaTableModel *areaModel() const { return nullptr; }
+    SafetyData::SafetySensorSettings *currentSensorSettings() const { return m_settings; }
+    void enableLogFileOpen() { m_logFileOpenEnabled = true; }
+    bool isLogFileOpenEnabled() const { return m_logFileOpenEnabled; }
+    // Opens a measurement file in the player; false when it cannot be read.
+    bool openLogFile(const QString &path);
+    QString logFile() const { return m_logFile; }
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_model; }
+    QJsonArray widgetProfiles() const { return m_profiles; }
 
     void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
     SafetySensor *sensor() const { return m_sensor; }
     void startMonitoring(bool changeMode, bool keepSettings);
     void stopMonitoring();
     bool isMonitoring() const { return m_monitoring; }
-    SafetyData::SafetySensorSettings *currentSensorSettings() const { return m_settings; }
     QVector<QSharedPointer<AreaObject>> sensorAreas() const { return m_sensorAreas; }
     void setMonitorPanelsVisible(bool visible);
     bool areMonitorPanelsVisible() const { return m_panelsVisible; }
@@ -55,17 +80,25 @@ public:
     int errDistThreshold() const { return m_errDistThreshold; }
     long errDistLimit() const { return m_errDistLimit; }
 
-    // Every operation above and every slot below, in call order.
+    // The scanner-side operations above and the slots below, in call order.
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
 public slots:
+    void setZoomLevel(int value) { m_zoomLevel = value; }
+    void setSensorRotation(double value) { m_rotation = value; }
+    void setSensorFlipped(bool state) { m_flipped = state; }
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void applyWidgetProfiles(QJsonArray profiles) { m_profiles = profiles; }
     void setErrDistLimit(long value);
     void setErrDistThreshold(int value);
     void cancelReadOperation();
     void stopSensorReadProgress();
 
 signals:
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void measFileOpened();
     void recordStarted();
     void recordStopped();
     void measurementPlayStarted();
@@ -75,10 +108,20 @@ signals:
 private:
     void logCall(const QString &call);
 
+    int m_zoomLevel = 50;
+    double m_rotation = 0;
+    bool m_flipped = false;
+    bool m_logFileOpenEnabled = true;
+    QString m_logFile;
+    int m_versionType = -1;
+    int m_model = -1;
+    QJsonArray m_profiles;
+    SafetyData::SafetySensorSettings *m_settings;
+    QVector<QPointer<QDockWidget>> m_docks;
+
     QStringList m_calls;
     SafetySensor *m_sensor = nullptr;
     QVector<QSharedPointer<AreaObject>> m_sensorAreas;
-    SafetyData::SafetySensorSettings *m_settings;
     QString m_password;
     long m_errDistLimit = 0;
     int m_errDistThreshold = 0;

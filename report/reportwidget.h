@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/records/sensortypeinformation.h"
+
+#include <QJsonArray>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
@@ -37,10 +40,31 @@ public:
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
+    double sensorRotation() const { return m_rotation; }
+    bool isSensorFlipped() const { return m_flipped; }
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_model; }
+    QJsonArray widgetProfiles() const { return m_profiles; }
+
+public slots:
+    void setSensorRotation(double value) { m_rotation = value; }
+    void setSensorFlipped(bool state) { m_flipped = state; }
+    void setVersionType(int type, SensorTypeInformation::SensorModel model)
+    {
+        m_versionType = type;
+        m_model = model;
+    }
+    void applyWidgetProfiles(QJsonArray profiles) { m_profiles = profiles; }
+
 private:
     QStringList m_calls;
     SafetySensor *m_sensor = nullptr;
     QVector<QSharedPointer<AreaObject>> m_areas;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     int m_maxProtectionRegions = 0;
+    double m_rotation = 0;
+    bool m_flipped = false;
+    int m_versionType = -1;
+    int m_model = -1;
+    QJsonArray m_profiles;
 };

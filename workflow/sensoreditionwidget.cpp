@@ -1,5 +1,13 @@
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/uiprompts.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+
+#include <QCoreApplication>
+
 namespace {
 QString editionFlagText(bool value)
 {
@@ -9,21 +17,199 @@ QString editionFlagText(bool value)
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent)
+    , m_settings(new SafetyData::SafetySensorSettings(this))
+    , m_areaModel(new AreaTableModel)
 {
     // A machine that announced its end no longer runs.
     connect(this, &SensorEditionWidget::editionModeMachineFinished, this, [this] { m_editionMachineRunning = false; });
     connect(this, &SensorEditionWidget::defaultMachineFinished, this, [this] { m_defaultMachineRunning = false; });
 }
 
+SensorEditionWidget::~SensorEditionWidget() = default;
+
 QAction *SensorEditionWidget::areaAction(AreaActionKind) const
 {
     return nullptr;
 }
 
-void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
+void SensorEditionWidget::refuseValidation(const QString &name, const QString &warning)
 {
-    if (sensor)
-        m_sensor = sensor;
+    m_refusedValidation = name;
+    m_refusalWarning = warning;
+}
+
+bool SensorEditionWidget::refuses(const char *name)
+{
+    m_calls << QLatin1String(name);
+    if (m_refusedValidation != QLatin1String(name))
+        return false;
+    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), m_refusalWarning);
+    return true;
+}
+
+bool SensorEditionWidget::validateUdpSettings()
+{
+    return refuses("validateUdpSettings");
+}
+
+bool SensorEditionWidget::validateAreaSequence()
+{
+    return refuses("validateAreaSequence");
+}
+
+bool SensorEditionWidget::validateEncoderAreaUniqueness()
+{
+    return refuses("validateEncoderAreaUniqueness");
+}
+
+bool SensorEditionWidget::validateEncoderPatterns()
+{
+    return refuses("validateEncoderPatterns");
+}
+
+bool SensorEditionWidget::validateEncoderAreas()
+{
+    return refuses("validateEncoderAreas");
+}
+
+bool SensorEditionWidget::validateEncoderVelocities()
+{
+    return refuses("validateEncoderVelocities");
+}
+
+bool SensorEditionWidget::validateEncoders34()
+{
+    return refuses("validateEncoders34");
+}
+
+void SensorEditionWidget::clearEditorDirtyFlags()
+{
+    m_dirty = false;
+}
+
+void SensorEditionWidget::accumulateUnsupportFlags()
+{
+    m_calls << QStringLiteral("accumulateUnsupportFlags");
+}
+
+int SensorEditionWidget::checkUnsupportedSetting()
+{
+    m_calls << QStringLiteral("checkUnsupportedSetting");
+    const int flags = m_unsupportFlags;
+    m_unsupportFlags = 0;
+    return flags;
+}
+
+void SensorEditionWidget::showGeneralStep(bool silent)
+{
+    m_calls << QStringLiteral("showGeneralStep(%1)").arg(silent ? "true" : "false");
+    m_step = General;
+    m_arrowTransmitEnabled = false;
+    emit editionTypeChanged(General);
+}
+
+void SensorEditionWidget::selectEditionType(ConfigurationType type)
+{
+    m_step = type;
+    emit editionTypeChanged(type);
+}
+
+void SensorEditionWidget::recreateAreas()
+{
+    m_calls << QStringLiteral("recreateAreas");
+    m_areas.clear();
+}
+
+void SensorEditionWidget::clearSdCardDeviceList()
+{
+    m_calls << QStringLiteral("clearSdCardDeviceList");
+}
+
+void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
+{
+    m_calls << QStringLiteral("applyFunctionSettingsToAreaEdition");
+}
+
+void SensorEditionWidget::reloadSettingsToWidgets()
+{
+    m_calls << QStringLiteral("reloadSettingsToWidgets");
+    m_settings->init();
+}
+
+void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSettings *settings)
+{
+    m_calls << QStringLiteral("applySettingsToWidgets");
+    if (settings)
+        m_settings->copyFrom(*settings);
+}
+
+SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
+{
+    return m_settings;
+}
+
+QString SensorEditionWidget::referenceMonitorHint() const
+{
+    return tr("For access protection (vertical) application, the reference segments should be configured on each "
+              "side such that displacements are detected easily.")
+        + QLatin1Char('\n') + tr("Refer to user's manual for detail.");
+}
+
+void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
+{
+    m_calls << QStringLiteral("setAllAreas(%1)").arg(areas.size());
+    m_areas = areas;
+}
+
+void SensorEditionWidget::setSensorRotation(double value)
+{
+    m_rotation = value;
+}
+
+void SensorEditionWidget::setSensorFlipped(bool state)
+{
+    m_flipped = state;
+}
+
+void SensorEditionWidget::setZoomLevel(int value)
+{
+    m_zoomLevel = value;
+}
+
+void SensorEditionWidget::setOnDelay(int delay)
+{
+    m_onDelay = delay;
+}
+
+void SensorEditionWidget::setOffDelay(int delay)
+{
+    m_offDelay = delay;
+}
+
+void SensorEditionWidget::setEditMinDetectWidth(int value)
+{
+    m_minDetectionWidth = value;
+}
+
+void SensorEditionWidget::setDate(QString text)
+{
+    m_date = text;
+}
+
+void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_model = model;
+}
+
+void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
+{
+    m_settingsModel = params;
+}
+
+void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray params)
+{
+    m_confirmModel = params;
 }
 
 void SensorEditionWidget::logCall(const QString &call)
@@ -31,16 +217,10 @@ void SensorEditionWidget::logCall(const QString &call)
     m_calls.append(call);
 }
 
-void SensorEditionWidget::setReadFromSensorEnabled(bool enabled)
+void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
 {
-    m_readFromSensorEnabled = enabled;
-}
-
-void SensorEditionWidget::showGeneralStep(bool silent)
-{
-    logCall(QStringLiteral("showGeneralStep(%1)").arg(editionFlagText(silent)));
-    m_step = GeneralStep;
-    m_arrowTransmitEnabled = false;
+    if (sensor)
+        m_sensor = sensor;
 }
 
 void SensorEditionWidget::restoreCurrentStep()
@@ -77,41 +257,9 @@ void SensorEditionWidget::resetArrowBar()
     logCall(QStringLiteral("resetArrowBar"));
 }
 
-void SensorEditionWidget::clearEditorDirtyFlags()
-{
-    logCall(QStringLiteral("clearEditorDirtyFlags"));
-    m_dirty = false;
-}
-
-void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
-{
-    logCall(QStringLiteral("applyFunctionSettingsToAreaEdition"));
-}
-
-void SensorEditionWidget::recreateAreas()
-{
-    logCall(QStringLiteral("recreateAreas"));
-}
-
-void SensorEditionWidget::reloadSettingsToWidgets()
-{
-    logCall(QStringLiteral("reloadSettingsToWidgets"));
-}
-
-void SensorEditionWidget::clearSdCardDeviceList()
-{
-    logCall(QStringLiteral("clearSdCardDeviceList"));
-}
-
 void SensorEditionWidget::resetAreaView()
 {
     logCall(QStringLiteral("resetAreaView"));
-}
-
-void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSettings *settings)
-{
-    logCall(QStringLiteral("applySettingsToWidgets"));
-    m_appliedSettings = settings;
 }
 
 void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
@@ -147,47 +295,6 @@ void SensorEditionWidget::startSensorDefaultMachine(const QByteArray &subHeader)
     m_defaultMachineRunning = true;
 }
 
-bool SensorEditionWidget::validation(const QString &name)
-{
-    logCall(name);
-    return m_failingValidations.contains(name);
-}
-
-bool SensorEditionWidget::validateUdpSettings()
-{
-    return validation(QStringLiteral("validateUdpSettings"));
-}
-
-bool SensorEditionWidget::validateAreaSequence()
-{
-    return validation(QStringLiteral("validateAreaSequence"));
-}
-
-bool SensorEditionWidget::validateEncoderVelocities()
-{
-    return validation(QStringLiteral("validateEncoderVelocities"));
-}
-
-bool SensorEditionWidget::validateEncoderAreaUniqueness()
-{
-    return validation(QStringLiteral("validateEncoderAreaUniqueness"));
-}
-
-bool SensorEditionWidget::validateEncoderAreas()
-{
-    return validation(QStringLiteral("validateEncoderAreas"));
-}
-
-bool SensorEditionWidget::validateEncoderPatterns()
-{
-    return validation(QStringLiteral("validateEncoderPatterns"));
-}
-
-bool SensorEditionWidget::validateEncoders34()
-{
-    return validation(QStringLiteral("validateEncoders34"));
-}
-
 void SensorEditionWidget::setTeachingEnabled(bool value)
 {
     logCall(QStringLiteral("setTeachingEnabled(%1)").arg(editionFlagText(value)));
@@ -208,12 +315,6 @@ void SensorEditionWidget::cancelReadOperation()
 void SensorEditionWidget::cancelDefaultOperation()
 {
     logCall(QStringLiteral("cancelDefaultOperation"));
-}
-
-void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
-{
-    logCall(QStringLiteral("setAllAreas(%1)").arg(areas.size()));
-    m_areas = areas;
 }
 
 void SensorEditionWidget::endOperationProgress()

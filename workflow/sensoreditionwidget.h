@@ -1,34 +1,37 @@
 #pragma once
 
+#include "model/records/sensortypeinformation.h"
+#include "sensor/handle/ksensor.h"
+
 #include <QByteArray>
-#include <QSet>
+#include <QJsonArray>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
-#include "sensor/handle/ksensor.h"
-
 class AreaObject;
+class AreaTableModel;
 class GeneralSetting;
 class QAction;
 class SafetySensor;
+
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // The configuration page: general settings, functions, areas, confirmation and transmission.
-// Until the edit flow is built here, the page keeps the state the main window reads (checked
-// step, unsaved changes, running machines, failing validations) in plain flags, records the
-// calls it receives, and announces only what a caller makes it emit.
+// Until the edit flow is built here, the page keeps the state the main window reads (the
+// configuration, the areas, the view values, the checked step, unsaved changes, running
+// machines) itself, logs each step it is asked for (calls()), and announces only what a
+// caller makes it emit.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum Step { GeneralStep, FunctionStep, AreaEditionStep, ConfirmStep, TransmitStep };
-
     explicit SensorEditionWidget(QWidget *parent = nullptr);
+    ~SensorEditionWidget() override;
 
     // The area editor's actions (Undo, Redo, Copy, Cut, Paste, Delete, Delete All); none
     // until the area editor exists.
@@ -36,19 +39,43 @@ public:
     QAction *areaAction(AreaActionKind kind) const;
 
     bool isReadFromSensorEnabled() const { return m_readFromSensorEnabled; }
-    void setReadFromSensorEnabled(bool enabled);
+    void setReadFromSensorEnabled(bool enabled) { m_readFromSensorEnabled = enabled; }
 
-    void setEditionSensor(SafetySensor *sensor);
-    SafetySensor *editionSensor() const { return m_sensor; }
+    enum ConfigurationType { General = 1, Function = 2, EditArea = 4, Detailed = 8, Confirm = 16, Transmit = 32 };
+    Q_DECLARE_FLAGS(ConfigurationTypes, ConfigurationType)
+    Q_FLAG(ConfigurationTypes)
+
+    // Each returns true when it found an error and has shown its warning.
+    bool validateUdpSettings();
+    bool validateAreaSequence();
+    bool validateEncoderAreaUniqueness();
+    bool validateEncoderPatterns();
+    bool validateEncoderAreas();
+    bool validateEncoderVelocities();
+    bool validateEncoders34();
+    // Stages the refusal of one validation (named as its function) with its warning text, as
+    // the Function page will decide it; an empty name refuses none.
+    void refuseValidation(const QString &name, const QString &warning);
+
+    bool isEditorDirty() const { return m_dirty; }
+    void clearEditorDirtyFlags();
+    // An edit in one of the editors.
+    void markEdited() { m_dirty = true; }
+
+    void clearUnsupportFlags() { m_unsupportFlags = 0; }
+    void accumulateUnsupportFlags();
+    int checkUnsupportedSetting();
+    int unsupportFlags() const { return m_unsupportFlags; }
 
     // Step bar.
-    bool isGeneralStepChecked() const { return m_step == GeneralStep; }
-    bool isFunctionStepChecked() const { return m_step == FunctionStep; }
-    bool isAreaEditionStepChecked() const { return m_step == AreaEditionStep; }
-    bool isTransmitStepChecked() const { return m_step == TransmitStep; }
+    void showGeneralStep(bool silent);
+    bool isGeneralStepChecked() const { return m_step == General; }
+    bool isFunctionStepChecked() const { return m_step == Function; }
+    bool isAreaEditionStepChecked() const { return m_step == EditArea; }
+    bool isTransmitStepChecked() const { return m_step == Transmit; }
     // The transmit step shows its scanner page (its first page).
     bool isScannerTransmitPage() const { return m_scannerTransmitPage; }
-    void showGeneralStep(bool silent);
+    void selectEditionType(ConfigurationType type);
     void restoreCurrentStep();
     void lockArrowAreaSteps();
     void setStepBarEnabled(bool enabled);
@@ -58,66 +85,80 @@ public:
     void setAreaActionsForStep(bool enable);
     void resetArrowBar();
 
-    // Editors.
-    bool isEditorDirty() const { return m_dirty; }
-    void clearEditorDirtyFlags();
-    void applyFunctionSettingsToAreaEdition();
     void recreateAreas();
-    void reloadSettingsToWidgets();
     void clearSdCardDeviceList();
-    void resetAreaView();
+    void applyFunctionSettingsToAreaEdition();
+    void reloadSettingsToWidgets();
     void applySettingsToWidgets(SafetyData::SafetySensorSettings *settings);
-    SafetyData::SafetySensorSettings *appliedSettings() const { return m_appliedSettings; }
+    SafetyData::SafetySensorSettings *collectSettingsFromWidgets();
+    QSharedPointer<AreaTableModel> areaModel() const { return m_areaModel; }
     QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
+    QString referenceMonitorHint() const;
+    void resetAreaView();
 
-    // The connected scanner's identity for the confirm page, and its device password, which
-    // the page writes into the settings it hands out.
+    // The scanner, its identity for the confirm page, and its device password, which the
+    // page writes into the settings it hands out.
+    void setEditionSensor(SafetySensor *sensor);
+    SafetySensor *editionSensor() const { return m_sensor; }
     void changeVersionInfo(const GeneralSetting &setting);
     void setPassword(const QString &password);
     QString password() const { return m_password; }
 
     // Machines.
-    void startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &areas, SafetyData::SafetySensorSettings *settings,
-                                 bool isReading, bool isMonitor);
+    void startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &areas,
+                                 SafetyData::SafetySensorSettings *settings, bool isReading, bool isMonitor);
     bool isEditionMachineRunning() const { return m_editionMachineRunning; }
     void stopEditionMachines();
     void startSensorDefaultMachine(const QByteArray &subHeader);
     bool isDefaultMachineRunning() const { return m_defaultMachineRunning; }
 
-    // Each answers true after showing its own warning when its check fails.
-    bool validateUdpSettings();
-    bool validateAreaSequence();
-    bool validateEncoderVelocities();
-    bool validateEncoderAreaUniqueness();
-    bool validateEncoderAreas();
-    bool validateEncoderPatterns();
-    bool validateEncoders34();
+    int plotZoomLevel() const { return m_zoomLevel; }
+    double plotRotation() const { return m_rotation; }
+    bool isPlotFlipped() const { return m_flipped; }
+
+    int onDelay() const { return m_onDelay; }
+    int offDelay() const { return m_offDelay; }
+    int minDetectionWidth() const { return m_minDetectionWidth; }
+    QString date() const { return m_date; }
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_model; }
+    QJsonArray sensorSettingsModel() const { return m_settingsModel; }
+    QJsonArray confirmSettingsModel() const { return m_confirmModel; }
 
     // The page's state as the edit flow would set it.
-    void setCheckedStep(Step step) { m_step = step; }
-    Step checkedStep() const { return m_step; }
+    void setCheckedStep(ConfigurationType step) { m_step = step; }
+    ConfigurationType checkedStep() const { return m_step; }
     void setScannerTransmitPage(bool scannerPage) { m_scannerTransmitPage = scannerPage; }
-    void setEditorDirty(bool dirty) { m_dirty = dirty; }
     void setEditionMachineRunning(bool running) { m_editionMachineRunning = running; }
-    // Names of the validations (as above) that fail.
-    void setFailingValidations(const QSet<QString> &names) { m_failingValidations = names; }
     bool isTeachingEnabled() const { return m_teachingEnabled; }
     bool isArrowTransmitEnabled() const { return m_arrowTransmitEnabled; }
     bool areAreaActionsEnabled() const { return m_areaActionsEnabled; }
 
-    // Every operation above and every slot below, in call order, as "name" or "name(arguments)".
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
 public slots:
+    void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
+    void setSensorRotation(double value);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int value);
+    void setOnDelay(int delay);
+    void setOffDelay(int delay);
+    void setEditMinDetectWidth(int value);
+    void setDate(QString text);
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void updateSensorSettingsModel(QJsonArray params);
+    void updateConfirmSettingsModel(QJsonArray params);
     void setTeachingEnabled(bool value);
     void setArrowTransmitEnabled(bool value);
     void cancelReadOperation();
     void cancelDefaultOperation();
-    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     void endOperationProgress();
 
 signals:
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void editionTypeChanged(SensorEditionWidget::ConfigurationTypes type);
     void editionModeMachineFinished(bool isReading, bool isMonitor);
     void defaultMachineFinished(bool isOk);
     void transmissionStarted();
@@ -126,28 +167,45 @@ signals:
     void sensorWaitingStarted();
     void sdCardSaveSucceeded();
     void readFromSensorTriggered();
-    void editModeChangeReady(KSensor::ActionMode mode, bool flashIncompleted);
     void loginPasswordRequired();
+    void editModeChangeReady(KSensor::ActionMode mode, bool flashIncompleted);
 
 private:
+    bool refuses(const char *name);
     void logCall(const QString &call);
-    bool validation(const QString &name);
 
+    bool m_readFromSensorEnabled = false;
+    bool m_dirty = false;
+    int m_unsupportFlags = 0;
+    ConfigurationType m_step = General;
+    SafetyData::SafetySensorSettings *m_settings;
+    QSharedPointer<AreaTableModel> m_areaModel;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    int m_zoomLevel = 50;
+    double m_rotation = 0;
+    bool m_flipped = false;
+    int m_onDelay = 9;
+    int m_offDelay = 5;
+    int m_minDetectionWidth = 2;
+    QString m_date;
+    int m_versionType = -1;
+    int m_model = -1;
+    QJsonArray m_settingsModel;
+    QJsonArray m_confirmModel;
+    QString m_refusedValidation;
+    QString m_refusalWarning;
     QStringList m_calls;
+
     SafetySensor *m_sensor = nullptr;
     QString m_password;
-    QVector<QSharedPointer<AreaObject>> m_areas;
-    QSet<QString> m_failingValidations;
-    SafetyData::SafetySensorSettings *m_appliedSettings = nullptr;
-    Step m_step = GeneralStep;
-    bool m_readFromSensorEnabled = false;
     bool m_scannerTransmitPage = false;
     bool m_stepBarEnabled = true;
     bool m_arrowSensorMode = false;
     bool m_areaActionsEnabled = false;
-    bool m_dirty = false;
     bool m_editionMachineRunning = false;
     bool m_defaultMachineRunning = false;
     bool m_teachingEnabled = false;
     bool m_arrowTransmitEnabled = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)

@@ -121,6 +121,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     resetWindowTitle();
     setupConnectionHandling();
     resetStatusValues();
+    connectFileCommands();
+    readSettings();
+    connectFileAreaManager();
 
     splashProgress(70);
     splashProgress(80);
@@ -136,6 +139,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 
 MainWindow::~MainWindow()
 {
+    writeSettings();
     // Created without parent: the device machines go with the window.
     delete m_collectionMachine;
     delete m_disconnectionMachine;
@@ -435,38 +439,4 @@ void MainWindow::wireConnectionButtonClicked()
     m_wireConnectionDialog->show();
     m_wireConnectionDialog->raise();
     m_wireConnectionDialog->activateWindow();
-}
-
-void MainWindow::newTriggered()
-{
-    emit newProjectRequested();
-}
-
-void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
-{
-    emit templateOpenRequested(entry);
-}
-
-void MainWindow::openCommandLineFile()
-{
-    openCommandLineFile(QCoreApplication::arguments());
-}
-
-void MainWindow::openCommandLineFile(const QStringList &arguments)
-{
-    if (arguments.size() != 2)
-        return;
-    const QString path = arguments.at(1);
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    chooseFileToOpen(path, tr("Open project file or measurement file"), QString(), false);
-}
-
-void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
-{
-    m_importSelector->prepareImport(path, title, filter, false);
-    if (showDialog && !m_importSelector->selectFile(this))
-        return;
-    m_importSelector->show();
-    m_importSelector->raise();
-    m_importSelector->activateWindow();
 }

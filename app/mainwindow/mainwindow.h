@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <QSharedPointer>
+#include <QVector>
 #include <QStringList>
 #include <QTranslator>
 
@@ -15,7 +17,11 @@
 
 #include <memory>
 
+#include "model/records/sensortypeinformation.h"
+
 class AboutDialog;
+class AreaObject;
+class FileAreaManager;
 class ConnectionWidget;
 class DeviceWatcher;
 class DisconnectionMachine;
@@ -53,6 +59,10 @@ namespace Ui {
 class MainWindow;
 }
 
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
 // The application's one top-level window: menus, tool bars, status bar and the five pages
 // (welcome, configuration, monitor, report, diagnostic).
 class MainWindow : public QMainWindow
@@ -86,11 +96,6 @@ public:
     QString openXmlFormatFile(const QString &code) const;
     bool loadLanguage(const QString &code);
 
-    // Opens the file named by the one command-line argument, from the file's folder.
-    void openCommandLineFile();
-    void openCommandLineFile(const QStringList &arguments);
-    void chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog);
-
     ImportModelSelectorWidget *importModelSelector() const { return m_importSelector; }
     AboutDialog *aboutDialog() const { return m_aboutDialog; }
     ConnectionWidget *connectionPage() const { return m_connectionPage; }
@@ -99,8 +104,6 @@ public slots:
     void xmlFileFormatButtonClicked();
     void aboutButtonClicked();
     void wireConnectionButtonClicked();
-    void newTriggered();
-    void welcomeTemplateOpenTriggered(const QJsonObject &entry);
     void actionEnglishToggled(bool state);
     void actionJapaneseToggled(bool state);
     void actionChineseToggled(bool state);
@@ -227,7 +230,6 @@ public slots:
     void monitorButtonToggled(bool checked);
     void reportButtonToggled(bool checked);
     void diagnosticButtonToggled(bool checked);
-    void homeTriggered();
     void completeEditionModeMachine(bool isReading, bool monitorMode);
     void prepareTransmitWindow();
     void completeTransmission();
@@ -295,7 +297,7 @@ private:
     void restoreCloseButton();
     void removeCloseButton();
     void setFourFileActionsEnabled(bool on);
-    void warn(const QString &text);
+    void warnUser(const QString &text);
     void forcedConnectionLoss();
     void connectSensor();
     void leaveSettingMode();
@@ -304,7 +306,8 @@ private:
     void enterSettingModeActions(bool labelVisible);
     bool checkSensorModel(const SensorVersionRules::Verdict &verdict);
     bool checkSensorFirmware(const SensorVersionRules::Verdict &verdict);
-    void applyScannerModelAndVersion(int model, int versionType);
+    // Applies the pair a scanner reported; false when it did not become current.
+    bool applyScannerModelAndVersion(int model, int versionType);
     void followVersionRead();
     void showScannerIdentity(const QString &modelText);
 
@@ -324,4 +327,66 @@ private:
     bool m_connectingFromWelcome = false;
     bool m_warningShown = false;
     bool m_incompleteWarningShown = false;
+
+    // ---- Project and measurement file commands, stored preferences, wiring of pages and files
+public:
+    // The save question before a command replaces the project: true = go on. Yes goes on only
+    // when the project was saved.
+    bool askToSaveChanges(const QString &text, const QString &question, bool ask);
+    // Saves the project, asking for a name when it has no rwm file yet; true when written.
+    bool saveProject();
+    bool saveProjectToFile(const QString &path);
+    bool openProjectFile(const QString &path, int &unsupportedErrors);
+    // Opens the file named by the one command-line argument, from the file's folder.
+    void openCommandLineFile();
+    void openCommandLineFile(const QStringList &arguments);
+    void chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog);
+    void applyModelAndVersion(int model, int version);
+    void resetEditionPage();
+    void readSettings();
+    void writeSettings();
+    FileAreaManager *fileAreaManager() const;
+    QString currentProjectFile() const { return m_currentProjectFile; }
+    bool isSerialDefault() const { return m_serialDefault; }
+
+public slots:
+    void newTriggered();
+    void newTriggered(SensorTypeInformation::SensorModel sensorModel);
+    void welcomeNewTriggered();
+    void welcomeTemplateOpenTriggered(const QJsonObject &entry);
+    void openTriggered();
+    void welcomeOpenTriggered();
+    void askIfLogReplaying();
+    void saveTriggered();
+    void saveAsTriggered();
+    void startSelectImportFile(bool isImportFlag);
+    void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> allAreas);
+    void warnUnsupportedCurrentSettings(int errors);
+    void checkUnSupportSettings();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool isLinkOpen() const;
+    bool isConfigurationMode() const;
+    bool isWelcomePageShown() const;
+    bool saveValidationsFail();
+    bool questionValidationsFail();
+    void showFileProgress(const QString &message, int direction);
+    void hideFileProgress();
+    void showConfigurationPage();
+    void propagateVersionType();
+    void applyProfileModels();
+    void restoreModelAndVersion(int model, int version);
+    void connectFileAreaManager();
+    void connectFileCommands();
+    void connectEditionPage();
+    void connectMonitorPage();
+    void updateConnectAvailability(bool serialPanel, bool connectSignal, bool enabled);
+
+    QPointer<FileAreaManager> m_fileManager;
+    bool m_serialDefault = true;
 };

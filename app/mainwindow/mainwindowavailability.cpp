@@ -8,6 +8,8 @@
 #include "monitor/sensormonitorwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include <QLabel>
+
 void MainWindow::setFourFileActionsEnabled(bool on)
 {
     ui->action_New->setEnabled(on);

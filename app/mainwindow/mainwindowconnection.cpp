@@ -201,13 +201,13 @@ bool MainWindow::checkEthernetSettingWrite()
         return true;
     if (!m_incompleteLabel->isHidden()) {
         connexionLostProcessing(false);
-        warn(tr("The configuration is incomplete!") + QLatin1Char('\n')
+        warnUser(tr("The configuration is incomplete!") + QLatin1Char('\n')
              + tr("Please redo the configuration using USB communication."));
         return false;
     }
     if (m_mode->isConfigurationChecked()) {
         connexionLostProcessing(false);
-        warn(tr("This sensor does not support Ethernet communication to write settings.") + QLatin1Char('\n')
+        warnUser(tr("This sensor does not support Ethernet communication to write settings.") + QLatin1Char('\n')
              + tr("Disconnects the connection."));
         return false;
     }
@@ -243,7 +243,7 @@ QSet<int> MainWindow::offeredVersionsOf(int model) const
     return offered;
 }
 
-void MainWindow::warn(const QString &text)
+void MainWindow::warnUser(const QString &text)
 {
     UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), text);
 }
@@ -532,14 +532,14 @@ void MainWindow::notifyError(const QString &error, const ReceivedEventArgs &, co
     if (!isSensorConnected() || error.trimmed() != QLatin1String("CRCError"))
         return;
     switchToWelcomeWindow();
-    warn(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    warnUser(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
 }
 
 void MainWindow::connexionError(const QString &reason)
 {
     Q_UNUSED(reason)
     resetStatusValues();
-    warn(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
     connexionLost(nullptr);
     if (m_connectingFromWelcome)
         switchToWelcomeWindow();
@@ -558,7 +558,7 @@ void MainWindow::devicesChanged()
         m_edition->setArrowSensorMode(false);
         hideProgressOverlays();
         if (!machineWasRunning)
-            warn(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
+            warnUser(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
         m_monitor->setRecordersEnabled(false);
     }
     m_serialPanel->rescanPressed();
@@ -582,13 +582,13 @@ void MainWindow::notifyStrangeError()
 {
     if (!isSensorConnected())
         return;
-    warn(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    warnUser(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
     switchToWelcomeWindow();
 }
 
 void MainWindow::connectionRetryErrorDetected()
 {
-    warn(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
     restoreCloseButton();
     switchToWelcomeWindow();
 }

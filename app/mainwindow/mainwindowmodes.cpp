@@ -19,6 +19,7 @@
 #include "workflow/sensoreditionwidget.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTimer>
@@ -37,13 +38,11 @@ void MainWindow::connectModeHandlers()
     connect(m_mode, &ModeSelection::monitorToggled, this, &MainWindow::monitorButtonToggled);
     connect(m_mode, &ModeSelection::reportToggled, this, &MainWindow::reportButtonToggled);
     connect(m_mode, &ModeSelection::diagnosticToggled, this, &MainWindow::diagnosticButtonToggled);
-    connect(ui->actionHome, &QAction::triggered, this, &MainWindow::homeTriggered);
     connect(m_edition, &SensorEditionWidget::editionModeMachineFinished, this,
             &MainWindow::completeEditionModeMachine);
     connect(m_edition, &SensorEditionWidget::transmissionStarted, this, &MainWindow::prepareTransmitWindow);
     connect(m_edition, &SensorEditionWidget::transmissionSucceeded, this, &MainWindow::completeTransmission);
     connect(m_edition, &SensorEditionWidget::sdCardSaveSucceeded, this, &MainWindow::completeTransmission);
-    connect(m_edition, &SensorEditionWidget::transmissionFailed, this, &MainWindow::failTransmission);
     connect(m_edition, &SensorEditionWidget::sensorWaitingStarted, this, &MainWindow::startSensorWaiting);
     connect(m_monitor, &SensorMonitorWidget::recordStarted, this, &MainWindow::recorderStarted);
     connect(m_monitor, &SensorMonitorWidget::recordStopped, this, &MainWindow::recorderStopped);
@@ -53,11 +52,7 @@ void MainWindow::connectModeHandlers()
 
 bool MainWindow::confirmLeavingEdits(const QString &information, bool ask)
 {
-    // The save question belongs to the file commands; until they are wired in, edits are
-    // neither saved nor lost here: the move goes on.
-    Q_UNUSED(information)
-    Q_UNUSED(ask)
-    return true;
+    return askToSaveChanges(information, tr("Do you want to save your changes?"), ask);
 }
 
 void MainWindow::editionActionTriggered()
@@ -165,12 +160,6 @@ void MainWindow::diagnosticButtonToggled(bool checked)
     diagnosticModeToggled(checked);
     setFourFileActionsEnabled(false);
     m_currentModeValue = 3;
-}
-
-void MainWindow::homeTriggered()
-{
-    if (confirmLeavingEdits(tr("The application is transitioning to Start screen."), m_mode->isConfigurationChecked()))
-        switchToWelcomeWindow();
 }
 
 void MainWindow::selectMonitorMode(bool checked, bool modeSwitching)

@@ -128,7 +128,7 @@ void MainWindow::completeSensorDefault(bool isOk)
     if (isOk)
         UiPrompts::instance()->information(this, QCoreApplication::applicationName(), tr("Sensor is initialized."));
     else
-        warn(tr("Sensor initialization process failed."));
+        warnUser(tr("Sensor initialization process failed."));
     switchToWelcomeWindow();
 }
 

@@ -47,14 +47,21 @@ void MainWindow::sensorVersionRead(const QByteArrayList &version)
 
     PluginsManager::instance()->setFirmwareVersion(verdict.firmware);
     PluginsManager::instance()->setSensorModel(verdict.modelText);
-    applyScannerModelAndVersion(verdict.model, verdict.versionType);
+    if (!applyScannerModelAndVersion(verdict.model, verdict.versionType)) {
+        // The pair stayed as it was (the save question was cancelled): the scanner is not
+        // driven with another version's protocol.
+        connexionLostProcessing(false);
+        switchToWelcomeWindow();
+        return;
+    }
+    m_sensor->unsetUnsupportConnection();
     followVersionRead();
     showScannerIdentity(verdict.modelText);
 
     if (!m_mode->isConfigurationChecked() && !m_incompleteWarningShown && !m_incompleteLabel->isHidden()) {
         m_warningShown = true;
         m_incompleteWarningShown = true;
-        warn(tr("Device configuration is incomplete!") + QLatin1Char('\n') + tr("Please reconfigure the device."));
+        warnUser(tr("Device configuration is incomplete!") + QLatin1Char('\n') + tr("Please reconfigure the device."));
         if (!m_mode->isConfigurationChecked()) {
             m_mode->setConfigurationChecked(true, true);
             m_edition->setArrowTransmitEnabled(false);
@@ -78,7 +85,7 @@ bool MainWindow::checkSensorModel(const SensorVersionRules::Verdict &verdict)
         return true;
     m_warningShown = true;
     connexionLostProcessing(false);
-    warn(tr("The connected sensor is not supported.\nPlease check the sensor sepcification."));
+    warnUser(tr("The connected sensor is not supported.\nPlease check the sensor sepcification."));
     switchToWelcomeWindow();
     m_warningShown = false;
     return false;
@@ -92,18 +99,20 @@ bool MainWindow::checkSensorFirmware(const SensorVersionRules::Verdict &verdict)
         return true;
     m_warningShown = true;
     switchToWelcomeWindow();
-    warn(tr("The connected sensor is not supported.\nPlease check the sensor sepcification."));
+    warnUser(tr("The connected sensor is not supported.\nPlease check the sensor sepcification."));
     m_warningShown = false;
     return false;
 }
 
-void MainWindow::applyScannerModelAndVersion(int model, int versionType)
+bool MainWindow::applyScannerModelAndVersion(int model, int versionType)
 {
-    // The selectors show the pair the scanner reported; the profile follows it.
-    PluginsManager::instance()->setModelAndVersion(model, versionType);
-    m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(model));
-    setupVersionList();
-    m_versionSelector->setVersionSelection(versionType);
+    applyModelAndVersion(model, versionType);
+    PluginsManager *profiles = PluginsManager::instance();
+    if (profiles->model() != model || profiles->versionType() != versionType)
+        return false;
+    // The handle follows the pair also when it was current already.
+    m_sensor->setVersionType(versionType, static_cast<SensorTypeInformation::SensorModel>(model));
+    return true;
 }
 
 void MainWindow::followVersionRead()
@@ -137,13 +146,13 @@ void MainWindow::showScannerIdentity(const QString &modelText)
 
 void MainWindow::sensorVersionReadFailed()
 {
-    warn(tr("The connected sensor is not supported."));
+    warnUser(tr("The connected sensor is not supported."));
     switchToWelcomeWindow();
 }
 
 void MainWindow::sensorVersionTypeFailed()
 {
-    warn(tr("This application is not compatible with the connected sensor version.") + QLatin1Char('\n')
+    warnUser(tr("This application is not compatible with the connected sensor version.") + QLatin1Char('\n')
          + tr("Update the application to the latest version."));
     switchToWelcomeWindow();
 }

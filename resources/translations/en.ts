@@ -424,6 +424,82 @@ Please check the sensor sepcification.</source>
         <source>Sensor initialization process failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Project File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModeSelection</name>

@@ -11,10 +11,19 @@ ScriptedPrompts::~ScriptedPrompts()
 }
 
 QMessageBox::StandardButton ScriptedPrompts::message(QWidget *, QMessageBox::Icon icon, const QString &title,
-                                                     const QString &text, QMessageBox::StandardButtons,
+                                                     const QString &text, QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
 {
-    messages.append({icon, title, text});
+    return informativeMessage(nullptr, icon, title, text, QString(), buttons, defaultButton);
+}
+
+QMessageBox::StandardButton ScriptedPrompts::informativeMessage(QWidget *, QMessageBox::Icon icon,
+                                                                const QString &title, const QString &text,
+                                                                const QString &informativeText,
+                                                                QMessageBox::StandardButtons buttons,
+                                                                QMessageBox::StandardButton defaultButton)
+{
+    messages.append({icon, title, text, informativeText, buttons, defaultButton});
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;

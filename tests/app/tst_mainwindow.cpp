@@ -83,7 +83,10 @@ private slots:
             QList<int> *painted;
             bool eventFilter(QObject *, QEvent *event) override
             {
-                if (event->type() == QEvent::Paint)
+                // Loading definition files lets pending events run, which may paint the
+                // splash again with the value it shows: that is no new report.
+                if (event->type() == QEvent::Paint
+                    && (painted->isEmpty() || painted->last() != splash->progress()))
                     painted->append(splash->progress());
                 return false;
             }
@@ -361,12 +364,15 @@ private slots:
 
     void templateActionHandsItsEntryOn()
     {
+        // The entry names no template file: the window says so through the prompts.
+        ScriptedPrompts prompts;
         MainWindow window;
         window.setupTemplateMenu(array(R"([{"title":{"en":"A"},"file":"a.tpl"}])"));
         QSignalSpy opened(&window, &MainWindow::templateOpenRequested);
         action(window, "action_New")->menu()->actions().first()->trigger();
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().toJsonObject().value("file").toString(), QStringLiteral("a.tpl"));
+        QCOMPARE(prompts.messages.size(), 1);
     }
 
     void xmlHelpFallsBackToEnglish_data()

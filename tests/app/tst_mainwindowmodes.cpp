@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!isOn("actionHome"));
         QVERIFY(!isOn("connectionToolBar"));
         QVERIFY(!isOn("versionToolBar"));
-        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::GeneralStep);
+        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::General);
         QVERIFY(edition()->calls().contains(QStringLiteral("lockArrowAreaSteps")));
         QVERIFY(m_window->windowTitle().endsWith(QLatin1String(" -* ")));
         QVERIFY(m_window->deviceWatcher()->isActive());
@@ -387,11 +387,11 @@ private slots:
     void closingDuringATransmissionIsIgnored()
     {
         connectOverTcp();
-        edition()->setCheckedStep(SensorEditionWidget::TransmitStep);
+        edition()->setCheckedStep(SensorEditionWidget::Transmit);
         m_window->show();
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
-        edition()->setCheckedStep(SensorEditionWidget::GeneralStep);
+        edition()->setCheckedStep(SensorEditionWidget::General);
         modeBar()->setMonitorChecked(true, true);
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isSensorConnected());

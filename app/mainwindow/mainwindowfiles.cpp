@@ -1,0 +1,626 @@
+// The main window's project and measurement file commands: New, templates, Open, drag and drop,
+// the command-line file, Save and Save As, the replay-open road and the model/version change.
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/connection/connectionwidget.h"
+#include "app/mainwindow/modeselection.h"
+#include "app/selectors/importmodelselectorwidget.h"
+#include "app/welcome/welcomewindowwidget.h"
+#include "areas/operationprogress.h"
+#include "areas/uiprompts.h"
+#include "device/link/kconnection.h"
+#include "files/common/filesuffixes.h"
+#include "files/managers/fileareamanager.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "sensor/handle/safetysensor.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/sensormonitorwidget.h"
+#include "report/reportwidget.h"
+#include "settings/selectors/modelselectionwidget.h"
+#include "settings/selectors/versionselectionwidget.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QUrl>
+
+namespace {
+
+enum FileKindCode { ProjectFileKind = 1, MeasurementFileKind = 2 };
+enum ProgressDirection { Sending = 0, Receiving = 1 };
+const int storageTarget = 1;
+const int configurationPageIndex = 1;
+
+QString projectFilter()
+{
+    return MainWindow::tr("Project File") + QStringLiteral(" (*.%1 *.%2)").arg(rwmSuffix(), rwmkSuffix());
+}
+
+QString measurementFilter()
+{
+    return MainWindow::tr("Log File") + QStringLiteral(" (*.%1 *.%2)").arg(nvbSuffix(), nvbjSuffix());
+}
+
+QString combinedFilter()
+{
+    return projectFilter() + QStringLiteral(";;") + measurementFilter();
+}
+
+QString saveFilter()
+{
+    return MainWindow::tr("Project File") + QStringLiteral(" (*.%1)").arg(rwmSuffix());
+}
+
+QString saveQuestion()
+{
+    return MainWindow::tr("Do you want to save your changes?");
+}
+
+QMessageBox::StandardButton warn(QWidget *parent, const QString &text)
+{
+    return UiPrompts::instance()->warning(parent, QCoreApplication::applicationName(), text);
+}
+
+} // namespace
+
+// ---- state the commands consult ----
+
+FileAreaManager *MainWindow::fileAreaManager() const
+{
+    return m_fileManager;
+}
+
+bool MainWindow::isLinkOpen() const
+{
+    KConnection *link = m_connectionPage ? m_connectionPage->currentConnection() : nullptr;
+    return link && link->isConnected();
+}
+
+bool MainWindow::isConfigurationMode() const
+{
+    return m_mode && m_mode->isConfigurationChecked();
+}
+
+bool MainWindow::isWelcomePageShown() const
+{
+    return m_welcome && m_welcome->isVisibleTo(this);
+}
+
+// ---- the save question ----
+
+bool MainWindow::askToSaveChanges(const QString &text, const QString &question, bool ask)
+{
+    if (!ask || !m_edition || !m_edition->isEditorDirty())
+        return true;
+    const QMessageBox::StandardButton answer = UiPrompts::instance()->informativeMessage(
+        this, QMessageBox::Warning, QCoreApplication::applicationName(), text, question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::Yes:
+        if (questionValidationsFail())
+            return false;
+        // Going on after a cancelled or failed save would discard the edits the user meant to keep.
+        return saveProject();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The question checks encoder areas before encoder input patterns; Save checks them the other way.
+bool MainWindow::questionValidationsFail()
+{
+    return m_edition
+        && (m_edition->validateUdpSettings() || m_edition->validateAreaSequence()
+            || m_edition->validateEncoderVelocities() || m_edition->validateEncoderAreaUniqueness()
+            || m_edition->validateEncoderAreas() || m_edition->validateEncoderPatterns()
+            || m_edition->validateEncoders34());
+}
+
+bool MainWindow::saveValidationsFail()
+{
+    return m_edition
+        && (m_edition->validateUdpSettings() || m_edition->validateAreaSequence()
+            || m_edition->validateEncoderVelocities() || m_edition->validateEncoderAreaUniqueness()
+            || m_edition->validateEncoderPatterns() || m_edition->validateEncoderAreas()
+            || m_edition->validateEncoders34());
+}
+
+// ---- progress overlay and pages ----
+
+void MainWindow::showFileProgress(const QString &message, int direction)
+{
+    m_progress->updateSensorImage();
+    m_progress->setTargetImage(storageTarget);
+    m_progress->setMessage(message);
+    m_progress->setDirection(direction);
+    m_progress->setIndeterminate();
+    m_progress->show();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::hideFileProgress()
+{
+    m_progress->hide();
+}
+
+void MainWindow::showConfigurationPage()
+{
+    ui->stackedMode->setCurrentIndex(configurationPageIndex);
+    if (m_edition)
+        m_edition->showGeneralStep(false);
+    if (m_mode) {
+        const QSignalBlocker blocker(m_mode);
+        m_mode->setConfigurationChecked(true, true);
+    }
+}
+
+// ---- New and templates ----
+
+void MainWindow::newTriggered()
+{
+    emit newProjectRequested();
+    if (isWelcomePageShown() && m_edition)
+        m_edition->clearEditorDirtyFlags();
+    if (!askToSaveChanges(tr("The application is initializing settings."), saveQuestion(), isConfigurationMode()))
+        return;
+    newTriggered(static_cast<SensorTypeInformation::SensorModel>(m_modelSelector->currentValue()));
+    if (m_edition)
+        m_edition->clearEditorDirtyFlags();
+}
+
+void MainWindow::newTriggered(SensorTypeInformation::SensorModel)
+{
+    ui->action_New->setEnabled(false);
+    showFileProgress(tr("Initializing sensor settings..."), Receiving);
+    resetWindowTitle();
+    showConfigurationPage();
+    if (m_edition) {
+        m_edition->recreateAreas();
+        m_edition->reloadSettingsToWidgets();
+        m_edition->clearSdCardDeviceList();
+    }
+    hideFileProgress();
+    ui->action_New->setEnabled(true);
+}
+
+void MainWindow::welcomeNewTriggered()
+{
+    newTriggered(SensorTypeInformation::RV);
+    if (m_edition)
+        m_edition->clearEditorDirtyFlags();
+}
+
+void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
+{
+    emit templateOpenRequested(entry);
+    if (!askToSaveChanges(tr("The application is initializing settings."), saveQuestion(),
+                          isConfigurationMode() && !isWelcomePageShown()))
+        return;
+    if (m_edition)
+        m_edition->clearEditorDirtyFlags();
+    const QString name = entry.value(QStringLiteral("path")).toString();
+    const QString path = name.isEmpty() ? QString() : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+    showFileProgress(tr("Initializing sensor settings..."), Receiving);
+
+    const QFileInfo file(path);
+    bool loaded = false;
+    if (file.isFile() && file.suffix().toUpper() == tplSuffix().toUpper()) {
+        if (m_edition)
+            m_edition->clearUnsupportFlags();
+        showConfigurationPage();
+        if (m_edition) {
+            m_edition->recreateAreas();
+            m_edition->reloadSettingsToWidgets();
+            m_edition->clearSdCardDeviceList();
+        }
+        int unsupported = 0;
+        if (openProjectFile(path, unsupported)) {
+            m_currentProjectFile.clear();
+            if (m_edition) {
+                m_edition->setOnDelay(entry.value(QStringLiteral("onDelay")).toInt(9));
+                m_edition->setOffDelay(entry.value(QStringLiteral("offDelay")).toInt(5));
+                m_edition->setEditMinDetectWidth(entry.value(QStringLiteral("defaultMinDetectionWidth")).toInt(2));
+                m_edition->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+            }
+            loaded = true;
+        }
+    }
+
+    resetWindowTitle();
+    hideFileProgress();
+    if (m_edition)
+        m_edition->clearEditorDirtyFlags();
+
+    if (loaded) {
+        SafetyData::SafetySensorSettings *settings = m_edition ? m_edition->collectSettingsFromWidgets() : nullptr;
+        ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+        if (reference && reference->enabled())
+            UiPrompts::instance()->information(this, QCoreApplication::applicationName(),
+                                               m_edition->referenceMonitorHint());
+        return;
+    }
+    warn(this, tr("Template file could not be opened."));
+    newTriggered(SensorTypeInformation::RV);
+    if (m_edition)
+        m_edition->clearEditorDirtyFlags();
+}
+
+// ---- Open, drag and drop, the command line, replay ----
+
+void MainWindow::openTriggered()
+{
+    if (!askToSaveChanges(tr("The application is opening file."), saveQuestion(), isConfigurationMode()))
+        return;
+    chooseFileToOpen(QString(), tr("Open project file"), projectFilter(), true);
+}
+
+void MainWindow::welcomeOpenTriggered()
+{
+    chooseFileToOpen(QString(), tr("Open project file or measurement file"), combinedFilter(), true);
+}
+
+void MainWindow::openCommandLineFile()
+{
+    openCommandLineFile(QCoreApplication::arguments());
+}
+
+void MainWindow::openCommandLineFile(const QStringList &arguments)
+{
+    if (arguments.size() != 2)
+        return;
+    const QString path = arguments.at(1);
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    chooseFileToOpen(path, tr("Open project file or measurement file"), combinedFilter(), false);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls) {
+        const QString suffix = QFileInfo(url.toLocalFile()).suffix().toUpper();
+        if (suffix == rwmSuffix().toUpper() || suffix == rwmkSuffix().toUpper()) {
+            event->acceptProposedAction();
+            break;
+        }
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!askToSaveChanges(tr("The application is opening file."), saveQuestion(), isConfigurationMode()))
+        return;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.first().toLocalFile();
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    chooseFileToOpen(path, tr("Open project file or measurement file"), combinedFilter(), false);
+}
+
+void MainWindow::askIfLogReplaying()
+{
+    if (isLinkOpen()) {
+        const QMessageBox::StandardButton answer = UiPrompts::instance()->informativeMessage(
+            this, QMessageBox::Warning, QCoreApplication::applicationName(),
+            tr("Log replay requires disconnecting from sensor."), tr("Do you want to disconnect?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            if (m_monitor)
+                m_monitor->enableLogFileOpen();
+            return;
+        }
+        m_connectionPage->disconnectCurrentDevice();
+    }
+    chooseFileToOpen(QString(), tr("Open measurement file"), measurementFilter(), true);
+}
+
+void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
+{
+    m_importSelector->prepareImport(path, title, filter, isLinkOpen());
+    if (showDialog && !m_importSelector->selectFile(this)) {
+        startSelectImportFile(false);
+        return;
+    }
+    if (m_importSelector->fileKind() == MeasurementFileKind) {
+        if (m_importSelector->fileFormat() == 2) {
+            warn(this, tr("This file is not supported."));
+            startSelectImportFile(false);
+            return;
+        }
+        if (m_importSelector->fileFormat() == 4) {
+            startSelectImportFile(true);
+            return;
+        }
+    }
+    m_importSelector->show();
+    m_importSelector->raise();
+    m_importSelector->activateWindow();
+}
+
+void MainWindow::startSelectImportFile(bool isImportFlag)
+{
+    m_importSelector->restoreModelAndVersion();
+    if (!isImportFlag) {
+        if (m_monitor)
+            m_monitor->enableLogFileOpen();
+        return;
+    }
+    showFileProgress(tr("Initializing sensor settings..."), Receiving);
+    resetEditionPage();
+    applyModelAndVersion(m_importSelector->selectedModel(), m_importSelector->selectedVersion());
+    const int kind = m_importSelector->fileKind();
+    const QString path = m_importSelector->path();
+    hideFileProgress();
+
+    if (kind == ProjectFileKind) {
+        showFileProgress(tr("Retrieving the settings from file..."), Receiving);
+        QDir::setCurrent(QFileInfo(path).absolutePath());
+        if (m_edition)
+            m_edition->clearUnsupportFlags();
+        showConfigurationPage();
+        int unsupported = 0;
+        if (openProjectFile(path, unsupported)) {
+            // Only a project that was read names its file: the next Save writes there unasked.
+            m_currentProjectFile = path;
+            setWindowTitleFile(QFileInfo(path).fileName());
+            warnUnsupportedCurrentSettings(unsupported);
+            if (m_edition)
+                m_edition->clearEditorDirtyFlags();
+        } else {
+            resetWindowTitle();
+            warn(this, tr("Project could not be opened."));
+        }
+        hideFileProgress();
+    } else if (kind == MeasurementFileKind) {
+        if (m_monitor && m_monitor->openLogFile(path) && m_edition)
+            m_edition->clearEditorDirtyFlags();
+    }
+}
+
+bool MainWindow::openProjectFile(const QString &path, int &unsupportedErrors)
+{
+    if (m_edition) {
+        m_edition->reloadSettingsToWidgets();
+        m_edition->recreateAreas();
+    }
+    unsupportedErrors = 0;
+    bool loaded = false;
+    if (m_fileManager) {
+        m_fileManager->setAreaModel(m_edition ? m_edition->areaModel().data() : nullptr);
+        loaded = m_fileManager->open(path, unsupportedErrors);
+    }
+    const bool editable = !isLinkOpen() && m_edition
+        && (m_edition->isGeneralStepChecked() || m_edition->isFunctionStepChecked()
+            || m_edition->isAreaEditionStepChecked());
+    ui->versionToolBar->setEnabled(editable);
+    ui->modelToolBar->setEnabled(editable);
+    return loaded;
+}
+
+void MainWindow::resetEditionPage()
+{
+    if (!m_edition)
+        return;
+    m_edition->reloadSettingsToWidgets();
+    m_edition->recreateAreas();
+    m_edition->clearSdCardDeviceList();
+    m_edition->setOnDelay(9);
+    m_edition->setOffDelay(5);
+    m_edition->setEditMinDetectWidth(2);
+    m_edition->clearEditorDirtyFlags();
+}
+
+void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (m_edition)
+        m_edition->applySettingsToWidgets(settings);
+}
+
+void MainWindow::changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> allAreas)
+{
+    if (m_edition)
+        m_edition->setAllAreas(allAreas);
+}
+
+// ---- Save and Save As ----
+
+void MainWindow::saveTriggered()
+{
+    if (saveValidationsFail())
+        return;
+    saveProject();
+}
+
+void MainWindow::saveAsTriggered()
+{
+    const QString previous = m_currentProjectFile;
+    m_currentProjectFile.clear();
+    ui->actionSave_As->setEnabled(false);
+    saveTriggered();
+    ui->actionSave_As->setEnabled(true);
+    if (m_currentProjectFile.isEmpty())
+        m_currentProjectFile = previous;
+    setWindowFilePath(m_currentProjectFile);
+}
+
+bool MainWindow::saveProject()
+{
+    // Only rwm files are written; any other known file (an older rwmk one included) asks for a name.
+    QString path = m_currentProjectFile;
+    if (path.isEmpty() || !isSuffix(QFileInfo(path).suffix(), rwmSuffix())) {
+        path = UiPrompts::instance()->saveFileName(this, tr("Save project file"),
+                                                   QDir::currentPath() + QStringLiteral("/Project file.%1").arg(rwmSuffix()),
+                                                   saveFilter());
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().toLower() != rwmSuffix())
+            path += QStringLiteral(".%1").arg(rwmSuffix());
+    }
+    showFileProgress(tr("Saving the settings to file..."), Sending);
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    // The file object replaces the target only with a complete file, so nothing is deleted
+    // first, and the path and title name the file only once it is written.
+    const bool saved = saveProjectToFile(path);
+    if (saved) {
+        m_currentProjectFile = path;
+        setWindowTitleFile(QFileInfo(path).fileName());
+        setWindowFilePath(path);
+    }
+    hideFileProgress();
+    return saved;
+}
+
+bool MainWindow::saveProjectToFile(const QString &path)
+{
+    if (m_edition)
+        m_edition->applyFunctionSettingsToAreaEdition();
+    bool saved = false;
+    if (m_fileManager) {
+        AreaTableModel *areas = nullptr;
+        SafetyData::SafetySensorSettings *settings = nullptr;
+        if (!isConfigurationMode()) {
+            if (m_monitor) {
+                areas = m_monitor->areaModel();
+                settings = m_monitor->currentSensorSettings();
+            }
+        } else if (m_edition) {
+            areas = m_edition->areaModel().data();
+            settings = m_edition->collectSettingsFromWidgets();
+        }
+        m_fileManager->setAreaModel(areas);
+        m_fileManager->setSensorSettings(settings);
+        saved = m_fileManager->save(path, m_mode && m_mode->isMonitorChecked());
+    }
+    if (!saved)
+        warn(this, tr("Project could not be saved"));
+    return saved;
+}
+
+// ---- unsupported settings ----
+
+void MainWindow::warnUnsupportedCurrentSettings(int errors)
+{
+    if (errors == 0)
+        return;
+    warn(this, tr("The file does not support the current setting."));
+}
+
+void MainWindow::checkUnSupportSettings()
+{
+    if (!m_edition)
+        return;
+    m_edition->accumulateUnsupportFlags();
+    if (ui->stackedMode->currentIndex() == configurationPageIndex)
+        m_edition->checkUnsupportedSetting();
+}
+
+// ---- the current model and version ----
+
+void MainWindow::restoreModelAndVersion(int model, int version)
+{
+    if (m_welcome) {
+        m_welcome->setSensorModel(static_cast<SensorTypeInformation::SensorModel>(model));
+        m_welcome->setVersionType(version);
+    }
+    m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(model));
+    m_versionSelector->setVersionSelection(version);
+    PluginsManager::instance()->setModelAndVersion(model, version);
+}
+
+void MainWindow::applyModelAndVersion(int model, int version)
+{
+    const QSignalBlocker modelBlocker(m_modelSelector);
+    const QSignalBlocker versionBlocker(m_versionSelector);
+    const QSignalBlocker welcomeBlocker(m_welcome.data());
+
+    PluginsManager *profile = PluginsManager::instance();
+    const int oldModel = profile->model();
+    const int oldVersion = profile->versionType();
+    profile->setModelAndVersion(model, version);
+    const int newModel = profile->model();
+    const int newVersion = profile->versionType();
+    const bool modelChanged = newModel != oldModel;
+    const bool versionChanged = newVersion != oldVersion;
+
+    if (!modelChanged && !versionChanged) {
+        restoreModelAndVersion(oldModel, oldVersion);
+        return;
+    }
+    if (modelChanged) {
+        if (!askToSaveChanges(tr("The application is initializing settings."), saveQuestion(), isConfigurationMode())) {
+            m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(oldModel));
+            m_versionSelector->setVersionSelection(oldVersion);
+            profile->setModelAndVersion(oldModel, oldVersion);
+            return;
+        }
+        m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(newModel));
+        if (m_welcome) {
+            m_welcome->setSensorModel(static_cast<SensorTypeInformation::SensorModel>(newModel));
+            m_welcome->updateSensorPicture();
+        }
+        if (isConfigurationMode() && m_edition)
+            m_edition->showGeneralStep(false);
+        setupVersionList();
+        setupTemplateMenu();
+        resetWindowTitle();
+    }
+    m_versionSelector->setVersionSelection(newVersion);
+    if (m_welcome)
+        m_welcome->setVersionType(newVersion);
+    if (versionChanged && !modelChanged)
+        checkUnSupportSettings();
+    propagateVersionType();
+    applyProfileModels();
+    applyMainWindowModel();
+    if (modelChanged && m_edition) {
+        m_edition->reloadSettingsToWidgets();
+        m_edition->recreateAreas();
+        m_edition->clearSdCardDeviceList();
+        m_edition->clearEditorDirtyFlags();
+    }
+}
+
+void MainWindow::propagateVersionType()
+{
+    const int type = m_versionSelector->currentValue();
+    const auto model = static_cast<SensorTypeInformation::SensorModel>(m_modelSelector->currentValue());
+    if (m_sensor)
+        m_sensor->setVersionType(type, model);
+    if (m_edition)
+        m_edition->setVersionType(type, model);
+    if (m_monitor)
+        m_monitor->setVersionType(type, model);
+    if (m_report)
+        m_report->setVersionType(type, model);
+    if (m_fileManager)
+        m_fileManager->setVersionType(type, model);
+}
+
+void MainWindow::applyProfileModels()
+{
+    PluginsManager *profile = PluginsManager::instance();
+    const QJsonArray editionModel = profile->settingEditionModel();
+    if (!editionModel.isEmpty() && m_edition)
+        m_edition->updateSensorSettingsModel(editionModel);
+    const QJsonArray reportModel = profile->reportModel();
+    if (!reportModel.isEmpty()) {
+        if (m_edition)
+            m_edition->updateConfirmSettingsModel(reportModel);
+        if (m_report)
+            m_report->applyWidgetProfiles(reportModel);
+    }
+    const QJsonArray monitorModel = profile->monitorModel();
+    if (!monitorModel.isEmpty() && m_monitor)
+        m_monitor->applyWidgetProfiles(monitorModel);
+}

@@ -1,0 +1,675 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "app/selectors/importmodelselectorwidget.h"
+#include "files/common/linescrambler.h"
+#include "files/managers/fileareamanager.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/generalsetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/sensormonitorwidget.h"
+#include "report/reportwidget.h"
+#include "settings/selectors/modelselectionwidget.h"
+#include "settings/selectors/versionselectionwidget.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the lines scrambled, as the project and measurement files hold them.
+void writeScrambled(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString &line : lines) {
+        if (!line.isEmpty())
+            file.write(scrambleLine(lineScramblerKeyBytes(), line.toLatin1()));
+        file.write("\n");
+    }
+}
+
+// Drags the files onto the window and drops them there; a drop reaches only the widget that
+// accepted the drag.
+void dropFiles(QWidget *window, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+QStringList texts(const QList<ScriptedPrompts::Message> &messages)
+{
+    QStringList result;
+    for (const ScriptedPrompts::Message &message : messages)
+        result << message.text;
+    return result;
+}
+
+} // namespace
+
+// The window's file commands: the save question, Save and Save As, Open and its roads, templates
+// and the model/version change, answered through scripted prompts.
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_startFolder;
+
+    struct Window {
+        ScriptedPrompts prompts;
+        MainWindow window;
+        SensorEditionWidget *edition;
+        SensorMonitorWidget *monitor;
+        ReportWidget *report;
+        ModeSelection *mode;
+        QStackedWidget *pages;
+        ImportModelSelectorWidget *selector;
+
+        Window()
+            : edition(window.findChild<SensorEditionWidget *>(QStringLiteral("edition")))
+            , monitor(window.findChild<SensorMonitorWidget *>(QStringLiteral("monitor")))
+            , report(window.findChild<ReportWidget *>(QStringLiteral("report")))
+            , mode(window.findChild<ModeSelection *>(QStringLiteral("mode")))
+            , pages(window.findChild<QStackedWidget *>(QStringLiteral("stackedMode")))
+            , selector(window.importModelSelector())
+        {
+            // Edits are saved from the configuration page.
+            mode->setConfigurationChecked(true, true);
+        }
+
+        QAction *action(const char *name) { return window.findChild<QAction *>(QLatin1String(name)); }
+
+        // The configuration page with unsaved edits.
+        void editInConfiguration()
+        {
+            mode->setConfigurationChecked(true, true);
+            pages->setCurrentIndex(1);
+            edition->markEdited();
+        }
+
+        void setUserName(const QString &name)
+        {
+            edition->collectSettingsFromWidgets()->generalSetting()->setUserName(name);
+        }
+
+        QString userName() { return edition->collectSettingsFromWidgets()->generalSetting()->userName(); }
+
+        // Opens the file through the import selector, confirming the model and version shown.
+        void open(const QString &path)
+        {
+            window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
+            if (selector->isVisible()) {
+                auto *button = selector->findChild<QPushButton *>(QStringLiteral("importButton"));
+                QVERIFY(button);
+                QVERIFY2(button->isEnabled(), qPrintable(path));
+                button->click();
+            }
+        }
+
+        // Saves through Save As under the name; true when the file was written.
+        bool saveAs(const QString &path)
+        {
+            prompts.fileAnswers << path;
+            window.saveAsTriggered();
+            return QFile::exists(path);
+        }
+    };
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
+        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
+        QVERIFY(m_dir.isValid());
+        m_startFolder = QDir::currentPath();
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_startFolder);
+    }
+
+    // ---- the save question ----
+
+    void saveQuestion_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<bool>("dirty");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("written");
+        const QString question = QStringLiteral("The application is opening file.");
+        QTest::newRow("not asked") << false << true << 0 << "" << "" << "Ann" << true << QStringList() << false;
+        QTest::newRow("no changes") << true << false << 0 << "" << "" << "Ann" << true << QStringList() << false;
+        QTest::newRow("yes, failing validation")
+            << true << true << int(QMessageBox::Yes) << "validateEncoderAreas" << "q1.rwm" << "Ann" << false
+            << QStringList({ question, "Encoder refused" }) << false;
+        QTest::newRow("yes and saved") << true << true << int(QMessageBox::Yes) << "" << "q2.rwm" << "Ann" << true
+                                       << QStringList({ question }) << true;
+        QTest::newRow("yes, save dialog cancelled")
+            << true << true << int(QMessageBox::Yes) << "" << "" << "Ann" << false << QStringList({ question }) << false;
+        QTest::newRow("yes, save failed") << true << true << int(QMessageBox::Yes) << "" << "q3.rwm" << "two\nlines"
+                                          << false << QStringList({ question, "Project could not be saved" }) << false;
+        QTest::newRow("no") << true << true << int(QMessageBox::No) << "" << "q4.rwm" << "Ann" << true
+                            << QStringList({ question }) << false;
+        QTest::newRow("cancel") << true << true << int(QMessageBox::Cancel) << "" << "q5.rwm" << "Ann" << false
+                                << QStringList({ question }) << false;
+        QTest::newRow("box closed") << true << true << int(QMessageBox::Escape) << "" << "q6.rwm" << "Ann" << false
+                                    << QStringList({ question }) << false;
+    }
+
+    void saveQuestion()
+    {
+        QFETCH(bool, ask);
+        QFETCH(bool, dirty);
+        QFETCH(int, answer);
+        QFETCH(QString, refused);
+        QFETCH(QString, saveAs);
+        QFETCH(QString, userName);
+        QFETCH(bool, goOn);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, written);
+        Window w;
+        if (dirty)
+            w.edition->markEdited();
+        w.edition->refuseValidation(refused, QStringLiteral("Encoder refused"));
+        w.setUserName(userName);
+        if (answer)
+            w.prompts.buttonAnswers << QMessageBox::StandardButton(answer);
+        const QString target = saveAs.isEmpty() ? QString() : path(saveAs);
+        if (!target.isEmpty())
+            w.prompts.fileAnswers << target;
+        QFile::remove(target);
+
+        QCOMPARE(w.window.askToSaveChanges(QStringLiteral("The application is opening file."),
+                                           QStringLiteral("Do you want to save your changes?"), ask),
+                 goOn);
+        QCOMPARE(texts(w.prompts.messages), boxes);
+        if (!boxes.isEmpty()) {
+            const ScriptedPrompts::Message &box = w.prompts.messages.first();
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.title, QCoreApplication::applicationName());
+            QCOMPARE(box.informativeText, QStringLiteral("Do you want to save your changes?"));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+        }
+        QCOMPARE(!target.isEmpty() && QFile::exists(target), written);
+    }
+
+    // Every caller passes its own text and stops on Cancel.
+    void callersBoxText_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("New") << "new" << "The application is initializing settings.";
+        QTest::newRow("template") << "template" << "The application is initializing settings.";
+        QTest::newRow("Open") << "open" << "The application is opening file.";
+        QTest::newRow("drop") << "drop" << "The application is opening file.";
+        QTest::newRow("model change") << "model" << "The application is initializing settings.";
+        QTest::newRow("Home") << "home" << "The application is transitioning to Start screen.";
+    }
+
+    void callersBoxText()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, text);
+        Window w;
+        w.editInConfiguration();
+        w.edition->clearCalls();
+        const int model = PluginsManager::instance()->model();
+        w.prompts.buttonAnswers << QMessageBox::Cancel;
+        w.prompts.fileAnswers << path(QStringLiteral("never.rwm"));
+        if (caller == QLatin1String("new")) {
+            w.window.newTriggered();
+        } else if (caller == QLatin1String("template")) {
+            w.window.welcomeTemplateOpenTriggered(QJsonObject());
+        } else if (caller == QLatin1String("open")) {
+            w.window.openTriggered();
+        } else if (caller == QLatin1String("drop")) {
+            dropFiles(&w.window, { path(QStringLiteral("dropped.rwm")) });
+        } else if (caller == QLatin1String("model")) {
+            w.window.applyModelAndVersion(model == 0 ? 2 : 0, -1);
+        } else {
+            w.action("actionHome")->trigger();
+        }
+        QCOMPARE(w.prompts.messages.size(), 1);
+        QCOMPARE(w.prompts.messages.first().text, text);
+        QCOMPARE(w.prompts.messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
+        // Stopped: nothing reset, no dialog, still on the configuration page, still edited.
+        QVERIFY(!w.edition->calls().contains(QStringLiteral("recreateAreas")));
+        QCOMPARE(w.prompts.fileAnswers.size(), 1);
+        QVERIFY(!w.selector->isVisible());
+        QCOMPARE(w.pages->currentIndex(), 1);
+        QVERIFY(w.edition->isEditorDirty());
+        QCOMPARE(PluginsManager::instance()->model(), model);
+    }
+
+    // ---- Save and Save As ----
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "x" << "x.rwm";
+        QTest::newRow("other suffix") << "x.txt" << "x.txt.rwm";
+        QTest::newRow("upper-case suffix") << "X.RWM" << "X.RWM";
+    }
+
+    void saveNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        Window w;
+        w.prompts.fileAnswers << dir.filePath(typed);
+        w.window.saveTriggered();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({ written }));
+        QCOMPARE(w.window.currentProjectFile(), dir.filePath(written));
+        QVERIFY(w.window.windowTitle().contains(written));
+        QCOMPARE(w.window.windowFilePath(), dir.filePath(written));
+        QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    }
+
+    void savedFileReopensEqual()
+    {
+        Window w;
+        w.setUserName(QStringLiteral("Heidi"));
+        const QString file = path(QStringLiteral("reopen.rwm"));
+        QVERIFY(w.saveAs(file));
+        w.setUserName(QStringLiteral("Ivan"));
+        w.open(file);
+        QCOMPARE(w.userName(), QStringLiteral("Heidi"));
+        QCOMPARE(w.window.currentProjectFile(), file);
+        QVERIFY(w.window.windowTitle().contains(QStringLiteral("reopen.rwm")));
+        QCOMPARE(w.pages->currentIndex(), 1);
+        QVERIFY(w.prompts.messages.isEmpty());
+        // A known rwm file is saved again without a dialog.
+        w.setUserName(QStringLiteral("Judy"));
+        w.window.saveTriggered();
+        w.setUserName(QStringLiteral("Karl"));
+        w.open(file);
+        QCOMPARE(w.userName(), QStringLiteral("Judy"));
+    }
+
+    void projectFromRwmkAlwaysAsks()
+    {
+        Window w;
+        w.setUserName(QStringLiteral("Older"));
+        const QString written = path(QStringLiteral("older.rwm"));
+        QVERIFY(w.saveAs(written));
+        const QString old = path(QStringLiteral("older.rwmk"));
+        QFile::remove(old);
+        QVERIFY(QFile::copy(written, old));
+        w.open(old);
+        QCOMPARE(w.userName(), QStringLiteral("Older"));
+        QCOMPARE(w.window.currentProjectFile(), old);
+        const QString renamed = path(QStringLiteral("newer"));
+        w.prompts.fileAnswers << renamed;
+        w.window.saveTriggered();
+        QVERIFY(w.prompts.fileAnswers.isEmpty());
+        QCOMPARE(w.window.currentProjectFile(), renamed + QStringLiteral(".rwm"));
+        QCOMPARE(readAll(old), readAll(written));
+    }
+
+    void saveAsCancelledKeepsThePath()
+    {
+        Window w;
+        const QString file = path(QStringLiteral("kept.rwm"));
+        QVERIFY(w.saveAs(file));
+        w.window.saveAsTriggered();
+        QCOMPARE(w.window.currentProjectFile(), file);
+        QCOMPARE(w.window.windowFilePath(), file);
+        QVERIFY(w.action("actionSave_As")->isEnabled());
+    }
+
+    // A failed save keeps the previous file, its path and its title, whatever made it fail.
+    void failedSaveKeepsFileAndTitle_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("save, content refused") << false << "";
+        QTest::newRow("save as, content refused") << true << "other.rwm";
+        QTest::newRow("save as, folder missing") << true << "missing/other.rwm";
+    }
+
+    void failedSaveKeepsFileAndTitle()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(QString, target);
+        Window w;
+        const QString file = path(QStringLiteral("previous.rwm"));
+        QVERIFY(w.saveAs(file));
+        const QByteArray previous = readAll(file);
+        const QString title = w.window.windowTitle();
+        if (!target.startsWith(QLatin1String("missing")))
+            w.setUserName(QStringLiteral("two\nlines"));
+        if (saveAs) {
+            w.prompts.fileAnswers << path(target);
+            w.window.saveAsTriggered();
+            QVERIFY(!QFile::exists(path(target)));
+        } else {
+            w.window.saveTriggered();
+        }
+        QCOMPARE(texts(w.prompts.messages), QStringList({ "Project could not be saved" }));
+        QCOMPARE(readAll(file), previous);
+        QCOMPARE(w.window.currentProjectFile(), file);
+        QCOMPARE(w.window.windowTitle(), title);
+        QCOMPARE(w.window.windowFilePath(), file);
+    }
+
+    // ---- Open ----
+
+    void dragEnter_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("upper-case project") << QStringList({ "A.RWM" }) << true;
+        QTest::newRow("older project") << QStringList({ "b.rwmk" }) << true;
+        QTest::newRow("measurement") << QStringList({ "c.nvb" }) << false;
+        QTest::newRow("template") << QStringList({ "t.tpl" }) << false;
+        QTest::newRow("project after others") << QStringList({ "c.nvb", "n.txt", "d.rwm" }) << true;
+    }
+
+    void dragEnter()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, accepted);
+        Window w;
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &name : names)
+            urls << QUrl::fromLocalFile(path(name));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(&w.window, &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&w.window, &leave);
+    }
+
+    void dropOpensTheFirstFile()
+    {
+        Window w;
+        QTemporaryDir first;
+        dropFiles(&w.window, { first.filePath(QStringLiteral("one.rwm")), path(QStringLiteral("two.rwm")) });
+        QVERIFY(w.selector->isVisible());
+        QCOMPARE(w.selector->path(), first.filePath(QStringLiteral("one.rwm")));
+        QCOMPARE(QDir::currentPath(), QDir(first.path()).canonicalPath());
+    }
+
+    void measurementFiles_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("replayed");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("names model and version")
+            << QStringList({ "[General]", "Sensor Model=0", "Sensor Version=3" }) << true << QStringList();
+        QTest::newRow("unsupported layout")
+            << QStringList({ "[General]", "", "Sensor Model=2", "[UdpCommunication]", "Port=1" }) << false
+            << QStringList({ "This file is not supported." });
+    }
+
+    void measurementFiles()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, replayed);
+        QFETCH(QStringList, boxes);
+        Window w;
+        const QString file = path(QStringLiteral("log.nvb"));
+        writeScrambled(file, lines);
+        w.prompts.fileAnswers << file;
+        emit w.monitor->measFileOpened();
+        QVERIFY(!w.selector->isVisible());
+        QCOMPARE(texts(w.prompts.messages), boxes);
+        QCOMPARE(w.monitor->logFile(), replayed ? file : QString());
+        QVERIFY(w.monitor->isLogFileOpenEnabled());
+    }
+
+    // A file that cannot be read names no project: the next Save asks for a name.
+    void failedOpenClearsThePath()
+    {
+        Window w;
+        const QString good = path(QStringLiteral("good.rwm"));
+        QVERIFY(w.saveAs(good));
+        const QString damaged = path(QStringLiteral("damaged.rwm"));
+        QByteArray bytes = readAll(good);
+        bytes.chop(3);
+        QFile out(damaged);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        w.open(damaged);
+        QCOMPARE(texts(w.prompts.messages), QStringList({ "Project could not be opened." }));
+        QVERIFY(w.window.currentProjectFile().isEmpty());
+        QVERIFY(!w.window.windowTitle().contains(QStringLiteral("damaged")));
+        QCOMPARE(readAll(damaged), bytes);
+    }
+
+    void openCancelledReleasesTheLogButton()
+    {
+        Window w;
+        w.window.welcomeOpenTriggered();
+        QVERIFY(!w.selector->isVisible());
+        QVERIFY(w.monitor->isLogFileOpenEnabled());
+        QVERIFY(w.prompts.messages.isEmpty());
+    }
+
+    // ---- templates ----
+
+    void templates_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("onDelay");
+        QTest::addColumn<int>("offDelay");
+        QTest::addColumn<int>("minWidth");
+        QTest::newRow("keys missing") << R"({"path":"%1"})" << 9 << 5 << 2;
+        QTest::newRow("keys given") << R"({"path":"%1","onDelay":3,"offDelay":4,"defaultMinDetectionWidth":7})" << 3
+                                    << 4 << 7;
+    }
+
+    void templates()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, onDelay);
+        QFETCH(int, offDelay);
+        QFETCH(int, minWidth);
+        const QString file = path(QStringLiteral("standard.tpl"));
+        {
+            Window writer;
+            writer.setUserName(QStringLiteral("Template"));
+            FileAreaManager manager;
+            manager.setSensorSettings(writer.edition->collectSettingsFromWidgets());
+            QVERIFY(manager.save(file, false));
+        }
+        Window w;
+        w.window.welcomeTemplateOpenTriggered(QJsonDocument::fromJson(entry.arg(file).toUtf8()).object());
+        QVERIFY(w.prompts.messages.isEmpty());
+        QCOMPARE(w.userName(), QStringLiteral("Template"));
+        QCOMPARE(w.edition->onDelay(), onDelay);
+        QCOMPARE(w.edition->offDelay(), offDelay);
+        QCOMPARE(w.edition->minDetectionWidth(), minWidth);
+        QCOMPARE(w.edition->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        QVERIFY(w.window.currentProjectFile().isEmpty());
+        QVERIFY(!w.edition->isEditorDirty());
+        QCOMPARE(w.pages->currentIndex(), 1);
+    }
+
+    void templateWithReferenceMonitorShowsTheHint()
+    {
+        const QString file = path(QStringLiteral("reference.tpl"));
+        {
+            Window writer;
+            writer.edition->collectSettingsFromWidgets()->referenceMonitorSetting()->setEnabled(true);
+            FileAreaManager manager;
+            manager.setSensorSettings(writer.edition->collectSettingsFromWidgets());
+            QVERIFY(manager.save(file, false));
+        }
+        Window w;
+        w.window.welcomeTemplateOpenTriggered(QJsonObject({ { "path", file } }));
+        QCOMPARE(w.prompts.messages.size(), 1);
+        QCOMPARE(w.prompts.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(w.prompts.messages.first().text,
+                 QStringLiteral("For access protection (vertical) application, the reference segments should be "
+                                "configured on each side such that displacements are detected easily.\n"
+                                "Refer to user's manual for detail."));
+    }
+
+    void unusableTemplates_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "missing.tpl";
+        QTest::newRow("wrong suffix") << "project.rwm";
+        QTest::newRow("no path") << "";
+        QTest::newRow("damaged") << "damaged.tpl";
+    }
+
+    void unusableTemplates()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        if (name == QLatin1String("project.rwm")) {
+            Window writer;
+            QVERIFY(writer.saveAs(dir.filePath(name)));
+        } else if (name == QLatin1String("damaged.tpl")) {
+            writeScrambled(dir.filePath(name), { "[General]", "User Name=x" });
+        }
+        Window w;
+        w.edition->markEdited();
+        w.window.welcomeTemplateOpenTriggered(
+            name.isEmpty() ? QJsonObject() : QJsonObject({ { "path", dir.filePath(name) } }));
+        QCOMPARE(texts(w.prompts.messages), QStringList({ "Template file could not be opened." }));
+        QCOMPARE(w.prompts.messages.first().icon, QMessageBox::Warning);
+        // Then a new empty project.
+        QVERIFY(w.edition->calls().contains(QStringLiteral("recreateAreas")));
+        QCOMPARE(w.pages->currentIndex(), 1);
+        QVERIFY(w.window.currentProjectFile().isEmpty());
+        QVERIFY(!w.edition->isEditorDirty());
+    }
+
+    // ---- New ----
+
+    void newFromTheWelcomePageAsksNothing()
+    {
+        Window w;
+        w.mode->setConfigurationChecked(true, true);
+        w.edition->markEdited();
+        QCOMPARE(w.pages->currentIndex(), 0);
+        w.edition->clearCalls();
+        w.window.newTriggered();
+        QVERIFY(w.prompts.messages.isEmpty());
+        QCOMPARE(w.pages->currentIndex(), 1);
+        QCOMPARE(w.edition->calls(), QStringList({ "showGeneralStep(false)", "recreateAreas", "reloadSettingsToWidgets",
+                                                   "clearSdCardDeviceList" }));
+        QVERIFY(w.action("action_New")->isEnabled());
+    }
+
+    // ---- the model and version ----
+
+    void samePairChangesNothing()
+    {
+        Window w;
+        w.editInConfiguration();
+        w.edition->clearCalls();
+        PluginsManager *profile = PluginsManager::instance();
+        w.window.applyModelAndVersion(profile->model(), profile->versionType());
+        QVERIFY(w.prompts.messages.isEmpty());
+        QVERIFY(w.edition->calls().isEmpty());
+        QVERIFY(w.edition->isEditorDirty());
+    }
+
+    void cancelledModelChangeKeepsThePair()
+    {
+        Window w;
+        w.editInConfiguration();
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model();
+        const int version = profile->versionType();
+        const auto *modelSelector = w.window.findChild<ModelSelectionWidget *>(QStringLiteral("ModelSelectionWidget"));
+        const auto *versionSelector = w.window.findChild<VersionSelectionWidget *>(QStringLiteral("VersionSelectionWidget"));
+        w.prompts.buttonAnswers << QMessageBox::Cancel;
+        w.window.applyModelAndVersion(model == 2 ? 0 : 2, -1);
+        QCOMPARE(profile->model(), model);
+        QCOMPARE(profile->versionType(), version);
+        QCOMPARE(modelSelector->currentValue(), model);
+        QCOMPARE(versionSelector->currentValue(), version);
+        QVERIFY(w.edition->isEditorDirty());
+    }
+
+    void versionOnlyChangeChecksTheSettings()
+    {
+        Window w;
+        w.pages->setCurrentIndex(1);
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model();
+        const QList<int> versions = w.window.validVersions().values();
+        int other = -1;
+        for (int v : versions) {
+            if (v != profile->versionType())
+                other = v;
+        }
+        QVERIFY(other >= 0);
+        w.edition->clearCalls();
+        w.window.applyModelAndVersion(model, other);
+        QCOMPARE(profile->versionType(), other);
+        QVERIFY(w.edition->calls().contains(QStringLiteral("accumulateUnsupportFlags")));
+        QVERIFY(w.edition->calls().contains(QStringLiteral("checkUnsupportedSetting")));
+        QVERIFY(!w.edition->calls().contains(QStringLiteral("recreateAreas")));
+        QCOMPARE(w.edition->versionType(), other);
+    }
+
+    void pairReachesPagesAndFileManager()
+    {
+        Window w;
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model() == 2 ? 0 : 2;
+        w.window.applyModelAndVersion(model, -1);
+        QCOMPARE(profile->model(), model);
+        const int version = profile->versionType();
+        QCOMPARE(w.window.findChild<ModelSelectionWidget *>(QStringLiteral("ModelSelectionWidget"))->currentValue(), model);
+        QCOMPARE(w.window.findChild<VersionSelectionWidget *>(QStringLiteral("VersionSelectionWidget"))->currentValue(), version);
+        QCOMPARE(w.edition->versionType(), version);
+        QCOMPARE(w.edition->sensorModel(), model);
+        QCOMPARE(w.monitor->versionType(), version);
+        QCOMPARE(w.monitor->sensorModel(), model);
+        QCOMPARE(w.report->versionType(), version);
+        QCOMPARE(w.window.fileAreaManager()->versionType(), version);
+        QCOMPARE(int(w.window.fileAreaManager()->sensorModel()), model);
+        QVERIFY(w.window.currentProjectFile().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "tst_mainwindowfiles.moc"

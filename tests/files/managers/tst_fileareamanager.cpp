@@ -1,0 +1,247 @@
+#include <QtTest>
+
+#include "areatablefixture.h"
+#include "files/common/linescrambler.h"
+#include "files/managers/fileareamanager.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "projectfilefixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ProjectFileFixture;
+using SafetyData::SafetySensorSettings;
+
+Q_DECLARE_METATYPE(FileAreaManager::OperationTypes)
+
+// Opening and saving project files by suffix, in the calling order of the project kinds.
+class TestFileAreaManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    AreaTableModel m_table;
+    SafetySensorSettings m_settings;
+
+    // A manager ready to save m_settings and m_table.
+    void prepare(FileAreaManager &manager)
+    {
+        manager.setSensorSettings(&m_settings);
+        manager.setAreaModel(&m_table);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        AreaTableFixture::setUp(m_table, 2);
+        m_settings.generalSetting()->setUserName(QStringLiteral("Grace"));
+    }
+
+    void cleanupTestCase()
+    {
+        PluginsManager::destroyInstance();
+    }
+
+    void operationsBySuffix_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<FileAreaManager::OperationTypes>("operations");
+        const FileAreaManager::OperationTypes both = FileAreaManager::OpenOperation | FileAreaManager::SaveOperation;
+        QTest::newRow("rwm") << "rwm" << both;
+        QTest::newRow("RWM") << "RWM" << both;
+        QTest::newRow("rwt") << "rwt" << both;
+        QTest::newRow("rwmkt") << "rwmkt" << both;
+        QTest::newRow("tpl") << "Tpl" << both;
+        QTest::newRow("rwmk opens only") << "rwmk" << FileAreaManager::OperationTypes(FileAreaManager::OpenOperation);
+        QTest::newRow("nvb") << "nvb" << FileAreaManager::OperationTypes();
+        QTest::newRow("pdf") << "pdf" << FileAreaManager::OperationTypes();
+        QTest::newRow("none") << "" << FileAreaManager::OperationTypes();
+    }
+
+    void operationsBySuffix()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(FileAreaManager::OperationTypes, operations);
+        QCOMPARE(FileAreaManager::operationsFor(suffix), operations);
+    }
+
+    void savedFileReopensEqual_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rwm") << "equal.rwm";
+        QTest::newRow("upper-case RWM") << "EQUAL.RWM";
+        QTest::newRow("rwt") << "equal.rwt";
+        QTest::newRow("rwmkt") << "equal.rwmkt";
+        QTest::newRow("tpl") << "equal.tpl";
+    }
+
+    void savedFileReopensEqual()
+    {
+        QFETCH(QString, name);
+        const QString path = m_dir.filePath(name);
+        FileAreaManager writer;
+        prepare(writer);
+        QVERIFY2(writer.save(path, false), qPrintable(writer.lastError()));
+
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        FileAreaManager reader;
+        reader.setAreaModel(&table);
+        QStringList order;
+        QString userName;
+        int areaCount = -1;
+        connect(&reader, &FileAreaManager::sensorSettingsChanged, this, [&](SafetySensorSettings *settings) {
+            order << QStringLiteral("settings");
+            userName = settings->generalSetting()->userName();
+        });
+        connect(&reader, &FileAreaManager::allAreasChanged, this,
+                [&](const QVector<QSharedPointer<AreaObject>> &areas) {
+                    order << QStringLiteral("areas");
+                    areaCount = areas.size();
+                });
+        int unsupported = 77;
+        QVERIFY2(reader.open(path, unsupported), qPrintable(reader.lastError()));
+        QCOMPARE(order, QStringList({ "settings", "areas" }));
+        QCOMPARE(userName, QStringLiteral("Grace"));
+        QCOMPARE(areaCount, m_table.rowCount());
+        QCOMPARE(table.rowCount(), m_table.rowCount());
+        QCOMPARE(table.localAreaContent(1), m_table.localAreaContent(1));
+        QCOMPARE(unsupported, 0);
+    }
+
+    // Every line is scrambled; rwmkt files open with the marker, and only rwmk goes without trailer.
+    void writtenLayout()
+    {
+        FileAreaManager manager;
+        prepare(manager);
+        const QString path = m_dir.filePath(QStringLiteral("marker.rwmkt"));
+        QVERIFY(manager.save(path, false));
+        const QStringList lines = fileLines(path, true);
+        QCOMPARE(lines.first(), QStringLiteral("[MadeByNewApp]"));
+        QVERIFY(lines.contains(QStringLiteral("[CRC]")));
+        const QByteArray bytes = readBytes(path);
+        QVERIFY(!bytes.contains("[General]"));
+        QVERIFY(!bytes.contains("Grace"));
+
+        const QString plainKind = m_dir.filePath(QStringLiteral("nomarker.rwm"));
+        QVERIFY(manager.save(plainKind, false));
+        QVERIFY(!fileLines(plainKind, true).contains(QStringLiteral("[MadeByNewApp]")));
+    }
+
+    void refusedOperations_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saving");
+        QTest::newRow("saving rwmk") << "old.rwmk" << true;
+        QTest::newRow("saving pdf") << "report.pdf" << true;
+        QTest::newRow("saving without suffix") << "plain" << true;
+        QTest::newRow("opening nvb") << "log.nvb" << false;
+        QTest::newRow("opening xml") << "areas.xml" << false;
+        QTest::newRow("opening a missing rwm") << "missing.rwm" << false;
+    }
+
+    void refusedOperations()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saving);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        FileAreaManager manager;
+        prepare(manager);
+        QSignalSpy settings(&manager, &FileAreaManager::sensorSettingsChanged);
+        QSignalSpy areas(&manager, &FileAreaManager::allAreasChanged);
+        if (saving) {
+            QVERIFY(!manager.save(path, false));
+            QVERIFY(!QFile::exists(path));
+        } else {
+            if (!name.startsWith(QLatin1String("missing")))
+                writeBytes(path, readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm"))));
+            int unsupported = 5;
+            QVERIFY(!manager.open(path, unsupported));
+            QCOMPARE(unsupported, name.startsWith(QLatin1String("missing")) ? 0 : 5);
+        }
+        QCOMPARE(settings.count(), 0);
+        QCOMPARE(areas.count(), 0);
+    }
+
+    // Older files carry no trailer; a version before 1.3 still opens.
+    void olderFileWithoutTrailerOpens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("older.rwmk"));
+        QByteArray bytes;
+        for (const char *line : { "[General]", "User Name=Bob", "Application Version=App:Ver_1.2", "[Sensing]" })
+            bytes += scrambleLine(lineScramblerKeyBytes(), line) + "\n";
+        writeBytes(path, bytes);
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        FileAreaManager manager;
+        manager.setAreaModel(&table);
+        QString userName;
+        connect(&manager, &FileAreaManager::sensorSettingsChanged, this,
+                [&](SafetySensorSettings *settings) { userName = settings->generalSetting()->userName(); });
+        int unsupported = -1;
+        QVERIFY2(manager.open(path, unsupported), qPrintable(manager.lastError()));
+        QCOMPARE(userName, QStringLiteral("Bob"));
+    }
+
+    // A cut or changed file announces nothing: the window keeps the project it reset before.
+    void damagedFileAnnouncesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("damaged.rwm"));
+        QByteArray bytes = readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm")));
+        bytes[10] = bytes.at(10) == 'a' ? 'b' : 'a';
+        writeBytes(path, bytes);
+        FileAreaManager manager;
+        QSignalSpy settings(&manager, &FileAreaManager::sensorSettingsChanged);
+        int unsupported = 0;
+        QVERIFY(!manager.open(path, unsupported));
+        QCOMPARE(settings.count(), 0);
+    }
+
+    // A configuration the format cannot hold is refused whole; the previous file stays byte for byte.
+    void failedSaveKeepsThePreviousFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.rwm"));
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm")));
+        writeBytes(path, previous);
+        SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("two\nlines"));
+        FileAreaManager manager;
+        manager.setSensorSettings(&settings);
+        manager.setAreaModel(&m_table);
+        QVERIFY(!manager.save(path, false));
+        QVERIFY(!manager.lastError().isEmpty());
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
+    }
+
+    void scannerDataIsKept()
+    {
+        FileAreaManager manager;
+        manager.setProductName(QStringLiteral("RV-T"));
+        manager.setSerialNumber(QStringLiteral("SN1"));
+        manager.setFirmwareVersion(QStringLiteral("2.4"));
+        manager.setTotalSteps(1081);
+        manager.setMaxRange(30000);
+        manager.setVersionType(7, SensorTypeInformation::RVA);
+        QCOMPARE(manager.productName(), QStringLiteral("RV-T"));
+        QCOMPARE(manager.serialNumber(), QStringLiteral("SN1"));
+        QCOMPARE(manager.firmwareVersion(), QStringLiteral("2.4"));
+        QCOMPARE(manager.totalSteps(), 1081);
+        QCOMPARE(manager.maxRange(), 30000L);
+        QCOMPARE(manager.versionType(), 7);
+        QCOMPARE(manager.sensorModel(), SensorTypeInformation::RVA);
+    }
+};
+
+QTEST_MAIN(TestFileAreaManager)
+#include "tst_fileareamanager.moc"
