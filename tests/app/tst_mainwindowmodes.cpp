@@ -237,6 +237,37 @@ private slots:
         QVERIFY(m_prompts->messages.isEmpty());
     }
 
+    void cancelledSaveQuestionKeepsTheConfiguration()
+    {
+        action("actionEdition")->trigger();
+        edition()->markEdited();
+        m_prompts->buttonAnswers = {QMessageBox::Cancel};
+        action("actionMonitoring")->trigger();
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to monitor mode.")});
+        QCOMPARE(m_prompts->messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(edition()->isEditorDirty());
+        // Declining to save goes on.
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionMonitoring")->trigger();
+        QCOMPARE(currentPage(), 2);
+        QVERIFY(modeBar()->isMonitorChecked());
+    }
+
+    void monitorFromReportAsksNothing()
+    {
+        action("actionEdition")->trigger();
+        edition()->markEdited();
+        action("actionReport")->setEnabled(true);
+        action("actionReport")->trigger();
+        action("actionMonitoring")->trigger();
+        QVERIFY(m_prompts->messages.isEmpty());
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(m_window->currentMode(), 1);
+    }
+
     void offlineReportRequestOnlySetsTheMode()
     {
         action("actionEdition")->trigger();
