@@ -2,9 +2,25 @@
 #include "handletestsupport.h"
 
 #include "device/sharp/sharpprotocol.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regiontype.h"
 #include "sensor/protocol/safetyprotocol.h"
 
 #include <QSignalSpy>
+
+SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory)
+{
+    auto reference = QSharedPointer<AreaObject>::create(nullptr, factory);
+    reference->setAreaType(AreaObject::ReferenceAreaType);
+    reference->setEnabled(true);
+    reference->addRegion(RegionType::ReferenceRegion);
+    auto normal = QSharedPointer<AreaObject>::create(nullptr, factory);
+    normal->setAreaType(AreaObject::NormalAreaType);
+    normal->setEnabled(true);
+    normal->addRegion(RegionType::ProtectionRegion);
+    normal->addRegion(RegionType::WarningRegion);
+    return {reference, normal};
+}
 
 SensorTypeInformation::SensorModel handleModel(EmulatorModel model)
 {
@@ -37,7 +53,7 @@ HandleOnEmulator::~HandleOnEmulator()
     sensor->unsetConnection();
 }
 
-bool HandleOnEmulator::reconnect()
+bool HandleOnEmulator::reconnect(bool selectPair)
 {
     sensor->unsetConnection();
     link = openEmulatorLink(*emulator, serial);
@@ -45,7 +61,8 @@ bool HandleOnEmulator::reconnect()
         return false;
     sensor->setConnection(link.get());
     sensor->clearCommandQueues();
-    sensor->unsetUnsupportConnection();
+    if (selectPair)
+        sensor->unsetUnsupportConnection();
     return true;
 }
 

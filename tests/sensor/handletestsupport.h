@@ -15,8 +15,9 @@ struct HandleOnEmulator {
     HandleOnEmulator(EmulatorModel model, int versionType, bool serial, int replyTimeoutMs = 150);
     ~HandleOnEmulator();
 
-    // Opens a new link to the emulator and hands it to the handle (the previous one goes).
-    bool reconnect();
+    // Opens a new link to the emulator and hands it to the handle (the previous one goes);
+    // with selectPair the objects of other pairs are then detached, as after a version read.
+    bool reconnect(bool selectPair = true);
     // Shortens the reply time-out of every protocol object of the handle.
     void setReplyTimeout(int milliseconds);
     // Asks for setting mode and waits for the scanner's answer.
@@ -30,6 +31,11 @@ struct HandleOnEmulator {
 
     QList<QByteArray> requests() const { return emulator->requests(); }
 };
+
+class AbstractRegionFactory;
+
+// A reference area and one normal area with a protection and a warning region.
+SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory);
 
 // The model code of the handle for an emulated model.
 SensorTypeInformation::SensorModel handleModel(EmulatorModel model);

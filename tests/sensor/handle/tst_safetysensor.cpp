@@ -2,6 +2,7 @@
 #include "handletestsupport.h"
 
 #include "device/link/kethernetconnection.h"
+#include "device/link/kserialconnection.h"
 #include "device/sharp/sharpprotocol.h"
 #include "model/areas/areatablemodel.h"
 #include "sensor/errors/abstracterrordetail.h"
@@ -24,6 +25,8 @@ private slots:
     void everyPairHasItsObjects();
     void connectedOnceForAnOpenLink();
     void secondLinkClosesTheFirst();
+    void openKeepsTheRequestedRate_data();
+    void openKeepsTheRequestedRate();
     void pairs_data();
     void pairs();
     void sameModelKeepsTheErrorTable();
@@ -137,6 +140,36 @@ void TestSafetySensor::secondLinkClosesTheFirst()
     QVERIFY(!sensor.connection());
     for (SafetyProtocol *protocol : sensor.protocols())
         QVERIFY(!protocol->connection());
+}
+
+void TestSafetySensor::openKeepsTheRequestedRate_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("19200") << 19200 << 19200;
+    QTest::newRow("38400") << 38400 << 38400;
+    QTest::newRow("115200") << 115200 << 115200;
+    QTest::newRow("another rate") << 9600 << 115200;
+}
+
+void TestSafetySensor::openKeepsTheRequestedRate()
+{
+    QFETCH(int, requested);
+    QFETCH(int, kept);
+    ScannerEmulator emulator;
+    QVERIFY(emulator.start());
+    QVERIFY(emulator.emulateScanner(EmulatorModel::RV, 7));
+    SafetySensor sensor;
+    KSerialConnection port;
+    sensor.setConnection(&port);
+    QVERIFY(sensor.open(emulator.ptyPath(), requested));
+    QVERIFY(sensor.isConnected());
+    QCOMPARE(port.deviceExtra(), long(kept));
+    sensor.close();
+    QVERIFY(!sensor.isConnected());
+    // A port that does not open: false, and the link tells why.
+    QVERIFY(!sensor.open(QStringLiteral("/dev/zw-no-such-port"), requested));
+    QVERIFY(!sensor.errorString().isEmpty());
 }
 
 void TestSafetySensor::pairs_data()

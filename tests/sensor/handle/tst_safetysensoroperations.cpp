@@ -21,21 +21,6 @@ namespace {
 
 using Operation = std::function<bool(SafetySensor &)>;
 
-// A reference area and one normal area with a protection and a warning region.
-SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory)
-{
-    auto reference = QSharedPointer<AreaObject>::create(nullptr, factory);
-    reference->setAreaType(AreaObject::ReferenceAreaType);
-    reference->setEnabled(true);
-    reference->addRegion(RegionType::ReferenceRegion);
-    auto normal = QSharedPointer<AreaObject>::create(nullptr, factory);
-    normal->setAreaType(AreaObject::NormalAreaType);
-    normal->setEnabled(true);
-    normal->addRegion(RegionType::ProtectionRegion);
-    normal->addRegion(RegionType::WarningRegion);
-    return {reference, normal};
-}
-
 QList<QByteArray> withPrefix(const QList<QByteArray> &requests, const QByteArray &prefix)
 {
     QList<QByteArray> found;

@@ -5,6 +5,7 @@
 #include "device/generators/safetycommandgenerator.h"
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05.h"
+#include "emulatorprogram.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -48,16 +49,8 @@ struct Bench {
 
     Bench()
     {
-        process.start(QStringLiteral(ZW_BINARY_DIR "/bin/zw_scanner_emulator"),
-                      {"--model", "RV", "--version-type", "7", "--reply-delay", "10", "--restart-time", "1"});
-        QString pty;
-        while (pty.isEmpty() && process.waitForReadyRead(5000)) {
-            while (process.canReadLine()) {
-                const QString line = QString::fromLatin1(process.readLine()).trimmed();
-                if (line.startsWith(QLatin1String("Serial: ")))
-                    pty = line.mid(8);
-            }
-        }
+        const QString pty = startEmulatorProgram(
+            process, {"--model", "RV", "--version-type", "7", "--reply-delay", "10", "--restart-time", "1"});
         protocol = makeRvProtocol(7);
         decoder = makeRvDecoder(7);
         protocol->createGenerator();

@@ -1,0 +1,137 @@
+// A full write and verify of an RV 2.4 configuration through the scanner handle, from
+// writeConfiguration to the reply to "FE01", against the emulator program in its own process
+// replying after D ms, over its pseudo terminal. Floor: the waits the write cannot avoid, D for
+// every request (the write sends without an inter-command interval). Counters: requests per
+// write, floor_ms (requests × D) and ratio (wall time over the floor; the target is at most 1.2).
+#include "device/link/kserialconnection.h"
+#include "emulatorprogram.h"
+#include "handletestsupport.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The emulator program of an RV 2.4 scanner and a handle on its pty.
+struct Bench {
+    QProcess process;
+    std::unique_ptr<KSerialConnection> link;
+    SafetySensor sensor;
+    bool ready = false;
+
+    explicit Bench(int replyDelayMs)
+    {
+        const QString pty =
+            startEmulatorProgram(process, {"--model", "RV", "--version-type", "7", "--reply-delay",
+                                           QString::number(replyDelayMs), "--restart-time", "1"});
+        link = std::make_unique<KSerialConnection>();
+        if (pty.isEmpty() || !link->open(pty, 115200))
+            return;
+        sensor.setConnection(link.get());
+        sensor.setVersionType(7, SensorTypeInformation::RV);
+        sensor.unsetUnsupportConnection();
+        ready = true;
+    }
+
+    ~Bench()
+    {
+        sensor.unsetConnection();
+        process.kill();
+        process.waitForFinished(2000);
+    }
+
+    // The scanner restarts measuring after a confirmed write.
+    bool enterSettingMode()
+    {
+        QEventLoop loop;
+        QObject::connect(&sensor, &SafetySensor::modeChanged, &loop, &QEventLoop::quit);
+        QObject::connect(&sensor, &SafetySensor::settingModeChangeFailed, &loop, &QEventLoop::quit);
+        QObject::connect(&sensor, &SafetySensor::retryCountError, &loop, &QEventLoop::quit);
+        sensor.requestSettingMode(QStringLiteral("00000000"));
+        loop.exec();
+        return sensor.isSettingMode();
+    }
+};
+
+void writeAndVerify(benchmark::State &state)
+{
+    const int replyDelayMs = int(state.range(0));
+    Bench bench(replyDelayMs);
+    if (!bench.ready) {
+        state.SkipWithError("no emulator");
+        return;
+    }
+    KRM_RV_RegionFactory factory;
+    const SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    SafetyData::SafetySensorSettings settings;
+    qint64 requests = 0;
+    // Every request is reported once as it goes out.
+    QObject::connect(bench.link.get(), &KConnection::info, [&requests](const QString &header) {
+        if (header == QLatin1String("send"))
+            ++requests;
+    });
+    double wallMs = 0;
+    double floorMs = 0;
+    bool confirmed = true;
+    for (auto _ : state) {
+        // Untimed: the scanner's restart after the previous write, then setting mode.
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
+        if (!bench.enterSettingMode()) {
+            state.SkipWithError("no setting mode");
+            return;
+        }
+        requests = 0;
+        QEventLoop loop;
+        bool ok = false;
+        QObject::connect(&bench.sensor, &SafetySensor::writingEnded, &loop,
+                         [&](SafetyProtocolCommand::ConfirmStatus status) {
+                             if (status == SafetyProtocolCommand::Complete)
+                                 return;
+                             ok = status == SafetyProtocolCommand::Confirm;
+                             loop.quit();
+                         });
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(0, &loop, [&] {
+            if (!bench.sensor.writeConfiguration(areas, &settings))
+                loop.quit();
+        });
+        loop.exec();
+        const double elapsed = double(wall.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1000.0);
+        wallMs += elapsed;
+        floorMs += double(requests) * replyDelayMs;
+        confirmed = confirmed && ok;
+    }
+    state.counters["requests"] = double(requests);
+    state.counters["floor_ms"] = floorMs / double(state.iterations());
+    state.counters["ratio"] = floorMs > 0 ? wallMs / floorMs : 0.0;
+    state.counters["confirmed"] = confirmed;
+}
+
+} // namespace
+
+BENCHMARK(writeAndVerify)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    PluginsManager::destroyInstance();
+    return 0;
+}

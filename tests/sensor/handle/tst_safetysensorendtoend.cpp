@@ -1,0 +1,332 @@
+#include "emulatorlink.h"
+#include "handletestsupport.h"
+
+#include "device/generators/safetycommandgenerator.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regiontype.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorreadmachine.h"
+#include "sensor/protocol/safetyprotocol_t05.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int replyTimeoutMs = 300;
+constexpr int rows = 4;
+constexpr int textWidth = 128;
+
+// Every step of the region at the given distance (mm).
+void setDistance(AbstractRegionObject &region, int distance)
+{
+    QString text = region.content();
+    const int points = text.indexOf(QStringLiteral("Points="));
+    if (points < 0)
+        return;
+    const int steps = text.mid(points).count(QLatin1Char('|'));
+    text.truncate(points);
+    text += QStringLiteral("Points=");
+    for (int i = 0; i < steps; ++i)
+        text += QStringLiteral("|1,%1").arg(distance);
+    region.setContent(text, QStringList());
+}
+
+// A text of the full field width that ends in a visible character.
+QString fullText(QChar first)
+{
+    QString text;
+    for (int i = 0; i < textWidth; ++i)
+        text += QChar(first.unicode() + i % 20);
+    return text;
+}
+
+// The configuration as the scanner would receive it: every settings block and every
+// region write, in order.
+QList<QByteArray> wireForm(SafetyProtocol *protocol, SafetyData::SafetySensorSettings *settings,
+                           SafetySensor::AreaVector areas)
+{
+    QList<QByteArray> requests;
+    for (int type : protocol->parameterTypes()) {
+        auto block = SafetyCommandGenerator::SensorParamType(type);
+        requests << protocol->generator()->writeSettingCommand(block, settings, areas, false);
+    }
+    if (auto *t05 = qobject_cast<SafetyProtocol_t05 *>(protocol))
+        requests << t05->areaWriteCommands(settings, &areas, false);
+    return requests;
+}
+
+} // namespace
+
+// A whole configuration written to the emulated scanner through the handle and read back,
+// over loopback TCP and over the pty, for every firmware generation.
+class TestSafetySensorEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void faultyWrites_data();
+    void faultyWrites();
+
+public slots:
+    void noteFailure();
+
+private:
+    int m_failures = 0;
+    // Reads the whole configuration; the published settings or null.
+    SafetyData::SafetySensorSettings *readAll(HandleOnEmulator &h);
+    void connectAndSelect(HandleOnEmulator &h, int versionType, SensorTypeInformation::SensorModel model);
+};
+
+void TestSafetySensorEndToEnd::roundTrip_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    for (int type : {0, 2, 4, 5, 6, 7, 8})
+        QTest::addRow("RV %d over TCP", type) << int(EmulatorModel::RV) << type << false;
+    for (int type : {1, 2})
+        QTest::addRow("RVA %d over TCP", type) << int(EmulatorModel::RVA) << type << false;
+    QTest::newRow("MZC over TCP") << int(EmulatorModel::MZC) << 1 << false;
+    for (int type : {5, 7})
+        QTest::addRow("RV %d over the pty", type) << int(EmulatorModel::RV) << type << true;
+    QTest::newRow("RVA 2 over the pty") << int(EmulatorModel::RVA) << 2 << true;
+    QTest::newRow("MZC over the pty") << int(EmulatorModel::MZC) << 1 << true;
+}
+
+void TestSafetySensorEndToEnd::connectAndSelect(HandleOnEmulator &h, int versionType,
+                                               SensorTypeInformation::SensorModel model)
+{
+    // As the main window: every object on the link, the version read, then the pair.
+    QSignalSpy version(h.sensor.get(), &SafetySensor::versionReadDone);
+    QVERIFY(h.sensor->readVersion());
+    QVERIFY(version.wait(5000));
+    const QByteArrayList text = version.first().first().value<QByteArrayList>();
+    QVERIFY(!text.isEmpty());
+    h.sensor->setVersionType(versionType, model);
+    h.sensor->unsetUnsupportConnection();
+}
+
+SafetyData::SafetySensorSettings *TestSafetySensorEndToEnd::readAll(HandleOnEmulator &h)
+{
+    QSignalSpy settings(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
+    h.sensor->readConfiguration();
+    if (!ended.wait(20000) || settings.isEmpty())
+        return nullptr;
+    return settings.first().first().value<SafetyData::SafetySensorSettings *>();
+}
+
+void TestSafetySensorEndToEnd::roundTrip()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+    const auto emulated = EmulatorModel(model);
+    const SensorTypeInformation::SensorModel sensorModel = handleModel(emulated);
+
+    // The first pair of the handle until the version is known.
+    HandleOnEmulator h(emulated, versionType, serial, replyTimeoutMs);
+    QVERIFY(h.ready);
+    h.sensor->setVersionType(1, SensorTypeInformation::RV);
+    QVERIFY(h.reconnect(false));
+    connectAndSelect(h, versionType, sensorModel);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (emulated == EmulatorModel::MZC) {
+        // No protocol object drives an MZC: nothing goes out.
+        h.sensor->setVersionType(1, SensorTypeInformation::MZC);
+        h.emulator->clearRecords();
+        SafetyData::SafetySensorSettings settings;
+        QVERIFY(!h.sensor->writeConfiguration({}, &settings));
+        QTest::qWait(50);
+        QVERIFY(h.requests().isEmpty());
+        return;
+    }
+
+    PluginsManager::instance()->setModelAndVersion(int(sensorModel), versionType);
+    QVERIFY(h.enterSettingMode());
+    AreaTableModel *table = h.sensor->areaModel();
+    QVERIFY(table);
+    table->setRegionCount(3);
+    table->setItemCount(rows);
+    table->setupReferenceArea(false);
+    SafetyData::SafetySensorSettings own;
+    h.sensor->setSensorSettings(&own);
+    SafetyData::SafetySensorSettings *first = readAll(h);
+    QVERIFY(first);
+
+    // The changed configuration: full-length texts, every region at new distances.
+    SafetyData::SafetySensorSettings written(*first);
+    written.generalSetting()->setProductID(fullText(QLatin1Char('A')));
+    written.generalSetting()->setUserName(fullText(QLatin1Char('a')));
+    // The encoder tables, switched on: pulses per encoder and the tolerance between them.
+    if (EncoderInputSetting *encoder = written.encoderInputSetting()) {
+        encoder->setEnabled(true);
+        QList<int> pulses = encoder->encoderPulse();
+        for (int i = 0; i < pulses.size(); ++i)
+            pulses[i] += 10 * (i + 1);
+        encoder->setEncoderPulse(pulses);
+        encoder->setErrorTolerance(encoder->errorTolerance() + 1);
+    }
+    SafetySensor::AreaVector areas = h.sensor->areas();
+    // The reference area and the scanner's active areas.
+    QVERIFY(areas.size() >= 2);
+    int distance = 1000;
+    for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
+        if (area->areaType() == AreaObject::NormalAreaType) {
+            for (auto kind : {RegionType::ProtectionRegion, RegionType::WarningRegion}) {
+                if (area->regionCount(kind) == 0)
+                    area->addRegion(kind);
+            }
+        }
+        for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
+            setDistance(*area->regionAt(i), distance);
+            distance += 250;
+        }
+    }
+    // The identifiers of the new configuration, as the edit flow stores them before writing.
+    const QPair<QString, QString> ids = h.sensor->configurationIds(&written, areas);
+    written.generalSetting()->setConfigurationID(ids.first);
+    written.generalSetting()->setConfigurationIDNotFull(ids.second);
+    SafetyProtocol *protocol = h.sensor->currentProtocol();
+    const QList<QByteArray> expected = wireForm(protocol, &written, areas);
+    QVERIFY(expected != wireForm(protocol, first, areas));
+    const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
+
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy restarted(h.emulator.get(), &ScannerEmulator::restartFinished);
+    QVERIFY(h.sensor->writeConfiguration(areas, &written));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() == SafetyProtocolCommand::Confirm,
+                             10000);
+    QVERIFY(restarted.count() > 0 || restarted.wait(5000));
+    const QMap<QByteArray, QByteArray> committed = h.emulator->deviceState().committed();
+    QVERIFY(committed != before);
+    if (!h.link->isConnected()) {
+        // The restart dropped the link: connected again as the first time.
+        h.sensor->setVersionType(1, SensorTypeInformation::RV);
+        QVERIFY(h.reconnect(false));
+        connectAndSelect(h, versionType, sensorModel);
+    }
+    QVERIFY(h.enterSettingMode());
+
+    SafetyData::SafetySensorSettings *second = readAll(h);
+    QVERIFY(second);
+    // Identifiers aside: an RV whose firmware stores them gives back the ones written; the
+    // RVA's are computed anew from the replies of the read.
+    GeneralSetting *general = second->generalSetting();
+    if (emulated == EmulatorModel::RV && !general->configurationID().isEmpty()) {
+        QCOMPARE(general->configurationID(), ids.first);
+        QCOMPARE(general->configurationIDNotFull(), ids.second);
+    }
+    general->setConfigurationID(ids.first);
+    general->setConfigurationIDNotFull(ids.second);
+    const QList<QByteArray> read = wireForm(protocol, second, h.sensor->areas());
+    QCOMPARE(read.size(), expected.size());
+    for (int i = 0; i < read.size(); ++i)
+        QCOMPARE(read.at(i), expected.at(i));
+    QCOMPARE(h.emulator->deviceState().committed(), committed);
+}
+
+void TestSafetySensorEndToEnd::faultyWrites_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QByteArray>("faulted");
+
+    // Persistent faults: the write fails, the flash write is discarded.
+    QTest::newRow("silence mid-write") << "silence:SW05*" << "fails" << QByteArray();
+    QTest::newRow("wrong CRC") << "wrong-crc:SW03*" << "fails" << QByteArray();
+    QTest::newRow("wrong length") << "wrong-length:PW*" << "fails" << QByteArray();
+    QTest::newRow("wrong status") << "wrong-status:WW*" << "fails" << QByteArray();
+    QTest::newRow("echo mismatch") << "wrong-echo:SW04" << "fails" << QByteArray();
+    // The link goes: only the loss is reported.
+    QTest::newRow("disconnect mid-write") << "disconnect:SW06" << "drops" << QByteArray();
+    QTest::newRow("refused reconnect") << "refuse-reconnect:PW" << "drops" << QByteArray();
+    // A single fault costs one re-send.
+    QTest::newRow("one silence") << "silence:SW05" << "succeeds" << QByteArray("SW05");
+    QTest::newRow("one wrong CRC") << "wrong-crc:SW03" << "succeeds" << QByteArray("SW03");
+    QTest::newRow("one wrong status") << "wrong-status:WW" << "succeeds" << QByteArray("WW");
+}
+
+void TestSafetySensorEndToEnd::faultyWrites()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, outcome);
+    QFETCH(QByteArray, faulted);
+
+    HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+    QVERIFY(h.ready);
+    h.emulator->setRestartTime(300);
+    QVERIFY(h.enterSettingMode());
+    KRM_RV_RegionFactory factory;
+    const SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    SafetyData::SafetySensorSettings settings;
+    const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
+    h.emulator->clearRecords();
+    QVERIFY(h.emulator->faults().addFromText(fault));
+
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy disconnected(h.sensor.get(), &KSensor::disconnected);
+    QStringList failures;
+    for (const char *signal : {SIGNAL(writingStartFailed()), SIGNAL(writingEndFailed()), SIGNAL(parameterWriteFailed()),
+                               SIGNAL(referenceAreaWriteFailed()), SIGNAL(protectAreaWriteFailed()),
+                               SIGNAL(warningAreaWriteFailed()), SIGNAL(mutingAreaWriteFailed())}) {
+        QMetaObject::Connection c = connect(h.sensor.get(), signal, this, SLOT(noteFailure()));
+        QVERIFY(c);
+    }
+    m_failures = 0;
+    QVERIFY(h.sensor->writeConfiguration(areas, &settings));
+    const auto confirmed = [&] {
+        for (const QList<QVariant> &args : qAsConst(ended)) {
+            if (args.first().value<SafetyProtocolCommand::ConfirmStatus>() == SafetyProtocolCommand::Confirm)
+                return true;
+        }
+        return false;
+    };
+
+    if (outcome == "succeeds") {
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), 15000);
+        QCOMPARE(m_failures, 0);
+        int sent = 0;
+        for (const QByteArray &request : h.requests())
+            sent += request.startsWith(faulted) ? 1 : 0;
+        QCOMPARE(sent, 2);
+        QVERIFY(h.emulator->deviceState().committed() != before);
+        return;
+    }
+    if (outcome == "drops") {
+        QVERIFY(disconnected.wait(5000));
+        // As the main window does on a lost link.
+        h.sensor->stopMachines();
+        if (fault.startsWith("refuse"))
+            QVERIFY(!h.reconnect(false));
+        QTest::qWait(400);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_failures > 0, 15000);
+        QTRY_VERIFY(!ended.isEmpty());
+        QCOMPARE(h.requests().last(), QByteArray("FE02"));
+        QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
+    }
+    QVERIFY(!confirmed());
+    QVERIFY(!h.requests().contains("FE01"));
+    QCOMPARE(h.emulator->deviceState().committed(), before);
+    QVERIFY(!h.emulator->deviceState().flashWriteOpen());
+}
+
+void TestSafetySensorEndToEnd::noteFailure()
+{
+    ++m_failures;
+}
+
+QTEST_GUILESS_MAIN(TestSafetySensorEndToEnd)
+#include "tst_safetysensorendtoend.moc"
