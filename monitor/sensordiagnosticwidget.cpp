@@ -11,6 +11,11 @@ void SensorDiagnosticWidget::setSensorSettings(SafetyData::SafetySensorSettings 
     m_settings = settings;
 }
 
+void SensorDiagnosticWidget::setSensorInformation(const SensorInformationData &)
+{
+    ++m_informationCount;
+}
+
 void SensorDiagnosticWidget::startDiagnosis()
 {
     m_calls.append(QStringLiteral("startDiagnosis"));

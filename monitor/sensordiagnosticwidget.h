@@ -7,6 +7,7 @@ namespace SafetyData {
 class SafetySensorSettings;
 }
 class SafetySensor;
+class SensorInformationData;
 
 // The diagnostic page: contamination and error history of the connected scanner. Until the
 // page is built here it keeps whether its diagnosis runs and records the calls it receives.
@@ -22,6 +23,9 @@ public:
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
     bool isDiagnosisRunning() const { return m_running; }
+    // The contamination values of the scanner's information replies while the page is active.
+    void setSensorInformation(const SensorInformationData &data);
+    int sensorInformationCount() const { return m_informationCount; }
 
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
@@ -36,4 +40,5 @@ private:
     SafetySensor *m_sensor = nullptr;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     bool m_running = false;
+    int m_informationCount = 0;
 };

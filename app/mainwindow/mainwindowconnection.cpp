@@ -14,6 +14,7 @@
 #include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/modeselection.h"
 #include "app/welcome/welcomewindowwidget.h"
+#include "files/managers/fileareamanager.h"
 #include "areas/operationprogress.h"
 #include "areas/uiprompts.h"
 #include "device/frames/receivedeventargs.h"
@@ -162,9 +163,10 @@ void MainWindow::updateSensorInformation()
     updateStatusInformation();
 }
 
-void MainWindow::sensorInformationReady(const SensorInformationData &)
+void MainWindow::sensorInformationReady(const SensorInformationData &data)
 {
-    // The diagnostic page polls its own contamination values while it is shown.
+    if (m_diagnostic && m_mode->isDiagnosticChecked())
+        m_diagnostic->setSensorInformation(data);
 }
 
 void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)
@@ -343,6 +345,14 @@ void MainWindow::connexionReady(KConnection *connection)
         m_sensorInformation->setSensor(m_sensor.get());
         updateStatusInformation();
         setConnectionIndicator(true);
+        if (FileAreaManager *files = fileAreaManager()) {
+            PlxInformation *record = m_sensor->plxInformation();
+            files->setProductName(record->productName());
+            files->setSerialNumber(record->serialNumber());
+            files->setFirmwareVersion(record->firmwareVersion());
+            files->setTotalSteps(record->totalSteps());
+            files->setMaxRange(record->maxRange());
+        }
         ui->versionToolBar->setEnabled(false);
         ui->modelToolBar->setEnabled(false);
         m_deviceWatcher->watchDevice(type == SerialConnectionType ? connection->deviceName() : QString());

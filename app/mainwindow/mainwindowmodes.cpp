@@ -279,6 +279,7 @@ void MainWindow::switchToEditionMode()
     m_mode->show();
     ui->stackedMode->setCurrentIndex(EditionPage);
     enterEditionPageState();
+    checkUnSupportSettings();
 }
 
 void MainWindow::showIncompleteConfigurationWarning()
@@ -370,6 +371,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
         m_edition->showGeneralStep(false);
         m_mode->setConfigurationChecked(true, true);
     }
+    checkUnSupportSettings();
 }
 
 void MainWindow::removeCloseButton()

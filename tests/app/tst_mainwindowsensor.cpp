@@ -6,6 +6,7 @@
 #include "app/mainwindow/modeselection.h"
 #include "device/frames/receivedeventargs.h"
 #include "model/definitions/pluginsmanager.h"
+#include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
@@ -199,6 +200,31 @@ private slots:
             "Sensor is in setting mode.\n\nNormal operation will continue with the previous settings if the sensor is "
             "disconnected.")));
         m_window->removeEventFilter(&watcher);
+    }
+
+    void disconnectingInConfigurationModeLeavesSettingModeFirst()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        m_emulator->clearRecords();
+        QSignalSpy finished(m_window->disconnectionMachine(), &QStateMachine::finished);
+        m_window->connectionPage()->disconnectCurrentDevice();
+        QVERIFY(finished.count() == 1 || finished.wait(5000));
+        QVERIFY(hasNormalModeRequest(m_emulator->requests()));
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    }
+
+    void diagnosticPageReceivesTheInformationReplies()
+    {
+        connectAndReadVersion(false);
+        auto *diagnostic = m_window->findChild<SensorDiagnosticWidget *>();
+        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
+        QCOMPARE(diagnostic->sensorInformationCount(), 0);
+        modeBar()->setDiagnosticChecked(true, true);
+        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
+        QCOMPARE(diagnostic->sensorInformationCount(), 1);
     }
 
     void onlyCrcErrorsAreReported_data()
