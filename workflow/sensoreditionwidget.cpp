@@ -229,6 +229,17 @@ void SensorEditionWidget::restoreCurrentStep()
     m_stepBarEnabled = true;
 }
 
+void SensorEditionWidget::restoreStep(ConfigurationType step)
+{
+    logCall(QStringLiteral("restoreStep(%1)").arg(int(step)));
+    m_stepBarEnabled = true;
+    // Function, Area and Confirm are entered as they are; anything else is the General step.
+    if (step == Function || step == EditArea || step == Confirm)
+        selectEditionType(step);
+    else
+        showGeneralStep(true);
+}
+
 void SensorEditionWidget::lockArrowAreaSteps()
 {
     logCall(QStringLiteral("lockArrowAreaSteps"));

@@ -77,6 +77,8 @@ public:
     bool isScannerTransmitPage() const { return m_scannerTransmitPage; }
     void selectEditionType(ConfigurationType type);
     void restoreCurrentStep();
+    // As restoreCurrentStep for the given step, which then becomes the current step.
+    void restoreStep(ConfigurationType step);
     void lockArrowAreaSteps();
     void setStepBarEnabled(bool enabled);
     bool isStepBarEnabled() const { return m_stepBarEnabled; }

@@ -58,7 +58,7 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     if (status != SafetyProtocolCommand::Discard)
         return;
     m_mode->setEnabled(true);
-    m_edition->restoreCurrentStep();
+    m_edition->restoreStep(SensorEditionWidget::General);
     setMenusEnabled(true, false);
     connexionLostProcessing(false);
 }

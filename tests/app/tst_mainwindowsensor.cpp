@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
@@ -225,6 +226,36 @@ private slots:
         modeBar()->setDiagnosticChecked(true, true);
         emit m_window->sensor()->sensorInformationReady(SensorInformationData());
         QCOMPARE(diagnostic->sensorInformationCount(), 1);
+    }
+
+    // A scanner whose last flash write was not completed is taken into configuration mode
+    // with one warning.
+    void incompleteConfigurationIsShownOnce()
+    {
+        m_emulator->deviceState().startFlashWrite(0);
+        m_emulator->deviceState().abandonFlashWrite(EmulatorDeviceState::noLink);
+        QVERIFY(m_emulator->deviceState().flashIncomplete());
+        connectAndReadVersion(false);
+        QCOMPARE(messageTexts(),
+                 QStringList{QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.")});
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QVERIFY(!action("actionMonitoring")->isEnabled());
+        QVERIFY(!action("actionReport")->isEnabled());
+        QVERIFY(edition()->isEditionMachineRunning());
+        QVERIFY(!edition()->isReadFromSensorEnabled());
+        // The monitor request is closed while the configuration is incomplete.
+        QVERIFY(!m_window->findChild<QPushButton *>(QStringLiteral("monitor"))->isEnabled());
+    }
+
+    void abortedFlashWriteDisconnects()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        emit m_window->sensor()->writingEnded(SafetyProtocolCommand::Discard);
+        QVERIFY(edition()->calls().contains(QStringLiteral("restoreStep(1)")));
+        QVERIFY(modeBar()->isEnabled());
+        QVERIFY(!m_window->isSensorConnected());
     }
 
     void onlyCrcErrorsAreReported_data()
