@@ -13,6 +13,7 @@
 #include "scriptedprompts.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -309,14 +310,16 @@ private slots:
         // Once per login: the machine has started, so nothing is asked again.
         m_window->switchToEditionMode();
         QCOMPARE(m_prompts->messages.size(), 1);
+        QElapsedTimer clock;
+        clock.start();
         m_window->switchToMonitoringMode(true);
         QCOMPARE(currentPage(), 2);
         QVERIFY(monitor()->calls().contains(QStringLiteral("startMonitoring(true,false)")));
         QVERIFY(!modeButton("report")->isEnabled());
         QVERIFY(!modeButton("diagnostic")->isEnabled());
-        QTest::qWait(1300);
-        QVERIFY(!modeButton("report")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), 4000);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(modeButton("diagnostic")->isEnabled());
         QVERIFY(isOn("actionReport"));
     }
