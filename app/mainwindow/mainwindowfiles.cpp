@@ -572,6 +572,8 @@ void MainWindow::applyModelAndVersion(int model, int version)
         if (isConfigurationMode() && m_edition)
             m_edition->showGeneralStep(false);
         setupVersionList();
+        if (m_sensor)
+            initSensorInformationRecord();
         setupTemplateMenu();
         resetWindowTitle();
     }

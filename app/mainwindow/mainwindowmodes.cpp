@@ -472,5 +472,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     hide();
     if (m_sensor->connection())
         m_sensor->close();
+    writeSettings();
     event->accept();
 }

@@ -143,6 +143,13 @@ private slots:
         QCOMPARE(currentPage(), 2);
         QCOMPARE(m_window->currentMode(), 1);
         QVERIFY(modeBar()->isMonitorChecked());
+        QLabel *indicator = nullptr;
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            if (label->toolTip() == QStringLiteral("Sensor connected"))
+                indicator = label;
+        }
+        QVERIFY(indicator);
+        QVERIFY(!indicator->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(modeBar()->isEnabled());
         auto *monitor = m_window->findChild<SensorMonitorWidget *>();
         QVERIFY(monitor->calls().contains(QStringLiteral("startMonitoring(false,false)")));
