@@ -140,9 +140,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 MainWindow::~MainWindow()
 {
     writeSettings();
-    // Created without parent: the device machines go with the window.
+    // Created without parent: the device machines go with the window. Links closing while
+    // the children go no longer reach the window, whose scanner object is gone by then.
     delete m_collectionMachine;
     delete m_disconnectionMachine;
+    m_connectionPage->disconnect(this);
     PluginsManager::destroyInstance();
     // New's template menu has no parent: an action does not own its menu.
     delete m_templateMenu;
