@@ -145,6 +145,8 @@ MainWindow::~MainWindow()
     delete m_collectionMachine;
     delete m_disconnectionMachine;
     m_connectionPage->disconnect(this);
+    if (m_sensor)
+        m_sensor->disconnect(this);
     PluginsManager::destroyInstance();
     // New's template menu has no parent: an action does not own its menu.
     delete m_templateMenu;
