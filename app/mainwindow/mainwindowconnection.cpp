@@ -29,6 +29,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QJsonArray>
@@ -60,6 +61,11 @@ void MainWindow::setupConnectionHandling()
     connect(m_connectionPage, &ConnectionWidget::connexionReady, this, &MainWindow::connexionReady);
     connect(m_connectionPage, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
     connect(m_connectionPage, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
+    // One interface at a time.
+    auto *interfaces = new QActionGroup(ui->menuInterfaces);
+    interfaces->setExclusive(true);
+    interfaces->addAction(ui->actionSerial_connection);
+    interfaces->addAction(ui->actionEthernet_connection);
     connect(ui->actionSerial_connection, &QAction::toggled, this, &MainWindow::connectionToggled);
     connect(m_welcome, &WelcomeWindowWidget::connectToSerialSensor, this, &MainWindow::connectToSerialSensor);
     connect(m_welcome, &WelcomeWindowWidget::connectToEthernetSensor, this, &MainWindow::connectToEthernetSensor);

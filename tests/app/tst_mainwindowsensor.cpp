@@ -2,6 +2,7 @@
 #include "app/connection/serialportsource.h"
 #include "app/dialogs/sensorinformation.h"
 #include "app/machines/disconnectionmachine.h"
+#include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "device/frames/receivedeventargs.h"
@@ -263,6 +264,62 @@ private slots:
         QVERIFY(edition()->calls().contains(QStringLiteral("restoreStep(1)")));
         QVERIFY(modeBar()->isEnabled());
         QVERIFY(!m_window->isSensorConnected());
+    }
+
+    void readFromSensorFillsTheEditionPage()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        emit edition()->editionModeMachineFinished(false, true);
+        edition()->clearCalls();
+        QSignalSpy finished(m_window->collectionMachine(), &QStateMachine::finished);
+        emit edition()->readFromSensorTriggered();
+        QVERIFY(edition()->isReadFromSensorEnabled());
+        QVERIFY(finished.wait(10000));
+        QVERIFY(m_window->collectionMachine()->isCollected());
+        const QStringList calls = edition()->calls();
+        QVERIFY(calls.contains(QStringLiteral("recreateAreas")));
+        QVERIFY(calls.indexOf(QStringLiteral("applySettingsToWidgets")) > calls.indexOf(QStringLiteral("recreateAreas")));
+        const int areas = m_window->collectionMachine()->remoteAreas().size();
+        QVERIFY(areas > 0);
+        QVERIFY(calls.contains(QStringLiteral("setAllAreas(%1)").arg(areas)));
+        QVERIFY(calls.contains(QStringLiteral("endOperationProgress")));
+    }
+
+    void factoryDefaults()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_window->defaultSensorClicked("01");
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor will be initialized.\nDo you want to continue?")});
+        QVERIFY(!edition()->isDefaultMachineRunning());
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        m_window->defaultSensorClicked("01");
+        QVERIFY(edition()->calls().contains(QStringLiteral("startSensorDefaultMachine(01)")));
+        m_prompts->messages.clear();
+        emit edition()->defaultMachineFinished(false);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor initialization process failed.")});
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(!m_window->isSensorConnected());
+    }
+
+    void interfaceSwitchShowsTheOtherPanel()
+    {
+        action("actionEthernet_connection")->setChecked(true);
+        QLabel *indicator = nullptr;
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            if (label->toolTip() == QStringLiteral("Sensor disconnected"))
+                indicator = label;
+        }
+        QVERIFY(indicator);
+        QVERIFY(!action("actionSerial_connection")->isChecked());
+        connectAndReadVersion(false);
+        QCOMPARE(indicator->toolTip(), QStringLiteral("Sensor connected"));
+        // Switching the interface drops the current link.
+        action("actionSerial_connection")->setChecked(true);
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator->toolTip(), QStringLiteral("Sensor disconnected"));
     }
 
     void onlyCrcErrorsAreReported_data()
