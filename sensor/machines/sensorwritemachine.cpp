@@ -109,6 +109,7 @@ void SensorWriteMachine::setAreas(const AreaList &areas)
 
 void SensorWriteMachine::clearErrorState()
 {
+    m_cancelRequested = true;
     emit errorStateCleared();
 }
 
@@ -141,6 +142,7 @@ void SensorWriteMachine::enterStartState()
 {
     m_success = false;
     m_failedInStart = false;
+    m_cancelRequested = false;
     m_phase = StartPhase;
     if (KConnection *link = m_protocol ? m_protocol->connection() : nullptr)
         connect(link, &KConnection::disconnected, this, &SensorWriteMachine::linkLost, Qt::UniqueConnection);
@@ -193,6 +195,17 @@ void SensorWriteMachine::discardWriteProcess()
     }
     m_failedInStart = m_phase == StartPhase;
     m_phase = EndRequestedPhase;
+    // A cancel leaves the step machine running, unaware: stopped here, it sends no further
+    // block after the discard, where the scanner would take it outside any flash write. What
+    // it has queued already is answered before the discard, inside the flash write being
+    // thrown away. A step that failed ends by itself and reports why.
+    if (m_cancelRequested) {
+        for (QStateMachine *step : {static_cast<QStateMachine *>(m_parametersMachine),
+                                    static_cast<QStateMachine *>(m_areasMachine)}) {
+            if (step && step->isRunning())
+                step->stop();
+        }
+    }
     requestFlashWrite([this] { return m_protocol->endFlashWrite(SafetyProtocolCommand::Discard); },
                       QStringLiteral("discard"));
 }

@@ -98,5 +98,7 @@ private:
     int m_phase = StartPhase;
     // The run failed before the scanner had opened the flash write.
     bool m_failedInStart = false;
+    // The run was cancelled from outside (clearErrorState).
+    bool m_cancelRequested = false;
     SafetyData::SafetySensorSettings *m_settings;
 };

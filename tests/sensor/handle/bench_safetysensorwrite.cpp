@@ -1,8 +1,9 @@
 // A full write and verify of an RV 2.4 configuration through the scanner handle, from
 // writeConfiguration to the reply to "FE01", against the emulator program in its own process
 // replying after D ms, over its pseudo terminal. Floor: the waits the write cannot avoid, D for
-// every request (the write sends without an inter-command interval). Counters: requests per
-// write, floor_ms (requests × D) and ratio (wall time over the floor; the target is at most 1.2).
+// every request (the write sends without an inter-command interval), and as measured on the same
+// link with as many plain requests. Counters: requests per write, floor_ms (requests × D) and
+// ratio (wall time over floor_ms; the target is at most 1.2).
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
@@ -123,9 +124,38 @@ void writeAndVerify(benchmark::State &state)
     state.counters["confirmed"] = confirmed;
 }
 
+// Floor measured on the same link: as many plain settings reads one after another as a write
+// sends requests, each answered after D ms.
+void floorRequests(benchmark::State &state)
+{
+    const int replyDelayMs = int(state.range(0));
+    const int requests = int(state.range(1));
+    Bench bench(replyDelayMs);
+    if (!bench.ready) {
+        state.SkipWithError("no emulator");
+        return;
+    }
+    SafetyProtocol *protocol = bench.sensor.currentProtocol();
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        for (int i = 0; i < requests; ++i) {
+            QEventLoop loop;
+            QObject::connect(protocol, &AbstractProtocol::allCommandsReceived, &loop, &QEventLoop::quit);
+            QObject::connect(protocol, &AbstractProtocol::retryCountError, &loop, &QEventLoop::quit);
+            QTimer::singleShot(0, &loop, [protocol] { protocol->enqueueCommand("SR00"); });
+            loop.exec();
+        }
+        state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
+    }
+    state.counters["floor_ms"] = double(requests) * replyDelayMs;
+}
+
 } // namespace
 
 BENCHMARK(writeAndVerify)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+// The requests of one write of the configuration above.
+BENCHMARK(floorRequests)->Args({5, 57})->Args({20, 57})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {

@@ -83,6 +83,17 @@ void TestSafetySensor::everyPairHasItsObjects()
         QCOMPARE(sensor.currentReadMachine()->versionType(), pairs.at(i).first);
         QCOMPARE(int(sensor.currentWriteMachine()->sensorModel()), pairs.at(i).second);
     }
+    // A model handed over (the file-transmit page's) replaces the handle's own everywhere.
+    {
+        AreaTableModel other;
+        sensor.setAreaModel(&other);
+        for (SafetyProtocol *protocol : sensor.protocols())
+            QCOMPARE(protocol->areaModel(), &other);
+        QCOMPARE(sensor.areaModel(), &other);
+    }
+    QVERIFY(!sensor.areaModel());
+    sensor.setAreaModel(model);
+    QCOMPARE(sensor.areaModel(), model);
     QVERIFY(sensor.sharpProtocol()->protocolCommand());
     QCOMPARE(sensor.singleCommandMachine()->protocol(), sensor.sharpProtocol());
     QCOMPARE(sensor.singleCommandMachine()->parent(), nullptr);

@@ -76,11 +76,7 @@ private slots:
     void faultyWrites_data();
     void faultyWrites();
 
-public slots:
-    void noteFailure();
-
 private:
-    int m_failures = 0;
     // Reads the whole configuration; the published settings or null.
     SafetyData::SafetySensorSettings *readAll(HandleOnEmulator &h);
     void connectAndSelect(HandleOnEmulator &h, int versionType, SensorTypeInformation::SensorModel model);
@@ -277,14 +273,12 @@ void TestSafetySensorEndToEnd::faultyWrites()
 
     QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
     QSignalSpy disconnected(h.sensor.get(), &KSensor::disconnected);
-    QStringList failures;
-    for (const char *signal : {SIGNAL(writingStartFailed()), SIGNAL(writingEndFailed()), SIGNAL(parameterWriteFailed()),
-                               SIGNAL(referenceAreaWriteFailed()), SIGNAL(protectAreaWriteFailed()),
-                               SIGNAL(warningAreaWriteFailed()), SIGNAL(mutingAreaWriteFailed())}) {
-        QMetaObject::Connection c = connect(h.sensor.get(), signal, this, SLOT(noteFailure()));
-        QVERIFY(c);
-    }
-    m_failures = 0;
+    int failures = 0;
+    for (auto signal : {&SafetySensor::writingStartFailed, &SafetySensor::writingEndFailed,
+                        &SafetySensor::parameterWriteFailed, &SafetySensor::referenceAreaWriteFailed,
+                        &SafetySensor::protectAreaWriteFailed, &SafetySensor::warningAreaWriteFailed,
+                        &SafetySensor::mutingAreaWriteFailed})
+        connect(h.sensor.get(), signal, this, [&failures] { ++failures; });
     QVERIFY(h.sensor->writeConfiguration(areas, &settings));
     const auto confirmed = [&] {
         for (const QList<QVariant> &args : qAsConst(ended)) {
@@ -296,7 +290,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
 
     if (outcome == "succeeds") {
         QTRY_VERIFY_WITH_TIMEOUT(confirmed(), 15000);
-        QCOMPARE(m_failures, 0);
+        QCOMPARE(failures, 0);
         int sent = 0;
         for (const QByteArray &request : h.requests())
             sent += request.startsWith(faulted) ? 1 : 0;
@@ -312,7 +306,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
             QVERIFY(!h.reconnect(false));
         QTest::qWait(400);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(m_failures > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 15000);
         QTRY_VERIFY(!ended.isEmpty());
         QCOMPARE(h.requests().last(), QByteArray("FE02"));
         QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
@@ -321,11 +315,6 @@ void TestSafetySensorEndToEnd::faultyWrites()
     QVERIFY(!h.requests().contains("FE01"));
     QCOMPARE(h.emulator->deviceState().committed(), before);
     QVERIFY(!h.emulator->deviceState().flashWriteOpen());
-}
-
-void TestSafetySensorEndToEnd::noteFailure()
-{
-    ++m_failures;
 }
 
 QTEST_GUILESS_MAIN(TestSafetySensorEndToEnd)

@@ -33,7 +33,17 @@ QList<QByteArray> withPrefix(const QList<QByteArray> &requests, const QByteArray
 
 } // namespace
 
+// A spy on one of the handle's signals.
+using SpyOn = std::function<std::shared_ptr<QSignalSpy>(SafetySensor *)>;
+
+template <class Signal>
+SpyOn spyOn(Signal signal)
+{
+    return [signal](SafetySensor *sensor) { return std::make_shared<QSignalSpy>(sensor, signal); };
+}
+
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(SpyOn)
 
 // What each operation of the handle sends and reports, against the emulated scanner.
 class TestSafetySensorOperations : public QObject
@@ -56,6 +66,8 @@ private slots:
     void readPublishesOnlyAComplete();
     void readCalledDuringAReadStopsIt();
     void runningWriteRefusesAndKeepsItsConfiguration();
+    void cancelledWriteIsDiscarded_data();
+    void cancelledWriteIsDiscarded();
     void sharpWrites_data();
     void sharpWrites();
     void sharpReadOutsideAWrite();
@@ -293,41 +305,41 @@ void TestSafetySensorOperations::sensorInformationPolling()
 void TestSafetySensorOperations::relayedReplies_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<SpyOn>("signal");
     QTest::addColumn<QByteArray>("request");
 
     QTest::newRow("error log") << Operation([](SafetySensor &s) { return s.readErrorLog(); })
-                               << QByteArray(SIGNAL(errorLogReady(ErrorLogData))) << QByteArray("ER02");
+                               << spyOn(&SafetySensor::errorLogReady) << QByteArray("ER02");
     QTest::newRow("error log clear") << Operation([](SafetySensor &s) { return s.clearErrorLog(); })
-                                     << QByteArray(SIGNAL(errorLogCleared())) << QByteArray("EC00");
+                                     << spyOn(&SafetySensor::errorLogCleared) << QByteArray("EC00");
     QTest::newRow("detection log") << Operation([](SafetySensor &s) { return s.readDetectionLog(); })
-                                   << QByteArray(SIGNAL(detectionLogReady(QVector<DetectionLogData>)))
+                                   << spyOn(&SafetySensor::detectionLogReady)
                                    << QByteArray("DL00");
     QTest::newRow("detection log clear") << Operation([](SafetySensor &s) { return s.clearDetectionLog(); })
-                                         << QByteArray(SIGNAL(detectionLogCleared())) << QByteArray("DC00");
+                                         << spyOn(&SafetySensor::detectionLogCleared) << QByteArray("DC00");
     QTest::newRow("CRC") << Operation([](SafetySensor &s) { return s.requestCrcCalculation(); })
-                         << QByteArray(SIGNAL(crcCalculationDone())) << QByteArray("CC00");
+                         << spyOn(&SafetySensor::crcCalculationDone) << QByteArray("CC00");
     QTest::newRow("flash start") << Operation([](SafetySensor &s) { return s.startFlashWrite(); })
-                                 << QByteArray(SIGNAL(flashWriteStarted())) << QByteArray("FS00");
+                                 << spyOn(&SafetySensor::flashWriteStarted) << QByteArray("FS00");
     QTest::newRow("contamination version")
         << Operation([](SafetySensor &s) { return s.requestContaminationVersion(); })
-        << QByteArray(SIGNAL(contamiVersionReady(QByteArray))) << QByteArray("CV00");
+        << spyOn(&SafetySensor::contamiVersionReady) << QByteArray("CV00");
 }
 
 void TestSafetySensorOperations::relayedReplies()
 {
     QFETCH(Operation, operation);
-    QFETCH(QByteArray, signal);
+    QFETCH(SpyOn, signal);
     QFETCH(QByteArray, request);
     HandleOnEmulator h(EmulatorModel::RVA, 2, false);
     QVERIFY(h.ready);
     QVERIFY(h.enterSettingMode());
     h.emulator->clearRecords();
-    QSignalSpy relayed(h.sensor.get(), signal.constData());
-    QVERIFY(relayed.isValid());
+    const std::shared_ptr<QSignalSpy> relayed = signal(h.sensor.get());
+    QVERIFY(relayed->isValid());
     QVERIFY(operation(*h.sensor));
-    QVERIFY(relayed.wait(2000));
-    QCOMPARE(relayed.count(), 1);
+    QVERIFY(relayed->wait(2000));
+    QCOMPARE(relayed->count(), 1);
     QCOMPARE(h.requests(), QList<QByteArray>({request}));
 }
 
@@ -404,6 +416,59 @@ void TestSafetySensorOperations::runningWriteRefusesAndKeepsItsConfiguration()
     // Both regions of the normal area went out: the running write kept its own areas.
     QCOMPARE(h.sensor->currentWriteMachine()->isSucceeded(), true);
     QCOMPARE(withPrefix(h.requests(), "FE"), QList<QByteArray>({"FE00", "FE01"}));
+}
+
+void TestSafetySensorOperations::cancelledWriteIsDiscarded_data()
+{
+    QTest::addColumn<bool>("inAreas");
+    QTest::newRow("while the settings go out") << false;
+    QTest::newRow("while the regions go out") << true;
+}
+
+void TestSafetySensorOperations::cancelledWriteIsDiscarded()
+{
+    QFETCH(bool, inAreas);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    h.emulator->setReplyDelay(5);
+    const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
+    KRM_RV_RegionFactory factory;
+    SafetyData::SafetySensorSettings settings;
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    // Cancelled from the transmit page once the progress has been shown (a click is handled
+    // from the event loop, after the progress signal).
+    bool cancelled = false;
+    const auto cancel = [&] {
+        if (cancelled)
+            return;
+        cancelled = true;
+        QMetaObject::invokeMethod(
+            h.sensor.get(), [&] { h.sensor->cancelWriting(); }, Qt::QueuedConnection);
+    };
+    if (inAreas)
+        connect(h.sensor.get(), &SafetySensor::referenceAreaCountUpdated, this, cancel);
+    else
+        connect(h.sensor.get(), &SafetySensor::parameterCountUpdated, this, [&](int current) {
+            if (current >= 2)
+                cancel();
+        });
+    QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
+    QTRY_VERIFY(cancelled);
+    QTRY_VERIFY(!ended.isEmpty());
+    QTRY_VERIFY(!h.sensor->currentWriteMachine()->isRunning());
+    QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
+    // Nothing of the cancelled write follows the discard.
+    QTest::qWait(100);
+    // No write follows the discard (a read-back already on its way may).
+    const QList<QByteArray> requests = h.requests();
+    const int discard = requests.indexOf("FE02");
+    QVERIFY(discard > 0);
+    for (const QByteArray &request : requests.mid(discard + 1))
+        QVERIFY2(request.mid(1, 1) == "R", request.constData());
+    QVERIFY(!requests.contains("FE01"));
+    QCOMPARE(h.emulator->deviceState().committed(), before);
+    QVERIFY(!h.sensor->currentWriteMachine()->isSucceeded());
 }
 
 void TestSafetySensorOperations::sharpWrites_data()
