@@ -105,6 +105,13 @@ signals:
     void measurementPlayEnded();
     void monitorModeChangeReady(KSensor::ActionMode mode);
 
+    // What the player's file names: the scanner model and firmware of the recording.
+    void versionTypeChanged(int type);
+    void sensorModelChanged(SensorTypeInformation::SensorModel model);
+    void versionTypeNameChanged(QString name);
+    void sensorModelNameChanged(QString name);
+    void serialNumberChanged(QString number);
+
 private:
     void logCall(const QString &call);
 

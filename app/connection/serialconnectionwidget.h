@@ -24,6 +24,8 @@ public:
     void setConnected(bool connected);
     bool isConnected() const { return m_connected; }
     QString currentDeviceName() const;
+    // Whether the list holds a device (without one it shows a hint).
+    bool hasDevice() const { return !m_noDevice; }
     int currentBaudRate() const;
     void connectDevice();
     void connectIfEnabled();

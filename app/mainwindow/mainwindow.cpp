@@ -237,6 +237,8 @@ void MainWindow::setupTemplateMenu(const QJsonArray &templates)
     m_newConnection = QMetaObject::Connection();
 
     if (templates.isEmpty()) {
+        ui->action_New->setMenu(nullptr);
+        delete m_templateMenu;
         m_newConnection = connect(ui->action_New, &QAction::triggered, this, [this] { newTriggered(); });
         return;
     }
@@ -263,7 +265,10 @@ void MainWindow::setupTemplateMenu(const QJsonArray &templates)
         delete previous;
         m_newConnection = connect(ui->action_New, &QAction::triggered, this, &MainWindow::openTemplateChooser);
     } else {
+        // No usable template: the previous model's menu must not stay on New.
         delete menu;
+        ui->action_New->setMenu(nullptr);
+        delete m_templateMenu;
     }
     if (m_welcome)
         m_welcome->updateTemplateComboBox(templates);

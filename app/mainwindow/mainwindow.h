@@ -375,6 +375,7 @@ private:
     bool isWelcomePageShown() const;
     bool saveValidationsFail();
     bool questionValidationsFail();
+    bool validationsFail(bool patternsFirst);
     void showFileProgress(const QString &message, int direction);
     void hideFileProgress();
     void showConfigurationPage();
@@ -386,6 +387,7 @@ private:
     void connectEditionPage();
     void connectMonitorPage();
     void updateConnectAvailability(bool serialPanel, bool connectSignal, bool enabled);
+    bool isSerialDeviceChosen() const;
 
     QPointer<FileAreaManager> m_fileManager;
     bool m_serialDefault = true;

@@ -120,20 +120,25 @@ bool MainWindow::askToSaveChanges(const QString &text, const QString &question, 
 // The question checks encoder areas before encoder input patterns; Save checks them the other way.
 bool MainWindow::questionValidationsFail()
 {
-    return m_edition
-        && (m_edition->validateUdpSettings() || m_edition->validateAreaSequence()
-            || m_edition->validateEncoderVelocities() || m_edition->validateEncoderAreaUniqueness()
-            || m_edition->validateEncoderAreas() || m_edition->validateEncoderPatterns()
-            || m_edition->validateEncoders34());
+    return validationsFail(false);
 }
 
 bool MainWindow::saveValidationsFail()
 {
-    return m_edition
-        && (m_edition->validateUdpSettings() || m_edition->validateAreaSequence()
-            || m_edition->validateEncoderVelocities() || m_edition->validateEncoderAreaUniqueness()
-            || m_edition->validateEncoderPatterns() || m_edition->validateEncoderAreas()
-            || m_edition->validateEncoders34());
+    return validationsFail(true);
+}
+
+bool MainWindow::validationsFail(bool patternsFirst)
+{
+    if (!m_edition)
+        return false;
+    if (m_edition->validateUdpSettings() || m_edition->validateAreaSequence()
+        || m_edition->validateEncoderVelocities() || m_edition->validateEncoderAreaUniqueness())
+        return true;
+    const bool encoderRefused = patternsFirst
+        ? m_edition->validateEncoderPatterns() || m_edition->validateEncoderAreas()
+        : m_edition->validateEncoderAreas() || m_edition->validateEncoderPatterns();
+    return encoderRefused || m_edition->validateEncoders34();
 }
 
 // ---- progress overlay and pages ----
@@ -559,6 +564,10 @@ void MainWindow::applyModelAndVersion(int model, int version)
     }
     if (modelChanged) {
         if (!askToSaveChanges(tr("The application is initializing settings."), saveQuestion(), isConfigurationMode())) {
+            // The scanner keeps its model: a link kept open would disagree with the old pair, so
+            // the link is given up (the loss handling closes it).
+            if (isLinkOpen())
+                m_connectionPage->disconnectCurrentDevice();
             m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(oldModel));
             m_versionSelector->setVersionSelection(oldVersion);
             profile->setModelAndVersion(oldModel, oldVersion);

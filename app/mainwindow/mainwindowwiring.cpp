@@ -71,10 +71,16 @@ void MainWindow::updateConnectAvailability(bool serialPanel, bool connectSignal,
         return;
     if (!connectSignal)
         ui->actionDisconnect->setEnabled(isLinkOpen());
-    else if (serialPanel && !m_serialPanel->currentDeviceName().isEmpty())
+    else if (serialPanel && isSerialDeviceChosen())
         ui->actionConnect->setEnabled(!isLinkOpen());
     else
         ui->actionConnect->setEnabled(enabled);
+}
+
+// The panel lists a hint in place of a device when it has none.
+bool MainWindow::isSerialDeviceChosen() const
+{
+    return m_serialPanel->hasDevice() && !m_serialPanel->currentDeviceName().isEmpty();
 }
 
 void MainWindow::connectEditionPage()
@@ -116,8 +122,24 @@ void MainWindow::connectEditionPage()
 
 void MainWindow::connectMonitorPage()
 {
-    if (m_monitor)
-        connect(m_monitor, &SensorMonitorWidget::measFileOpened, this, &MainWindow::askIfLogReplaying);
+    if (!m_monitor)
+        return;
+    connect(m_monitor, &SensorMonitorWidget::measFileOpened, this, &MainWindow::askIfLogReplaying);
+    connect(m_monitor, &SensorMonitorWidget::sensorModelChanged, m_modelSelector, &ModelSelectionWidget::setModelSelection);
+    connect(m_monitor, &SensorMonitorWidget::versionTypeChanged, this,
+            [this](int type) { applyModelAndVersion(m_modelSelector->currentValue(), type); });
+    connect(m_monitor, &SensorMonitorWidget::sensorModelNameChanged, this, [this](const QString &name) {
+        m_productName = name;
+        updateStatusInformation();
+    });
+    connect(m_monitor, &SensorMonitorWidget::versionTypeNameChanged, this, [this](const QString &name) {
+        m_firmwareText = name;
+        updateStatusInformation();
+    });
+    connect(m_monitor, &SensorMonitorWidget::serialNumberChanged, this, [this](const QString &number) {
+        m_serialNumber = number;
+        updateStatusInformation();
+    });
 }
 
 void MainWindow::connectFileAreaManager()

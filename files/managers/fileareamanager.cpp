@@ -83,6 +83,16 @@ bool FileAreaManager::save(const QString &fileName, bool remoteAreas)
     return write(file, fileName, remoteAreas);
 }
 
+void FileAreaManager::watch(SafetyProjectFile05 &file, bool &failed)
+{
+    connect(&file, &ISafetyProjectFile::onErrorDetected, this, [this, &failed](const FileErrorResponse &response) {
+        failed = true;
+        if (m_lastError.isEmpty())
+            m_lastError = response.message;
+    });
+    connect(&file, &ISafetyProjectFile::onNotValidMode, this, [&failed] { failed = true; });
+}
+
 bool FileAreaManager::load(SafetyProjectFile05 &file, const QString &fileName)
 {
     if (!QFileInfo::exists(fileName)) {
@@ -90,12 +100,7 @@ bool FileAreaManager::load(SafetyProjectFile05 &file, const QString &fileName)
         return false;
     }
     bool failed = false;
-    connect(&file, &ISafetyProjectFile::onErrorDetected, this, [this, &failed](const FileErrorResponse &response) {
-        failed = true;
-        if (m_lastError.isEmpty())
-            m_lastError = response.message;
-    });
-    connect(&file, &ISafetyProjectFile::onNotValidMode, this, [&failed] { failed = true; });
+    watch(file, failed);
 
     file.setMode(ISafetyProjectFile::ReadMode);
     file.setProductName(m_productName);
@@ -120,12 +125,7 @@ bool FileAreaManager::load(SafetyProjectFile05 &file, const QString &fileName)
 bool FileAreaManager::write(SafetyProjectFile05 &file, const QString &fileName, bool remoteAreas)
 {
     bool failed = false;
-    connect(&file, &ISafetyProjectFile::onErrorDetected, this, [this, &failed](const FileErrorResponse &response) {
-        failed = true;
-        if (m_lastError.isEmpty())
-            m_lastError = response.message;
-    });
-    connect(&file, &ISafetyProjectFile::onNotValidMode, this, [&failed] { failed = true; });
+    watch(file, failed);
 
     file.setMode(ISafetyProjectFile::WriteMode);
     file.setProductName(m_productName);

@@ -76,6 +76,8 @@ signals:
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
 
 private:
+    // Notes in failed whatever the file object reports from now on.
+    void watch(SafetyProjectFile05 &file, bool &failed);
     bool load(SafetyProjectFile05 &file, const QString &fileName);
     bool write(SafetyProjectFile05 &file, const QString &fileName, bool remoteAreas);
 

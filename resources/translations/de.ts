@@ -295,70 +295,84 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sensor connected</source>
-        <translation type="unfinished"></translation>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
     </message>
     <message>
-        <source>Sensor disconnected</source>
-        <translation type="unfinished"></translation>
+        <source>Log File</source>
+        <translation>Protokolldatei</translation>
     </message>
     <message>
-        <source>Connection failed.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to save your changes?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Please restart the sensor.</source>
-        <translation type="unfinished"></translation>
+        <source>The application is initializing settings.</source>
+        <translation>Die Anwendung initialisiert die Einstellungen.</translation>
     </message>
     <message>
-        <source>The sensor is unpluged from the computer.
-The application is closing the connection.</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing sensor settings...</source>
+        <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <source>Communication with sensor failed.</source>
-        <translation type="unfinished"></translation>
+        <source>Template file could not be opened.</source>
+        <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>The application is transitioning to monitor mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The application is opening file.</source>
+        <translation>Die Anwendung öffnet eine Datei.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Projektdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>Für die Protokollwiedergabe muss die Verbindung zum Sensor getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>Möchten Sie die Verbindung trennen?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation type="unfinished">Diese Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Einstellungen werden aus der Datei gelesen...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>Das Projekt konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>Einstellungen werden in der Datei gespeichert...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>Das Projekt konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
     <message>
         <source>The application is transitioning to Start screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung wechselt zum Startbildschirm.</translation>
     </message>
     <message>
-        <source>The application is transitioning to edition mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to read settings from sensor?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the settings from sensor...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application is quitting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connected sensor is not supported.
-Please check the sensor sepcification.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connected sensor is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This application is not compatible with the connected sensor version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update the application to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <source>The application could not connect to the sensor.</source>
+        <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
     <message>
         <source>Reading the reference areas.</source>
@@ -393,11 +407,56 @@ Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sensor connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sensor is in setting mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -425,79 +484,20 @@ Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Project File</source>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log File</source>
+        <source>The connected sensor is not supported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to save your changes?</source>
+        <source>This application is not compatible with the connected sensor version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The application is initializing settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initializing sensor settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Template file could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application is opening file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open project file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log replay requires disconnecting from sensor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to disconnect?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open measurement file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retrieving the settings from file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save project file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving the settings to file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not support the current setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application could not connect to the sensor.</source>
+        <source>Update the application to the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -505,7 +505,7 @@ Please check the sensor sepcification.</source>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Formular</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -611,6 +611,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>Bei Zugangsschutz (vertikal) sollten die Referenzsegmente auf jeder Seite so konfiguriert werden, dass Verschiebungen leicht erkannt werden.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
@@ -655,6 +666,25 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Connected state</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>Erkennungstabelle</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>Protokolltabelle</translation>
+    </message>
+    <message>
+        <source>Plot Panel</source>
+        <translation>Anzeigeebenen</translation>
     </message>
 </context>
 <context>

@@ -295,70 +295,84 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sensor connected</source>
-        <translation type="unfinished"></translation>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <source>Sensor disconnected</source>
-        <translation type="unfinished"></translation>
+        <source>Log File</source>
+        <translation>ログファイル</translation>
     </message>
     <message>
-        <source>Connection failed.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to save your changes?</source>
+        <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <source>Please restart the sensor.</source>
-        <translation type="unfinished"></translation>
+        <source>The application is initializing settings.</source>
+        <translation>アプリケーションは設定を初期化しています。</translation>
     </message>
     <message>
-        <source>The sensor is unpluged from the computer.
-The application is closing the connection.</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing sensor settings...</source>
+        <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <source>Communication with sensor failed.</source>
-        <translation type="unfinished"></translation>
+        <source>Template file could not be opened.</source>
+        <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
-        <source>The application is transitioning to monitor mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The application is opening file.</source>
+        <translation>アプリケーションはファイルを開いています。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>プロジェクトファイルを開く</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>ログ再生にはセンサとの切断が必要です。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>切断しますか?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation type="unfinished">このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>ファイルから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>プロジェクトを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>プロジェクトファイルを保存</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>プロジェクトを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>ファイルは現在の設定をサポートしていません。</translation>
     </message>
     <message>
         <source>The application is transitioning to Start screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションはスタート画面に移行しています。</translation>
     </message>
     <message>
-        <source>The application is transitioning to edition mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to read settings from sensor?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the settings from sensor...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application is quitting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connected sensor is not supported.
-Please check the sensor sepcification.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connected sensor is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This application is not compatible with the connected sensor version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update the application to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <source>The application could not connect to the sensor.</source>
+        <translation>アプリケーションはセンサに接続できませんでした。</translation>
     </message>
     <message>
         <source>Reading the reference areas.</source>
@@ -393,11 +407,56 @@ Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sensor connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sensor is in setting mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -425,79 +484,20 @@ Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Project File</source>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log File</source>
+        <source>The connected sensor is not supported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to save your changes?</source>
+        <source>This application is not compatible with the connected sensor version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The application is initializing settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initializing sensor settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Template file could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application is opening file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open project file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log replay requires disconnecting from sensor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to disconnect?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open measurement file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retrieving the settings from file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save project file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving the settings to file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not support the current setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application could not connect to the sensor.</source>
+        <source>Update the application to the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -505,7 +505,7 @@ Please check the sensor sepcification.</source>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">フォーム</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -611,6 +611,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>アクセス保護(垂直)用途では、変位を検出しやすいように基準セグメントを両側に設定してください。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
@@ -658,6 +669,25 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>検出テーブル</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>ログテーブル</translation>
+    </message>
+    <message>
+        <source>Plot Panel</source>
+        <translation>プロットパネル</translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>
@@ -665,7 +695,7 @@ Please check the sensor sepcification.</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">インポート</translation>
     </message>
     <message>
         <source>Order</source>

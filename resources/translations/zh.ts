@@ -295,70 +295,84 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sensor connected</source>
-        <translation type="unfinished"></translation>
+        <source>Project File</source>
+        <translation>项目文件</translation>
     </message>
     <message>
-        <source>Sensor disconnected</source>
-        <translation type="unfinished"></translation>
+        <source>Log File</source>
+        <translation>日志文件</translation>
     </message>
     <message>
-        <source>Connection failed.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to save your changes?</source>
+        <translation>是否保存更改?</translation>
     </message>
     <message>
-        <source>Please restart the sensor.</source>
-        <translation type="unfinished"></translation>
+        <source>The application is initializing settings.</source>
+        <translation>应用程序正在初始化设置。</translation>
     </message>
     <message>
-        <source>The sensor is unpluged from the computer.
-The application is closing the connection.</source>
-        <translation type="unfinished"></translation>
+        <source>Initializing sensor settings...</source>
+        <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <source>Communication with sensor failed.</source>
-        <translation type="unfinished"></translation>
+        <source>Template file could not be opened.</source>
+        <translation>无法打开模板文件。</translation>
     </message>
     <message>
-        <source>The application is transitioning to monitor mode.</source>
-        <translation type="unfinished"></translation>
+        <source>The application is opening file.</source>
+        <translation>应用程序正在打开文件。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>打开项目文件</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>日志回放需要断开与传感器的连接。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>是否断开连接?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>打开测量文件</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation type="unfinished">不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>正在从文件读取设置...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>无法打开项目。</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>保存项目文件</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>正在将设置保存到文件...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>无法保存项目</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>文件不支持当前设置。</translation>
     </message>
     <message>
         <source>The application is transitioning to Start screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序正在转到开始画面。</translation>
     </message>
     <message>
-        <source>The application is transitioning to edition mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to read settings from sensor?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the settings from sensor...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application is quitting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connected sensor is not supported.
-Please check the sensor sepcification.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connected sensor is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This application is not compatible with the connected sensor version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update the application to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <source>The application could not connect to the sensor.</source>
+        <translation>应用程序无法连接到传感器。</translation>
     </message>
     <message>
         <source>Reading the reference areas.</source>
@@ -393,11 +407,56 @@ Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Sensor connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sensor is in setting mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -425,79 +484,20 @@ Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Project File</source>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log File</source>
+        <source>The connected sensor is not supported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to save your changes?</source>
+        <source>This application is not compatible with the connected sensor version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The application is initializing settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initializing sensor settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Template file could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application is opening file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open project file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log replay requires disconnecting from sensor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to disconnect?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open measurement file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file is not supported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retrieving the settings from file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save project file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saving the settings to file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not support the current setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The application could not connect to the sensor.</source>
+        <source>Update the application to the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -505,7 +505,7 @@ Please check the sensor sepcification.</source>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">表单</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -611,6 +611,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>对于出入防护(垂直)应用,应在两侧配置参考段,以便容易检测到位移。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
@@ -658,6 +669,25 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>检测表</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>日志表</translation>
+    </message>
+    <message>
+        <source>Plot Panel</source>
+        <translation>绘图面板</translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>
@@ -665,7 +695,7 @@ Please check the sensor sepcification.</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入</translation>
     </message>
     <message>
         <source>Order</source>

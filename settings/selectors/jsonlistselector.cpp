@@ -39,7 +39,9 @@ WidgetManager *JsonListSelector::adapter() const
 
 int JsonListSelector::currentValue() const
 {
-    return m_adapter ? m_adapter->localValue().toInt() : -1;
+    // No selection is no value, not the first code.
+    const QVariant value = m_adapter ? m_adapter->localValue() : QVariant();
+    return value.isValid() ? value.toInt() : -1;
 }
 
 QString JsonListSelector::selectedTitle() const

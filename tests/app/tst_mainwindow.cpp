@@ -318,8 +318,12 @@ private slots:
     {
         MainWindow window;
         QSignalSpy news(&window, &MainWindow::newProjectRequested);
+        window.setupTemplateMenu(array(R"([{"title":{"en":"A"}}])"));
+        QVERIFY(action(window, "action_New")->menu());
         for (int i = 0; i < 3; ++i)
             window.setupTemplateMenu(QJsonArray());
+        // A model without templates drops the previous model's menu.
+        QVERIFY(!action(window, "action_New")->menu());
         action(window, "action_New")->trigger();
         QCOMPARE(news.count(), 1);
     }

@@ -13,6 +13,9 @@
 #include "settings/selectors/versionselectionwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include "app/connection/connectionwidget.h"
+#include "device/link/kconnection.h"
+#include "scanneremulator.h"
 #include "scriptedprompts.h"
 
 #include <QAction>
@@ -226,6 +229,24 @@ private slots:
             QCOMPARE(box.defaultButton, QMessageBox::Cancel);
         }
         QCOMPARE(!target.isEmpty() && QFile::exists(target), written);
+    }
+
+    // The question checks encoder areas before the input patterns, Save the other way round.
+    void validationOrder()
+    {
+        Window w;
+        w.edition->markEdited();
+        w.edition->clearCalls();
+        w.prompts.buttonAnswers << QMessageBox::Yes;
+        QVERIFY(!w.window.askToSaveChanges(QStringLiteral("t"), QStringLiteral("q"), true));
+        const QStringList common = { "validateUdpSettings", "validateAreaSequence", "validateEncoderVelocities",
+                                     "validateEncoderAreaUniqueness" };
+        QCOMPARE(w.edition->calls(),
+                 common + QStringList({ "validateEncoderAreas", "validateEncoderPatterns", "validateEncoders34" }));
+        w.edition->clearCalls();
+        w.window.saveTriggered();
+        QCOMPARE(w.edition->calls(),
+                 common + QStringList({ "validateEncoderPatterns", "validateEncoderAreas", "validateEncoders34" }));
     }
 
     // Every caller passes its own text and stops on Cancel.
@@ -478,6 +499,54 @@ private slots:
         QCOMPARE(readAll(damaged), bytes);
     }
 
+    // With a scanner link open the model and version come from the scanner: the selector is
+    // locked and the two tool bars stay disabled after the project is read.
+    void openingWithALinkKeepsTheSelectorsDisabled()
+    {
+        ScannerEmulator emulator;
+        QVERIFY(emulator.start());
+        Window w;
+        const QString file = path(QStringLiteral("linked.rwm"));
+        QVERIFY(w.saveAs(file));
+        ConnectionWidget *page = w.window.connectionPage();
+        page->setAddress(QStringLiteral("127.0.0.1"));
+        page->setPort(emulator.tcpPort());
+        page->connectDevice(1);
+        QVERIFY(page->currentConnection() && page->currentConnection()->isConnected());
+        w.window.chooseFileToOpen(file, QStringLiteral("t"), QString(), false);
+        QVERIFY(w.selector->isLocked());
+        int unsupported = -1;
+        QVERIFY(w.window.openProjectFile(file, unsupported));
+        QCOMPARE(unsupported, 0);
+        QVERIFY(!w.window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled());
+        QVERIFY(!w.window.findChild<QToolBar *>(QStringLiteral("modelToolBar"))->isEnabled());
+        page->closeTcpDevice();
+        QVERIFY(w.window.openProjectFile(file, unsupported));
+        QVERIFY(w.window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled());
+        QVERIFY(w.window.findChild<QToolBar *>(QStringLiteral("modelToolBar"))->isEnabled());
+    }
+
+    void cancelledModelChangeWhileConnectedClosesTheLink()
+    {
+        ScannerEmulator emulator;
+        QVERIFY(emulator.start());
+        Window w;
+        ConnectionWidget *page = w.window.connectionPage();
+        page->setAddress(QStringLiteral("127.0.0.1"));
+        page->setPort(emulator.tcpPort());
+        page->connectDevice(1);
+        QVERIFY(page->currentConnection() && page->currentConnection()->isConnected());
+        w.editInConfiguration();
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model();
+        QSignalSpy lost(page, &ConnectionWidget::connexionLost);
+        w.prompts.buttonAnswers << QMessageBox::Cancel;
+        w.window.applyModelAndVersion(model == 2 ? 0 : 2, -1);
+        QCOMPARE(profile->model(), model);
+        // The link is given up: the window's loss handling closes it.
+        QCOMPARE(lost.count(), 1);
+    }
+
     void openCancelledReleasesTheLogButton()
     {
         Window w;
@@ -545,6 +614,32 @@ private slots:
                  QStringLiteral("For access protection (vertical) application, the reference segments should be "
                                 "configured on each side such that displacements are detected easily.\n"
                                 "Refer to user's manual for detail."));
+    }
+
+    // Every template the definitions list opens, for every model; the vertical ones give the hint.
+    void shippedTemplatesOpen()
+    {
+        Window w;
+        PluginsManager *profile = PluginsManager::instance();
+        const QJsonArray models = profile->sensorList().value(QStringLiteral("sensor_models")).toArray();
+        int opened = 0;
+        for (const QJsonValue &model : models) {
+            w.window.applyModelAndVersion(model.toObject().value(QStringLiteral("value")).toInt(), -1);
+            const QJsonArray templates = profile->templates();
+            QVERIFY(!templates.isEmpty());
+            for (const QJsonValue &entry : templates) {
+                w.prompts.messages.clear();
+                w.setUserName(QString());
+                w.window.welcomeTemplateOpenTriggered(entry.toObject());
+                const QString file = entry.toObject().value(QStringLiteral("path")).toString();
+                QVERIFY2(!texts(w.prompts.messages).contains(QStringLiteral("Template file could not be opened.")),
+                         qPrintable(file));
+                QCOMPARE(w.userName(), QStringLiteral("Template"));
+                QCOMPARE(w.prompts.messages.size(), file.contains(QLatin1String("vertical")) ? 1 : 0);
+                ++opened;
+            }
+        }
+        QVERIFY(opened >= 5);
     }
 
     void unusableTemplates_data()

@@ -1,0 +1,328 @@
+#include "app/connection/connectionwidget.h"
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/welcome/welcomewindowwidget.h"
+#include "app/startup/settingsfile.h"
+#include "model/definitions/pluginsmanager.h"
+#include "monitor/sensormonitorwidget.h"
+#include "report/reportwidget.h"
+#include "settings/selectors/modelselectionwidget.h"
+#include "settings/selectors/versionselectionwidget.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QStatusBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The window's stored preferences in "Settings.ini" and the wiring between its pages.
+class TestMainWindowSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_startFolder;
+
+    static QAction *action(MainWindow &window, const char *name)
+    {
+        return window.findChild<QAction *>(QLatin1String(name));
+    }
+
+    static int expectedModel(int model, int version)
+    {
+        PluginsManager::instance()->validateModelAndVersion(model, version);
+        return model;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
+        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
+        m_startFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        QFile::remove(settingsFilePath());
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_startFolder);
+    }
+
+    void firstRunDefaults()
+    {
+        ScriptedPrompts prompts;
+        MainWindow window;
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        QVERIFY(window.isSerialDefault());
+        QVERIFY(action(window, "actionSerial_connection")->isChecked());
+        QVERIFY(!action(window, "actionEthernet_connection")->isChecked());
+        QCOMPARE(edition->plotZoomLevel(), 50);
+        QCOMPARE(monitor->zoomLevel(), 50);
+        QCOMPARE(edition->plotRotation(), 0.0);
+        QVERIFY(!edition->isPlotFlipped());
+        int model = 0;
+        int version = 1;
+        PluginsManager::instance()->validateModelAndVersion(model, version);
+        QCOMPARE(PluginsManager::instance()->model(), model);
+        QCOMPARE(PluginsManager::instance()->versionType(), version);
+        QCOMPARE(window.findChild<ModelSelectionWidget *>(QStringLiteral("ModelSelectionWidget"))->currentValue(), model);
+        QCOMPARE(window.findChild<VersionSelectionWidget *>(QStringLiteral("VersionSelectionWidget"))->currentValue(),
+                 version);
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void tenKeysSurviveARestart()
+    {
+        QTemporaryDir folder;
+        int version = -1;
+        {
+            MainWindow window;
+            auto *edition = window.findChild<SensorEditionWidget *>();
+            window.findChild<SensorMonitorWidget *>()->setZoomLevel(30);
+            edition->setZoomLevel(70);
+            edition->setSensorRotation(12.5);
+            edition->setSensorFlipped(true);
+            action(window, "actionEthernet_connection")->setChecked(true);
+            action(window, "actionSerial_connection")->setChecked(false);
+            version = PluginsManager::instance()->versionType();
+            QDir::setCurrent(folder.path());
+        }
+        QDir::setCurrent(m_startFolder);
+        const QSettings stored(settingsFilePath(), QSettings::IniFormat);
+        QStringList keys = stored.allKeys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({ "CurrentPath", "EditionZoomLevel", "MainWindowGeometry", "MainWindowState",
+                                     "ModelSelection", "MonitorZoomLevel", "SensorFlipped", "SensorRotation",
+                                     "SerialConnectionDefault", "VersionSelection" }));
+        QCOMPARE(stored.value("SerialConnectionDefault").toString(), QStringLiteral("false"));
+
+        MainWindow window;
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        auto *report = window.findChild<ReportWidget *>();
+        QCOMPARE(edition->plotZoomLevel(), 70);
+        QCOMPARE(monitor->zoomLevel(), 30);
+        for (double rotation : { edition->plotRotation(), monitor->sensorRotation(), report->sensorRotation() })
+            QCOMPARE(rotation, 12.5);
+        QVERIFY(edition->isPlotFlipped() && monitor->isSensorFlipped() && report->isSensorFlipped());
+        QVERIFY(!window.isSerialDefault());
+        QVERIFY(action(window, "actionEthernet_connection")->isChecked());
+        QCOMPARE(PluginsManager::instance()->versionType(), version);
+        QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+    }
+
+    void versionKeptWithoutSelection()
+    {
+        {
+            QSettings stored(settingsFilePath(), QSettings::IniFormat);
+            stored.setValue("VersionSelection", 3);
+        }
+        {
+            MainWindow window;
+            window.setupVersionList(QJsonObject({ { "widget_type", "combobox" },
+                                                  { "versions", QJsonArray() },
+                                                  { "default_version", 0 } }));
+            QCOMPARE(window.findChild<VersionSelectionWidget *>(QStringLiteral("VersionSelectionWidget"))->currentValue(),
+                     -1);
+        }
+        const QSettings stored(settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(stored.value("VersionSelection").toInt(), 3);
+        QVERIFY(stored.contains("ModelSelection"));
+    }
+
+    void unlistedModelFallsBackToTheDefault()
+    {
+        {
+            QSettings stored(settingsFilePath(), QSettings::IniFormat);
+            stored.setValue("ModelSelection", 99);
+            stored.setValue("VersionSelection", 77);
+        }
+        MainWindow window;
+        const int model = expectedModel(99, 77);
+        QVERIFY(model != 99);
+        QCOMPARE(PluginsManager::instance()->model(), model);
+        QVERIFY(window.validVersions().contains(PluginsManager::instance()->versionType()));
+    }
+
+    void geometryAndDocksRestored()
+    {
+        QByteArray state;
+        {
+            MainWindow window;
+            window.resize(900, 700);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *tree = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
+            QVERIFY(tree);
+            tree->show();
+            state = window.saveState(0);
+        }
+        MainWindow window;
+        for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" })
+            QVERIFY2(window.findChild<QDockWidget *>(QLatin1String(name)), name);
+        QCOMPARE(window.saveState(0), state);
+        QCOMPARE(window.size(), QSize(900, 700));
+    }
+
+    // ---- wiring ----
+
+    void rotationAndFlipAreMirrored()
+    {
+        MainWindow window;
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        auto *report = window.findChild<ReportWidget *>();
+        emit edition->sensorRotationChanged(45);
+        emit edition->sensorFlipped(true);
+        QCOMPARE(monitor->sensorRotation(), 45.0);
+        QCOMPARE(report->sensorRotation(), 45.0);
+        QVERIFY(monitor->isSensorFlipped() && report->isSensorFlipped());
+        emit monitor->sensorRotationChanged(90);
+        emit monitor->sensorFlipped(false);
+        QCOMPARE(edition->plotRotation(), 90.0);
+        QCOMPARE(report->sensorRotation(), 90.0);
+        QVERIFY(!edition->isPlotFlipped() && !report->isSensorFlipped());
+    }
+
+    // The player's recording names its scanner: the status line and the current pair follow.
+    void playerFileReachesTheWindow()
+    {
+        MainWindow window;
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model() == 2 ? 0 : 2;
+        emit monitor->sensorModelNameChanged(QStringLiteral("RV-X"));
+        emit monitor->versionTypeNameChanged(QStringLiteral("2.4"));
+        emit monitor->serialNumberChanged(QStringLiteral("SN42"));
+        const QString status = window.statusBar()->findChildren<QLabel *>().first()->text();
+        QVERIFY2(status.contains(QStringLiteral("RV-X")) && status.contains(QStringLiteral("2.4"))
+                     && status.contains(QStringLiteral("SN42")),
+                 qPrintable(status));
+        emit monitor->sensorModelChanged(SensorTypeInformation::SensorModel(model));
+        QCOMPARE(profile->model(), model);
+        int other = -1;
+        for (int version : window.validVersions()) {
+            if (version != profile->versionType())
+                other = version;
+        }
+        QVERIFY(other >= 0);
+        emit monitor->versionTypeChanged(other);
+        QCOMPARE(profile->versionType(), other);
+        QCOMPARE(profile->model(), model);
+    }
+
+    // The welcome page's New, Open and template requests run the window's commands, unasked.
+    void welcomePageCommands()
+    {
+        ScriptedPrompts prompts;
+        MainWindow window;
+        auto *welcome = window.findChild<WelcomeWindowWidget *>();
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"));
+        edition->markEdited();
+        emit welcome->newButtonClicked();
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(!edition->isEditorDirty());
+        QVERIFY(prompts.messages.isEmpty());
+
+        prompts.fileAnswers << QStringLiteral("/nonexistent/none.rwm");
+        emit welcome->openProject();
+        QVERIFY(prompts.fileAnswers.isEmpty());
+
+        emit welcome->templateFileOpened(QJsonObject({ { "path", "missing.tpl" } }));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().text, QStringLiteral("Template file could not be opened."));
+
+        emit welcome->ipAddressError();
+        QCOMPARE(prompts.messages.last().text, QStringLiteral("The application could not connect to the sensor."));
+    }
+
+    void editionStepsGateTheSelectors_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("general") << int(SensorEditionWidget::General) << true;
+        QTest::newRow("function") << int(SensorEditionWidget::Function) << true;
+        QTest::newRow("area") << int(SensorEditionWidget::EditArea) << true;
+        QTest::newRow("confirm") << int(SensorEditionWidget::Confirm) << false;
+        QTest::newRow("transmit") << int(SensorEditionWidget::Transmit) << false;
+    }
+
+    void editionStepsGateTheSelectors()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, enabled);
+        MainWindow window;
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        edition->selectEditionType(SensorEditionWidget::ConfigurationType(step));
+        QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled(), enabled);
+        QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("modelToolBar"))->isEnabled(), enabled);
+    }
+
+    void failedTransmissionRestoresTheCloseButton()
+    {
+        MainWindow window;
+        window.setWindowFlags(window.windowFlags() & ~Qt::WindowCloseButtonHint);
+        emit window.findChild<SensorEditionWidget *>()->transmissionFailed();
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 0);
+    }
+
+    // Connect follows the connection once a serial device is chosen, else the panel's flag; the
+    // panel of the other interface changes nothing.
+    void connectFollowsTheSelectedPanel()
+    {
+        MainWindow window;
+        QAction *connectAction = action(window, "actionConnect");
+        QAction *disconnectAction = action(window, "actionDisconnect");
+        // The panels of the connection tool bar (the welcome page has panels of its own).
+        auto *bar = window.findChild<QToolBar *>(QStringLiteral("connectionToolBar"));
+        auto *serial = bar->findChild<SerialConnectionWidget *>();
+        auto *ethernet = bar->findChild<EthernetConnectionWidget *>();
+        QVERIFY(serial && ethernet);
+        // A hidden action never reports itself enabled; shown, it tells what the window set.
+        connectAction->setVisible(true);
+        disconnectAction->setVisible(true);
+        QVERIFY(!connectAction->isEnabled() && !disconnectAction->isEnabled());
+
+        serial->setDeviceList({});
+        emit serial->connectButtonEnabled(true);
+        QVERIFY(connectAction->isEnabled());
+        emit serial->connectButtonEnabled(false);
+        QVERIFY(!connectAction->isEnabled());
+        serial->setDeviceList({ QStringLiteral("/dev/ttyFAKE0") });
+        emit serial->connectButtonEnabled(false);
+        QVERIFY(connectAction->isEnabled());
+        emit serial->disconnectButtonEnabled(true);
+        QVERIFY(!disconnectAction->isEnabled());
+
+        emit ethernet->connectButtonEnabled(false);
+        QVERIFY(connectAction->isEnabled());
+        window.connectionPage()->setConnectionKind(1);
+        emit ethernet->connectButtonEnabled(false);
+        QVERIFY(!connectAction->isEnabled());
+        emit serial->connectButtonEnabled(true);
+        QVERIFY(!connectAction->isEnabled());
+        emit ethernet->connectButtonEnabled(true);
+        QVERIFY(connectAction->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "tst_mainwindowsettings.moc"
