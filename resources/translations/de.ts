@@ -376,129 +376,131 @@
     </message>
     <message>
         <source>Reading the reference areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbereiche werden gelesen.</translation>
     </message>
     <message>
         <source>Reading the protection areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzbereiche werden gelesen.</translation>
     </message>
     <message>
         <source>Reading the warning areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnbereiche werden gelesen.</translation>
     </message>
     <message>
         <source>Reading the muting areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muting-Bereiche werden gelesen.</translation>
     </message>
     <message>
         <source>The configuration is incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration ist unvollständig!</translation>
     </message>
     <message>
         <source>Please redo the configuration using USB communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wiederholen Sie die Konfiguration über USB.</translation>
     </message>
     <message>
         <source>This sensor does not support Ethernet communication to write settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Sensor unterstützt das Schreiben von Einstellungen über Ethernet nicht.</translation>
     </message>
     <message>
         <source>Disconnects the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
         <source>Sensor connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor verbunden</translation>
     </message>
     <message>
         <source>Sensor disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor getrennt</translation>
     </message>
     <message>
         <source>Sensor is in setting mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensor ist im Einstellmodus.</translation>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen weiter.</translation>
     </message>
     <message>
         <source>Communication with sensor failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please restart the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
     <message>
         <source>Connection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensor wurde vom Computer getrennt.
+Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <source>The application is transitioning to monitor mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
     <message>
         <source>The application is transitioning to edition mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung wechselt in den Bearbeitungsmodus.</translation>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Einstellungen aus dem Sensor lesen?</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden aus dem Sensor gelesen...</translation>
     </message>
     <message>
         <source>The application is quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung wird beendet.</translation>
     </message>
     <message>
         <source>The application is reading settings from sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung liest die Einstellungen aus dem Sensor.</translation>
     </message>
     <message>
         <source>Sensor will be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensor wird initialisiert.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Initializing in factory default state...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen werden wiederhergestellt...</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensor ist initialisiert.</translation>
     </message>
     <message>
         <source>Sensor initialization process failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Initialisierung des Sensors ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The connected sensor is not supported.
 Please check the sensor sepcification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeschlossene Sensor wird nicht unterstützt.
+Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
     <message>
         <source>The connected sensor is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeschlossene Sensor wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>This application is not compatible with the connected sensor version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
     </message>
     <message>
         <source>Update the application to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie die Anwendung auf die neueste Version.</translation>
     </message>
 </context>
 <context>
@@ -625,47 +627,47 @@ Please check the sensor sepcification.</source>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorinformationen</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Sensor status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorstatus</translation>
     </message>
     <message>
         <source>SD card status</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Kartenstatus</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Connection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungszustand</translation>
     </message>
     <message>
         <source>Disconnection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Connected state</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
