@@ -55,6 +55,10 @@ void MainWindow::sensorVersionRead(const QByteArrayList &version)
         return;
     }
     m_sensor->unsetUnsupportConnection();
+    // A profile that forbids writing settings over Ethernet keeps such a link out of
+    // configuration.
+    if (!checkEthernetSettingWrite())
+        return;
     followVersionRead();
     showScannerIdentity(verdict.modelText);
 
