@@ -333,6 +333,18 @@ private slots:
         QCOMPARE(m_prompts->messages.first().title, QStringLiteral("QVR Zonewright"));
     }
 
+    void failedConnectFromThePanelStaysOnThePage()
+    {
+        action("actionEdition")->trigger();
+        m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
+        m_window->connectionPage()->setPort(unusedPort());
+        m_window->connectionPage()->connectDevice(1);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_window->currentMode(), 0);
+        QVERIFY(modeBar()->isConfigurationChecked());
+    }
+
     void removedPtyClosesTheConnection()
     {
         connectOverPty();
