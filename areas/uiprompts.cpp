@@ -58,7 +58,8 @@ QString UiPrompts::saveFileName(QWidget *parent, const QString &caption, const Q
 
 QString UiPrompts::existingFolder(QWidget *parent, const QString &caption, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, folder);
+    return QFileDialog::getExistingDirectory(parent, caption, folder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
 bool UiPrompts::openUrl(const QUrl &url)

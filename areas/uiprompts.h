@@ -31,6 +31,7 @@ public:
                                  const QString &filter, QString *selectedFilter = nullptr);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter, QString *selectedFilter = nullptr);
+    // Shows folders only and keeps symbolic links as chosen.
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     // Hands the URL to the desktop's default handler; false when the desktop refuses it.
     virtual bool openUrl(const QUrl &url);

@@ -16,4 +16,18 @@ public:
     static QList<QPair<QString, QString>> ports();
     // An empty lister restores the system's enumeration.
     static void setLister(Lister lister);
+
+    // While one exists, every port list is the one found by one scan made in its lifetime:
+    // the system's enumeration starts on a thread of its own when the first one opens, an
+    // installed lister runs at the first request. A scan walks every tty of the machine
+    // (milliseconds); start-up builds three port lists (welcome page, connection page,
+    // welcome page shown) at one moment, where a port could not have come or gone between them.
+    class SharedScan
+    {
+    public:
+        SharedScan();
+        ~SharedScan();
+        SharedScan(const SharedScan &) = delete;
+        SharedScan &operator=(const SharedScan &) = delete;
+    };
 };

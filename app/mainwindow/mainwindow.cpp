@@ -8,7 +8,7 @@
 #include "app/dialogs/aboutdialog.h"
 #include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
-#include "app/dialogs/wireconnectiondialog.h"
+#include "settings/dialogs/wireconnectiondialog.h"
 #include "app/machines/disconnectionmachine.h"
 #include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/manualmenumanager.h"
@@ -19,6 +19,7 @@
 #include "app/startup/splashscreen.h"
 #include "areas/operationprogress.h"
 #include "areas/uiprompts.h"
+#include "files/common/filesuffixes.h"
 #include "model/definitions/pluginsmanager.h"
 #include "owr/opticalwindowreplacementwidget.h"
 #include "sensor/handle/safetysensor.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     ui->menuView->menuAction()->setVisible(false);
 
     QLocale::setDefault(QLocale::c());
+    setFileAssociation({QStringLiteral(".%1").arg(rwmSuffix()), QStringLiteral(".%1").arg(nvbSuffix())});
     PluginsManager::instance()->setModelAndVersion(0, 0);
 
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -105,7 +107,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     m_monitor = ui->monitor;
     m_monitor->setupWindowMenu(this, ui->menuWindow);
     m_diagnostic = ui->diagnostic;
-    m_manualMenu->setMenu(ui->menuManual, this);
+    m_manualMenu->init(ui->menuManual, this);
     splashProgress(60);
 
     setupVersionList();
@@ -214,7 +216,7 @@ void MainWindow::setupModelList()
     if (m_welcome)
         m_welcome->updateSensorModelComboBox(models);
     m_wireConnectionDialog->updateSensorModelComboBox(models);
-    m_manualMenu->updateSensorModels(models);
+    m_manualMenu->loadConfig(models);
     if (models.contains(QStringLiteral("default_model")))
         m_modelSelector->setModelSelection(
             static_cast<SensorTypeInformation::SensorModel>(models.value(QStringLiteral("default_model")).toInt(0)));

@@ -100,6 +100,10 @@ public:
     AboutDialog *aboutDialog() const { return m_aboutDialog; }
     ConnectionWidget *connectionPage() const { return m_connectionPage; }
 
+    // Offline configuration sets and file association (mainwindowoffline.cpp)
+    // Registers the application for the suffixes (each with its full stop) with the desktop.
+    void setFileAssociation(const QStringList &suffixes);
+
 public slots:
     void xmlFileFormatButtonClicked();
     void aboutButtonClicked();

@@ -1,11 +1,14 @@
 #include "app/startup/applicationstart.h"
 
+#include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationsetup.h"
 #include "app/startup/splashscreen.h"
 #include "areas/areapreview.h"
 
 #include <QApplication>
+
+#include <optional>
 
 std::unique_ptr<MainWindow> startApplication()
 {
@@ -18,11 +21,15 @@ std::unique_ptr<MainWindow> startApplication()
 
     SplashScreen splash;
     splash.show();
+    // The window's pages list the serial ports when built and when first shown: one scan,
+    // started here and made while the window is built, serves them all.
+    std::optional<SerialPortSource::SharedScan> sharedPortScan(std::in_place);
     auto window = std::make_unique<MainWindow>(nullptr, &splash);
     // Shown, and its first events handled, before the splash is told to finish on it:
     // finishing waits in steps of 10 ms for the window to appear (a whole second for a
     // window that is not shown yet).
     window->show();
+    sharedPortScan.reset();
     QCoreApplication::processEvents();
     splash.finish(window.get());
     return window;

@@ -1,5 +1,6 @@
 #include "app/startup/splashscreen.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -23,7 +24,11 @@ QRect SplashScreen::progressBarRect() const
 void SplashScreen::setProgress(int value)
 {
     m_progressValue = qBound(0, value, 100);
-    repaint();
+    // Only the bar changes: its rectangle alone is painted again (picture, message and bar
+    // cost a whole-window paint eleven times over while the main window is built). Then
+    // pending events are handled, as QSplashScreen::repaint() does.
+    QWidget::repaint(progressBarRect());
+    QCoreApplication::processEvents();
 }
 
 void SplashScreen::drawContents(QPainter *painter)

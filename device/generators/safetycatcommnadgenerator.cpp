@@ -21,24 +21,12 @@
 #include <QStringList>
 
 namespace {
-constexpr int TextWidth = 128;
 constexpr int MzcAreaCount = 176;
-constexpr int PatternCount = 32;
+constexpr int MzcPatternCount = 32;
 constexpr int EntryCount = 8;
 constexpr int CommentsPerPart = 32;
 constexpr int LastCommentOffset = 160;
 constexpr int DestinationCount = 10;
-constexpr int NoRange = 0x7FFF;
-
-QByteArray hex(int value, int width)
-{
-    return toFixedHex(value, width);
-}
-
-QByteArray flag(bool value, int width = 2)
-{
-    return toFixedHex(value ? 1 : 0, width);
-}
 }
 
 SafetyCatCommnadGenerator::SafetyCatCommnadGenerator(QObject *parent)
@@ -346,27 +334,27 @@ QByteArray SafetyCatCommnadGenerator::encoderBasicPart(const EncoderInputSetting
     data += hex(pulses.value(1, 0), 4);
     data += hex(encoder->errorTolerance(), 2);
     data += hex(encoder->patternCount(), 2);
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += flag(p && p->checkSpeed());
     }
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += hex(p ? int(p->type()) : 0, 2);
     }
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += hex(p ? p->staticArea() : 0xFF, 2);
     }
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += flag(p && p->checkIndepend());
     }
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += hex(p ? int(p->independ2_FromSpeed_2Input()) : NoRange, 4);
     }
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += hex(p ? int(p->independ2_ToSpeed_2Input()) : NoRange, 4);
     }

@@ -90,6 +90,16 @@ QByteArray SafetyCommandGenerator::textField(const QString &text, int width, con
     return field;
 }
 
+QByteArray SafetyCommandGenerator::hex(int value, int width)
+{
+    return toFixedHex(value, width);
+}
+
+QByteArray SafetyCommandGenerator::flag(bool value, int width)
+{
+    return toFixedHex(value ? 1 : 0, width);
+}
+
 QByteArray toFixedHex(int value, int width)
 {
     const QByteArray digits = QByteArray::number(quint32(value), 16).toUpper().rightJustified(width, '0');

@@ -169,6 +169,15 @@ public:
     void clearBuildError();
 
 protected:
+    // Field values and encoders the builders of every firmware share.
+    static constexpr int NoRange = 0x7FFF;      // a speed or range field that holds none
+    static constexpr int TextWidth = 128;       // a name, date or comment field
+    static constexpr int StaticInputType = 1;   // pattern types of the encoder input
+    static constexpr int EncoderInputType = 2;
+    static QByteArray hex(int value, int width);
+    // A flag as a hexadecimal field: 1 when set, else 0.
+    static QByteArray flag(bool value, int width = 2);
+
     // Keeps the reason a builder refuses its request (see above); an empty text keeps nothing.
     void setBuildError(const QString &reason);
     // Encodes a text field for a builder; on a refusal records the reason (see above) and

@@ -26,22 +26,8 @@
 Q_LOGGING_CATEGORY(lcGenerator, "zw.device.generator")
 
 namespace {
-constexpr int StaticInputType = 1;
-constexpr int EncoderInputType = 2;
-constexpr int NoRange = 0x7FFF;
-constexpr int TextWidth = 128;
 constexpr int T05Areas = 32;
 constexpr int CorrectionDataWidth = 4096;
-
-QByteArray hex(int value, int width)
-{
-    return toFixedHex(value, width);
-}
-
-QByteArray flag(bool value, int width = 2)
-{
-    return toFixedHex(value ? 1 : 0, width);
-}
 }
 
 SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)

@@ -19,17 +19,10 @@
 #include "model/records/udpcommunicationsetting.h"
 
 namespace {
-constexpr int StaticInputType = 1;
 constexpr int RvAreaCount = 128;
 constexpr int PartAreas = 32;
-constexpr int PatternCount = 8;
-constexpr int NoRange = 0x7FFF;
+constexpr int RvPatternCount = 8;
 constexpr int ConfigurationIdWidth = 8;
-
-QByteArray flag(bool value)
-{
-    return toFixedHex(value ? 1 : 0, 2);
-}
 
 // Sub-code of the part that starts at area offset 0, 32, 64 or 96; the first part otherwise.
 QByteArray partSubCode(int offset, const char *first, const char *second, const char *third, const char *fourth)
@@ -326,7 +319,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderInputCommand(Settings *se
     auto inUse = [&](int k) { return k < 4 || inputE ? patternAt(patterns, k) : nullptr; };
     QByteArray payload = blockHeader(subCode, readBack);
     if (subCode == "16" || subCode == "17") {
-        payload += speedTables(inUse, 0, PatternCount, RvAreaCount, subCode == "17");
+        payload += speedTables(inUse, 0, RvPatternCount, RvAreaCount, subCode == "17");
         return payload;
     }
     const QList<int> pulses = encoder->encoderPulse();
@@ -340,16 +333,16 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderInputCommand(Settings *se
     payload += toFixedHex(pulses.value(0, 0), 4);
     payload += toFixedHex(pulses.value(1, 0), 4);
     payload += toFixedHex(encoder->errorTolerance(), 2);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvPatternCount; ++k)
         payload += flag(staticPattern(k) && staticPattern(k)->checkSpeed());
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvPatternCount; ++k)
         payload += toFixedHex(inUse(k) ? int(inUse(k)->type()) : 0, 2);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvPatternCount; ++k)
         payload += toFixedHex(staticPattern(k) ? staticPattern(k)->staticArea() : 255, 2);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvPatternCount; ++k)
         payload += flag(staticPattern(k) && staticPattern(k)->checkIndepend());
     for (bool high : {false, true}) {
-        for (int k = 0; k < PatternCount; ++k) {
+        for (int k = 0; k < RvPatternCount; ++k) {
             const EncoderPatternSetting *p = staticPattern(k);
             const bool independent = p && p->checkIndepend();
             const long speed = !independent ? NoRange

@@ -11,24 +11,17 @@
 #include <algorithm>
 
 namespace {
-constexpr int StaticInputType = 1;
-constexpr int EncoderInputType = 2;
 constexpr int NoSpeed = 0x7FFF;
 constexpr int NoArea = 255;
 constexpr int RvaAreaCount = 128;
-constexpr int PatternCount = 8;
+constexpr int RvaPatternCount = 8;
+constexpr int Pro4Patterns = 4;
 constexpr int SpeedRows = 128;
 constexpr int AngularRows = 15;
-constexpr int TextWidth = 128;
 
 QByteArray digit(int value)
 {
     return toFixedHex(value, 1);
-}
-
-QByteArray flag(bool value, int width)
-{
-    return toFixedHex(value ? 1 : 0, width);
 }
 
 struct BlockCode {
@@ -225,6 +218,8 @@ QList<int> SafetyProCommandGenerator_t05_Ver1_0_X::encoderAreas(const EncoderInp
         const int type = int(pattern.type());
         if (type == StaticInputType) {
             result.append(pattern.staticArea());
+        } else if (type != 0 && encoder->encoder34Use()) {
+            appendGridAreas(result, pattern, k);
         } else if (type != 0) {
             const QVector<EncoderSpeedArgs> speeds = pattern.speeds();
             for (const EncoderSpeedArgs &row : speeds)
@@ -236,6 +231,25 @@ QList<int> SafetyProCommandGenerator_t05_Ver1_0_X::encoderAreas(const EncoderInp
     return result;
 }
 
+void SafetyProCommandGenerator_t05_Ver1_0_X::appendGridAreas(QList<int> &areas, const EncoderPatternSetting &pattern,
+                                                             int index)
+{
+    // Only the first four patterns have a four-input table on the scanner; its grid holds one
+    // area per angular and linear range in use.
+    if (index >= Pro4Patterns)
+        return;
+    const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
+    const int columns = std::min<int>(grid.size(), pattern.angularSpeeds4Input().size());
+    const int rows = pattern.speeds4Input().size();
+    for (int c = 0; c < columns; ++c) {
+        const QVector<EncoderSpeedArgs> &column = grid.at(c);
+        for (int r = 0; r < std::min<int>(rows, column.size()); ++r) {
+            if (column.at(r).selectArea != NoArea)
+                areas.append(column.at(r).selectArea);
+        }
+    }
+}
+
 QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::encoderPatternCommentCommand(Settings *settings, bool readBack)
 {
     const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
@@ -243,7 +257,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::encoderPatternCommentCommand(
         return refuse("encoder pattern comment", QStringLiteral("the configuration lacks its encoder input record"));
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     QByteArray payload = blockHeader(QByteArrayLiteral("19"), readBack);
-    for (int k = 0; k < PatternCount; ++k) {
+    for (int k = 0; k < RvaPatternCount; ++k) {
         const QString comment = k < patterns.size() ? patterns.at(k).patternComment() : QString();
         if (!appendText(payload, comment, TextWidth, QStringLiteral("Comment of pattern %1").arg(k + 1)))
             return refuse("encoder pattern comment");
@@ -280,22 +294,22 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
         const EncoderPatternSetting *p = presentAt(k);
         return p && int(p->type()) == StaticInputType ? p : nullptr;
     };
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvaPatternCount; ++k)
         payload += digit(presentAt(k) ? int(presentAt(k)->type()) : 0);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvaPatternCount; ++k)
         payload += toFixedHex(staticAt(k) ? staticAt(k)->staticArea() : NoArea, 2);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvaPatternCount; ++k)
         payload += flag(staticAt(k) && staticAt(k)->checkSpeed(), 1);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvaPatternCount; ++k)
         payload += flag(e34 && staticAt(k) && staticAt(k)->checkAngularSpeed(), 1);
-    for (int k = 0; k < PatternCount; ++k)
+    for (int k = 0; k < RvaPatternCount; ++k)
         payload += flag(staticAt(k) && staticAt(k)->checkIndepend(), 1);
 
     using Speed = qint32 (EncoderPatternSetting::*)() const;
     using AngularSpeed = int (EncoderPatternSetting::*)() const;
     // Groups 6 and 7: the static range, without encoders 3 and 4 only when not independent.
     auto staticGroup = [&](Speed fourInput, Speed twoInput) {
-        for (int k = 0; k < PatternCount; ++k) {
+        for (int k = 0; k < RvaPatternCount; ++k) {
             const EncoderPatternSetting *p = staticAt(k);
             int value = NoSpeed;
             if (p && p->checkSpeed() && e34)
@@ -307,7 +321,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
     };
     // Groups 8 and 9: the angular range.
     auto angularGroup = [&](AngularSpeed value) {
-        for (int k = 0; k < PatternCount; ++k) {
+        for (int k = 0; k < RvaPatternCount; ++k) {
             const EncoderPatternSetting *p = staticAt(k);
             payload += toFixedHex(e34 && p && p->checkAngularSpeed() ? (p->*value)() : NoSpeed, 4);
         }
@@ -315,7 +329,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
     // Groups 10 to 17: the independent ranges; without encoders 3 and 4 only the first two
     // exist, and only with the speed check.
     auto independentGroup = [&](Speed fourInput, Speed twoInput) {
-        for (int k = 0; k < PatternCount; ++k) {
+        for (int k = 0; k < RvaPatternCount; ++k) {
             const EncoderPatternSetting *p = staticAt(k);
             int value = NoSpeed;
             if (p && p->checkIndepend() && e34)

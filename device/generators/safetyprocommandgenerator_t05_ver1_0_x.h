@@ -3,6 +3,7 @@
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
 
 class EncoderInputSetting;
+class EncoderPatternSetting;
 class SensingSetting;
 
 // Request generator of the RVA scanner, firmware 1.0.X. It keeps the request set of RV
@@ -25,6 +26,8 @@ public:
     QByteArray protectionAreaData(const RequestRegion &region) override;
     QByteArray stepsFactorCode(int stepsFactor) override;
     QByteArray masterSlaveCommand(Settings *settings, bool readBack) override;
+    // The areas the counted patterns select: static areas, and the areas of the two-input
+    // tables, or of the four-input grids when encoder34Use is set.
     QList<int> encoderAreas(const EncoderInputSetting *encoder) override;
     QByteArray extendedFunctionsCommand(Settings *settings, const RequestAreaList &areas, bool readBack) override;
     char textFill() const override;
@@ -51,6 +54,8 @@ protected:
     QByteArray masterSlaveBlock(Settings *settings, bool readBack, const QByteArray &tail);
 
 private:
+    // The areas of a pattern's four-input grid (the encoders' areas with encoder34Use).
+    static void appendGridAreas(QList<int> &areas, const EncoderPatternSetting &pattern, int index);
     // On delay, off delay, detection width index and rain filter of a region, in front of an
     // outline; a disabled region sends no outline and no parameters.
     static QByteArray withRegionParameters(const RequestRegion &region, const QByteArray &outline);

@@ -9,10 +9,10 @@ constexpr int regionHeader = 6;      // region character, area, one character, s
 constexpr int regionParameters = 7;  // on delay, off delay, detection width index, rain filter
 constexpr int regionReplyLength = regionHeader + regionParameters + SafetyProtocolCommand_t05::areaDataLength;
 constexpr int regionWriteLength = regionParameters + SafetyProtocolCommand_t05::areaDataLength;
-constexpr int sensorDataLength = 4399;
+constexpr int proSensorDataLength = 4399;
 constexpr int sensorInformationLength = 95;
 constexpr int contamiVersionLength = 8;
-constexpr int collectionLength = 4100;
+constexpr int proCollectionLength = 4100;
 
 bool isOneOf(const QByteArray &subCode, std::initializer_list<const char *> codes)
 {
@@ -21,13 +21,6 @@ bool isOneOf(const QByteArray &subCode, std::initializer_list<const char *> code
             return true;
     }
     return false;
-}
-
-// The first area of the project-information blocks "0D" to "0F" and the area-sequence
-// blocks "10" to "13".
-int blockOffset(const QByteArray &subCode, const QByteArray &first)
-{
-    return (subCode.at(1) - first.at(1)) * 32;
 }
 }
 
@@ -235,7 +228,7 @@ bool SafetyProProtocolCommand_t05_Ver1_0_X::decodeWarnAreaWrite(const ReceivedEv
 
 bool SafetyProProtocolCommand_t05_Ver1_0_X::decodeSensorData(const ReceivedEventArgs &reply)
 {
-    return readWithSubCode(reply, sensorDataLength, &SafetyProtocolCommand::sensorDataReadCommandDone);
+    return readWithSubCode(reply, proSensorDataLength, &SafetyProtocolCommand::sensorDataReadCommandDone);
 }
 
 bool SafetyProProtocolCommand_t05_Ver1_0_X::readWithSubCode(const ReceivedEventArgs &reply, int total,
@@ -259,7 +252,7 @@ bool SafetyProProtocolCommand_t05_Ver1_0_X::decodeContamiVersion(const ReceivedE
 
 bool SafetyProProtocolCommand_t05_Ver1_0_X::decodeCollectionData(const ReceivedEventArgs &reply)
 {
-    if (!checkLengthAndStatus(reply, collectionLength, 2))
+    if (!checkLengthAndStatus(reply, proCollectionLength, 2))
         return false;
     if (!isOneOf(reply.data.left(2), {"14", "15"})) {
         emit errorDetected(UnknownSubHeader, reply, reply.data.mid(2, 2));

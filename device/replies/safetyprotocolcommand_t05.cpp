@@ -76,6 +76,11 @@ int SafetyProtocolCommand_t05::stepCountOfResolution(int resolution)
     }
 }
 
+int SafetyProtocolCommand_t05::blockOffset(const QByteArray &subCode, const QByteArray &first)
+{
+    return (subCode.at(1) - first.at(1)) * 32;
+}
+
 int SafetyProtocolCommand_t05::warningRegionId(char region)
 {
     return (region >= '0' && region <= '9' ? region - '0' : 0) - 1;

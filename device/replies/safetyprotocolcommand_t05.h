@@ -88,6 +88,10 @@ protected:
     bool checkWithSubCode(const ReceivedEventArgs &reply, int total, const QByteArray &subCode);
     // The warning region of a reply's first character: "1" gives 0; no digit gives -1.
     static int warningRegionId(char region);
+    // The first area of a block in a run of 32-area blocks, such as the project-information
+    // blocks "0D" to "0F" or the area-sequence blocks "10" to "13", from its sub-code and the
+    // sub-code of the run's first block.
+    static int blockOffset(const QByteArray &subCode, const QByteArray &first);
     // The area write replies: the success signal, or areaWriteCommanderrorDetected.
     bool decodeAreaWrite(const ReceivedEventArgs &reply, int headerLength, int dataLength,
                          void (SafetyProtocolCommand::*done)(SafetyProtocolCommand::SendData));

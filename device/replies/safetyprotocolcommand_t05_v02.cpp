@@ -1,14 +1,5 @@
 #include "device/replies/safetyprotocolcommand_t05_v02.h"
 
-namespace {
-// The first area of the project-information blocks "0D" to "0F" and of the area-sequence
-// blocks "10" to "13".
-int blockOffset(const QByteArray &subCode, const QByteArray &first)
-{
-    return (subCode.at(1) - first.at(1)) * 32;
-}
-}
-
 SafetyProtocolCommand_t05_v02::SafetyProtocolCommand_t05_v02(QObject *parent)
     : SafetyProtocolCommand_t05(parent)
 {

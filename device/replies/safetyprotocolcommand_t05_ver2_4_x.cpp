@@ -4,7 +4,7 @@
 
 namespace {
 constexpr int resolvedAreaHeader = 6; // region character, area, resolution digit, status
-constexpr int respTimeLength = 1024;
+constexpr int respTimeLengthV24 = 1024;
 }
 
 SafetyProtocolCommand_t05_Ver2_4_X::SafetyProtocolCommand_t05_Ver2_4_X(QObject *parent)
@@ -86,12 +86,12 @@ bool SafetyProtocolCommand_t05_Ver2_4_X::decodeInterlockRead(const ReceivedEvent
 
 bool SafetyProtocolCommand_t05_Ver2_4_X::decodeRespTimeWrite(const ReceivedEventArgs &reply)
 {
-    return writeResponseTimes(reply, respTimeLength);
+    return writeResponseTimes(reply, respTimeLengthV24);
 }
 
 bool SafetyProtocolCommand_t05_Ver2_4_X::decodeRespTimeRead(const ReceivedEventArgs &reply)
 {
-    return readResponseTimes(reply, respTimeLength);
+    return readResponseTimes(reply, respTimeLengthV24);
 }
 
 // The area sequence moved to the blocks "10" to "13".

@@ -9,11 +9,6 @@ using SafetyData::SafetyOperatingStatus;
 
 namespace {
 
-QString tag(const QString &key)
-{
-    return MeasurementTags::tagFor(key);
-}
-
 QString flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -26,19 +21,19 @@ const std::vector<std::pair<QString, FlagList>> &listTags()
     static const std::vector<std::pair<QString, FlagList>> tags = [] {
         std::vector<std::pair<QString, FlagList>> list;
         for (int k = 1; k <= MeasurementTags::MaxOssd; ++k)
-            list.emplace_back(tag(QStringLiteral("ossd%1Status").arg(k)), &SafetyOperatingStatus::ossdStatus1);
-        list.emplace_back(tag(QStringLiteral("ossd1_1Status")), &SafetyOperatingStatus::ossdStatus1);
-        list.emplace_back(tag(QStringLiteral("ossd1_2Status")), &SafetyOperatingStatus::ossdStatus1);
-        list.emplace_back(tag(QStringLiteral("ossd2_1Status")), &SafetyOperatingStatus::ossdStatus2);
-        list.emplace_back(tag(QStringLiteral("ossd2_2Status")), &SafetyOperatingStatus::ossdStatus2);
+            list.emplace_back(MeasurementTags::tagFor(QStringLiteral("ossd%1Status").arg(k)), &SafetyOperatingStatus::ossdStatus1);
+        list.emplace_back(MeasurementTags::tagFor(QStringLiteral("ossd1_1Status")), &SafetyOperatingStatus::ossdStatus1);
+        list.emplace_back(MeasurementTags::tagFor(QStringLiteral("ossd1_2Status")), &SafetyOperatingStatus::ossdStatus1);
+        list.emplace_back(MeasurementTags::tagFor(QStringLiteral("ossd2_1Status")), &SafetyOperatingStatus::ossdStatus2);
+        list.emplace_back(MeasurementTags::tagFor(QStringLiteral("ossd2_2Status")), &SafetyOperatingStatus::ossdStatus2);
         for (int k = 1; k <= MeasurementTags::MaxWarning; ++k)
-            list.emplace_back(tag(QStringLiteral("warning%1Status").arg(k)), &SafetyOperatingStatus::warningStatus1);
-        list.emplace_back(tag(QStringLiteral("warning2_1Status")), &SafetyOperatingStatus::warningStatus2);
-        list.emplace_back(tag(QStringLiteral("warning2_2Status")), &SafetyOperatingStatus::warningStatus2);
+            list.emplace_back(MeasurementTags::tagFor(QStringLiteral("warning%1Status").arg(k)), &SafetyOperatingStatus::warningStatus1);
+        list.emplace_back(MeasurementTags::tagFor(QStringLiteral("warning2_1Status")), &SafetyOperatingStatus::warningStatus2);
+        list.emplace_back(MeasurementTags::tagFor(QStringLiteral("warning2_2Status")), &SafetyOperatingStatus::warningStatus2);
         for (int k = 1; k <= MeasurementTags::MaxMuting; ++k)
-            list.emplace_back(tag(QStringLiteral("mutingStateOssd%1").arg(k)), &SafetyOperatingStatus::mutingStateOssd);
+            list.emplace_back(MeasurementTags::tagFor(QStringLiteral("mutingStateOssd%1").arg(k)), &SafetyOperatingStatus::mutingStateOssd);
         for (int k = 1; k <= MeasurementTags::MaxReset; ++k)
-            list.emplace_back(tag(QStringLiteral("resetRequest%1").arg(k)), &SafetyOperatingStatus::resetRequest);
+            list.emplace_back(MeasurementTags::tagFor(QStringLiteral("resetRequest%1").arg(k)), &SafetyOperatingStatus::resetRequest);
         return list;
     }();
     return tags;
@@ -48,12 +43,12 @@ using IntField = int SafetyOperatingStatus::*;
 const std::vector<std::pair<QString, IntField>> &intTags()
 {
     static const std::vector<std::pair<QString, IntField>> tags {
-        { tag(QStringLiteral("operationMode")), &SafetyOperatingStatus::operationMode },
-        { tag(QStringLiteral("areaNumber")), &SafetyOperatingStatus::areaNumber },
-        { tag(QStringLiteral("lastErrorNumber")), &SafetyOperatingStatus::lastErrorNumber },
-        { tag(QStringLiteral("encoderSpeed")), &SafetyOperatingStatus::encoderSpeed },
-        { tag(QStringLiteral("encoderAngleVelocity")), &SafetyOperatingStatus::encoderAngleVelocity },
-        { tag(QStringLiteral("patternNumber")), &SafetyOperatingStatus::patternNumber },
+        { MeasurementTags::tagFor(QStringLiteral("operationMode")), &SafetyOperatingStatus::operationMode },
+        { MeasurementTags::tagFor(QStringLiteral("areaNumber")), &SafetyOperatingStatus::areaNumber },
+        { MeasurementTags::tagFor(QStringLiteral("lastErrorNumber")), &SafetyOperatingStatus::lastErrorNumber },
+        { MeasurementTags::tagFor(QStringLiteral("encoderSpeed")), &SafetyOperatingStatus::encoderSpeed },
+        { MeasurementTags::tagFor(QStringLiteral("encoderAngleVelocity")), &SafetyOperatingStatus::encoderAngleVelocity },
+        { MeasurementTags::tagFor(QStringLiteral("patternNumber")), &SafetyOperatingStatus::patternNumber },
     };
     return tags;
 }
@@ -62,30 +57,30 @@ using BoolField = bool SafetyOperatingStatus::*;
 const std::vector<std::pair<QString, BoolField>> &boolTags()
 {
     static const std::vector<std::pair<QString, BoolField>> tags {
-        { tag(QStringLiteral("errorStatus")), &SafetyOperatingStatus::errorStatus },
-        { tag(QStringLiteral("lockoutStatus")), &SafetyOperatingStatus::lockoutStatus },
-        { tag(QStringLiteral("laserOff")), &SafetyOperatingStatus::laserOff },
-        { tag(QStringLiteral("standbyStatus")), &SafetyOperatingStatus::laserOff },
-        { tag(QStringLiteral("contaminationStatus")), &SafetyOperatingStatus::contaminationStatus },
+        { MeasurementTags::tagFor(QStringLiteral("errorStatus")), &SafetyOperatingStatus::errorStatus },
+        { MeasurementTags::tagFor(QStringLiteral("lockoutStatus")), &SafetyOperatingStatus::lockoutStatus },
+        { MeasurementTags::tagFor(QStringLiteral("laserOff")), &SafetyOperatingStatus::laserOff },
+        { MeasurementTags::tagFor(QStringLiteral("standbyStatus")), &SafetyOperatingStatus::laserOff },
+        { MeasurementTags::tagFor(QStringLiteral("contaminationStatus")), &SafetyOperatingStatus::contaminationStatus },
     };
     return tags;
-}
-
-int toInt(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
 }
 
 void appendNumbered(QStringList &lines, const QString &pattern, const QList<bool> &values, int limit)
 {
     for (int k = 0; k < values.size() && k < limit; ++k) {
-        lines << tag(pattern.arg(k + 1)) << flag(values.at(k));
+        lines << MeasurementTags::tagFor(pattern.arg(k + 1)) << flag(values.at(k));
     }
 }
 
 } // namespace
+
+int MeasurementRecordFormat::decimal(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
 
 QString MeasurementRecordFormat::scanLine(const MeasurementData &record)
 {
@@ -130,19 +125,19 @@ QStringList MeasurementRecordFormat::recordLines(const MeasurementData &record, 
 {
     const SafetyOperatingStatus &status = record.status;
     QStringList lines;
-    lines << tag(QStringLiteral("timestamp")) << QString::number(record.timestamp);
-    lines << tag(QStringLiteral("logtime")) << record.logtime;
-    lines << tag(QStringLiteral("scan")) << scanLine(record);
-    lines << tag(QStringLiteral("operationMode")) << (status.operationMode == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-    lines << tag(QStringLiteral("areaNumber")) << QString::number(status.areaNumber);
-    lines << tag(QStringLiteral("errorStatus")) << flag(status.errorStatus);
-    lines << tag(QStringLiteral("lastErrorNumber")) << QString::number(status.lastErrorNumber);
-    lines << tag(QStringLiteral("lockoutStatus")) << flag(status.lockoutStatus);
-    lines << tag(QStringLiteral("encoderSpeed")) << QString::number(status.encoderSpeed);
-    lines << tag(QStringLiteral("encoderAngleVelocity")) << QString::number(status.encoderAngleVelocity);
-    lines << tag(QStringLiteral("patternNumber")) << QString::number(status.patternNumber);
-    lines << tag(QStringLiteral("laserOff")) << flag(status.laserOff);
-    lines << tag(QStringLiteral("contaminationStatus")) << flag(status.contaminationStatus);
+    lines << MeasurementTags::tagFor(QStringLiteral("timestamp")) << QString::number(record.timestamp);
+    lines << MeasurementTags::tagFor(QStringLiteral("logtime")) << record.logtime;
+    lines << MeasurementTags::tagFor(QStringLiteral("scan")) << scanLine(record);
+    lines << MeasurementTags::tagFor(QStringLiteral("operationMode")) << (status.operationMode == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    lines << MeasurementTags::tagFor(QStringLiteral("areaNumber")) << QString::number(status.areaNumber);
+    lines << MeasurementTags::tagFor(QStringLiteral("errorStatus")) << flag(status.errorStatus);
+    lines << MeasurementTags::tagFor(QStringLiteral("lastErrorNumber")) << QString::number(status.lastErrorNumber);
+    lines << MeasurementTags::tagFor(QStringLiteral("lockoutStatus")) << flag(status.lockoutStatus);
+    lines << MeasurementTags::tagFor(QStringLiteral("encoderSpeed")) << QString::number(status.encoderSpeed);
+    lines << MeasurementTags::tagFor(QStringLiteral("encoderAngleVelocity")) << QString::number(status.encoderAngleVelocity);
+    lines << MeasurementTags::tagFor(QStringLiteral("patternNumber")) << QString::number(status.patternNumber);
+    lines << MeasurementTags::tagFor(QStringLiteral("laserOff")) << flag(status.laserOff);
+    lines << MeasurementTags::tagFor(QStringLiteral("contaminationStatus")) << flag(status.contaminationStatus);
     if (model == 1) {
         appendNumbered(lines, QStringLiteral("ossd%1Status"), status.ossdStatus1, MeasurementTags::MaxOssd);
         appendNumbered(lines, QStringLiteral("warning%1Status"), status.warningStatus1, MeasurementTags::MaxWarning);
@@ -155,16 +150,16 @@ QStringList MeasurementRecordFormat::recordLines(const MeasurementData &record, 
             { "warning2_1Status", &status.warningStatus2 }, { "warning2_2Status", &status.warningStatus2 },
         };
         for (int i = 0; i < 8; ++i)
-            lines << tag(QString::fromLatin1(fixed[i].first)) << flag(fixed[i].second->value(i % 2, false));
+            lines << MeasurementTags::tagFor(QString::fromLatin1(fixed[i].first)) << flag(fixed[i].second->value(i % 2, false));
     }
     appendNumbered(lines, QStringLiteral("mutingStateOssd%1"), status.mutingStateOssd, MeasurementTags::MaxMuting);
     appendNumbered(lines, QStringLiteral("resetRequest%1"), status.resetRequest, MeasurementTags::MaxReset);
     if (model == 2) {
-        lines << tag(QStringLiteral("detectionStep"));
+        lines << MeasurementTags::tagFor(QStringLiteral("detectionStep"));
         for (const int step : status.detectionStep)
             lines << QString::number(step);
     }
-    lines << tag(QStringLiteral("endScanTag"));
+    lines << MeasurementTags::tagFor(QStringLiteral("endScanTag"));
     return lines;
 }
 
@@ -173,7 +168,7 @@ MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &
 {
     SafetyOperatingStatus &status = record.status;
     auto value = [&nextLine] { return nextLine().trimmed(); };
-    if (line.startsWith(tag(QStringLiteral("timestamp")))) {
+    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("timestamp")))) {
         const QString text = value();
         if (text.isEmpty())
             return Line::Failed;
@@ -182,14 +177,14 @@ MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &
         record.timestamp = ok ? stamp : 0;
         return Line::RecordStart;
     }
-    if (line.startsWith(tag(QStringLiteral("logtime")))) {
+    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("logtime")))) {
         const QString text = value();
         if (text.isEmpty())
             return Line::Failed;
         record.logtime = text;
         return Line::Field;
     }
-    if (line.startsWith(tag(QStringLiteral("scan")))) {
+    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("scan")))) {
         const QString text = value();
         if (text.isEmpty())
             return Line::Failed;
@@ -198,7 +193,7 @@ MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &
     }
     for (const auto &entry : intTags()) {
         if (line.startsWith(entry.first)) {
-            status.*entry.second = toInt(value());
+            status.*entry.second = MeasurementRecordFormat::decimal(value());
             return Line::Field;
         }
     }
@@ -214,12 +209,12 @@ MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &
             return Line::Field;
         }
     }
-    if (line.startsWith(tag(QStringLiteral("detectionStep")))) {
+    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("detectionStep")))) {
         for (int &step : status.detectionStep)
-            step = toInt(value());
+            step = MeasurementRecordFormat::decimal(value());
         return Line::Field;
     }
-    if (line.startsWith(tag(QStringLiteral("endScanTag"))))
+    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("endScanTag"))))
         return Line::RecordEnd;
     return Line::Skipped;
 }

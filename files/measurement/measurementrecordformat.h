@@ -17,6 +17,8 @@ public:
     // Distances of the first list, each followed by "|" and its intensity when the record has an
     // intensity list, steps joined by ";".
     static QString scanLine(const MeasurementData &record);
+    // A decimal whole number; 0 for a text that is none.
+    static int decimal(const QString &text);
     // Adds the lists a scan line holds; a part with "|" and fewer than two numbers adds nothing.
     static void readScanLine(const QString &value, MeasurementData &record);
 

@@ -20,18 +20,6 @@
 
 namespace {
 
-QString tag(const QString &key)
-{
-    return MeasurementTags::tagFor(key);
-}
-
-int toInt(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 } // namespace
 
 SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent)
@@ -226,7 +214,7 @@ void SafetyMeasureFile05::writeHeader(MeasurementInfo info)
     QStringList lines;
     const QStringList &keys = MeasurementTags::headerKeys();
     for (int i = 0; i < keys.size(); ++i)
-        lines << tag(keys.at(i)) << values[i];
+        lines << MeasurementTags::tagFor(keys.at(i)) << values[i];
     if (!writeLines(lines))
         emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementInfo"), FileErrorResponse::WriteFailed));
 }
@@ -241,9 +229,9 @@ MeasurementInfo SafetyMeasureFile05::readHeader()
     // "[UdpCommunication]" occurs), a value line being the line after its tag as read.
     QHash<QString, QString> tagKeys;
     for (const QString &key : MeasurementTags::headerKeys())
-        tagKeys.insert(tag(key).toLower(), key);
+        tagKeys.insert(MeasurementTags::tagFor(key).toLower(), key);
     const QString udpKey = QStringLiteral("udpCommunication");
-    tagKeys.insert(tag(udpKey).toLower(), udpKey);
+    tagKeys.insert(MeasurementTags::tagFor(udpKey).toLower(), udpKey);
     QHash<QString, QString> values;
     if (m_device && m_device->seek(0)) {
         m_lineTooLong = false;
@@ -278,7 +266,7 @@ MeasurementInfo SafetyMeasureFile05::readHeader()
         const QString key = QString::fromLatin1(name);
         if (!values.contains(key)) {
             if (required)
-                error = tag(key) + QLatin1Char(':') + lastValue;
+                error = MeasurementTags::tagFor(key) + QLatin1Char(':') + lastValue;
             return std::nullopt;
         }
         lastValue = values.value(key);
@@ -292,7 +280,7 @@ MeasurementInfo SafetyMeasureFile05::readHeader()
     auto number = [&](const char *name, bool required, int &field) {
         const auto value = take(name, required);
         if (value && !value->isEmpty())
-            field = toInt(*value);
+            field = MeasurementRecordFormat::decimal(*value);
     };
     text("appVersion", true, info.appVersion);
     info.model = -1;
@@ -320,7 +308,7 @@ MeasurementInfo SafetyMeasureFile05::readHeader()
     text("versionName", false, info.versionName);
     int detect = info.detectArea ? 1 : 0;
     if (const auto value = take("detectArea", false); value && !value->isEmpty())
-        detect = toInt(*value);
+        detect = MeasurementRecordFormat::decimal(*value);
     info.detectArea = detect == 1;
 
     m_header = info;
@@ -356,7 +344,7 @@ MeasurementData SafetyMeasureFile05::readRecord()
     MeasurementData record;
     bool started = false;
     bool complete = false;
-    const QString timestampTag = tag(QStringLiteral("timestamp"));
+    const QString timestampTag = MeasurementTags::tagFor(QStringLiteral("timestamp"));
     auto next = [this] { return readTextLine(); };
     while (true) {
         const qint64 lineStart = m_device ? m_device->pos() : 0;
@@ -430,7 +418,7 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
 {
     QElapsedTimer clock;
     clock.start();
-    const QByteArray plainTag = tag(QStringLiteral("timestamp")).toLatin1();
+    const QByteArray plainTag = MeasurementTags::tagFor(QStringLiteral("timestamp")).toLatin1();
     // The key restarts on every line, so the stored form of a line's beginning is fixed.
     const QByteArray marker = scrambled ? scrambleLine(lineScramblerKeyBytes(), plainTag) : plainTag;
     QVector<qint64> positions;

@@ -28,11 +28,6 @@ namespace {
 constexpr int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
 constexpr int PatternSlots = EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE;
 
-int toInt(const QString &text)
-{
-    return ProjectLineSource::parseInt(text);
-}
-
 // The value of a key=value text ("=" splits, empty parts dropped), or a null text.
 QString valueOf(const QString &text, QString *key = nullptr)
 {
@@ -218,7 +213,7 @@ bool old_SafetyProjectFile05::buildArea(const QString &line, AreaObject &area, R
         const QString value = valueOf(field, &key);
         if (value.isNull())
             continue;
-        const int number = toInt(value);
+        const int number = ProjectLineSource::parseInt(value);
         if (key == QLatin1String("Area")) {
             area.setId(number);
         } else if (key == QLatin1String("Type")) {
@@ -262,7 +257,7 @@ void old_SafetyProjectFile05::applyRegionPart(const QString &part, AreaObject &a
         const QString value = valueOf(entry, &key);
         if (value.isNull())
             continue;
-        const int number = toInt(value);
+        const int number = ProjectLineSource::parseInt(value);
         if (key == QLatin1String("ZType"))
             zone = zoneOf(number);
         else if (key == QLatin1String("Id"))
@@ -327,7 +322,7 @@ void old_SafetyProjectFile05::readEncoderInput(SafetySensorSettings *settings)
             const QStringList areas = items.at(i).split(QLatin1Char(','), Qt::SkipEmptyParts);
             int next = 0;
             for (int j = 0; j < areas.size(); ++j) {
-                const int speed = toInt(areas.at(j));
+                const int speed = ProjectLineSource::parseInt(areas.at(j));
                 if (speed == NoSpeed)
                     continue;
                 if (pattern.type() == StaticInput) {
@@ -363,18 +358,18 @@ void old_SafetyProjectFile05::readEncoderInput(SafetySensorSettings *settings)
             } else if (line.startsWith(keyName(QStringLiteral("encoderPulse")))) {
                 QList<int> pulses;
                 for (const QString &piece : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                    pulses.append(toInt(piece));
+                    pulses.append(ProjectLineSource::parseInt(piece));
                 encoder->setEncoderPulse(pulses);
             } else if (line.startsWith(keyName(QStringLiteral("errorTolerance")))) {
-                encoder->setErrorTolerance(toInt(value));
+                encoder->setErrorTolerance(ProjectLineSource::parseInt(value));
             } else if (line.startsWith(keyName(QStringLiteral("inputEEnabled")))) {
                 encoder->setInputEEnabled(parseBool(value));
             } else if (line.startsWith(keyName(QStringLiteral("monitorCheck")))) {
                 eachPattern(value, [](EncoderPatternSetting &p, const QString &v) { p.setCheckSpeed(parseBool(v)); });
             } else if (line.startsWith(keyName(QStringLiteral("useType")))) {
-                eachPattern(value, [](EncoderPatternSetting &p, const QString &v) { p.setType(UseType(toInt(v))); });
+                eachPattern(value, [](EncoderPatternSetting &p, const QString &v) { p.setType(UseType(ProjectLineSource::parseInt(v))); });
             } else if (line.startsWith(keyName(QStringLiteral("staticArea")))) {
-                eachPattern(value, [](EncoderPatternSetting &p, const QString &v) { p.setStaticArea(toInt(v)); });
+                eachPattern(value, [](EncoderPatternSetting &p, const QString &v) { p.setStaticArea(ProjectLineSource::parseInt(v)); });
             } else if (line.startsWith(QLatin1String("SpeedLow"))) {
                 speeds(value, true);
             } else if (line.startsWith(QLatin1String("SpeedHigh"))) {
@@ -383,13 +378,13 @@ void old_SafetyProjectFile05::readEncoderInput(SafetySensorSettings *settings)
                 eachPattern(value, [](EncoderPatternSetting &p, const QString &v) { p.setCheckIndepend(parseBool(v)); });
             } else if (line.startsWith(QLatin1String("Encoder2SpeedLow"))) {
                 eachPattern(value, [](EncoderPatternSetting &p, const QString &v) {
-                    if (toInt(v) != NoSpeed)
-                        p.setIndepend2_FromSpeed_2Input(toInt(v));
+                    if (ProjectLineSource::parseInt(v) != NoSpeed)
+                        p.setIndepend2_FromSpeed_2Input(ProjectLineSource::parseInt(v));
                 });
             } else if (line.startsWith(QLatin1String("Encoder2SpeedHigh"))) {
                 eachPattern(value, [](EncoderPatternSetting &p, const QString &v) {
-                    if (toInt(v) != NoSpeed)
-                        p.setIndepend2_ToSpeed_2Input(toInt(v));
+                    if (ProjectLineSource::parseInt(v) != NoSpeed)
+                        p.setIndepend2_ToSpeed_2Input(ProjectLineSource::parseInt(v));
                 });
             }
         });

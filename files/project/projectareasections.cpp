@@ -12,16 +12,6 @@
 
 namespace {
 
-QString key(const char *name)
-{
-    return ProjectFileMaps::keys().value(QString::fromLatin1(name));
-}
-
-QString header(const char *name)
-{
-    return ProjectFileMaps::sections().value(QString::fromLatin1(name));
-}
-
 const QString &areaPrefix()
 {
     static const QString prefix = QStringLiteral("Area=");
@@ -38,37 +28,37 @@ void letEventsRun()
 
 void ProjectAreaSections::writeAreaSequence(ProjectLineWriter &out, const AreaSequenceSetting &setting)
 {
-    out.line(header("areaSequence"));
-    out.keyFlag(key("areaSequence"), setting.isEnabled());
+    out.line(ProjectFileMaps::section("areaSequence"));
+    out.keyFlag(ProjectFileMaps::key("areaSequence"), setting.isEnabled());
     const QVector<AreaSequenceDestination> destinations = setting.destination();
     for (const AreaSequenceDestination &entry : destinations) {
         QStringList numbers;
         for (const int number : entry.destination())
             numbers.append(QString::number(number));
-        out.line(key("sequenceId") + QLatin1Char('=') + QString::number(entry.areaId()) + QLatin1Char(':')
-            + key("sequenceTable") + QLatin1Char('=') + numbers.join(QLatin1Char('|')));
+        out.line(ProjectFileMaps::key("sequenceId") + QLatin1Char('=') + QString::number(entry.areaId()) + QLatin1Char(':')
+            + ProjectFileMaps::key("sequenceTable") + QLatin1Char('=') + numbers.join(QLatin1Char('|')));
     }
 }
 
 void ProjectAreaSections::readAreaSequence(ProjectLineSource &in, AreaSequenceSetting &setting)
 {
     QVector<AreaSequenceDestination> destinations;
-    const bool found = in.forEachSectionLine(header("areaSequence"), [&setting, &destinations](const QString &line) {
-        if (line.startsWith(key("areaSequence"))) {
+    const bool found = in.forEachSectionLine(ProjectFileMaps::section("areaSequence"), [&setting, &destinations](const QString &line) {
+        if (line.startsWith(ProjectFileMaps::key("areaSequence"))) {
             const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
             if (parts.size() >= 2)
                 setting.setEnabled(ProjectLineSource::parseBool(parts.at(1)));
         }
-        if (!line.startsWith(key("sequenceId")))
+        if (!line.startsWith(ProjectFileMaps::key("sequenceId")))
             return;
         AreaSequenceDestination entry;
         for (const QString &part : line.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             const QStringList pieces = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
             if (pieces.size() < 2)
                 continue;
-            if (pieces.at(0) == key("sequenceId")) {
+            if (pieces.at(0) == ProjectFileMaps::key("sequenceId")) {
                 entry.setAreaId(ProjectLineSource::parseInt(pieces.at(1)));
-            } else if (pieces.at(0) == key("sequenceTable")) {
+            } else if (pieces.at(0) == ProjectFileMaps::key("sequenceTable")) {
                 QVector<int> numbers;
                 for (const QString &piece : pieces.at(1).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
                     bool ok = false;
@@ -88,7 +78,7 @@ void ProjectAreaSections::readAreaSequence(ProjectLineSource &in, AreaSequenceSe
 void ProjectAreaSections::writeAreas(ProjectLineWriter &out, const QVector<QSharedPointer<AreaObject>> &areas,
     const QVector<int> &selection, bool plain)
 {
-    out.line(header("areas"));
+    out.line(ProjectFileMaps::section("areas"));
     for (const QSharedPointer<AreaObject> &area : areas) {
         if (!area)
             continue;
@@ -111,7 +101,7 @@ ProjectAreaSections::AreaTexts ProjectAreaSections::readAreaTexts(ProjectLineSou
     AreaTexts result;
     int current = -1;
     const bool plain = !in.isScrambled();
-    result.found = in.forEachSectionLine(header("areas"), [&result, &current, plain](const QString &line) {
+    result.found = in.forEachSectionLine(ProjectFileMaps::section("areas"), [&result, &current, plain](const QString &line) {
         letEventsRun();
         if (!result.error.isEmpty())
             return;

@@ -13,19 +13,14 @@
 
 namespace {
 
-QString key(const char *name)
-{
-    return ProjectFileMaps::keys().value(QString::fromLatin1(name));
-}
-
 QString item(const char *name, qint64 value)
 {
-    return key(name) + QLatin1Char('=') + QString::number(value);
+    return ProjectFileMaps::key(name) + QLatin1Char('=') + QString::number(value);
 }
 
 QString flagItem(const char *name, bool value)
 {
-    return key(name) + QLatin1Char('=') + (value ? QLatin1Char('1') : QLatin1Char('0'));
+    return ProjectFileMaps::key(name) + QLatin1Char('=') + (value ? QLatin1Char('1') : QLatin1Char('0'));
 }
 
 template <typename Field>
@@ -42,7 +37,7 @@ QString patternLine(const EncoderPatternSetting &pattern, int id, bool fourInput
 {
     QStringList items;
     items << item("patternId", id) << item("useType", int(pattern.type()))
-          << key("patternComments") + QLatin1Char('=') + pattern.patternComment()
+          << ProjectFileMaps::key("patternComments") + QLatin1Char('=') + pattern.patternComment()
           << item("staticArea", pattern.staticArea()) << flagItem("monitorCheck", pattern.checkSpeed())
           << item("en1Low", pattern.independ1_or_Static12_FromSpeed_2Input())
           << item("en1High", pattern.independ1_or_Static12_ToSpeed_2Input())
@@ -65,19 +60,19 @@ QString patternLine(const EncoderPatternSetting &pattern, int id, bool fourInput
               << item("enStaticAngularHigh4Input", pattern.staticAngularToSpeed_4Input());
     }
     const auto speeds = pattern.speeds();
-    items << listItem(key("lowSpeed"), speeds, &EncoderSpeedArgs::fromSpeed)
-          << listItem(key("highSpeed"), speeds, &EncoderSpeedArgs::toSpeed)
-          << listItem(key("enArea"), speeds, &EncoderSpeedArgs::selectArea);
+    items << listItem(ProjectFileMaps::key("lowSpeed"), speeds, &EncoderSpeedArgs::fromSpeed)
+          << listItem(ProjectFileMaps::key("highSpeed"), speeds, &EncoderSpeedArgs::toSpeed)
+          << listItem(ProjectFileMaps::key("enArea"), speeds, &EncoderSpeedArgs::selectArea);
     if (fourInputs) {
         const auto speeds4 = pattern.speeds4Input();
         const auto angular4 = pattern.angularSpeeds4Input();
-        items << listItem(key("lowSpeed4Input"), speeds4, &EncoderSpeedArgs::fromSpeed)
-              << listItem(key("highSpeed4Input"), speeds4, &EncoderSpeedArgs::toSpeed)
-              << listItem(key("lowAngularSpeed4Input"), angular4, &EncoderSpeedArgs::fromSpeed)
-              << listItem(key("highAngularSpeed4Input"), angular4, &EncoderSpeedArgs::toSpeed);
+        items << listItem(ProjectFileMaps::key("lowSpeed4Input"), speeds4, &EncoderSpeedArgs::fromSpeed)
+              << listItem(ProjectFileMaps::key("highSpeed4Input"), speeds4, &EncoderSpeedArgs::toSpeed)
+              << listItem(ProjectFileMaps::key("lowAngularSpeed4Input"), angular4, &EncoderSpeedArgs::fromSpeed)
+              << listItem(ProjectFileMaps::key("highAngularSpeed4Input"), angular4, &EncoderSpeedArgs::toSpeed);
         const auto grid = pattern.selectAreas4InputList();
         for (int row = 0; row < grid.size(); ++row) {
-            const QString name = key("enArea4Input") + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+            const QString name = ProjectFileMaps::key("enArea4Input") + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
             items << listItem(name, grid.at(row), &EncoderSpeedArgs::selectArea);
         }
     }
@@ -145,21 +140,21 @@ void applyScalarItem(EncoderPatternSetting &pattern, const QString &name, const 
         { "enStaticAngularLow4Input", &EncoderPatternSetting::setStaticAngularFromSpeed_4Input },
         { "enStaticAngularHigh4Input", &EncoderPatternSetting::setStaticAngularToSpeed_4Input },
     };
-    if (name == key("useType")) {
+    if (name == ProjectFileMaps::key("useType")) {
         pattern.setType(UseType(number));
-    } else if (name == key("staticArea")) {
+    } else if (name == ProjectFileMaps::key("staticArea")) {
         pattern.setStaticArea(number);
-    } else if (name == key("monitorCheck")) {
+    } else if (name == ProjectFileMaps::key("monitorCheck")) {
         pattern.setCheckSpeed(flag);
-    } else if (name == key("independCheck")) {
+    } else if (name == ProjectFileMaps::key("independCheck")) {
         pattern.setCheckIndepend(flag);
-    } else if (name == key("angularSpeedCheck")) {
+    } else if (name == ProjectFileMaps::key("angularSpeedCheck")) {
         pattern.setCheckAngularSpeed(flag);
-    } else if (name == key("patternComments")) {
+    } else if (name == ProjectFileMaps::key("patternComments")) {
         pattern.setPatternComment(value);
     } else {
         for (const auto &speedItem : speedItems) {
-            if (name == key(speedItem.first)) {
+            if (name == ProjectFileMaps::key(speedItem.first)) {
                 (pattern.*speedItem.second)(number);
                 break;
             }
@@ -171,23 +166,23 @@ void applyListItem(PatternLists &lists, const QString &name, const QString &valu
 {
     int pieces = 0;
     const QList<qint32> numbers = numberList(value, &pieces);
-    if (name == key("lowSpeed")) {
+    if (name == ProjectFileMaps::key("lowSpeed")) {
         lists.low += numbers;
-    } else if (name == key("highSpeed")) {
+    } else if (name == ProjectFileMaps::key("highSpeed")) {
         lists.high += numbers;
-    } else if (name == key("enArea")) {
+    } else if (name == ProjectFileMaps::key("enArea")) {
         lists.area += numbers;
-    } else if (name == key("lowSpeed4Input")) {
+    } else if (name == ProjectFileMaps::key("lowSpeed4Input")) {
         lists.low4 += numbers;
         lists.columnLimit = pieces;
-    } else if (name == key("highSpeed4Input")) {
+    } else if (name == ProjectFileMaps::key("highSpeed4Input")) {
         lists.high4 += numbers;
-    } else if (name == key("lowAngularSpeed4Input")) {
+    } else if (name == ProjectFileMaps::key("lowAngularSpeed4Input")) {
         lists.angularLow4 += numbers;
         lists.rowLimit = pieces;
-    } else if (name == key("highAngularSpeed4Input")) {
+    } else if (name == ProjectFileMaps::key("highAngularSpeed4Input")) {
         lists.angularHigh4 += numbers;
-    } else if (name.startsWith(key("enArea4Input"))) {
+    } else if (name.startsWith(ProjectFileMaps::key("enArea4Input"))) {
         if (lists.gridRows.size() < lists.rowLimit)
             lists.gridRows.append(numbers.mid(0, lists.columnLimit));
     }
@@ -198,10 +193,10 @@ bool isListItem(const QString &name)
     static const char *const names[] = { "lowSpeed", "highSpeed", "enArea", "lowSpeed4Input", "highSpeed4Input",
         "lowAngularSpeed4Input", "highAngularSpeed4Input" };
     for (const char *listName : names) {
-        if (name == key(listName))
+        if (name == ProjectFileMaps::key(listName))
             return true;
     }
-    return name.startsWith(key("enArea4Input"));
+    return name.startsWith(ProjectFileMaps::key("enArea4Input"));
 }
 
 EncoderPatternSetting readPattern(const QString &line)
@@ -273,27 +268,27 @@ bool acceptTables(ProjectLineWriter &out, const EncoderPatternSetting &pattern, 
 void ProjectEncoderSection::write(ProjectLineWriter &out, const EncoderInputSetting &setting)
 {
     out.line(ProjectFileMaps::sections().value(QStringLiteral("encoderInput")));
-    out.keyFlag(key("encoderInput"), setting.enabled());
+    out.keyFlag(ProjectFileMaps::key("encoderInput"), setting.enabled());
     QStringList pulses;
     for (const int pulse : setting.encoderPulse())
         pulses.append(QString::number(pulse));
-    out.keyValue(key("encoderPulse"), pulses.join(QLatin1Char(',')));
-    out.keyValue(key("errorTolerance"), setting.errorTolerance());
+    out.keyValue(ProjectFileMaps::key("encoderPulse"), pulses.join(QLatin1Char(',')));
+    out.keyValue(ProjectFileMaps::key("errorTolerance"), setting.errorTolerance());
     const QVector<EncoderPatternSetting> patterns = setting.patterns();
-    out.keyFlag(key("inputEEnabled"), setting.inputEEnabled() || (setting.enabled() && patterns.size() > 4));
-    out.keyValue(key("inputPattern"), setting.inputPattern());
+    out.keyFlag(ProjectFileMaps::key("inputEEnabled"), setting.inputEEnabled() || (setting.enabled() && patterns.size() > 4));
+    out.keyValue(ProjectFileMaps::key("inputPattern"), setting.inputPattern());
     const bool fourInputs = setting.encoder34Use();
-    out.keyFlag(key("encoder34Use"), fourInputs);
+    out.keyFlag(ProjectFileMaps::key("encoder34Use"), fourInputs);
     if (fourInputs) {
-        out.keyValue(key("errorTolerance34"), setting.errorTolerance34());
-        out.keyValue(key("rightSide"), setting.rightSide());
-        out.keyValue(key("encoder3Tarminal"), setting.encoder3Tarminal());
-        out.keyValue(key("encoder4Tarminal"), setting.encoder4Tarminal());
-        out.keyValue(key("baseLine"), setting.baseLine());
+        out.keyValue(ProjectFileMaps::key("errorTolerance34"), setting.errorTolerance34());
+        out.keyValue(ProjectFileMaps::key("rightSide"), setting.rightSide());
+        out.keyValue(ProjectFileMaps::key("encoder3Tarminal"), setting.encoder3Tarminal());
+        out.keyValue(ProjectFileMaps::key("encoder4Tarminal"), setting.encoder4Tarminal());
+        out.keyValue(ProjectFileMaps::key("baseLine"), setting.baseLine());
     }
     for (int id = 0; id < patterns.size(); ++id) {
         // Pattern lines are split at ":" and their items at "=".
-        const QString name = QStringLiteral("%1 of pattern %2").arg(key("patternComments")).arg(id + 1);
+        const QString name = QStringLiteral("%1 of pattern %2").arg(ProjectFileMaps::key("patternComments")).arg(id + 1);
         if (!out.acceptText(name, patterns.at(id).patternComment(), QStringLiteral(":=\n\r"))
             || !acceptTables(out, patterns.at(id), id, fourInputs))
             return;
@@ -310,7 +305,7 @@ void ProjectEncoderSection::read(ProjectLineSource &in, EncoderInputSetting &set
             const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
             const QString value = parts.size() >= 2 ? parts.at(1) : QString();
             const bool hasValue = parts.size() >= 2;
-            auto is = [&line](const char *name) { return line.startsWith(key(name)); };
+            auto is = [&line](const char *name) { return line.startsWith(ProjectFileMaps::key(name)); };
             if (is("encoderInput") && hasValue)
                 setting.setEnabled(ProjectLineSource::parseBool(value));
             if (is("encoderPulse") && hasValue) {

@@ -107,3 +107,13 @@ const QHash<QString, QString> &ProjectFileMaps::keys()
     });
     return map;
 }
+
+QString ProjectFileMaps::key(const char *name)
+{
+    return keys().value(QString::fromLatin1(name));
+}
+
+QString ProjectFileMaps::section(const char *name)
+{
+    return sections().value(QString::fromLatin1(name));
+}

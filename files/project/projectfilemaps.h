@@ -10,4 +10,7 @@ class ProjectFileMaps
 public:
     static const QHash<QString, QString> &sections();
     static const QHash<QString, QString> &keys();
+    // The key and the section header of a name, as the files spell them; empty for an unknown name.
+    static QString key(const char *name);
+    static QString section(const char *name);
 };

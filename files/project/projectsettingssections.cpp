@@ -22,16 +22,6 @@ using SafetyData::SafetySensorSettings;
 
 namespace {
 
-QString key(const char *name)
-{
-    return ProjectFileMaps::keys().value(QString::fromLatin1(name));
-}
-
-QString header(const char *name)
-{
-    return ProjectFileMaps::sections().value(QString::fromLatin1(name));
-}
-
 QString lit(const char *text)
 {
     return QString::fromLatin1(text);
@@ -63,7 +53,7 @@ int protectionIndex(const QString &keyText, const QString &prefix, QStringList &
 
 void writeGeneral(ProjectLineWriter &out, const GeneralSetting &general, int modelCode, int versionCode)
 {
-    out.line(header("general"));
+    out.line(ProjectFileMaps::section("general"));
     out.keyText(lit("Sensor Name"), general.sensorModel());
     out.keyValue(lit("Sensor Model"), modelCode);
     out.keyValue(lit("Sensor Version"), versionCode);
@@ -71,40 +61,40 @@ void writeGeneral(ProjectLineWriter &out, const GeneralSetting &general, int mod
     out.keyText(lit("Application Version"), general.appVersion());
     out.keyText(lit("ProductID"), general.productID());
     out.keyText(lit("Date"), general.date());
-    out.keyText(key("configId"), general.configurationID());
-    out.keyText(key("configIdNoFull"), general.configurationIDNotFull());
+    out.keyText(ProjectFileMaps::key("configId"), general.configurationID());
+    out.keyText(ProjectFileMaps::key("configIdNoFull"), general.configurationIDNotFull());
 }
 
 void writeEdm(ProjectLineWriter &out, const SafetySensorSettings &settings)
 {
-    out.line(header("edm"));
+    out.line(ProjectFileMaps::section("edm"));
     for (int n = 0; n < SafetySensorSettings::EdmCount; ++n) {
         const EDMSetting *edm = settings.edmSetting(ProtectionType(n));
         if (!edm)
             continue;
-        const QString name = key("edm") + QString::number(n);
+        const QString name = ProjectFileMaps::key("edm") + QString::number(n);
         out.keyFlag(name, edm->enabled());
-        out.keyValue(name + QLatin1Char(' ') + key("onDelay"), edm->onDelay());
-        out.keyValue(name + QLatin1Char(' ') + key("offDelay"), edm->offDelay());
+        out.keyValue(name + QLatin1Char(' ') + ProjectFileMaps::key("onDelay"), edm->onDelay());
+        out.keyValue(name + QLatin1Char(' ') + ProjectFileMaps::key("offDelay"), edm->offDelay());
     }
 }
 
 void writeSensing(ProjectLineWriter &out, const SensingSetting &sensing)
 {
-    out.line(header("sensing"));
+    out.line(ProjectFileMaps::section("sensing"));
     out.keyValue(lit("DetectionObjectMinWidth"), sensing.minimumDetectionWidth());
     out.keyValue(lit("ActiveAreas"), sensing.activeAreas());
     out.keyValue(lit("AreaSwitchDelay"), sensing.areaInputDelay());
     out.keyValue(lit("Nfilter"), sensing.nFilter());
-    out.keyValue(key("auxOut1"), sensing.auxOutput1());
-    out.keyValue(key("auxOut2"), sensing.auxOutput2());
-    out.keyValue(key("contamiWarning"), sensing.contamiWarningValue());
-    out.keyValue(key("areaSwitchingInputModeType"), int(sensing.inputModeType()));
+    out.keyValue(ProjectFileMaps::key("auxOut1"), sensing.auxOutput1());
+    out.keyValue(ProjectFileMaps::key("auxOut2"), sensing.auxOutput2());
+    out.keyValue(ProjectFileMaps::key("contamiWarning"), sensing.contamiWarningValue());
+    out.keyValue(ProjectFileMaps::key("areaSwitchingInputModeType"), int(sensing.inputModeType()));
 }
 
 void writeAddress(ProjectLineWriter &out, const IPAddressSetting &address)
 {
-    out.line(header("address"));
+    out.line(ProjectFileMaps::section("address"));
     out.keyText(lit("IPAddress"), address.ipAddress());
     out.keyText(lit("DefaultGateway"), address.defaultGateway());
     out.keyText(lit("SubnetMask"), address.subnetMask());
@@ -113,24 +103,24 @@ void writeAddress(ProjectLineWriter &out, const IPAddressSetting &address)
 
 void writeInterlock(ProjectLineWriter &out, const SafetySensorSettings &settings)
 {
-    out.line(header("interlock"));
+    out.line(ProjectFileMaps::section("interlock"));
     for (int n = 0; n < ProjectSettingsSections::StoredProtections; ++n) {
         const InterlockSetting *interlock = settings.interlockSetting(ProtectionType(n));
         if (!interlock)
             continue;
-        const QString name = key("interlock") + QString::number(n);
+        const QString name = ProjectFileMaps::key("interlock") + QString::number(n);
         const QString word = name + QLatin1Char(' ');
         out.keyFlag(name, interlock->enabled());
-        out.keyValue(word + key("startRestartMode"), int(interlock->startRestartMode()));
-        out.keyValue(word + key("delay"), interlock->delay());
-        out.keyFlag(word + key("commErr"), interlock->communicationError());
-        out.keyValue(word + key("commErrRestartMode"), interlock->commErrRestartMode());
+        out.keyValue(word + ProjectFileMaps::key("startRestartMode"), int(interlock->startRestartMode()));
+        out.keyValue(word + ProjectFileMaps::key("delay"), interlock->delay());
+        out.keyFlag(word + ProjectFileMaps::key("commErr"), interlock->communicationError());
+        out.keyValue(word + ProjectFileMaps::key("commErrRestartMode"), interlock->commErrRestartMode());
     }
 }
 
 void writeMuting(ProjectLineWriter &out, const SafetySensorSettings &settings)
 {
-    out.line(header("muting"));
+    out.line(ProjectFileMaps::section("muting"));
     for (int n = 0; n < ProjectSettingsSections::StoredProtections; ++n) {
         const MutingSetting *muting = settings.mutingSetting(ProtectionType(n));
         if (!muting)
@@ -157,19 +147,19 @@ void ProjectSettingsSections::writeLeading(ProjectLineWriter &out, const SafetyS
     if (const IPAddressSetting *address = settings.ipAddressSetting())
         writeAddress(out, *address);
     if (const NanoSegDisplaySetting *display = settings.nanoSegDisplaySetting()) {
-        out.line(header("nanoSegDisplay"));
+        out.line(ProjectFileMaps::section("nanoSegDisplay"));
         out.keyFlag(lit("UpsideDownConfigEnable"), display->enabled());
     }
     writeInterlock(out, settings);
     writeMuting(out, settings);
     if (const ReferenceMonitorSetting *reference = settings.referenceMonitorSetting()) {
-        out.line(header("referenceMonitor"));
+        out.line(ProjectFileMaps::section("referenceMonitor"));
         out.keyFlag(lit("REFERENCEMONITOR"), reference->enabled());
         out.keyValue(lit("Tolerance"), reference->tolerance());
         out.keyValue(lit("ResponseTime"), int(reference->responseTime()));
     }
     if (const AuxiliarySetting *auxiliary = settings.auxiliarySetting()) {
-        out.line(header("auxiliary"));
+        out.line(ProjectFileMaps::section("auxiliary"));
         out.keyFlag(lit("DualProtectionEnable"), auxiliary->dualProtectionEnabled());
         out.keyFlag(lit("Warning1Enable"), auxiliary->warning1Enabled());
         out.keyFlag(lit("Warning2Enable"), auxiliary->warning2Enabled());
@@ -177,7 +167,7 @@ void ProjectSettingsSections::writeLeading(ProjectLineWriter &out, const SafetyS
         out.keyFlag(lit("MutingEnable"), auxiliary->mutingEnabled());
     }
     if (const LaserOffModeSetting *laserOff = settings.laserOffModeSetting()) {
-        out.line(header("laserOffMode"));
+        out.line(ProjectFileMaps::section("laserOffMode"));
         out.keyFlag(lit("LaserOffModeEnable"), laserOff->enabled());
         out.keyValue(lit("LaserOffModeAreaNumber"), laserOff->areaNumber());
     }
@@ -185,7 +175,7 @@ void ProjectSettingsSections::writeLeading(ProjectLineWriter &out, const SafetyS
 
 void ProjectSettingsSections::writeTrailing(ProjectLineWriter &out, const SafetySensorSettings &settings)
 {
-    out.line(header("fram"));
+    out.line(ProjectFileMaps::section("fram"));
     // The password line has no key: it is read back whole up to a blank line or a header, so it
     // may hold "=" but neither a line end nor a leading "[".
     const GeneralSetting *general = settings.generalSetting();
@@ -196,7 +186,7 @@ void ProjectSettingsSections::writeTrailing(ProjectLineWriter &out, const Safety
     if (readsBack)
         out.line(password);
     if (const MasterSlaveSetting *masterSlave = settings.masterSlaveSetting()) {
-        out.line(header("masterSlave"));
+        out.line(ProjectFileMaps::section("masterSlave"));
         out.keyFlag(lit("MASTERSLAVE"), masterSlave->enabled());
         out.keyValue(lit("CurrentDevice"), masterSlave->currentDevice());
         out.keyValue(lit("SlaveCount"), masterSlave->slaveCount());
@@ -210,7 +200,7 @@ void ProjectSettingsSections::readGeneral(ProjectLineSource &in, SafetySensorSet
     GeneralSetting *general = settings.generalSetting();
     if (!general)
         return;
-    in.forEachKey(header("general"), [general](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("general"), [general](const QString &name, const QString &value) {
         if (name == QLatin1String("Sensor Name"))
             general->setSensorModel(value);
         else if (name == QLatin1String("User Name"))
@@ -221,18 +211,18 @@ void ProjectSettingsSections::readGeneral(ProjectLineSource &in, SafetySensorSet
             general->setProductID(value);
         else if (name == QLatin1String("Date"))
             general->setDate(value);
-        else if (name == key("configId"))
+        else if (name == ProjectFileMaps::key("configId"))
             general->setConfigurationID(value);
-        else if (name == key("configIdNoFull"))
+        else if (name == ProjectFileMaps::key("configIdNoFull"))
             general->setConfigurationIDNotFull(value);
     });
-    in.forEachSectionLine(header("fram"), [general](const QString &line) { general->setPassword(line); });
+    in.forEachSectionLine(ProjectFileMaps::section("fram"), [general](const QString &line) { general->setPassword(line); });
     settings.setGeneralSetting(general);
 }
 
 void ProjectSettingsSections::readEdm(ProjectLineSource &in, SafetySensorSettings &settings)
 {
-    in.forEachKey(header("edm"), [&settings](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("edm"), [&settings](const QString &name, const QString &value) {
         for (int n = 0; n < SafetySensorSettings::EdmCount; ++n) {
             EDMSetting *edm = settings.edmSetting(ProtectionType(n));
             if (!edm)
@@ -240,9 +230,9 @@ void ProjectSettingsSections::readEdm(ProjectLineSource &in, SafetySensorSetting
             const QString base = QStringLiteral("EDM%1").arg(n);
             if (name == base)
                 edm->setEnabled(flagOf(value));
-            else if (name == base + QLatin1Char(' ') + key("onDelay"))
+            else if (name == base + QLatin1Char(' ') + ProjectFileMaps::key("onDelay"))
                 edm->setOnDelay(intOf(value));
-            else if (name == base + QLatin1Char(' ') + key("offDelay"))
+            else if (name == base + QLatin1Char(' ') + ProjectFileMaps::key("offDelay"))
                 edm->setOffDelay(intOf(value));
         }
     });
@@ -257,7 +247,7 @@ void ProjectSettingsSections::readSensing(ProjectLineSource &in, SafetySensorSet
     SensingSetting *sensing = settings.sensingSetting();
     if (!sensing)
         return;
-    in.forEachKey(header("sensing"), [sensing](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("sensing"), [sensing](const QString &name, const QString &value) {
         const int number = intOf(value);
         if (name == QLatin1String("DetectionObjectMinWidth"))
             sensing->setMinimumDetectionWidth(number);
@@ -267,13 +257,13 @@ void ProjectSettingsSections::readSensing(ProjectLineSource &in, SafetySensorSet
             sensing->setAreaInputDelay(number);
         else if (name == QLatin1String("Nfilter"))
             sensing->setNFilter(number);
-        else if (name == key("auxOut1"))
+        else if (name == ProjectFileMaps::key("auxOut1"))
             sensing->setAuxOutput1(number);
-        else if (name == key("auxOut2"))
+        else if (name == ProjectFileMaps::key("auxOut2"))
             sensing->setAuxOutput2(number);
-        else if (name == key("contamiWarning"))
+        else if (name == ProjectFileMaps::key("contamiWarning"))
             sensing->setContamiWarningValue(number);
-        else if (name == key("areaSwitchingInputModeType"))
+        else if (name == ProjectFileMaps::key("areaSwitchingInputModeType"))
             sensing->setInputModeType(SensingSetting::InputModeType(number));
     });
     settings.setSensingSetting(sensing);
@@ -284,7 +274,7 @@ void ProjectSettingsSections::readAddress(ProjectLineSource &in, SafetySensorSet
     IPAddressSetting *address = settings.ipAddressSetting();
     if (!address)
         return;
-    in.forEachKey(header("address"), [address](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("address"), [address](const QString &name, const QString &value) {
         if (name == QLatin1String("IPAddress"))
             address->setIpAddress(value);
         else if (name == QLatin1String("DefaultGateway"))
@@ -302,7 +292,7 @@ void ProjectSettingsSections::readNanoSegDisplay(ProjectLineSource &in, SafetySe
     NanoSegDisplaySetting *display = settings.nanoSegDisplaySetting();
     if (!display)
         return;
-    in.forEachKey(header("nanoSegDisplay"), [display](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("nanoSegDisplay"), [display](const QString &name, const QString &value) {
         if (name == QLatin1String("UpsideDownConfigEnable"))
             display->setEnabled(flagOf(value));
     });
@@ -311,9 +301,9 @@ void ProjectSettingsSections::readNanoSegDisplay(ProjectLineSource &in, SafetySe
 
 void ProjectSettingsSections::readInterlock(ProjectLineSource &in, SafetySensorSettings &settings)
 {
-    in.forEachKey(header("interlock"), [&settings](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("interlock"), [&settings](const QString &name, const QString &value) {
         QStringList words;
-        const int index = protectionIndex(name, key("interlock"), words);
+        const int index = protectionIndex(name, ProjectFileMaps::key("interlock"), words);
         InterlockSetting *interlock = index < 0 ? nullptr : settings.interlockSetting(ProtectionType(index));
         if (!interlock)
             return;
@@ -326,9 +316,9 @@ void ProjectSettingsSections::readInterlock(ProjectLineSource &in, SafetySensorS
             interlock->setStartRestartMode(InterlockSetting::SRMode(intOf(value)));
         else if (word == QLatin1String("Delay"))
             interlock->setDelay(intOf(value));
-        else if (word == key("commErr"))
+        else if (word == ProjectFileMaps::key("commErr"))
             interlock->setCommunicationError(flagOf(value));
-        else if (word == key("commErrRestartMode"))
+        else if (word == ProjectFileMaps::key("commErrRestartMode"))
             interlock->setCommErrRestartMode(intOf(value));
     });
     for (int n = 0; n < StoredProtections; ++n) {
@@ -340,7 +330,7 @@ void ProjectSettingsSections::readInterlock(ProjectLineSource &in, SafetySensorS
 
 void ProjectSettingsSections::readMuting(ProjectLineSource &in, SafetySensorSettings &settings)
 {
-    in.forEachKey(header("muting"), [&settings](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("muting"), [&settings](const QString &name, const QString &value) {
         QStringList words;
         const int index = protectionIndex(name, QStringLiteral("MUTING"), words);
         MutingSetting *muting = index < 0 ? nullptr : settings.mutingSetting(ProtectionType(index));
@@ -373,7 +363,7 @@ void ProjectSettingsSections::readMasterSlave(ProjectLineSource &in, SafetySenso
     MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
     if (!masterSlave)
         return;
-    in.forEachKey(header("masterSlave"), [masterSlave](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("masterSlave"), [masterSlave](const QString &name, const QString &value) {
         if (name == QLatin1String("MASTERSLAVE"))
             masterSlave->setEnabled(flagOf(value));
         else if (name == QLatin1String("CurrentDevice"))
@@ -393,7 +383,7 @@ void ProjectSettingsSections::readReferenceMonitor(ProjectLineSource &in, Safety
     ReferenceMonitorSetting *reference = settings.referenceMonitorSetting();
     if (!reference)
         return;
-    in.forEachKey(header("referenceMonitor"), [reference](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("referenceMonitor"), [reference](const QString &name, const QString &value) {
         if (name == QLatin1String("REFERENCEMONITOR"))
             reference->setEnabled(flagOf(value));
         else if (name == QLatin1String("Tolerance"))
@@ -409,7 +399,7 @@ void ProjectSettingsSections::readAuxiliary(ProjectLineSource &in, SafetySensorS
     AuxiliarySetting *auxiliary = settings.auxiliarySetting();
     if (!auxiliary)
         return;
-    in.forEachKey(header("auxiliary"), [auxiliary](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("auxiliary"), [auxiliary](const QString &name, const QString &value) {
         const bool flag = flagOf(value);
         if (name == QLatin1String("DualProtectionEnable"))
             auxiliary->setDualProtectionEnabled(flag);
@@ -430,7 +420,7 @@ void ProjectSettingsSections::readLaserOffMode(ProjectLineSource &in, SafetySens
     LaserOffModeSetting *laserOff = settings.laserOffModeSetting();
     if (!laserOff)
         return;
-    in.forEachKey(header("laserOffMode"), [laserOff](const QString &name, const QString &value) {
+    in.forEachKey(ProjectFileMaps::section("laserOffMode"), [laserOff](const QString &name, const QString &value) {
         if (name == QLatin1String("LaserOffModeEnable"))
             laserOff->setEnabled(flagOf(value));
         else if (name == QLatin1String("LaserOffModeAreaNumber"))

@@ -75,8 +75,12 @@ QVariant AbstractAreaTableModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     if (role == Qt::ToolTipRole)
         return stateText(row);
+    return cellStyle(row, index.column(), role);
+}
 
-    switch (index.column()) {
+QVariant AbstractAreaTableModel::cellStyle(int row, int column, int role) const
+{
+    switch (column) {
     case LabelColumn:
         if (role == Qt::FontRole) {
             // Handed out as one shared value: a font copied into a new value per cell costs more
@@ -104,6 +108,14 @@ QVariant AbstractAreaTableModel::data(const QModelIndex &index, int role) const
         break;
     }
     return QVariant();
+}
+
+QVariant AbstractAreaTableModel::stateColorValue(StateShade shade) const
+{
+    QVariant &value = m_stateColorValues[shade];
+    if (!value.isValid())
+        value = shade == ErrorShade ? errorColor() : shade == DirtyShade ? dirtyColor() : cleanColor();
+    return value;
 }
 
 QVariant AbstractAreaTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -466,18 +478,21 @@ void AbstractAreaTableModel::announceActionState(int first, int last)
 
 void AbstractAreaTableModel::setErrorColor(QColor arg)
 {
+    m_stateColorValues[ErrorShade] = QVariant();
     if (restyle(m_errorColor, arg, StateColumn, {Qt::BackgroundRole}))
         emit errorColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setDirtyColor(QColor arg)
 {
+    m_stateColorValues[DirtyShade] = QVariant();
     if (restyle(m_dirtyColor, arg, StateColumn, {Qt::BackgroundRole}))
         emit dirtyColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setCleanColor(QColor arg)
 {
+    m_stateColorValues[CleanShade] = QVariant();
     if (restyle(m_cleanColor, arg, StateColumn, {Qt::BackgroundRole}))
         emit cleanColorChanged(arg);
 }

@@ -187,6 +187,15 @@ protected:
     // Emits actionStateChanged over column 0 of the given rows (all rows by default).
     void announceActionState(int first = 0, int last = -1);
 
+    // The colours of the state cell, one per state, as the values views take for its
+    // background. Each is made once per colour and handed out shared: a colour copied into a
+    // new value allocates, and views ask every row on every repaint.
+    enum StateShade { ErrorShade, DirtyShade, CleanShade };
+    QVariant stateColorValue(StateShade shade) const;
+    // What a cell of a row known to exist shows for a role other than the tool tip: the look
+    // of the label, state and preview columns.
+    QVariant cellStyle(int row, int column, int role) const;
+
 private:
     // Stores a changed look-and-feel value and announces the column it shows in.
     template<typename T>
@@ -213,6 +222,8 @@ private:
     mutable QSize m_labelSize;
     mutable bool m_labelSizeKnown = false;
     mutable QVariant m_labelFontValue;
+    // Indexed by StateShade; empty until asked, and emptied when its colour changes.
+    mutable QVariant m_stateColorValues[3];
     int m_previewFieldWidth = 100;
     QString m_remoteBackup;
     bool m_mutingEnabled = false;

@@ -74,6 +74,8 @@ public:
     bool isReferenceArea() const { return m_areaType == ReferenceAreaType; }
     bool isEnabled() const { return m_enabled; }
     QString label() const { return m_label.isEmpty() ? QString::number(m_id) : m_label; }
+    // False while the label is the id's text.
+    bool hasOwnLabel() const { return !m_label.isEmpty(); }
     QString comment() const { return m_params.comment(); }
     int scanSkipCount() const { return m_params.scanSkipCount(); }
     double totalSteps() const { return m_totalSteps; }

@@ -191,6 +191,18 @@ QString AreaTableItem::label(AreaType type) const
     return chosen(type)->label();
 }
 
+QVariant AreaTableItem::labelValue() const
+{
+    const AreaObject &area = *m_localArea;
+    if (area.hasOwnLabel())
+        return area.label();
+    if (!m_idLabel.isValid() || m_idLabelId != area.id()) {
+        m_idLabel = QString::number(area.id());
+        m_idLabelId = area.id();
+    }
+    return m_idLabel;
+}
+
 int AreaTableItem::id(AreaType type) const
 {
     return chosen(type)->id();

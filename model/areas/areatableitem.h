@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -51,6 +52,9 @@ public:
     QSharedPointer<AbstractAreaPreview> preview(AreaType type) const;
     QString content(AreaType type) const;
     QString label(AreaType type) const;
+    // The local area's label as the value a view shows. An area without a label of its own
+    // shows its id, whose text is made once per id: views ask every row on every repaint.
+    QVariant labelValue() const;
     int id(AreaType type) const;
     bool isEnabled(AreaType type) const;
     bool isNoLaserArea(AreaType type) const;
@@ -147,6 +151,8 @@ private:
     // Validity of the local area, cached and dropped with its text form.
     mutable bool m_valid = false;
     mutable bool m_validKnown = false;
+    mutable QVariant m_idLabel;
+    mutable int m_idLabelId = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AreaTableItem::AreaTypes)

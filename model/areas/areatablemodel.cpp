@@ -32,8 +32,11 @@ bool AreaTableModel::eventFilter(QObject *watched, QEvent *event)
 
 const AreaTableModel::StateTexts &AreaTableModel::stateTexts() const
 {
-    if (!m_stateTexts || !m_stateTextsCached)
-        m_stateTexts = StateTexts{tr("Area has error"), tr("Area is valid")};
+    if (!m_stateTexts || !m_stateTextsCached) {
+        const QString error = tr("Area has error");
+        const QString valid = tr("Area is valid");
+        m_stateTexts = StateTexts{error, valid, error, valid};
+    }
     return *m_stateTexts;
 }
 
@@ -45,12 +48,6 @@ AreaTableModel::~AreaTableModel()
     m_rows.clear();
 }
 
-AreaTableItem *AreaTableModel::item(int index) const
-{
-    if (index < 0 || index >= m_rows.size())
-        return nullptr;
-    return m_rows.at(index).data();
-}
 
 template<typename Test>
 bool AreaTableModel::rowHolds(int index, Test test) const
@@ -64,6 +61,15 @@ void AreaTableModel::forEachItem(const std::function<void(AreaTableItem &)> &fun
     const QVector<QSharedPointer<AreaTableItem>> rows = m_rows;
     for (const QSharedPointer<AreaTableItem> &row : rows)
         func(*row);
+}
+
+QModelIndex AreaTableModel::index(int row, int column, const QModelIndex &parent) const
+{
+    // What hasIndex() asks, without asking the row and column counts through virtual calls:
+    // views make an index for every cell they paint.
+    if (row < 0 || column < 0 || parent.isValid() || row >= m_rows.size() || column >= ColumnCount)
+        return QModelIndex();
+    return createIndex(row, column);
 }
 
 int AreaTableModel::rowCount(const QModelIndex &parent) const
@@ -81,7 +87,7 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
     // those no cell of this table answers, are settled here in one call.
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == LabelColumn ? QVariant(row->label(AreaTableItem::LocalAreaType)) : QVariant();
+        return index.column() == LabelColumn ? row->labelValue() : QVariant();
     case PreviewRole:
         if (index.column() == PreviewColumn) {
             const QSharedPointer<AbstractAreaPreview> preview = row->preview(AreaTableItem::LocalAreaType);
@@ -89,13 +95,20 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
         }
         return QVariant();
     case Qt::ToolTipRole:
-        return stateText(*row);
+        return stateTip(*row);
+    case Qt::BackgroundRole:
+        // As stateColor() tells it, from the row in hand.
+        if (index.column() != StateColumn)
+            return QVariant();
+        return stateColorValue(row->error() ? ErrorShade : row->isValid() ? DirtyShade : CleanShade);
     case Qt::DecorationRole:
     case Qt::ForegroundRole:
     case Qt::CheckStateRole:
         return QVariant();
-    default:
+    case OrientationRole:
         return AbstractAreaTableModel::data(index, role);
+    default:
+        return cellStyle(index.row(), index.column(), role);
     }
 }
 
@@ -363,6 +376,15 @@ QString AreaTableModel::stateText(int index) const
 {
     const AreaTableItem *row = item(index);
     return row ? stateText(*row) : QString();
+}
+
+QVariant AreaTableModel::stateTip(const AreaTableItem &row) const
+{
+    if (row.error())
+        return stateTexts().errorTip;
+    if (row.isValid())
+        return stateTexts().validTip;
+    return QString();
 }
 
 QString AreaTableModel::stateText(const AreaTableItem &row) const

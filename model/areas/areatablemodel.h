@@ -29,6 +29,7 @@ public:
     ~AreaTableModel() override;
 
     // Qt item model
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
@@ -158,11 +159,19 @@ private:
     {
         QString error;
         QString valid;
+        // The same as the values views take for tool tips, handed out shared.
+        QVariant errorTip;
+        QVariant validTip;
     };
     // The translated state texts, which views ask for every cell's tool tip.
     const StateTexts &stateTexts() const;
     QString stateText(const AreaTableItem &row) const;
-    AreaTableItem *item(int index) const;
+    QVariant stateTip(const AreaTableItem &row) const;
+    // The row at index, or none; views reach it for every cell they paint.
+    AreaTableItem *item(int index) const
+    {
+        return index >= 0 && index < m_rows.size() ? m_rows.at(index).data() : nullptr;
+    }
     void forEachItem(const std::function<void(AreaTableItem &)> &func) const;
     // False for an index outside the table, else the test's answer for that row.
     // (A template, so that the per-row queries views make on every repaint stay plain calls.)

@@ -92,15 +92,28 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
     const QStringList lines = content.split(area.m_fieldSeparator, Qt::SkipEmptyParts);
     if (!lines.isEmpty()) {
         const QStringList items = lines.first().split(area.m_paramSeparator, Qt::SkipEmptyParts);
+        // The region counts are taken after every other item: switching dual protection on or
+        // off sets the counts of its own layout, so a count written before or after it must
+        // give the same area.
+        QString protectionCount;
+        QString warningCount;
         for (const QString &item : items) {
             const QStringList parts = item.split(area.m_keyValueSeparator, Qt::SkipEmptyParts);
-            if (parts.size() >= 2) {
+            if (parts.size() >= 2 && parts.at(0) == QLatin1String("ProtectionCount")) {
+                protectionCount = parts.at(1);
+            } else if (parts.size() >= 2 && parts.at(0) == QLatin1String("WarningCount")) {
+                warningCount = parts.at(1);
+            } else if (parts.size() >= 2) {
                 applyItem(area, parts.at(0), parts.at(1));
             } else if (parts.size() == 1 && parts.first() == QLatin1String("Comment")) {
                 area.m_params.setComment(QString());
                 area.setChangeState(true);
             }
         }
+        if (!protectionCount.isNull())
+            applyItem(area, QStringLiteral("ProtectionCount"), protectionCount);
+        if (!warningCount.isNull())
+            applyItem(area, QStringLiteral("WarningCount"), warningCount);
     }
     if (area.m_muting) {
         const int count = area.regionCount(RegionType::MutingRegion);

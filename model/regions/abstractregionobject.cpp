@@ -101,7 +101,7 @@ void AbstractRegionObject::setRainFilterEnable(bool enable)
     emit onRainFilterEnableChanged(enable);
 }
 
-QBitmap AbstractRegionObject::numberPixmap(int number)
+QBitmap AbstractRegionObject::numberPixmap(qint64 number)
 {
     QBitmap bitmap = QBitmap::fromImage(QImage(QStringLiteral(":/AreaWidget/white")));
     if (bitmap.isNull()) {
@@ -133,7 +133,7 @@ QBrush AbstractRegionObject::numberedBrush(const QColor &color) const
 {
     if (zoneType() == RegionType::ReferenceRegion)
         return QBrush(color, Qt::SolidPattern);
-    return QBrush(color, numberPixmap(id() + 1));
+    return QBrush(color, numberPixmap(qint64(id()) + 1));
 }
 
 QBrush AbstractRegionObject::activeBrush() const

@@ -77,7 +77,7 @@ public:
     // Maximum range in mm of a protection region for a minimum-detection-width index.
     static double maxRangeForMinDetectionWidth(int index, bool rainFilter);
     // 32 x 32 tile with the number in its quarter column, upper half for 1 to 4, lower otherwise.
-    static QBitmap numberPixmap(int number);
+    static QBitmap numberPixmap(qint64 number);
 
 public slots:
     virtual void setId(int value) = 0;

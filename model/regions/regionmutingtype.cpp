@@ -2,6 +2,8 @@
 
 #include "model/regions/regionprotectiontype.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int MutingMinRun = 8;
@@ -34,16 +36,21 @@ QVector<RegionPoint> RegionMutingType::fillFromMaster(const QVector<RegionPoint>
 QVector<RegionPoint> RegionMutingType::markRunEnds(const QVector<RegionPoint> &points)
 {
     QVector<RegionPoint> result = points;
-    const int n = result.size();
-    for (int i = 0; i < n; ++i) {
-        if (result.at(i).distance <= 0)
-            continue;
-        const bool startsRun = i == 0 || result.at(i - 1).distance <= 0;
-        const bool endsRun = i == n - 1 || result.at(i + 1).distance <= 0;
-        if (startsRun || endsRun)
-            result[i].vertex = true;
-    }
+    markRunEndsInPlace(result);
     return result;
+}
+
+void RegionMutingType::markRunEndsInPlace(QVector<RegionPoint> &points)
+{
+    const int n = points.size();
+    for (int i = 0; i < n; ++i) {
+        if (points.at(i).distance <= 0 || points.at(i).vertex)
+            continue;
+        const bool startsRun = i == 0 || points.at(i - 1).distance <= 0;
+        const bool endsRun = i == n - 1 || points.at(i + 1).distance <= 0;
+        if (startsRun || endsRun)
+            points[i].vertex = true;
+    }
 }
 
 bool RegionMutingType::normalizeSetsEveryPoint() const
@@ -52,17 +59,16 @@ bool RegionMutingType::normalizeSetsEveryPoint() const
     return false;
 }
 
-QVector<RegionPoint> RegionMutingType::normalize(const QVector<RegionPoint> &points) const
+void RegionMutingType::normalizeInPlace(QVector<RegionPoint> &points) const
 {
     if (!matchesMaster(points))
-        return points;
+        return;
     const QVector<RegionPoint> master = masterPoints();
-    QVector<RegionPoint> result = points;
-    for (int i = 0; i < result.size(); ++i) {
-        if (result.at(i).distance > master.at(i).distance)
-            result[i].setDistance(0);
+    for (int i = 0; i < points.size(); ++i) {
+        if (points.at(i).distance > master.at(i).distance)
+            points[i].setDistance(0);
     }
-    return markRunEnds(result);
+    markRunEndsInPlace(points);
 }
 
 QVector<RegionPoint> RegionMutingType::addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const
@@ -114,7 +120,7 @@ QVector<RegionPoint> RegionMutingType::moveControlPoint(const QVector<RegionPoin
     QVector<RegionPoint> result = RegionPolygonType::removeControlPoint(filled, filled.at(step).position);
     result = RegionPolygonType::addControlPoint(result, target);
     step = b;
-    return normalize(result);
+    return normalize(std::move(result));
 }
 
 QVector<RegionPoint> RegionMutingType::removeControlPoint(const QVector<RegionPoint> &points,

@@ -10,7 +10,7 @@ class RegionMutingType : public RegionPolygonType
 {
 public:
     int type() const override;
-    QVector<RegionPoint> normalize(const QVector<RegionPoint> &points) const override;
+    void normalizeInPlace(QVector<RegionPoint> &points) const override;
     bool normalizeSetsEveryPoint() const override;
     QVector<RegionPoint> addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const override;
     QVector<RegionPoint> addLine(const QVector<RegionPoint> &points, const QLineF &line) const override;
@@ -37,5 +37,6 @@ public:
     static QVector<RegionPoint> markRunEnds(const QVector<RegionPoint> &points);
 
 private:
+    static void markRunEndsInPlace(QVector<RegionPoint> &points);
     bool matchesMaster(const QVector<RegionPoint> &points) const;
 };

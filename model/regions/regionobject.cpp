@@ -151,10 +151,10 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
         setLabel(tr("Reference area"));
         break;
     case RegionType::ProtectionRegion:
-        setLabel(tr("Protection") + QStringLiteral(" %1").arg(m_id + 1));
+        setLabel(tr("Protection") + QStringLiteral(" %1").arg(qint64(m_id) + 1));
         break;
     case RegionType::WarningRegion:
-        setLabel(tr("Warning") + QStringLiteral(" %1").arg(m_id + 1));
+        setLabel(tr("Warning") + QStringLiteral(" %1").arg(qint64(m_id) + 1));
         break;
     default:
         setLabel(QString());
@@ -229,7 +229,7 @@ void RegionObject::setRegionType(RegionType::RegionTypeEnum kind)
         takeMasterInto(*m_regionType);
         m_points = masterPoints();
     }
-    m_points = m_regionType->normalize(m_points);
+    m_regionType->normalizeInPlace(m_points);
     applyMaxRange();
 }
 
@@ -391,7 +391,7 @@ void RegionObject::resampleSteps()
         return;
     // The new grid's points follow the kind's rules, as points read or drawn do.
     if (m_regionType)
-        m_points = m_regionType->normalize(m_points);
+        m_regionType->normalizeInPlace(m_points);
     rebuildControlPoints();
     m_dirty = true;
 }
@@ -468,7 +468,7 @@ void RegionObject::clearPoints()
     for (RegionPoint &p : m_points)
         p.setDistance(0);
     if (m_regionType)
-        m_points = m_regionType->normalize(m_points);
+        m_regionType->normalizeInPlace(m_points);
     m_dirty = true;
     applyMaxRange();
 }
@@ -477,13 +477,18 @@ void RegionObject::applyMaxRange()
 {
     setChangeState(true);
     if (maxRange() > 0) {
+        // Lowered to the range and collected as control points in one pass over the steps.
         const int limit = truncatedRange(maxRange());
+        m_controlPoints.clear();
         for (int i = 0; i < m_points.size(); ++i) {
             if (m_points.at(i).distance > limit)
                 m_points[i].setDistance(limit);
+            if (m_points.at(i).vertex)
+                m_controlPoints.append(i);
         }
+    } else {
+        rebuildControlPoints();
     }
-    rebuildControlPoints();
     m_dirty = true;
 }
 
@@ -559,7 +564,7 @@ void RegionObject::masterRegionChanged()
         return;
     Batch batch(*this);
     takeMasterInto(*m_regionType);
-    m_points = m_regionType->normalize(m_points);
+    m_regionType->normalizeInPlace(m_points);
     applyMaxRange();
 }
 
@@ -876,14 +881,14 @@ void RegionObject::setContent(QString content, QStringList exceptions)
     RegionTextForm::read(*this, content, exceptions);
 }
 
-void RegionObject::readPointList(QStringView list)
+void RegionObject::readPointList(const RegionTextForm::PointGroups &groups)
 {
-    if (RegionTextForm::countGroups(list, m_pointSeparator) != m_points.size())
+    if (groups.size() != m_points.size())
         resampleSteps();
     // A kind whose normalize() sets every distance derives every position there: reading
     // stores the distances only.
     const bool positions = !m_regionType || !m_regionType->normalizeSetsEveryPoint();
-    RegionTextForm::readPoints(list, m_points, m_pointSeparator, m_valueSeparator, positions);
+    RegionTextForm::applyGroups(groups, m_points, positions);
     m_dirty = true;
     if (!m_regionType) {
         rebuildControlPoints();
@@ -892,6 +897,6 @@ void RegionObject::readPointList(QStringView list)
     // The range reactions are signal connections, silent inside this batch.
     m_regionType->setMaxRange(maxRange());
     m_regionType->setMinRange(minRange());
-    m_points = m_regionType->normalize(m_points);
+    m_regionType->normalizeInPlace(m_points);
     applyMaxRange();
 }

@@ -2,6 +2,7 @@
 
 #include "model/regions/abstractregionobject.h"
 #include "model/regions/regionpoint.h"
+#include "model/regions/regiontextform.h"
 #include "model/regions/regiontype.h"
 
 #include <QPainterPath>
@@ -198,7 +199,8 @@ private:
     void onMinRangeChanged(double range);
     void updateMinRangePath(double range);
     void rebuildPaths();
-    void readPointList(QStringView list);
+    // Applies a line's point groups (the step grid follows their number) and the kind's rules.
+    void readPointList(const RegionTextForm::PointGroups &groups);
 
     // The text form reads and writes the separators and the points directly.
     friend class RegionTextForm;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -195,14 +196,14 @@ bool RegionPolygonType::normalizeSetsEveryPoint() const
     return true;
 }
 
-QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &points) const
+void RegionPolygonType::normalizeInPlace(QVector<RegionPoint> &points) const
 {
-    QVector<RegionPoint> result = points;
     const int limit = distanceLimit();
     int first = -1;
     int last = -1;
-    RegionPoint *const steps = result.data();
-    for (int i = 0; i < result.size(); ++i) {
+    RegionPoint *const steps = points.data();
+    const int count = points.size();
+    for (int i = 0; i < count; ++i) {
         RegionPoint &point = steps[i];
         point.setDistance(std::min(std::max(point.distance, 0), limit));
         if (point.vertex) {
@@ -212,15 +213,14 @@ QVector<RegionPoint> RegionPolygonType::normalize(const QVector<RegionPoint> &po
         }
     }
     if (first < 0) {
-        for (RegionPoint &point : result)
-            point.setDistance(0);
-        return result;
+        for (int i = 0; i < count; ++i)
+            steps[i].setDistance(0);
+        return;
     }
     for (int i = 0; i < first; ++i)
         steps[i].setDistance(0);
-    for (int i = last + 1; i < result.size(); ++i)
+    for (int i = last + 1; i < count; ++i)
         steps[i].setDistance(0);
-    return result;
 }
 
 QVector<RegionPoint> RegionPolygonType::addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const
@@ -257,7 +257,7 @@ QVector<RegionPoint> RegionPolygonType::addControlPoint(const QVector<RegionPoin
         if (ray.intersects(segment, &crossing) == QLineF::BoundedIntersection)
             result[l].setPosition(crossing);
     }
-    return normalize(result);
+    return normalize(std::move(result));
 }
 
 QVector<RegionPoint> RegionPolygonType::removeControlPoint(const QVector<RegionPoint> &points,
@@ -294,7 +294,7 @@ QVector<RegionPoint> RegionPolygonType::removeControlPoint(const QVector<RegionP
         else
             result[l].setPosition(QPointF(0.0, 0.0));
     }
-    return normalize(result);
+    return normalize(std::move(result));
 }
 
 QVector<RegionPoint> RegionPolygonType::moveControlPoint(const QVector<RegionPoint> &points, int &step,
@@ -306,7 +306,7 @@ QVector<RegionPoint> RegionPolygonType::moveControlPoint(const QVector<RegionPoi
     QVector<RegionPoint> result = removeControlPoint(points, points.at(step).position);
     result = addControlPoint(result, target);
     step = b;
-    return normalize(result);
+    return normalize(std::move(result));
 }
 
 QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint> &points, const QPolygonF &shape,
@@ -362,7 +362,7 @@ QVector<RegionPoint> RegionPolygonType::addSquare(const QVector<RegionPoint> &po
     QVector<RegionPoint> result = points;
     for (int i = 1; i < corners.size(); ++i)
         result = addLine(result, QLineF(corners.at(i - 1), corners.at(i)));
-    return normalize(result);
+    return normalize(std::move(result));
 }
 
 QVector<RegionPoint> RegionPolygonType::addCircle(const QVector<RegionPoint> &points, const QPointF &centre,
@@ -388,7 +388,7 @@ QVector<RegionPoint> RegionPolygonType::removeSquare(const QVector<RegionPoint> 
     QVector<RegionPoint> result = points;
     for (int i = 1; i < corners.size(); ++i)
         result = removeLine(result, QLineF(corners.at(i - 1), corners.at(i)));
-    return normalize(result);
+    return normalize(std::move(result));
 }
 
 QVector<RegionPoint> RegionPolygonType::removeCircle(const QVector<RegionPoint> &points, const QPointF &centre,

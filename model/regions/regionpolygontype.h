@@ -13,7 +13,7 @@ class RegionPolygonType : public RegionType
 {
 public:
     int type() const override;
-    QVector<RegionPoint> normalize(const QVector<RegionPoint> &points) const override;
+    void normalizeInPlace(QVector<RegionPoint> &points) const override;
     bool normalizeSetsEveryPoint() const override;
     QVector<RegionPoint> addControlPoint(const QVector<RegionPoint> &points, const QPointF &p) const override;
     QVector<RegionPoint> addLine(const QVector<RegionPoint> &points, const QLineF &line) const override;

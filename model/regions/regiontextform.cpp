@@ -144,11 +144,12 @@ inline bool readPlainGroup(const QChar *&position, const QChar *end, QChar group
     return true;
 }
 
-// Applies one group's flag and distance texts to its point.
-inline void applyText(RegionPoint &point, QStringView flag, QStringView distanceText, bool positions)
+// A group of its flag and distance texts.
+inline RegionTextForm::PointGroup groupOf(QStringView flag, QStringView distanceText)
 {
-    applyGroup(point, flag.size() == 1 && flag.front() == QLatin1Char('1'),
-               RegionTextForm::truncatedDistance(distanceText), positions);
+    const bool set = flag.size() == 1 && flag.front() == QLatin1Char('1');
+    return RegionTextForm::PointGroup{RegionTextForm::truncatedDistance(distanceText),
+                                      set ? RegionTextForm::PointGroup::FlagSet : RegionTextForm::PointGroup::FlagClear};
 }
 
 } // namespace
@@ -208,16 +209,28 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
     std::optional<int> rainFilter;
     std::optional<int> minDetectionWidth;
     std::optional<QStringView> points;
+    // A points item as every writer produces it ("Points=" and a value that starts with no
+    // "=") is taken without searching its thousands of characters for a further "="; the point
+    // reader reports one, and the line's points item is then taken strictly.
+    const bool quickPoints = !region.m_pointSeparator.contains(QLatin1Char('='))
+        && !region.m_valueSeparator.contains(QLatin1Char('='));
+    bool pointsUnchecked = false;
     bool converted = false;
     PartScanner items(content, region.m_fieldSeparator);
     QStringView item;
     while (items.next(item)) {
+        if (quickPoints && item.size() > 7 && item.startsWith(u"Points=") && item.at(7) != QLatin1Char('=')) {
+            points = item.mid(7);
+            pointsUnchecked = true;
+            continue;
+        }
         QStringView key;
         QStringView value;
         if (!splitItem(item, key, value))
             continue;
         if (key == u"Points") {
             points = value;
+            pointsUnchecked = false;
             continue;
         }
         int number = 0;
@@ -279,14 +292,54 @@ void RegionTextForm::read(RegionObject &region, const QString &content, const QS
         region.setMinDetectionWidth(*minDetectionWidth);
     else if ((maxRange || rainFilter || converted) && region.zoneType() == RegionType::ProtectionRegion)
         region.setMinDetectionWidth(region.minDetectionWidth());
-    if (points)
-        region.readPointList(*points);
+    if (!points)
+        return;
+    PointGroups groups;
+    if (readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups) && pointsUnchecked) {
+        points = strictPoints(content, region.m_fieldSeparator);
+        if (!points)
+            return;
+        readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups);
+    }
+    region.readPointList(groups);
+}
+
+std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QStringView fieldSeparator)
+{
+    std::optional<QStringView> points;
+    PartScanner items(content, fieldSeparator);
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        if (splitItem(item, key, value) && key == u"Points")
+            points = value;
+    }
+    return points;
 }
 
 bool RegionTextForm::readNumber(QStringView text, int &number)
 {
     // Whole numbers, fractions and exponents (the writer's 'g' form turns 1234567 into
-    // 1.23457e+06); truncated towards zero and held within the range of int.
+    // 1.23457e+06); truncated towards zero and held within the range of int. Up to nine
+    // digits with or without a minus, the form of nearly every item, are read directly.
+    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
+    const QStringView digits = negative ? text.mid(1) : text;
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        int value = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            if (!isDigit(c)) {
+                plain = false;
+                break;
+            }
+            value = value * 10 + int(c.unicode() - '0');
+        }
+        if (plain) {
+            number = negative ? -value : value;
+            return true;
+        }
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || std::isnan(value))
@@ -368,29 +421,6 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
     out.truncate(int(cursor - begin));
 }
 
-int RegionTextForm::countGroups(QStringView list, QStringView pointSeparator)
-{
-    if (pointSeparator.size() == 1) {
-        // A group starts wherever a character that is no separator follows a separator or the
-        // start: counted pairwise, without a branch per character.
-        const ushort separator = pointSeparator.front().unicode();
-        const ushort *const text = reinterpret_cast<const ushort *>(list.utf16());
-        const qsizetype size = list.size();
-        if (size == 0)
-            return 0;
-        int count = text[0] != separator ? 1 : 0;
-        for (qsizetype i = 1; i < size; ++i)
-            count += int(text[i - 1] == separator) & int(text[i] != separator);
-        return count;
-    }
-    PartScanner scanner(list, pointSeparator);
-    QStringView group;
-    int count = 0;
-    while (scanner.next(group))
-        ++count;
-    return count;
-}
-
 int RegionTextForm::truncatedDistance(QStringView text)
 {
     // Plain digits, the form every writer produces, are read directly.
@@ -418,19 +448,19 @@ int RegionTextForm::truncatedDistance(QStringView text)
     return int(number);
 }
 
-void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
-                                QStringView pointSeparator, QStringView valueSeparator, bool positions)
+bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
+                                PointGroups &groups)
 {
+    groups.clear();
+    bool equalsSign = false;
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
-        // The separators every writer uses: one pass over the characters.
+        // The separators every writer uses: one pass over the characters, a group per turn.
         const QChar groupSeparator = pointSeparator.front();
         const QChar partSeparator = valueSeparator.front();
         const bool plainForm = !isDigit(groupSeparator) && !isDigit(partSeparator);
         const QChar *position = list.data();
         const QChar *const end = position + list.size();
-        RegionPoint *const point = points.data();
-        const int count = points.size();
-        for (int i = 0; i < count; ++i) {
+        for (;;) {
             while (position < end && *position == groupSeparator)
                 ++position;
             if (position == end)
@@ -438,27 +468,46 @@ void RegionTextForm::readPoints(QStringView list, QVector<RegionPoint> &points,
             QChar flag;
             int distance = 0;
             if (plainForm && readPlainGroup(position, end, groupSeparator, partSeparator, flag, distance)) {
-                applyGroup(point[i], flag == QLatin1Char('1'), distance, positions);
+                // Only the flag of a plain group can be a "=".
+                equalsSign = equalsSign || flag == QLatin1Char('=');
+                groups.append(PointGroup{distance, flag == QLatin1Char('1') ? PointGroup::FlagSet : PointGroup::FlagClear});
                 continue;
             }
             QStringView group;
             nextPart(position, end, groupSeparator, group);
+            equalsSign = equalsSign || group.contains(QLatin1Char('='));
             const QChar *part = group.data();
             const QChar *const groupEnd = part + group.size();
             QStringView flagText;
             QStringView distanceText;
             if (nextPart(part, groupEnd, partSeparator, flagText) && nextPart(part, groupEnd, partSeparator, distanceText))
-                applyText(point[i], flagText, distanceText, positions);
+                groups.append(groupOf(flagText, distanceText));
+            else
+                groups.append(PointGroup{0, PointGroup::Skip});
         }
-        return;
+        return equalsSign;
     }
-    PartScanner groups(list, pointSeparator);
+    PartScanner scanner(list, pointSeparator);
     QStringView group;
-    for (int i = 0; i < points.size() && groups.next(group); ++i) {
+    while (scanner.next(group)) {
         PartScanner parts(group, valueSeparator);
-        QStringView flag;
+        QStringView flagText;
         QStringView distanceText;
-        if (parts.next(flag) && parts.next(distanceText))
-            applyText(points[i], flag, distanceText, positions);
+        if (parts.next(flagText) && parts.next(distanceText))
+            groups.append(groupOf(flagText, distanceText));
+        else
+            groups.append(PointGroup{0, PointGroup::Skip});
+    }
+    return list.contains(QLatin1Char('='));
+}
+
+void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions)
+{
+    RegionPoint *const point = points.data();
+    const int count = qMin(groups.size(), points.size());
+    for (int i = 0; i < count; ++i) {
+        const PointGroup &group = groups[i];
+        if (group.state != PointGroup::Skip)
+            applyGroup(point[i], group.state == PointGroup::FlagSet, group.distance, positions);
     }
 }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <optional>
 
 class RegionObject;
 
@@ -48,6 +51,9 @@ public:
         qsizetype m_position = 0;
     };
 
+    // The value of the last well-formed "Points" item of a line, as read() takes it.
+    static std::optional<QStringView> strictPoints(QStringView content, QStringView fieldSeparator);
+
     // Key and value of an item "key=value". False unless the item holds exactly two non-empty
     // parts around "=" (empty parts skipped).
     static bool splitItem(QStringView item, QStringView &key, QStringView &value);
@@ -57,17 +63,29 @@ public:
     static void appendPoints(QString &out, const QVector<RegionPoint> &points,
                              const QString &pointSeparator, const QString &valueSeparator);
 
-    // Number of non-empty groups of a point list.
-    static int countGroups(QStringView list, QStringView pointSeparator);
+    // One point group as read: its distance and flag, or nothing to apply (a group of fewer
+    // than two non-empty parts).
+    struct PointGroup
+    {
+        enum State : quint8 { Skip, FlagClear, FlagSet };
+        int distance;
+        State state;
+    };
+    // The groups of one line's point list; a line of about a thousand steps needs no allocation.
+    using PointGroups = QVarLengthArray<PointGroup, 1088>;
 
-    // Applies the groups of a point list to the points, group i to point i while i is below the
-    // point count. A group of fewer than two non-empty parts leaves its point alone. Otherwise a
-    // distance of 0 or more (read as a decimal number and truncated) is set at the point's own
-    // angle, a distance of 0 or below clears the vertex flag, and the flag then becomes true
-    // exactly when the first part is "1" and the point's distance is at least 1. Without
-    // positions only the distances are stored; the caller derives the positions afterwards.
-    static void readPoints(QStringView list, QVector<RegionPoint> &points,
-                           QStringView pointSeparator, QStringView valueSeparator, bool positions = true);
+    // Reads every non-empty group of a point list, in order. A group of at least two non-empty
+    // parts gives its distance (read as a decimal number and truncated) and whether its first
+    // part is "1". True when the list holds a "=" (unless a separator holds one).
+    static bool readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
+                           PointGroups &groups);
+
+    // Applies the groups to the points, group i to point i while i is below the point count.
+    // A skipped group leaves its point alone. Otherwise a distance of 0 or more is set at the
+    // point's own angle, a distance of 0 or below clears the vertex flag, and the flag then
+    // becomes true exactly when the group's flag is set and the point's distance is at least 1.
+    // Without positions only the distances are stored; the caller derives the positions afterwards.
+    static void applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions = true);
 
     // A number with or without fraction or exponent, truncated towards zero and held within
     // the range of int; false when the text is no number.
@@ -77,3 +95,5 @@ public:
     // towards zero and held within the range of int.
     static int truncatedDistance(QStringView text);
 };
+
+Q_DECLARE_TYPEINFO(RegionTextForm::PointGroup, Q_PRIMITIVE_TYPE);

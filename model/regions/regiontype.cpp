@@ -40,9 +40,14 @@ int RegionType::type() const
     return -1;
 }
 
-QVector<RegionPoint> RegionType::normalize(const QVector<RegionPoint> &points) const
+QVector<RegionPoint> RegionType::normalize(QVector<RegionPoint> points) const
 {
+    normalizeInPlace(points);
     return points;
+}
+
+void RegionType::normalizeInPlace(QVector<RegionPoint> &) const
+{
 }
 
 bool RegionType::normalizeSetsEveryPoint() const

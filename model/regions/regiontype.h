@@ -40,7 +40,10 @@ public:
     static QSharedPointer<RegionType> create(int kind);
 
     virtual int type() const;
-    virtual QVector<RegionPoint> normalize(const QVector<RegionPoint> &points) const;
+    // The points brought to the kind's rules, as a new vector.
+    QVector<RegionPoint> normalize(QVector<RegionPoint> points) const;
+    // The same in the caller's vector, without a copy.
+    virtual void normalizeInPlace(QVector<RegionPoint> &points) const;
     // True when normalize() sets the distance of every point, and so derives every position
     // afresh: a caller about to normalize need not derive them before.
     virtual bool normalizeSetsEveryPoint() const;

@@ -504,6 +504,17 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Das Handbuch für die gewählte Sprache fehlt.</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>Die Handbuchdatei konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
@@ -524,6 +535,33 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Diagnostic</source>
         <translation>Diagnose</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation>SD-Karte auswählen</translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation>SD-Kartendatei</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation>Die SD-Karten-Einstellungen konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>Die FoE-Einstellungen konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
 </context>
 <context>
@@ -781,6 +819,225 @@ oder Messdatei öffnen</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>Kabelanschluss</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Color name</source>
+        <translation>Farbname</translation>
+    </message>
+    <message>
+        <source>Brown: +24V DC: Power</source>
+        <translation>Braun: +24V DC: Versorgung</translation>
+    </message>
+    <message>
+        <source>Blue: 0V DC: Power</source>
+        <translation>Blau: 0V DC: Versorgung</translation>
+    </message>
+    <message>
+        <source>Red: OSSD1: Output</source>
+        <translation>Rot: OSSD1: Ausgang</translation>
+    </message>
+    <message>
+        <source>Yellow: OSSD2: Output</source>
+        <translation>Gelb: OSSD2: Ausgang</translation>
+    </message>
+    <message>
+        <source>Red/Black: WARNING1/OSSD3: Output</source>
+        <translation>Rot/Schwarz: WARNING1/OSSD3: Ausgang</translation>
+    </message>
+    <message>
+        <source>Yellow/Black: WARNING2/OSSD4: Output</source>
+        <translation>Gelb/Schwarz: WARNING2/OSSD4: Ausgang</translation>
+    </message>
+    <message>
+        <source>Purple: IN_A: Input</source>
+        <translation>Violett: IN_A: Eingang</translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3: Input</source>
+        <translation>Grau: IN_B/MUTING3: Eingang</translation>
+    </message>
+    <message>
+        <source>White: IN_C/OVERRIDE1/ENC1_A: Input</source>
+        <translation>Weiß: IN_C/OVERRIDE1/ENC1_A: Eingang</translation>
+    </message>
+    <message>
+        <source>Pink: IN_D/MUTING1/ENC1_B: Input</source>
+        <translation>Rosa: IN_D/MUTING1/ENC1_B: Eingang</translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1: Input</source>
+        <translation>Grün: IN_E/EDM1: Eingang</translation>
+    </message>
+    <message>
+        <source>Purple/Black: IN_A(Inv): Input</source>
+        <translation>Violett/Schwarz: IN_A(Inv): Eingang</translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4: Input</source>
+        <translation>Grau/Schwarz: IN_B(Inv)/MUTING4: Eingang</translation>
+    </message>
+    <message>
+        <source>White/Black: IN_C(Inv)/OVERRIDE2/ENC2_A: Input</source>
+        <translation>Weiß/Schwarz: IN_C(Inv)/OVERRIDE2/ENC2_A: Eingang</translation>
+    </message>
+    <message>
+        <source>Pink/Black: IN_D(Inv)/MUTING2/ENC2_B: Input</source>
+        <translation>Rosa/Schwarz: IN_D(Inv)/MUTING2/ENC2_B: Eingang</translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2: Input</source>
+        <translation>Grün/Schwarz: IN_E(Inv)/EDM2: Eingang</translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1: Input</source>
+        <translation>Gelb/Grün: RESET1: Eingang</translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2: Input</source>
+        <translation>Gelb/Blau: RESET2: Eingang</translation>
+    </message>
+    <message>
+        <source>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Output</source>
+        <translation>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Ausgang</translation>
+    </message>
+    <message>
+        <source>Orange/Black: RES_REQ2/MUT_OUT2/AUX_OUT2: Output</source>
+        <translation>Orange/Schwarz: RES_REQ2/MUT_OUT2/AUX_OUT2: Ausgang</translation>
+    </message>
+    <message>
+        <source>White/Blue: RS485+: Input/Output</source>
+        <translation>Weiß/Blau: RS485+: Eingang/Ausgang</translation>
+    </message>
+    <message>
+        <source>White/Red: RS485-: Input/Output</source>
+        <translation>Weiß/Rot: RS485-: Eingang/Ausgang</translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3/ENC3_A/ENC4_A: Input</source>
+        <translation>Grau: IN_B/MUTING3/ENC3_A/ENC4_A: Eingang</translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1/ENC3_A/ENC4_A: Input</source>
+        <translation>Grün: IN_E/EDM1/ENC3_A/ENC4_A: Eingang</translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Input</source>
+        <translation>Grau/Schwarz: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Eingang</translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Input</source>
+        <translation>Grün/Schwarz: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Eingang</translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1/ENC3_A/ENC4_A: Input</source>
+        <translation>Gelb/Grün: RESET1/ENC3_A/ENC4_A: Eingang</translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2/ENC3_B/ENC4_B: Input</source>
+        <translation>Gelb/Blau: RESET2/ENC3_B/ENC4_B: Eingang</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>Kabelanschlussplan speichern</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>Einzelseite anzeigen</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>Doppelseiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>Übersicht aller Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 </TS>

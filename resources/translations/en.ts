@@ -502,6 +502,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
@@ -521,6 +532,33 @@ Please check the sensor sepcification.</source>
     </message>
     <message>
         <source>Diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -777,6 +815,225 @@ or measurement file</source>
     </message>
     <message>
         <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown: +24V DC: Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue: 0V DC: Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red: OSSD1: Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow: OSSD2: Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red/Black: WARNING1/OSSD3: Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow/Black: WARNING2/OSSD4: Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple: IN_A: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White: IN_C/OVERRIDE1/ENC1_A: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink: IN_D/MUTING1/ENC1_B: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple/Black: IN_A(Inv): Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White/Black: IN_C(Inv)/OVERRIDE2/ENC2_A: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink/Black: IN_D(Inv)/MUTING2/ENC2_B: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange/Black: RES_REQ2/MUT_OUT2/AUX_OUT2: Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White/Blue: RS485+: Input/Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White/Red: RS485-: Input/Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3/ENC3_A/ENC4_A: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1/ENC3_A/ENC4_A: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1/ENC3_A/ENC4_A: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2/ENC3_B/ENC4_B: Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -504,6 +504,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>選択された言語のマニュアルがありません。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>マニュアルファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
@@ -524,6 +535,33 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Diagnostic</source>
         <translation>診断</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation>SDカードを選択</translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation>SDカードファイル</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation>SDカードの設定を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>FoEの設定を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>ファイルから設定を取得しています...</translation>
     </message>
 </context>
 <context>
@@ -781,6 +819,225 @@ or measurement file</source>
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>配線接続</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Color name</source>
+        <translation>色名</translation>
+    </message>
+    <message>
+        <source>Brown: +24V DC: Power</source>
+        <translation>茶: +24V DC: 電源</translation>
+    </message>
+    <message>
+        <source>Blue: 0V DC: Power</source>
+        <translation>青: 0V DC: 電源</translation>
+    </message>
+    <message>
+        <source>Red: OSSD1: Output</source>
+        <translation>赤: OSSD1: 出力</translation>
+    </message>
+    <message>
+        <source>Yellow: OSSD2: Output</source>
+        <translation>黄: OSSD2: 出力</translation>
+    </message>
+    <message>
+        <source>Red/Black: WARNING1/OSSD3: Output</source>
+        <translation>赤/黒: WARNING1/OSSD3: 出力</translation>
+    </message>
+    <message>
+        <source>Yellow/Black: WARNING2/OSSD4: Output</source>
+        <translation>黄/黒: WARNING2/OSSD4: 出力</translation>
+    </message>
+    <message>
+        <source>Purple: IN_A: Input</source>
+        <translation>紫: IN_A: 入力</translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3: Input</source>
+        <translation>灰: IN_B/MUTING3: 入力</translation>
+    </message>
+    <message>
+        <source>White: IN_C/OVERRIDE1/ENC1_A: Input</source>
+        <translation>白: IN_C/OVERRIDE1/ENC1_A: 入力</translation>
+    </message>
+    <message>
+        <source>Pink: IN_D/MUTING1/ENC1_B: Input</source>
+        <translation>ピンク: IN_D/MUTING1/ENC1_B: 入力</translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1: Input</source>
+        <translation>緑: IN_E/EDM1: 入力</translation>
+    </message>
+    <message>
+        <source>Purple/Black: IN_A(Inv): Input</source>
+        <translation>紫/黒: IN_A(Inv): 入力</translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4: Input</source>
+        <translation>灰/黒: IN_B(Inv)/MUTING4: 入力</translation>
+    </message>
+    <message>
+        <source>White/Black: IN_C(Inv)/OVERRIDE2/ENC2_A: Input</source>
+        <translation>白/黒: IN_C(Inv)/OVERRIDE2/ENC2_A: 入力</translation>
+    </message>
+    <message>
+        <source>Pink/Black: IN_D(Inv)/MUTING2/ENC2_B: Input</source>
+        <translation>ピンク/黒: IN_D(Inv)/MUTING2/ENC2_B: 入力</translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2: Input</source>
+        <translation>緑/黒: IN_E(Inv)/EDM2: 入力</translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1: Input</source>
+        <translation>黄/緑: RESET1: 入力</translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2: Input</source>
+        <translation>黄/青: RESET2: 入力</translation>
+    </message>
+    <message>
+        <source>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Output</source>
+        <translation>橙: RES_REQ1/MUT_OUT1/AUX_OUT1: 出力</translation>
+    </message>
+    <message>
+        <source>Orange/Black: RES_REQ2/MUT_OUT2/AUX_OUT2: Output</source>
+        <translation>橙/黒: RES_REQ2/MUT_OUT2/AUX_OUT2: 出力</translation>
+    </message>
+    <message>
+        <source>White/Blue: RS485+: Input/Output</source>
+        <translation>白/青: RS485+: 入出力</translation>
+    </message>
+    <message>
+        <source>White/Red: RS485-: Input/Output</source>
+        <translation>白/赤: RS485-: 入出力</translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3/ENC3_A/ENC4_A: Input</source>
+        <translation>灰: IN_B/MUTING3/ENC3_A/ENC4_A: 入力</translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1/ENC3_A/ENC4_A: Input</source>
+        <translation>緑: IN_E/EDM1/ENC3_A/ENC4_A: 入力</translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Input</source>
+        <translation>灰/黒: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: 入力</translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Input</source>
+        <translation>緑/黒: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: 入力</translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1/ENC3_A/ENC4_A: Input</source>
+        <translation>黄/緑: RESET1/ENC3_A/ENC4_A: 入力</translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2/ENC3_B/ENC4_B: Input</source>
+        <translation>黄/青: RESET2/ENC3_B/ENC4_B: 入力</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>配線図を保存</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>幅に合わせる</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>最初のページ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>最後のページ</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>単一ページ表示</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>見開きページ表示</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>全ページの概要を表示</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>缺少所选语言的手册。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>无法打开手册文件。</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
@@ -524,6 +535,33 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Diagnostic</source>
         <translation>诊断</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineConfigurationReader</name>
+    <message>
+        <source>Select SD card</source>
+        <translation>选择SD卡</translation>
+    </message>
+    <message>
+        <source>SD Card File</source>
+        <translation>SD卡文件</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be opened.</source>
+        <translation>无法打开SD卡设置。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>无法打开FoE设置。</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>正在从文件读取设置...</translation>
     </message>
 </context>
 <context>
@@ -781,6 +819,225 @@ or measurement file</source>
     <message>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>接线</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Color name</source>
+        <translation>颜色名称</translation>
+    </message>
+    <message>
+        <source>Brown: +24V DC: Power</source>
+        <translation>棕: +24V DC: 电源</translation>
+    </message>
+    <message>
+        <source>Blue: 0V DC: Power</source>
+        <translation>蓝: 0V DC: 电源</translation>
+    </message>
+    <message>
+        <source>Red: OSSD1: Output</source>
+        <translation>红: OSSD1: 输出</translation>
+    </message>
+    <message>
+        <source>Yellow: OSSD2: Output</source>
+        <translation>黄: OSSD2: 输出</translation>
+    </message>
+    <message>
+        <source>Red/Black: WARNING1/OSSD3: Output</source>
+        <translation>红/黑: WARNING1/OSSD3: 输出</translation>
+    </message>
+    <message>
+        <source>Yellow/Black: WARNING2/OSSD4: Output</source>
+        <translation>黄/黑: WARNING2/OSSD4: 输出</translation>
+    </message>
+    <message>
+        <source>Purple: IN_A: Input</source>
+        <translation>紫: IN_A: 输入</translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3: Input</source>
+        <translation>灰: IN_B/MUTING3: 输入</translation>
+    </message>
+    <message>
+        <source>White: IN_C/OVERRIDE1/ENC1_A: Input</source>
+        <translation>白: IN_C/OVERRIDE1/ENC1_A: 输入</translation>
+    </message>
+    <message>
+        <source>Pink: IN_D/MUTING1/ENC1_B: Input</source>
+        <translation>粉红: IN_D/MUTING1/ENC1_B: 输入</translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1: Input</source>
+        <translation>绿: IN_E/EDM1: 输入</translation>
+    </message>
+    <message>
+        <source>Purple/Black: IN_A(Inv): Input</source>
+        <translation>紫/黑: IN_A(Inv): 输入</translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4: Input</source>
+        <translation>灰/黑: IN_B(Inv)/MUTING4: 输入</translation>
+    </message>
+    <message>
+        <source>White/Black: IN_C(Inv)/OVERRIDE2/ENC2_A: Input</source>
+        <translation>白/黑: IN_C(Inv)/OVERRIDE2/ENC2_A: 输入</translation>
+    </message>
+    <message>
+        <source>Pink/Black: IN_D(Inv)/MUTING2/ENC2_B: Input</source>
+        <translation>粉红/黑: IN_D(Inv)/MUTING2/ENC2_B: 输入</translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2: Input</source>
+        <translation>绿/黑: IN_E(Inv)/EDM2: 输入</translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1: Input</source>
+        <translation>黄/绿: RESET1: 输入</translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2: Input</source>
+        <translation>黄/蓝: RESET2: 输入</translation>
+    </message>
+    <message>
+        <source>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Output</source>
+        <translation>橙: RES_REQ1/MUT_OUT1/AUX_OUT1: 输出</translation>
+    </message>
+    <message>
+        <source>Orange/Black: RES_REQ2/MUT_OUT2/AUX_OUT2: Output</source>
+        <translation>橙/黑: RES_REQ2/MUT_OUT2/AUX_OUT2: 输出</translation>
+    </message>
+    <message>
+        <source>White/Blue: RS485+: Input/Output</source>
+        <translation>白/蓝: RS485+: 输入/输出</translation>
+    </message>
+    <message>
+        <source>White/Red: RS485-: Input/Output</source>
+        <translation>白/红: RS485-: 输入/输出</translation>
+    </message>
+    <message>
+        <source>Gray: IN_B/MUTING3/ENC3_A/ENC4_A: Input</source>
+        <translation>灰: IN_B/MUTING3/ENC3_A/ENC4_A: 输入</translation>
+    </message>
+    <message>
+        <source>Green: IN_E/EDM1/ENC3_A/ENC4_A: Input</source>
+        <translation>绿: IN_E/EDM1/ENC3_A/ENC4_A: 输入</translation>
+    </message>
+    <message>
+        <source>Gray/Black: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Input</source>
+        <translation>灰/黑: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: 输入</translation>
+    </message>
+    <message>
+        <source>Green/Black: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Input</source>
+        <translation>绿/黑: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: 输入</translation>
+    </message>
+    <message>
+        <source>Yellow/Green: RESET1/ENC3_A/ENC4_A: Input</source>
+        <translation>黄/绿: RESET1/ENC3_A/ENC4_A: 输入</translation>
+    </message>
+    <message>
+        <source>Yellow/Blue: RESET2/ENC3_B/ENC4_B: Input</source>
+        <translation>黄/蓝: RESET2/ENC3_B/ENC4_B: 输入</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>保存接线图</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>适合宽度</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>显示单页</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>显示对页</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>显示所有页面概览</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
     </message>
 </context>
 </TS>

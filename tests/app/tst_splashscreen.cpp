@@ -93,23 +93,31 @@ private slots:
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QList<int> painted;
+        QList<QRegion> regions;
         struct Filter : QObject {
             SplashScreen *splash;
             QList<int> *painted;
+            QList<QRegion> *regions;
             bool eventFilter(QObject *, QEvent *event) override
             {
-                if (event->type() == QEvent::Paint)
+                if (event->type() == QEvent::Paint) {
                     painted->append(splash->progress());
+                    regions->append(static_cast<QPaintEvent *>(event)->region());
+                }
                 return false;
             }
         } filter;
         filter.splash = &splash;
         filter.painted = &painted;
+        filter.regions = &regions;
         splash.installEventFilter(&filter);
         splash.setProgress(30);
         splash.setProgress(60);
         splash.removeEventFilter(&filter);
         QCOMPARE(painted, (QList<int>{30, 60}));
+        // Each paint covers the whole bar.
+        for (const QRegion &region : regions)
+            QVERIFY((QRegion(splash.progressBarRect()) - region).isEmpty());
     }
 };
 

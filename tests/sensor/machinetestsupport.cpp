@@ -5,16 +5,20 @@
 #include "device/link/kserialconnection.h"
 #include "rvprotocols.h"
 
-EmulatedScanner::EmulatedScanner(int versionType, bool serial)
+#include <QSignalSpy>
+
+EmulatedScanner::EmulatedScanner(int versionType, bool serial, EmulatorModel model)
     : emulator(std::make_unique<ScannerEmulator>())
+    , onPty(serial)
 {
-    if (!emulator->start() || !emulator->emulateScanner(EmulatorModel::RV, versionType))
+    if (!emulator->start() || !emulator->emulateScanner(model, versionType))
         return;
     // Writes are taken in setting mode only.
     emulator->deviceState().setMode(EmulatorDeviceState::Mode::Setting);
     emulator->setRestartTime(20);
-    protocol = makeRvProtocol(versionType);
-    decoder = makeRvDecoder(versionType);
+    const bool rva = model == EmulatorModel::RVA;
+    protocol = rva ? makeRvaProtocol(versionType) : makeRvProtocol(versionType);
+    decoder = rva ? makeRvaDecoder(versionType) : makeRvDecoder(versionType);
     if (!protocol || !decoder)
         return;
     protocol->createGenerator();
@@ -31,6 +35,23 @@ EmulatedScanner::~EmulatedScanner()
 {
     if (protocol)
         protocol->detachConnection();
+}
+
+bool EmulatedScanner::reconnect()
+{
+    if (emulator->isRestarting()) {
+        QSignalSpy restarted(emulator.get(), &ScannerEmulator::restartFinished);
+        if (!restarted.wait(5000))
+            return false;
+    }
+    protocol->detachConnection();
+    // A port is opened once at a time: the old link goes first.
+    link.reset();
+    link = openEmulatorLink(*emulator, onPty);
+    if (!link)
+        return false;
+    protocol->setConnection(link.get());
+    return true;
 }
 
 QList<QByteArray> EmulatedScanner::requests() const

@@ -9,17 +9,22 @@
 
 #include <memory>
 
-// An emulated RV scanner of one version type in setting mode and the protocol object of that
-// version type on it, over loopback TCP or the pty, with a short reply time-out.
+// An emulated RV (or RVA) scanner of one version type in setting mode and the protocol object
+// of that version type on it, over loopback TCP or the pty, with a short reply time-out.
 struct EmulatedScanner {
-    EmulatedScanner(int versionType, bool serial);
+    EmulatedScanner(int versionType, bool serial, EmulatorModel model = EmulatorModel::RV);
     ~EmulatedScanner();
+
+    // A new link of the same kind for the protocol object, once a restart has ended (a
+    // confirmed flash write drops every link); false when none opens.
+    bool reconnect();
 
     bool ready = false;
     std::unique_ptr<ScannerEmulator> emulator;
     std::unique_ptr<KConnection> link;
     std::unique_ptr<SafetyProtocolCommand_t05> decoder;
     std::unique_ptr<SafetyProtocol_t05> protocol;
+    bool onPty = false;
 
     // The payloads the scanner received, from the first on.
     QList<QByteArray> requests() const;

@@ -123,6 +123,8 @@ private slots:
     void subCodeHelpers();
     void encoderAreas_data();
     void encoderAreas();
+    void encoderAreasOfTheLayoutInUse_data();
+    void encoderAreasOfTheLayoutInUse();
     void areaRequests_data();
     void areaRequests();
     void overlongTextIsRefused();
@@ -401,6 +403,39 @@ void TestSafetyProCommandGenerator::encoderAreas()
                                          EncoderSpeedArgs(4, 5, 7)}),
                          unused, staticPattern(11, 0, 1)});
     encoder.setInputPattern(patternCount);
+    QCOMPARE(ProGenerator().encoderAreas(&encoder), expected);
+}
+
+void TestSafetyProCommandGenerator::encoderAreasOfTheLayoutInUse_data()
+{
+    QTest::addColumn<bool>("encoder34Use");
+    QTest::addColumn<QList<int>>("expected");
+
+    // The two-input tables: area 9, and 0 from the default table of the fifth pattern.
+    QTest::newRow("two inputs") << false << QList<int>{0, 7, 9};
+    // The grid cells of the ranges in use (column 1 lies beyond the one angular range); the
+    // fifth pattern has no four-input table.
+    QTest::newRow("four inputs") << true << QList<int>{3, 4, 7};
+}
+
+// The area sequence restricts the areas the encoders select: those of the table the scanner
+// works with, never those of the layout it does not receive.
+void TestSafetyProCommandGenerator::encoderAreasOfTheLayoutInUse()
+{
+    QFETCH(bool, encoder34Use);
+    QFETCH(QList<int>, expected);
+
+    EncoderPatternSetting grid = fourInputPattern();
+    grid.setSpeeds({EncoderSpeedArgs(0, 1, 9)});
+    EncoderPatternSetting fifth = fourInputPattern();
+    fifth.setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{{EncoderSpeedArgs(0, 0, 12)}});
+    EncoderPatternSetting unused;
+    unused.setType(UseType(0));
+    EncoderInputSetting encoder;
+    encoder.setEnabled(true);
+    encoder.setEncoder34Use(encoder34Use);
+    encoder.setPatterns({staticPattern(7, 0, 1), grid, unused, unused, fifth});
+    encoder.setInputPattern(5);
     QCOMPARE(ProGenerator().encoderAreas(&encoder), expected);
 }
 

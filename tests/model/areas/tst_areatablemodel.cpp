@@ -70,6 +70,7 @@ private slots:
     void validityFollowsEveryChange();
     void labelSizeFollowsFont();
     void labelFontFollowsChange();
+    void stateColourAndLabelFollowChange();
     void stateTextsFollowLanguage();
     void copyCutAndPaste();
     void pasteBudget_data();
@@ -481,6 +482,46 @@ void TestAreaTableModel::labelFontFollowsChange()
         QCOMPARE(table.data(label, Qt::FontRole).value<QFont>(), font);
         QCOMPARE(table.data(table.index(0, AbstractAreaTableModel::LabelColumn), Qt::FontRole).value<QFont>(), font);
     }
+}
+
+// The state colours and the label shown are handed out as kept values; a new colour, id or
+// label after a read must show in the next one.
+void TestAreaTableModel::stateColourAndLabelFollowChange()
+{
+    AreaTableModel table;
+    setUp(table, 3);
+    fillRegion(*table.localArea(1), 0, 1000);
+    const QModelIndex state = table.index(1, AbstractAreaTableModel::StateColumn);
+    const QModelIndex empty = table.index(2, AbstractAreaTableModel::StateColumn);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), table.dirtyColor());
+    QCOMPARE(table.data(empty, Qt::BackgroundRole).value<QColor>(), table.cleanColor());
+    table.setDirtyColor(Qt::blue);
+    table.setCleanColor(Qt::gray);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+    QCOMPARE(table.data(empty, Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+    table.setError(1, true);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), table.errorColor());
+    table.setErrorColor(Qt::darkRed);
+    QCOMPARE(table.data(state, Qt::BackgroundRole).value<QColor>(), QColor(Qt::darkRed));
+    QVERIFY(!table.data(table.index(1, AbstractAreaTableModel::LabelColumn), Qt::BackgroundRole).isValid());
+
+    const QModelIndex label = table.index(1, AbstractAreaTableModel::LabelColumn);
+    const QString first = table.data(label, Qt::DisplayRole).toString();
+    QCOMPARE(first, table.localArea(1)->label());
+    table.setAreaId(1, 41);
+    QCOMPARE(table.data(label, Qt::DisplayRole).toString(), table.localArea(1)->label());
+    QVERIFY(table.data(label, Qt::DisplayRole).toString() != first);
+    table.localArea(1)->setLabel(QStringLiteral("Hall"));
+    QCOMPARE(table.data(label, Qt::DisplayRole).toString(), QStringLiteral("Hall"));
+    table.localArea(1)->setLabel(QString());
+    QCOMPARE(table.data(label, Qt::DisplayRole).toString(), table.localArea(1)->label());
+    QVERIFY(!table.data(table.index(1, AbstractAreaTableModel::StateColumn), Qt::DisplayRole).isValid());
+
+    // Cells outside the table have no index and no data.
+    QVERIFY(!table.index(3, 0).isValid());
+    QVERIFY(!table.index(0, AbstractAreaTableModel::ColumnCount).isValid());
+    QVERIFY(!table.index(0, 0, table.index(0, 0)).isValid());
+    QCOMPARE(table.index(2, 2), table.QAbstractTableModel::index(2, 2));
 }
 
 // A translator installed or removed after the texts were shown changes them.

@@ -32,6 +32,8 @@ private slots:
     void regionCountsAreClamped_data();
     void regionCountsAreClamped();
     void lineOfAnotherKindIsSkipped();
+    void countsDoNotDependOnTheirPlace_data();
+    void countsDoNotDependOnTheirPlace();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -232,6 +234,37 @@ void TestAreaTextForm::lineOfAnotherKindIsSkipped()
     QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
     QCOMPARE(area->regionObjectAt(0)->tolerance(), 250);
     QCOMPARE(area->regionAt(1)->content(), warningLine);
+}
+
+void TestAreaTextForm::countsDoNotDependOnTheirPlace_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("protections");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("as written") << "ProtectionCount=3|WarningCount=4|DualProtection=1" << 3 << 4;
+    QTest::newRow("dual protection first") << "DualProtection=1|ProtectionCount=3|WarningCount=4" << 3 << 4;
+    QTest::newRow("dual protection between") << "ProtectionCount=3|DualProtection=1|WarningCount=4" << 3 << 4;
+    QTest::newRow("dual layout") << "ProtectionCount=2|WarningCount=0|DualProtection=1" << 2 << 0;
+    QTest::newRow("last count wins") << "ProtectionCount=5|DualProtection=1|ProtectionCount=1|WarningCount=0" << 1 << 0;
+}
+
+void TestAreaTextForm::countsDoNotDependOnTheirPlace()
+{
+    QFETCH(QString, items);
+    QFETCH(int, protections);
+    QFETCH(int, warnings);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("|\n"));
+    QVERIFY(area->isDualProtectionEnabled());
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), protections);
+    QCOMPARE(area->regionCount(RegionType::WarningRegion), warnings);
+
+    // What was read writes a text that reads back into the same area.
+    const auto again = makeArea(&m_rv, 1, 3);
+    again->setContent(area->content());
+    QCOMPARE(again->content(), area->content());
 }
 
 QTEST_MAIN(TestAreaTextForm)

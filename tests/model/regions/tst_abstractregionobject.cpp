@@ -243,6 +243,11 @@ void TestAbstractRegionObject::brushesByKind()
     QCOMPARE(setBits(QBitmap(active.texture())), setBits(AbstractRegionObject::numberPixmap(6)));
     QCOMPARE(protection.inactiveBrush().style(), Qt::TexturePattern);
     QCOMPARE(protection.inactiveBrush().color(), QColor(255, 0, 0, 30));
+
+    // The largest id a region line can carry still gets its numbered tile.
+    PlainRegion last(RegionType::ProtectionRegion, std::numeric_limits<int>::max());
+    QCOMPARE(setBits(QBitmap(last.activeBrush().texture())),
+             setBits(AbstractRegionObject::numberPixmap(qint64(std::numeric_limits<int>::max()) + 1)));
 }
 
 void TestAbstractRegionObject::numberBitmapPlacesNumber_data()

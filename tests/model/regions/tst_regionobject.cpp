@@ -364,6 +364,7 @@ void TestRegionObject::kindSetUp_data()
     QTest::newRow("warning 1") << 4 << 0 << "Warning 1" << QColor(255, 170, 0);
     QTest::newRow("warning 2") << 4 << 1 << "Warning 2" << QColor(Qt::yellow);
     QTest::newRow("warning 3") << 4 << 2 << "Warning 3" << QColor(255, 170, 0);
+    QTest::newRow("largest id") << 3 << std::numeric_limits<int>::max() << "Protection 2147483648" << QColor(Qt::red);
     QTest::newRow("muting") << 19 << 0 << "" << QColor(255, 170, 255);
 }
 

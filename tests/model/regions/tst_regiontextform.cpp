@@ -62,6 +62,8 @@ private slots:
     void rangesFollowOnlyAnEarlierProtectionOrMutingType_data();
     void rangesFollowOnlyAnEarlierProtectionOrMutingType();
     void malformedItemsAreSkipped();
+    void pointsItemWithEqualsSign_data();
+    void pointsItemWithEqualsSign();
     void minDetectionWidthSetsProtectionRange();
     void itemOrderDoesNotChangeTheResult_data();
     void itemOrderDoesNotChangeTheResult();
@@ -336,6 +338,42 @@ void TestRegionTextForm::malformedItemsAreSkipped()
 
     // A kind that names no region kind leaves the kind alone.
     QCOMPARE(int(region->zoneType()), 4);
+}
+
+// A points item is an item like any other: a "=" inside its value makes it malformed (an
+// earlier points item then holds), a "=" right after the key or at the end does not.
+void TestRegionTextForm::pointsItemWithEqualsSign_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QVector<int>>("distances");
+
+    const QVector<int> before{900, 900, 900};
+    const QVector<int> first{500, 600, 700};
+    const QString good = QStringLiteral("Points=|1,500|0,600|1,700");
+    QTest::newRow("inside a value") << "Points=|1,500|0,6=00|1,700" << before;
+    QTest::newRow("as a flag") << "Points=|=,500|0,600|1,700" << before;
+    QTest::newRow("inside a later value") << good + ":Points=|1,1|0,2=|1,3" << first;
+    QTest::newRow("before the value") << "Points==|1,500|0,600|1,700" << first;
+    QTest::newRow("at the end") << "Points=|1,500|0,600|1,700==" << first;
+    QTest::newRow("at the end, then more") << "Points=|1,500|0,600|1,700=|1,1" << before;
+    QTest::newRow("later one well formed") << "Points=|1,1|0,=2|1,3:" + good << first;
+    QTest::newRow("a valid one first, then a key alone") << good + ":Points=:Points" << first;
+}
+
+void TestRegionTextForm::pointsItemWithEqualsSign()
+{
+    QFETCH(QString, line);
+    QFETCH(QVector<int>, distances);
+
+    RegionObject region;
+    QVector<RegionPoint> points = region.points();
+    for (int i = 0; i < 3; ++i)
+        points[i].setDistance(900);
+    region.setPoints(points);
+
+    region.setContent(line);
+    for (int i = 0; i < distances.size(); ++i)
+        QCOMPARE(region.point(i).distance, distances.at(i));
 }
 
 void TestRegionTextForm::minDetectionWidthSetsProtectionRange()
