@@ -3,6 +3,8 @@
 #include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
+#include "areas/operationprogress.h"
+#include "device/replies/zonedataargs.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "owr/opticalwindowreplacementwidget.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -343,6 +346,45 @@ private slots:
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
         QVERIFY(modeBar()->isConfigurationChecked());
+    }
+
+    void zoneReadProgressNamesTheRegionKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("reference") << 2 << "Reading the reference areas.";
+        QTest::newRow("protection") << 3 << "Reading the protection areas.";
+        QTest::newRow("warning") << 4 << "Reading the warning areas.";
+        QTest::newRow("muting") << 19 << "Reading the muting areas.";
+        QTest::newRow("other kind") << 7 << "";
+    }
+
+    void zoneReadProgressNamesTheRegionKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        m_window->showProgressMessage(QStringLiteral("Reading the settings from sensor..."), 0, 1);
+        OperationProgress *overlay = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *found = qobject_cast<OperationProgress *>(widget);
+            if (found && found->isVisible())
+                overlay = found;
+        }
+        QVERIFY(overlay);
+        auto *detailLabel = overlay->findChild<QLabel *>(QStringLiteral("detail"));
+        auto *bar = overlay->findChild<QProgressBar *>(QStringLiteral("progress"));
+        QVERIFY(detailLabel && bar);
+        QVERIFY(detailLabel->text().isEmpty());
+        m_window->updateZoneReadProgress(ZoneDataArgs(0, kind, 4));
+        QCOMPARE(detailLabel->text(), detail);
+        m_window->updateZoneReadProgress(ZoneDataArgs(2, kind, 4));
+        QCOMPARE(bar->value(), 50);
+        // Nothing moves while the overlay is hidden.
+        m_window->hideProgressOverlays();
+        m_window->updateZoneReadProgress(ZoneDataArgs(3, kind, 4));
+        QCOMPARE(bar->value(), 50);
+        m_window->hideProgressOverlays();
+        QVERIFY(!overlay->isVisible());
     }
 
     void removedPtyClosesTheConnection()
