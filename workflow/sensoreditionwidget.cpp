@@ -123,6 +123,13 @@ void SensorEditionWidget::recreateAreas()
 void SensorEditionWidget::clearSdCardDeviceList()
 {
     m_calls << QStringLiteral("clearSdCardDeviceList");
+    m_sdCardInfo = SDCardSettings();
+}
+
+void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
+{
+    m_calls << QStringLiteral("setSDCardInfo");
+    m_sdCardInfo = settings;
 }
 
 void SensorEditionWidget::applyFunctionSettingsToAreaEdition()

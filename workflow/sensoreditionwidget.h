@@ -2,6 +2,7 @@
 
 #include "model/records/sensortypeinformation.h"
 #include "sensor/handle/ksensor.h"
+#include "sensor/protocol/sdcardsettings.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -88,7 +89,11 @@ public:
     void resetArrowBar();
 
     void recreateAreas();
+    // The SD-card/FoE target table of the transmit step goes back to one empty row.
     void clearSdCardDeviceList();
+    // The SD-card information the target table of the transmit step shows (empty after
+    // clearSdCardDeviceList).
+    SDCardSettings sdCardInfo() const { return m_sdCardInfo; }
     void applyFunctionSettingsToAreaEdition();
     void reloadSettingsToWidgets();
     void applySettingsToWidgets(SafetyData::SafetySensorSettings *settings);
@@ -140,6 +145,9 @@ public:
     void clearCalls() { m_calls.clear(); }
 
 public slots:
+    // Hands SD-card information read back from a device information file to the target table of
+    // the transmit step.
+    void setSDCardInfo(SDCardSettings settings);
     void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
     void setSensorRotation(double value);
     void setSensorFlipped(bool state);
@@ -197,6 +205,7 @@ private:
     QString m_refusedValidation;
     QString m_refusalWarning;
     QStringList m_calls;
+    SDCardSettings m_sdCardInfo;
 
     SafetySensor *m_sensor = nullptr;
     QString m_password;

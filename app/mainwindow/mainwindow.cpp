@@ -122,6 +122,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     setupEditMenu();
     resetWindowTitle();
     setupConnectionHandling();
+    connectOfflineReading();
     resetStatusValues();
     connectFileCommands();
     readSettings();

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "app/mainwindow/offlinereadhost.h"
 #include "app/mainwindow/sensorversionrules.h"
 #include "device/replies/safetyprotocolcommand.h"
 #include "sensor/handle/ksensor.h"
@@ -65,7 +66,7 @@ class SafetySensorSettings;
 
 // The application's one top-level window: menus, tool bars, status bar and the five pages
 // (welcome, configuration, monitor, report, diagnostic).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public OfflineReadHost
 {
     Q_OBJECT
 
@@ -103,6 +104,26 @@ public:
     // Offline configuration sets and file association (mainwindowoffline.cpp)
     // Registers the application for the suffixes (each with its full stop) with the desktop.
     void setFileAssociation(const QStringList &suffixes);
+    // Load an SD-card set or an FoE folder into the edition page; true when loaded.
+    bool readSdCardConfiguration();
+    bool readFoEConfiguration();
+    // The offline readers' view of the window (showConfigurationPage is the file commands' one).
+    bool openProjectFile(const QString &path) override;
+    bool readSdCardInfoFile(const QString &path) override;
+    void showProgress(const QString &message) override;
+    void hideProgress() override;
+    void clearCurrentProjectPath() override;
+    void warnUnsupportedCurrentSettings() override;
+    void restoreCurrentStep() override;
+
+private:
+    // Reads the offline set of the model selector's model (the read command without a scanner).
+    void readOfflineConfiguration();
+    void connectOfflineReading();
+    // The unsupported settings of the last offline load.
+    int m_offlineUnsupportedErrors = 0;
+
+public:
 
 public slots:
     void xmlFileFormatButtonClicked();

@@ -78,6 +78,12 @@ void MainWindow::triggerReadFromSensor()
         } else {
             m_edition->restoreCurrentStep();
         }
+    } else {
+        if (confirmLeavingEdits(tr("The application is loading settings from file."),
+                                m_mode->isConfigurationChecked()))
+            readOfflineConfiguration();
+        else
+            m_edition->restoreCurrentStep();
     }
     m_edition->setReadFromSensorEnabled(true);
 }
