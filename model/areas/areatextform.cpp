@@ -50,11 +50,11 @@ QString AreaTextForm::write(const AreaObject &area)
     item("Comment", area.m_params.comment());
     item("ScanSkipCount", QString::number(area.m_params.scanSkipCount()));
     item("Muting", flag(area.m_muting));
-    item("TotalSteps", QString::number(area.m_totalSteps, 'g', 6));
-    item("StepsCount", QString::number(area.m_stepsCount, 'g', 6));
+    item("TotalSteps", RegionTextForm::numberText(area.m_totalSteps));
+    item("StepsCount", RegionTextForm::numberText(area.m_stepsCount));
     item("StepsFactor", QString::number(area.m_stepsFactor));
-    item("MinRange", QString::number(area.m_minRange, 'g', 6));
-    item("MaxRange", QString::number(area.m_maxRange, 'g', 6));
+    item("MinRange", RegionTextForm::numberText(area.m_minRange));
+    item("MaxRange", RegionTextForm::numberText(area.m_maxRange));
     item("ProtectionCount", QString::number(area.regionCount(RegionType::ProtectionRegion)));
     item("WarningCount", QString::number(area.regionCount(RegionType::WarningRegion)));
     item("DualProtection", flag(area.m_dualProtection));

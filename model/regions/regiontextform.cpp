@@ -75,13 +75,6 @@ void appendItem(QString &out, QLatin1String key, const QString &value, const QSt
     out += separator;
 }
 
-// Six significant digits, as the files have always held them; values of a million and
-// more (far beyond any scanner's range, but a line can ask for them) keep every digit,
-// so that what was read writes back and reads back the same.
-QString doubleText(double value)
-{
-    return QString::number(value, 'g', std::abs(value) < 1e6 ? 6 : 17);
-}
 
 // The next non-empty part of [position, end) split at one character, as PartScanner finds it
 // for a one-character separator; false when none is left.
@@ -183,11 +176,11 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
     appendItem(out, QLatin1String("OnDelay="), QString::number(region.onDelay()), separator);
     appendItem(out, QLatin1String("OffDelay="), QString::number(region.offDelay()), separator);
     appendItem(out, QLatin1String("Tolerance="), QString::number(region.tolerance()), separator);
-    appendItem(out, QLatin1String("TotalSteps="), doubleText(region.totalSteps()), separator);
-    appendItem(out, QLatin1String("StepCount="), doubleText(region.stepCount()), separator);
+    appendItem(out, QLatin1String("TotalSteps="), RegionTextForm::numberText(region.totalSteps()), separator);
+    appendItem(out, QLatin1String("StepCount="), RegionTextForm::numberText(region.stepCount()), separator);
     appendItem(out, QLatin1String("StepsFactor="), QString::number(region.stepsFactor()), separator);
-    appendItem(out, QLatin1String("MinRange="), doubleText(region.minRange()), separator);
-    appendItem(out, QLatin1String("MaxRange="), doubleText(region.maxRange()), separator);
+    appendItem(out, QLatin1String("MinRange="), RegionTextForm::numberText(region.minRange()), separator);
+    appendItem(out, QLatin1String("MaxRange="), RegionTextForm::numberText(region.maxRange()), separator);
     appendItem(out, QLatin1String("ResponseTime="), QString::number(region.responseTime()), separator);
     if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
         appendItem(out, QLatin1String("RainFilter="), QString::number(region.isRainFilterEnabled() ? 1 : 0), separator);
@@ -510,4 +503,12 @@ void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint>
         if (group.state != PointGroup::Skip)
             applyGroup(point[i], group.state == PointGroup::FlagSet, group.distance, positions);
     }
+}
+
+// Six significant digits, as the files have always held them; values of a million and
+// more (far beyond any scanner's range, but a text can ask for them) keep every digit,
+// so that what was read writes back and reads back the same.
+QString RegionTextForm::numberText(double value)
+{
+    return QString::number(value, 'g', std::abs(value) < 1e6 ? 6 : 17);
 }

@@ -21,6 +21,8 @@ public:
     // The region's line: its items in order, each followed by the field separator, then
     // "Points=" and the point groups. Empty for a region without kind strategy.
     static QString write(const RegionObject &region);
+    // A number of a region or area text item as the texts hold it.
+    static QString numberText(double value);
     // Appends that line to out, growing out only when its room does not suffice.
     static void append(const RegionObject &region, QString &out);
     // Room a line of the region needs at most.

@@ -34,6 +34,8 @@ private slots:
     void lineOfAnotherKindIsSkipped();
     void countsDoNotDependOnTheirPlace_data();
     void countsDoNotDependOnTheirPlace();
+    void largeStepValuesReadBackEqual_data();
+    void largeStepValuesReadBackEqual();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -262,6 +264,30 @@ void TestAreaTextForm::countsDoNotDependOnTheirPlace()
     QCOMPARE(area->regionCount(RegionType::WarningRegion), warnings);
 
     // What was read writes a text that reads back into the same area.
+    const auto again = makeArea(&m_rv, 1, 3);
+    again->setContent(area->content());
+    QCOMPARE(again->content(), area->content());
+}
+
+void TestAreaTextForm::largeStepValuesReadBackEqual_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("steps beyond any int") << "TotalSteps=434799999998" << "TotalSteps=2147483647|";
+    QTest::newRow("steps a million") << "StepsCount=1000000" << "StepsCount=1000000|";
+    QTest::newRow("negative steps") << "TotalSteps=-2147483649" << "TotalSteps=-2147483648|";
+}
+
+void TestAreaTextForm::largeStepValuesReadBackEqual()
+{
+    QFETCH(QString, items);
+    QFETCH(QString, written);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("|\n"));
+    QVERIFY2(firstLine(*area).contains(written), qPrintable(firstLine(*area)));
+
     const auto again = makeArea(&m_rv, 1, 3);
     again->setContent(area->content());
     QCOMPARE(again->content(), area->content());
