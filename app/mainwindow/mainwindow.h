@@ -123,8 +123,6 @@ private:
     // The unsupported settings of the last offline load.
     int m_offlineUnsupportedErrors = 0;
 
-public:
-
 public slots:
     void xmlFileFormatButtonClicked();
     void aboutButtonClicked();
