@@ -3,15 +3,42 @@
 #include "model/records/sensortypeinformation.h"
 
 #include <QJsonArray>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
-// The report page: the configuration of the scanner as a printable report.
+class AreaObject;
+class GeneralSetting;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+class SafetySensor;
+
+// The report page: the configuration of the scanner as a printable report. Until the page
+// is built here it keeps what it was given and records the calls it receives.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit ReportWidget(QWidget *parent = nullptr);
+
+    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
+    SafetySensor *sensor() const { return m_sensor; }
+    void showGeneralPage();
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setMaxProtectionRegions(int count);
+    void refreshLogs();
+    void setGeneralSetting(GeneralSetting *setting);
+
+    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
+    QVector<QSharedPointer<AreaObject>> areas() const { return m_areas; }
+    int maxProtectionRegions() const { return m_maxProtectionRegions; }
+
+    QStringList calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
 
     double sensorRotation() const { return m_rotation; }
     bool isSensorFlipped() const { return m_flipped; }
@@ -30,6 +57,11 @@ public slots:
     void applyWidgetProfiles(QJsonArray profiles) { m_profiles = profiles; }
 
 private:
+    QStringList m_calls;
+    SafetySensor *m_sensor = nullptr;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    SafetyData::SafetySensorSettings *m_settings = nullptr;
+    int m_maxProtectionRegions = 0;
     double m_rotation = 0;
     bool m_flipped = false;
     int m_versionType = -1;

@@ -8,11 +8,21 @@
 
 #include <QCoreApplication>
 
+namespace {
+QString editionFlagText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent)
     , m_settings(new SafetyData::SafetySensorSettings(this))
     , m_areaModel(new AreaTableModel)
 {
+    // A machine that announced its end no longer runs.
+    connect(this, &SensorEditionWidget::editionModeMachineFinished, this, [this] { m_editionMachineRunning = false; });
+    connect(this, &SensorEditionWidget::defaultMachineFinished, this, [this] { m_defaultMachineRunning = false; });
 }
 
 SensorEditionWidget::~SensorEditionWidget() = default;
@@ -94,6 +104,7 @@ void SensorEditionWidget::showGeneralStep(bool silent)
 {
     m_calls << QStringLiteral("showGeneralStep(%1)").arg(silent ? "true" : "false");
     m_step = General;
+    m_arrowTransmitEnabled = false;
     emit editionTypeChanged(General);
 }
 
@@ -112,6 +123,13 @@ void SensorEditionWidget::recreateAreas()
 void SensorEditionWidget::clearSdCardDeviceList()
 {
     m_calls << QStringLiteral("clearSdCardDeviceList");
+    m_sdCardInfo = SDCardSettings();
+}
+
+void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
+{
+    m_calls << QStringLiteral("setSDCardInfo");
+    m_sdCardInfo = settings;
 }
 
 void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
@@ -146,7 +164,7 @@ QString SensorEditionWidget::referenceMonitorHint() const
 
 void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
-    m_calls << QStringLiteral("setAllAreas");
+    m_calls << QStringLiteral("setAllAreas(%1)").arg(areas.size());
     m_areas = areas;
 }
 
@@ -199,4 +217,125 @@ void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
 void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray params)
 {
     m_confirmModel = params;
+}
+
+void SensorEditionWidget::logCall(const QString &call)
+{
+    m_calls.append(call);
+}
+
+void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
+{
+    if (sensor)
+        m_sensor = sensor;
+}
+
+void SensorEditionWidget::restoreCurrentStep()
+{
+    logCall(QStringLiteral("restoreCurrentStep"));
+    m_stepBarEnabled = true;
+}
+
+void SensorEditionWidget::restoreStep(ConfigurationType step)
+{
+    logCall(QStringLiteral("restoreStep(%1)").arg(int(step)));
+    m_stepBarEnabled = true;
+    // Function, Area and Confirm are entered as they are; anything else is the General step.
+    if (step == Function || step == EditArea || step == Confirm)
+        selectEditionType(step);
+    else
+        showGeneralStep(true);
+}
+
+void SensorEditionWidget::lockArrowAreaSteps()
+{
+    logCall(QStringLiteral("lockArrowAreaSteps"));
+}
+
+void SensorEditionWidget::setStepBarEnabled(bool enabled)
+{
+    logCall(QStringLiteral("setStepBarEnabled(%1)").arg(editionFlagText(enabled)));
+    m_stepBarEnabled = enabled;
+}
+
+void SensorEditionWidget::setArrowSensorMode(bool sensorMode)
+{
+    logCall(QStringLiteral("setArrowSensorMode(%1)").arg(editionFlagText(sensorMode)));
+    m_arrowSensorMode = sensorMode;
+}
+
+void SensorEditionWidget::setAreaActionsForStep(bool enable)
+{
+    logCall(QStringLiteral("setAreaActionsForStep(%1)").arg(editionFlagText(enable)));
+    m_areaActionsEnabled = enable && isAreaEditionStepChecked();
+}
+
+void SensorEditionWidget::resetArrowBar()
+{
+    logCall(QStringLiteral("resetArrowBar"));
+}
+
+void SensorEditionWidget::resetAreaView()
+{
+    logCall(QStringLiteral("resetAreaView"));
+}
+
+void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
+{
+    logCall(QStringLiteral("changeVersionInfo"));
+}
+
+void SensorEditionWidget::setPassword(const QString &password)
+{
+    logCall(QStringLiteral("setPassword"));
+    m_password = password;
+}
+
+void SensorEditionWidget::startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &areas,
+                                                  SafetyData::SafetySensorSettings *, bool isReading, bool isMonitor)
+{
+    logCall(QStringLiteral("startEditionModeMachine(%1,%2,%3)")
+                .arg(areas.size())
+                .arg(editionFlagText(isReading), editionFlagText(isMonitor)));
+    m_editionMachineRunning = true;
+}
+
+void SensorEditionWidget::stopEditionMachines()
+{
+    logCall(QStringLiteral("stopEditionMachines"));
+    m_editionMachineRunning = false;
+    m_defaultMachineRunning = false;
+}
+
+void SensorEditionWidget::startSensorDefaultMachine(const QByteArray &subHeader)
+{
+    logCall(QStringLiteral("startSensorDefaultMachine(%1)").arg(QString::fromLatin1(subHeader)));
+    m_defaultMachineRunning = true;
+}
+
+void SensorEditionWidget::setTeachingEnabled(bool value)
+{
+    logCall(QStringLiteral("setTeachingEnabled(%1)").arg(editionFlagText(value)));
+    m_teachingEnabled = value;
+}
+
+void SensorEditionWidget::setArrowTransmitEnabled(bool value)
+{
+    logCall(QStringLiteral("setArrowTransmitEnabled(%1)").arg(editionFlagText(value)));
+    m_arrowTransmitEnabled = value;
+}
+
+void SensorEditionWidget::cancelReadOperation()
+{
+    logCall(QStringLiteral("cancelReadOperation"));
+}
+
+void SensorEditionWidget::cancelDefaultOperation()
+{
+    logCall(QStringLiteral("cancelDefaultOperation"));
+}
+
+void SensorEditionWidget::endOperationProgress()
+{
+    logCall(QStringLiteral("endOperationProgress"));
 }

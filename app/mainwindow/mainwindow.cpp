@@ -9,6 +9,8 @@
 #include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
 #include "settings/dialogs/wireconnectiondialog.h"
+#include "app/machines/disconnectionmachine.h"
+#include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/manualmenumanager.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -20,6 +22,7 @@
 #include "files/common/filesuffixes.h"
 #include "model/definitions/pluginsmanager.h"
 #include "owr/opticalwindowreplacementwidget.h"
+#include "sensor/handle/safetysensor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,6 +121,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     connectConnectionPage();
     setupEditMenu();
     resetWindowTitle();
+    setupConnectionHandling();
+    connectOfflineReading();
     resetStatusValues();
     connectFileCommands();
     readSettings();
@@ -138,6 +143,13 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
 MainWindow::~MainWindow()
 {
     writeSettings();
+    // Created without parent: the device machines go with the window. Links closing while
+    // the children go no longer reach the window, whose scanner object is gone by then.
+    delete m_collectionMachine;
+    delete m_disconnectionMachine;
+    m_connectionPage->disconnect(this);
+    if (m_sensor)
+        m_sensor->disconnect(this);
     PluginsManager::destroyInstance();
     // New's template menu has no parent: an action does not own its menu.
     delete m_templateMenu;
@@ -425,11 +437,6 @@ void MainWindow::setupEditMenu()
     ui->actionPassword_Change->setEnabled(false);
     ui->actionOpticalWindowAdjust->setEnabled(false);
     m_edition->setReadFromSensorEnabled(true);
-}
-
-void MainWindow::switchToWelcomeWindow()
-{
-    ui->stackedMode->setCurrentIndex(0);
 }
 
 void MainWindow::aboutButtonClicked()

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "app/mainwindow/offlinereadhost.h"
+#include "app/mainwindow/sensorversionrules.h"
+#include "device/replies/safetyprotocolcommand.h"
+#include "sensor/handle/ksensor.h"
+
 #include <memory>
 
 #include "model/records/sensortypeinformation.h"
@@ -19,6 +24,15 @@ class AboutDialog;
 class AreaObject;
 class FileAreaManager;
 class ConnectionWidget;
+class DeviceWatcher;
+class DisconnectionMachine;
+class SafetySensor;
+class SettingsCollectionMachine;
+class SensorInformationData;
+class ReceivedEventArgs;
+class ZoneDataArgs;
+class GeneralSetting;
+class KConnection;
 class EthernetConnectionWidget;
 class ImportModelSelectorWidget;
 class ManualMenuManager;
@@ -52,7 +66,7 @@ class SafetySensorSettings;
 
 // The application's one top-level window: menus, tool bars, status bar and the five pages
 // (welcome, configuration, monitor, report, diagnostic).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public OfflineReadHost
 {
     Q_OBJECT
 
@@ -90,6 +104,24 @@ public:
     // Offline configuration sets and file association (mainwindowoffline.cpp)
     // Registers the application for the suffixes (each with its full stop) with the desktop.
     void setFileAssociation(const QStringList &suffixes);
+    // Load an SD-card set or an FoE folder into the edition page; true when loaded.
+    bool readSdCardConfiguration();
+    bool readFoEConfiguration();
+    // The offline readers' view of the window (showConfigurationPage is the file commands' one).
+    bool openProjectFile(const QString &path) override;
+    bool readSdCardInfoFile(const QString &path) override;
+    void showProgress(const QString &message) override;
+    void hideProgress() override;
+    void clearCurrentProjectPath() override;
+    void warnUnsupportedCurrentSettings() override;
+    void restoreCurrentStep() override;
+
+private:
+    // Reads the offline set of the model selector's model (the read command without a scanner).
+    void readOfflineConfiguration();
+    void connectOfflineReading();
+    // The unsupported settings of the last offline load.
+    int m_offlineUnsupportedErrors = 0;
 
 public slots:
     void xmlFileFormatButtonClicked();
@@ -124,7 +156,6 @@ private:
     void retranslateTemplateMenu();
     void openTemplateChooser();
     QStringList &templateTitlesFor(const QString &code);
-    void switchToWelcomeWindow();
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConnectionWidget *m_connectionPage;
@@ -167,6 +198,158 @@ private:
     SplashScreen *m_splash;
     QMetaObject::Connection m_newConnection;
     QPointer<QMenu> m_templateMenu;
+
+    // Scanner connection, device events and mode switching (mainwindowconnection.cpp,
+    // mainwindowmodes.cpp, mainwindowavailability.cpp)
+public:
+    int currentMode() const { return m_currentModeValue; }
+    bool isSensorConnected() const;
+    DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
+    SafetySensor *sensor() const { return m_sensor.get(); }
+    SettingsCollectionMachine *collectionMachine() const;
+    DisconnectionMachine *disconnectionMachine() const;
+    SensorInformation *sensorInformation() const { return m_sensorInformation; }
+    // The offered version codes of a model's own version list (the current model's are
+    // validVersions()).
+    QSet<int> offeredVersionsOf(int model) const;
+
+    void setFileActionsEnabled(bool on);
+    void setModeActionsEnabled(bool on);
+    void setMenusEnabled(bool on, bool includeHelp);
+    void disableDeviceActions();
+    void setConnectedConfigurationActions();
+    void setOfflineConfigurationActions();
+    void setConnectedMonitorActions();
+    void setOfflineMonitorActions();
+    void applyModeActions(bool connected);
+    bool isEditingStep() const;
+    void enterEditionPageState();
+    void enterMonitorPageState();
+    void setMonitorPageFileActions();
+    void hideProgressOverlays();
+    void enterDisconnectedState();
+    void stopAllMachines();
+    void setConnectionIndicator(bool connected);
+    void showProgressMessage(const QString &text, int target, int direction);
+    void setupErrorDistance();
+    void initSensorInformationRecord();
+    bool checkEthernetSettingWrite();
+
+public slots:
+    void switchToWelcomeWindow();
+    void switchToEditionMode();
+    void switchToMonitoringMode(bool modeSwitching);
+    void switchToReportMode();
+    void switchToDiagnosticMode();
+    void editionModeToggled(bool state);
+    void monitoringModeToggled(bool state);
+    void reportModeToggled(bool state);
+    void diagnosticModeToggled(bool state);
+    void editionActionTriggered();
+    void monitoringActionTriggered();
+    void reportActionTriggered();
+    void diagnosticActionTriggered();
+    void editionButtonToggled(bool checked);
+    void monitorButtonToggled(bool checked);
+    void reportButtonToggled(bool checked);
+    void diagnosticButtonToggled(bool checked);
+    void completeEditionModeMachine(bool isReading, bool monitorMode);
+    void prepareTransmitWindow();
+    void completeTransmission();
+    void startSensorWaiting();
+    void failTransmission();
+    void recorderStarted();
+    void recorderStopped();
+    void replayStarted();
+    void replayStopped();
+    void connectToSensor();
+    void disconnectFromSensor();
+    void connectionToggled(bool state);
+    void connectToSerialSensor(const QString &port, long baud);
+    void connectToEthernetSensor(const QString &address, ushort port);
+    void connexionReady(KConnection *connection);
+    void connexionLost(KConnection *connection);
+    void connexionLostProcessing(bool askIfNM = true);
+    void connexionError(const QString &reason);
+    void finishDisconnectMachine();
+    void updateSensorInformation();
+    void updateZoneReadProgress(const ZoneDataArgs &args);
+    void notifyError(const QString &error, const ReceivedEventArgs &args, const QByteArray &status);
+    void defaultSensorClicked(const QByteArray &subHedder);
+    void completeSensorDefault(bool isOk);
+    void requireLoginPassword();
+    void passwordFailed();
+    void changePasswordClicked();
+    void loginSettingMode(const QString &password);
+    void changePassword(const QString &newPassword);
+    void cancelPassword();
+    void cancelLoginPassword();
+    void sensorInformationReady(const SensorInformationData &data);
+    void triggerReadFromSensor();
+    void readParamsMachineStarted();
+    void readParamsMachineFinished();
+    void changeModeBehavior(KSensor::ActionMode mode, bool flashIncompleted = false);
+    void finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status);
+    void devicesChanged();
+    void notifyError(const QString &header, const QString &message);
+    void notifyWarning(const QString &header, const QString &message);
+    void notifyInformation(const QString &header, const QString &message);
+    void notifyStrangeError();
+    void connectionRetryErrorDetected();
+    void incompleteFlashUpdate();
+    void opticalWindowAdjustButtonClicked();
+    void opticalWindowHidden();
+    void initOpticalWindowAdjustConnection();
+    // The scanner's version reports.
+    void sensorVersionRead(const QByteArrayList &version);
+    void sensorVersionReadFailed();
+    void sensorVersionTypeFailed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupConnectionHandling();
+    void connectModeHandlers();
+    void selectMonitorMode(bool checked, bool modeSwitching);
+    void canStartMonitorMachine();
+    void showIncompleteConfigurationWarning();
+    void enableReportAndDiagnosticAfterMonitorEntry();
+    // The save question of the file commands; true to go on.
+    bool confirmLeavingEdits(const QString &information, bool ask);
+    void restoreCloseButton();
+    void removeCloseButton();
+    void setFourFileActionsEnabled(bool on);
+    void warnUser(const QString &text);
+    void forcedConnectionLoss();
+    void connectSensor();
+    void leaveSettingMode();
+    void startReadParams();
+    void showPasswordDialog(int mode, bool showWarning);
+    void enterSettingModeActions(bool labelVisible);
+    bool checkSensorModel(const SensorVersionRules::Verdict &verdict);
+    bool checkSensorFirmware(const SensorVersionRules::Verdict &verdict);
+    // Applies the pair a scanner reported; false when it did not become current.
+    bool applyScannerModelAndVersion(int model, int versionType);
+    void followVersionRead();
+    void showScannerIdentity(const QString &modelText);
+
+    DeviceWatcher *m_deviceWatcher = nullptr;
+    std::unique_ptr<SafetySensor> m_sensor;
+    QPointer<SettingsCollectionMachine> m_collectionMachine;
+    QPointer<DisconnectionMachine> m_disconnectionMachine;
+    GeneralSetting *m_scannerGeneralSetting = nullptr;
+    QString m_currentInterface = QStringLiteral("usb");
+    int m_currentModeValue = 1;
+    bool m_skipReadQuestion = false;
+    bool m_editionMachineStarted = false;
+    bool m_noReadBack = false;
+    bool m_monitorEnteredFromEdition = false;
+    bool m_closeAfterDisconnect = false;
+    bool m_disconnectedForClose = false;
+    bool m_connectingFromWelcome = false;
+    bool m_warningShown = false;
+    bool m_incompleteWarningShown = false;
 
     // ---- Project and measurement file commands, stored preferences, wiring of pages and files
 public:

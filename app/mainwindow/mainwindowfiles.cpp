@@ -15,6 +15,7 @@
 #include "files/managers/fileareamanager.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "sensor/handle/safetysensor.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "monitor/sensormonitorwidget.h"
@@ -580,6 +581,8 @@ void MainWindow::applyModelAndVersion(int model, int version)
         if (isConfigurationMode() && m_edition)
             m_edition->showGeneralStep(false);
         setupVersionList();
+        if (m_sensor)
+            initSensorInformationRecord();
         setupTemplateMenu();
         resetWindowTitle();
     }
@@ -603,6 +606,8 @@ void MainWindow::propagateVersionType()
 {
     const int type = m_versionSelector->currentValue();
     const auto model = static_cast<SensorTypeInformation::SensorModel>(m_modelSelector->currentValue());
+    if (m_sensor)
+        m_sensor->setVersionType(type, model);
     if (m_edition)
         m_edition->setVersionType(type, model);
     if (m_monitor)

@@ -10,6 +10,8 @@
 #include "app/welcome/welcomewindowwidget.h"
 #include "areas/uiprompts.h"
 #include "files/managers/fileareamanager.h"
+#include "model/areas/areaobject.h"
+#include "model/records/safetysensorsettings.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"

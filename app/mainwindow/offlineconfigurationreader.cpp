@@ -79,6 +79,9 @@ bool OfflineConfigurationReader::load(const QString &projectFile, const QString 
         return true;
     }
     m_host->hideProgress();
+    // The edition page was reset for the load and may hold the set's project: a later Save must
+    // not write it over the file the window named before.
+    m_host->clearCurrentProjectPath();
     UiPrompts::instance()->warning(m_window, QCoreApplication::applicationName(), failure);
     m_host->restoreCurrentStep();
     return false;

@@ -29,7 +29,7 @@ public:
     // The FoE reader for the FoE model, the SD-card reader for every other one.
     bool read(int modelCode);
     // Each true when the set was loaded; a cancelled dialog or a failure restores the edition
-    // page's step (a failure with a warning).
+    // page's step (a failure with a warning, and without a project path: the page was reset).
     bool readSdCardConfiguration();
     bool readFoEConfiguration();
 

@@ -374,6 +374,134 @@
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>Referenzbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>Schutzbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>Warnbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>Muting-Bereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>Die Konfiguration ist unvollständig!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>Bitte wiederholen Sie die Konfiguration über USB.</translation>
+    </message>
+    <message>
+        <source>This sensor does not support Ethernet communication to write settings.</source>
+        <translation>Dieser Sensor unterstützt das Schreiben von Einstellungen über Ethernet nicht.</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>Die Verbindung wird getrennt.</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>Sensor verbunden</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>Sensor getrennt</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>Der Sensor ist im Einstellmodus.</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen weiter.</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>Der Sensor wurde vom Computer getrennt.
+Die Anwendung schließt die Verbindung.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>Die Anwendung wechselt in den Bearbeitungsmodus.</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>Möchten Sie die Einstellungen aus dem Sensor lesen?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Einstellungen werden aus dem Sensor gelesen...</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>Die Anwendung wird beendet.</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>Die Anwendung liest die Einstellungen aus dem Sensor.</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>Der Sensor wird initialisiert.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>Werkseinstellungen werden wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>Der Sensor ist initialisiert.</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>Die Initialisierung des Sensors ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
+        <translation>Der angeschlossene Sensor wird nicht unterstützt.
+Bitte prüfen Sie die Sensorspezifikation.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>Der angeschlossene Sensor wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>Aktualisieren Sie die Anwendung auf die neueste Version.</translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -531,6 +659,53 @@
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>SensorInformation</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensorinformationen</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Sensor status</source>
+        <translation>Sensorstatus</translation>
+    </message>
+    <message>
+        <source>SD card status</source>
+        <translation>SD-Kartenstatus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Connection state</source>
+        <translation>Verbindungszustand</translation>
+    </message>
+    <message>
+        <source>Disconnection state</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Connected state</source>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>

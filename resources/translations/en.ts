@@ -374,6 +374,132 @@
         <source>The application could not connect to the sensor.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sensor does not support Ethernet communication to write settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -530,6 +656,53 @@
     </message>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorInformation</name>
+    <message>
+        <source>Sensor information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD card status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnection state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected state</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -374,6 +374,134 @@
         <source>The application could not connect to the sensor.</source>
         <translation>アプリケーションはセンサに接続できませんでした。</translation>
     </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>リファレンスエリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>保護エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>警告エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>ミューティングエリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>設定が完了していません！</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>USB通信で設定をやり直してください。</translation>
+    </message>
+    <message>
+        <source>This sensor does not support Ethernet communication to write settings.</source>
+        <translation>このセンサはEthernet通信による設定の書き込みに対応していません。</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>接続を切断します。</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>センサ接続中</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>センサ未接続</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>センサは設定モードです。</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>センサとの通信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>センサがコンピュータから取り外されました。
+アプリケーションは接続を閉じます。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>アプリケーションはモニタモードに移行します。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>アプリケーションは編集モードに移行します。</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>センサから設定を読み込みますか？</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>アプリケーションを終了します。</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>アプリケーションはセンサから設定を読み込みます。</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>センサを初期化します。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか？</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>工場出荷時の状態に初期化しています...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>センサを初期化しました。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>センサの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
+        <translation>接続されたセンサはサポートされていません。
+センサの仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>接続されたセンサはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>アプリケーションを最新バージョンに更新してください。</translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -531,6 +659,53 @@
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SensorInformation</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>センサ情報</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>利用できません</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Sensor status</source>
+        <translation>センサ状態</translation>
+    </message>
+    <message>
+        <source>SD card status</source>
+        <translation>SDカード状態</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Connection state</source>
+        <translation>接続状態</translation>
+    </message>
+    <message>
+        <source>Disconnection state</source>
+        <translation>切断状態</translation>
+    </message>
+    <message>
+        <source>Connected state</source>
+        <translation>接続済み</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,134 @@
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>正在读取参考区域。</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>正在读取保护区域。</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>正在读取警告区域。</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>正在读取屏蔽区域。</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>配置不完整！</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>请使用USB通信重新进行配置。</translation>
+    </message>
+    <message>
+        <source>This sensor does not support Ethernet communication to write settings.</source>
+        <translation>此传感器不支持通过以太网通信写入设置。</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>将断开连接。</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>传感器已连接</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>传感器已断开</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>传感器处于设置模式。</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>如果断开传感器，将以之前的设置继续正常运行。</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>与传感器的通信失败。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>传感器已从计算机上拔出。
+应用程序正在关闭连接。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>应用程序正在切换到监视模式。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>应用程序正在切换到编辑模式。</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>是否从传感器读取设置？</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>应用程序正在退出。</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>应用程序正在从传感器读取设置。</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>将初始化传感器。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续？</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>正在初始化为出厂默认状态...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>传感器已初始化。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>传感器初始化失败。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor sepcification.</source>
+        <translation>不支持所连接的传感器。
+请检查传感器规格。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>不支持所连接的传感器。</translation>
+    </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>此应用程序与所连接传感器的版本不兼容。</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>请将应用程序更新到最新版本。</translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -531,6 +659,53 @@
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
+    <name>SensorInformation</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>传感器信息</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Sensor status</source>
+        <translation>传感器状态</translation>
+    </message>
+    <message>
+        <source>SD card status</source>
+        <translation>SD卡状态</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Connection state</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>Disconnection state</source>
+        <translation>断开状态</translation>
+    </message>
+    <message>
+        <source>Connected state</source>
+        <translation>已连接状态</translation>
     </message>
 </context>
 <context>

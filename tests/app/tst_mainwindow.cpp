@@ -187,7 +187,9 @@ private slots:
             QVERIFY(!action(window, name)->isVisible());
             QVERIFY(!action(window, name)->isEnabled());
         }
-        QVERIFY(menu(window, "menuInterfaces")->isEnabled());
+        // Enabled itself; the start screen disables the Connections menu around it.
+        QVERIFY(menu(window, "menuInterfaces")->isEnabledTo(menu(window, "menuConnections")));
+        QVERIFY(!menu(window, "menuConnections")->isEnabled());
     }
 
     void fourToolBarsInOrder()

@@ -143,7 +143,9 @@ private slots:
         QStringList expected{progress, "open " + m_dir.filePath("unit3.rwmkt")};
         if (infoTried)
             expected << "info " + m_dir.filePath(chosen);
+        // The page reset for the load no longer belongs to the file the window named.
         expected << "hide"
+                 << "no path"
                  << "restore step";
         QCOMPARE(host.calls, expected);
         QCOMPARE(prompts.messages.size(), 1);
@@ -171,7 +173,8 @@ private slots:
         prompts.fileAnswers << m_dir.path();
         RecordingHost host;
         QVERIFY(!OfflineConfigurationReader(&host, nullptr).read(1));
-        QCOMPARE(host.calls, (QStringList{progress, "open " + m_dir.filePath("foe_config.rwt"), "hide", "restore step"}));
+        QCOMPARE(host.calls, (QStringList{progress, "open " + m_dir.filePath("foe_config.rwt"), "hide", "no path",
+                                          "restore step"}));
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().text, QStringLiteral("FoE settings could not be opened."));
     }

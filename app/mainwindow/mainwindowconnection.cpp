@@ -1,0 +1,655 @@
+// The main window's side of the scanner link: connecting, losing the link, vanished serial
+// devices, error reports and the incomplete-configuration state.
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/connection/connectionwidget.h"
+#include "app/connection/devicewatcher.h"
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
+#include "app/dialogs/passworddialog.h"
+#include "app/dialogs/sensorinformation.h"
+#include "app/machines/disconnectionmachine.h"
+#include "app/machines/settingscollectionmachine.h"
+#include "app/mainwindow/modeselection.h"
+#include "app/welcome/welcomewindowwidget.h"
+#include "files/managers/fileareamanager.h"
+#include "areas/operationprogress.h"
+#include "areas/uiprompts.h"
+#include "device/frames/receivedeventargs.h"
+#include "device/link/kconnection.h"
+#include "device/replies/zonedataargs.h"
+#include "model/definitions/pluginloader.h"
+#include "model/definitions/pluginsmanager.h"
+#include "monitor/sensordiagnosticwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "owr/opticalwindowreplacementwidget.h"
+#include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QJsonArray>
+#include <QLabel>
+#include <QStackedWidget>
+
+void MainWindow::setupConnectionHandling()
+{
+    m_sensor = std::make_unique<SafetySensor>();
+    initSensorInformationRecord();
+    m_edition->setEditionSensor(m_sensor.get());
+    m_monitor->setSensor(m_sensor.get());
+    m_collectionMachine = new SettingsCollectionMachine;
+    m_collectionMachine->setupStates(m_sensor.get());
+    m_disconnectionMachine = new DisconnectionMachine;
+    m_disconnectionMachine->setupStates(m_sensor.get());
+    m_diagnostic->setSensor(m_sensor.get());
+    setupErrorDistance();
+    connectSensor();
+    connect(m_disconnectionMachine, &QStateMachine::finished, this, &MainWindow::finishDisconnectMachine);
+    connect(m_collectionMachine, &QStateMachine::started, this, &MainWindow::readParamsMachineStarted);
+    connect(m_collectionMachine, &QStateMachine::finished, this, &MainWindow::readParamsMachineFinished);
+
+    m_deviceWatcher = new DeviceWatcher(this);
+    connect(m_deviceWatcher, &DeviceWatcher::devicesChanged, this, &MainWindow::devicesChanged);
+    m_deviceWatcher->start();
+
+    connectModeHandlers();
+    connect(m_connectionPage, &ConnectionWidget::connexionReady, this, &MainWindow::connexionReady);
+    connect(m_connectionPage, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
+    connect(m_connectionPage, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
+    // One interface at a time.
+    auto *interfaces = new QActionGroup(ui->menuInterfaces);
+    interfaces->setExclusive(true);
+    interfaces->addAction(ui->actionSerial_connection);
+    interfaces->addAction(ui->actionEthernet_connection);
+    connect(ui->actionSerial_connection, &QAction::toggled, this, &MainWindow::connectionToggled);
+    connect(m_welcome, &WelcomeWindowWidget::connectToSerialSensor, this, &MainWindow::connectToSerialSensor);
+    connect(m_welcome, &WelcomeWindowWidget::connectToEthernetSensor, this, &MainWindow::connectToEthernetSensor);
+    connect(ui->actionOpticalWindowAdjust, &QAction::triggered, this, &MainWindow::opticalWindowAdjustButtonClicked);
+    initOpticalWindowAdjustConnection();
+
+    m_sensorInformation->setSdCardStatusVisible(false);
+    m_sensorInformation->setGeometry(0, 0, 400, 200);
+    connect(m_sensorInformation, &SensorInformation::error, this,
+            qOverload<const QString &, const QString &>(&MainWindow::notifyError));
+    connect(m_sensorInformation, &SensorInformation::warning, this, &MainWindow::notifyWarning);
+    connect(m_sensorInformation, &SensorInformation::information, this, &MainWindow::notifyInformation);
+    setConnectionIndicator(false);
+}
+
+SettingsCollectionMachine *MainWindow::collectionMachine() const
+{
+    return m_collectionMachine;
+}
+
+DisconnectionMachine *MainWindow::disconnectionMachine() const
+{
+    return m_disconnectionMachine;
+}
+
+bool MainWindow::isSensorConnected() const
+{
+    return m_sensor && m_sensor->isConnected();
+}
+
+void MainWindow::connectSensor()
+{
+    SafetySensor *sensor = m_sensor.get();
+    connect(sensor, &SafetySensor::versionReadDone, this, &MainWindow::sensorVersionRead);
+    connect(sensor, &SafetySensor::versionReadDone, m_sensorInformation, &SensorInformation::onVersionInfoReady);
+    connect(sensor, &SafetySensor::versionReadFailed, this, &MainWindow::sensorVersionReadFailed);
+    connect(sensor, &SafetySensor::versionTypeFailed, this, &MainWindow::sensorVersionTypeFailed);
+    connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
+    connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
+    connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
+    connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
+    connect(sensor, &SafetySensor::flashUpdateIncompleted, this, &MainWindow::incompleteFlashUpdate);
+    connect(sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
+    connect(sensor, &SafetySensor::sensorInformationReady, this, &MainWindow::sensorInformationReady);
+    connect(sensor, &SafetySensor::errorDetected, this,
+            qOverload<const QString &, const ReceivedEventArgs &, const QByteArray &>(&MainWindow::notifyError));
+    connect(m_edition, &SensorEditionWidget::editModeChangeReady, this,
+            qOverload<KSensor::ActionMode, bool>(&MainWindow::changeModeBehavior));
+    connect(m_monitor, &SensorMonitorWidget::monitorModeChangeReady, this,
+            [this](KSensor::ActionMode mode) { changeModeBehavior(mode, false); });
+    connect(m_edition, &SensorEditionWidget::loginPasswordRequired, this, &MainWindow::requireLoginPassword);
+    connect(m_edition, &SensorEditionWidget::readFromSensorTriggered, this, &MainWindow::triggerReadFromSensor);
+    connect(m_edition, &SensorEditionWidget::defaultMachineFinished, this, &MainWindow::completeSensorDefault);
+    connect(ui->actionPassword_Change, &QAction::triggered, this, &MainWindow::changePasswordClicked);
+    connect(ui->actionInitialize, &QAction::triggered, this, [this] { defaultSensorClicked("00"); });
+    connect(ui->actionInitialize_with_Ethernet, &QAction::triggered, this, [this] { defaultSensorClicked("01"); });
+    connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this, &MainWindow::loginSettingMode);
+    connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this, &MainWindow::changePassword);
+    connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this, &MainWindow::cancelPassword);
+}
+
+void MainWindow::setupErrorDistance()
+{
+    if (PluginsManager::instance()->information().isEmpty())
+        return;
+    PlxInformation *information = m_sensor->plxInformation();
+    const int threshold = information->errDistThreshold();
+    const long limit = information->errDistLimit();
+    m_sensor->setErrDistThreshold(threshold);
+    m_sensor->setErrDistLimit(limit);
+    if (m_monitor) {
+        m_monitor->setErrDistThreshold(threshold);
+        m_monitor->setErrDistLimit(limit);
+    }
+}
+
+void MainWindow::initSensorInformationRecord()
+{
+    PluginsManager *profiles = PluginsManager::instance();
+    PlxInformation *record = m_sensor->plxInformation();
+    const QString product = profiles->productName();
+    if (!product.isEmpty())
+        record->setProductName(product);
+    for (const QJsonValue &entry : profiles->information()) {
+        const QJsonObject object = entry.toObject();
+        if (!entry.isObject() || !object.contains(QStringLiteral("name")) || !object.contains(QStringLiteral("value")))
+            continue;
+        const QJsonValue value = object.value(QStringLiteral("value"));
+        const QString text = value.isDouble() ? QString::number(value.toDouble(), 'g', 15) : value.toString();
+        record->setValue(object.value(QStringLiteral("name")).toString(), text);
+    }
+    updateSensorInformation();
+}
+
+void MainWindow::updateSensorInformation()
+{
+    m_report->setSensor(m_sensor.get());
+    m_edition->setEditionSensor(m_sensor.get());
+    m_monitor->setSensor(m_sensor.get());
+    m_sensor->refreshConverter();
+    updateStatusInformation();
+}
+
+void MainWindow::sensorInformationReady(const SensorInformationData &data)
+{
+    if (m_diagnostic && m_mode->isDiagnosticChecked())
+        m_diagnostic->setSensorInformation(data);
+}
+
+void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)
+{
+    if (!m_progress->isVisible())
+        return;
+    if (args.current == 0) {
+        m_progress->setTotal(args.total);
+        switch (args.regionKind) {
+        case 2:
+            m_progress->setDetailText(tr("Reading the reference areas."));
+            break;
+        case 3:
+            m_progress->setDetailText(tr("Reading the protection areas."));
+            break;
+        case 4:
+            m_progress->setDetailText(tr("Reading the warning areas."));
+            break;
+        case 19:
+            m_progress->setDetailText(tr("Reading the muting areas."));
+            break;
+        default:
+            break;
+        }
+    }
+    m_progress->setProgress(args.current);
+}
+
+bool MainWindow::checkEthernetSettingWrite()
+{
+    PluginsManager *profiles = PluginsManager::instance();
+    if (!isSensorConnected() || m_sensor->connection()->connectionType() != EthernetConnectionType
+        || profiles->isSettingWriteEtherConnectionEnable())
+        return true;
+    if (!m_incompleteLabel->isHidden()) {
+        connexionLostProcessing(false);
+        warnUser(tr("The configuration is incomplete!") + QLatin1Char('\n')
+             + tr("Please redo the configuration using USB communication."));
+        return false;
+    }
+    if (m_mode->isConfigurationChecked()) {
+        connexionLostProcessing(false);
+        warnUser(tr("This sensor does not support Ethernet communication to write settings.") + QLatin1Char('\n')
+             + tr("Disconnects the connection."));
+        return false;
+    }
+    return true;
+}
+
+QSet<int> MainWindow::offeredVersionsOf(int model) const
+{
+    PluginsManager *profiles = PluginsManager::instance();
+    if (model == profiles->model())
+        return m_validVersions;
+    QString product;
+    for (const QJsonValue &entry : profiles->sensorList().value(QStringLiteral("sensor_models")).toArray()) {
+        const QJsonObject object = entry.toObject();
+        const QJsonValue value = object.value(QStringLiteral("value"));
+        if (value.isDouble() && value.toInt() == model)
+            product = object.value(QStringLiteral("product")).toString();
+    }
+    QSet<int> offered;
+    if (product.isEmpty())
+        return offered;
+    PluginLoader loader;
+    loader.setProcessEvents(false);
+    const QJsonObject list = loader.load(profiles->pluginsFolder() + QLatin1Char('/') + product
+                                         + QStringLiteral("/VersionList.set"));
+    const QJsonArray versions =
+        list.value(QStringLiteral("version_settings")).toObject().value(QStringLiteral("versions")).toArray();
+    for (const QJsonValue &entry : versions) {
+        const QJsonValue value = entry.toObject().value(QStringLiteral("value"));
+        if (value.isDouble() && value.toInt() >= 0)
+            offered.insert(value.toInt());
+    }
+    return offered;
+}
+
+void MainWindow::warnUser(const QString &text)
+{
+    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), text);
+}
+
+void MainWindow::setConnectionIndicator(bool connected)
+{
+    const QString picture = QStringLiteral(":/icons/") + m_currentInterface
+        + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"));
+    m_connectionIcon->setPixmap(QIcon(picture).pixmap(20, 20));
+    m_connectionIcon->setToolTip(connected ? tr("Sensor connected") : tr("Sensor disconnected"));
+}
+
+void MainWindow::showProgressMessage(const QString &text, int target, int direction)
+{
+    m_progress->updateSensorImage();
+    m_progress->setTargetImage(target);
+    m_progress->setMessage(text);
+    m_progress->setDirection(direction);
+    m_progress->setIndeterminate();
+    m_progress->show();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::connectToSensor()
+{
+    if (isSensorConnected())
+        return;
+    if (ui->actionSerial_connection->isChecked())
+        m_serialPanel->connectIfEnabled();
+    else if (ui->actionEthernet_connection->isChecked())
+        m_ethernetPanel->connectIfEnabled();
+}
+
+void MainWindow::disconnectFromSensor()
+{
+    if (!isSensorConnected())
+        return;
+    if (ui->actionSerial_connection->isChecked())
+        m_serialPanel->disconnectIfEnabled();
+    else if (ui->actionEthernet_connection->isChecked())
+        m_ethernetPanel->disconnectIfEnabled();
+}
+
+void MainWindow::connectionToggled(bool state)
+{
+    m_connectionPage->disconnectCurrentDevice();
+    if (m_serialPanelAction)
+        m_serialPanelAction->setVisible(state);
+    if (m_ethernetPanelAction)
+        m_ethernetPanelAction->setVisible(!state);
+    m_welcome->setCurrentDevice(state);
+    m_currentInterface = state ? QStringLiteral("usb") : QStringLiteral("ether");
+    setConnectionIndicator(isSensorConnected());
+}
+
+void MainWindow::connectToSerialSensor(const QString &port, long baud)
+{
+    m_connectingFromWelcome = true;
+    ui->actionSerial_connection->setChecked(true);
+    m_connectionPage->rescanAndSelect(port);
+    m_connectionPage->selectBaudRate(int(baud));
+    m_mode->setMonitorChecked(true, true);
+    m_edition->clearEditorDirtyFlags();
+    m_connectionPage->connectDevice(0);
+    m_connectingFromWelcome = false;
+    ui->actionDisconnect->setEnabled(true);
+}
+
+void MainWindow::connectToEthernetSensor(const QString &address, ushort port)
+{
+    m_connectingFromWelcome = true;
+    ui->actionEthernet_connection->setChecked(true);
+    m_connectionPage->setAddress(address);
+    m_connectionPage->setPort(port);
+    m_mode->setMonitorChecked(true, true);
+    m_edition->clearEditorDirtyFlags();
+    m_connectionPage->connectDevice(1);
+    m_connectingFromWelcome = false;
+    ui->actionDisconnect->setEnabled(true);
+}
+
+void MainWindow::connexionReady(KConnection *connection)
+{
+    m_sensor->setConnection(connection);
+    if (m_sensor->isConnected()) {
+        const KConnectionType type = connection->connectionType();
+        PluginsManager::instance()->setConnectionType(type);
+        m_warningShown = false;
+        m_editionMachineStarted = false;
+        m_incompleteWarningShown = false;
+        m_connectionPage->setConnectionKind(type == EthernetConnectionType ? 1 : 0);
+        ui->actionDisconnect->setEnabled(true);
+        m_monitor->setRecordersEnabled(true);
+        m_edition->setTeachingEnabled(true);
+        m_edition->setArrowSensorMode(true);
+        m_report->setSensor(m_sensor.get());
+        m_sensorInformation->setSensor(m_sensor.get());
+        updateStatusInformation();
+        setConnectionIndicator(true);
+        if (FileAreaManager *files = fileAreaManager()) {
+            PlxInformation *record = m_sensor->plxInformation();
+            files->setProductName(record->productName());
+            files->setSerialNumber(record->serialNumber());
+            files->setFirmwareVersion(record->firmwareVersion());
+            files->setTotalSteps(record->totalSteps());
+            files->setMaxRange(record->maxRange());
+        }
+        ui->versionToolBar->setEnabled(false);
+        ui->modelToolBar->setEnabled(false);
+        m_deviceWatcher->watchDevice(type == SerialConnectionType ? connection->deviceName() : QString());
+    }
+    ui->menuInterfaces->setEnabled(false);
+    ui->actionSerial_connection->setEnabled(false);
+    ui->actionEthernet_connection->setEnabled(false);
+    m_sensor->clearCommandQueues();
+    m_sensor->readVersion();
+}
+
+void MainWindow::connexionLost(KConnection *connection)
+{
+    m_skipReadQuestion = true;
+    if (connection)
+        connexionLostProcessing(true);
+    else
+        forcedConnectionLoss();
+    m_sensorInformation->disconnectionState();
+}
+
+void MainWindow::forcedConnectionLoss()
+{
+    enterDisconnectedState();
+    m_disconnectedForClose = true;
+    if (m_mode->isConfigurationChecked()) {
+        m_edition->setAreaActionsForStep(true);
+        setOfflineConfigurationActions();
+        m_currentModeValue = 0;
+        if (m_edition->isTransmitStepChecked()) {
+            setFourFileActionsEnabled(true);
+            setMenusEnabled(true, false);
+            m_mode->setEnabled(true);
+            m_edition->setStepBarEnabled(true);
+            restoreCloseButton();
+            m_edition->showGeneralStep(true);
+            m_edition->lockArrowAreaSteps();
+        }
+    } else if (m_mode->isMonitorChecked()) {
+        m_edition->setAreaActionsForStep(false);
+        setFourFileActionsEnabled(false);
+        m_sensor->pauseMeasurement();
+        if (m_monitor->isRecording())
+            m_monitor->stopRecording();
+        m_monitor->setRecordersEnabled(false);
+        switchToMonitoringMode(false);
+        setOfflineMonitorActions();
+        m_currentModeValue = 1;
+    } else if (m_mode->isReportChecked() || m_mode->isDiagnosticChecked()) {
+        if (m_mode->isDiagnosticChecked())
+            m_sensor->pauseSensorInformation();
+        m_edition->setAreaActionsForStep(false);
+        setFourFileActionsEnabled(false);
+        m_monitor->setRecordersEnabled(false);
+        selectMonitorMode(true, false);
+        setOfflineMonitorActions();
+        m_currentModeValue = 1;
+    }
+}
+
+void MainWindow::connexionLostProcessing(bool askIfNM)
+{
+    if (askIfNM && m_mode->isConfigurationChecked() && !m_edition->isTransmitStepChecked() && isSensorConnected()
+        && !m_opticalWindowDialog->isActiveWindow()) {
+        leaveSettingMode();
+        return;
+    }
+    if (m_mode->isConfigurationChecked()) {
+        if (m_opticalWindowDialog->isActiveWindow())
+            m_opticalWindowDialog->forceDisconnectedEvent();
+        setOfflineConfigurationActions();
+        m_currentModeValue = 0;
+    } else if (m_mode->isMonitorChecked()) {
+        if (m_monitor->isRecording())
+            m_monitor->stopRecording();
+        m_sensor->pauseMeasurement();
+        m_monitor->setRecordersEnabled(false);
+        setOfflineMonitorActions();
+        m_currentModeValue = 1;
+    } else if (m_mode->isReportChecked() || m_mode->isDiagnosticChecked()) {
+        if (m_mode->isDiagnosticChecked())
+            m_sensor->pauseSensorInformation();
+        selectMonitorMode(true, false);
+        setOfflineMonitorActions();
+        m_currentModeValue = 1;
+    }
+    enterDisconnectedState();
+    setFourFileActionsEnabled(false);
+    PluginsManager::instance()->setFirmwareVersion(QString());
+    PluginsManager::instance()->setSensorModel(QString());
+    m_monitor->setRecordersEnabled(false);
+    if (m_closeAfterDisconnect)
+        m_disconnectedForClose = true;
+}
+
+void MainWindow::enterDisconnectedState()
+{
+    if (m_connectionPage->isSerialSelected())
+        m_connectionPage->setSerialConnected(false);
+    stopAllMachines();
+
+    m_mode->setReportEnabled(false);
+    m_mode->setDiagnosticEnabled(false);
+    m_mode->setConfigurationEnabled(true);
+    ui->actionReport->setEnabled(false);
+    ui->actionInitialize->setEnabled(false);
+    ui->actionInitialize_with_Ethernet->setEnabled(false);
+    ui->actionPassword_Change->setEnabled(false);
+    ui->actionOpticalWindowAdjust->setEnabled(false);
+    m_edition->setReadFromSensorEnabled(true);
+    ui->menuInterfaces->setEnabled(true);
+    ui->actionSerial_connection->setEnabled(true);
+    ui->actionEthernet_connection->setEnabled(true);
+    if (!(m_edition->isTransmitStepChecked() && m_edition->isScannerTransmitPage())) {
+        m_edition->setArrowSensorMode(false);
+        const bool editing = m_mode->isConfigurationChecked() && isEditingStep();
+        ui->versionToolBar->setEnabled(editing);
+        ui->modelToolBar->setEnabled(editing);
+    }
+    m_monitor->clearAreaView();
+    m_edition->setTeachingEnabled(false);
+    if (m_mode->isConfigurationChecked())
+        setOfflineConfigurationActions();
+    else
+        setOfflineMonitorActions();
+
+    m_edition->resetAreaView();
+    m_monitor->clearDisplay();
+    resetStatusValues();
+    setConnectionIndicator(false);
+    m_sensor->unsetConnection();
+    m_deviceWatcher->watchDevice(QString());
+
+    m_mode->setMonitorEnabled(true);
+    ui->actionMonitoring->setEnabled(true);
+    m_incompleteLabel->hide();
+
+    m_edition->cancelReadOperation();
+    m_edition->cancelDefaultOperation();
+    m_monitor->cancelReadOperation();
+    restoreCloseButton();
+}
+
+void MainWindow::stopAllMachines()
+{
+    if (m_disconnectionMachine && m_disconnectionMachine->isRunning())
+        m_disconnectionMachine->stop();
+    if (m_collectionMachine && m_collectionMachine->isRunning())
+        m_collectionMachine->stop();
+    m_edition->stopEditionMachines();
+    m_monitor->stopMonitoring();
+    m_diagnostic->stopDiagnosis();
+    m_sensor->stopMachines();
+}
+
+void MainWindow::leaveSettingMode()
+{
+    if (!m_disconnectionMachine || m_disconnectionMachine->isRunning()) {
+        if (m_disconnectionMachine)
+            m_disconnectionMachine->stop();
+        return;
+    }
+    if (windowFlags() & Qt::WindowCloseButtonHint) {
+        UiPrompts::instance()->warning(nullptr, QCoreApplication::applicationName(),
+                                       tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
+                                           + tr("Normal operation will continue with the previous settings if the "
+                                                "sensor is disconnected."));
+    }
+    m_disconnectionMachine->setMeasuring(m_edition->isAreaEditionStepChecked());
+    m_disconnectionMachine->start();
+}
+
+void MainWindow::finishDisconnectMachine()
+{
+    setOfflineConfigurationActions();
+    enterDisconnectedState();
+    if (m_connectionPage->isEthernetSelected())
+        m_connectionPage->closeTcpDevice();
+    if (m_closeAfterDisconnect) {
+        m_disconnectedForClose = true;
+        close();
+    }
+}
+
+void MainWindow::notifyError(const QString &error, const ReceivedEventArgs &, const QByteArray &)
+{
+    if (!isSensorConnected() || error.trimmed() != QLatin1String("CRCError"))
+        return;
+    switchToWelcomeWindow();
+    warnUser(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+}
+
+void MainWindow::connexionError(const QString &reason)
+{
+    Q_UNUSED(reason)
+    resetStatusValues();
+    warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    connexionLost(nullptr);
+    if (m_connectingFromWelcome)
+        switchToWelcomeWindow();
+}
+
+void MainWindow::devicesChanged()
+{
+    KConnection *link = m_sensor->isConnected() ? m_sensor->connection() : nullptr;
+    if (link && link->connectionType() == SerialConnectionType
+        && !DeviceWatcher::deviceNodeExists(link->deviceName())) {
+        bool machineWasRunning = false;
+        if (m_opticalWindowDialog->isActiveWindow())
+            machineWasRunning = m_opticalWindowDialog->forceDisconnectedEvent();
+        connexionLost(nullptr);
+        m_sensor->close();
+        m_edition->setArrowSensorMode(false);
+        hideProgressOverlays();
+        if (!machineWasRunning)
+            warnUser(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
+        m_monitor->setRecordersEnabled(false);
+    }
+    m_serialPanel->rescanPressed();
+    m_welcome->rescanPressed();
+}
+
+void MainWindow::notifyError(const QString &header, const QString &message)
+{
+    UiPrompts::instance()->warning(this, header, message);
+}
+
+void MainWindow::notifyWarning(const QString &, const QString &)
+{
+}
+
+void MainWindow::notifyInformation(const QString &, const QString &)
+{
+}
+
+void MainWindow::notifyStrangeError()
+{
+    if (!isSensorConnected())
+        return;
+    warnUser(tr("Communication with sensor failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    switchToWelcomeWindow();
+}
+
+void MainWindow::connectionRetryErrorDetected()
+{
+    warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    restoreCloseButton();
+    switchToWelcomeWindow();
+}
+
+void MainWindow::incompleteFlashUpdate()
+{
+    m_mode->setMonitorEnabled(false);
+    m_mode->setReportEnabled(false);
+    m_mode->setDiagnosticEnabled(false);
+    m_mode->setConfigurationEnabled(true);
+    ui->actionMonitoring->setEnabled(false);
+    ui->actionReport->setEnabled(false);
+    ui->actionPassword_Change->setEnabled(false);
+    ui->actionInitialize->setEnabled(false);
+    ui->actionInitialize_with_Ethernet->setEnabled(false);
+    ui->actionOpticalWindowAdjust->setEnabled(false);
+    m_edition->setReadFromSensorEnabled(false);
+    m_incompleteLabel->setText(tr("Device configuration is incomplete!") + QLatin1Char('\n')
+                               + tr("Please reconfigure the device."));
+    m_incompleteLabel->show();
+    if (!m_mode->isConfigurationChecked()) {
+        switchToMonitoringMode(true);
+        m_currentModeValue = 1;
+    }
+}
+
+void MainWindow::opticalWindowAdjustButtonClicked()
+{
+    m_connectionPage->setReconnectOnLoss(false);
+    m_opticalWindowDialog->show();
+    m_opticalWindowDialog->raise();
+    m_opticalWindowDialog->activateWindow();
+}
+
+void MainWindow::opticalWindowHidden()
+{
+    m_connectionPage->setReconnectOnLoss(true);
+    m_connectionPage->disconnectCurrentDevice();
+    enterDisconnectedState();
+    m_serialPanel->rescanPressed();
+    m_welcome->rescanPressed();
+}
+
+void MainWindow::initOpticalWindowAdjustConnection()
+{
+    connect(m_opticalWindowDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
+            &MainWindow::opticalWindowHidden, Qt::UniqueConnection);
+}

@@ -1,0 +1,477 @@
+// The main window's pages and the moves between the welcome page and the four modes.
+#include "app/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "app/mainwindow/modeselection.h"
+#include "app/welcome/welcomewindowwidget.h"
+#include "areas/operationprogress.h"
+#include "areas/uiprompts.h"
+#include "device/link/kconnection.h"
+#include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/sensingsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/sensordiagnosticwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+enum Page { WelcomePage = 0, EditionPage = 1, MonitorPage = 2, ReportPage = 3, DiagnosticPage = 4 };
+} // namespace
+
+void MainWindow::connectModeHandlers()
+{
+    connect(ui->actionEdition, &QAction::triggered, this, &MainWindow::editionActionTriggered);
+    connect(ui->actionMonitoring, &QAction::triggered, this, &MainWindow::monitoringActionTriggered);
+    connect(ui->actionReport, &QAction::triggered, this, &MainWindow::reportActionTriggered);
+    connect(ui->actionDiagnostic, &QAction::triggered, this, &MainWindow::diagnosticActionTriggered);
+    connect(m_mode, &ModeSelection::editionToggled, this, &MainWindow::editionButtonToggled);
+    connect(m_mode, &ModeSelection::monitorToggled, this, &MainWindow::monitorButtonToggled);
+    connect(m_mode, &ModeSelection::reportToggled, this, &MainWindow::reportButtonToggled);
+    connect(m_mode, &ModeSelection::diagnosticToggled, this, &MainWindow::diagnosticButtonToggled);
+    connect(m_edition, &SensorEditionWidget::editionModeMachineFinished, this,
+            &MainWindow::completeEditionModeMachine);
+    connect(m_edition, &SensorEditionWidget::transmissionStarted, this, &MainWindow::prepareTransmitWindow);
+    connect(m_edition, &SensorEditionWidget::transmissionSucceeded, this, &MainWindow::completeTransmission);
+    connect(m_edition, &SensorEditionWidget::sdCardSaveSucceeded, this, &MainWindow::completeTransmission);
+    connect(m_edition, &SensorEditionWidget::sensorWaitingStarted, this, &MainWindow::startSensorWaiting);
+    connect(m_monitor, &SensorMonitorWidget::recordStarted, this, &MainWindow::recorderStarted);
+    connect(m_monitor, &SensorMonitorWidget::recordStopped, this, &MainWindow::recorderStopped);
+    connect(m_monitor, &SensorMonitorWidget::measurementPlayStarted, this, &MainWindow::replayStarted);
+    connect(m_monitor, &SensorMonitorWidget::measurementPlayEnded, this, &MainWindow::replayStopped);
+}
+
+bool MainWindow::confirmLeavingEdits(const QString &information, bool ask)
+{
+    return askToSaveChanges(information, tr("Do you want to save your changes?"), ask);
+}
+
+void MainWindow::editionActionTriggered()
+{
+    if (ui->stackedMode->currentIndex() == EditionPage)
+        return;
+    const bool connected = isSensorConnected();
+    m_mode->setConfigurationChecked(true, true);
+    ui->versionToolBar->setEnabled(!connected && isEditingStep());
+    ui->modelToolBar->setEnabled(!connected && isEditingStep());
+    if (m_incompleteLabel->isHidden()) {
+        m_skipReadQuestion = !connected;
+        switchToEditionMode();
+    }
+    setFourFileActionsEnabled(true);
+    m_edition->applyFunctionSettingsToAreaEdition();
+}
+
+void MainWindow::editionButtonToggled(bool checked)
+{
+    if (ui->stackedMode->currentIndex() == EditionPage)
+        return;
+    const bool connected = isSensorConnected();
+    m_skipReadQuestion = !connected;
+    ui->versionToolBar->setEnabled(!connected && isEditingStep());
+    ui->modelToolBar->setEnabled(!connected && isEditingStep());
+    if (checked)
+        switchToEditionMode();
+    setFourFileActionsEnabled(true);
+    m_skipReadQuestion = false;
+}
+
+void MainWindow::monitoringActionTriggered()
+{
+    if (ui->stackedMode->currentIndex() == MonitorPage)
+        return;
+    if (m_currentModeValue != 2
+        && !confirmLeavingEdits(tr("The application is transitioning to monitor mode."),
+                                m_mode->isConfigurationChecked())) {
+        m_mode->setConfigurationChecked(true, true);
+        m_currentModeValue = 1;
+        return;
+    }
+    selectMonitorMode(true, true);
+    setMonitorPageFileActions();
+    m_currentModeValue = 1;
+}
+
+void MainWindow::monitorButtonToggled(bool checked)
+{
+    if (!checked || ui->stackedMode->currentIndex() == MonitorPage)
+        return;
+    if (m_currentModeValue != 2
+        && !confirmLeavingEdits(tr("The application is transitioning to monitor mode."), m_mode->isMonitorChecked())) {
+        m_mode->setConfigurationChecked(true, true);
+        return;
+    }
+    switchToMonitoringMode(true);
+    setMonitorPageFileActions();
+    m_currentModeValue = 1;
+}
+
+void MainWindow::reportActionTriggered()
+{
+    if (ui->stackedMode->currentIndex() == ReportPage)
+        return;
+    m_mode->setReportChecked(true, true);
+    if (isSensorConnected()) {
+        m_report->showGeneralPage();
+        ui->stackedMode->setCurrentIndex(ReportPage);
+        disableDeviceActions();
+        switchToReportMode();
+    }
+    setFourFileActionsEnabled(false);
+    m_currentModeValue = 2;
+}
+
+void MainWindow::reportButtonToggled(bool checked)
+{
+    if (ui->stackedMode->currentIndex() == ReportPage)
+        return;
+    reportModeToggled(checked);
+    setFourFileActionsEnabled(false);
+    m_currentModeValue = 2;
+}
+
+void MainWindow::diagnosticActionTriggered()
+{
+    if (ui->stackedMode->currentIndex() == DiagnosticPage)
+        return;
+    m_mode->setDiagnosticChecked(true, true);
+    if (isSensorConnected()) {
+        ui->stackedMode->setCurrentIndex(DiagnosticPage);
+        disableDeviceActions();
+        switchToDiagnosticMode();
+    }
+    setFourFileActionsEnabled(false);
+    m_currentModeValue = 3;
+}
+
+void MainWindow::diagnosticButtonToggled(bool checked)
+{
+    if (ui->stackedMode->currentIndex() == DiagnosticPage)
+        return;
+    diagnosticModeToggled(checked);
+    setFourFileActionsEnabled(false);
+    m_currentModeValue = 3;
+}
+
+void MainWindow::selectMonitorMode(bool checked, bool modeSwitching)
+{
+    m_mode->setMonitorChecked(checked, true);
+    switchToMonitoringMode(modeSwitching);
+    ui->action_New->setEnabled(false);
+    ui->action_Open->setEnabled(false);
+    ui->action_Save->setEnabled(true);
+    ui->actionSave_As->setEnabled(true);
+}
+
+void MainWindow::editionModeToggled(bool state)
+{
+    if (state)
+        switchToEditionMode();
+}
+
+void MainWindow::monitoringModeToggled(bool state)
+{
+    if (state)
+        switchToMonitoringMode(true);
+}
+
+void MainWindow::reportModeToggled(bool state)
+{
+    if (!state || !isSensorConnected())
+        return;
+    m_report->showGeneralPage();
+    ui->stackedMode->setCurrentIndex(ReportPage);
+    disableDeviceActions();
+    switchToReportMode();
+}
+
+void MainWindow::diagnosticModeToggled(bool state)
+{
+    if (!state || !isSensorConnected())
+        return;
+    ui->stackedMode->setCurrentIndex(DiagnosticPage);
+    disableDeviceActions();
+    switchToDiagnosticMode();
+}
+
+void MainWindow::switchToWelcomeWindow()
+{
+    if (isSensorConnected())
+        connexionLostProcessing(true);
+
+    ui->menu_File->setEnabled(false);
+    setFileActionsEnabled(false);
+    setModeActionsEnabled(false);
+    ui->menuEdition->setEnabled(false);
+    ui->menuConnections->setEnabled(false);
+    ui->menuOptions->setEnabled(false);
+    ui->menuLanguage->setEnabled(true);
+    ui->menuHelp->setEnabled(true);
+    ui->menuManual->setEnabled(true);
+    ui->action_About->setEnabled(true);
+    ui->actionXML_file_format->setEnabled(true);
+    ui->connectionToolBar->setEnabled(false);
+    ui->actionHome->setEnabled(false);
+    setFourFileActionsEnabled(false);
+
+    m_edition->showGeneralStep(true);
+    m_edition->lockArrowAreaSteps();
+
+    ui->stackedMode->setCurrentIndex(WelcomePage);
+    ui->versionToolBar->setEnabled(false);
+    ui->modelToolBar->setEnabled(false);
+    m_welcome->show();
+
+    m_edition->clearEditorDirtyFlags();
+    m_monitor->setMonitorPanelsVisible(false);
+
+    m_mode->setConfigurationChecked(false, true);
+    m_mode->hide();
+    ui->menuWindow->setEnabled(false);
+
+    resetWindowTitle();
+    hideProgressOverlays();
+}
+
+void MainWindow::switchToEditionMode()
+{
+    bool read = false;
+    bool asked = false;
+    const bool connected = isSensorConnected();
+    if (ui->stackedMode->currentIndex() != EditionPage && m_incompleteLabel->isHidden() && !m_skipReadQuestion
+        && connected) {
+        const QString text = tr("The application is transitioning to edition mode.") + QStringLiteral("\n\n")
+            + tr("Do you want to read settings from sensor?");
+        asked = true;
+        read = UiPrompts::instance()->warning(nullptr, QCoreApplication::applicationName(), text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+
+    if (connected) {
+        if (m_editionMachineStarted)
+            return;
+        m_editionMachineStarted = true;
+        if (m_noReadBack)
+            return;
+        showIncompleteConfigurationWarning();
+        if (m_edition->isEditionMachineRunning())
+            return;
+        const QVector<QSharedPointer<AreaObject>> areas = m_monitor->sensorAreas();
+        for (const QSharedPointer<AreaObject> &area : areas) {
+            if (area)
+                area->setProtectionRange(5300);
+        }
+        m_edition->startEditionModeMachine(areas, m_monitor->currentSensorSettings(), read, asked);
+        return;
+    }
+
+    m_mode->setEnabled(true);
+    m_mode->show();
+    ui->stackedMode->setCurrentIndex(EditionPage);
+    enterEditionPageState();
+    checkUnSupportSettings();
+}
+
+void MainWindow::showIncompleteConfigurationWarning()
+{
+    if (!m_mode->isConfigurationChecked() || m_incompleteLabel->isHidden() || m_warningShown)
+        return;
+    m_warningShown = true;
+    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(),
+                                   tr("Device configuration is incomplete!") + QLatin1Char('\n')
+                                       + tr("Please reconfigure the device."));
+}
+
+void MainWindow::switchToMonitoringMode(bool modeSwitching)
+{
+    m_monitorEnteredFromEdition = ui->stackedMode->currentIndex() == EditionPage;
+    ui->stackedMode->setCurrentIndex(MonitorPage);
+    enterMonitorPageState();
+    disableDeviceActions();
+
+    if (!isSensorConnected()) {
+        setOfflineMonitorActions();
+        return;
+    }
+    setConnectedMonitorActions();
+    m_sensor->pauseSensorInformation();
+
+    if (modeSwitching && m_incompleteLabel->isHidden())
+        QTimer::singleShot(1500, this, &MainWindow::enableReportAndDiagnosticAfterMonitorEntry);
+    canStartMonitorMachine();
+}
+
+void MainWindow::enableReportAndDiagnosticAfterMonitorEntry()
+{
+    m_mode->setReportEnabled(true);
+    m_mode->setDiagnosticEnabled(true);
+    bool configuration = true;
+    if (isSensorConnected() && PluginsManager::instance()->connectionType() == EthernetConnectionType)
+        configuration = PluginsManager::instance()->isSettingWriteEtherConnectionEnable();
+    m_mode->setConfigurationEnabled(configuration);
+    ui->actionReport->setEnabled(true);
+}
+
+void MainWindow::canStartMonitorMachine()
+{
+    if (isSensorConnected() && !m_edition->isEditionMachineRunning())
+        m_monitor->startMonitoring(m_monitorEnteredFromEdition, false);
+}
+
+void MainWindow::switchToReportMode()
+{
+    if (!isSensorConnected())
+        return;
+    m_monitor->setMonitorPanelsVisible(false);
+    ui->menuEdition->setEnabled(false);
+    ui->menuWindow->setEnabled(false);
+    showProgressMessage(tr("Reading the settings from sensor..."), 0, 1);
+    m_sensor->pauseMeasurement();
+    m_sensor->pauseSensorInformation();
+    SafetyData::SafetySensorSettings *settings = m_monitor->currentSensorSettings();
+    const QVector<QSharedPointer<AreaObject>> areas = m_monitor->sensorAreas();
+    if (settings && settings->sensingSetting())
+        settings->sensingSetting()->setActiveAreas(areas.size() - 1);
+    m_report->setSensorSettings(settings);
+    m_report->setAreas(areas);
+    m_report->setMaxProtectionRegions(m_sensor->maxProtectionRegionCount());
+    m_report->refreshLogs();
+    hideProgressOverlays();
+}
+
+void MainWindow::switchToDiagnosticMode()
+{
+    m_monitor->setMonitorPanelsVisible(false);
+    ui->menuEdition->setEnabled(false);
+    ui->menuWindow->setEnabled(false);
+    m_sensor->pauseMeasurement();
+    m_diagnostic->setSensorSettings(m_monitor->currentSensorSettings());
+    if (isSensorConnected() && !m_diagnostic->isDiagnosisRunning())
+        m_diagnostic->startDiagnosis();
+}
+
+void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
+{
+    m_currentModeValue = 0;
+    m_edition->setArrowTransmitEnabled(false);
+    if (m_edition->isAreaEditionStepChecked() && !m_sensor->isMeasuring())
+        m_sensor->startMeasurement();
+    if (isReading && monitorMode) {
+        ui->stackedMode->setCurrentIndex(EditionPage);
+        m_edition->showGeneralStep(false);
+        m_mode->setConfigurationChecked(true, true);
+    }
+    checkUnSupportSettings();
+}
+
+void MainWindow::removeCloseButton()
+{
+    if (windowFlags() & Qt::WindowCloseButtonHint) {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        show();
+    }
+}
+
+void MainWindow::restoreCloseButton()
+{
+    if (!(windowFlags() & Qt::WindowCloseButtonHint)) {
+        setWindowFlag(Qt::WindowCloseButtonHint, true);
+        show();
+    }
+}
+
+void MainWindow::prepareTransmitWindow()
+{
+    setMenusEnabled(false, true);
+    setFourFileActionsEnabled(false);
+    m_mode->setEnabled(false);
+    ui->versionToolBar->setEnabled(false);
+    ui->modelToolBar->setEnabled(false);
+    removeCloseButton();
+}
+
+void MainWindow::completeTransmission()
+{
+    m_noReadBack = true;
+    m_edition->clearEditorDirtyFlags();
+    switchToWelcomeWindow();
+    m_noReadBack = false;
+    restoreCloseButton();
+    m_edition->setArrowSensorMode(false);
+}
+
+void MainWindow::failTransmission()
+{
+    switchToWelcomeWindow();
+    restoreCloseButton();
+}
+
+void MainWindow::startSensorWaiting()
+{
+    if (isSensorConnected())
+        connexionLostProcessing(false);
+}
+
+void MainWindow::recorderStarted()
+{
+    m_mode->setEnabled(false);
+    setMenusEnabled(false, true);
+    m_recordingLabel->show();
+}
+
+void MainWindow::recorderStopped()
+{
+    m_recordingLabel->hide();
+    m_mode->setEnabled(true);
+    setMenusEnabled(true, true);
+}
+
+void MainWindow::replayStarted()
+{
+    m_mode->setEnabled(false);
+    setMenusEnabled(false, true);
+}
+
+void MainWindow::replayStopped()
+{
+    m_mode->setEnabled(true);
+    m_mode->setMonitorChecked(true, true);
+    setMenusEnabled(true, true);
+    resetStatusValues();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (ui->stackedMode->currentIndex() == WelcomePage && m_welcome->isVisible())
+        m_edition->clearEditorDirtyFlags();
+    if (isSensorConnected() && m_edition->isTransmitStepChecked()) {
+        event->ignore();
+        return;
+    }
+    if (!m_closeAfterDisconnect && !confirmLeavingEdits(tr("The application is quitting."),
+                                                        m_mode->isConfigurationChecked())) {
+        event->ignore();
+        return;
+    }
+    if (!m_disconnectedForClose && m_mode->isConfigurationChecked() && isSensorConnected()) {
+        m_closeAfterDisconnect = true;
+        connexionLostProcessing(true);
+        event->ignore();
+        return;
+    }
+    hide();
+    if (m_sensor->connection())
+        m_sensor->close();
+    writeSettings();
+    event->accept();
+}

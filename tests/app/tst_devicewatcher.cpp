@@ -1,0 +1,122 @@
+#include "app/connection/devicewatcher.h"
+#include "app/connection/serialportsource.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+// A pty pair's master; its slave node exists while the master is open.
+struct Pty {
+    int master = -1;
+    QString slavePath;
+
+    Pty()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            slavePath = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~Pty() { close(); }
+    void close()
+    {
+        if (master >= 0)
+            ::close(master);
+        master = -1;
+    }
+};
+
+} // namespace
+
+class TestDeviceWatcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<QPair<QString, QString>> m_ports;
+
+private slots:
+    void init()
+    {
+        m_ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("QVR USB Device Driver")}};
+        SerialPortSource::setLister([this] { return m_ports; });
+    }
+
+    void cleanup()
+    {
+        SerialPortSource::setLister({});
+    }
+
+    void nodePaths()
+    {
+        QCOMPARE(DeviceWatcher::deviceNodePath(QStringLiteral("ttyUSB0")), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(DeviceWatcher::deviceNodePath(QStringLiteral("/dev/pts/3")), QStringLiteral("/dev/pts/3"));
+        QVERIFY(DeviceWatcher::deviceNodeExists(QStringLiteral("null")));
+        QVERIFY(!DeviceWatcher::deviceNodeExists(QString()));
+        QVERIFY(!DeviceWatcher::deviceNodeExists(QStringLiteral("ttyZW-none")));
+    }
+
+    void portSetChangesAreAnnounced()
+    {
+        DeviceWatcher watcher;
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        watcher.poll();
+        QCOMPARE(spy.count(), 0);
+        m_ports.append({QStringLiteral("ttyUSB1"), QStringLiteral("other")});
+        watcher.poll();
+        QCOMPARE(spy.count(), 1);
+        watcher.poll();
+        QCOMPARE(spy.count(), 1);
+        m_ports.removeFirst();
+        watcher.poll();
+        QCOMPARE(spy.count(), 2);
+        // The same ports in another order are the same set.
+        m_ports = {{QStringLiteral("ttyUSB2"), QString()}, {QStringLiteral("ttyUSB1"), QString()}};
+        watcher.poll();
+        QCOMPARE(spy.count(), 3);
+        std::reverse(m_ports.begin(), m_ports.end());
+        watcher.poll();
+        QCOMPARE(spy.count(), 3);
+    }
+
+    // A pty is never among the listed ports: its vanished node is what counts.
+    void vanishedPtyNodeIsAnnouncedByTheTimer()
+    {
+        Pty pty;
+        QVERIFY(!pty.slavePath.isEmpty());
+        DeviceWatcher watcher;
+        watcher.setPollingInterval(10);
+        watcher.watchDevice(pty.slavePath);
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        QVERIFY(watcher.isActive());
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+        pty.close();
+        QVERIFY(spy.wait(2000));
+        QCOMPARE(spy.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void watchingNothingAnnouncesNoNode()
+    {
+        DeviceWatcher watcher;
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.watchDevice(QStringLiteral("ttyZW-none"));
+        watcher.start();
+        watcher.poll();
+        watcher.watchDevice(QString());
+        watcher.poll();
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(DeviceWatcher::defaultIntervalMs, 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceWatcher)
+#include "tst_devicewatcher.moc"

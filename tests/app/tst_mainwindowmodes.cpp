@@ -1,0 +1,490 @@
+#include "app/connection/connectionwidget.h"
+#include "app/connection/devicewatcher.h"
+#include "app/connection/serialportsource.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "areas/operationprogress.h"
+#include "device/replies/zonedataargs.h"
+#include "monitor/sensordiagnosticwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "owr/opticalwindowreplacementwidget.h"
+#include "report/reportwidget.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+const char *const availabilityNames[] = {"action_New",    "action_Open",   "action_Save",   "actionSave_As",
+                                         "actionEdition", "actionMonitoring", "actionReport", "versionToolBar",
+                                         "modelToolBar",  "menuEdition",   "menuWindow"};
+
+quint16 unusedPort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0;
+}
+
+} // namespace
+
+class TestMainWindowModes : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScannerEmulator *m_emulator = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
+    MainWindow *m_window = nullptr;
+
+    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
+    QPushButton *modeButton(const char *name) const
+    {
+        return modeBar()->findChild<QPushButton *>(QLatin1String(name));
+    }
+    int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
+    SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
+    SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
+    QLabel *incompleteLabel() const
+    {
+        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Device configuration is incomplete!")))
+                return label;
+        }
+        return nullptr;
+    }
+
+    bool isOn(const char *name) const
+    {
+        if (QAction *found = action(name))
+            return found->isEnabled();
+        if (auto *bar = m_window->findChild<QToolBar *>(QLatin1String(name)))
+            return bar->isEnabled();
+        if (auto *menu = m_window->findChild<QMenu *>(QLatin1String(name)))
+            return menu->isEnabledTo(m_window);
+        qFatal("no item %s", name);
+        return false;
+    }
+
+    QStringList enabledItems() const
+    {
+        QStringList names;
+        for (const char *name : availabilityNames) {
+            if (isOn(name))
+                names << QLatin1String(name);
+        }
+        return names;
+    }
+
+    void connectOverTcp()
+    {
+        m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+        QVERIFY(m_window->isSensorConnected());
+    }
+
+    void connectOverPty()
+    {
+        m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
+        QVERIFY(m_window->isSensorConnected());
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Message &message : m_prompts->messages)
+            texts << message.text;
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
+        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("ConnectionRetries"), 2);
+        m_emulator = new ScannerEmulator;
+        QVERIFY(m_emulator->start());
+        const QString pty = m_emulator->ptyPath();
+        SerialPortSource::setLister([pty] {
+            return QList<QPair<QString, QString>>{{pty, QStringLiteral("QVR USB Device Driver")}};
+        });
+        m_prompts = new ScriptedPrompts;
+        m_window = new MainWindow;
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        delete m_prompts;
+        delete m_emulator;
+        SerialPortSource::setLister(nullptr);
+    }
+
+    void startScreen()
+    {
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(modeBar()->isHidden());
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(!isOn("menu_File"));
+        QVERIFY(isOn("menuLanguage"));
+        QVERIFY(isOn("menuHelp"));
+        QVERIFY(!isOn("actionHome"));
+        QVERIFY(!isOn("connectionToolBar"));
+        QVERIFY(!isOn("versionToolBar"));
+        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::General);
+        QVERIFY(edition()->calls().contains(QStringLiteral("lockArrowAreaSteps")));
+        QVERIFY(m_window->windowTitle().endsWith(QLatin1String(" -* ")));
+        QVERIFY(m_window->deviceWatcher()->isActive());
+    }
+
+    // What each situation offers, after the mode's availability and the mode actions.
+    void availability_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("label");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList four{"action_New", "action_Open", "action_Save", "actionSave_As"};
+        const QStringList saves{"action_Save", "actionSave_As"};
+        const QStringList tools{"versionToolBar", "modelToolBar"};
+        for (bool label : {false, true}) {
+            const QString suffix = label ? QStringLiteral(", label") : QString();
+            const QStringList monitoring = label ? QStringList() : QStringList{"actionMonitoring"};
+            const QStringList monitoringReport =
+                label ? QStringList() : QStringList{"actionMonitoring", "actionReport"};
+            QTest::newRow(qPrintable("offline configuration" + suffix))
+                << false << 0 << label
+                << four + QStringList{"actionEdition"} + monitoring + tools + QStringList{"menuEdition"};
+            QTest::newRow(qPrintable("connected configuration" + suffix))
+                << true << 0 << label << four + QStringList{"actionEdition"} + monitoring + QStringList{"menuEdition"};
+            for (int mode = 1; mode <= 3; ++mode) {
+                const QString name = QStringList{"", "monitor", "report", "diagnostic"}.at(mode);
+                QTest::newRow(qPrintable("offline " + name + suffix))
+                    << false << mode << label << QStringList{"actionEdition"} + monitoring + QStringList{"menuWindow"};
+                QTest::newRow(qPrintable("connected " + name + suffix))
+                    << true << mode << label
+                    << saves + QStringList{"actionEdition"} + monitoringReport + QStringList{"menuWindow"};
+            }
+        }
+    }
+
+    void availability()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, mode);
+        QFETCH(bool, label);
+        QFETCH(QStringList, enabled);
+        if (connected)
+            connectOverTcp();
+        switch (mode) {
+        case 0:
+            modeBar()->setConfigurationChecked(true, true);
+            break;
+        case 1:
+            modeBar()->setMonitorChecked(true, true);
+            break;
+        case 2:
+            modeBar()->setReportChecked(true, true);
+            break;
+        default:
+            modeBar()->setDiagnosticChecked(true, true);
+            break;
+        }
+        incompleteLabel()->setVisible(label);
+        m_window->applyModeActions(m_window->isSensorConnected());
+        m_window->setModeActionsEnabled(true);
+        QStringList expected;
+        for (const char *name : availabilityNames) {
+            if (enabled.contains(QLatin1String(name)))
+                expected << QLatin1String(name);
+        }
+        QCOMPARE(enabledItems(), expected);
+        if (!connected && mode != 0) {
+            QVERIFY(!modeButton("report")->isEnabled());
+            QVERIFY(!modeButton("diagnostic")->isEnabled());
+            QVERIFY(modeButton("configuration")->isEnabled());
+        }
+    }
+
+    void offlineEditionRequestShowsTheEditionPage()
+    {
+        action("actionEdition")->trigger();
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QVERIFY(modeBar()->isVisible() || !m_window->isVisible());
+        QVERIFY(!modeBar()->isHidden());
+        QVERIFY(isOn("action_New") && isOn("action_Save"));
+        QVERIFY(isOn("versionToolBar"));
+        QVERIFY(!isOn("menuWindow"));
+        QVERIFY(edition()->calls().contains(QStringLiteral("applyFunctionSettingsToAreaEdition")));
+        QVERIFY(m_prompts->messages.isEmpty());
+    }
+
+    void cancelledSaveQuestionKeepsTheConfiguration()
+    {
+        action("actionEdition")->trigger();
+        edition()->markEdited();
+        m_prompts->buttonAnswers = {QMessageBox::Cancel};
+        action("actionMonitoring")->trigger();
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to monitor mode.")});
+        QCOMPARE(m_prompts->messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(edition()->isEditorDirty());
+        // Declining to save goes on.
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionMonitoring")->trigger();
+        QCOMPARE(currentPage(), 2);
+        QVERIFY(modeBar()->isMonitorChecked());
+    }
+
+    void monitorFromReportAsksNothing()
+    {
+        action("actionEdition")->trigger();
+        edition()->markEdited();
+        action("actionReport")->setEnabled(true);
+        action("actionReport")->trigger();
+        action("actionMonitoring")->trigger();
+        QVERIFY(m_prompts->messages.isEmpty());
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(m_window->currentMode(), 1);
+    }
+
+    void offlineReportRequestOnlySetsTheMode()
+    {
+        action("actionEdition")->trigger();
+        action("actionReport")->setEnabled(true);
+        action("actionReport")->trigger();
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(modeBar()->isReportChecked());
+        QCOMPARE(m_window->currentMode(), 2);
+        QVERIFY(!isOn("action_New") && !isOn("action_Save"));
+        QVERIFY(m_window->findChild<ReportWidget *>()->calls().isEmpty());
+    }
+
+    void monitorFromReportAndOffline()
+    {
+        action("actionEdition")->trigger();
+        action("actionReport")->setEnabled(true);
+        action("actionReport")->trigger();
+        action("actionMonitoring")->trigger();
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(modeBar()->isMonitorChecked());
+        QVERIFY(!isOn("action_Save"));
+        QVERIFY(!monitor()->areRecordersEnabled());
+        QVERIFY(!monitor()->isMonitoring());
+    }
+
+    // Report and diagnostic wait 1500 ms after a connected monitor entry; the monitor
+    // machine starts at once.
+    void connectedMonitorEntryEnablesReportLater()
+    {
+        connectOverTcp();
+        action("actionEdition")->trigger();
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
+                                                            "Do you want to read settings from sensor?")});
+        QVERIFY(edition()->calls().contains(QStringLiteral("startEditionModeMachine(0,false,true)")));
+        emit edition()->editionModeMachineFinished(true, true);
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_window->currentMode(), 0);
+        // Once per login: the machine has started, so nothing is asked again.
+        m_window->switchToEditionMode();
+        QCOMPARE(m_prompts->messages.size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        m_window->switchToMonitoringMode(true);
+        QCOMPARE(currentPage(), 2);
+        QVERIFY(monitor()->calls().contains(QStringLiteral("startMonitoring(true,false)")));
+        QVERIFY(!modeButton("report")->isEnabled());
+        QVERIFY(!modeButton("diagnostic")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), 4000);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(modeButton("diagnostic")->isEnabled());
+        QVERIFY(isOn("actionReport"));
+    }
+
+    void failedConnectFromTheWelcomePageReturnsThere()
+    {
+        m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), unusedPort());
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(currentPage(), 0);
+        QCOMPARE(m_prompts->messages.first().title, QStringLiteral("QVR Zonewright"));
+    }
+
+    void failedConnectFromThePanelStaysOnThePage()
+    {
+        action("actionEdition")->trigger();
+        m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
+        m_window->connectionPage()->setPort(unusedPort());
+        m_window->connectionPage()->connectDevice(1);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_window->currentMode(), 0);
+        QVERIFY(modeBar()->isConfigurationChecked());
+    }
+
+    void zoneReadProgressNamesTheRegionKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("reference") << 2 << "Reading the reference areas.";
+        QTest::newRow("protection") << 3 << "Reading the protection areas.";
+        QTest::newRow("warning") << 4 << "Reading the warning areas.";
+        QTest::newRow("muting") << 19 << "Reading the muting areas.";
+        QTest::newRow("other kind") << 7 << "";
+    }
+
+    void zoneReadProgressNamesTheRegionKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        m_window->showProgressMessage(QStringLiteral("Reading the settings from sensor..."), 0, 1);
+        OperationProgress *overlay = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *found = qobject_cast<OperationProgress *>(widget);
+            if (found && found->isVisible())
+                overlay = found;
+        }
+        QVERIFY(overlay);
+        auto *detailLabel = overlay->findChild<QLabel *>(QStringLiteral("detail"));
+        auto *bar = overlay->findChild<QProgressBar *>(QStringLiteral("progress"));
+        QVERIFY(detailLabel && bar);
+        QVERIFY(detailLabel->text().isEmpty());
+        m_window->updateZoneReadProgress(ZoneDataArgs(0, kind, 4));
+        QCOMPARE(detailLabel->text(), detail);
+        m_window->updateZoneReadProgress(ZoneDataArgs(2, kind, 4));
+        QCOMPARE(bar->value(), 50);
+        // Nothing moves while the overlay is hidden.
+        m_window->hideProgressOverlays();
+        m_window->updateZoneReadProgress(ZoneDataArgs(3, kind, 4));
+        QCOMPARE(bar->value(), 50);
+        m_window->hideProgressOverlays();
+        QVERIFY(!overlay->isVisible());
+    }
+
+    void removedPtyClosesTheConnection()
+    {
+        connectOverPty();
+        modeBar()->setMonitorChecked(true, true);
+        m_window->switchToMonitoringMode(false);
+        m_window->deviceWatcher()->setPollingInterval(20);
+        m_emulator->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), 3000);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral(
+                                     "The sensor is unpluged from the computer.\nThe application is closing the connection.")});
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(!monitor()->areRecordersEnabled());
+        QVERIFY(!edition()->isArrowSensorMode());
+    }
+
+    void removedPtyDuringARunningReplacementStaysSilent()
+    {
+        connectOverPty();
+        auto *replacement = m_window->findChild<OpticalWindowReplacementWidget *>();
+        replacement->setMachineRunning(true);
+        replacement->show();
+        replacement->activateWindow();
+        QApplication::setActiveWindow(replacement);
+        if (!replacement->isActiveWindow())
+            QSKIP("the platform does not activate windows");
+        m_emulator->stop();
+        m_window->devicesChanged();
+        QCOMPARE(replacement->forcedDisconnections(), 1);
+        QVERIFY(!m_window->isSensorConnected());
+        QVERIFY(m_prompts->messages.isEmpty());
+    }
+
+    void tcpLinkIgnoresSerialChanges()
+    {
+        connectOverTcp();
+        m_emulator->stop();
+        m_window->devicesChanged();
+        QVERIFY(m_prompts->messages.isEmpty());
+    }
+
+    void incompleteFlashUpdateOutsideConfiguration()
+    {
+        connectOverTcp();
+        modeBar()->setMonitorChecked(true, true);
+        m_window->incompleteFlashUpdate();
+        QVERIFY(!incompleteLabel()->isHidden());
+        QVERIFY(!modeButton("monitor")->isEnabled());
+        QVERIFY(!isOn("actionMonitoring"));
+        QVERIFY(!edition()->isReadFromSensorEnabled());
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(m_window->currentMode(), 1);
+        // A later disconnection hides the label again.
+        m_window->enterDisconnectedState();
+        QVERIFY(incompleteLabel()->isHidden());
+        QVERIFY(modeButton("monitor")->isEnabled());
+    }
+
+    void transmissionRemovesTheCloseButtonUntilItEnds()
+    {
+        action("actionEdition")->trigger();
+        emit edition()->transmissionStarted();
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!modeBar()->isEnabled());
+        QVERIFY(!isOn("menu_File"));
+        emit edition()->transmissionSucceeded();
+        QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(!edition()->isArrowSensorMode());
+    }
+
+    void recordingDisablesTheModeBar()
+    {
+        action("actionEdition")->trigger();
+        emit monitor()->recordStarted();
+        QVERIFY(!modeBar()->isEnabled());
+        emit monitor()->recordStopped();
+        QVERIFY(modeBar()->isEnabled());
+        emit monitor()->measurementPlayStarted();
+        QVERIFY(!modeBar()->isEnabled());
+        emit monitor()->measurementPlayEnded();
+        QVERIFY(modeBar()->isEnabled());
+        QVERIFY(modeBar()->isMonitorChecked());
+    }
+
+    void closingDuringATransmissionIsIgnored()
+    {
+        connectOverTcp();
+        edition()->setCheckedStep(SensorEditionWidget::Transmit);
+        m_window->show();
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        edition()->setCheckedStep(SensorEditionWidget::General);
+        modeBar()->setMonitorChecked(true, true);
+        QVERIFY(m_window->close());
+        QVERIFY(!m_window->isSensorConnected());
+    }
+};
+
+QTEST_MAIN(TestMainWindowModes)
+#include "tst_mainwindowmodes.moc"

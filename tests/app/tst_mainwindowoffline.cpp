@@ -1,0 +1,338 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "areas/operationprogress.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "sensor/handle/safetysensor.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "scriptedprompts.h"
+
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString loadingQuestion = QStringLiteral("The application is loading settings from file.");
+const QString sdCardFailure = QStringLiteral("SD card settings could not be opened.");
+const QString foeFailure = QStringLiteral("FoE settings could not be opened.");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool progressShown()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<OperationProgress *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The read command of the edition page without a scanner: SD-card sets and FoE folders loaded
+// through the window, answered through scripted prompts.
+class TestMainWindowOffline : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_startFolder;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+    // The project the window names before each read, and its bytes.
+    QString m_earlier;
+    QByteArray m_earlierBytes;
+
+    SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
+    ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
+    int currentPage() const
+    {
+        return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex();
+    }
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    GeneralSetting *general() const { return edition()->collectSettingsFromWidgets()->generalSetting(); }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Message &message : m_prompts->messages)
+            texts << message.text;
+        return texts;
+    }
+
+    // A project file of the set, holding the user name.
+    void writeProject(const QString &name, const QString &userName)
+    {
+        const QString kept = general()->userName();
+        general()->setUserName(userName);
+        QVERIFY(m_window->saveProjectToFile(path(name)));
+        general()->setUserName(kept);
+    }
+
+    // A device information file with the targets, as the window's scanner control reads it.
+    void writeInfo(const QString &name, const QByteArrayList &targets)
+    {
+        SafetySensor writer;
+        writer.setVersionType(m_window->sensor()->versionType(), m_window->sensor()->sensorModel());
+        SafetyData::SafetySensorSettings settings;
+        writer.setSensorSettings(&settings);
+        writer.setSdCardInfo(targets);
+        QVERIFY(writer.writeSettingsFile(path(name), false));
+    }
+
+    void writeGarbage(const QString &name)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a settings file");
+    }
+
+    // The edition page at its transmit step with unsaved edits; the read then asks its question.
+    void editAtTransmitStep()
+    {
+        modeBar()->setConfigurationChecked(true, true);
+        m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->setCurrentIndex(1);
+        edition()->setCheckedStep(SensorEditionWidget::Transmit);
+        edition()->markEdited();
+        general()->setUserName(QStringLiteral("Current"));
+        edition()->clearCalls();
+        m_prompts->messages.clear();
+    }
+
+    // Nothing was loaded: the page, its step, its project and the named file are as before.
+    void verifyStepRestored()
+    {
+        QVERIFY(edition()->calls().contains(QStringLiteral("restoreCurrentStep")));
+        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::Transmit);
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(edition()->isReadFromSensorEnabled());
+        QVERIFY(edition()->sdCardInfo().targets.isEmpty());
+        QVERIFY(!progressShown());
+    }
+
+    // Save writes the named file no more: it asks for a new name, and the earlier file stays.
+    void verifySaveAsks()
+    {
+        QVERIFY(m_window->currentProjectFile().isEmpty());
+        QVERIFY(!m_window->windowTitle().contains(QStringLiteral("earlier")));
+        m_prompts->fileAnswers = QStringList{path(QStringLiteral("renamed.rwm"))};
+        m_window->saveTriggered();
+        QVERIFY(m_prompts->fileAnswers.isEmpty());
+        QVERIFY(QFile::exists(path(QStringLiteral("renamed.rwm"))));
+        QCOMPARE(readAll(m_earlier), m_earlierBytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
+        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
+        m_startFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_prompts = std::make_unique<ScriptedPrompts>();
+        m_window = std::make_unique<MainWindow>();
+        // The profile outlives the window: each test starts from RV.
+        m_window->applyModelAndVersion(0, 7);
+        // The window's scanner control reads the device information files of its model.
+        QVERIFY(m_window->sensor()->currentProtocol());
+        modeBar()->setConfigurationChecked(true, true);
+        general()->setUserName(QStringLiteral("Current"));
+        m_earlier = path(QStringLiteral("earlier.rwm"));
+        m_prompts->fileAnswers = QStringList{m_earlier};
+        m_window->saveAsTriggered();
+        QCOMPARE(m_window->currentProjectFile(), m_earlier);
+        m_earlierBytes = readAll(m_earlier);
+        QVERIFY(!m_earlierBytes.isEmpty());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_prompts.reset();
+        m_dir.reset();
+        QDir::setCurrent(m_startFolder);
+    }
+
+    void anSdCardSetLoads_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("project");
+        QTest::newRow("sd-conf") << "sd-conf.qvr"
+                                 << "sd_conf.rwmkt";
+        QTest::newRow("unit3") << "unit3.qvr"
+                               << "unit3.rwmkt";
+        QTest::newRow("cut at the first full stop") << "a.b.qvr"
+                                                    << "a.rwmkt";
+    }
+
+    void anSdCardSetLoads()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, project);
+        // A project under the chosen file's full name is not the one of the set (unless they agree).
+        writeProject(QFileInfo(chosen).completeBaseName() + QStringLiteral(".rwmkt"), QStringLiteral("Decoy"));
+        writeProject(project, QStringLiteral("From card"));
+        writeInfo(chosen, {"RV00001" "PASSWORD", "RV00002" "pass1234"});
+        editAtTransmitStep();
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_prompts->fileAnswers = QStringList{path(chosen)};
+
+        emit edition()->readFromSensorTriggered();
+
+        // The question and nothing else: the load has no unsupported settings to report.
+        QCOMPARE(messageTexts(), QStringList{loadingQuestion});
+        QCOMPARE(general()->userName(), QStringLiteral("From card"));
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::General);
+        QVERIFY(!edition()->calls().contains(QStringLiteral("restoreCurrentStep")));
+        QVERIFY(edition()->isReadFromSensorEnabled());
+        QVERIFY(!progressShown());
+        // The SD-card information reaches the target table of the transmit step.
+        const SDCardSettings info = edition()->sdCardInfo();
+        QVERIFY(info.valid);
+        QCOMPARE(info.targets.size(), 2);
+        QCOMPARE(info.targets.at(0), qMakePair(QByteArray("RV00001"), QByteArray("PASSWORD")));
+        QCOMPARE(info.targets.at(1), qMakePair(QByteArray("RV00002"), QByteArray("pass1234")));
+        verifySaveAsks();
+    }
+
+    void aFailedSdCardSetIsReported_data()
+    {
+        QTest::addColumn<bool>("projectPresent");
+        QTest::addColumn<bool>("infoValid");
+        QTest::newRow("rwmkt missing") << false << true;
+        QTest::newRow("qvr invalid") << true << false;
+        QTest::newRow("both wrong") << false << false;
+    }
+
+    void aFailedSdCardSetIsReported()
+    {
+        QFETCH(bool, projectPresent);
+        QFETCH(bool, infoValid);
+        if (projectPresent)
+            writeProject(QStringLiteral("unit3.rwmkt"), QStringLiteral("From card"));
+        else
+            writeProject(QStringLiteral("sd_conf.rwmkt"), QStringLiteral("Other set"));
+        if (infoValid)
+            writeInfo(QStringLiteral("unit3.qvr"), {"RV00001" "PASSWORD"});
+        else
+            writeGarbage(QStringLiteral("unit3.qvr"));
+        editAtTransmitStep();
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_prompts->fileAnswers = QStringList{path(QStringLiteral("unit3.qvr"))};
+
+        emit edition()->readFromSensorTriggered();
+
+        QCOMPARE(messageTexts(), (QStringList{loadingQuestion, sdCardFailure}));
+        const ScriptedPrompts::Message warning = m_prompts->messages.last();
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+        QCOMPARE(warning.title, QStringLiteral("QVR Zonewright"));
+        verifyStepRestored();
+        // The page was reset for the load (and holds the set's project when only the information
+        // failed): it must not be saved over the file the window named.
+        if (projectPresent)
+            QCOMPARE(general()->userName(), QStringLiteral("From card"));
+        verifySaveAsks();
+    }
+
+    // Model code 1 reads an FoE folder; every other model an SD-card file. The same folder answer
+    // tells them apart by the failure each reports.
+    void theModelChoosesTheRoad_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("MZC: FoE folder without its rwt") << 1 << foeFailure;
+        QTest::newRow("RV: SD card") << 0 << sdCardFailure;
+        QTest::newRow("RVA: SD card") << 2 << sdCardFailure;
+    }
+
+    void theModelChoosesTheRoad()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, failure);
+        m_window->applyModelAndVersion(model, -1);
+        writeGarbage(QStringLiteral("foe_config.foe"));
+        editAtTransmitStep();
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_prompts->fileAnswers = QStringList{m_dir->path()};
+
+        emit edition()->readFromSensorTriggered();
+
+        QVERIFY(m_prompts->fileAnswers.isEmpty());
+        QCOMPARE(messageTexts(), (QStringList{loadingQuestion, failure}));
+        verifyStepRestored();
+        QVERIFY(m_window->currentProjectFile().isEmpty());
+    }
+
+    void aCancelledReadRestoresTheStep_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("answersLeft");
+        QTest::newRow("file dialog cancelled") << 0 << int(QMessageBox::No) << QStringList() << 0;
+        QTest::newRow("folder dialog cancelled") << 1 << int(QMessageBox::No) << QStringList() << 0;
+        QTest::newRow("save question cancelled")
+            << 0 << int(QMessageBox::Cancel) << QStringList{"sd-conf.qvr"} << 1;
+    }
+
+    void aCancelledReadRestoresTheStep()
+    {
+        QFETCH(int, model);
+        QFETCH(int, answer);
+        QFETCH(QStringList, answers);
+        QFETCH(int, answersLeft);
+        writeProject(QStringLiteral("sd_conf.rwmkt"), QStringLiteral("From card"));
+        writeInfo(QStringLiteral("sd-conf.qvr"), {"RV00001" "PASSWORD"});
+        m_window->applyModelAndVersion(model, -1);
+        editAtTransmitStep();
+        const QString named = m_window->currentProjectFile();
+        m_prompts->buttonAnswers = {QMessageBox::StandardButton(answer)};
+        for (const QString &name : answers)
+            m_prompts->fileAnswers << path(name);
+
+        emit edition()->readFromSensorTriggered();
+
+        QCOMPARE(m_prompts->fileAnswers.size(), answersLeft);
+        QCOMPARE(messageTexts(), QStringList{loadingQuestion});
+        verifyStepRestored();
+        QCOMPARE(general()->userName(), QStringLiteral("Current"));
+        QCOMPARE(m_window->currentProjectFile(), named);
+        QVERIFY(edition()->isEditorDirty());
+    }
+
+    // Without unsaved edits the read goes on unasked.
+    void aReadWithoutEditsAsksNothing()
+    {
+        writeProject(QStringLiteral("sd_conf.rwmkt"), QStringLiteral("From card"));
+        writeInfo(QStringLiteral("sd-conf.qvr"), {"RV00001" "PASSWORD"});
+        editAtTransmitStep();
+        edition()->clearEditorDirtyFlags();
+        m_prompts->fileAnswers = QStringList{path(QStringLiteral("sd-conf.qvr"))};
+
+        emit edition()->readFromSensorTriggered();
+
+        QVERIFY(m_prompts->messages.isEmpty());
+        QCOMPARE(general()->userName(), QStringLiteral("From card"));
+        QCOMPARE(edition()->sdCardInfo().targets.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindowOffline)
+#include "tst_mainwindowoffline.moc"

@@ -1,0 +1,384 @@
+#include "app/connection/connectionwidget.h"
+#include "app/connection/serialportsource.h"
+#include "app/dialogs/sensorinformation.h"
+#include "app/machines/disconnectionmachine.h"
+#include "app/machines/settingscollectionmachine.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "device/frames/receivedeventargs.h"
+#include "model/definitions/pluginsmanager.h"
+#include "monitor/sensordiagnosticwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+const QString communicationFailed = QStringLiteral("Communication with sensor failed.\nPlease restart the sensor.");
+
+// Notes what the emulator had received when the window was hidden.
+class HideWatcher : public QObject
+{
+public:
+    ScannerEmulator *emulator = nullptr;
+    QList<QByteArray> requestsAtHide;
+    bool hidden = false;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !hidden) {
+            hidden = true;
+            requestsAtHide = emulator->requests();
+        }
+        return false;
+    }
+};
+
+bool hasNormalModeRequest(const QList<QByteArray> &requests)
+{
+    for (const QByteArray &request : requests) {
+        if (request.startsWith("NM"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestMainWindowSensor : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScannerEmulator *m_emulator = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
+    MainWindow *m_window = nullptr;
+
+    ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
+    int currentPage() const
+    {
+        return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex();
+    }
+    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
+    QString informationText(const char *name) const
+    {
+        return m_window->sensorInformation()->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Message &message : m_prompts->messages)
+            texts << message.text;
+        return texts;
+    }
+
+    // Connects as the welcome page does and waits until the version has been judged.
+    void connectAndReadVersion(bool serial)
+    {
+        QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        if (serial)
+            m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
+        else
+            m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+        QVERIFY(m_window->isSensorConnected());
+        QVERIFY(version.wait(5000));
+        QCOMPARE(PluginsManager::instance()->model(), 0);
+        QCOMPARE(PluginsManager::instance()->versionType(), 7);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
+        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("ConnectionRetries"), 2);
+        m_emulator = new ScannerEmulator;
+        QVERIFY(m_emulator->start());
+        QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+        const QString pty = m_emulator->ptyPath();
+        SerialPortSource::setLister([pty] {
+            return QList<QPair<QString, QString>>{{pty, QStringLiteral("QVR USB Device Driver")}};
+        });
+        m_prompts = new ScriptedPrompts;
+        m_window = new MainWindow;
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        delete m_prompts;
+        delete m_emulator;
+        SerialPortSource::setLister(nullptr);
+    }
+
+    void connectedScannerIsTakenIntoMonitorMode_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("pty") << true;
+        QTest::newRow("tcp") << false;
+    }
+
+    void connectedScannerIsTakenIntoMonitorMode()
+    {
+        QFETCH(bool, serial);
+        connectAndReadVersion(serial);
+        QVERIFY(m_prompts->messages.isEmpty());
+        QCOMPARE(currentPage(), 2);
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(modeBar()->isMonitorChecked());
+        QLabel *indicator = nullptr;
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            if (label->toolTip() == QStringLiteral("Sensor connected"))
+                indicator = label;
+        }
+        QVERIFY(indicator);
+        QVERIFY(!indicator->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(modeBar()->isEnabled());
+        auto *monitor = m_window->findChild<SensorMonitorWidget *>();
+        QVERIFY(monitor->calls().contains(QStringLiteral("startMonitoring(false,false)")));
+        QVERIFY(monitor->areRecordersEnabled());
+        QCOMPARE(monitor->password(), QString::fromLatin1(m_emulator->deviceState().password()));
+        QVERIFY(!action("menuInterfaces") || !action("actionSerial_connection")->isEnabled());
+        // A serial link in monitor mode asks for normal mode.
+        if (serial)
+            QTRY_VERIFY(hasNormalModeRequest(m_emulator->requests()));
+    }
+
+    void scannerInformationFollowsTheConnection()
+    {
+        // A version reply of seven fields, as the information dialog expects them.
+        const QByteArray password = m_emulator->deviceState().password();
+        m_emulator->setHandler("VR", [password](const QByteArray &request) {
+            const QByteArrayList fields{QByteArray("VT7N-H05RV").leftJustified(16), QByteArray("2.4.00").leftJustified(16),
+                                        password.leftJustified(16), "0", QByteArray("00000000").leftJustified(16),
+                                        QByteArray("SN0042").leftJustified(16), "1"};
+            return QList<QByteArray>{("VR" + request.mid(2, 2) + "00" + fields.join(',')).leftJustified(117, ' ')};
+        });
+        connectAndReadVersion(false);
+        QCOMPARE(informationText("serialNumberLabel"), QStringLiteral("SN0042"));
+        QCOMPARE(informationText("firmwareVersionLabel"), QStringLiteral("2.4.00"));
+        QCOMPARE(informationText("productNameLabel"), QStringLiteral("VT7N-H05RV"));
+        QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Connection state"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_window->sensorInformation(), &change);
+        QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Connected state"));
+        QCOMPARE(informationText("serialNumberLabel"), QStringLiteral("SN0042"));
+        m_window->connectionPage()->disconnectCurrentDevice();
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(informationText("productNameLabel"), QStringLiteral("--"));
+        QCOMPARE(informationText("serialNumberLabel"), QStringLiteral("--"));
+        QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    }
+
+    // The scanner is returned to normal mode before the window closes.
+    void closingInConfigurationModeLeavesSettingModeFirst()
+    {
+        connectAndReadVersion(false);
+        m_emulator->clearRecords();
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QVERIFY(modeBar()->isConfigurationChecked());
+        HideWatcher watcher;
+        watcher.emulator = m_emulator;
+        m_window->show();
+        m_window->installEventFilter(&watcher);
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.hidden, 5000);
+        QVERIFY(hasNormalModeRequest(watcher.requestsAtHide));
+        QVERIFY(!m_window->isSensorConnected());
+        QVERIFY(messageTexts().contains(QStringLiteral(
+            "Sensor is in setting mode.\n\nNormal operation will continue with the previous settings if the sensor is "
+            "disconnected.")));
+        m_window->removeEventFilter(&watcher);
+    }
+
+    void disconnectingInConfigurationModeLeavesSettingModeFirst()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        m_emulator->clearRecords();
+        QSignalSpy finished(m_window->disconnectionMachine(), &QStateMachine::finished);
+        m_window->connectionPage()->disconnectCurrentDevice();
+        QVERIFY(finished.count() == 1 || finished.wait(5000));
+        QVERIFY(hasNormalModeRequest(m_emulator->requests()));
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    }
+
+    void diagnosticPageReceivesTheInformationReplies()
+    {
+        connectAndReadVersion(false);
+        auto *diagnostic = m_window->findChild<SensorDiagnosticWidget *>();
+        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
+        QCOMPARE(diagnostic->sensorInformationCount(), 0);
+        modeBar()->setDiagnosticChecked(true, true);
+        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
+        QCOMPARE(diagnostic->sensorInformationCount(), 1);
+    }
+
+    // A scanner whose last flash write was not completed is taken into configuration mode
+    // with one warning.
+    void incompleteConfigurationIsShownOnce()
+    {
+        m_emulator->deviceState().startFlashWrite(0);
+        m_emulator->deviceState().abandonFlashWrite(EmulatorDeviceState::noLink);
+        QVERIFY(m_emulator->deviceState().flashIncomplete());
+        connectAndReadVersion(false);
+        QCOMPARE(messageTexts(),
+                 QStringList{QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.")});
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QVERIFY(!action("actionMonitoring")->isEnabled());
+        QVERIFY(!action("actionReport")->isEnabled());
+        QVERIFY(edition()->isEditionMachineRunning());
+        QVERIFY(!edition()->isReadFromSensorEnabled());
+        // The monitor request is closed while the configuration is incomplete.
+        QVERIFY(!m_window->findChild<QPushButton *>(QStringLiteral("monitor"))->isEnabled());
+    }
+
+    void abortedFlashWriteDisconnects()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        emit m_window->sensor()->writingEnded(SafetyProtocolCommand::Discard);
+        QVERIFY(edition()->calls().contains(QStringLiteral("restoreStep(1)")));
+        QVERIFY(modeBar()->isEnabled());
+        QVERIFY(!m_window->isSensorConnected());
+    }
+
+    void readFromSensorFillsTheEditionPage()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        emit edition()->editionModeMachineFinished(false, true);
+        edition()->clearCalls();
+        QSignalSpy finished(m_window->collectionMachine(), &QStateMachine::finished);
+        emit edition()->readFromSensorTriggered();
+        QVERIFY(edition()->isReadFromSensorEnabled());
+        QVERIFY(finished.wait(10000));
+        QVERIFY(m_window->collectionMachine()->isCollected());
+        const QStringList calls = edition()->calls();
+        QVERIFY(calls.contains(QStringLiteral("recreateAreas")));
+        QVERIFY(calls.indexOf(QStringLiteral("applySettingsToWidgets")) > calls.indexOf(QStringLiteral("recreateAreas")));
+        const int areas = m_window->collectionMachine()->remoteAreas().size();
+        QVERIFY(areas > 0);
+        QVERIFY(calls.contains(QStringLiteral("setAllAreas(%1)").arg(areas)));
+        QVERIFY(calls.contains(QStringLiteral("endOperationProgress")));
+    }
+
+    void factoryDefaults()
+    {
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_window->defaultSensorClicked("01");
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor will be initialized.\nDo you want to continue?")});
+        QVERIFY(!edition()->isDefaultMachineRunning());
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        m_window->defaultSensorClicked("01");
+        QVERIFY(edition()->calls().contains(QStringLiteral("startSensorDefaultMachine(01)")));
+        m_prompts->messages.clear();
+        emit edition()->defaultMachineFinished(false);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor initialization process failed.")});
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(!m_window->isSensorConnected());
+    }
+
+    void interfaceSwitchShowsTheOtherPanel()
+    {
+        action("actionEthernet_connection")->setChecked(true);
+        QLabel *indicator = nullptr;
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            if (label->toolTip() == QStringLiteral("Sensor disconnected"))
+                indicator = label;
+        }
+        QVERIFY(indicator);
+        QVERIFY(!action("actionSerial_connection")->isChecked());
+        connectAndReadVersion(false);
+        QCOMPARE(indicator->toolTip(), QStringLiteral("Sensor connected"));
+        // Switching the interface drops the current link.
+        action("actionSerial_connection")->setChecked(true);
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator->toolTip(), QStringLiteral("Sensor disconnected"));
+    }
+
+    void onlyCrcErrorsAreReported_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("crc") << "CRCError" << true;
+        QTest::newRow("crc padded") << " CRCError " << true;
+        QTest::newRow("length") << "LengthError" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyCrcErrorsAreReported()
+    {
+        QFETCH(QString, error);
+        QFETCH(bool, reported);
+        connectAndReadVersion(false);
+        emit m_window->sensor()->errorDetected(error, ReceivedEventArgs(), QByteArray("00"));
+        QCOMPARE(messageTexts(), reported ? QStringList{communicationFailed} : QStringList());
+        QCOMPARE(currentPage(), reported ? 0 : 2);
+        QCOMPARE(m_window->isSensorConnected(), !reported);
+    }
+
+    void cancelledLoginInMonitorModeRestartsMeasuring()
+    {
+        connectAndReadVersion(false);
+        m_window->sensor()->pauseMeasurement();
+        QVERIFY(!m_window->sensor()->isMeasuring());
+        modeBar()->setConfigurationChecked(true, true);
+        m_window->requireLoginPassword();
+        // What the password dialog's cancel announces.
+        m_window->cancelPassword();
+        QVERIFY(modeBar()->isMonitorChecked());
+        QVERIFY(m_window->sensor()->isMeasuring());
+        QCOMPARE(m_window->currentMode(), 1);
+        QVERIFY(!action("action_New")->isEnabled());
+        QVERIFY(action("action_Save")->isEnabled());
+    }
+
+    void retriesExhaustedReturnToTheStartScreen()
+    {
+        connectAndReadVersion(false);
+        emit m_window->sensor()->retryCountError();
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(!m_window->isSensorConnected());
+    }
+
+    void disconnectionMachineIsDeletedWithTheWindow()
+    {
+        QPointer<DisconnectionMachine> machine = m_window->disconnectionMachine();
+        QVERIFY(machine);
+        QVERIFY(!machine->parent());
+        delete m_window;
+        m_window = nullptr;
+        QVERIFY(!machine);
+        m_window = new MainWindow;
+    }
+};
+
+QTEST_MAIN(TestMainWindowSensor)
+#include "tst_mainwindowsensor.moc"

@@ -1,0 +1,153 @@
+#include "app/machines/settingscollectionmachine.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include "handletestsupport.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// An area in the state a read must undo.
+QSharedPointer<AreaObject> editedArea(AbstractRegionFactory *factory)
+{
+    auto area = QSharedPointer<AreaObject>::create(nullptr, factory);
+    area->addRegion(RegionType::ProtectionRegion);
+    area->setMutingEnabled(true);
+    area->setEnabled(true);
+    area->setRegionsEnabled(false);
+    area->setProtectionRange(1200.0);
+    return area;
+}
+
+void verifyReset(const QSharedPointer<AreaObject> &area)
+{
+    QVERIFY(!area->isMutingEnabled());
+    QVERIFY(!area->isEnabled());
+    RegionObject *region = area->regionObjectAt(0);
+    QVERIFY(region);
+    QVERIFY(region->isEnabled());
+    QCOMPARE(region->maxRange(), 5300.0);
+}
+
+} // namespace
+
+class TestSettingsCollectionMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutSensorNothingIsBuilt()
+    {
+        QObject owner;
+        SettingsCollectionMachine machine(&owner);
+        machine.setupStates(nullptr);
+        QVERIFY(machine.findChildren<QAbstractState *>().isEmpty());
+        QVERIFY(machine.settings());
+        QCOMPARE(machine.settings()->parent(), &owner);
+        QVERIFY(machine.remoteAreas().isEmpty());
+        QVERIFY(!machine.isCollected());
+    }
+
+    // Not measuring: straight on to reading, which starts a second later.
+    void readsTheScannerOneSecondAfterEnteringRead()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        KRM_RV_RegionFactory factory;
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        SafetyData::SafetySensorSettings *initial = machine.settings();
+        const auto area = editedArea(&factory);
+        machine.setAllAreas({area, nullptr});
+        QSignalSpy jumped(&machine, &SettingsCollectionMachine::jumpToNextTarget);
+        QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
+        QSignalSpy delivered(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        QElapsedTimer clock;
+        clock.start();
+        machine.start();
+        QTRY_COMPARE(jumped.count(), 1);
+        verifyReset(area);
+        QVERIFY(readStarted.wait(3000));
+        QVERIFY2(clock.elapsed() >= SettingsCollectionMachine::readDelayMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(finished.wait(10000));
+        QVERIFY(machine.isCollected());
+        QCOMPARE(delivered.count(), 1);
+        QVERIFY(machine.settings() != initial);
+        QCOMPARE(machine.settings(), delivered.first().first().value<SafetyData::SafetySensorSettings *>());
+        const auto remote = machine.remoteAreas();
+        QVERIFY(!remote.isEmpty());
+        QCOMPARE(remote.size(), h.sensor->currentProtocol()->areaModel()->rowCount());
+        // The sensor's area list replaced the handed-in one.
+        QVERIFY(!machine.allAreas().contains(area));
+    }
+
+    void protocolFailureEndsInError()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false, 40);
+        QVERIFY(h.ready);
+        KRM_RV_RegionFactory factory;
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        SafetyData::SafetySensorSettings *initial = machine.settings();
+        const auto area = editedArea(&factory);
+        machine.setAllAreas({area});
+        h.emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        QSignalSpy errors(&machine, &SettingsCollectionMachine::errorOccurred);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(!machine.isCollected());
+        QCOMPARE(machine.settings(), initial);
+        verifyReset(area);
+    }
+
+    void measuringScannerIsPausedFirst()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
+        h.sensor->startMeasurement();
+        QVERIFY(scans.wait(3000));
+        QSignalSpy jumped(&machine, &SettingsCollectionMachine::jumpToNextTarget);
+        QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
+        QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
+        machine.start();
+        QVERIFY(stopped.wait(3000));
+        QVERIFY(!h.sensor->isMeasuring());
+        QVERIFY(readStarted.wait(3000));
+        QCOMPARE(jumped.count(), 0);
+        machine.stop();
+    }
+
+    void cancelledRunReadsNothing()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
+        machine.start();
+        QTRY_VERIFY(machine.isRunning());
+        emit machine.stateMachineCancelled();
+        QTRY_COMPARE(finished.count(), 1);
+        QTest::qWait(SettingsCollectionMachine::readDelayMs + 200);
+        QCOMPARE(readStarted.count(), 0);
+        QVERIFY(!machine.isCollected());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsCollectionMachine)
+#include "tst_settingscollectionmachine.moc"
