@@ -2,6 +2,7 @@
 #include "app/connection/serialportsource.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -84,7 +85,9 @@ private slots:
         QCOMPARE(spy.count(), 3);
     }
 
-    // A pty is never among the listed ports: its vanished node is what counts.
+    // A pty is never among the listed ports: its vanished node is what counts. Its freed
+    // number may be taken at once by another process (tests run side by side), so the
+    // second half watches a node of its own that nobody else can bring back.
     void vanishedPtyNodeIsAnnouncedByTheTimer()
     {
         Pty pty;
@@ -98,6 +101,25 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(spy.count(), 0);
         pty.close();
+        QVERIFY(spy.wait(2000));
+    }
+
+    void vanishedNodeIsAnnouncedOnce()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString node = dir.filePath(QStringLiteral("ttyZW0"));
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        DeviceWatcher watcher;
+        watcher.setPollingInterval(10);
+        watcher.watchDevice(node);
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(QFile::remove(node));
         QVERIFY(spy.wait(2000));
         QCOMPARE(spy.count(), 1);
         QTest::qWait(50);
