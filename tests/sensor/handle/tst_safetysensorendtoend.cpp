@@ -12,6 +12,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/abstractregionobject.h"
 #include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
@@ -77,6 +78,7 @@ private slots:
     void roundTrip();
     void faultyWrites_data();
     void faultyWrites();
+    void mutingRegionWithoutMasterRefused();
 
 private:
     // Reads the whole configuration; the published settings or null.
@@ -352,6 +354,42 @@ void TestSafetySensorEndToEnd::faultyWrites()
     }
     QVERIFY(!confirmed());
     QVERIFY(!h.requests().contains("FE01"));
+    QCOMPARE(h.emulator->deviceState().committed(), before);
+    QVERIFY(!h.emulator->deviceState().flashWriteOpen());
+}
+
+// A muting region that lost its master cannot be sent as it is: the write fails, the flash
+// write is discarded and the scanner keeps what it had.
+void TestSafetySensorEndToEnd::mutingRegionWithoutMasterRefused()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    KRM_RV_RegionFactory factory;
+    const SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    areas.at(1)->setMutingEnabled(true);
+    RegionObject *muting = areas.at(1)->findRegionObject(RegionType::MutingRegion, 0);
+    QVERIFY(muting);
+    muting->setMasterRegion(QSharedPointer<AbstractRegionObject>());
+    SafetyData::SafetySensorSettings settings;
+    settings.auxiliarySetting()->setMutingEnabled(true);
+    settings.mutingSetting(Protection1)->setEnabled(true);
+    const QMap<QByteArray, QByteArray> before = h.emulator->deviceState().committed();
+    h.emulator->clearRecords();
+
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy mutingFailed(h.sensor.get(), &SafetySensor::mutingAreaWriteFailed);
+    QSignalSpy endFailed(h.sensor.get(), &SafetySensor::writingEndFailed);
+    QVERIFY(h.sensor->writeConfiguration(areas, &settings));
+    QVERIFY(endFailed.wait(10000));
+    QCOMPARE(mutingFailed.count(), 1);
+    QTRY_VERIFY(!ended.isEmpty());
+    QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
+    const QList<QByteArray> requests = h.requests();
+    QCOMPARE(requests.last(), QByteArray("FE02"));
+    QVERIFY(!requests.contains("FE01"));
+    for (const QByteArray &request : requests)
+        QVERIFY2(!request.startsWith("MW"), request.constData());
     QCOMPARE(h.emulator->deviceState().committed(), before);
     QVERIFY(!h.emulator->deviceState().flashWriteOpen());
 }
