@@ -202,6 +202,12 @@ void AreasCommandMachine::writeAreaRegion(int regionNumber, int areaNumber,
         return;
     }
     RegionType::RegionTypeEnum kind = region->zoneType();
+    // A muting region takes every step it has no outline of its own for from its master; without
+    // a master its request would carry no steps, and the scanner would clear the region.
+    if (kind == RegionType::MutingRegion && !object->masterRegion()) {
+        emit jumpToErrorState();
+        return;
+    }
     m_singleCommandMachine->setWriteCommand(m_generator->writeAreaCommand(regionNumber, areaNumber, region, false));
     m_singleCommandMachine->setReadCommand(
         m_generator->readAreaCommand(regionNumber, areaNumber, kind, object->stepsFactor()));

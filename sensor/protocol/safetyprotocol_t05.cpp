@@ -303,8 +303,9 @@ bool SafetyProtocol_t05::writeCorrectionData(QByteArray subCode, QVector<int> va
 
 void SafetyProtocol_t05::setMutingSettings(QList<MutingSetting *> settings)
 {
-    if (settings == m_mutingSettings)
-        return;
+    // Applied even when the list is the one held: the sensing block of a read switches the
+    // areas' muting off, and the muting block that follows must switch it on again, or the
+    // areas have no muting region for the replies of the muting reads.
     m_mutingSettings = settings;
     AreaTableModel *model = areaModel();
     if (!model)

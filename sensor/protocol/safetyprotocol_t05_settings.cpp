@@ -221,6 +221,7 @@ void SafetyProtocol_t05::onMutingReadCommandReady(QByteArray data)
     auto convert = [codes](int code, int (SafetyCommandGenerator::*table)(int, G::Direction)) {
         return codes ? (codes->*table)(code, G::Sensor_To_Application) : 0;
     };
+    bool anyEnabled = false;
     for (int k = 0; k < 2; ++k) {
         MutingSetting *muting = settings->mutingSetting(ProtectionType(k));
         muting->init();
@@ -233,7 +234,12 @@ void SafetyProtocol_t05::onMutingReadCommandReady(QByteArray data)
         muting->setMaximumOverridePeriod(
             convert(hexField(data, G::MaxOverridePeriod_Size), &SafetyCommandGenerator::convertMaxOverridePeriod));
         settings->setMutingSetting(ProtectionType(k), muting);
+        anyEnabled = anyEnabled || muting->enabled();
     }
+    // The muting block is written only with muting switched on: a configuration read back
+    // keeps it on, or writing it again would clear the scanner's muting.
+    if (AuxiliarySetting *auxiliary = settings->auxiliarySetting())
+        auxiliary->setMutingEnabled(anyEnabled);
     setMutingSettings(settings->mutingSettings());
     emit mutingReady(settings->mutingSettings());
 }

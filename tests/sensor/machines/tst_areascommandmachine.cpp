@@ -88,6 +88,8 @@ private slots:
     void mismatchFailsTheKind();
     void disabledRegionInFront_data();
     void disabledRegionInFront();
+    void mutingRegionNeedsItsMaster_data();
+    void mutingRegionNeedsItsMaster();
     void generatorOfEachModel_data();
     void generatorOfEachModel();
 
@@ -299,6 +301,56 @@ void TestAreasCommandMachine::disabledRegionInFront()
     QVERIFY(warningWrites.at(0).size() < 12);
     QVERIFY(warningWrites.at(1).size() > 4000);
     QCOMPARE(record.warningCounts, QList<int>({0, 0}));
+}
+
+void TestAreasCommandMachine::mutingRegionNeedsItsMaster_data()
+{
+    QTest::addColumn<bool>("master");
+    QTest::newRow("with its master") << true;
+    QTest::newRow("without a master") << false;
+}
+
+// A muting region is written with its master's steps where it has none of its own; without a
+// master nothing correct can be sent, and the muting step fails before any muting request.
+void TestAreasCommandMachine::mutingRegionNeedsItsMaster()
+{
+    QFETCH(bool, master);
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 1, 1)};
+    areas.at(1)->setMutingEnabled(true);
+    RegionObject *muting = areas.at(1)->findRegionObject(RegionType::MutingRegion, 0);
+    QVERIFY(muting);
+    QVERIFY(muting->masterRegion());
+    if (!master)
+        muting->setMasterRegion(QSharedPointer<AbstractRegionObject>());
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setAreas(areas);
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(finished.wait(10000));
+
+    QList<QByteArray> mutingRequests;
+    for (const QByteArray &request : scanner.requests()) {
+        if (request.startsWith("MW") || request.startsWith("MR"))
+            mutingRequests << request;
+    }
+    if (master) {
+        QVERIFY(machine.isSucceeded());
+        QCOMPARE(record.outcomes,
+                 QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
+        QCOMPARE(record.mutingCounts, QList<int>({0}));
+        QCOMPARE(mutingRequests.size(), 2);
+        // The whole step table of the region follows the address.
+        QCOMPARE(mutingRequests.first().size(), 5 + 1081 * 4);
+        QCOMPARE(mutingRequests.last(), QByteArray("MR000"));
+    } else {
+        QVERIFY(!machine.isSucceeded());
+        QCOMPARE(record.outcomes, QStringList({"reference ok", "protection ok", "warning ok", "muting failed", "failed"}));
+        QVERIFY(mutingRequests.isEmpty());
+    }
 }
 
 void TestAreasCommandMachine::generatorOfEachModel_data()

@@ -6,6 +6,7 @@
 #include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_4_x.h"
 #include "emulatorlink.h"
+#include "model/records/auxiliarysetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -66,6 +67,7 @@ private slots:
     void applyRegionData();
     void referenceReplies();
     void mutingStepsOfTheMasterCleared();
+    void mutingRegionsReadAgain();
     void writeRepliesReported_data();
     void writeRepliesReported();
     void areaWriteCommands_data();
@@ -643,6 +645,34 @@ void TestSafetyProtocolT05::mutingStepsOfTheMasterCleared()
     QCOMPARE(region->point(10).distance, 900);
     QVERIFY(region->point(10).vertex);
     QCOMPARE(master->point(0).distance, 1500);
+}
+
+// A second read: the sensing block switches the areas' muting off, the muting block (with the
+// records the protocol already holds) must switch it on again before the muting regions arrive.
+void TestSafetyProtocolT05::mutingRegionsReadAgain()
+{
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(2);
+    m_protocol->setAreaModel(&model);
+    const QByteArray firstEnabled = "0100002207D007D0" "0000002207D007D0";
+    for (int read = 0; read < 2; ++read) {
+        model.setMutingEnabled(false);
+        QVERIFY(!remoteRegion(model, 1, RegionType::MutingRegion, 0));
+        m_protocol->onMutingReadCommandReady(firstEnabled);
+        QVERIFY(m_protocol->sensorSettings()->auxiliarySetting()->mutingEnabled());
+        RegionObject *region = remoteRegion(model, 1, RegionType::MutingRegion, 0);
+        QVERIFY2(region, qPrintable(QStringLiteral("read %1").arg(read + 1)));
+        QVERIFY(region->masterRegion());
+        m_protocol->onMutAreaReadCommandDone(RegionDataArgs(0, 0, steps(1081, 0x8000 | (700 + read))));
+        QCOMPARE(region->point(540).distance, 700 + read);
+    }
+
+    // Read with muting off: the flag of the configuration follows.
+    m_protocol->onMutingReadCommandReady(QByteArray(32, '0'));
+    QVERIFY(!m_protocol->sensorSettings()->auxiliarySetting()->mutingEnabled());
+    QVERIFY(!remoteRegion(model, 1, RegionType::MutingRegion, 0));
 }
 
 void TestSafetyProtocolT05::writeRepliesReported_data()
