@@ -14,6 +14,7 @@
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "windowtestsupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -100,23 +101,16 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
-        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+        WindowTestSupport::setUpApplication();
     }
 
     void init()
     {
-        QSettings().clear();
-        QSettings().setValue(QStringLiteral("ConnectionRetries"), 2);
+        WindowTestSupport::resetPreferences();
         m_emulator = new ScannerEmulator;
         QVERIFY(m_emulator->start());
         QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
-        const QString pty = m_emulator->ptyPath();
-        SerialPortSource::setLister([pty] {
-            return QList<QPair<QString, QString>>{{pty, QStringLiteral("QVR USB Device Driver")}};
-        });
+        WindowTestSupport::listEmulatorPort(*m_emulator);
         m_prompts = new ScriptedPrompts;
         m_window = new MainWindow;
     }

@@ -7,6 +7,7 @@
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "windowtestsupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -87,16 +88,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
-        QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+        WindowTestSupport::setUpApplication();
     }
 
     void init()
     {
-        QSettings().clear();
-        QSettings().setValue(QStringLiteral("ConnectionRetries"), 2);
+        WindowTestSupport::resetPreferences();
         m_emulator = new ScannerEmulator;
         QVERIFY(m_emulator->start());
         SerialPortSource::setLister([] { return QList<QPair<QString, QString>>(); });

@@ -1,0 +1,17 @@
+#pragma once
+
+class ScannerEmulator;
+
+// Set-up shared by the tests that drive a whole main window.
+namespace WindowTestSupport {
+
+// The application identity the window keeps its preferences under, in test mode.
+void setUpApplication();
+
+// Forgets the stored preferences; a failed connection gives up after two retries.
+void resetPreferences();
+
+// The emulator's pty as the one scanner port the window lists.
+void listEmulatorPort(const ScannerEmulator &emulator);
+
+} // namespace WindowTestSupport
