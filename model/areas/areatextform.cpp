@@ -27,10 +27,14 @@ bool lineFitsRegion(const QString &line, const AbstractRegionObject &region)
         QStringView key;
         QStringView value;
         int named = 0;
-        if (RegionTextForm::splitItem(item, key, value) && key == u"Type" && RegionTextForm::readNumber(value, named)
-            && RegionObject::isRegionKind(named) && named != kind) {
+        if (!RegionTextForm::splitItem(item, key, value) || !RegionTextForm::readNumber(value, named))
+            continue;
+        if (key == u"Type" && RegionObject::isRegionKind(named) && named != kind)
             return false;
-        }
+        // Nor does a line renumber the region at its place: two regions of a kind would share
+        // a number, and a muting region would follow the wrong protection region.
+        if (key == u"Id" && named != object->id())
+            return false;
     }
     return true;
 }

@@ -563,6 +563,11 @@ void RegionObject::masterRegionChanged()
     if (!followsMaster())
         return;
     Batch batch(*this);
+    // A master on another step grid (its grid was rebuilt) hands over its points whole, as
+    // when it was first followed; the points of the same grid are brought into line with it.
+    const auto *master = qobject_cast<const RegionObject *>(m_masterRegion.data());
+    if (master && master->points().size() != m_points.size())
+        m_points = master->points();
     takeMasterInto(*m_regionType);
     m_regionType->normalizeInPlace(m_points);
     applyMaxRange();

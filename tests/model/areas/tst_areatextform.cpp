@@ -32,6 +32,7 @@ private slots:
     void regionCountsAreClamped_data();
     void regionCountsAreClamped();
     void lineOfAnotherKindIsSkipped();
+    void lineOfAnotherNumberIsSkipped();
     void countsDoNotDependOnTheirPlace_data();
     void countsDoNotDependOnTheirPlace();
     void largeStepValuesReadBackEqual_data();
@@ -238,6 +239,24 @@ void TestAreaTextForm::lineOfAnotherKindIsSkipped()
     QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
     QCOMPARE(area->regionObjectAt(0)->tolerance(), 250);
     QCOMPARE(area->regionAt(1)->content(), warningLine);
+}
+
+void TestAreaTextForm::lineOfAnotherNumberIsSkipped()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setProtectionCount(2);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "4:0", "4:1" }));
+    const QString secondLine = area->regionAt(1)->content();
+    QString firstLineAgain = area->regionAt(0)->content();
+    firstLineAgain.replace(QStringLiteral(":Tolerance=100:"), QStringLiteral(":Tolerance=250:"));
+    QVERIFY(firstLineAgain.contains(QStringLiteral(":Tolerance=250:")));
+
+    // The first protection line stands where the second protection region is: that region
+    // keeps its number and its shape.
+    area->setContent(firstLine(*area) + QStringLiteral("\n") + firstLineAgain + QStringLiteral("\n") + firstLineAgain);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "4:0", "4:1" }));
+    QCOMPARE(area->regionObjectAt(0)->tolerance(), 250);
+    QCOMPARE(area->regionAt(1)->content(), secondLine);
 }
 
 void TestAreaTextForm::countsDoNotDependOnTheirPlace_data()

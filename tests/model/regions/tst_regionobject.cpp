@@ -450,6 +450,12 @@ void TestRegionObject::masterRegionCopiedAndFollowed()
     QCOMPARE(muting.point(350).distance, 1000);
     master->setPoints(band(master->points(), 100, 900, 2500));
     QCOMPARE(muting.point(350).distance, 1000);
+
+    // The master's step grid is rebuilt: the muting region takes the new grid with it.
+    master->setTotalSteps(720);
+    QCOMPARE(master->pointCount(), 541);
+    QCOMPARE(muting.pointCount(), master->pointCount());
+    QCOMPARE(muting.points(), master->points());
 }
 
 void TestRegionObject::masterRegionRules()
