@@ -324,8 +324,13 @@ void AreaRegionLayout::setMutingEnabled(bool enabled)
             }
         }
     } else {
-        for (int id = m_area.regionCount(RegionType::MutingRegion) - 1; id >= 0; --id) {
-            m_area.removeRegion(RegionType::MutingRegion, id);
+        // Every muting region goes, also one a reference area has disabled: left behind, it
+        // would be written with the area and lost when the text is read back.
+        for (int position = m_area.size() - 1; position >= 0; --position) {
+            const QSharedPointer<AbstractRegionObject> region = m_area.at(position);
+            if (region && region->zoneType() == RegionType::MutingRegion) {
+                m_area.removeRegion(position);
+            }
         }
     }
     m_area.applyEnableRules();

@@ -25,6 +25,9 @@ inline void reportDifference(const QString &written, const QString &rewritten)
 {
     if (written == rewritten)
         return;
+    // ZW_DUMP_TEXTS=1 prints both texts whole, for a difference the excerpt does not explain.
+    if (qEnvironmentVariableIsSet("ZW_DUMP_TEXTS"))
+        qWarning("WRITTEN\n%s\nREWRITTEN\n%s", qPrintable(written), qPrintable(rewritten));
     int at = 0;
     while (at < written.size() && at < rewritten.size() && written.at(at) == rewritten.at(at))
         ++at;

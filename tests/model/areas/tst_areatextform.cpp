@@ -39,6 +39,8 @@ private slots:
     void largeStepValuesReadBackEqual();
     void everyProtectionKeepsItsMutingRegion_data();
     void everyProtectionKeepsItsMutingRegion();
+    void mutingSwitchedOffLeavesNoMutingRegion_data();
+    void mutingSwitchedOffLeavesNoMutingRegion();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -336,6 +338,31 @@ void TestAreaTextForm::everyProtectionKeepsItsMutingRegion()
     for (int i = 0; i < protections; ++i) {
         QCOMPARE(area->findRegionObject(RegionType::MutingRegion, i)->masterRegion(),
                  area->findRegion(RegionType::ProtectionRegion, i));
+    }
+
+    const auto again = makeArea(&m_rv, 1, 3);
+    again->setContent(area->content());
+    QCOMPARE(again->content(), area->content());
+}
+
+void TestAreaTextForm::mutingSwitchedOffLeavesNoMutingRegion_data()
+{
+    QTest::addColumn<QString>("items");
+
+    QTest::newRow("switched off in a normal area") << "Muting=1|ProtectionCount=2|Muting=0";
+    QTest::newRow("switched on, then the area made a reference area") << "Muting=1|Type=1|Muting=0|Type=2|ProtectionCount=2";
+}
+
+void TestAreaTextForm::mutingSwitchedOffLeavesNoMutingRegion()
+{
+    QFETCH(QString, items);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("|\n"));
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), 2);
+    for (const auto &region : *area) {
+        QVERIFY(region);
+        QVERIFY2(region->zoneType() != RegionType::MutingRegion, qPrintable(region->content()));
     }
 
     const auto again = makeArea(&m_rv, 1, 3);
