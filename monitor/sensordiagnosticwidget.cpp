@@ -11,7 +11,7 @@ void SensorDiagnosticWidget::setSensorSettings(SafetyData::SafetySensorSettings 
     m_settings = settings;
 }
 
-void SensorDiagnosticWidget::setSensorInformation(const SensorInformationData &)
+void SensorDiagnosticWidget::updateContamination(const SensorInformationData &)
 {
     ++m_informationCount;
 }

@@ -23,8 +23,6 @@ public:
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
     bool isDiagnosisRunning() const { return m_running; }
-    // The contamination values of the scanner's information replies while the page is active.
-    void setSensorInformation(const SensorInformationData &data);
     int sensorInformationCount() const { return m_informationCount; }
 
     QStringList calls() const { return m_calls; }
@@ -34,6 +32,8 @@ public slots:
     // Starts the diagnosis unless it runs; stops it when it runs.
     void startDiagnosis();
     void stopDiagnosis();
+    // The contamination values of the scanner's information replies while the page is active.
+    void updateContamination(const SensorInformationData &data);
 
 private:
     QStringList m_calls;

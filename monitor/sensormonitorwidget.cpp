@@ -96,6 +96,28 @@ void SensorMonitorWidget::setMonitorPanelsVisible(bool visible)
     m_panelsVisible = visible;
 }
 
+void SensorMonitorWidget::measurementReady(SafetyLogData log)
+{
+    ++m_measurementCount;
+    m_lastMeasurement = log;
+}
+
+void SensorMonitorWidget::onMeasurementStopped()
+{
+    if (m_toolBoxIndex == 2)
+        resetView();
+}
+
+void SensorMonitorWidget::clearBackground()
+{
+    logCall(QStringLiteral("clearBackground"));
+}
+
+void SensorMonitorWidget::resetView()
+{
+    logCall(QStringLiteral("resetView"));
+}
+
 void SensorMonitorWidget::clearAreaView()
 {
     logCall(QStringLiteral("clearAreaView"));

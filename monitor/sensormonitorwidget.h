@@ -2,6 +2,7 @@
 
 #include "model/records/sensortypeinformation.h"
 #include "sensor/handle/ksensor.h"
+#include "sensor/scan/safetylogdata.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -83,8 +84,20 @@ public:
     // The scanner-side operations above and the slots below, in call order.
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
+    // Live scans shown, and the last of them.
+    int measurementCount() const { return m_measurementCount; }
+    SafetyLogData lastMeasurement() const { return m_lastMeasurement; }
+    // The panel of the page's tool box on show (the third, index 2, is the live view's).
+    int toolBoxIndex() const { return m_toolBoxIndex; }
+    void setToolBoxIndex(int index) { m_toolBoxIndex = index; }
+    void clearBackground();
+    // Clears the plot, the area view and the tables.
+    void resetView();
 
 public slots:
+    void measurementReady(SafetyLogData log);
+    // The scanner stopped measuring: the live view is reset while its panel is on show.
+    void onMeasurementStopped();
     void setZoomLevel(int value) { m_zoomLevel = value; }
     void setSensorRotation(double value) { m_rotation = value; }
     void setSensorFlipped(bool state) { m_flipped = state; }
@@ -127,6 +140,9 @@ private:
     QVector<QPointer<QDockWidget>> m_docks;
 
     QStringList m_calls;
+    int m_measurementCount = 0;
+    SafetyLogData m_lastMeasurement;
+    int m_toolBoxIndex = 0;
     SafetySensor *m_sensor = nullptr;
     QVector<QSharedPointer<AreaObject>> m_sensorAreas;
     QString m_password;

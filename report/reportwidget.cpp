@@ -37,3 +37,29 @@ void ReportWidget::setGeneralSetting(GeneralSetting *)
 {
     m_calls.append(QStringLiteral("setGeneralSetting"));
 }
+
+void ReportWidget::updateErrorLog(ErrorLogData data)
+{
+    m_calls.append(QStringLiteral("updateErrorLog"));
+    m_errorLog = data;
+    m_hasErrorLog = true;
+}
+
+void ReportWidget::clearErrorLog()
+{
+    m_calls.append(QStringLiteral("clearErrorLog"));
+    m_errorLog = ErrorLogData();
+    m_hasErrorLog = false;
+}
+
+void ReportWidget::updateDetectionLog(QVector<DetectionLogData> logs)
+{
+    m_calls.append(QStringLiteral("updateDetectionLog(%1)").arg(logs.size()));
+    m_detectionLog = logs;
+}
+
+void ReportWidget::clearDetectionLog()
+{
+    m_calls.append(QStringLiteral("clearDetectionLog"));
+    m_detectionLog.clear();
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/records/sensortypeinformation.h"
+#include "sensor/logs/detectionlogdata.h"
+#include "sensor/logs/errorlogdata.h"
 
 #include <QJsonArray>
 #include <QSharedPointer>
@@ -40,6 +42,11 @@ public:
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
+    // The logs on show: the last error log read, and the detection log entries.
+    ErrorLogData errorLog() const { return m_errorLog; }
+    bool hasErrorLog() const { return m_hasErrorLog; }
+    QVector<DetectionLogData> detectionLog() const { return m_detectionLog; }
+
     double sensorRotation() const { return m_rotation; }
     bool isSensorFlipped() const { return m_flipped; }
     int versionType() const { return m_versionType; }
@@ -55,6 +62,14 @@ public slots:
         m_model = model;
     }
     void applyWidgetProfiles(QJsonArray profiles) { m_profiles = profiles; }
+    void updateErrorLog(ErrorLogData data);
+    void clearErrorLog();
+    void updateDetectionLog(QVector<DetectionLogData> logs);
+    void clearDetectionLog();
+
+signals:
+    // An error for the main window to report.
+    void error(QString header, QString message);
 
 private:
     QStringList m_calls;
@@ -67,4 +82,7 @@ private:
     int m_versionType = -1;
     int m_model = -1;
     QJsonArray m_profiles;
+    ErrorLogData m_errorLog;
+    bool m_hasErrorLog = false;
+    QVector<DetectionLogData> m_detectionLog;
 };

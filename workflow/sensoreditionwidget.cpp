@@ -126,6 +126,12 @@ void SensorEditionWidget::clearSdCardDeviceList()
     m_sdCardInfo = SDCardSettings();
 }
 
+void SensorEditionWidget::measurementReady(SafetyLogData log)
+{
+    ++m_measurementCount;
+    m_lastMeasurement = log;
+}
+
 void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
 {
     m_calls << QStringLiteral("setSDCardInfo");

@@ -3,6 +3,7 @@
 #include "model/records/sensortypeinformation.h"
 #include "sensor/handle/ksensor.h"
 #include "sensor/protocol/sdcardsettings.h"
+#include "sensor/scan/safetylogdata.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -143,8 +144,13 @@ public:
 
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
+    // Live scans handed to the area editor, and the last of them.
+    int measurementCount() const { return m_measurementCount; }
+    SafetyLogData lastMeasurement() const { return m_lastMeasurement; }
 
 public slots:
+    // A live scan for the area editor.
+    void measurementReady(SafetyLogData log);
     // Hands SD-card information read back from a device information file to the target table of
     // the transmit step.
     void setSDCardInfo(SDCardSettings settings);
@@ -206,6 +212,8 @@ private:
     QString m_refusalWarning;
     QStringList m_calls;
     SDCardSettings m_sdCardInfo;
+    int m_measurementCount = 0;
+    SafetyLogData m_lastMeasurement;
 
     SafetySensor *m_sensor = nullptr;
     QString m_password;

@@ -30,6 +30,7 @@ class SafetySensor;
 class SettingsCollectionMachine;
 class SensorInformationData;
 class ReceivedEventArgs;
+class SafetyLogData;
 class ZoneDataArgs;
 class GeneralSetting;
 class KConnection;
@@ -233,6 +234,8 @@ public:
     void showProgressMessage(const QString &text, int target, int direction);
     void setupErrorDistance();
     void initSensorInformationRecord();
+    // Empties the scanner information record, then fills it from the current model's definitions.
+    void resetSensorInformationRecord();
     bool checkEthernetSettingWrite();
 
 public slots:
@@ -409,7 +412,20 @@ private:
     void connectFileCommands();
     void connectEditionPage();
     void connectMonitorPage();
+    void connectReportPage();
+    // Holds (or releases) the scanner's live scans and information replies.
+    void setSensorHolds(bool hold);
+    // Loads the file the import selector confirmed.
+    void importSelectedFile();
+    // The save dialog and the write of saveProject, with the scanner's streams paused.
+    bool writeProject();
+    // Enters the edition mode without reading the connected scanner's configuration.
+    void switchToEditionModeWithoutReadBack();
+    // A live scan goes to the page whose mode button is checked, configuration first; with
+    // neither checked it is dropped.
+    void routeLiveScan(const SafetyLogData &log);
     void updateConnectAvailability(bool serialPanel, bool connectSignal, bool enabled);
+    bool isSerialInterface() const;
     bool isSerialDeviceChosen() const;
 
     QPointer<FileAreaManager> m_fileManager;

@@ -61,6 +61,10 @@ void MainWindow::setupConnectionHandling()
     connect(m_connectionPage, &ConnectionWidget::connexionReady, this, &MainWindow::connexionReady);
     connect(m_connectionPage, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
     connect(m_connectionPage, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
+    connect(m_connectionPage, &ConnectionWidget::error, this,
+            qOverload<const QString &, const QString &>(&MainWindow::notifyError));
+    connect(m_connectionPage, &ConnectionWidget::warning, this, &MainWindow::notifyWarning);
+    connect(m_connectionPage, &ConnectionWidget::information, this, &MainWindow::notifyInformation);
     // One interface at a time.
     auto *interfaces = new QActionGroup(ui->menuInterfaces);
     interfaces->setExclusive(true);
@@ -104,6 +108,11 @@ void MainWindow::connectSensor()
     connect(sensor, &SafetySensor::versionReadFailed, this, &MainWindow::sensorVersionReadFailed);
     connect(sensor, &SafetySensor::versionTypeFailed, this, &MainWindow::sensorVersionTypeFailed);
     connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
+    connect(sensor, &SafetySensor::measurmentReady, this, &MainWindow::routeLiveScan);
+    connect(sensor, &SafetySensor::measurementStopped, this, [this] {
+        if (m_monitor)
+            m_monitor->onMeasurementStopped();
+    });
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
     connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
     connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
@@ -160,6 +169,12 @@ void MainWindow::initSensorInformationRecord()
     updateSensorInformation();
 }
 
+void MainWindow::resetSensorInformationRecord()
+{
+    m_sensor->plxInformation()->clear();
+    initSensorInformationRecord();
+}
+
 void MainWindow::updateSensorInformation()
 {
     m_report->setSensor(m_sensor.get());
@@ -172,7 +187,7 @@ void MainWindow::updateSensorInformation()
 void MainWindow::sensorInformationReady(const SensorInformationData &data)
 {
     if (m_diagnostic && m_mode->isDiagnosticChecked())
-        m_diagnostic->setSensorInformation(data);
+        m_diagnostic->updateContamination(data);
 }
 
 void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)

@@ -14,7 +14,9 @@
 #include "files/common/filesuffixes.h"
 #include "files/managers/fileareamanager.h"
 #include "model/areas/areatablemodel.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
+#include "sensor/information/plxinformation.h"
 #include "sensor/handle/safetysensor.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -189,6 +191,7 @@ void MainWindow::newTriggered(SensorTypeInformation::SensorModel)
     ui->action_New->setEnabled(false);
     showFileProgress(tr("Initializing sensor settings..."), Receiving);
     resetWindowTitle();
+    switchToEditionModeWithoutReadBack();
     showConfigurationPage();
     if (m_edition) {
         m_edition->recreateAreas();
@@ -197,6 +200,13 @@ void MainWindow::newTriggered(SensorTypeInformation::SensorModel)
     }
     hideFileProgress();
     ui->action_New->setEnabled(true);
+}
+
+void MainWindow::switchToEditionModeWithoutReadBack()
+{
+    m_noReadBack = true;
+    switchToEditionMode();
+    m_noReadBack = false;
 }
 
 void MainWindow::welcomeNewTriggered()
@@ -216,6 +226,7 @@ void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
         m_edition->clearEditorDirtyFlags();
     const QString name = entry.value(QStringLiteral("path")).toString();
     const QString path = name.isEmpty() ? QString() : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+    m_connectingFromWelcome = true;
     showFileProgress(tr("Initializing sensor settings..."), Receiving);
 
     const QFileInfo file(path);
@@ -224,6 +235,7 @@ void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
         if (m_edition)
             m_edition->clearUnsupportFlags();
         showConfigurationPage();
+        switchToEditionModeWithoutReadBack();
         if (m_edition) {
             m_edition->recreateAreas();
             m_edition->reloadSettingsToWidgets();
@@ -246,6 +258,9 @@ void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
     hideFileProgress();
     if (m_edition)
         m_edition->clearEditorDirtyFlags();
+    m_connectingFromWelcome = false;
+    m_warningShown = false;
+    m_editionMachineStarted = false;
 
     if (loaded) {
         SafetyData::SafetySensorSettings *settings = m_edition ? m_edition->collectSettingsFromWidgets() : nullptr;
@@ -325,13 +340,15 @@ void MainWindow::askIfLogReplaying()
                 m_monitor->enableLogFileOpen();
             return;
         }
-        m_connectionPage->disconnectCurrentDevice();
+        connexionLostProcessing(false);
     }
     chooseFileToOpen(QString(), tr("Open measurement file"), measurementFilter(), true);
 }
 
 void MainWindow::chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog)
 {
+    // No live scan or information reply may change the pages while a file is chosen and read.
+    setSensorHolds(true);
     m_importSelector->prepareImport(path, title, filter, isLinkOpen());
     if (showDialog && !m_importSelector->selectFile(this)) {
         startSelectImportFile(false);
@@ -356,11 +373,23 @@ void MainWindow::chooseFileToOpen(const QString &path, const QString &title, con
 void MainWindow::startSelectImportFile(bool isImportFlag)
 {
     m_importSelector->restoreModelAndVersion();
-    if (!isImportFlag) {
-        if (m_monitor)
-            m_monitor->enableLogFileOpen();
+    if (isImportFlag)
+        importSelectedFile();
+    else if (m_monitor)
+        m_monitor->enableLogFileOpen();
+    setSensorHolds(false);
+}
+
+void MainWindow::setSensorHolds(bool hold)
+{
+    if (!m_sensor)
         return;
-    }
+    m_sensor->setMeasurementHold(hold);
+    m_sensor->setSensorInformationHold(hold);
+}
+
+void MainWindow::importSelectedFile()
+{
     showFileProgress(tr("Initializing sensor settings..."), Receiving);
     resetEditionPage();
     applyModelAndVersion(m_importSelector->selectedModel(), m_importSelector->selectedVersion());
@@ -373,6 +402,7 @@ void MainWindow::startSelectImportFile(bool isImportFlag)
         QDir::setCurrent(QFileInfo(path).absolutePath());
         if (m_edition)
             m_edition->clearUnsupportFlags();
+        enterEditionPageState();
         showConfigurationPage();
         int unsupported = 0;
         if (openProjectFile(path, unsupported)) {
@@ -388,6 +418,8 @@ void MainWindow::startSelectImportFile(bool isImportFlag)
         }
         hideFileProgress();
     } else if (kind == MeasurementFileKind) {
+        switchToMonitoringMode(false);
+        m_currentModeValue = 1;
         if (m_monitor && m_monitor->openLogFile(path) && m_edition)
             m_edition->clearEditorDirtyFlags();
     }
@@ -461,6 +493,23 @@ void MainWindow::saveAsTriggered()
 
 bool MainWindow::saveProject()
 {
+    // The scanner's streams stay quiet while the file is written, and go on afterwards.
+    const bool measuring = m_sensor && m_sensor->isMeasuring();
+    const bool polling = m_sensor && m_sensor->isSensorInformationRunning();
+    if (measuring)
+        m_sensor->pauseMeasurement();
+    if (polling)
+        m_sensor->pauseSensorInformation();
+    const bool saved = writeProject();
+    if (measuring)
+        m_sensor->startMeasurement();
+    if (polling)
+        m_sensor->startSensorInformation();
+    return saved;
+}
+
+bool MainWindow::writeProject()
+{
     // Only rwm files are written; any other known file (an older rwmk one included) asks for a name.
     QString path = m_currentProjectFile;
     if (path.isEmpty() || !isSuffix(QFileInfo(path).suffix(), rwmSuffix())) {
@@ -492,6 +541,14 @@ bool MainWindow::saveProjectToFile(const QString &path)
         m_edition->applyFunctionSettingsToAreaEdition();
     bool saved = false;
     if (m_fileManager) {
+        if (m_sensor) {
+            PlxInformation *information = m_sensor->plxInformation();
+            m_fileManager->setProductName(information->productName());
+            m_fileManager->setSerialNumber(information->serialNumber());
+            m_fileManager->setFirmwareVersion(information->firmwareVersion());
+            m_fileManager->setTotalSteps(information->totalSteps());
+            m_fileManager->setMaxRange(information->maxRange());
+        }
         AreaTableModel *areas = nullptr;
         SafetyData::SafetySensorSettings *settings = nullptr;
         if (!isConfigurationMode()) {
@@ -518,7 +575,11 @@ void MainWindow::warnUnsupportedCurrentSettings(int errors)
 {
     if (errors == 0)
         return;
-    warn(this, tr("The file does not support the current setting."));
+    QStringList messages;
+    if (AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unsupportSettingChecker())
+        messages = checker->messages(quint32(errors));
+    warn(this, tr("The file does not support the current setting.") + QLatin1Char('\n')
+                   + messages.join(QLatin1Char('\n')));
 }
 
 void MainWindow::checkUnSupportSettings()
@@ -580,6 +641,8 @@ void MainWindow::applyModelAndVersion(int model, int version)
         }
         if (isConfigurationMode() && m_edition)
             m_edition->showGeneralStep(false);
+        if (m_sensor)
+            resetSensorInformationRecord();
         setupVersionList();
         if (m_sensor)
             initSensorInformationRecord();

@@ -8,12 +8,14 @@
 #include "app/connection/serialconnectionwidget.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "app/welcome/welcomewindowwidget.h"
+#include "app/mainwindow/modeselection.h"
 #include "areas/uiprompts.h"
 #include "files/managers/fileareamanager.h"
 #include "model/areas/areaobject.h"
 #include "model/records/safetysensorsettings.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
 #include "workflow/sensoreditionwidget.h"
@@ -41,10 +43,11 @@ void MainWindow::connectFileCommands()
     connect(m_ethernetPanel.get(), &EthernetConnectionWidget::disconnectButtonEnabled, this,
             [this](bool enabled) { updateConnectAvailability(false, false, enabled); });
     connect(ui->actionConnect, &QAction::triggered, this, [this] {
-        m_connectionPage->connectDevice(m_connectionPage->isSerialSelected() ? 0 : 1);
+        m_connectionPage->connectDevice(isSerialInterface() ? 0 : 1);
         ui->actionDisconnect->setEnabled(true);
     });
     connect(ui->actionDisconnect, &QAction::triggered, m_connectionPage, &ConnectionWidget::disconnectCurrentDevice);
+    m_ethernetPanel->setPortVisible(false);
     auto addressError = [this] {
         UiPrompts::instance()->warning(this, QCoreApplication::applicationName(),
                                        tr("The application could not connect to the sensor."));
@@ -63,13 +66,15 @@ void MainWindow::connectFileCommands()
     }
     connectEditionPage();
     connectMonitorPage();
+    connectReportPage();
     connect(m_importSelector, &ImportModelSelectorWidget::importFileDialogHideSignal, this,
             &MainWindow::startSelectImportFile);
 }
 
 void MainWindow::updateConnectAvailability(bool serialPanel, bool connectSignal, bool enabled)
 {
-    if (serialPanel != m_connectionPage->isSerialSelected())
+    // The panel of the other interface changes nothing.
+    if (serialPanel != isSerialInterface())
         return;
     if (!connectSignal)
         ui->actionDisconnect->setEnabled(isLinkOpen());
@@ -77,6 +82,13 @@ void MainWindow::updateConnectAvailability(bool serialPanel, bool connectSignal,
         ui->actionConnect->setEnabled(!isLinkOpen());
     else
         ui->actionConnect->setEnabled(enabled);
+}
+
+// The interface chosen in the Interfaces menu; the connection page's own kind follows the
+// last connection made, which may have been over the other one.
+bool MainWindow::isSerialInterface() const
+{
+    return m_currentInterface == QLatin1String("usb");
 }
 
 // The panel lists a hint in place of a device when it has none.
@@ -142,6 +154,27 @@ void MainWindow::connectMonitorPage()
         m_serialNumber = number;
         updateStatusInformation();
     });
+}
+
+void MainWindow::connectReportPage()
+{
+    if (!m_report)
+        return;
+    if (SafetySensor *sensor = m_sensor.get()) {
+        connect(sensor, &SafetySensor::errorLogReady, m_report, &ReportWidget::updateErrorLog);
+        connect(sensor, &SafetySensor::errorLogCleared, m_report, &ReportWidget::clearErrorLog);
+        connect(sensor, &SafetySensor::detectionLogReady, m_report, &ReportWidget::updateDetectionLog);
+        connect(sensor, &SafetySensor::detectionLogCleared, m_report, &ReportWidget::clearDetectionLog);
+    }
+    connect(m_report, &ReportWidget::error, this, qOverload<const QString &, const QString &>(&MainWindow::notifyError));
+}
+
+void MainWindow::routeLiveScan(const SafetyLogData &log)
+{
+    if (m_edition && m_mode->isConfigurationChecked())
+        m_edition->measurementReady(log);
+    else if (m_monitor && m_mode->isMonitorChecked())
+        m_monitor->measurementReady(log);
 }
 
 void MainWindow::connectFileAreaManager()

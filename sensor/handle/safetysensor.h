@@ -90,6 +90,8 @@ public:
     void startSensorInformation();
     void pauseSensorInformation();
     void setSensorInformationHold(bool hold);
+    bool isMeasurementHeld() const { return m_measurementHold; }
+    bool isSensorInformationHeld() const { return m_sensorInformationHold; }
     bool isSensorInformationRunning();
     void cancelWriting();
     void stopMachines();

@@ -31,11 +31,15 @@ QMessageBox::StandardButton ScriptedPrompts::informativeMessage(QWidget *, QMess
 
 QString ScriptedPrompts::openFileName(QWidget *, const QString &, const QString &, const QString &, QString *)
 {
+    if (onFileDialog)
+        onFileDialog();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 QString ScriptedPrompts::saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *)
 {
+    if (onFileDialog)
+        onFileDialog();
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

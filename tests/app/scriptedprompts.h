@@ -3,6 +3,7 @@
 #include "areas/uiprompts.h"
 
 #include <QList>
+#include <functional>
 #include <QStringList>
 #include <QUrl>
 
@@ -40,6 +41,8 @@ public:
     // Answers in order; an unscripted message box answers its default button (Ok without one).
     QList<QMessageBox::StandardButton> buttonAnswers;
     QStringList fileAnswers;
+    // Runs when a file dialog would show, before it answers.
+    std::function<void()> onFileDialog;
     // URLs the desktop accepts; every other URL is refused.
     QList<QUrl> openableUrls;
 

@@ -3,10 +3,14 @@
 #include "app/selectors/importmodelselectorwidget.h"
 #include "files/common/linescrambler.h"
 #include "files/managers/fileareamanager.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/definitions/unsupportsettingmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -146,9 +150,23 @@ private:
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
+    // Opens the window's link to the emulator over TCP.
+    static void connectOverTcp(Window &w, const ScannerEmulator &emulator)
+    {
+        ConnectionWidget *page = w.window.connectionPage();
+        page->setAddress(QStringLiteral("127.0.0.1"));
+        page->setPort(emulator.tcpPort());
+        page->connectDevice(1);
+        QVERIFY(page->currentConnection() && page->currentConnection()->isConnected());
+    }
+
 private slots:
     void initTestCase()
     {
+        // Every pair has a checker; the base class corrects nothing but names the corrections.
+        UnSupportSettingManager::setCheckerFactory([](int, int, QObject *parent) -> AbstractCheckUnSupportSettings * {
+            return new AbstractCheckUnSupportSettings(parent);
+        });
         QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
         QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
         QVERIFY(m_dir.isValid());
@@ -364,6 +382,38 @@ private slots:
         QCOMPARE(readAll(old), readAll(written));
     }
 
+    // The scanner rests while the project is written and goes on afterwards; the file manager
+    // receives the connected scanner's information record first.
+    void saveLetsTheScannerRest()
+    {
+        ScannerEmulator emulator;
+        QVERIFY(emulator.start());
+        Window w;
+        connectOverTcp(w, emulator);
+        SafetySensor *sensor = w.window.sensor();
+        PlxInformation *information = sensor->plxInformation();
+        information->setProductName(QStringLiteral("RV-T1"));
+        information->setValue(QStringLiteral("serial_number"), QStringLiteral("12345678"));
+        information->setValue(QStringLiteral("firmware_version"), QStringLiteral("1.07"));
+        sensor->startMeasurement();
+        sensor->startSensorInformation();
+        QVERIFY(sensor->isMeasuring());
+        QVERIFY(sensor->isSensorInformationRunning());
+        bool restingAtDialog = false;
+        w.prompts.onFileDialog = [&] { restingAtDialog = !sensor->isMeasuring() && !sensor->isSensorInformationRunning(); };
+        w.editInConfiguration();
+        QVERIFY(w.saveAs(path(QStringLiteral("resting.rwm"))));
+        QVERIFY(restingAtDialog);
+        QVERIFY(sensor->isMeasuring());
+        QVERIFY(sensor->isSensorInformationRunning());
+        FileAreaManager *manager = w.window.fileAreaManager();
+        QCOMPARE(manager->productName(), QStringLiteral("RV-T1"));
+        QCOMPARE(manager->serialNumber(), QStringLiteral("12345678"));
+        QCOMPARE(manager->firmwareVersion(), QStringLiteral("1.07"));
+        QCOMPARE(manager->totalSteps(), information->totalSteps());
+        QCOMPARE(manager->maxRange(), long(information->maxRange()));
+    }
+
     void saveAsCancelledKeepsThePath()
     {
         Window w;
@@ -477,6 +527,64 @@ private slots:
         QCOMPARE(texts(w.prompts.messages), boxes);
         QCOMPARE(w.monitor->logFile(), replayed ? file : QString());
         QVERIFY(w.monitor->isLogFileOpenEnabled());
+        // A replay runs in the monitor mode.
+        QCOMPARE(w.pages->currentIndex(), replayed ? 2 : 0);
+        QCOMPARE(w.window.currentMode(), 1);
+    }
+
+    // While a file is chosen and read, no live scan or information reply reaches the pages;
+    // whatever the end of the choice, both streams are released.
+    void scannerHeldWhileAFileIsChosen_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("selectorShown");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("project confirmed in the selector") << "linked.rwm" << true << QStringList();
+        QTest::newRow("dialog cancelled") << "" << false << QStringList();
+        QTest::newRow("unsupported measurement file")
+            << "old.nvb" << false << QStringList({ "This file is not supported." });
+    }
+
+    void scannerHeldWhileAFileIsChosen()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, selectorShown);
+        QFETCH(QStringList, boxes);
+        ScannerEmulator emulator;
+        QVERIFY(emulator.start());
+        Window w;
+        QVERIFY(w.saveAs(path(QStringLiteral("linked.rwm"))));
+        writeScrambled(path(QStringLiteral("old.nvb")),
+                       { "[General]", "", "Sensor Model=2", "[UdpCommunication]", "Port=1" });
+        connectOverTcp(w, emulator);
+        SafetySensor *sensor = w.window.sensor();
+        bool heldAtDialog = false;
+        w.prompts.onFileDialog = [&] { heldAtDialog = sensor->isMeasurementHeld() && sensor->isSensorInformationHeld(); };
+        w.prompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
+        w.window.welcomeOpenTriggered();
+        QVERIFY(heldAtDialog);
+        QCOMPARE(w.selector->isVisible(), selectorShown);
+        if (selectorShown) {
+            QVERIFY(sensor->isMeasurementHeld());
+            QVERIFY(sensor->isSensorInformationHeld());
+            w.selector->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        }
+        QCOMPARE(texts(w.prompts.messages), boxes);
+        QVERIFY(!sensor->isMeasurementHeld());
+        QVERIFY(!sensor->isSensorInformationHeld());
+    }
+
+    // A replay asked for while connected closes the link without the normal-mode question.
+    void replayWhileConnectedDisconnectsWithoutAsking()
+    {
+        ScannerEmulator emulator;
+        QVERIFY(emulator.start());
+        Window w;
+        connectOverTcp(w, emulator);
+        w.prompts.buttonAnswers << QMessageBox::Yes;
+        emit w.monitor->measFileOpened();
+        QCOMPARE(texts(w.prompts.messages), QStringList({ "Log replay requires disconnecting from sensor." }));
+        QVERIFY(!w.window.isSensorConnected());
     }
 
     // A file that cannot be read names no project: the next Save asks for a name.
@@ -508,11 +616,8 @@ private slots:
         Window w;
         const QString file = path(QStringLiteral("linked.rwm"));
         QVERIFY(w.saveAs(file));
+        connectOverTcp(w, emulator);
         ConnectionWidget *page = w.window.connectionPage();
-        page->setAddress(QStringLiteral("127.0.0.1"));
-        page->setPort(emulator.tcpPort());
-        page->connectDevice(1);
-        QVERIFY(page->currentConnection() && page->currentConnection()->isConnected());
         w.window.chooseFileToOpen(file, QStringLiteral("t"), QString(), false);
         QVERIFY(w.selector->isLocked());
         int unsupported = -1;
@@ -531,11 +636,8 @@ private slots:
         ScannerEmulator emulator;
         QVERIFY(emulator.start());
         Window w;
+        connectOverTcp(w, emulator);
         ConnectionWidget *page = w.window.connectionPage();
-        page->setAddress(QStringLiteral("127.0.0.1"));
-        page->setPort(emulator.tcpPort());
-        page->connectDevice(1);
-        QVERIFY(page->currentConnection() && page->currentConnection()->isConnected());
         w.editInConfiguration();
         PluginsManager *profile = PluginsManager::instance();
         const int model = profile->model();
@@ -554,6 +656,19 @@ private slots:
         QVERIFY(!w.selector->isVisible());
         QVERIFY(w.monitor->isLogFileOpenEnabled());
         QVERIFY(w.prompts.messages.isEmpty());
+    }
+
+    void unsupportedSettingsAreListed()
+    {
+        Window w;
+        w.window.warnUnsupportedCurrentSettings(0);
+        QVERIFY(w.prompts.messages.isEmpty());
+        w.window.warnUnsupportedCurrentSettings(AbstractCheckUnSupportSettings::ScanSkipCountOff
+                                                | AbstractCheckUnSupportSettings::LaserOffModeOff);
+        QCOMPARE(texts(w.prompts.messages),
+                 QStringList({ "The file does not support the current setting.\n"
+                               "  - Laser off mode is disabled.\n"
+                               "  - Scan skip count function is disabled." }));
     }
 
     // ---- templates ----
@@ -686,8 +801,12 @@ private slots:
         w.window.newTriggered();
         QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.pages->currentIndex(), 1);
-        QCOMPARE(w.edition->calls(), QStringList({ "showGeneralStep(false)", "recreateAreas", "reloadSettingsToWidgets",
-                                                   "clearSdCardDeviceList" }));
+        // The edition mode is entered first (offline: its step and the settings check), then
+        // the page starts an empty project.
+        QCOMPARE(w.edition->calls(),
+                 QStringList({ "restoreCurrentStep", "accumulateUnsupportFlags", "checkUnsupportedSetting",
+                               "showGeneralStep(false)", "recreateAreas", "reloadSettingsToWidgets",
+                               "clearSdCardDeviceList" }));
         QVERIFY(w.action("action_New")->isEnabled());
     }
 

@@ -314,7 +314,7 @@ private slots:
 
         emit ethernet->connectButtonEnabled(false);
         QVERIFY(connectAction->isEnabled());
-        window.connectionPage()->setConnectionKind(1);
+        action(window, "actionEthernet_connection")->trigger();
         emit ethernet->connectButtonEnabled(false);
         QVERIFY(!connectAction->isEnabled());
         emit serial->connectButtonEnabled(true);

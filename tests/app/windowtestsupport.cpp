@@ -1,10 +1,12 @@
 #include "windowtestsupport.h"
 
 #include "app/connection/serialportsource.h"
+#include "app/startup/settingsfile.h"
 
 #include "scanneremulator.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -21,6 +23,7 @@ void setUpApplication()
 void resetPreferences()
 {
     QSettings().clear();
+    QFile::remove(settingsFilePath());
     QSettings().setValue(QStringLiteral("ConnectionRetries"), 2);
 }
 

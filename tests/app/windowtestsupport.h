@@ -8,7 +8,7 @@ namespace WindowTestSupport {
 // The application identity the window keeps its preferences under, in test mode.
 void setUpApplication();
 
-// Forgets the stored preferences; a failed connection gives up after two retries.
+// Forgets the stored preferences (the window's "Settings.ini" too); a failed connection gives up after two retries.
 void resetPreferences();
 
 // The emulator's pty as the one scanner port the window lists.

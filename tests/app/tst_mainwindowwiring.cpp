@@ -1,0 +1,210 @@
+#include "app/connection/connectionwidget.h"
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
+#include "app/connection/serialportsource.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "monitor/sensordiagnosticwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/sensorinformationdata.h"
+#include "sensor/logs/detectionlogdata.h"
+#include "sensor/logs/errorlogdata.h"
+#include "sensor/scan/safetylogdata.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QtTest>
+
+// The connections the main window makes between the scanner, its pages, its panels and its
+// actions.
+class TestMainWindowWiring : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScannerEmulator *m_emulator = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
+    MainWindow *m_window = nullptr;
+
+    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
+    SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
+    SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
+    ReportWidget *report() const { return m_window->findChild<ReportWidget *>(); }
+    SensorDiagnosticWidget *diagnostic() const { return m_window->findChild<SensorDiagnosticWidget *>(); }
+    SerialConnectionWidget *serialPanel() const
+    {
+        return m_window->findChild<QToolBar *>(QStringLiteral("connectionToolBar"))->findChild<SerialConnectionWidget *>();
+    }
+    EthernetConnectionWidget *ethernetPanel() const
+    {
+        return m_window->findChild<QToolBar *>(QStringLiteral("connectionToolBar"))->findChild<EthernetConnectionWidget *>();
+    }
+
+    // Checks one mode button of the mode bar, the others unchecked.
+    void checkModeButton(const QString &button)
+    {
+        ModeSelection *bar = modeBar();
+        const QSignalBlocker blocker(bar);
+        bar->setConfigurationChecked(button == QLatin1String("configuration"), true);
+        bar->setMonitorChecked(button == QLatin1String("monitor"), true);
+        bar->setReportChecked(button == QLatin1String("report"), true);
+        bar->setDiagnosticChecked(button == QLatin1String("diagnostic"), true);
+    }
+
+    static SafetyLogData scanOfArea(int area)
+    {
+        SafetyLogData log;
+        log.status.areaNumber = area;
+        return log;
+    }
+
+private slots:
+    void initTestCase() { WindowTestSupport::setUpApplication(); }
+
+    void init()
+    {
+        WindowTestSupport::resetPreferences();
+        m_emulator = new ScannerEmulator;
+        QVERIFY(m_emulator->start());
+        WindowTestSupport::listEmulatorPort(*m_emulator);
+        m_prompts = new ScriptedPrompts;
+        m_window = new MainWindow;
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        delete m_prompts;
+        delete m_emulator;
+        SerialPortSource::setLister(nullptr);
+    }
+
+    void liveScansFollowTheCheckedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("toEdition");
+        QTest::addColumn<int>("toMonitor");
+        QTest::newRow("configuration") << "configuration" << 1 << 0;
+        QTest::newRow("monitor") << "monitor" << 0 << 1;
+        QTest::newRow("report: dropped") << "report" << 0 << 0;
+        QTest::newRow("diagnostic: dropped") << "diagnostic" << 0 << 0;
+        QTest::newRow("none: dropped") << "" << 0 << 0;
+    }
+
+    void liveScansFollowTheCheckedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, toEdition);
+        QFETCH(int, toMonitor);
+        checkModeButton(button);
+        emit m_window->sensor()->measurmentReady(scanOfArea(7));
+        QCOMPARE(edition()->measurementCount(), toEdition);
+        QCOMPARE(monitor()->measurementCount(), toMonitor);
+        if (toEdition)
+            QCOMPARE(edition()->lastMeasurement().status.areaNumber, 7);
+        if (toMonitor)
+            QCOMPARE(monitor()->lastMeasurement().status.areaNumber, 7);
+    }
+
+    // A live scan polled from the emulator reaches the monitor page through the window.
+    void polledScanReachesTheMonitorPage()
+    {
+        QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+        QSignalSpy versionRead(m_window->sensor(), &SafetySensor::versionReadDone);
+        m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+        QVERIFY(m_window->isSensorConnected());
+        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, 5000);
+        checkModeButton(QStringLiteral("monitor"));
+        monitor()->setToolBoxIndex(2);
+        m_window->sensor()->startMeasurement();
+        QTRY_VERIFY(monitor()->measurementCount() > 0);
+        monitor()->clearCalls();
+        m_window->sensor()->pauseMeasurement();
+        QTRY_VERIFY(monitor()->calls().contains(QStringLiteral("resetView")));
+    }
+
+    void stoppedMeasurementResetsOnlyTheLiveView_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("live view") << 2 << true;
+        QTest::newRow("log player") << 3 << false;
+        QTest::newRow("first panel") << 0 << false;
+    }
+
+    void stoppedMeasurementResetsOnlyTheLiveView()
+    {
+        QFETCH(int, panel);
+        QFETCH(bool, reset);
+        monitor()->setToolBoxIndex(panel);
+        monitor()->clearCalls();
+        emit m_window->sensor()->measurementStopped();
+        QCOMPARE(monitor()->calls().contains(QStringLiteral("resetView")), reset);
+    }
+
+    void informationRepliesReachTheDiagnosticPageOnlyWhenChecked()
+    {
+        checkModeButton(QStringLiteral("monitor"));
+        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
+        QCOMPARE(diagnostic()->sensorInformationCount(), 0);
+        checkModeButton(QStringLiteral("diagnostic"));
+        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
+        QCOMPARE(diagnostic()->sensorInformationCount(), 1);
+    }
+
+    void logsReachTheReportPage()
+    {
+        SafetySensor *sensor = m_window->sensor();
+        emit sensor->errorLogReady(ErrorLogData());
+        QVERIFY(report()->hasErrorLog());
+        emit sensor->errorLogCleared();
+        QVERIFY(!report()->hasErrorLog());
+        emit sensor->detectionLogReady(QVector<DetectionLogData>(3));
+        QCOMPARE(report()->detectionLog().size(), 3);
+        emit sensor->detectionLogCleared();
+        QVERIFY(report()->detectionLog().isEmpty());
+        QCOMPARE(report()->calls(), QStringList({ "updateErrorLog", "clearErrorLog", "updateDetectionLog(3)",
+                                                  "clearDetectionLog" }));
+    }
+
+    void pageErrorsAreShown()
+    {
+        emit report()->error(QStringLiteral("Report"), QStringLiteral("The log could not be read."));
+        emit m_window->connectionPage()->error(QStringLiteral("Link"), QStringLiteral("The port is busy."));
+        QCOMPARE(m_prompts->messages.size(), 2);
+        QCOMPARE(m_prompts->messages.at(0).title, QStringLiteral("Report"));
+        QCOMPARE(m_prompts->messages.at(0).text, QStringLiteral("The log could not be read."));
+        QCOMPARE(m_prompts->messages.at(1).text, QStringLiteral("The port is busy."));
+    }
+
+    // Connect goes through the panel of the interface chosen in the Interfaces menu, whatever
+    // kind of link the connection page made last.
+    void connectUsesTheChosenInterface()
+    {
+        m_window->connectionPage()->setConnectionKind(0);
+        action("actionEthernet_connection")->trigger();
+        // Hidden actions never report themselves enabled.
+        action("actionConnect")->setVisible(true);
+        action("actionDisconnect")->setVisible(true);
+        emit ethernetPanel()->connectButtonEnabled(true);
+        QVERIFY(action("actionConnect")->isEnabled());
+        ethernetPanel()->setAddress(QStringLiteral("127.0.0.1"));
+        ethernetPanel()->setPort(m_emulator->tcpPort());
+        action("actionConnect")->trigger();
+        QTRY_VERIFY(m_window->isSensorConnected());
+        QVERIFY(m_window->connectionPage()->isEthernetSelected());
+        QVERIFY(action("actionDisconnect")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiring)
+#include "tst_mainwindowwiring.moc"

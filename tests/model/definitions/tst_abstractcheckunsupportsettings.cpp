@@ -1,0 +1,47 @@
+#include "model/definitions/abstractcheckunsupportsettings.h"
+
+#include <QtTest>
+
+// The messages a checker gives for the corrections it made.
+class TestAbstractCheckUnSupportSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messages_data();
+    void messages();
+};
+
+void TestAbstractCheckUnSupportSettings::messages_data()
+{
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("no correction") << quint32(0) << QStringList();
+    QTest::newRow("one correction") << quint32(AbstractCheckUnSupportSettings::ScanSkipCountOff)
+                                    << QStringList({ "  - Scan skip count function is disabled." });
+    QTest::newRow("reading order, not bit order")
+        << quint32(AbstractCheckUnSupportSettings::ScanSkipCountOff | AbstractCheckUnSupportSettings::MinDetectionWidth70
+                   | AbstractCheckUnSupportSettings::DualProtectionMasterSlaveOff
+                   | AbstractCheckUnSupportSettings::TcpReTransmissionReset)
+        << QStringList({ "  - Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.",
+                         "  - Minimum detection width is modified to 70mm.",
+                         "  - Scan skip count function is disabled.",
+                         "  - TCP re-transmission initial time is reset to default." });
+    QTest::newRow("bits without a message") << quint32(0x80000000u | AbstractCheckUnSupportSettings::EdmOff)
+                                            << QStringList({ "  - EDM is disabled." });
+}
+
+void TestAbstractCheckUnSupportSettings::messages()
+{
+    QFETCH(quint32, flags);
+    QFETCH(QStringList, lines);
+    const AbstractCheckUnSupportSettings checker;
+    QCOMPARE(checker.messages(flags), lines);
+    // Every correction has its own line.
+    if (flags == 0)
+        QCOMPARE(checker.messages(0x3FFFFF).size(), 22);
+}
+
+QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
+#include "tst_abstractcheckunsupportsettings.moc"
