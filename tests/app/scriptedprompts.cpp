@@ -24,6 +24,8 @@ QMessageBox::StandardButton ScriptedPrompts::informativeMessage(QWidget *, QMess
                                                                 QMessageBox::StandardButton defaultButton)
 {
     messages.append({icon, title, text, informativeText, buttons, defaultButton});
+    if (onMessage)
+        onMessage();
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;

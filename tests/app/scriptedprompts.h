@@ -43,6 +43,8 @@ public:
     QStringList fileAnswers;
     // Runs when a file dialog would show, before it answers.
     std::function<void()> onFileDialog;
+    // Runs when a message box would show, once it is recorded and before it answers.
+    std::function<void()> onMessage;
     // URLs the desktop accepts; every other URL is refused.
     QList<QUrl> openableUrls;
 

@@ -3,6 +3,7 @@
 #include "app/connection/serialconnectionwidget.h"
 #include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/dialogs/sensorinformation.h"
 #include "app/mainwindow/modeselection.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
@@ -19,6 +20,7 @@
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -151,14 +153,21 @@ private slots:
         QCOMPARE(monitor()->calls().contains(QStringLiteral("resetView")), reset);
     }
 
-    void informationRepliesReachTheDiagnosticPageOnlyWhenChecked()
+    // The window judges a version reply before the information page shows it.
+    void versionReachesTheWindowBeforeTheInformationPage()
     {
-        checkModeButton(QStringLiteral("monitor"));
-        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
-        QCOMPARE(diagnostic()->sensorInformationCount(), 0);
-        checkModeButton(QStringLiteral("diagnostic"));
-        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
-        QCOMPARE(diagnostic()->sensorInformationCount(), 1);
+        QLabel *product = m_window->sensorInformation()->findChild<QLabel *>(QStringLiteral("productNameLabel"));
+        QVERIFY(product);
+        const QString before = product->text();
+        QString shownAtJudgement;
+        m_prompts->onMessage = [&] { shownAtJudgement = product->text(); };
+        emit m_window->sensor()->versionReadDone(
+            {"XY99-Q05ZZ      ", "2.4.00          ", "0000", "0", "", " SN0042 ", ""});
+        QCOMPARE(m_prompts->messages.size(), 1);
+        QCOMPARE(m_prompts->messages.first().text,
+                 QStringLiteral("The connected sensor is not supported.\nPlease check the sensor sepcification."));
+        QCOMPARE(shownAtJudgement, before);
+        QCOMPARE(product->text(), QStringLiteral("XY99-Q05ZZ"));
     }
 
     void logsReachTheReportPage()
