@@ -67,12 +67,17 @@ QByteArray SafetyProtocol::identifierStream(const QList<QByteArray> &excluded)
 {
     ReplyList replies = recordedReplies();
     removeRepliesWithPrefixes(excluded + identifierSkippedReplies(), replies);
+    orderRepliesAsWritten(replies);
     return SafetyProtocolHelpers::frameStream(replies, [this](const QByteArray &payload) { return encode(payload); });
 }
 
 QList<QByteArray> SafetyProtocol::identifierSkippedReplies()
 {
     return {};
+}
+
+void SafetyProtocol::orderRepliesAsWritten(ReplyList &)
+{
 }
 
 QString SafetyProtocol::configurationID()

@@ -221,6 +221,9 @@ protected:
     // Replies of a configuration read that the identifiers leave out besides the usual
     // ones: blocks a write never sends. None here.
     virtual QList<QByteArray> identifierSkippedReplies();
+    // Puts the replies of a configuration read in the order in which a write sends the same
+    // blocks, so that the identifiers of a read match those of the write. Left as read here.
+    virtual void orderRepliesAsWritten(ReplyList &replies);
 
 private:
     QByteArray identifierStream(const QList<QByteArray> &excluded);

@@ -17,8 +17,36 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+using RegionWriteKey = std::array<int, 4>;
+
+// Where a region reply of a read ("PR", "WR", "MR": slot digit, then area in two hex digits)
+// stands in a write: first every area's protection regions, area by area; then, for the first
+// and the second pass, each area's warning region (slot pass + 1) followed by its muting
+// region (slot pass). False for any other reply.
+bool regionWriteKey(const QByteArray &command, const QByteArray &data, RegionWriteKey &key)
+{
+    if (data.size() < 3)
+        return false;
+    bool slotOk = false;
+    bool areaOk = false;
+    const int slot = data.left(1).toInt(&slotOk, 16);
+    const int area = data.mid(1, 2).toInt(&areaOk, 16);
+    if (!slotOk || !areaOk)
+        return false;
+    if (command == "PR")
+        key = {0, area, slot, 0};
+    else if (command == "WR")
+        key = {1, slot - 1, area, 0};
+    else if (command == "MR")
+        key = {1, slot, area, 1};
+    else
+        return false;
+    return true;
+}
 
 // The region of a kind and id of an area, as the generators take it; null when absent.
 QSharedPointer<AbstractRegionObject> regionOf(const AreaObject &area, int kind, int id)
@@ -352,6 +380,27 @@ bool SafetyProtocol_t05::isDualProtectionEnabled() const
 void SafetyProtocol_t05::setAreaCount(int count)
 {
     m_areaCount = count;
+}
+
+void SafetyProtocol_t05::orderRepliesAsWritten(ReplyList &replies)
+{
+    // A read asks for one kind and slot of region over all areas at a time; only the region
+    // replies move, among the places they hold.
+    QVector<int> places;
+    QVector<QPair<RegionWriteKey, Reply>> regions;
+    for (int i = 0; i < replies.size(); ++i) {
+        RegionWriteKey key;
+        if (regionWriteKey(replies.at(i).first, replies.at(i).second, key)) {
+            places.append(i);
+            regions.append(qMakePair(key, replies.at(i)));
+        }
+    }
+    std::stable_sort(regions.begin(), regions.end(),
+                     [](const QPair<RegionWriteKey, Reply> &a, const QPair<RegionWriteKey, Reply> &b) {
+                         return a.first < b.first;
+                     });
+    for (int i = 0; i < places.size(); ++i)
+        replies[places.at(i)] = regions.at(i).second;
 }
 
 int SafetyProtocol_t05::areaCount() const

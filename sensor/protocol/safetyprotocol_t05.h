@@ -130,6 +130,8 @@ public slots:
     virtual void onExtendedFunctionReadCommandDone(QByteArray data);
 
 protected:
+    void orderRepliesAsWritten(ReplyList &replies) override;
+
     // Operating-status field readers: each consumes its characters from the front of data.
     static void parseOperationMode(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void parseErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);

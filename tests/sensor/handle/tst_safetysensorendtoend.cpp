@@ -254,16 +254,9 @@ void TestSafetySensorEndToEnd::roundTrip()
     // computed anew from the replies of the read and must come out the same.
     GeneralSetting *general = second->generalSetting();
     if (emulated == EmulatorModel::RVA || !general->configurationID().isEmpty()) {
-        // Known fault: the identifier recalculated after a read takes the replies in read
-        // order (every warning region, then the muting regions) while the one written takes
-        // the regions in write order (warning and muting region of each area together).
-        const bool reordered = muting
-            && (emulated == EmulatorModel::RVA || PluginsManager::instance()->isReCalculationConfigurationID());
-        if (reordered)
-            QEXPECT_FAIL("", "identifier recalculated from the read differs with muting regions", Continue);
+        // With muting on, the replies come in another order than the write sent the blocks
+        // (every warning region, then the muting regions); the identifiers still match.
         QCOMPARE(general->configurationID(), ids.first);
-        if (reordered)
-            QEXPECT_FAIL("", "identifier recalculated from the read differs with muting regions", Continue);
         QCOMPARE(general->configurationIDNotFull(), ids.second);
     }
     general->setConfigurationID(ids.first);
