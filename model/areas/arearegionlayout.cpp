@@ -297,6 +297,10 @@ void AreaRegionLayout::setDualProtectionEnabled(bool enabled)
         { RegionType::ReferenceRegion, normal ? 0 : 1 },
     };
     for (const auto &target : targets) {
+        if (target.target == 0) {
+            removeEveryRegion(target.type);
+            continue;
+        }
         // Warning regions added here take the detection width and rain filter of the first region.
         bringToCount(target.type, target.target, [](AreaObject &area, AbstractRegionObject &region) {
             if (region.zoneType() == RegionType::WarningRegion && !area.isEmpty() && area.first()) {
@@ -307,6 +311,18 @@ void AreaRegionLayout::setDualProtectionEnabled(bool enabled)
     }
     m_area.applyEnableRules();
     m_area.endUpdate();
+}
+
+void AreaRegionLayout::removeEveryRegion(int type)
+{
+    // A region the area's kind has disabled is not counted, yet it is written with the area:
+    // left behind, it would come back as a stray region when the text is read.
+    for (int position = m_area.size() - 1; position >= 0; --position) {
+        const QSharedPointer<AbstractRegionObject> region = m_area.at(position);
+        if (region && region->zoneType() == type) {
+            m_area.removeRegion(position);
+        }
+    }
 }
 
 void AreaRegionLayout::setMutingEnabled(bool enabled)
@@ -324,14 +340,7 @@ void AreaRegionLayout::setMutingEnabled(bool enabled)
             }
         }
     } else {
-        // Every muting region goes, also one a reference area has disabled: left behind, it
-        // would be written with the area and lost when the text is read back.
-        for (int position = m_area.size() - 1; position >= 0; --position) {
-            const QSharedPointer<AbstractRegionObject> region = m_area.at(position);
-            if (region && region->zoneType() == RegionType::MutingRegion) {
-                m_area.removeRegion(position);
-            }
-        }
+        removeEveryRegion(RegionType::MutingRegion);
     }
     m_area.applyEnableRules();
     m_area.endUpdate();

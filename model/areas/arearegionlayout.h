@@ -29,6 +29,8 @@ private:
     // Removes the highest ids of a kind, or adds regions of it, until its enabled count is the
     // target; stops when a step changes nothing. added() runs on every region added.
     void bringToCount(int type, int target, void (*added)(AreaObject &, AbstractRegionObject &));
+    // Removes every region of the kind, also those the area's kind has disabled.
+    void removeEveryRegion(int type);
     void renumberAfterRemoval(int type, int removedId, int remaining);
     void removeByTextForm(int type, int id);
 

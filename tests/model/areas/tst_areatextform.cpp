@@ -39,8 +39,8 @@ private slots:
     void largeStepValuesReadBackEqual();
     void everyProtectionKeepsItsMutingRegion_data();
     void everyProtectionKeepsItsMutingRegion();
-    void mutingSwitchedOffLeavesNoMutingRegion_data();
-    void mutingSwitchedOffLeavesNoMutingRegion();
+    void switchedOffKindLeavesNoRegion_data();
+    void switchedOffKindLeavesNoRegion();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -345,24 +345,33 @@ void TestAreaTextForm::everyProtectionKeepsItsMutingRegion()
     QCOMPARE(again->content(), area->content());
 }
 
-void TestAreaTextForm::mutingSwitchedOffLeavesNoMutingRegion_data()
+void TestAreaTextForm::switchedOffKindLeavesNoRegion_data()
 {
     QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("protections");
 
-    QTest::newRow("switched off in a normal area") << "Muting=1|ProtectionCount=2|Muting=0";
-    QTest::newRow("switched on, then the area made a reference area") << "Muting=1|Type=1|Muting=0|Type=2|ProtectionCount=2";
+    QTest::newRow("muting switched off") << "Muting=1|ProtectionCount=2|Muting=0" << int(RegionType::MutingRegion) << 2;
+    QTest::newRow("muting switched off in a reference area")
+        << "Muting=1|Type=1|Muting=0|Type=2|ProtectionCount=2" << int(RegionType::MutingRegion) << 2;
+    QTest::newRow("dual protection in a reference area")
+        << "Type=1|DualProtection=1|ProtectionCount=16|WarningCount=0" << int(RegionType::WarningRegion) << 16;
 }
 
-void TestAreaTextForm::mutingSwitchedOffLeavesNoMutingRegion()
+// A kind switched off leaves no region of it behind, also none the area's kind had disabled:
+// the text would carry it, and the same text read again would not.
+void TestAreaTextForm::switchedOffKindLeavesNoRegion()
 {
     QFETCH(QString, items);
+    QFETCH(int, kind);
+    QFETCH(int, protections);
 
     const auto area = makeArea(&m_rv, 1, 3);
     area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("|\n"));
-    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), 2);
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), protections);
     for (const auto &region : *area) {
         QVERIFY(region);
-        QVERIFY2(region->zoneType() != RegionType::MutingRegion, qPrintable(region->content()));
+        QVERIFY2(int(region->zoneType()) != kind, qPrintable(region->content()));
     }
 
     const auto again = makeArea(&m_rv, 1, 3);
