@@ -236,6 +236,8 @@ public:
     void initSensorInformationRecord();
     // Empties the scanner information record, then fills it from the current model's definitions.
     void resetSensorInformationRecord();
+    // The scanner's product name, serial number, firmware, steps and range, for the files.
+    void handScannerInformationToFileManager();
     bool checkEthernetSettingWrite();
 
 public slots:

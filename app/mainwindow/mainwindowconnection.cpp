@@ -169,6 +169,19 @@ void MainWindow::initSensorInformationRecord()
     updateSensorInformation();
 }
 
+void MainWindow::handScannerInformationToFileManager()
+{
+    FileAreaManager *files = fileAreaManager();
+    if (!files || !m_sensor)
+        return;
+    PlxInformation *record = m_sensor->plxInformation();
+    files->setProductName(record->productName());
+    files->setSerialNumber(record->serialNumber());
+    files->setFirmwareVersion(record->firmwareVersion());
+    files->setTotalSteps(record->totalSteps());
+    files->setMaxRange(record->maxRange());
+}
+
 void MainWindow::resetSensorInformationRecord()
 {
     m_sensor->plxInformation()->clear();
@@ -366,14 +379,7 @@ void MainWindow::connexionReady(KConnection *connection)
         m_sensorInformation->setSensor(m_sensor.get());
         updateStatusInformation();
         setConnectionIndicator(true);
-        if (FileAreaManager *files = fileAreaManager()) {
-            PlxInformation *record = m_sensor->plxInformation();
-            files->setProductName(record->productName());
-            files->setSerialNumber(record->serialNumber());
-            files->setFirmwareVersion(record->firmwareVersion());
-            files->setTotalSteps(record->totalSteps());
-            files->setMaxRange(record->maxRange());
-        }
+        handScannerInformationToFileManager();
         ui->versionToolBar->setEnabled(false);
         ui->modelToolBar->setEnabled(false);
         m_deviceWatcher->watchDevice(type == SerialConnectionType ? connection->deviceName() : QString());

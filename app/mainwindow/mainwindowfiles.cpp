@@ -16,7 +16,6 @@
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
-#include "sensor/information/plxinformation.h"
 #include "sensor/handle/safetysensor.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -541,14 +540,7 @@ bool MainWindow::saveProjectToFile(const QString &path)
         m_edition->applyFunctionSettingsToAreaEdition();
     bool saved = false;
     if (m_fileManager) {
-        if (m_sensor) {
-            PlxInformation *information = m_sensor->plxInformation();
-            m_fileManager->setProductName(information->productName());
-            m_fileManager->setSerialNumber(information->serialNumber());
-            m_fileManager->setFirmwareVersion(information->firmwareVersion());
-            m_fileManager->setTotalSteps(information->totalSteps());
-            m_fileManager->setMaxRange(information->maxRange());
-        }
+        handScannerInformationToFileManager();
         AreaTableModel *areas = nullptr;
         SafetyData::SafetySensorSettings *settings = nullptr;
         if (!isConfigurationMode()) {
