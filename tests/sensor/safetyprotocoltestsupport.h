@@ -83,6 +83,8 @@ class PlainT05Protocol : public SafetyProtocol_t05
 
 public:
     explicit PlainT05Protocol(int versionType = 7, QObject *parent = nullptr);
+    // Records a reply as if the scanner had answered it during a recording.
+    void record(const QByteArray &command, const QByteArray &data) { recordReply(command, data); }
 
     int versionType() const override;
     SensorTypeInformation::SensorModel sensorModel() const override;

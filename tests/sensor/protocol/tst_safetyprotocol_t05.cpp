@@ -73,6 +73,8 @@ private slots:
     void areaWriteCommands_data();
     void areasReadIntoTheRemoteCopies();
     void areaWriteCommands();
+    void identifiersOfAReadFollowTheWriteOrder_data();
+    void identifiersOfAReadFollowTheWriteOrder();
 
 private:
     void attach(bool serial);
@@ -819,6 +821,45 @@ void TestSafetyProtocolT05::areasReadIntoTheRemoteCopies()
         // The scanner's area 2 changes before the read over the other link.
         m_emulator->deviceState().setBlock("P001", steps(1081, 1500));
     }
+}
+
+void TestSafetyProtocolT05::identifiersOfAReadFollowTheWriteOrder_data()
+{
+    // Region replies as "code slot area": the read asks for one kind and slot over all areas at
+    // a time, a write sends area by area.
+    QTest::addColumn<QStringList>("readOrder");
+    QTest::addColumn<QStringList>("writeOrder");
+    QTest::newRow("dual protection")
+        << QStringList({ "SR|000001", "PR|000", "PR|001", "PR|100", "PR|101" })
+        << QStringList({ "SR|000001", "PR|000", "PR|100", "PR|001", "PR|101" });
+    QTest::newRow("warning and muting regions")
+        << QStringList({ "PR|000", "PR|001", "WR|100", "WR|101", "WR|200", "WR|201", "MR|000", "MR|001" })
+        << QStringList({ "PR|000", "PR|001", "WR|100", "MR|000", "WR|101", "MR|001", "WR|200", "WR|201" });
+    QTest::newRow("dual protection with both muting regions")
+        << QStringList({ "PR|000", "PR|001", "PR|100", "PR|101", "MR|000", "MR|001", "MR|100", "MR|101" })
+        << QStringList({ "PR|000", "PR|100", "PR|001", "PR|101", "MR|000", "MR|001", "MR|100", "MR|101" });
+    QTest::newRow("other replies keep their places")
+        << QStringList({ "RR|000", "PR|001", "SR|020002", "PR|000" })
+        << QStringList({ "RR|000", "PR|000", "SR|020002", "PR|001" });
+}
+
+void TestSafetyProtocolT05::identifiersOfAReadFollowTheWriteOrder()
+{
+    QFETCH(QStringList, readOrder);
+    QFETCH(QStringList, writeOrder);
+    auto identifiers = [this](const QStringList &replies) {
+        m_protocol->startRecording();
+        for (const QString &reply : replies) {
+            const QStringList parts = reply.split('|');
+            m_protocol->record(parts.at(0).toLatin1(), parts.at(1).toLatin1() + "0100");
+        }
+        m_protocol->stopRecording();
+        return qMakePair(m_protocol->configurationID(), m_protocol->configurationIDNotFull());
+    };
+    const auto asWritten = identifiers(writeOrder);
+    QCOMPARE(identifiers(readOrder), asWritten);
+    // The recording itself stays in the order of the read.
+    QCOMPARE(m_protocol->recordedReplies().first().second, readOrder.first().section('|', 1).toLatin1() + "0100");
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProtocolT05)
