@@ -24,9 +24,13 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QToolBar>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,11 +38,36 @@ const char *const availabilityNames[] = {"action_New",    "action_Open",   "acti
                                          "actionEdition", "actionMonitoring", "actionReport", "versionToolBar",
                                          "modelToolBar",  "menuEdition",   "menuWindow"};
 
-quint16 unusedPort()
+// A loopback port that refuses every connection while this lives: bound, never listening.
+// A port merely found free could be taken by another test's emulator in the meantime.
+class RefusingPort
 {
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0;
-}
+public:
+    RefusingPort()
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) == 0
+            && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~RefusingPort()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    RefusingPort(const RefusingPort &) = delete;
+    RefusingPort &operator=(const RefusingPort &) = delete;
+
+    quint16 port() const { return m_port; }
+
+private:
+    int m_socket;
+    quint16 m_port = 0;
+};
 
 } // namespace
 
@@ -323,7 +352,9 @@ private slots:
 
     void failedConnectFromTheWelcomePageReturnsThere()
     {
-        m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), unusedPort());
+        const RefusingPort refusing;
+        QVERIFY(refusing.port() != 0);
+        m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), refusing.port());
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
         QCOMPARE(currentPage(), 0);
@@ -333,8 +364,10 @@ private slots:
     void failedConnectFromThePanelStaysOnThePage()
     {
         action("actionEdition")->trigger();
+        const RefusingPort refusing;
+        QVERIFY(refusing.port() != 0);
         m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
-        m_window->connectionPage()->setPort(unusedPort());
+        m_window->connectionPage()->setPort(refusing.port());
         m_window->connectionPage()->connectDevice(1);
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
         QCOMPARE(currentPage(), 1);
