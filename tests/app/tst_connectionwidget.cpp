@@ -3,6 +3,7 @@
 #include "app/connection/serialconnectionwidget.h"
 #include "app/connection/serialportsource.h"
 
+#include "refusingport.h"
 #include "scanneremulator.h"
 
 #include <QComboBox>
@@ -10,21 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QTcpServer>
 #include <QtTest>
-
-namespace {
-
-// A loopback port nobody listens on: every connection to it is refused.
-quint16 closedPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 0;
-    return server.serverPort();
-}
-
-} // namespace
 
 class TestConnectionWidget : public QObject
 {
@@ -149,7 +136,8 @@ private slots:
         QFETCH(QVariant, retries);
         QFETCH(int, opens);
         setRetries(retries);
-        m_page->setPort(closedPort());
+        const RefusingPort refusing;
+        m_page->setPort(refusing.port());
         QSignalSpy refused(m_page->ethernetConnection(), &KConnection::connectionFailed);
         QSignalSpy errors(m_page, &ConnectionWidget::connexionError);
         QSignalSpy ready(m_page, &ConnectionWidget::connexionReady);
@@ -166,7 +154,8 @@ private slots:
     void cancelStopsBeforeTheNextOpen()
     {
         setRetries(5);
-        m_page->setPort(closedPort());
+        const RefusingPort refusing;
+        m_page->setPort(refusing.port());
         auto *cancel = m_page->progressOverlay()->findChild<QPushButton *>("CancelBtn");
         QVERIFY(cancel);
         QSignalSpy refused(m_page->ethernetConnection(), &KConnection::connectionFailed);

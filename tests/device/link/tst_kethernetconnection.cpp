@@ -2,10 +2,10 @@
 #include "device/link/kethernetconnection.h"
 #include "emulatorframing.h"
 #include "linktestsupport.h"
+#include "refusingport.h"
 #include "scanneremulator.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 class TestKEthernetConnection : public QObject
@@ -148,11 +148,9 @@ void TestKEthernetConnection::sharpFramesToo()
 
 void TestKEthernetConnection::refusedPort()
 {
-    // A port that was free a moment ago and has nobody listening now.
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const RefusingPort refusing;
+    const quint16 port = refusing.port();
+    QVERIFY(port != 0);
 
     KEthernetConnection link;
     QSignalSpy failed(&link, &KConnection::connectionFailed);
