@@ -10,7 +10,9 @@ class SensorTypeInformation
     Q_GADGET
 
 public:
-    enum SensorModel {
+    // Fixed to int: -1 stands for "no model yet" in several places, which must be a value
+    // of the type too.
+    enum SensorModel : int {
         RV = 0,
         MZC = 1,
         RVA = 2,
