@@ -16,7 +16,9 @@ public:
         INITIAL_REF_MONI_TOLERANCE = 100,
     };
 
-    enum ResponseTimeType {
+    // Fixed to int: the scanner's reply carries two hex digits, and a value that names no time
+    // is kept as it came, to go back to the scanner as it came.
+    enum ResponseTimeType : int {
         OneSecond = 0,
         ActiveResponseTime = 1,
     };

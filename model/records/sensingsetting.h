@@ -36,7 +36,9 @@ public:
     };
 
     // Area switching input mode.
-    enum InputModeType {
+    // Fixed to int: the scanner's reply carries a hex digit, and one that names no mode is kept
+    // as it came, to go back to the scanner as it came.
+    enum InputModeType : int {
         PairInputMode = 0,
         FixedInputMode = 1,
     };
