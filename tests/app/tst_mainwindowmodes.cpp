@@ -1,6 +1,5 @@
 #include "app/connection/connectionwidget.h"
 #include "app/connection/devicewatcher.h"
-#include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "areas/operationprogress.h"
@@ -111,23 +110,9 @@ private slots:
         WindowTestSupport::setUpApplication();
     }
 
-    void init()
-    {
-        WindowTestSupport::resetPreferences();
-        m_emulator = new ScannerEmulator;
-        QVERIFY(m_emulator->start());
-        WindowTestSupport::listEmulatorPort(*m_emulator);
-        m_prompts = new ScriptedPrompts;
-        m_window = new MainWindow;
-    }
+    void init() { QVERIFY(WindowTestSupport::openWindow(m_emulator, m_prompts, m_window)); }
 
-    void cleanup()
-    {
-        delete m_window;
-        delete m_prompts;
-        delete m_emulator;
-        SerialPortSource::setLister(nullptr);
-    }
+    void cleanup() { WindowTestSupport::closeWindow(m_emulator, m_prompts, m_window); }
 
     void startScreen()
     {

@@ -1,5 +1,4 @@
 #include "app/connection/connectionwidget.h"
-#include "app/connection/serialportsource.h"
 #include "app/dialogs/sensorinformation.h"
 #include "app/machines/disconnectionmachine.h"
 #include "app/machines/settingscollectionmachine.h"
@@ -106,22 +105,11 @@ private slots:
 
     void init()
     {
-        WindowTestSupport::resetPreferences();
-        m_emulator = new ScannerEmulator;
-        QVERIFY(m_emulator->start());
+        QVERIFY(WindowTestSupport::openWindow(m_emulator, m_prompts, m_window));
         QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
-        WindowTestSupport::listEmulatorPort(*m_emulator);
-        m_prompts = new ScriptedPrompts;
-        m_window = new MainWindow;
     }
 
-    void cleanup()
-    {
-        delete m_window;
-        delete m_prompts;
-        delete m_emulator;
-        SerialPortSource::setLister(nullptr);
-    }
+    void cleanup() { WindowTestSupport::closeWindow(m_emulator, m_prompts, m_window); }
 
     void connectedScannerIsTakenIntoMonitorMode_data()
     {

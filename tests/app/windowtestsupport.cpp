@@ -1,9 +1,11 @@
 #include "windowtestsupport.h"
 
 #include "app/connection/serialportsource.h"
+#include "app/mainwindow/mainwindow.h"
 #include "app/startup/settingsfile.h"
 
 #include "scanneremulator.h"
+#include "scriptedprompts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,6 +35,29 @@ void listEmulatorPort(const ScannerEmulator &emulator)
     SerialPortSource::setLister([pty] {
         return QList<QPair<QString, QString>>{{pty, QStringLiteral("QVR USB Device Driver")}};
     });
+}
+
+bool openWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window)
+{
+    resetPreferences();
+    emulator = new ScannerEmulator;
+    if (!emulator->start())
+        return false;
+    listEmulatorPort(*emulator);
+    prompts = new ScriptedPrompts;
+    window = new MainWindow;
+    return true;
+}
+
+void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window)
+{
+    delete window;
+    delete prompts;
+    delete emulator;
+    window = nullptr;
+    prompts = nullptr;
+    emulator = nullptr;
+    SerialPortSource::setLister(nullptr);
 }
 
 } // namespace WindowTestSupport

@@ -1,6 +1,8 @@
 #pragma once
 
+class MainWindow;
 class ScannerEmulator;
+class ScriptedPrompts;
 
 // Set-up shared by the tests that drive a whole main window.
 namespace WindowTestSupport {
@@ -13,5 +15,11 @@ void resetPreferences();
 
 // The emulator's pty as the one scanner port the window lists.
 void listEmulatorPort(const ScannerEmulator &emulator);
+
+// With the preferences reset: a started emulator listed as the one port, scripted prompts and
+// a main window; false when the emulator did not start. closeWindow deletes all three, the
+// window first, and forgets the listed port.
+bool openWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
+void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
 
 } // namespace WindowTestSupport
