@@ -1,0 +1,53 @@
+#pragma once
+// The Qt Test classes of one test folder are linked into one program. Every tst_<class>.cpp
+// keeps its QTEST_MAIN / QTEST_GUILESS_MAIN / QTEST_APPLESS_MAIN line; this header (included
+// ahead of every test source) turns that line into a registration of the file's entry function
+// instead of a main(). The program's own main (testprogram.cpp) runs the one test named by its
+// first argument, in a fresh process as before, with the application object the macro asks for.
+#include <QtTest/QtTest>
+
+namespace TestProgram {
+
+using EntryFunction = int (*)(int argc, char *argv[]);
+
+// Files a test under its source file's base name ("tst_areaobject") and its class name.
+struct Registration
+{
+    Registration(const char *sourceFile, const char *className, EntryFunction entry);
+};
+
+} // namespace TestProgram
+
+#undef QTEST_MAIN
+#undef QTEST_GUILESS_MAIN
+#undef QTEST_APPLESS_MAIN
+
+// The bodies are Qt's own (the application object, its attributes, an initMain() of the class,
+// the source path that QFINDTESTDATA starts from); only the function is not called main.
+#define ZW_TEST_REGISTRATION(TestObject)                                                           \
+    static const TestProgram::Registration zwTestRegistration(__FILE__, #TestObject, &zwTestEntry);
+
+#define QTEST_MAIN(TestObject)                                                                     \
+    static int zwTestEntry(int argc, char *argv[]) { QTEST_MAIN_IMPL(TestObject) }                \
+    ZW_TEST_REGISTRATION(TestObject)
+
+#define QTEST_GUILESS_MAIN(TestObject)                                                             \
+    static int zwTestEntry(int argc, char *argv[])                                                \
+    {                                                                                              \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        QCoreApplication app(argc, argv);                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }                                                                                              \
+    ZW_TEST_REGISTRATION(TestObject)
+
+#define QTEST_APPLESS_MAIN(TestObject)                                                             \
+    static int zwTestEntry(int argc, char *argv[])                                                \
+    {                                                                                              \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }                                                                                              \
+    ZW_TEST_REGISTRATION(TestObject)
