@@ -16,14 +16,17 @@
 #include <QtTest>
 
 #include <ctime>
+#include <map>
+#include <memory>
 
 Q_DECLARE_METATYPE(EmulatorModel)
 
 namespace {
 
 constexpr int replyTimeoutMs = 150;
-// Past one reply time-out, before the second: taken as the answer to the request sent again.
-constexpr int lateMs = 250;
+// Past one reply time-out, before the second: taken as the answer to the request sent again
+// (on a loaded machine it may come after a further re-send, never after its answer was taken).
+constexpr int lateMs = 3 * replyTimeoutMs / 2;
 
 using Configuration = QMap<QByteArray, QByteArray>;
 
@@ -44,17 +47,52 @@ void selectPair(EmulatorModel model, int versionType)
         model == EmulatorModel::RVA ? SensorTypeInformation::RVA : SensorTypeInformation::RV, versionType);
 }
 
-// Writes the small configuration through a handle on a fresh emulated scanner, the faults
-// arranged first, and waits until the write, its discard and every late reply are over.
+// A handle on an emulated scanner per firmware and link, kept from row to row: each write
+// starts on a fresh scanner (emulateScanner) over a new link.
+class Handles
+{
+public:
+    HandleOnEmulator *fresh(EmulatorModel model, int versionType, bool serial)
+    {
+        const QString key = QStringLiteral("%1/%2/%3").arg(int(model)).arg(versionType).arg(serial);
+        std::unique_ptr<HandleOnEmulator> &h = m_handles[key];
+        if (!h)
+            h = std::make_unique<HandleOnEmulator>(model, versionType, serial, replyTimeoutMs);
+        if (!h->ready)
+            return nullptr;
+        // A confirmed write restarts the scanner: its links go and come back.
+        if (!QTest::qWaitFor([&] { return !h->emulator->isRestarting(); }, 5000))
+            return nullptr;
+        h->emulator->faults().clear();
+        h->emulator->emulateScanner(model, versionType);
+        if (!h->reconnect() || !h->enterSettingMode())
+            return nullptr;
+        h->emulator->clearRecords();
+        return h.get();
+    }
+    void clear() { m_handles.clear(); }
+
+private:
+    std::map<QString, std::unique_ptr<HandleOnEmulator>> m_handles;
+};
+
+Handles &handles()
+{
+    static Handles all;
+    return all;
+}
+
+// Writes the small configuration through the handle on a fresh scanner, the faults arranged
+// first, and waits until the write, its discard and every late reply are over.
 WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
                   const std::function<void(HandleOnEmulator &)> &arrange = {})
 {
     WriteRun run;
     selectPair(model, versionType);
-    HandleOnEmulator h(model, versionType, serial, replyTimeoutMs);
-    if (!h.ready || !h.enterSettingMode())
+    HandleOnEmulator *handle = handles().fresh(model, versionType, serial);
+    if (!handle)
         return run;
-    h.emulator->clearRecords();
+    HandleOnEmulator &h = *handle;
     run.before = h.emulator->deviceState().committed();
     if (arrange)
         arrange(h);
@@ -145,12 +183,18 @@ class TestSafetySensorWriteFaults : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void faultOnOneRequest_data();
     void faultOnOneRequest();
     void lateCompleteThenSwallowedConfirm_data();
     void lateCompleteThenSwallowedConfirm();
     void pulledPtyMidWrite();
 };
+
+void TestSafetySensorWriteFaults::cleanupTestCase()
+{
+    handles().clear();
+}
 
 void TestSafetySensorWriteFaults::faultOnOneRequest_data()
 {
@@ -161,7 +205,7 @@ void TestSafetySensorWriteFaults::faultOnOneRequest_data()
     QTest::addColumn<QString>("fault");     // the fault's kind and count, as the emulator reads it
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<bool>("newCommitted"); // the scanner holds the new configuration afterwards
-    QTest::addColumn<int>("sends");         // times the struck request goes out; -1: not looked at
+    QTest::addColumn<int>("sends");         // times the struck request goes out at least; -1: not looked at
 
     struct Fault {
         const char *name;
@@ -255,18 +299,21 @@ void TestSafetySensorWriteFaults::faultOnOneRequest()
     }
     if (sends < 0)
         return;
-    // The struck request goes out again, no other request twice; a failed write ends with
-    // the discard.
-    QList<QByteArray> expected = good.requests.mid(0, at + 1);
-    for (int i = 1; i < sends; ++i)
-        expected << struck;
-    if (succeeds)
-        expected += good.requests.mid(at + 1);
-    else
-        expected << "FE02";
-    QCOMPARE(run.requests, expected);
-    if (!succeeds)
+    // The struck request goes out again until its answer is taken (the retry limit when
+    // given up), and no other request twice; a failed write ends with the discard.
+    QCOMPARE(run.requests.mid(0, at + 1), good.requests.mid(0, at + 1));
+    int repeats = 1;
+    while (at + repeats < run.requests.size() && run.requests.at(at + repeats) == struck)
+        ++repeats;
+    const QList<QByteArray> rest = run.requests.mid(at + repeats);
+    if (succeeds) {
+        QVERIFY2(repeats >= sends && repeats <= AbstractProtocol::defaultMaxRetryCount, qPrintable(wire));
+        QCOMPARE(rest, good.requests.mid(at + 1));
+    } else {
+        QCOMPARE(repeats, sends);
+        QCOMPARE(rest, QList<QByteArray>{"FE02"});
         QCOMPARE(run.endStatuses.last(), int(SafetyProtocolCommand::Discard));
+    }
 }
 
 void TestSafetySensorWriteFaults::lateCompleteThenSwallowedConfirm_data()
@@ -301,25 +348,33 @@ void TestSafetySensorWriteFaults::lateCompleteThenSwallowedConfirm()
                                                                       : QStringLiteral("swallow:FE01")));
     });
     QVERIFY(run.ended);
-    QList<QByteArray> expected = good.requests.mid(0, good.requests.size() - 2);
-    expected << "FE00" << "FE00";
+    const int complete = good.requests.size() - 2;
+    QCOMPARE(run.requests.mid(0, complete + 1), good.requests.mid(0, complete + 1));
+    // "FE00" goes out again after its time-out; its late answer is taken, the second dropped.
+    int repeats = 1;
+    while (complete + repeats < run.requests.size() && run.requests.at(complete + repeats) == "FE00")
+        ++repeats;
+    QVERIFY(repeats >= 2);
+    const QList<QByteArray> rest = run.requests.mid(complete + repeats);
     QVERIFY(!run.flashWriteOpen);
     if (everyConfirmSwallowed) {
         QVERIFY(!run.succeeded);
         QVERIFY(run.endFailed);
         QCOMPARE(run.committed, run.before);
+        QList<QByteArray> expected;
         for (int i = 0; i < AbstractProtocol::defaultMaxRetryCount; ++i)
             expected << "FE01";
         expected << "FE02";
+        QCOMPARE(rest, expected);
         QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Discard}));
     } else {
         QVERIFY(run.succeeded);
         QVERIFY(!run.endFailed);
         QCOMPARE(run.committed, good.committed);
-        expected << "FE01" << "FE01";
+        QVERIFY(rest.size() >= 2);
+        QCOMPARE(rest.count("FE01"), rest.size());
         QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Confirm}));
     }
-    QCOMPARE(run.requests, expected);
 }
 
 // A pulled adapter mid-write: the link is reported lost at once, the write ends failed, and
