@@ -12,6 +12,8 @@ KSerialConnection::KSerialConnection(QObject *parent)
 {
     connect(m_port, &QSerialPort::readyRead, this, &KSerialConnection::onReadyRead, Qt::UniqueConnection);
     connect(m_port, &QSerialPort::bytesWritten, this, &KSerialConnection::onBytesWritten);
+    connect(m_port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError error) { onPortError(int(error)); });
 }
 
 KSerialConnection::~KSerialConnection()
@@ -37,6 +39,7 @@ bool KSerialConnection::open(const QString &device, long extra)
         closeCaptureFiles();
 
     m_port->close();
+    m_portGone = false;
     m_port->setPortName(m_portName);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;
@@ -61,21 +64,26 @@ void KSerialConnection::close()
 {
     emit info(QStringLiteral("close"), QString());
     if (m_port->isOpen()) {
-        m_port->clear(QSerialPort::AllDirections);
+        if (!m_portGone)
+            m_port->clear(QSerialPort::AllDirections);
         m_port->close();
+        m_portGone = false;
         emit disconnected();
     }
+    m_portGone = false;
     if (captureEnabled())
         closeCaptureFiles();
 }
 
 bool KSerialConnection::isConnected()
 {
-    return m_port->isOpen();
+    return m_port->isOpen() && !m_portGone;
 }
 
 qlonglong KSerialConnection::send(const QByteArray &data)
 {
+    if (m_portGone)
+        return -1;
     const QByteArray masked = reportSent(data);
     const qlonglong written = m_port->write(data);
     if (captureEnabled() && m_sendCapture.isOpen())
@@ -134,6 +142,22 @@ void KSerialConnection::onReadyRead()
     if (captureEnabled() && m_receiveCapture.isOpen())
         m_receiveCapture.write(masked);
     emit dataReceived(bytes);
+}
+
+void KSerialConnection::onPortError(int error)
+{
+    // A vanished device (pulled adapter, hung-up pty) reports failing reads, and then a
+    // resource error; the port's read notification stays on through the read errors, so
+    // leaving the port open would spin on it.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_port->isOpen() || m_portGone)
+        return;
+    // The device is gone: what is buffered for it is dropped with the port. The port goes
+    // once the port's own notification has returned; until then it takes no more bytes.
+    m_portGone = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_portGone)
+            close();
+    }, Qt::QueuedConnection);
 }
 
 void KSerialConnection::onBytesWritten(qlonglong bytes)

@@ -9,6 +9,9 @@ class QSerialPort;
 // The link over a (USB virtual) serial port: 8 data bits, no parity, one stop bit, no
 // flow control. A pseudo terminal opened by its path works as well; there the modem lines
 // cannot be set, so RTS and DTR are set where the port allows it.
+//
+// A port that reports itself gone (a pulled adapter: read or resource errors) is closed at
+// once and reported as a lost link: nothing is written to it any more.
 class KSerialConnection : public KConnection
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ public:
 private slots:
     void onReadyRead();
     void onBytesWritten(qlonglong bytes);
+    void onPortError(int error);
 
 private:
     void closeCaptureFiles();
@@ -45,6 +49,8 @@ private:
 
     QSerialPort *m_port;
     int m_baudRate = 15200;
+    // The port reported a resource error and is about to be closed.
+    bool m_portGone = false;
     QString m_portName;
     QFile m_sendCapture;
     QFile m_receiveCapture;

@@ -85,6 +85,7 @@ void AbstractProtocol::setConnection(KConnection *connection)
 void AbstractProtocol::detachConnection()
 {
     dropQueues();
+    m_unwantedAnswers.clear();
     m_protocolManager->setConnection(nullptr);
     if (m_connection) {
         disconnect(m_connection, nullptr, this, nullptr);
@@ -112,11 +113,58 @@ void AbstractProtocol::clearCommandQueue()
     dropQueues();
 }
 
+bool AbstractProtocol::withdrawCommand(const QByteArray &payload)
+{
+    return m_sendQueue.removeAll(payload) > 0;
+}
+
 void AbstractProtocol::dropQueues()
 {
+    // The answers of a request dropped while in flight may still come: they answer nothing.
+    forgetAwaitedAnswers(m_answerInHand ? 1 : 0);
     m_sendQueue.clear();
     m_awaitingList.clear();
+    m_awaitedSends = 0;
+    m_resending = false;
     ++m_queueGeneration;
+}
+
+QByteArray AbstractProtocol::requestKey(const QByteArray &payload) const
+{
+    return payload.left(4);
+}
+
+QByteArray AbstractProtocol::replyKey(const ReceivedEventArgs &reply) const
+{
+    return (reply.command + reply.data).left(4);
+}
+
+void AbstractProtocol::forgetAwaitedAnswers(int answersTaken)
+{
+    if (m_awaitingList.isEmpty())
+        return;
+    const QByteArray key = requestKey(m_awaitingList.first());
+    // A late answer comes after the time-out that gave it up, but not without end: one that
+    // has not come within two more time-outs is taken as lost.
+    for (int i = answersTaken; i < m_awaitedSends; ++i)
+        m_unwantedAnswers.append({key, QDeadlineTimer(2 * qMax(1, m_replyTimeout))});
+    m_awaitedSends = qMin(m_awaitedSends, answersTaken);
+}
+
+bool AbstractProtocol::takeUnwantedAnswer(const QByteArray &key)
+{
+    for (int i = 0; i < m_unwantedAnswers.size();) {
+        if (m_unwantedAnswers.at(i).expiry.hasExpired()) {
+            m_unwantedAnswers.removeAt(i);
+            continue;
+        }
+        if (!m_unwantedAnswers.at(i).key.isEmpty() && key.startsWith(m_unwantedAnswers.at(i).key)) {
+            m_unwantedAnswers.removeAt(i);
+            return true;
+        }
+        ++i;
+    }
+    return false;
 }
 
 bool AbstractProtocol::isQueueEmpty() const
@@ -299,6 +347,8 @@ bool AbstractProtocol::SendCommand()
     }
 
     const QByteArray payload = m_sendQueue.takeFirst();
+    const bool resend = m_resending;
+    m_resending = false;
     if (m_commandInterval > 0) {
         const QPointer<AbstractProtocol> self(this);
         const quint64 generation = m_queueGeneration;
@@ -316,6 +366,7 @@ bool AbstractProtocol::SendCommand()
     // A refused write is a lost frame: the payload stays awaited and the reply timer runs,
     // so the time-out sends it again and counts the failure.
     m_awaitingList.append(payload);
+    m_awaitedSends = resend ? m_awaitedSends + 1 : 1;
     m_timer.start();
     if (m_connection->send(encode(payload)) == -1) {
         emit warning(QStringLiteral("Connection"), m_connection->errorString());
@@ -326,29 +377,66 @@ bool AbstractProtocol::SendCommand()
 
 void AbstractProtocol::ondataRecived(QByteArray bytes)
 {
-    m_timer.stop();
     debugWrite(QStringLiteral("AbstractProtocol::ondataRecived"));
     const ReceivedEventArgs reply = m_format ? m_format->decodeFrame(bytes) : ReceivedEventArgs();
     if (reply.command.isEmpty()) {
+        m_timer.stop();
+        // Taken as the broken answer of the awaited request: the re-send is owed its own.
+        if (!m_awaitingList.isEmpty())
+            m_awaitedSends = qMax(0, m_awaitedSends - 1);
         handleReceptionError();
         SendCommand();
         return;
     }
-    m_timeoutFailureCount = 0;
 
-    if (!m_awaitingList.isEmpty()) {
-        const bool matching = m_awaitingList.first().startsWith(reply.command);
-        const quint64 generation = m_queueGeneration;
-        if (matching && m_protocolCommand && m_protocolCommand->decodeReply(reply)) {
-            m_receptionFailureCount = 0;
-            // A reply slot that emptied the queues may have sent its own request already.
-            if (generation == m_queueGeneration && !m_awaitingList.isEmpty())
-                m_awaitingList.removeFirst();
-            if (m_recording)
-                recordReply(reply.command, reply.data);
-        } else {
-            handleReceptionError();
+    const QByteArray key = replyKey(reply);
+    if (takeUnwantedAnswer(key)) {
+        // The late answer of a transmission already answered or given up.
+        debugWrite(QStringLiteral("Late reply dropped: ") + QString::fromLatin1(SecretMasker::maskSecrets(key)));
+        if (m_awaitingList.isEmpty() && m_timer.isActive()) {
+            // The timer of a dropped request waited for this very answer.
+            m_timer.stop();
+            SendCommand();
         }
+        return;
+    }
+    if (m_awaitingList.isEmpty()) {
+        // Nothing was asked. A timer still running waits out the answer of a request
+        // dropped from the queue; whatever comes ends that wait.
+        debugWrite(QStringLiteral("Unsolicited reply dropped: ") + QString::fromLatin1(SecretMasker::maskSecrets(key)));
+        if (m_timer.isActive()) {
+            m_timer.stop();
+            SendCommand();
+        }
+        return;
+    }
+    const QByteArray awaitedKey = requestKey(m_awaitingList.first());
+    if (awaitedKey.isEmpty() || !key.startsWith(awaitedKey)) {
+        // Answers another request: the awaited one keeps its timer.
+        debugWrite(QStringLiteral("Unsolicited reply dropped: ") + QString::fromLatin1(SecretMasker::maskSecrets(key)));
+        return;
+    }
+
+    m_timer.stop();
+    m_timeoutFailureCount = 0;
+    const quint64 generation = m_queueGeneration;
+    m_answerInHand = true;
+    const bool accepted = m_protocolCommand && m_protocolCommand->decodeReply(reply);
+    m_answerInHand = false;
+    if (accepted) {
+        m_receptionFailureCount = 0;
+        // A reply slot that emptied the queues may have sent its own request already.
+        if (generation == m_queueGeneration && !m_awaitingList.isEmpty()) {
+            forgetAwaitedAnswers(1);
+            m_awaitingList.removeFirst();
+            m_awaitedSends = 0;
+        }
+        if (m_recording)
+            recordReply(reply.command, reply.data);
+    } else {
+        if (generation == m_queueGeneration)
+            m_awaitedSends = qMax(0, m_awaitedSends - 1);
+        handleReceptionError();
     }
 
     if (m_sendQueue.isEmpty() && m_awaitingList.isEmpty() && !m_transmitting)
@@ -364,8 +452,10 @@ void AbstractProtocol::handleReceptionError()
 
 void AbstractProtocol::requeueAwaited()
 {
-    if (!m_awaitingList.isEmpty())
-        m_sendQueue.prepend(m_awaitingList.takeFirst());
+    if (m_awaitingList.isEmpty())
+        return;
+    m_sendQueue.prepend(m_awaitingList.takeFirst());
+    m_resending = true;
 }
 
 bool AbstractProtocol::checkReceptionRetry()
@@ -417,6 +507,8 @@ void AbstractProtocol::waitMilliseconds(int milliseconds)
 
 void AbstractProtocol::onConnected()
 {
+    m_unwantedAnswers.clear();
+    m_resending = false;
     m_sendQueue.clear();
     ++m_queueGeneration;
     m_protocolManager->clearBuffer();
@@ -426,6 +518,7 @@ void AbstractProtocol::onConnected()
 
 void AbstractProtocol::ondisconnected()
 {
+    m_resending = false;
     m_receptionFailureCount = 0;
     m_timeoutFailureCount = 0;
     m_sendQueue.clear();

@@ -6,6 +6,7 @@
 #include "device/protocol/abstractprotocolcommand.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -19,9 +20,12 @@ class ProtocolManager;
 
 // The request/reply engine of both command sets. It queues request payloads and keeps
 // exactly one of them in flight: a payload is sent only when no reply is awaited and the
-// reply timer is idle. A reply whose command begins the awaited payload goes to the reply
-// decoder; a bad, foreign or rejected reply and a missing one are counted per kind and
-// answered by sending the awaited payload again, up to the retry limit.
+// reply timer is idle. A reply goes to the reply decoder only when it answers the awaited
+// payload (its command and sub-code); any other reply, such as the late answer to a request
+// already sent again or given up, is dropped as unsolicited and moves nothing on. A bad or
+// rejected reply and a missing one are counted per kind and answered by sending the awaited
+// payload again, up to the retry limit; of the answers to a payload sent more than once,
+// the first is taken and the others are dropped.
 class AbstractProtocol : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,8 @@ public:
 
     void enqueueCommand(const QByteArray &payload);
     void clearCommandQueue();
+    // Takes a payload out of the send queue before it is sent; one in flight stays.
+    bool withdrawCommand(const QByteArray &payload);
     bool isQueueEmpty() const;
     QList<QByteArray> sendQueue() const;
     QList<QByteArray> awaitingList() const;
@@ -99,6 +105,10 @@ public:
     AbstractProtocolCommand *protocolCommand() const;
 
 protected:
+    // What pairs a reply with the request it answers: the command and the sub-code (the
+    // first two characters of the reply data) against the same characters of the payload.
+    virtual QByteArray requestKey(const QByteArray &payload) const;
+    virtual QByteArray replyKey(const ReceivedEventArgs &reply) const;
     // Appends a payload to the send queue without starting a transmission.
     void appendCommand(const QByteArray &payload);
     // Adds an accepted reply to the recording (what the engine does while recording is on).
@@ -118,6 +128,16 @@ private:
     void debugWrite(const QString &line);
     void requeueAwaited();
     void dropQueues();
+    // The answers still owed for the awaited payload (one per transmission but the one
+    // taken) are expected no longer: dropped when they come.
+    void forgetAwaitedAnswers(int answersTaken);
+    // True (and the expectation used up) when the reply is a late answer already written off.
+    bool takeUnwantedAnswer(const QByteArray &key);
+
+    struct UnwantedAnswer {
+        QByteArray key;
+        QDeadlineTimer expiry;
+    };
 
     QPointer<KConnection> m_connection;
     ProtocolManager *m_protocolManager;
@@ -143,6 +163,12 @@ private:
     // Counts the times the send queue was emptied from outside, so that a payload whose
     // queue was dropped during the command interval is not sent after it.
     quint64 m_queueGeneration = 0;
+    // Transmissions of the awaited payload so far (a re-send adds one).
+    int m_awaitedSends = 0;
+    bool m_resending = false;
+    // A reply slot runs: the answer it handles is in, whatever the slot drops.
+    bool m_answerInHand = false;
+    QList<UnwantedAnswer> m_unwantedAnswers;
 };
 
 // Removes the first count bytes of the buffer and returns them (fewer when it is shorter).

@@ -55,3 +55,13 @@ void SharpProtocol::sharpCWReadCommand()
     setLastWrittenData(equals < 0 ? request : request.mid(equals + 1));
     emit onSharpCWReadCommandDone();
 }
+
+QByteArray SharpProtocol::requestKey(const QByteArray &payload) const
+{
+    return payload.left(2);
+}
+
+QByteArray SharpProtocol::replyKey(const ReceivedEventArgs &reply) const
+{
+    return reply.command;
+}

@@ -29,6 +29,11 @@ signals:
     void onSharpPEReadCommandDone();
     void onSharpCWReadCommandDone();
 
+protected:
+    // A '#' reply carries no sub-code: its command alone names the request it answers.
+    QByteArray requestKey(const QByteArray &payload) const override;
+    QByteArray replyKey(const ReceivedEventArgs &reply) const override;
+
 public slots:
     void sharpCWReadCommand();
     void sharpCRReadCommand(SharpGeneralData sharpCRData);

@@ -37,10 +37,10 @@ void SensorWriteMachine::buildGraph()
     auto *areas = new QState(this);
     auto *complete = new QState(this);
     auto *confirm = new QState(this);
-    auto *discard = new QState(this);
-    // Cancelled while "FE00" is answered: the scanner holds a started flash write, thrown
-    // away once that reply is in.
+    // A failure or a cancel with an end request in flight: its reply (or its end by the
+    // retry limit) is awaited, then the flash write is discarded.
     auto *closing = new QState(this);
+    auto *discard = new QState(this);
     auto *end = new QFinalState(this);
     auto *errorFinal = new QFinalState(this);
 
@@ -53,16 +53,31 @@ void SensorWriteMachine::buildGraph()
     areas->addTransition(m_areasMachine, &AreasCommandMachine::machineCancelled, discard);
     areas->addTransition(m_areasMachine, &AreasCommandMachine::failed, discard);
     areas->addTransition(m_areasMachine, &AreasCommandMachine::jumpToErrorState, discard);
-    complete->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, confirm);
-    confirm->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, end);
-    discard->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, errorFinal);
-    closing->addTransition(m_protocol, &SafetyProtocol::flashWriteEnded, discard);
-    // Registered before the generic triggers, so it wins for a cancel.
-    complete->addTransition(this, &SensorWriteMachine::errorStateCleared, closing);
-    for (QState *state : {start, parameters, areas, complete, confirm, discard, closing}) {
+    // Each end step moves on only on the success reply to its own request.
+    complete->addTransition(this, &SensorWriteMachine::flashWriteCompleted, confirm);
+    confirm->addTransition(this, &SensorWriteMachine::flashWriteConfirmed, end);
+    for (QState *state : {complete, confirm}) {
+        for (void (SensorWriteMachine::*trigger)() :
+             {&SensorWriteMachine::flashWriteEndUnexpected, &SensorWriteMachine::errorStateCleared,
+              &SensorWriteMachine::jumpToErrorState}) {
+            state->addTransition(this, trigger, closing);
+        }
+        state->addTransition(m_protocol, &SafetyProtocol::retryCountError, closing);
+        state->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, closing);
+    }
+    for (void (SensorWriteMachine::*trigger)() :
+         {&SensorWriteMachine::endRequestSettled, &SensorWriteMachine::flashWriteCompleted,
+          &SensorWriteMachine::flashWriteConfirmed, &SensorWriteMachine::flashWriteDiscarded,
+          &SensorWriteMachine::flashWriteEndUnexpected, &SensorWriteMachine::jumpToErrorState}) {
+        closing->addTransition(this, trigger, discard);
+    }
+    closing->addTransition(m_protocol, &SafetyProtocol::retryCountError, discard);
+    closing->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, discard);
+    // The discard ends the run with its own reply.
+    discard->addTransition(this, &SensorWriteMachine::flashWriteDiscarded, errorFinal);
+    for (QState *state : {start, parameters, areas, discard}) {
         QAbstractState *to = state == discard ? static_cast<QAbstractState *>(errorFinal) : discard;
-        if (state != closing)
-            state->addTransition(this, &SensorWriteMachine::errorStateCleared, to);
+        state->addTransition(this, &SensorWriteMachine::errorStateCleared, to);
         state->addTransition(this, &SensorWriteMachine::jumpToErrorState, to);
         state->addTransition(m_protocol, &SafetyProtocol::retryCountError, to);
         state->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, to);
@@ -74,8 +89,8 @@ void SensorWriteMachine::buildGraph()
     connect(areas, &QState::entered, this, &SensorWriteMachine::enterAreasWrite);
     connect(complete, &QState::entered, this, &SensorWriteMachine::completeWriteProcess);
     connect(confirm, &QState::entered, this, &SensorWriteMachine::confirmWriteProcess);
-    connect(discard, &QState::entered, this, &SensorWriteMachine::discardWriteProcess);
     connect(closing, &QState::entered, this, &SensorWriteMachine::awaitEndBeforeDiscard);
+    connect(discard, &QState::entered, this, &SensorWriteMachine::discardWriteProcess);
     connect(end, &QState::entered, this, &SensorWriteMachine::enterEndState);
     connect(errorFinal, &QState::entered, this, &SensorWriteMachine::enterErrorState);
 }
@@ -84,6 +99,7 @@ void SensorWriteMachine::connectRelays()
 {
     connect(m_protocol, &SafetyProtocol::flashWriteStarted, this, &SensorWriteMachine::flashWriteStarted);
     connect(m_protocol, &SafetyProtocol::flashWriteEnded, this, &SensorWriteMachine::flashWriteFinished);
+    connect(m_protocol, &SafetyProtocol::flashWriteEnded, this, &SensorWriteMachine::sortFlashWriteEnd);
 
     connect(m_parametersMachine, &QStateMachine::finished, this, &SensorWriteMachine::finishParameterWrite);
     connect(m_parametersMachine, &ParametersCommandMachine::parameterCountUpdated, this,
@@ -152,8 +168,12 @@ void SensorWriteMachine::enterStartState()
     m_success = false;
     m_failedInStart = false;
     m_cancelRequested = false;
-    m_discardAfterEnd = false;
     m_phase = StartPhase;
+    for (SingleCommandMachine *single :
+         {m_parametersMachine->singleCommandMachine(), m_areasMachine->singleCommandMachine()}) {
+        if (single)
+            single->release();
+    }
     if (KConnection *link = m_protocol ? m_protocol->connection() : nullptr)
         connect(link, &KConnection::disconnected, this, &SensorWriteMachine::linkLost, Qt::UniqueConnection);
     requestFlashWrite([this] { return m_protocol->startFlashWrite(); }, QStringLiteral("start"));
@@ -194,44 +214,81 @@ void SensorWriteMachine::confirmWriteProcess()
                       QStringLiteral("confirmation"));
 }
 
+void SensorWriteMachine::sortFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus status)
+{
+    if (!isRunning())
+        return;
+    switch (status) {
+    case SafetyProtocolCommand::Complete:
+        emit flashWriteCompleted();
+        break;
+    case SafetyProtocolCommand::Confirm:
+        emit flashWriteConfirmed();
+        break;
+    case SafetyProtocolCommand::Discard:
+        emit flashWriteDiscarded();
+        break;
+    default:
+        emit flashWriteEndUnexpected();
+        break;
+    }
+}
+
+bool SensorWriteMachine::endRequestInFlight() const
+{
+    if (!m_protocol)
+        return false;
+    const QList<QByteArray> pending = m_protocol->awaitingList() + m_protocol->sendQueue();
+    for (SafetyProtocolCommand::ConfirmStatus status :
+         {SafetyProtocolCommand::Complete, SafetyProtocolCommand::Confirm}) {
+        if (pending.contains(SafetyProtocolCommand::flashEndCommand(status)))
+            return true;
+    }
+    return false;
+}
+
 void SensorWriteMachine::awaitEndBeforeDiscard()
 {
-    m_discardAfterEnd = true;
     stopStepMachines();
+    // The end request was answered, given up or never sent, or the link went: nothing to
+    // wait for.
+    if (!linkConnected() || !endRequestInFlight())
+        emit endRequestSettled();
 }
 
 void SensorWriteMachine::discardWriteProcess()
 {
-    if (m_phase == EndRequestedPhase && !m_discardAfterEnd) {
-        // The end was requested already: its reply closes the run, unless the request was
-        // given up (retry limit) and nothing is awaited any more.
-        if (!m_protocol || m_protocol->awaitingList().isEmpty() || !linkConnected())
-            emit jumpToErrorState();
-        return;
-    }
-    const bool afterEnd = m_discardAfterEnd;
-    m_discardAfterEnd = false;
     m_failedInStart = m_phase == StartPhase;
     m_phase = EndRequestedPhase;
+    // Nothing of the write may reach the scanner after the discard.
+    withdrawStepRequests();
     if (m_cancelRequested)
         stopStepMachines();
-    if (afterEnd) {
-        // Nothing can be thrown away over a lost link; a discard the caller queued already
-        // closes the run with its reply.
-        if (!linkConnected()) {
-            emit jumpToErrorState();
-            return;
-        }
-        const QByteArray discard = SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::Discard);
-        if (m_protocol->awaitingList().contains(discard) || m_protocol->sendQueue().contains(discard))
-            return;
+    // Nothing can be thrown away over a lost link (the scanner drops a flash write whose
+    // link went); a discard the caller queued already ends the run with its reply.
+    if (!linkConnected()) {
+        emit jumpToErrorState();
+        return;
     }
+    const QByteArray discard = SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::Discard);
+    if (m_protocol->awaitingList().contains(discard) || m_protocol->sendQueue().contains(discard))
+        return;
     requestFlashWrite([this] { return m_protocol->endFlashWrite(SafetyProtocolCommand::Discard); },
                       QStringLiteral("discard"));
 }
 
+void SensorWriteMachine::withdrawStepRequests()
+{
+    for (SingleCommandMachine *single :
+         {m_parametersMachine->singleCommandMachine(), m_areasMachine->singleCommandMachine()}) {
+        if (single)
+            single->withdraw();
+    }
+}
+
 void SensorWriteMachine::stopStepMachines()
 {
+    withdrawStepRequests();
     // A cancel leaves the step machines running, unaware. Stopped here, with the exchange
     // they run, they send nothing after the discard, where the scanner would take it outside
     // any flash write: a request in flight is answered before the discard, inside the flash

@@ -20,9 +20,10 @@ class SafetySensorSettings;
 }
 
 // Transmits a whole configuration inside one flash write: "FS00", every settings block
-// written and verified, every region written and verified, then "FE00" and "FE01". A
-// failure before the end requests discards the flash write with "FE02", and so does a
-// cancel from outside until "FE01" has been requested.
+// written and verified, every region written and verified, then "FE00" and "FE01". Only
+// the success reply to "FE01" ends a run in success. Every failed or cancelled run ends the
+// flash write with "FE02", the last request of the run: an end request in flight is
+// answered (or given up) first, since the discard must follow it.
 class SensorWriteMachine : public QStateMachine
 {
     Q_OBJECT
@@ -68,6 +69,13 @@ signals:
     void mutingAreaCountUpdated(int current);
     void errorStateCleared();
     void jumpToErrorState();
+    // The reply to an end request, sorted by the status it carries.
+    void flashWriteCompleted();
+    void flashWriteConfirmed();
+    void flashWriteDiscarded();
+    void flashWriteEndUnexpected();
+    // Nothing of the end requests is in flight any more.
+    void endRequestSettled();
 
 private slots:
     void enterStartState();
@@ -77,6 +85,7 @@ private slots:
     void confirmWriteProcess();
     void discardWriteProcess();
     void awaitEndBeforeDiscard();
+    void sortFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus status);
     void enterEndState();
     void enterErrorState();
     void finishParameterWrite();
@@ -89,8 +98,13 @@ private:
     void buildGraph();
     void connectRelays();
     bool linkConnected() const;
+    // "FE00" or "FE01" is queued or awaited.
+    bool endRequestInFlight() const;
     // Stops the step machines and the exchanges they run, so they send nothing more.
     void stopStepMachines();
+    // Holds the step exchanges: whatever they queued is taken back and they send nothing
+    // more in this run, even one started but not yet begun.
+    void withdrawStepRequests();
     // Sends one flash-write request; when it left nothing in flight, reports why and ends the
     // run's current state in error, since no reply or time-out would ever move it on.
     void requestFlashWrite(const std::function<bool()> &request, const QString &what);
@@ -104,7 +118,5 @@ private:
     bool m_failedInStart = false;
     // The run was cancelled from outside (clearErrorState).
     bool m_cancelRequested = false;
-    // Cancelled with "FE00" awaited: the reply to it is followed by "FE02".
-    bool m_discardAfterEnd = false;
     SafetyData::SafetySensorSettings *m_settings;
 };

@@ -82,9 +82,34 @@ bool SingleCommandMachine::isSucceeded() const
     return m_success;
 }
 
+void SingleCommandMachine::withdraw()
+{
+    m_withdrawn = true;
+    if (!m_protocol)
+        return;
+    for (const QByteArray &payload : {m_writeCommand, m_readCommand}) {
+        if (!payload.isEmpty())
+            m_protocol->withdrawCommand(payload);
+    }
+}
+
+void SingleCommandMachine::release()
+{
+    m_withdrawn = false;
+}
+
+bool SingleCommandMachine::isWithdrawn() const
+{
+    return m_withdrawn;
+}
+
 void SingleCommandMachine::enterStartState()
 {
     m_success = false;
+    if (m_withdrawn) {
+        emit jumpToErrorState();
+        return;
+    }
     // What an earlier exchange left behind must never pass for this write's echo or read-back.
     if (m_protocol) {
         m_protocol->setLastWrittenData(QByteArray());
@@ -118,6 +143,10 @@ void SingleCommandMachine::enterReadingState()
 
 void SingleCommandMachine::enqueue(const QByteArray &payload)
 {
+    if (m_withdrawn) {
+        emit jumpToErrorState();
+        return;
+    }
     m_protocol->enqueueCommand(payload);
     // Only a reply or a time-out moves the exchange on; a request that never reached the
     // link (no link, link closed) gets neither.

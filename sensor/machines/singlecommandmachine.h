@@ -26,6 +26,12 @@ public:
     bool isVerifyEnabled() const;
     // True when the last run ended in End.
     bool isSucceeded() const;
+    // Sends nothing more until release(): a request of this exchange still waiting in the
+    // send queue is taken out, and a run (even one started but not yet begun) ends in error
+    // instead of sending. What is already on the wire is answered as usual.
+    void withdraw();
+    void release();
+    bool isWithdrawn() const;
 
 signals:
     void succeeded();
@@ -54,4 +60,5 @@ private:
     QByteArray m_readCommand;
     bool m_success = false;
     bool m_verifyEnabled = true;
+    bool m_withdrawn = false;
 };

@@ -27,6 +27,10 @@ const KindName kindNameTable[] = {
     {EmulatorFaults::Kind::Disconnect, "disconnect"},
     {EmulatorFaults::Kind::DisconnectMidReply, "disconnect-mid-reply"},
     {EmulatorFaults::Kind::RefuseReconnect, "refuse-reconnect"},
+    {EmulatorFaults::Kind::Late, "late"},
+    {EmulatorFaults::Kind::Swallow, "swallow"},
+    {EmulatorFaults::Kind::Refuse, "refuse"},
+    {EmulatorFaults::Kind::HangUp, "hang-up"},
 };
 
 QByteArray plainFrame(const EmulatorReply &reply)

@@ -27,8 +27,13 @@ public:
         RepeatedStx,        // a start marker and two bytes before the frame
         Disconnect,         // the link is dropped instead of a reply
         DisconnectMidReply, // half the reply, then the link is dropped
-        RefuseReconnect     // the link is dropped and new connections are refused for a while
+        RefuseReconnect,    // the link is dropped and new connections are refused for a while
+        Late,               // the reply comes late (text: the delay in ms, default 6500): past the reply time-out
+        Swallow,            // the request is lost on its way: neither acted on nor answered
+        Refuse,             // the request is not acted on and answered with a refusal (text, default "60")
+        HangUp              // the pty hangs up for good instead of a reply (a pulled adapter); TCP: dropped
     };
+    static constexpr int defaultLateMs = 6500;
     static constexpr int untilCleared = -1;
 
     struct Rule {
@@ -36,7 +41,7 @@ public:
         QByteArray command; // command and optional sub-code; empty: by request number
         int atRequest = 0;  // absolute request number of the first request hit
         int times = 1;      // requests still to hit; untilCleared for no end
-        QByteArray text;    // the replacement of WrongCommand and WrongStatus
+        QByteArray text;    // the replacement of WrongCommand, WrongStatus and Refuse; the delay of Late
     };
 
     // The fault hits the n-th request from now (1: the next one) and the next times - 1.

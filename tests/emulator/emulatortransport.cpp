@@ -167,6 +167,15 @@ void EmulatorTransport::dropLink(int link, int refuseMs)
         goDark(refuseMs);
 }
 
+void EmulatorTransport::hangUpPty()
+{
+    if (m_ptyMaster < 0)
+        return;
+    closePty();
+    m_ptyPath.clear();
+    emit linkDropped(ptyLink);
+}
+
 void EmulatorTransport::disconnectClients()
 {
     const QList<QPointer<QTcpSocket>> clients = m_clients.values();

@@ -46,6 +46,9 @@ public:
     void sendToAll(const QByteArray &bytes);
     void disconnectClients();
     int tcpClientCount() const;
+    // Closes the pty's master end without opening a new one.
+    void hangUpPty();
+    bool isPtyOpen() const { return m_ptyMaster >= 0; }
     // Drops every TCP client, refuses connections and ignores the pty for a while.
     void goDark(int ms);
     bool isDark() const { return m_dark; }

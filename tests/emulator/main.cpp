@@ -57,8 +57,11 @@ int main(int argc, char *argv[])
                                      QStringLiteral("Length of a restart after a confirmed flash write."),
                                      QStringLiteral("ms"), QStringLiteral("10000"));
     const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("kind[@n|:COMMAND][xN|*][=text]; kinds: %1.")
-                                       .arg(EmulatorFaults::kindNames().join(QStringLiteral(", "))),
+                                   QStringLiteral("kind[@n|:COMMAND][xN|*][=text]; kinds: %1. The text is the "
+                                                  "command of wrong-command, the status of wrong-status and "
+                                                  "refuse, the delay in ms of late (default %2).")
+                                       .arg(EmulatorFaults::kindNames().join(QStringLiteral(", ")))
+                                       .arg(EmulatorFaults::defaultLateMs),
                                    QStringLiteral("fault"));
     parser.addOptions({model, versionType, port, password, delay, restart, fault});
     parser.process(app);

@@ -129,6 +129,16 @@ void ScannerEmulator::sendRaw(const QByteArray &bytes)
     m_transport->sendToAll(bytes);
 }
 
+void ScannerEmulator::hangUpPty()
+{
+    m_transport->hangUpPty();
+}
+
+bool ScannerEmulator::isPtyOpen() const
+{
+    return m_transport->isPtyOpen();
+}
+
 void ScannerEmulator::disconnectClients()
 {
     m_transport->disconnectClients();
@@ -165,6 +175,24 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
         }
         if (faulty && fault.kind == EmulatorFaults::Kind::RefuseReconnect) {
             m_transport->send(link, {{QByteArray(), 0, true, m_restartMs}});
+            continue;
+        }
+        if (faulty && fault.kind == EmulatorFaults::Kind::HangUp) {
+            if (link == EmulatorTransport::ptyLink)
+                m_transport->hangUpPty();
+            else
+                m_transport->send(link, {{QByteArray(), 0, true, -1}});
+            continue;
+        }
+        // Lost on its way: the scanner never saw it.
+        if (faulty && fault.kind == EmulatorFaults::Kind::Swallow)
+            continue;
+        if (faulty && fault.kind == EmulatorFaults::Kind::Refuse) {
+            EmulatorReply refusal;
+            refusal.payload = payload.left(4) + (fault.text.isEmpty() ? QByteArray("60") : fault.text.left(2));
+            refusal.statusAt = refusal.payload.size() - 2;
+            refusal.sharp = sharp;
+            deliver(link, {refusal}, nullptr, false);
             continue;
         }
         const QList<EmulatorReply> replies = answer(payload, sharp, link);
@@ -216,6 +244,10 @@ void ScannerEmulator::deliver(int link, const QList<EmulatorReply> &replies, con
             steps.append({bytes.mid(i, 1), i == 0 ? m_replyDelayMs : byteGapMs, false, -1});
     } else if (fault && kind == EmulatorFaults::Kind::DisconnectMidReply) {
         steps.append({bytes.left(bytes.size() / 2), m_replyDelayMs, true, -1});
+    } else if (fault && kind == EmulatorFaults::Kind::Late) {
+        // Replies behind it wait their turn, as on a scanner that answers in order.
+        const int late = fault->text.isEmpty() ? EmulatorFaults::defaultLateMs : fault->text.toInt();
+        steps.append({bytes, m_replyDelayMs + qMax(1, late), false, -1});
     } else if (!bytes.isEmpty()) {
         steps.append({bytes, m_replyDelayMs, false, -1});
     }

@@ -82,6 +82,10 @@ public:
     void sendRaw(const QByteArray &bytes);
     // Drops every TCP client.
     void disconnectClients();
+    // The pty hangs up for good, as a pulled adapter: its client reads and writes fail
+    // from now on and no new pty opens.
+    void hangUpPty();
+    bool isPtyOpen() const;
     int tcpClientCount() const;
 
 signals:

@@ -58,3 +58,17 @@ QList<QByteArray> EmulatedScanner::requests() const
 {
     return emulator->requests();
 }
+
+void EmulatedScanner::watchRepliesFirst(const std::function<void(const QByteArray &)> &watcher)
+{
+    protocol->detachConnection();
+    QObject::connect(link.get(), &KConnection::dataReceived, protocol.get(),
+                     [watcher](const QByteArray &bytes) { watcher(bytes); });
+    protocol->setConnection(link.get());
+}
+
+bool EmulatedScanner::roundTripMarker()
+{
+    QSignalSpy answered(protocol.get(), &SafetyProtocol::crcClaculated);
+    return protocol->requestCrcCalculation() && (answered.count() > 0 || answered.wait(5000));
+}

@@ -4,6 +4,8 @@
 #include "emulatortestclient.h"
 #include "scanneremulator.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +31,10 @@ private slots:
     void faultsFromText_data();
     void faultsFromText();
     void sharpFramesAndThePty();
+    void lostRequests_data();
+    void lostRequests();
+    void lateReplyKeepsTheOrder();
+    void hangUpEndsThePtyForGood();
 
 private:
     std::unique_ptr<ScannerEmulator> m_emulator;
@@ -227,6 +233,82 @@ void TestScannerEmulatorFaults::sharpFramesAndThePty()
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.first().first().toString(), m_emulator->ptyPath());
     QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+}
+
+void TestScannerEmulatorFaults::lostRequests_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("reply"); // to FS00; empty: none
+    QTest::addColumn<bool>("opened");      // the flash write is open afterwards
+
+    // A lost reply: the scanner acted.
+    QTest::newRow("silence") << "silence:FS00" << QByteArray() << true;
+    // A lost request: the scanner never saw it.
+    QTest::newRow("swallow") << "swallow:FS00" << QByteArray() << false;
+    QTest::newRow("refuse") << "refuse:FS00" << QByteArray("FS0060") << false;
+    QTest::newRow("refuse with a status") << "refuse:FS00=67" << QByteArray("FS0067") << false;
+}
+
+// Whether the scanner acted on a request, seen in its memory; whether it answered, seen
+// by a later request whose reply must come first.
+void TestScannerEmulatorFaults::lostRequests()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, opened);
+    QCOMPARE(m_client->request("SM00000000"), QByteArray("SM0000000000"));
+    QVERIFY(m_emulator->faults().addFromText(fault));
+    m_client->send(EmulatorTestClient::stxFrame("FS00"));
+    m_client->send(EmulatorTestClient::stxFrame("EC00"));
+    if (!reply.isEmpty()) {
+        QByteArray payload;
+        QVERIFY(EmulatorTestClient::stxPayload(m_client->nextFrame(), &payload));
+        QCOMPARE(payload, reply);
+    }
+    QByteArray marker;
+    QVERIFY(EmulatorTestClient::stxPayload(m_client->nextFrame(), &marker));
+    QCOMPARE(marker, QByteArray("EC0000"));
+    QCOMPARE(m_emulator->deviceState().flashWriteOpen(), opened);
+    QCOMPARE(m_emulator->requests().mid(1), (QList<QByteArray>{"FS00", "EC00"}));
+}
+
+void TestScannerEmulatorFaults::lateReplyKeepsTheOrder()
+{
+    QVERIFY(m_emulator->faults().addFromText(QStringLiteral("late:NM00=300")));
+    QElapsedTimer clock;
+    clock.start();
+    m_client->send(EmulatorTestClient::stxFrame("NM00"));
+    m_client->send(EmulatorTestClient::stxFrame("EC00"));
+    QByteArray first;
+    QVERIFY(EmulatorTestClient::stxPayload(m_client->nextFrame(), &first));
+    QVERIFY2(clock.elapsed() >= 300, QByteArray::number(clock.elapsed()).constData());
+    QCOMPARE(first, QByteArray("NM0000"));
+    // The reply behind it waited its turn.
+    QByteArray second;
+    QVERIFY(EmulatorTestClient::stxPayload(m_client->nextFrame(), &second));
+    QCOMPARE(second, QByteArray("EC0000"));
+    // Without a delay the default is past the product's reply time-out.
+    QVERIFY(m_emulator->faults().addFromText(QStringLiteral("late:NM00")));
+    QCOMPARE(m_client->request("NM00", 200), QByteArray("<no reply>"));
+}
+
+void TestScannerEmulatorFaults::hangUpEndsThePtyForGood()
+{
+    m_client->close();
+    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+    QCOMPARE(m_client->request("SM00000000"), QByteArray("SM0000000000"));
+    QCOMPARE(m_client->request("FS00"), QByteArray("FS0000"));
+    QSignalSpy moved(m_emulator.get(), &ScannerEmulator::ptyPathChanged);
+    QVERIFY(m_emulator->faults().addFromText(QStringLiteral("hang-up:SW")));
+    m_client->send(EmulatorTestClient::stxFrame("SW0002030100"));
+    QVERIFY(m_client->waitForClosed());
+    QVERIFY(!m_emulator->isPtyOpen());
+    QVERIFY(m_emulator->ptyPath().isEmpty());
+    QCOMPARE(moved.count(), 0);
+    // The flash write died with its link; TCP still answers.
+    QVERIFY(m_emulator->deviceState().flashIncomplete());
+    QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
     QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
 

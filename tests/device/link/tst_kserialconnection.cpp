@@ -21,10 +21,44 @@ private slots:
     void openAndCloseSignals();
     void openFailures();
     void captureFiles();
+    void vanishedPortIsALostLink_data();
+    void vanishedPortIsALostLink();
 
 private:
     std::unique_ptr<ScannerEmulator> m_emulator;
 };
+
+void TestKSerialConnection::vanishedPortIsALostLink_data()
+{
+    QTest::addColumn<bool>("writing"); // bytes are being written when the port goes
+    QTest::newRow("idle") << false;
+    QTest::newRow("while writing") << true;
+}
+
+// A pty that hangs up is a pulled adapter: the link closes itself and says so once, and takes
+// no more bytes.
+void TestKSerialConnection::vanishedPortIsALostLink()
+{
+    QFETCH(bool, writing);
+    KSerialConnection link;
+    QVERIFY(link.open(m_emulator->ptyPath(), 115200));
+    QSignalSpy disconnected(&link, &KConnection::disconnected);
+    QSignalSpy sentCount(&link, &KConnection::dataSentCount);
+    if (writing) {
+        QVERIFY(link.send(QByteArray(4096, 'x')) > 0);
+        QVERIFY(sentCount.wait(2000));
+    }
+    m_emulator->hangUpPty();
+    if (writing)
+        link.send(QByteArray(64, 'y'));
+    QVERIFY(disconnected.wait(1000));
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(!link.isConnected());
+    QCOMPARE(link.send(QByteArray("z")), -1);
+    // Closing again reports nothing more.
+    link.close();
+    QCOMPARE(disconnected.count(), 1);
+}
 
 void TestKSerialConnection::init()
 {

@@ -40,6 +40,8 @@ private slots:
     void failures_data();
     void failures();
     void retryReceiverRequestGoesOut();
+    void lateAnswers_data();
+    void lateAnswers();
     void refusedSends();
     void disconnectedWhileAwaiting();
     void detachWhileAwaiting();
@@ -125,9 +127,13 @@ void TestAbstractProtocol::replyMatching_data()
     QTest::addColumn<QList<QByteArray>>("decoded");
 
     const QStringList once{QStringLiteral("Connection:Reception failed count 1")};
-    QTest::newRow("same command matches") << QByteArray("SR1800") << 1 << QStringList()
-                                          << QList<QByteArray>{"SR1800"};
-    QTest::newRow("foreign command") << QByteArray("NM0000") << 2 << once << QList<QByteArray>{"SR1800"};
+    const QStringList timedOut{QStringLiteral("Connection:Timeout failed count 1")};
+    QTest::newRow("same command and sub-code match") << QByteArray("SR1800") << 1 << QStringList()
+                                                     << QList<QByteArray>{"SR1800"};
+    // A reply that answers another request is dropped: only the time-out sends again.
+    QTest::newRow("foreign command") << QByteArray("NM0000") << 2 << timedOut << QList<QByteArray>{"SR1800"};
+    QTest::newRow("same command, other sub-code") << QByteArray("SR1900") << 2 << timedOut
+                                                  << QList<QByteArray>{"SR1800"};
     QTest::newRow("rejected by the decoder") << QByteArray("SR1860") << 2 << once
                                              << QList<QByteArray>{"SR1860", "SR1800"};
     QByteArray broken = EmulatorFraming::stxFrame("SR1800");
@@ -166,9 +172,15 @@ void TestAbstractProtocol::unsolicitedFrameIgnored()
     QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
     m_emulator->sendRaw(EmulatorFraming::stxFrame("NM0000"));
     QVERIFY(bytes.wait(5000));
+    // Nothing was asked: no decoder call, no signal that would move a machine on.
     QVERIFY(m_decoder->decoded.isEmpty());
-    QCOMPARE(m_recorder->events, (QStringList{"allCommandsReceived", "allCommandsSent"}));
+    QVERIFY(m_recorder->events.isEmpty());
     QVERIFY(m_emulator->requests().isEmpty());
+    // The next request is answered as usual, by its own reply alone.
+    m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    m_engine->enqueueCommand("EC00");
+    QTRY_COMPARE(m_decoder->decoded, QList<QByteArray>{"EC0000"});
+    QCOMPARE(m_recorder->events, (QStringList{"allCommandsReceived", "allCommandsSent"}));
 }
 
 void TestAbstractProtocol::commandInterval_data()
@@ -286,9 +298,17 @@ void TestAbstractProtocol::failures()
         m_engine->enqueueCommand(payload);
 
     QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty() && m_recorder->events.endsWith(tail.last()), 10000);
-    // Nothing more goes out once the engine has given up or finished.
-    QTest::qWait(3 * shortTimeout);
-    QCOMPARE(m_emulator->requests().size(), script.size());
+    const QStringList eventsAtEnd = m_recorder->events;
+    // Nothing more goes out once the engine has given up or finished: a marker request
+    // sent now is the next one the scanner sees, and its reply is the next one decoded.
+    m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    const int decodedAtEnd = m_decoder->decoded.size();
+    m_engine->enqueueCommand("EC00");
+    QTRY_COMPARE(m_decoder->decoded.size(), decodedAtEnd + 1);
+    QCOMPARE(m_decoder->decoded.last(), QByteArray("EC0000"));
+    QCOMPARE(m_emulator->requests().size(), script.size() + 1);
+    QCOMPARE(m_emulator->requests().last(), QByteArray("EC00"));
+    m_recorder->events = eventsAtEnd;
     QCOMPARE(m_recorder->warnings(), warnings);
     QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), retryErrors);
     QStringList events;
@@ -313,13 +333,67 @@ void TestAbstractProtocol::retryReceiverRequestGoesOut()
     QVERIFY(m_engine->isQueueEmpty());
 }
 
+void TestAbstractProtocol::lateAnswers_data()
+{
+    QTest::addColumn<int>("maxRetry");
+    QTest::addColumn<int>("lateMs"); // the delay of the first answer to SR18
+    QTest::addColumn<bool>("askAgain"); // SR18 is queued again when it is given up
+    QTest::addColumn<QList<QByteArray>>("requests");
+    QTest::addColumn<QList<QByteArray>>("decoded");
+
+    // Answered after the time-out sent it again: the first answer is taken, the answer to
+    // the re-send is dropped, and the next request goes out once.
+    QTest::newRow("late answer of a request sent again")
+        << 5 << (3 * shortTimeout / 2) << false << QList<QByteArray>{"SR18", "SR18", "SR19"}
+        << QList<QByteArray>{"SR1800", "SR1900"};
+    // Given up after two time-outs and asked again: both answers of the given-up request
+    // come first and are dropped; the answer to the new request is taken, once.
+    QTest::newRow("late answers of a request given up and asked again")
+        << 2 << (5 * shortTimeout / 2) << true << QList<QByteArray>{"SR18", "SR18", "SR18"}
+        << QList<QByteArray>{"SR1800"};
+}
+
+void TestAbstractProtocol::lateAnswers()
+{
+    QFETCH(int, maxRetry);
+    QFETCH(int, lateMs);
+    QFETCH(bool, askAgain);
+    QFETCH(QList<QByteArray>, requests);
+    QFETCH(QList<QByteArray>, decoded);
+
+    for (const char *command : {"SR", "EC"})
+        m_emulator->setHandler(command, [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Late, 1, QByteArray::number(lateMs));
+    m_engine->setMaxRetryCount(maxRetry);
+    if (askAgain)
+        connect(m_engine.get(), &AbstractProtocol::retryCountError, this, [this] { m_engine->enqueueCommand("SR18"); });
+    m_engine->enqueueCommand("SR18");
+    if (!askAgain)
+        m_engine->enqueueCommand("SR19");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decoded.size(), 10 * lateMs);
+    // Every answer still owed arrives before the answer to a marker request sent now.
+    m_engine->enqueueCommand("EC00");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, decoded + QList<QByteArray>{"EC0000"}, 10 * lateMs);
+    QCOMPARE(m_emulator->requests(), requests + QList<QByteArray>{"EC00"});
+    QCOMPARE(m_recorder->warnings().count(QStringLiteral("Connection:Reception failed count 1")), 0);
+    QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), askAgain ? 1 : 0);
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
 void TestAbstractProtocol::refusedSends()
 {
     RefusingConnection link;
     attach(&link);
     m_engine->enqueueCommand("NM00");
     QTRY_COMPARE(m_recorder->count(QStringLiteral("retryCountError")), 1);
-    QTest::qWait(3 * shortTimeout);
+    const QStringList eventsAtEnd = m_recorder->events;
+    // Given up: the next attempt on the link is a marker request sent now.
+    m_engine->enqueueCommand("EC00");
+    QCOMPARE(link.attempts.size(), 6);
+    QCOMPARE(link.attempts.last(), EmulatorFraming::stxFrame("EC00"));
+    m_engine->detachConnection();
+    link.attempts.removeLast();
+    m_recorder->events = eventsAtEnd;
 
     QCOMPARE(link.attempts.size(), 5);
     QCOMPARE(link.attempts.first(), EmulatorFraming::stxFrame("NM00"));
@@ -341,8 +415,13 @@ void TestAbstractProtocol::disconnectedWhileAwaiting()
     QTRY_COMPARE(m_emulator->requests().size(), 1);
     m_link->close();
     QCOMPARE(lost.count(), 1);
-    QTest::qWait(3 * shortTimeout);
-    // The timer stopped with the link; the awaited payload stays.
+    // A timer started now with a longer interval fires after the engine's reply timer
+    // would have: the engine's timer stopped with the link; the awaited payload stays.
+    QTimer marker;
+    marker.setSingleShot(true);
+    QSignalSpy markerFired(&marker, &QTimer::timeout);
+    marker.start(2 * shortTimeout);
+    QVERIFY(markerFired.wait(10 * shortTimeout));
     QVERIFY(m_recorder->warnings().isEmpty());
     QCOMPARE(state(), QStringLiteral("SR18|"));
 
@@ -371,10 +450,17 @@ void TestAbstractProtocol::detachWhileAwaiting()
     QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
     m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
     QVERIFY(bytes.wait(5000));
-    QTest::qWait(3 * shortTimeout);
     QVERIFY(m_decoder->decoded.isEmpty());
     QVERIFY(m_recorder->warnings().isEmpty());
     QCOMPARE(m_emulator->requests().size(), 1);
+    // Attached again, the engine's first request and its reply are the next things on the
+    // link: nothing of the old exchange was left to send or to decode.
+    m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    attach(m_link.get());
+    m_engine->enqueueCommand("EC00");
+    QTRY_COMPARE(m_decoder->decoded, QList<QByteArray>{"EC0000"});
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "EC00"}));
+    QVERIFY(m_recorder->warnings().isEmpty());
 }
 
 void TestAbstractProtocol::awaitedPasswordMaskedInCapture()

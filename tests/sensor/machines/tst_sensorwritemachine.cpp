@@ -2,9 +2,14 @@
 #include "machinetestsupport.h"
 #include "model/areas/areaobject.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/definitions/pluginsmanager.h"
 #include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regiontype.h"
+#include "sensor/machines/areascommandmachine.h"
+#include "sensor/machines/parameterscommandmachine.h"
 #include "sensor/machines/sensorwritemachine.h"
+#include "sensor/machines/singlecommandmachine.h"
 
 #include <QtTest>
 
@@ -13,7 +18,48 @@ namespace {
 // Blocks of the 2.4 firmware's write list.
 constexpr int blockCount = 22;
 
+// A reference area and one normal area with a protection and a warning region.
+SensorWriteMachine::AreaList smallAreas(AbstractRegionFactory *factory)
+{
+    auto reference = QSharedPointer<AreaObject>::create(nullptr, factory);
+    reference->setAreaType(AreaObject::ReferenceAreaType);
+    reference->setEnabled(true);
+    reference->addRegion(RegionType::ReferenceRegion);
+    auto normal = QSharedPointer<AreaObject>::create(nullptr, factory);
+    normal->setAreaType(AreaObject::NormalAreaType);
+    normal->setEnabled(true);
+    normal->addRegion(RegionType::ProtectionRegion);
+    normal->addRegion(RegionType::WarningRegion);
+    return {reference, normal};
+}
+
+// What a scanner of that firmware receives in a write of the small configuration.
+QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
+{
+    PluginsManager::instance()->setModelAndVersion(model == EmulatorModel::RVA ? SensorTypeInformation::RVA
+                                                                               : SensorTypeInformation::RV,
+                                                   versionType);
+    EmulatedScanner scanner(versionType, false, model);
+    if (!scanner.ready)
+        return {};
+    KRM_RV_RegionFactory rvFactory;
+    KRM_RVA_RegionFactory rvaFactory;
+    SafetyData::SafetySensorSettings settings;
+    SensorWriteMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setSensorSettings(&settings);
+    machine.setAreas(smallAreas(model == EmulatorModel::RVA ? static_cast<AbstractRegionFactory *>(&rvaFactory)
+                                                            : &rvFactory));
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    if (!finished.wait(20000) || !machine.isSucceeded())
+        return {};
+    return scanner.requests();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(EmulatorModel)
 
 class TestSensorWriteMachine : public QObject
 {
@@ -31,6 +77,8 @@ private slots:
     void endsWhenNothingIsInFlight();
     void cancelDiscardsLast_data();
     void cancelDiscardsLast();
+    void cancelAtEveryBoundary_data();
+    void cancelAtEveryBoundary();
 
 private:
     // The write machine's signals in the order they came ("finished(2)" for an FE reply).
@@ -207,11 +255,13 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight_data()
 
     const QStringList written = {"started", "parameters ok", "reference ok", "protection ok", "warning ok",
                                  "muting ok"};
-    // No FE02 after an end request: the scanner may have taken it.
-    QTest::newRow("end request unanswered") << QByteArray("FE00") << (written + QStringList{"end failed"})
-                                            << QByteArray("FE00") << AbstractProtocol::defaultMaxRetryCount
-                                            << false;
-    // The scanner restarts on the confirmation: the link goes with the lost reply.
+    // The end request given up may or may not have taken effect: the discard that follows
+    // is harmless either way and leaves no flash write open.
+    QTest::newRow("end request unanswered")
+        << QByteArray("FE00") << (written + QStringList{"finished(2)", "end failed"}) << QByteArray("FE02")
+        << AbstractProtocol::defaultMaxRetryCount << false;
+    // The scanner restarts on the confirmation: the link goes with the lost reply, and with
+    // it anything that could be discarded.
     QTest::newRow("confirmation lost in the restart")
         << QByteArray("FE01") << (written + QStringList{"finished(0)", "end failed"}) << QByteArray("FE01") << 1
         << true;
@@ -242,7 +292,8 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight()
     QCOMPARE(m_signals, expected);
     const QList<QByteArray> requests = m_scanner->requests();
     QCOMPARE(requests.isEmpty() ? QByteArray() : requests.last(), lastRequest);
-    QVERIFY(!requests.contains("FE02"));
+    QCOMPARE(requests.count("FE02"), lastRequest == "FE02" ? 1 : 0);
+    QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
     QCOMPARE(silenced.isEmpty() ? 0 : requests.count(silenced), sent);
     QCOMPARE(errorHeaders.contains(QStringLiteral("Write error:")), linkError);
 }
@@ -289,16 +340,130 @@ void TestSensorWriteMachine::cancelDiscardsLast()
     });
     QVERIFY(cancelled);
     QVERIFY(!m_machine->isSucceeded());
-    // Replies still on their way are relayed after the run ended.
+    // Replies still on their way are relayed after the run ended; a marker request answered
+    // now comes after every one of them.
     QTRY_COMPARE(m_scanner->emulator->deviceState().flashWriteOpen(), false);
-    QTest::qWait(50);
+    QVERIFY(m_scanner->roundTripMarker());
     QCOMPARE(m_signals.mid(0, expected.size()), expected);
     QVERIFY(!m_signals.contains("finished(1)"));
-    const QList<QByteArray> requests = m_scanner->requests();
+    QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.takeLast(), QByteArray("CC00"));
     QCOMPARE(requests.count("FE02"), 1);
     QCOMPARE(requests.last(), QByteArray("FE02"));
     QVERIFY(!requests.contains("FE01"));
     QCOMPARE(m_scanner->emulator->deviceState().committed(), committedBefore);
+}
+
+void TestSensorWriteMachine::cancelAtEveryBoundary_data()
+{
+    QTest::addColumn<EmulatorModel>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("afterReply"); // the reply whose arrival cancels; 0: a start cancels
+    QTest::addColumn<QString>("atStart"); // the machine whose start cancels
+    QTest::addColumn<int>("startNumber"); // which of its starts (1: the first)
+
+    struct Firmware {
+        EmulatorModel model;
+        int versionType;
+        const char *name;
+    };
+    for (const Firmware &firmware : {Firmware{EmulatorModel::RV, 7, "RV 7"}, Firmware{EmulatorModel::RVA, 2, "RVA 2"}}) {
+        const QList<QByteArray> order = faultFreeWriteOrder(firmware.model, firmware.versionType);
+        QVERIFY2(order.size() > 10 && order.last() == "FE01", firmware.name);
+        // Every reply but the confirmation's, which ends the write.
+        for (int reply = 1; reply < order.size(); ++reply) {
+            QTest::addRow("%s, on the reply to %s (%d)", firmware.name, order.at(reply - 1).left(5).constData(), reply)
+                << firmware.model << firmware.versionType << reply << QString() << 0;
+        }
+        // Started, not yet begun: the step machines start from the event loop.
+        const QList<QPair<QString, int>> starts = {{"parameters", 1}, {"block exchange", 1}, {"block exchange", 3},
+                                                   {"areas", 1},      {"region exchange", 1}, {"region exchange", 2}};
+        for (const auto &start : starts) {
+            QTest::addRow("%s, at start %d of the %s", firmware.name, start.second, qPrintable(start.first))
+                << firmware.model << firmware.versionType << 0 << start.first << start.second;
+        }
+    }
+}
+
+// However a cancel falls into the write order, "FE02" is the last request on the wire, its
+// reply is reported, and the scanner keeps the configuration it had, byte for byte.
+void TestSensorWriteMachine::cancelAtEveryBoundary()
+{
+    QFETCH(EmulatorModel, model);
+    QFETCH(int, versionType);
+    QFETCH(int, afterReply);
+    QFETCH(QString, atStart);
+    QFETCH(int, startNumber);
+
+    const bool rva = model == EmulatorModel::RVA;
+    PluginsManager::instance()->setModelAndVersion(rva ? SensorTypeInformation::RVA : SensorTypeInformation::RV,
+                                                   versionType);
+    KRM_RVA_RegionFactory rvaFactory;
+    if (rva)
+        m_areas = smallAreas(&rvaFactory);
+    m_scanner = std::make_unique<EmulatedScanner>(versionType, false, model);
+    QVERIFY(m_scanner->ready);
+    const QMap<QByteArray, QByteArray> committedBefore = m_scanner->emulator->deviceState().committed();
+    m_machine = std::make_unique<SensorWriteMachine>();
+    m_machine->setProtocol(m_scanner->protocol.get());
+    m_machine->setSensorSettings(m_settings.get());
+    m_machine->setAreas(m_areas);
+    recordSignals();
+
+    bool cancelled = false;
+    const auto cancel = [&] {
+        if (!cancelled) {
+            cancelled = true;
+            m_machine->clearErrorState();
+        }
+    };
+    int replies = 0;
+    if (afterReply > 0) {
+        // Each reply ends with one ETX: the cancel comes as the reply arrives, before the
+        // write has sent anything in answer to it.
+        m_scanner->watchRepliesFirst([&](const QByteArray &bytes) {
+            replies += bytes.count('\x03');
+            if (replies >= afterReply)
+                cancel();
+        });
+    } else {
+        QStateMachine *machine = nullptr;
+        if (atStart == "parameters")
+            machine = m_machine->parametersMachine();
+        else if (atStart == "areas")
+            machine = m_machine->areasMachine();
+        else if (atStart == "block exchange")
+            machine = m_machine->parametersMachine()->singleCommandMachine();
+        else
+            machine = m_machine->areasMachine()->singleCommandMachine();
+        QVERIFY(machine);
+        auto starts = std::make_shared<int>(0);
+        connect(machine, &QStateMachine::started, this, [&, starts] {
+            if (++*starts == startNumber)
+                cancel();
+        });
+    }
+    QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
+    m_machine->start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(cancelled);
+    QVERIFY(!m_machine->isSucceeded());
+    // Cancelled before the answer to "FS00" was handled, the start is what failed.
+    QVERIFY(m_signals.contains(afterReply == 1 ? "start failed" : "end failed"));
+    // The discard's reply is reported, and nothing of the write follows it: a marker
+    // request answered now is the next thing on the wire.
+    QTRY_VERIFY(m_signals.contains("finished(2)"));
+    QVERIFY(m_scanner->roundTripMarker());
+    QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.takeLast(), QByteArray("CC00"));
+    QCOMPARE(requests.last(), QByteArray("FE02"));
+    QCOMPARE(requests.count("FE02"), 1);
+    QVERIFY(!requests.contains("FE01"));
+    QVERIFY(!m_signals.contains("finished(1)"));
+    QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
+    QCOMPARE(m_scanner->emulator->deviceState().committed(), committedBefore);
+    if (m_machine->parametersMachine()->singleCommandMachine())
+        QVERIFY(!m_machine->parametersMachine()->singleCommandMachine()->isRunning());
 }
 
 QTEST_GUILESS_MAIN(TestSensorWriteMachine)

@@ -18,6 +18,8 @@ private slots:
     void retryLimitEndsInError();
     void closedLinkEndsInError();
     void blocksOfAnEarlierRunNeverVerify();
+    void withdrawnExchangeSendsNothing_data();
+    void withdrawnExchangeSendsNothing();
 };
 
 namespace {
@@ -103,9 +105,9 @@ void TestSingleCommandMachine::nothingSentWhenVerifyDisabled()
     machine.start();
     QVERIFY(finished.wait(2000));
     QVERIFY(machine.isSucceeded());
-    // Give a stray request the time to arrive.
-    QTest::qWait(50);
-    QVERIFY(scanner.requests().isEmpty());
+    // Nothing went out: a marker request is the first the scanner sees.
+    QVERIFY(scanner.roundTripMarker());
+    QCOMPARE(scanner.requests(), QList<QByteArray>{"CC00"});
 }
 
 void TestSingleCommandMachine::emptyRequestEndsInError_data()
@@ -131,8 +133,8 @@ void TestSingleCommandMachine::emptyRequestEndsInError()
     QVERIFY(finished.wait(2000));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(cancelled.count(), 1);
-    QTest::qWait(50);
-    QVERIFY(scanner.requests().isEmpty());
+    QVERIFY(scanner.roundTripMarker());
+    QCOMPARE(scanner.requests(), QList<QByteArray>{"CC00"});
 }
 
 void TestSingleCommandMachine::retryLimitEndsInError()
@@ -199,6 +201,56 @@ void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify()
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(errors.count(), 1);
     QVERIFY(errors.first().at(1).toString().startsWith(QStringLiteral("write: read:")));
+}
+
+void TestSingleCommandMachine::withdrawnExchangeSendsNothing_data()
+{
+    QTest::addColumn<bool>("writeQueued");
+    // Started from the event loop: withdrawn in between, it must not send when it begins.
+    QTest::newRow("withdrawn before it begins") << false;
+    // Its write waits behind another request: taken out of the queue before it goes.
+    QTest::newRow("withdrawn with its write queued") << true;
+}
+
+void TestSingleCommandMachine::withdrawnExchangeSendsNothing()
+{
+    QFETCH(bool, writeQueued);
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const Requests requests = sensingRequests(scanner.protocol.get());
+    SingleCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setWriteCommand(requests.write);
+    machine.setReadCommand(requests.read);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
+    if (writeQueued) {
+        // Another request in flight, answered late but within its time-out.
+        scanner.protocol->setReplyTimeoutForTests(5000);
+        scanner.emulator->faults().addOnCommand("CC", EmulatorFaults::Kind::Late, 1, "300");
+        QVERIFY(scanner.protocol->requestCrcCalculation());
+        machine.start();
+        QTRY_VERIFY(scanner.protocol->sendQueue().contains(requests.write));
+    } else {
+        machine.start();
+        QVERIFY(!machine.isRunning());
+    }
+    machine.withdraw();
+    QVERIFY(!scanner.protocol->sendQueue().contains(requests.write));
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!machine.isSucceeded());
+    QCOMPARE(cancelled.count(), 1);
+    // The scanner saw nothing of the exchange: the next thing it sees is a marker request.
+    QVERIFY(scanner.roundTripMarker());
+    const QList<QByteArray> seen = writeQueued ? QList<QByteArray>{"CC00", "CC00"} : QList<QByteArray>{"CC00"};
+    QCOMPARE(scanner.requests(), seen);
+
+    // Released, the next run writes and verifies as usual.
+    machine.release();
+    machine.start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(machine.isSucceeded());
+    QCOMPARE(scanner.requests().mid(scanner.requests().size() - 2), (QList<QByteArray>{requests.write, requests.read}));
 }
 
 QTEST_GUILESS_MAIN(TestSingleCommandMachine)

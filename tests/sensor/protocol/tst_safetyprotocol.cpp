@@ -479,10 +479,15 @@ void TestSafetyProtocol::abortDropsEverything()
     m_protocol->abortCommunication();
     QVERIFY(m_protocol->isQueueEmpty());
     QCOMPARE(m_log->events, QStringList{"behavingStrangeError"});
-    // The answer to the dropped request finds nothing awaited and starts nothing else.
+    // The answer to the dropped request finds nothing awaited: it moves nothing on and starts
+    // nothing else. A marker request queued now is the next on the wire, and its answer is
+    // the only one taken.
+    QVERIFY(call("FS"));
     QTRY_COMPARE(idle.count(), 1);
-    QCOMPARE(m_emulator->requests(), QList<QByteArray>{"SM00000000"});
-    QCOMPARE(m_log->events, QStringList{"behavingStrangeError"});
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SM00000000", "FS00"}));
+    QCOMPARE(m_log->events.first(), QStringLiteral("behavingStrangeError"));
+    for (const QString &event : qAsConst(m_log->events))
+        QVERIFY2(!event.startsWith(QLatin1String("settingMode")), qPrintable(event));
 }
 
 void TestSafetyProtocol::silentReplySentAgain()

@@ -1,0 +1,429 @@
+// A configuration write through the scanner handle with one request of the write order
+// struck by a fault on the wire, for an RV and an RVA firmware, over TCP and the pty. The
+// handle may report success only when the scanner committed exactly what was written, and
+// failure only when it kept what it had (or, where the fault struck after the scanner took
+// the confirmation, the whole new configuration), never with a flash write left open.
+#include "handletestsupport.h"
+
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorwritemachine.h"
+#include "sensor/protocol/safetyprotocol.h"
+
+#include <QtTest>
+
+#include <ctime>
+#include <map>
+#include <memory>
+
+Q_DECLARE_METATYPE(EmulatorModel)
+
+namespace {
+
+constexpr int replyTimeoutMs = 150;
+// Past one reply time-out, before the second: taken as the answer to the request sent again
+// (on a loaded machine it may come after a further re-send, never after its answer was taken).
+constexpr int lateMs = 3 * replyTimeoutMs / 2;
+
+using Configuration = QMap<QByteArray, QByteArray>;
+
+struct WriteRun {
+    bool ended = false;
+    bool succeeded = false;
+    bool endFailed = false;                // writingEndFailed or writingStartFailed
+    QList<int> endStatuses;                // writingEnded, in order
+    QList<QByteArray> requests;            // the write's requests as the scanner got them
+    Configuration before;
+    Configuration committed;
+    bool flashWriteOpen = false;
+};
+
+void selectPair(EmulatorModel model, int versionType)
+{
+    PluginsManager::instance()->setModelAndVersion(
+        model == EmulatorModel::RVA ? SensorTypeInformation::RVA : SensorTypeInformation::RV, versionType);
+}
+
+// A handle on an emulated scanner per firmware and link, kept from row to row: each write
+// starts on a fresh scanner (emulateScanner) over a new link.
+class Handles
+{
+public:
+    HandleOnEmulator *fresh(EmulatorModel model, int versionType, bool serial)
+    {
+        const QString key = QStringLiteral("%1/%2/%3").arg(int(model)).arg(versionType).arg(serial);
+        std::unique_ptr<HandleOnEmulator> &h = m_handles[key];
+        if (!h)
+            h = std::make_unique<HandleOnEmulator>(model, versionType, serial, replyTimeoutMs);
+        if (!h->ready)
+            return nullptr;
+        // A confirmed write restarts the scanner: its links go and come back.
+        if (!QTest::qWaitFor([&] { return !h->emulator->isRestarting(); }, 5000))
+            return nullptr;
+        h->emulator->faults().clear();
+        h->emulator->emulateScanner(model, versionType);
+        if (!h->reconnect() || !h->enterSettingMode())
+            return nullptr;
+        h->emulator->clearRecords();
+        return h.get();
+    }
+    void clear() { m_handles.clear(); }
+
+private:
+    std::map<QString, std::unique_ptr<HandleOnEmulator>> m_handles;
+};
+
+Handles &handles()
+{
+    static Handles all;
+    return all;
+}
+
+// Writes the small configuration through the handle on a fresh scanner, the faults arranged
+// first, and waits until the write, its discard and every late reply are over.
+WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
+                  const std::function<void(HandleOnEmulator &)> &arrange = {})
+{
+    WriteRun run;
+    selectPair(model, versionType);
+    HandleOnEmulator *handle = handles().fresh(model, versionType, serial);
+    if (!handle)
+        return run;
+    HandleOnEmulator &h = *handle;
+    run.before = h.emulator->deviceState().committed();
+    if (arrange)
+        arrange(h);
+    KRM_RV_RegionFactory rvFactory;
+    KRM_RVA_RegionFactory rvaFactory;
+    AbstractRegionFactory *factory = model == EmulatorModel::RVA ? static_cast<AbstractRegionFactory *>(&rvaFactory)
+                                                                 : &rvFactory;
+    SafetyData::SafetySensorSettings settings;
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy endFailed(h.sensor.get(), &SafetySensor::writingEndFailed);
+    QSignalSpy startFailed(h.sensor.get(), &SafetySensor::writingStartFailed);
+    SensorWriteMachine *machine = h.sensor->currentWriteMachine();
+    if (!machine)
+        return run;
+    QSignalSpy finished(machine, &QStateMachine::finished);
+    if (!h.sensor->writeConfiguration(smallConfiguration(factory), &settings))
+        return run;
+    if (!finished.wait(30000))
+        return run;
+    run.ended = true;
+    run.succeeded = machine->isSucceeded();
+    // A failed write's discard is answered after the run ended in some steps; with the link
+    // still up, a marker request answered now comes after that reply and any late one.
+    SafetyProtocol *protocol = h.sensor->currentProtocol();
+    if (!run.succeeded && h.link->isConnected() && protocol) {
+        QSignalSpy marker(protocol, &SafetyProtocol::crcClaculated);
+        if (protocol->requestCrcCalculation() && (marker.count() > 0 || marker.wait(5000))) {
+            run.requests = h.requests();
+            if (!run.requests.isEmpty() && run.requests.last() == "CC00")
+                run.requests.removeLast();
+        }
+    } else {
+        // A confirmed write restarts the scanner: wait for it to be back.
+        QTest::qWaitFor([&] { return !h.emulator->isRestarting(); }, 5000);
+        run.requests = h.requests();
+    }
+    for (const QList<QVariant> &signal : qAsConst(ended))
+        run.endStatuses << int(signal.first().value<SafetyProtocolCommand::ConfirmStatus>());
+    run.endFailed = endFailed.count() + startFailed.count() > 0;
+    run.committed = h.emulator->deviceState().committed();
+    run.flashWriteOpen = h.emulator->deviceState().flashWriteOpen();
+    return run;
+}
+
+// The fault-free write of each firmware and link, run once.
+const WriteRun &reference(EmulatorModel model, int versionType, bool serial)
+{
+    static QHash<QString, WriteRun> runs;
+    const QString key = QStringLiteral("%1/%2/%3").arg(int(model)).arg(versionType).arg(serial);
+    if (!runs.contains(key))
+        runs.insert(key, runWrite(model, versionType, serial));
+    return runs[key];
+}
+
+// The request a role names in the fault-free write order: "FS00", "FE00", "FE01", the
+// settings write or read in the middle ("SW mid", "SR mid"), the first protection region
+// write or read ("PW", "PR").
+int indexOfRole(const QList<QByteArray> &order, const QString &role)
+{
+    if (role == QLatin1String("SW mid") || role == QLatin1String("SR mid")) {
+        QList<int> writes;
+        for (int i = 0; i < order.size(); ++i) {
+            if (order.at(i).startsWith("SW"))
+                writes << i;
+        }
+        if (writes.isEmpty())
+            return -1;
+        const int write = writes.at(writes.size() / 2);
+        return role.startsWith(QLatin1String("SW")) ? write : write + 1;
+    }
+    for (int i = 0; i < order.size(); ++i) {
+        if (order.at(i).startsWith(role.toLatin1()))
+            return i;
+    }
+    return -1;
+}
+
+// The command, sub-code and address that the fault rule matches.
+QByteArray ruleOf(const QByteArray &request)
+{
+    return request.left(request.startsWith("P") ? 5 : 4);
+}
+
+} // namespace
+
+class TestSafetySensorWriteFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase();
+    void faultOnOneRequest_data();
+    void faultOnOneRequest();
+    void lateCompleteThenSwallowedConfirm_data();
+    void lateCompleteThenSwallowedConfirm();
+    void pulledPtyMidWrite();
+};
+
+void TestSafetySensorWriteFaults::cleanupTestCase()
+{
+    handles().clear();
+}
+
+void TestSafetySensorWriteFaults::faultOnOneRequest_data()
+{
+    QTest::addColumn<EmulatorModel>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("fault");     // the fault's kind and count, as the emulator reads it
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("newCommitted"); // the scanner holds the new configuration afterwards
+    QTest::addColumn<int>("sends");         // times the struck request goes out at least; -1: not looked at
+
+    struct Fault {
+        const char *name;
+        QString text;
+        bool answerLost; // the scanner acted on the request, and its answer never comes
+        bool givesUp;    // every re-send is struck too
+    };
+    const QList<Fault> faults = {
+        {"reply later than the time-out", QStringLiteral("late=%1").arg(lateMs), false, false},
+        {"lost reply", QStringLiteral("silence"), true, false},
+        {"bad CRC", QStringLiteral("wrong-crc"), true, false},
+        {"swallowed request", QStringLiteral("swallow"), false, false},
+        {"error status", QStringLiteral("refuse"), false, false},
+        {"five lost replies in a row", QStringLiteral("silencex5"), true, true},
+    };
+    const QStringList roles = {"FS00", "SW mid", "SR mid", "PW", "PR", "FE00", "FE01"};
+    struct Firmware {
+        EmulatorModel model;
+        int versionType;
+        const char *name;
+    };
+    for (const Firmware &firmware : {Firmware{EmulatorModel::RV, 7, "RV 7"}, Firmware{EmulatorModel::RVA, 2, "RVA 2"}}) {
+        for (bool serial : {false, true}) {
+            for (const QString &role : roles) {
+                for (const Fault &fault : faults) {
+                    const bool confirm = role == QLatin1String("FE01");
+                    // A scanner that took the confirmation has committed and restarts: a
+                    // reply lost then cannot be asked for again, and the write is reported
+                    // failed although the new configuration stands. A late reply still
+                    // comes, and is taken.
+                    const bool committedUnanswered = confirm && fault.answerLost;
+                    const bool succeeds = !fault.givesUp && !committedUnanswered;
+                    const int sends = committedUnanswered ? -1 : fault.givesUp ? AbstractProtocol::defaultMaxRetryCount : 2;
+                    QTest::addRow("%s, %s, %s, %s", firmware.name, serial ? "pty" : "tcp", qPrintable(role), fault.name)
+                        << firmware.model << firmware.versionType << serial << role << fault.text << succeeds
+                        << (succeeds || committedUnanswered) << sends;
+                }
+            }
+        }
+    }
+}
+
+void TestSafetySensorWriteFaults::faultOnOneRequest()
+{
+    QFETCH(EmulatorModel, model);
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+    QFETCH(QString, role);
+    QFETCH(QString, fault);
+    QFETCH(bool, succeeds);
+    QFETCH(bool, newCommitted);
+    QFETCH(int, sends);
+
+    const WriteRun &good = reference(model, versionType, serial);
+    QVERIFY(good.ended && good.succeeded);
+    QVERIFY(good.committed != good.before);
+    const int at = indexOfRole(good.requests, role);
+    QVERIFY2(at >= 0, qPrintable(role));
+    const QByteArray struck = good.requests.at(at);
+    // "kind:RULEx5=text": the kind, then the rule, the count and the text.
+    QString kind = fault;
+    QString suffix;
+    for (const QString &end : {QStringLiteral("x5"), QStringLiteral("=")}) {
+        const int cut = kind.indexOf(end);
+        if (cut >= 0) {
+            suffix = kind.mid(cut);
+            kind.truncate(cut);
+            break;
+        }
+    }
+    const QString faultText = kind + QLatin1Char(':') + QString::fromLatin1(ruleOf(struck)) + suffix;
+
+    const WriteRun run = runWrite(model, versionType, serial, [&](HandleOnEmulator &h) {
+        QVERIFY2(h.emulator->faults().addFromText(faultText), qPrintable(faultText));
+    });
+    QVERIFY(run.ended);
+    const QString wire = QString::fromLatin1(run.requests.join(' '));
+    QVERIFY2(run.succeeded == succeeds, qPrintable(wire));
+    QVERIFY(!run.flashWriteOpen);
+    if (newCommitted)
+        QVERIFY2(run.committed == good.committed, qPrintable(wire));
+    else
+        QVERIFY2(run.committed == run.before, qPrintable(wire));
+    if (succeeds) {
+        // Success is reported on the confirmation's own reply, and on nothing else.
+        QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Confirm}));
+        QVERIFY(!run.endFailed);
+    } else {
+        QVERIFY(run.endFailed);
+        QVERIFY(!run.endStatuses.contains(SafetyProtocolCommand::Confirm));
+    }
+    if (sends < 0)
+        return;
+    // The struck request goes out again until its answer is taken (the retry limit when
+    // given up), and no other request twice; a failed write ends with the discard.
+    QCOMPARE(run.requests.mid(0, at + 1), good.requests.mid(0, at + 1));
+    int repeats = 1;
+    while (at + repeats < run.requests.size() && run.requests.at(at + repeats) == struck)
+        ++repeats;
+    const QList<QByteArray> rest = run.requests.mid(at + repeats);
+    if (succeeds) {
+        QVERIFY2(repeats >= sends && repeats <= AbstractProtocol::defaultMaxRetryCount, qPrintable(wire));
+        QCOMPARE(rest, good.requests.mid(at + 1));
+    } else {
+        QCOMPARE(repeats, sends);
+        QCOMPARE(rest, QList<QByteArray>{"FE02"});
+        QCOMPARE(run.endStatuses.last(), int(SafetyProtocolCommand::Discard));
+    }
+}
+
+void TestSafetySensorWriteFaults::lateCompleteThenSwallowedConfirm_data()
+{
+    QTest::addColumn<EmulatorModel>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("everyConfirmSwallowed");
+
+    for (bool serial : {false, true}) {
+        const char *link = serial ? "pty" : "tcp";
+        QTest::addRow("RV 7, %s, one confirmation swallowed", link) << EmulatorModel::RV << 7 << serial << false;
+        QTest::addRow("RV 7, %s, every confirmation swallowed", link) << EmulatorModel::RV << 7 << serial << true;
+        QTest::addRow("RVA 2, %s, one confirmation swallowed", link) << EmulatorModel::RVA << 2 << serial << false;
+        QTest::addRow("RVA 2, %s, every confirmation swallowed", link) << EmulatorModel::RVA << 2 << serial << true;
+    }
+}
+
+// The second answer to a late "FE00" must never pass for the answer to "FE01".
+void TestSafetySensorWriteFaults::lateCompleteThenSwallowedConfirm()
+{
+    QFETCH(EmulatorModel, model);
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+    QFETCH(bool, everyConfirmSwallowed);
+
+    const WriteRun &good = reference(model, versionType, serial);
+    QVERIFY(good.ended && good.succeeded);
+    const WriteRun run = runWrite(model, versionType, serial, [&](HandleOnEmulator &h) {
+        QVERIFY(h.emulator->faults().addFromText(QStringLiteral("late:FE00=%1").arg(lateMs)));
+        QVERIFY(h.emulator->faults().addFromText(everyConfirmSwallowed ? QStringLiteral("swallow:FE01*")
+                                                                      : QStringLiteral("swallow:FE01")));
+    });
+    QVERIFY(run.ended);
+    const int complete = good.requests.size() - 2;
+    QCOMPARE(run.requests.mid(0, complete + 1), good.requests.mid(0, complete + 1));
+    // "FE00" goes out again after its time-out; its late answer is taken, the second dropped.
+    int repeats = 1;
+    while (complete + repeats < run.requests.size() && run.requests.at(complete + repeats) == "FE00")
+        ++repeats;
+    QVERIFY(repeats >= 2);
+    const QList<QByteArray> rest = run.requests.mid(complete + repeats);
+    QVERIFY(!run.flashWriteOpen);
+    if (everyConfirmSwallowed) {
+        QVERIFY(!run.succeeded);
+        QVERIFY(run.endFailed);
+        QCOMPARE(run.committed, run.before);
+        QList<QByteArray> expected;
+        for (int i = 0; i < AbstractProtocol::defaultMaxRetryCount; ++i)
+            expected << "FE01";
+        expected << "FE02";
+        QCOMPARE(rest, expected);
+        QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Discard}));
+    } else {
+        QVERIFY(run.succeeded);
+        QVERIFY(!run.endFailed);
+        QCOMPARE(run.committed, good.committed);
+        QVERIFY(rest.size() >= 2);
+        QCOMPARE(rest.count("FE01"), rest.size());
+        QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Confirm}));
+    }
+}
+
+// A pulled adapter mid-write: the link is reported lost at once, the write ends failed, and
+// the process does not spin on the vanished port while the application waits.
+void TestSafetySensorWriteFaults::pulledPtyMidWrite()
+{
+    const WriteRun &good = reference(EmulatorModel::RV, 7, true);
+    QVERIFY(good.ended && good.succeeded);
+    const QByteArray struck = good.requests.at(indexOfRole(good.requests, QStringLiteral("SW mid")));
+
+    selectPair(EmulatorModel::RV, 7);
+    HandleOnEmulator h(EmulatorModel::RV, 7, true, replyTimeoutMs);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    QElapsedTimer sincePulled;
+    connect(h.emulator.get(), &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+        if (!sincePulled.isValid() && payload == struck) {
+            sincePulled.start();
+            h.emulator->hangUpPty();
+        }
+    });
+    QSignalSpy lost(h.sensor.get(), &KSensor::disconnected);
+    KRM_RV_RegionFactory factory;
+    SafetyData::SafetySensorSettings settings;
+    SensorWriteMachine *machine = h.sensor->currentWriteMachine();
+    QVERIFY(machine);
+    QSignalSpy finished(machine, &QStateMachine::finished);
+    QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
+    QVERIFY(lost.wait(5000));
+    QVERIFY(sincePulled.isValid());
+    QVERIFY2(sincePulled.elapsed() < 1000, qPrintable(QString::number(sincePulled.elapsed())));
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(!h.link->isConnected());
+    QVERIFY(finished.count() > 0 || finished.wait(5000));
+    QVERIFY(!machine->isSucceeded());
+
+    // The processor time the process takes while the application waits on.
+    timespec cpuBefore {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuBefore);
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(500);
+    timespec cpuAfter {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAfter);
+    const double cpuMs = (cpuAfter.tv_sec - cpuBefore.tv_sec) * 1e3 + (cpuAfter.tv_nsec - cpuBefore.tv_nsec) / 1e6;
+    const double share = cpuMs / double(qMax<qint64>(1, wall.elapsed()));
+    QVERIFY2(share < 0.2, qPrintable(QStringLiteral("%1 ms of processor time in %2 ms").arg(cpuMs).arg(wall.elapsed())));
+    QCOMPARE(lost.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSafetySensorWriteFaults)
+#include "tst_safetysensorwritefaults.moc"
