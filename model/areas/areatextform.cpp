@@ -4,6 +4,8 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontextform.h"
 
+#include <QScopedValueRollback>
+
 #include <limits>
 
 namespace {
@@ -91,7 +93,12 @@ QString AreaTextForm::write(const AreaObject &area)
 
 void AreaTextForm::read(AreaObject &area, const QString &content)
 {
-    area.updateRegionParamsModel();
+    {
+        // The refresh announces itself, but the read is one change: its end records the
+        // one snapshot.
+        const QScopedValueRollback<bool> hold(area.m_holdSnapshot, true);
+        area.updateRegionParamsModel();
+    }
     area.beginUpdate();
     const QStringList lines = content.split(area.m_fieldSeparator, Qt::SkipEmptyParts);
     if (!lines.isEmpty()) {

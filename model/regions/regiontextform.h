@@ -25,8 +25,14 @@ public:
     static QString numberText(double value);
     // Appends that line to out, growing out only when its room does not suffice.
     static void append(const RegionObject &region, QString &out);
-    // Room a line of the region needs at most.
+    // Room a line of the region takes: exactly its point groups and ItemsRoom characters for
+    // its other items, which is room enough unless a value or separator is unusually long (the
+    // text then grows as any string does).
     static int lineCapacity(const RegionObject &region);
+    static constexpr int ItemsRoom = 256;
+    // Characters the point groups of appendPoints() take.
+    static int pointsLength(const QVector<RegionPoint> &points, const QString &pointSeparator,
+                            const QString &valueSeparator);
 
     // Reads a region line into the region; the caller holds the region's batch open. Items are
     // taken in the order they appear, except the ranges, the rain filter, the detection width

@@ -89,20 +89,17 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     , m_edges(chainEdges(shape))
 {
     const int n = points.size();
-    m_angles.reserve(n);
-    for (const RegionPoint &point : points)
-        m_angles.append(point.angle);
+    m_angles.resize(n);
+    for (int i = 0; i < n; ++i)
+        m_angles[i] = points.at(i).angle;
     // Steps are filed by binary search over descending angles; any other order tests every edge.
     m_filed = std::is_sorted(m_angles.cbegin(), m_angles.cend(), std::greater<double>());
     if (m_filed) {
-        m_directions.reserve(n);
-        for (double angle : qAsConst(m_angles)) {
-            const double radians = angle * M_PI * 2 / 360.0; // as QLineF::fromPolar()
-            m_directions.append(QPointF(std::cos(radians), -std::sin(radians)));
-        }
-        m_candidates.resize(n);
-        for (int e = 0; e < m_edges.size(); ++e)
-            fileEdge(e);
+        // As QLineF::fromPolar() gives them, from the shared table of directions.
+        m_directions.resize(n);
+        for (int i = 0; i < n; ++i)
+            m_directions[i] = RegionPoint::polarPoint(1.0, m_angles.at(i));
+        fileSteps();
     }
     fileBands();
 }
@@ -121,8 +118,10 @@ bool ShapeEdgeIndex::forEachCandidate(const QLineF &line, int step, Visitor visi
     if (samePoint(line.p1(), line.p2()))
         return false; // a null line meets nothing
     if (isAlongStep(line, step)) {
-        for (int e : m_candidates.at(step)) {
-            if (visit(m_edges.at(e)))
+        const int *const edges = m_stepEdges.constData();
+        const QLineF *const lines = m_edges.constData();
+        for (int k = m_stepStart.at(step), end = m_stepEnd.at(step); k < end; ++k) {
+            if (visit(lines[edges[k]]))
                 return true;
         }
         return false;
@@ -156,14 +155,15 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
 
 bool ShapeEdgeIndex::contains(const QPointF &p) const
 {
-    if (m_bandEdges.isEmpty())
+    if (m_bandCount == 0)
         return m_shape.containsPoint(p, Qt::WindingFill);
     const int band = bandOf(p.y());
-    if (band < 0 || band >= m_bandEdges.size())
+    if (band < 0 || band >= m_bandCount)
         return false; // above or below every edge
     int winding = 0;
-    for (const QLineF &edge : m_bandEdges.at(band))
-        addWinding(edge, p, winding);
+    const QLineF *const edges = m_bandEdges.constData();
+    for (int k = m_bandStart.at(band), end = m_bandStart.at(band + 1); k < end; ++k)
+        addWinding(edges[k], p, winding);
     return winding != 0;
 }
 
@@ -179,7 +179,36 @@ bool ShapeEdgeIndex::isAlongStep(const QLineF &line, int step) const
     return along > 0 && std::abs(across) <= along * halfMargin;
 }
 
-void ShapeEdgeIndex::fileEdge(int edge)
+void ShapeEdgeIndex::fileSteps()
+{
+    const int steps = m_angles.size();
+    QVector<StepRange> ranges;
+    ranges.reserve(m_edges.size() + 8);
+    for (int e = 0; e < m_edges.size(); ++e)
+        addEdgeRanges(e, ranges);
+    // Count first, then place: each step's edges in edge order, an edge at most once per step.
+    m_stepStart.fill(0, steps + 1);
+    for (const StepRange &range : qAsConst(ranges)) {
+        for (int s = range.first; s < range.last; ++s)
+            ++m_stepStart[s + 1];
+    }
+    for (int s = 0; s < steps; ++s)
+        m_stepStart[s + 1] += m_stepStart.at(s);
+    m_stepEdges.resize(m_stepStart.at(steps));
+    m_stepEnd = m_stepStart;
+    m_stepEnd.resize(steps);
+    int *const end = m_stepEnd.data();
+    int *const edges = m_stepEdges.data();
+    const int *const start = m_stepStart.constData();
+    for (const StepRange &range : qAsConst(ranges)) {
+        for (int s = range.first; s < range.last; ++s) {
+            if (end[s] == start[s] || edges[end[s] - 1] != range.edge)
+                edges[end[s]++] = range.edge;
+        }
+    }
+}
+
+void ShapeEdgeIndex::addEdgeRanges(int edge, QVector<StepRange> &ranges) const
 {
     const QPointF a = m_edges.at(edge).p1();
     const QPointF b = m_edges.at(edge).p2();
@@ -187,7 +216,7 @@ void ShapeEdgeIndex::fileEdge(int edge)
     const double lengths = std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y());
     if (lengths <= 1e-9 || std::abs(cross) <= 1e-9 * lengths) {
         // In line with the origin: no sector to speak of, every step tests it.
-        fileRange(edge, -1e300, 1e300);
+        addRange(edge, -1e300, 1e300, ranges);
         return;
     }
     const double from = directionOf(a);
@@ -199,18 +228,15 @@ void ShapeEdgeIndex::fileEdge(int edge)
     const double low = std::min(from, from + sweep) - SectorMargin;
     const double high = std::max(from, from + sweep) + SectorMargin;
     for (double shift : { -360.0, 0.0, 360.0 })
-        fileRange(edge, low + shift, high + shift);
+        addRange(edge, low + shift, high + shift, ranges);
 }
 
-void ShapeEdgeIndex::fileRange(int edge, double low, double high)
+void ShapeEdgeIndex::addRange(int edge, double low, double high, QVector<StepRange> &ranges) const
 {
     const auto first = std::lower_bound(m_angles.cbegin(), m_angles.cend(), high, std::greater<double>());
     const auto last = std::upper_bound(m_angles.cbegin(), m_angles.cend(), low, std::greater<double>());
-    for (auto it = first; it < last; ++it) {
-        QVector<int> &list = m_candidates[int(it - m_angles.cbegin())];
-        if (list.isEmpty() || list.last() != edge)
-            list.append(edge);
-    }
+    if (first < last)
+        ranges.append(StepRange{edge, int(first - m_angles.cbegin()), int(last - m_angles.cbegin())});
 }
 
 void ShapeEdgeIndex::fileBands()
@@ -223,18 +249,39 @@ void ShapeEdgeIndex::fileBands()
     m_bandHeight = bounds.height() / count;
     if (!(m_bandHeight > 0) || !std::isfinite(m_bandHeight))
         return;
-    m_bandEdges.resize(count);
-    // The closed polygon's edges, as QPolygonF::containsPoint walks them.
-    const auto file = [&](const QPointF &p1, const QPointF &p2) {
-        const int from = std::clamp(bandOf(std::min(p1.y(), p2.y())), 0, count - 1);
-        const int to = std::clamp(bandOf(std::max(p1.y(), p2.y())), 0, count - 1);
-        for (int band = from; band <= to; ++band)
-            m_bandEdges[band].append(QLineF(p1, p2));
+    m_bandCount = count;
+    // The closed polygon's edges, as QPolygonF::containsPoint walks them: counted per band
+    // first, then placed.
+    const bool closing = m_shape.last() != m_shape.first();
+    const auto bandsOf = [&](const QPointF &p1, const QPointF &p2, int &from, int &to) {
+        from = std::clamp(bandOf(std::min(p1.y(), p2.y())), 0, count - 1);
+        to = std::clamp(bandOf(std::max(p1.y(), p2.y())), 0, count - 1);
     };
-    for (int i = 1; i < count; ++i)
-        file(m_shape.at(i - 1), m_shape.at(i));
-    if (m_shape.last() != m_shape.first())
-        file(m_shape.last(), m_shape.first());
+    const auto forEachEdge = [&](auto visit) {
+        for (int i = 1; i < count; ++i)
+            visit(m_shape.at(i - 1), m_shape.at(i));
+        if (closing)
+            visit(m_shape.last(), m_shape.first());
+    };
+    m_bandStart.fill(0, count + 1);
+    forEachEdge([&](const QPointF &p1, const QPointF &p2) {
+        int from = 0;
+        int to = 0;
+        bandsOf(p1, p2, from, to);
+        for (int band = from; band <= to; ++band)
+            ++m_bandStart[band + 1];
+    });
+    for (int band = 0; band < count; ++band)
+        m_bandStart[band + 1] += m_bandStart.at(band);
+    m_bandEdges.resize(m_bandStart.at(count));
+    QVector<int> next = m_bandStart;
+    forEachEdge([&](const QPointF &p1, const QPointF &p2) {
+        int from = 0;
+        int to = 0;
+        bandsOf(p1, p2, from, to);
+        for (int band = from; band <= to; ++band)
+            m_bandEdges[next[band]++] = QLineF(p1, p2);
+    });
 }
 
 int ShapeEdgeIndex::bandOf(double y) const
@@ -242,7 +289,7 @@ int ShapeEdgeIndex::bandOf(double y) const
     const double offset = std::floor((y - m_top) / m_bandHeight);
     if (offset < 0)
         return -1;
-    if (offset > m_bandEdges.size())
-        return m_bandEdges.size();
+    if (offset > m_bandCount)
+        return m_bandCount;
     return int(offset);
 }

@@ -14,6 +14,10 @@
 // a small margin), and a line along a step tests only those: the same crossings, in the same
 // order, as testing every edge of the chain. Inside tests use the winding rule of
 // QPolygonF::containsPoint on the edges filed under horizontal bands of the shape.
+//
+// Both filings are flat: one array of entries, each step's (or band's) entries one run of it,
+// found through an array of run starts. The steps' unit directions come from the table that
+// RegionPoint keeps per angle, so an edit computes no sine or cosine for its grid.
 class ShapeEdgeIndex
 {
 public:
@@ -46,11 +50,20 @@ public:
     bool contains(const QPointF &p) const;
 
 private:
+    // Steps [first, last) of the angles an edge is filed under; up to three per edge.
+    struct StepRange
+    {
+        int edge;
+        int first;
+        int last;
+    };
+
     template<typename Visitor>
     bool forEachCandidate(const QLineF &line, int step, Visitor visit) const;
     bool isAlongStep(const QLineF &line, int step) const;
-    void fileEdge(int edge);
-    void fileRange(int edge, double low, double high);
+    void fileSteps();
+    void addEdgeRanges(int edge, QVector<StepRange> &ranges) const;
+    void addRange(int edge, double low, double high, QVector<StepRange> &ranges) const;
     void fileBands();
     int bandOf(double y) const;
 
@@ -58,9 +71,15 @@ private:
     QVector<QLineF> m_edges;
     QVector<double> m_angles;
     QVector<QPointF> m_directions;
-    QVector<QVector<int>> m_candidates;
+    // Step s tests the edges m_stepEdges[m_stepStart[s] .. m_stepEnd[s]).
+    QVector<int> m_stepStart;
+    QVector<int> m_stepEnd;
+    QVector<int> m_stepEdges;
     bool m_filed = false;
     double m_top = 0.0;
     double m_bandHeight = 0.0;
-    QVector<QVector<QLineF>> m_bandEdges;
+    int m_bandCount = 0;
+    // Band b holds the edges m_bandEdges[m_bandStart[b] .. m_bandStart[b + 1]).
+    QVector<int> m_bandStart;
+    QVector<QLineF> m_bandEdges;
 };
