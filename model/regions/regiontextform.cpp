@@ -203,7 +203,7 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
 }
 
-void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
+void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions)
 {
     const bool preserve = exceptions.contains(QStringLiteral("preserve"));
     // MinRange and MaxRange apply only after a Type item of a protection or muting kind.

@@ -40,7 +40,7 @@ public:
     // the exceptions the id and the kind stay, and so do the ranges. MinRange and MaxRange are
     // taken only after a Type item of a protection or muting kind. Malformed items, values that are
     // no number and unknown keys are skipped.
-    static void read(RegionObject &region, const QString &content, const QStringList &exceptions);
+    static void read(RegionObject &region, QStringView content, const QStringList &exceptions);
 
     // Walks the non-empty parts of a text split at a separator, without copying them. An empty
     // separator leaves the text whole.

@@ -76,7 +76,7 @@ void floorZlibCrc32(benchmark::State &state)
     const QByteArray data = asciiData(int(state.range(0)));
     const auto *bytes = reinterpret_cast<const Bytef *>(data.constData());
     for (auto _ : state) {
-        uLong crc = crc32(0L, bytes, uInt(data.size()));
+        uLong crc = ::crc32(0L, bytes, uInt(data.size()));
         benchmark::DoNotOptimize(crc);
     }
     state.SetBytesProcessed(qint64(state.iterations()) * data.size());
