@@ -18,6 +18,16 @@ const QString &areaPrefix()
     return prefix;
 }
 
+// The text without empty lines, as splitting it at line feeds without empty parts and joining
+// the parts again gives it; a text that has none is handed back as it is.
+QString withoutEmptyLines(const QString &text)
+{
+    const QChar lineFeed(QLatin1Char('\n'));
+    if (!text.startsWith(lineFeed) && !text.endsWith(lineFeed) && !text.contains(QLatin1String("\n\n")))
+        return text;
+    return text.split(lineFeed, Qt::SkipEmptyParts).join(lineFeed);
+}
+
 void letEventsRun()
 {
     if (QCoreApplication::instance())
@@ -87,7 +97,7 @@ void ProjectAreaSections::writeAreas(ProjectLineWriter &out, const QVector<QShar
             continue;
         QString text = area->content();
         if (plain)
-            text = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+            text = withoutEmptyLines(text);
         // The text form keeps its own separators out of the comment; what is left to refuse is
         // text that Latin-1 cannot carry.
         if (!out.acceptText(QStringLiteral("Comment of area %1").arg(area->id()), text, QString()))

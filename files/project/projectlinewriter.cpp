@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 QString describe(QChar c)
@@ -20,9 +22,18 @@ QString ProjectLineWriter::keyValueSeparators()
     return QStringLiteral("=\n\r");
 }
 
+ProjectLineWriter::ProjectLineWriter(Sink sink)
+    : m_sink(std::move(sink))
+{
+}
+
 void ProjectLineWriter::line(const QString &text)
 {
-    if (!isRefused())
+    if (isRefused() || m_stopped)
+        return;
+    if (m_sink)
+        m_stopped = !m_sink(text);
+    else
         m_lines.append(text);
 }
 
@@ -51,7 +62,7 @@ bool ProjectLineWriter::keyText(const QString &key, const QString &value)
 
 bool ProjectLineWriter::acceptText(const QString &name, const QString &text, const QString &forbidden)
 {
-    if (isRefused())
+    if (isRefused() || m_stopped)
         return false;
     if (!fitsLatin1(text)) {
         m_refusal = QCoreApplication::translate("ProjectLineWriter",
@@ -72,7 +83,7 @@ bool ProjectLineWriter::acceptText(const QString &name, const QString &text, con
 
 bool ProjectLineWriter::require(bool condition, const QString &message)
 {
-    if (isRefused())
+    if (isRefused() || m_stopped)
         return false;
     if (!condition)
         m_refusal = message;

@@ -3,13 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Collects the lines of the sections of a project file before they are written, and refuses a
 // text the file could not give back unchanged: a character outside Latin-1, or a character the
 // reader splits at. The first refusal is kept with a message naming the key; lines added after
 // a refusal are dropped, so nothing of a refused configuration reaches the file.
+//
+// With a sink, every accepted line is handed to it at once instead of being collected; a sink
+// that returns false stops the lines that follow, as a refusal does.
 class ProjectLineWriter
 {
 public:
+    using Sink = std::function<bool(const QString &line)>;
+
+    ProjectLineWriter() = default;
+    explicit ProjectLineWriter(Sink sink);
+
     // Characters a text value of a key line may not hold: the key separator and line ends.
     static QString keyValueSeparators();
 
@@ -27,6 +37,8 @@ public:
     bool require(bool condition, const QString &message);
 
     bool isRefused() const { return !m_refusal.isEmpty(); }
+    // True once the sink has returned false.
+    bool isStopped() const { return m_stopped; }
     QString refusal() const { return m_refusal; }
     QStringList lines() const { return m_lines; }
 
@@ -35,4 +47,6 @@ public:
 private:
     QStringList m_lines;
     QString m_refusal;
+    Sink m_sink;
+    bool m_stopped = false;
 };

@@ -1,5 +1,6 @@
 #include "files/project/safetyprojectfile05.h"
 
+#include "device/link/crcslicing.h"
 #include "device/link/kcrc16calculator.h"
 #include "files/common/filesuffixes.h"
 #include "files/common/linescrambler.h"
@@ -27,6 +28,16 @@
 using SafetyData::SafetySensorSettings;
 
 namespace {
+
+// The trailer's checksum, CRC-16/KERMIT (the default setting of KCRC16Calculator), kept as a
+// running register over the bytes written.
+constexpr CrcSlicing::Tables projectTrailerCrcTables = CrcSlicing::reflectedTables(0x8408);
+
+quint32 continueTrailerCrc(quint32 reg, const char *data, int size)
+{
+    return CrcSlicing::reflected(projectTrailerCrcTables, reg, reinterpret_cast<const unsigned char *>(data),
+                                 std::size_t(size));
+}
 
 bool isLatin1Space(unsigned char c)
 {
@@ -144,7 +155,7 @@ bool SafetyProjectFile05::open(QString fileName, bool scrambled)
             return false;
         }
         m_scrambled = scrambled;
-        m_written.clear();
+        m_crcRegister = 0;
         m_writeFailed = false;
         return true;
     }
@@ -289,8 +300,7 @@ bool SafetyProjectFile05::writeCrcTrailer()
         return true;
     if (!writeRawLine(writeFileLine(sectionHeader(QStringLiteral("crc")))))
         return false;
-    KCRC16Calculator calculator;
-    const QByteArray crc = calculator.calculate(m_written, 4);
+    const QByteArray crc = CrcSlicing::upperHex(m_crcRegister & 0xFFFFu, 4);
     if (m_saveFile->write(crc) != crc.size()) {
         reportError(FileErrorResponse::WriteFailed, m_saveFile->errorString());
         return false;
@@ -322,7 +332,7 @@ bool SafetyProjectFile05::close()
         reportError(FileErrorResponse::WriteFailed, tr("The file could not be saved: %1").arg(reason));
     }
     m_saveFile.reset();
-    m_written.clear();
+    m_crcRegister = 0;
     m_writeFailed = false;
     return ok;
 }
@@ -456,8 +466,8 @@ bool SafetyProjectFile05::writeRawLine(const QByteArray &bytes)
         return false;
     }
     if (hasCrcTrailer(m_suffix)) {
-        m_written += bytes;
-        m_written += '\n';
+        m_crcRegister = continueTrailerCrc(m_crcRegister, bytes.constData(), bytes.size());
+        m_crcRegister = continueTrailerCrc(m_crcRegister, "\n", 1);
     }
     return true;
 }
@@ -474,7 +484,7 @@ bool SafetyProjectFile05::writeLines(const QStringList &lines)
 void SafetyProjectFile05::failWrite(const QString &message)
 {
     m_saveFile.reset();
-    m_written.clear();
+    m_crcRegister = 0;
     m_writeFailed = true;
     reportError(FileErrorResponse::WriteFailed, message);
 }
@@ -522,13 +532,20 @@ bool SafetyProjectFile05::writeAreasSection(const QVector<QSharedPointer<AreaObj
         reportError(FileErrorResponse::WriteFailed);
         return false;
     }
-    ProjectLineWriter out;
+    // Each line goes to the file as it is made: the areas are by far the largest part of a
+    // project, and their texts are not collected first. A refusal or a failed write stops the
+    // lines, and the caller then drops the file being written.
+    bool written = true;
+    ProjectLineWriter out([this, &written](const QString &line) {
+        written = writeRawLine(writeFileLine(line));
+        return written;
+    });
     ProjectAreaSections::writeAreas(out, areas, m_areaSelection, !m_scrambled);
     if (out.isRefused()) {
         m_refusal = out.refusal();
         return false;
     }
-    return writeLines(out.lines());
+    return written;
 }
 
 void SafetyProjectFile05::writeAreas(QVector<QSharedPointer<AreaObject>> areas)

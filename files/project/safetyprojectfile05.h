@@ -119,5 +119,7 @@ private:
     bool m_inMemory = false;
 
     std::unique_ptr<QSaveFile> m_saveFile;
-    QByteArray m_written;
+    // The trailer's CRC register, run over every byte as it is written: the file being saved
+    // is never kept in memory for it.
+    quint32 m_crcRegister = 0;
 };

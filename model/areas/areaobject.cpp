@@ -141,6 +141,9 @@ void AreaObject::onAreaChanged()
     m_inAfterChange = true;
     tieMutingRegions();
     m_inAfterChange = false;
+    if (m_holdSnapshot) {
+        return;
+    }
     for (const auto &region : qAsConst(*this)) {
         if (region && region->continuousOperation()) {
             return;

@@ -277,4 +277,7 @@ private:
     // True while the after-change handler ties muting regions to their masters: the region
     // changes this causes belong to the change being announced, not to a new one.
     bool m_inAfterChange = false;
+    // True while the text reader refreshes the parameter models before it reads: that
+    // announcement belongs to the read, which records the one snapshot of the change.
+    bool m_holdSnapshot = false;
 };

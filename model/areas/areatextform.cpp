@@ -4,6 +4,8 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontextform.h"
 
+#include <QScopedValueRollback>
+
 #include <limits>
 
 namespace {
@@ -15,7 +17,7 @@ QString flag(bool value)
 
 // Whether a region line may be read into the region: a line whose Type item names another
 // kind than the region's belongs to another place and would convert the region.
-bool lineFitsRegion(const QString &line, const AbstractRegionObject &region)
+bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
 {
     const auto *object = dynamic_cast<const RegionObject *>(&region);
     if (!object)
@@ -91,11 +93,18 @@ QString AreaTextForm::write(const AreaObject &area)
 
 void AreaTextForm::read(AreaObject &area, const QString &content)
 {
-    area.updateRegionParamsModel();
+    {
+        // The refresh announces itself, but the read is one change: its end records the
+        // one snapshot.
+        const QScopedValueRollback<bool> hold(area.m_holdSnapshot, true);
+        area.updateRegionParamsModel();
+    }
     area.beginUpdate();
-    const QStringList lines = content.split(area.m_fieldSeparator, Qt::SkipEmptyParts);
-    if (!lines.isEmpty()) {
-        const QStringList items = lines.first().split(area.m_paramSeparator, Qt::SkipEmptyParts);
+    // The lines are read where they lie in the text, not copied.
+    RegionTextForm::PartScanner lines(content, area.m_fieldSeparator);
+    QStringView line;
+    if (lines.next(line)) {
+        const QStringList items = line.toString().split(area.m_paramSeparator, Qt::SkipEmptyParts);
         // The region counts are taken after every other item: switching dual protection on or
         // off sets the counts of its own layout, so a count written before or after it must
         // give the same area.
@@ -134,11 +143,14 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
             }
         }
     }
-    for (int k = 1; k < lines.size() && k - 1 < area.size(); ++k) {
-        const auto region = area.at(k - 1);
-        if (region && lineFitsRegion(lines.at(k), *region)) {
-            region->setContent(lines.at(k), QStringList());
-        }
+    for (int position = 0; position < area.size() && lines.next(line); ++position) {
+        const auto region = area.at(position);
+        if (!region || !lineFitsRegion(line, *region))
+            continue;
+        if (auto *object = qobject_cast<RegionObject *>(region.data()))
+            object->readLine(line);
+        else
+            region->setContent(line.toString(), QStringList());
     }
     area.endUpdate();
 }

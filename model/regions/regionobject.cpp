@@ -886,6 +886,12 @@ void RegionObject::setContent(QString content, QStringList exceptions)
     RegionTextForm::read(*this, content, exceptions);
 }
 
+void RegionObject::readLine(QStringView line)
+{
+    Batch batch(*this);
+    RegionTextForm::read(*this, line, QStringList());
+}
+
 void RegionObject::readPointList(const RegionTextForm::PointGroups &groups)
 {
     if (groups.size() != m_points.size())

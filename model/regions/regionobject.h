@@ -136,6 +136,8 @@ public:
 public slots:
     void setContent(QString content, QStringList exceptions) override;
     void setContent(QString content);
+    // setContent() with no exception words, reading the line where it lies.
+    void readLine(QStringView line);
     void paramsChanged();
     void setCenter(QPoint center);
     void setDirty();

@@ -156,8 +156,21 @@ QString RegionTextForm::write(const RegionObject &region)
 
 int RegionTextForm::lineCapacity(const RegionObject &region)
 {
-    // Room for the items and for the widest point groups appendPoints() may write.
-    return 256 + region.pointCount() * (region.m_pointSeparator.size() + 1 + region.m_valueSeparator.size() + MaxIntChars);
+    // Room for the items (their values are short numbers and the separators) and exactly the
+    // room the point groups take.
+    return ItemsRoom + pointsLength(region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+}
+
+int RegionTextForm::pointsLength(const QVector<RegionPoint> &points, const QString &pointSeparator,
+                                 const QString &valueSeparator)
+{
+    const int fixed = pointSeparator.size() + 1 + valueSeparator.size();
+    qint64 length = qint64(fixed) * points.size();
+    for (const RegionPoint &point : points) {
+        const int value = point.distance;
+        length += value < 0 ? 1 + digitCount(0u - unsigned(value)) : digitCount(unsigned(value));
+    }
+    return int(qMin<qint64>(length, std::numeric_limits<int>::max() / 2));
 }
 
 void RegionTextForm::append(const RegionObject &region, QString &out)
@@ -169,7 +182,7 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
     const QString &separator = region.m_fieldSeparator;
     const int needed = out.size() + lineCapacity(region);
     if (out.capacity() < needed)
-        out.reserve(qMax(needed, 2 * out.size()));
+        out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
     appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
     appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
@@ -190,7 +203,7 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
 }
 
-void RegionTextForm::read(RegionObject &region, const QString &content, const QStringList &exceptions)
+void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions)
 {
     const bool preserve = exceptions.contains(QStringLiteral("preserve"));
     // MinRange and MaxRange apply only after a Type item of a protection or muting kind.
@@ -388,9 +401,12 @@ bool RegionTextForm::splitItem(QStringView item, QStringView &key, QStringView &
 void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &points,
                                   const QString &pointSeparator, const QString &valueSeparator)
 {
-    const int perPoint = pointSeparator.size() + 1 + valueSeparator.size() + MaxIntChars;
+    // Sized exactly first, so that the text is allocated at the size it takes.
     const int start = out.size();
-    out.resize(start + perPoint * points.size());
+    const int length = pointsLength(points, pointSeparator, valueSeparator);
+    if (out.capacity() < start + length)
+        out.reserve(start + length);
+    out.resize(start + length);
     QChar *const begin = out.data();
     QChar *cursor = begin + start;
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
@@ -411,7 +427,7 @@ void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &poin
             cursor = writeInt(cursor, point.distance);
         }
     }
-    out.truncate(int(cursor - begin));
+    Q_ASSERT(cursor == begin + start + length);
 }
 
 int RegionTextForm::truncatedDistance(QStringView text)

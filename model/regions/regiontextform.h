@@ -25,8 +25,14 @@ public:
     static QString numberText(double value);
     // Appends that line to out, growing out only when its room does not suffice.
     static void append(const RegionObject &region, QString &out);
-    // Room a line of the region needs at most.
+    // Room a line of the region takes: exactly its point groups and ItemsRoom characters for
+    // its other items, which is room enough unless a value or separator is unusually long (the
+    // text then grows as any string does).
     static int lineCapacity(const RegionObject &region);
+    static constexpr int ItemsRoom = 256;
+    // Characters the point groups of appendPoints() take.
+    static int pointsLength(const QVector<RegionPoint> &points, const QString &pointSeparator,
+                            const QString &valueSeparator);
 
     // Reads a region line into the region; the caller holds the region's batch open. Items are
     // taken in the order they appear, except the ranges, the rain filter, the detection width
@@ -34,7 +40,7 @@ public:
     // the exceptions the id and the kind stay, and so do the ranges. MinRange and MaxRange are
     // taken only after a Type item of a protection or muting kind. Malformed items, values that are
     // no number and unknown keys are skipped.
-    static void read(RegionObject &region, const QString &content, const QStringList &exceptions);
+    static void read(RegionObject &region, QStringView content, const QStringList &exceptions);
 
     // Walks the non-empty parts of a text split at a separator, without copying them. An empty
     // separator leaves the text whole.

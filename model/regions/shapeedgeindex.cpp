@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
-constexpr double PointTolerance = 1e-12;
 // Angular margin (degrees) by which an edge's sector is widened when it is filed under steps.
 constexpr double SectorMargin = 0.01;
+// Sine of half that margin: how far off a step's ray a line's end may lie for the step's edges.
+const double HalfMarginSine = std::sin(SectorMargin / 2 * M_PI / 180.0);
 
 // Direction of a plane point in degrees, -180 .. 180, in the convention of QLineF::angle().
 double directionOf(const QPointF &p)
@@ -43,29 +45,30 @@ void addWinding(const QLineF &edge, const QPointF &p, int &winding)
 
 } // namespace
 
-void ShapeEdgeIndex::Crossings::add(const QPointF &p)
+// The arrays of an index. Step s tests the edges stepEdges[stepStart[s] .. stepEnd[s]); band b
+// holds the edges bandEdges[bandStart[b] .. bandStart[b + 1]).
+struct ShapeEdgeIndex::Store
 {
-    const double length = std::sqrt(p.x() * p.x() + p.y() * p.y());
-    if (!found) {
-        found = true;
-        nearest = farthest = p;
-        nearestLength = farthestLength = length;
-        return;
-    }
-    if (length < nearestLength) {
-        nearestLength = length;
-        nearest = p;
-    }
-    if (length > farthestLength) {
-        farthestLength = length;
-        farthest = p;
-    }
-}
+    std::vector<QLineF> edges;
+    std::vector<double> vertexDirections;
+    std::vector<double> angles;
+    std::vector<QPointF> directions;
+    std::vector<StepRange> ranges;
+    std::vector<int> stepStart;
+    std::vector<int> stepEnd;
+    std::vector<int> stepEdges;
+    std::vector<int> bandStart;
+    std::vector<int> bandNext;
+    std::vector<std::pair<int, int>> bandSpans;
+    std::vector<QLineF> bandEdges;
+};
 
-bool ShapeEdgeIndex::samePoint(const QPointF &a, const QPointF &b)
-{
-    return std::abs(a.x() - b.x()) <= PointTolerance && std::abs(a.y() - b.y()) <= PointTolerance;
-}
+namespace {
+
+// The store of the last index of this thread that is gone, kept for the next one.
+thread_local std::unique_ptr<ShapeEdgeIndex::Store> spareEdgeStore;
+
+} // namespace
 
 QVector<QLineF> ShapeEdgeIndex::chainEdges(const QPolygonF &chain)
 {
@@ -86,32 +89,52 @@ QVector<QLineF> ShapeEdgeIndex::chainEdges(const QPolygonF &chain)
 
 ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint> &points)
     : m_shape(shape)
-    , m_edges(chainEdges(shape))
+    , m_store(spareEdgeStore ? std::move(spareEdgeStore) : std::make_unique<Store>())
 {
-    const int n = points.size();
-    m_angles.reserve(n);
-    for (const RegionPoint &point : points)
-        m_angles.append(point.angle);
-    // Steps are filed by binary search over descending angles; any other order tests every edge.
-    m_filed = std::is_sorted(m_angles.cbegin(), m_angles.cend(), std::greater<double>());
-    if (m_filed) {
-        m_directions.reserve(n);
-        for (double angle : qAsConst(m_angles)) {
-            const double radians = angle * M_PI * 2 / 360.0; // as QLineF::fromPolar()
-            m_directions.append(QPointF(std::cos(radians), -std::sin(radians)));
+    Store &store = *m_store;
+    // The chain's segments as chainEdges() gives them, with the direction of every vertex.
+    store.edges.clear();
+    store.vertexDirections.clear();
+    if (!shape.isEmpty()) {
+        QPointF previous = shape.first();
+        store.vertexDirections.push_back(directionOf(previous));
+        for (int i = 1; i < shape.size(); ++i) {
+            const QPointF &current = shape.at(i);
+            if (samePoint(previous, current))
+                continue;
+            store.edges.emplace_back(previous, current);
+            store.vertexDirections.push_back(directionOf(current));
+            previous = current;
         }
-        m_candidates.resize(n);
-        for (int e = 0; e < m_edges.size(); ++e)
-            fileEdge(e);
+    }
+    const int n = points.size();
+    m_stepCount = n;
+    store.angles.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        store.angles[size_t(i)] = points.at(i).angle;
+    // Steps are filed by binary search over descending angles; any other order tests every edge.
+    m_filed = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>());
+    if (m_filed) {
+        // As QLineF::fromPolar() gives them, from the shared table of directions.
+        store.directions.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            store.directions[size_t(i)] = RegionPoint::polarPoint(1.0, store.angles[size_t(i)]);
+        fileSteps();
     }
     fileBands();
+}
+
+ShapeEdgeIndex::~ShapeEdgeIndex()
+{
+    if (!spareEdgeStore)
+        spareEdgeStore = std::move(m_store);
 }
 
 QLineF ShapeEdgeIndex::ray(int step, double length) const
 {
     if (!m_filed)
-        return QLineF::fromPolar(length, m_angles.value(step));
-    const QPointF &direction = m_directions.at(step);
+        return QLineF::fromPolar(length, step >= 0 && step < m_stepCount ? m_store->angles[size_t(step)] : 0.0);
+    const QPointF &direction = m_store->directions.at(size_t(step));
     return QLineF(0.0, 0.0, direction.x() * length, direction.y() * length);
 }
 
@@ -120,14 +143,17 @@ bool ShapeEdgeIndex::forEachCandidate(const QLineF &line, int step, Visitor visi
 {
     if (samePoint(line.p1(), line.p2()))
         return false; // a null line meets nothing
+    const Store &store = *m_store;
     if (isAlongStep(line, step)) {
-        for (int e : m_candidates.at(step)) {
-            if (visit(m_edges.at(e)))
+        const int *const edges = store.stepEdges.data();
+        const QLineF *const lines = store.edges.data();
+        for (int k = store.stepStart[size_t(step)], end = store.stepEnd[size_t(step)]; k < end; ++k) {
+            if (visit(lines[edges[k]]))
                 return true;
         }
         return false;
     }
-    for (const QLineF &edge : m_edges) {
+    for (const QLineF &edge : store.edges) {
         if (visit(edge))
             return true;
     }
@@ -156,42 +182,72 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
 
 bool ShapeEdgeIndex::contains(const QPointF &p) const
 {
-    if (m_bandEdges.isEmpty())
+    if (m_bandCount == 0)
         return m_shape.containsPoint(p, Qt::WindingFill);
     const int band = bandOf(p.y());
-    if (band < 0 || band >= m_bandEdges.size())
+    if (band < 0 || band >= m_bandCount)
         return false; // above or below every edge
     int winding = 0;
-    for (const QLineF &edge : m_bandEdges.at(band))
-        addWinding(edge, p, winding);
+    const Store &store = *m_store;
+    const QLineF *const edges = store.bandEdges.data();
+    for (int k = store.bandStart[size_t(band)], end = store.bandStart[size_t(band) + 1]; k < end; ++k)
+        addWinding(edges[k], p, winding);
     return winding != 0;
 }
 
 bool ShapeEdgeIndex::isAlongStep(const QLineF &line, int step) const
 {
-    if (!m_filed || step < 0 || step >= m_directions.size() || !samePoint(line.p1(), QPointF(0.0, 0.0)))
+    if (!m_filed || step < 0 || step >= m_stepCount || !samePoint(line.p1(), QPointF(0.0, 0.0)))
         return false;
-    const QPointF &direction = m_directions.at(step);
+    const QPointF &direction = m_store->directions[size_t(step)];
     const QPointF end = line.p2();
     const double along = end.x() * direction.x() + end.y() * direction.y();
     const double across = end.x() * direction.y() - end.y() * direction.x();
-    static const double halfMargin = std::sin(SectorMargin / 2 * M_PI / 180.0);
-    return along > 0 && std::abs(across) <= along * halfMargin;
+    return along > 0 && std::abs(across) <= along * HalfMarginSine;
 }
 
-void ShapeEdgeIndex::fileEdge(int edge)
+void ShapeEdgeIndex::fileSteps()
 {
-    const QPointF a = m_edges.at(edge).p1();
-    const QPointF b = m_edges.at(edge).p2();
+    Store &store = *m_store;
+    const int steps = m_stepCount;
+    store.ranges.clear();
+    for (int e = 0; e < int(store.edges.size()); ++e)
+        addEdgeRanges(e, store.vertexDirections[size_t(e)], store.vertexDirections[size_t(e) + 1]);
+    // Count first, then place: each step's edges in edge order, an edge at most once per step.
+    store.stepStart.assign(size_t(steps) + 1, 0);
+    int *const start = store.stepStart.data();
+    for (const StepRange &range : store.ranges) {
+        for (int s = range.first; s < range.last; ++s)
+            ++start[s + 1];
+    }
+    for (int s = 0; s < steps; ++s)
+        start[s + 1] += start[s];
+    store.stepEdges.resize(size_t(start[steps]));
+    store.stepEnd.assign(start, start + steps);
+    int *const end = store.stepEnd.data();
+    int *const edges = store.stepEdges.data();
+    for (const StepRange &range : store.ranges) {
+        for (int s = range.first; s < range.last; ++s) {
+            if (end[s] == start[s] || edges[end[s] - 1] != range.edge)
+                edges[end[s]++] = range.edge;
+        }
+    }
+}
+
+void ShapeEdgeIndex::addEdgeRanges(int edge, double from, double to)
+{
+    const QLineF &line = m_store->edges[size_t(edge)];
+    const QPointF a = line.p1();
+    const QPointF b = line.p2();
+    // |a x b| against 1e-9 |a| |b|, compared in squares.
     const double cross = a.x() * b.y() - a.y() * b.x();
-    const double lengths = std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y());
-    if (lengths <= 1e-9 || std::abs(cross) <= 1e-9 * lengths) {
+    const double squares = (a.x() * a.x() + a.y() * a.y()) * (b.x() * b.x() + b.y() * b.y());
+    if (squares <= 1e-18 || cross * cross <= 1e-18 * squares) {
         // In line with the origin: no sector to speak of, every step tests it.
-        fileRange(edge, -1e300, 1e300);
+        addRange(edge, -1e300, 1e300);
         return;
     }
-    const double from = directionOf(a);
-    double sweep = std::fmod(directionOf(b) - from, 360.0);
+    double sweep = std::fmod(to - from, 360.0);
     if (sweep > 180.0)
         sweep -= 360.0;
     else if (sweep < -180.0)
@@ -199,22 +255,25 @@ void ShapeEdgeIndex::fileEdge(int edge)
     const double low = std::min(from, from + sweep) - SectorMargin;
     const double high = std::max(from, from + sweep) + SectorMargin;
     for (double shift : { -360.0, 0.0, 360.0 })
-        fileRange(edge, low + shift, high + shift);
+        addRange(edge, low + shift, high + shift);
 }
 
-void ShapeEdgeIndex::fileRange(int edge, double low, double high)
+void ShapeEdgeIndex::addRange(int edge, double low, double high)
 {
-    const auto first = std::lower_bound(m_angles.cbegin(), m_angles.cend(), high, std::greater<double>());
-    const auto last = std::upper_bound(m_angles.cbegin(), m_angles.cend(), low, std::greater<double>());
-    for (auto it = first; it < last; ++it) {
-        QVector<int> &list = m_candidates[int(it - m_angles.cbegin())];
-        if (list.isEmpty() || list.last() != edge)
-            list.append(edge);
-    }
+    const std::vector<double> &angles = m_store->angles;
+    // Descending angles: a range beside all of them files nothing (the usual case of the
+    // ranges shifted by a full turn).
+    if (angles.empty() || high < angles.back() || low > angles.front())
+        return;
+    const auto first = std::lower_bound(angles.cbegin(), angles.cend(), high, std::greater<double>());
+    const auto last = std::upper_bound(angles.cbegin(), angles.cend(), low, std::greater<double>());
+    if (first < last)
+        m_store->ranges.push_back(StepRange{edge, int(first - angles.cbegin()), int(last - angles.cbegin())});
 }
 
 void ShapeEdgeIndex::fileBands()
 {
+    m_bandCount = 0;
     const int count = m_shape.size();
     if (count < 8)
         return; // a few edges are tested directly
@@ -223,18 +282,44 @@ void ShapeEdgeIndex::fileBands()
     m_bandHeight = bounds.height() / count;
     if (!(m_bandHeight > 0) || !std::isfinite(m_bandHeight))
         return;
-    m_bandEdges.resize(count);
-    // The closed polygon's edges, as QPolygonF::containsPoint walks them.
-    const auto file = [&](const QPointF &p1, const QPointF &p2) {
-        const int from = std::clamp(bandOf(std::min(p1.y(), p2.y())), 0, count - 1);
-        const int to = std::clamp(bandOf(std::max(p1.y(), p2.y())), 0, count - 1);
-        for (int band = from; band <= to; ++band)
-            m_bandEdges[band].append(QLineF(p1, p2));
+    m_bandCount = count;
+    Store &store = *m_store;
+    // The closed polygon's edges, as QPolygonF::containsPoint walks them: counted per band
+    // first, then placed.
+    const bool closing = m_shape.last() != m_shape.first();
+    const auto bandsOf = [&](const QPointF &p1, const QPointF &p2, int &from, int &to) {
+        from = std::clamp(bandOf(std::min(p1.y(), p2.y())), 0, count - 1);
+        to = std::clamp(bandOf(std::max(p1.y(), p2.y())), 0, count - 1);
     };
-    for (int i = 1; i < count; ++i)
-        file(m_shape.at(i - 1), m_shape.at(i));
-    if (m_shape.last() != m_shape.first())
-        file(m_shape.last(), m_shape.first());
+    const auto forEachEdge = [&](auto visit) {
+        for (int i = 1; i < count; ++i)
+            visit(m_shape.at(i - 1), m_shape.at(i));
+        if (closing)
+            visit(m_shape.last(), m_shape.first());
+    };
+    store.bandStart.assign(size_t(count) + 1, 0);
+    store.bandSpans.clear();
+    int *const start = store.bandStart.data();
+    forEachEdge([&](const QPointF &p1, const QPointF &p2) {
+        int from = 0;
+        int to = 0;
+        bandsOf(p1, p2, from, to);
+        store.bandSpans.emplace_back(from, to);
+        for (int band = from; band <= to; ++band)
+            ++start[band + 1];
+    });
+    for (int band = 0; band < count; ++band)
+        start[band + 1] += start[band];
+    store.bandEdges.resize(size_t(start[count]));
+    store.bandNext.assign(start, start + count);
+    int *const next = store.bandNext.data();
+    QLineF *const edges = store.bandEdges.data();
+    const std::pair<int, int> *span = store.bandSpans.data();
+    forEachEdge([&](const QPointF &p1, const QPointF &p2) {
+        for (int band = span->first; band <= span->second; ++band)
+            edges[next[band]++] = QLineF(p1, p2);
+        ++span;
+    });
 }
 
 int ShapeEdgeIndex::bandOf(double y) const
@@ -242,7 +327,7 @@ int ShapeEdgeIndex::bandOf(double y) const
     const double offset = std::floor((y - m_top) / m_bandHeight);
     if (offset < 0)
         return -1;
-    if (offset > m_bandEdges.size())
-        return m_bandEdges.size();
+    if (offset > m_bandCount)
+        return m_bandCount;
     return int(offset);
 }

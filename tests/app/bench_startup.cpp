@@ -1,7 +1,8 @@
 // Start-up cost of the application: a fresh process from its start until the main window is
-// shown (splash, definition files, translations, every page), beside a fresh process that
-// shows a bare QMainWindow. The benchmark executable is its own launcher: started with one of
-// the launch arguments it plays the process being measured and prints its peak memory.
+// shown (splash, definition files, translations, every page), beside a fresh process of a
+// separate program that links Qt Widgets only and shows a bare QMainWindow. The benchmark
+// executable launches the application as itself: started with the launch argument it plays
+// the process being measured. Both processes print their peak memory.
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationstart.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTimer>
 
@@ -20,7 +20,6 @@
 namespace {
 
 const char *const launchApplication = "--launch-application";
-const char *const launchBareWindow = "--launch-bare-window";
 
 // Set when a launched process fails, so that the run ends with a failure, not only a note.
 bool launchFailed = false;
@@ -57,19 +56,12 @@ int runApplication(int argc, char **argv)
     return showAndQuit(app, *window);
 }
 
-int runBareWindow(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    return showAndQuit(app, window);
-}
-
 QString selfPath()
 {
     return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }
 
-void launch(benchmark::State &state, const char *argument)
+void launch(benchmark::State &state, const QString &program, const QStringList &arguments)
 {
     qint64 peak = 0;
     for (auto _ : state) {
@@ -77,7 +69,7 @@ void launch(benchmark::State &state, const char *argument)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
-        process.start(selfPath(), {QLatin1String(argument)});
+        process.start(program, arguments);
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
             || process.exitCode() != 0) {
             fprintf(stderr, "%s\n", process.readAllStandardError().constData());
@@ -94,14 +86,14 @@ void launch(benchmark::State &state, const char *argument)
 
 void BM_StartApplication(benchmark::State &state)
 {
-    launch(state, launchApplication);
+    launch(state, selfPath(), {QLatin1String(launchApplication)});
 }
 BENCHMARK(BM_StartApplication)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: a process that shows nothing but an empty main window.
+// The floor: a process of its own that shows nothing but an empty main window.
 void BM_StartBareWindow(benchmark::State &state)
 {
-    launch(state, launchBareWindow);
+    launch(state, QStringLiteral(ZW_BARE_WINDOW_PROGRAM), {});
 }
 BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -111,8 +103,6 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], launchApplication) == 0)
         return runApplication(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], launchBareWindow) == 0)
-        return runBareWindow(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

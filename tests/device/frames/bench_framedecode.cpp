@@ -2,10 +2,12 @@
 #include "device/link/kcrc16calculator.h"
 #include "device/protocol/protocolmanager.h"
 #include "emulatorframing.h"
+#include "plaincrc.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 // A reply stream as a configuration read produces it: short status replies between
@@ -56,25 +58,55 @@ void extractAndDecode(benchmark::State &state)
     state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
 
-// The floor: one pass over the same bytes looking for every end marker.
-void floorMemchr(benchmark::State &state)
+// The floor: the same pieces gathered in one buffer, every complete frame cut out between its
+// markers, its length field and its CRC checked, in plain code (a slice-by-8 CRC, memchr for
+// the markers).
+void floorCutAndCheck(benchmark::State &state)
 {
     const QByteArray stream = replyStream(int(state.range(0)));
+    const int piece = state.range(1) > 0 ? int(state.range(1)) : stream.size();
+    QVector<QByteArray> pieces;
+    for (int at = 0; at < stream.size(); at += piece)
+        pieces.append(stream.mid(at, piece));
+
+    std::vector<char> buffer;
+    buffer.reserve(size_t(stream.size()) + 1);
+    qint64 frames = 0;
     for (auto _ : state) {
-        const char *p = stream.constData();
-        const char *const end = p + stream.size();
-        qint64 markers = 0;
-        while (const void *found = std::memchr(p, EmulatorFraming::etx, size_t(end - p))) {
-            p = static_cast<const char *>(found) + 1;
-            ++markers;
+        for (const QByteArray &bytes : qAsConst(pieces)) {
+            buffer.insert(buffer.end(), bytes.constData(), bytes.constData() + bytes.size());
+            const char *p = buffer.data();
+            const char *const end = p + buffer.size();
+            const char *keep = end;
+            while (p < end) {
+                const char *start = static_cast<const char *>(std::memchr(p, EmulatorFraming::stx, size_t(end - p)));
+                if (!start)
+                    break;
+                const char *stop = static_cast<const char *>(std::memchr(start + 1, EmulatorFraming::etx, size_t(end - start - 1)));
+                if (!stop) {
+                    keep = start;
+                    break;
+                }
+                const char *content = start + 1;
+                const int size = int(stop - content);
+                if (size >= 12 && PlainCrc::hex4(content) == size + 2
+                    && PlainCrc::kermit16(reinterpret_cast<const unsigned char *>(content), size_t(size - 4))
+                        == PlainCrc::hex4(stop - 4)) {
+                    ++frames;
+                }
+                p = stop + 1;
+            }
+            buffer.erase(buffer.begin(), buffer.begin() + (keep - buffer.data()));
         }
-        benchmark::DoNotOptimize(markers);
     }
+    if (frames != qint64(state.iterations()) * 3 * state.range(0))
+        state.SkipWithError("frames lost");
     state.SetBytesProcessed(qint64(state.iterations()) * stream.size());
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
 }
 
-BENCHMARK(floorMemchr)->Arg(256);
+BENCHMARK(floorCutAndCheck)->Args({256, 64})->Args({256, 1460})->Args({256, 65536})->Args({256, 0});
 BENCHMARK(extractAndDecode)->Args({256, 64})->Args({256, 1460})->Args({256, 65536})->Args({256, 0});
 // Linear in the stream's length: 1, 10 and 100 times the bytes, all arriving at once.
 BENCHMARK(extractAndDecode)->Args({26, 0})->Args({2560, 0})->Unit(benchmark::kMillisecond);

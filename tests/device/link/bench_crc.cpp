@@ -1,9 +1,14 @@
-// Checksums of frames and area data, beside the floor of touching every byte once (memchr for
-// a byte that is not there).
+// Checksums of frames and area data, beside their floors: a plain slice-by-8 CRC-16 of the same
+// polynomial, and zlib's crc32 (same polynomial as the CRC-32 calculator).
 #include "device/link/kcrc16calculator.h"
 #include "device/link/kcrc32calculator.h"
 
+#include "emulatorframing.h"
+#include "plaincrc.h"
+
 #include <benchmark/benchmark.h>
+
+#include <zlib.h>
 
 #include <cstring>
 
@@ -51,21 +56,38 @@ void crc16MsbFirst(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * data.size());
 }
 
-void floorMemchr(benchmark::State &state)
+void floorSliceBy8Crc16(benchmark::State &state)
 {
     const QByteArray data = asciiData(int(state.range(0)));
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    if (PlainCrc::kermit16(bytes, size_t(data.size())) != EmulatorFraming::crc16Kermit(data)) {
+        state.SkipWithError("the floor's CRC differs from the bitwise CRC");
+        return;
+    }
     for (auto _ : state) {
-        const void *found = std::memchr(data.constData(), '\x03', size_t(data.size()));
-        benchmark::DoNotOptimize(found);
+        std::uint16_t crc = PlainCrc::kermit16(bytes, size_t(data.size()));
+        benchmark::DoNotOptimize(crc);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * data.size());
+}
+
+void floorZlibCrc32(benchmark::State &state)
+{
+    const QByteArray data = asciiData(int(state.range(0)));
+    const auto *bytes = reinterpret_cast<const Bytef *>(data.constData());
+    for (auto _ : state) {
+        uLong crc = ::crc32(0L, bytes, uInt(data.size()));
+        benchmark::DoNotOptimize(crc);
     }
     state.SetBytesProcessed(qint64(state.iterations()) * data.size());
 }
 
 } // namespace
 
-BENCHMARK(floorMemchr)->Arg(16)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(floorSliceBy8Crc16)->Arg(16)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(crc16)->Arg(16)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(crc16MsbFirst)->Arg(4096);
+BENCHMARK(floorZlibCrc32)->Arg(16)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(crc32)->Arg(16)->Arg(4096)->Arg(1 << 20);
 
 BENCHMARK_MAIN();

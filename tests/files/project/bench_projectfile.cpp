@@ -97,6 +97,38 @@ static void FloorCopyFileBytes(benchmark::State &state)
 }
 BENCHMARK(FloorCopyFileBytes)->Unit(benchmark::kMillisecond);
 
+// Floors of the open and the save on their own: the file's bytes read whole, and the same bytes
+// written to a new file.
+static void FloorReadFileBytes(benchmark::State &state)
+{
+    LargeProject &large = project();
+    large.save();
+    for (auto _ : state) {
+        QFile in(large.path);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(FloorReadFileBytes)->Unit(benchmark::kMillisecond);
+
+static void FloorWriteFileBytes(benchmark::State &state)
+{
+    LargeProject &large = project();
+    large.save();
+    QFile in(large.path);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    const QString copy = large.dir.filePath(QStringLiteral("written.rwm"));
+    for (auto _ : state) {
+        QFile out(copy);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (out.write(bytes) != bytes.size())
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(FloorWriteFileBytes)->Unit(benchmark::kMillisecond);
+
 // Floor: descrambling every line of the file, nothing else.
 static void FloorDescrambleLines(benchmark::State &state)
 {

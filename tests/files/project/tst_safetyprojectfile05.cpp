@@ -5,9 +5,28 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "areatablefixture.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
 #include "projectfilefixture.h"
 
 #include <memory>
+
+namespace {
+
+// CRC-16/KERMIT bit by bit (reflected 0x8408, start 0, no final XOR), apart from the file's code.
+quint16 bitwiseKermit(const QByteArray &bytes)
+{
+    quint16 crc = 0;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1u) ? quint16((crc >> 1) ^ 0x8408u) : quint16(crc >> 1);
+    }
+    return crc;
+}
+
+} // namespace
 
 using namespace ProjectFileFixture;
 using SafetyData::SafetySensorSettings;
@@ -322,6 +341,97 @@ private slots:
             QVERIFY(!file->isOpen());
             QVERIFY(!file->close());
         }
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
+    }
+
+    void trailerCoversEveryByteWritten_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<int>("areas");
+        QTest::newRow("rwm scrambled, settings only") << "rwm" << true << 0;
+        QTest::newRow("rwm plain, settings only") << "rwm" << false << 0;
+        QTest::newRow("rwm scrambled, 12 areas") << "rwm" << true << 12;
+        QTest::newRow("rwm plain, 12 areas") << "rwm" << false << 12;
+        QTest::newRow("rwmkt scrambled, 5 areas") << "rwmkt" << true << 5;
+        QTest::newRow("tpl plain, 3 areas") << "tpl" << false << 3;
+    }
+
+    void trailerCoversEveryByteWritten()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, scrambled);
+        QFETCH(int, areas);
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, areas + 1);
+        for (int row = 0; row <= areas; ++row) {
+            table.localArea(row)->setEnabled(true);
+            AreaTableFixture::fillRegion(*table.localArea(row), 0, 900 + 37 * row);
+        }
+        SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("Erin"));
+        const QString path = tempPath(QStringLiteral("trailer-check.") + suffix);
+        {
+            SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+            Reports reports(&file);
+            QVERIFY(file.open(path, scrambled));
+            if (isSuffix(suffix, rwmktSuffix()))
+                file.writeNewAppMarker();
+            file.writeSettings(&settings);
+            if (areas > 0)
+                file.writeAreaModel(&table, false);
+            QVERIFY(file.close());
+            QCOMPARE(reports.codes(), QList<int>());
+        }
+
+        const QByteArray bytes = readBytes(path);
+        QVERIFY(bytes.size() > 4);
+        const QByteArray digits = bytes.right(4);
+        const QByteArray expected = QByteArray::number(bitwiseKermit(bytes.left(bytes.size() - 4)), 16)
+                                        .toUpper()
+                                        .rightJustified(4, '0');
+        QCOMPARE(digits, expected);
+        const QStringList lines = fileLines(path, scrambled);
+        QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("[CRC]"));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Area=\\d+\\|"))).size(), areas > 0 ? areas + 1 : 0);
+
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        AreaTableModel target;
+        AreaTableFixture::setUp(target, 1);
+        reader.setAreaModel(&target);
+        QVERIFY(reader.open(path, scrambled));
+        QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Erin"));
+        if (areas > 0) {
+            const QVector<QSharedPointer<AreaObject>> read = reader.readAreas();
+            QCOMPARE(read.size(), areas + 1);
+            for (int row = 0; row <= areas; ++row)
+                QCOMPARE(read.at(row)->content(), table.localArea(row)->content());
+        }
+    }
+
+    void refusedAreaLeavesThePreviousFile()
+    {
+        // Areas go to the file one by one; a refusal after the first ones still keeps them out.
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 6);
+        for (int row = 0; row < 6; ++row)
+            AreaTableFixture::fillRegion(*table.localArea(row), 0, 1500);
+        QVERIFY(table.localArea(4)->setComment(QString::fromUtf8("\xE5\xB1\xB1")));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.rwm"));
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm")));
+        writeBytes(path, previous);
+
+        SafetySensorSettings settings;
+        SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+        Reports reports(&file);
+        QVERIFY(file.open(path, true));
+        file.writeSettings(&settings);
+        file.writeAreaModel(&table, false);
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::WriteFailed }));
+        QVERIFY2(reports.messages().first().contains(QStringLiteral("area 4")), qPrintable(reports.messages().first()));
+        QVERIFY(!file.close());
         QCOMPARE(readBytes(path), previous);
         QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
     }

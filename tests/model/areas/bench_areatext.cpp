@@ -9,21 +9,57 @@
 
 #include <benchmark/benchmark.h>
 
-// Writing and reading the text form of an area with four full regions: what every undo
-// snapshot, area copy and project save or load costs per area.
-static void BM_AreaContentRoundTrip(benchmark::State &state)
+#include <vector>
+
+namespace {
+
+// An area of four full regions; its text is about 31 KB.
+QSharedPointer<AreaObject> fourRegionArea(KRM_RV_RegionFactory &factory)
 {
-    KRM_RV_RegionFactory factory;
     const auto area = AreaTestSupport::makeArea(&factory, 1, 3);
     area->setProtectionCount(2);
     area->setMinDetectionWidth(2);
     for (int position = 0; position < area->size(); ++position) {
         AreaTestSupport::fillRegion(*area, position, 1200 + 700 * position);
     }
-    if (area->size() != 4) {
+    return area->size() == 4 ? area : QSharedPointer<AreaObject>();
+}
+
+// The plain content of an area text: its first line, and per region the items before the
+// point list and the points' flags and distances.
+struct PlainRegion
+{
+    QString items;
+    std::vector<char> flags;
+    std::vector<int> distances;
+};
+
+inline void appendDecimal(QString &out, int value)
+{
+    char digits[12];
+    int count = 0;
+    unsigned int magnitude = unsigned(value);
+    do {
+        digits[count++] = char('0' + magnitude % 10u);
+        magnitude /= 10u;
+    } while (magnitude != 0u);
+    while (count > 0)
+        out += QLatin1Char(digits[--count]);
+}
+
+} // namespace
+
+// Writing and reading the text form of an area with four full regions: what every undo
+// snapshot, area copy and project save or load costs per area.
+static void BM_AreaContentRoundTrip(benchmark::State &state)
+{
+    KRM_RV_RegionFactory factory;
+    const auto area = fourRegionArea(factory);
+    if (!area) {
         state.SkipWithError("the area does not hold four regions");
         return;
     }
+    state.counters["text_KB"] = double(area->content().size()) / 1000.0;
     for (auto _ : state) {
         const QString text = area->content();
         area->setContent(text);
@@ -31,6 +67,86 @@ static void BM_AreaContentRoundTrip(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AreaContentRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same text written from plain arrays of flags and distances and read back into
+// them, with no area or region behind it.
+static void BM_FloorPlainTextRoundTrip(benchmark::State &state)
+{
+    KRM_RV_RegionFactory factory;
+    const auto area = fourRegionArea(factory);
+    if (!area) {
+        state.SkipWithError("the area does not hold four regions");
+        return;
+    }
+    const QString original = area->content();
+    const QStringList lines = original.split(QLatin1Char('\n'));
+    const QString firstLine = lines.first();
+    std::vector<PlainRegion> regions;
+    for (int k = 1; k < lines.size(); ++k) {
+        const QString &line = lines.at(k);
+        const int points = line.indexOf(QLatin1String("Points=")) + 7;
+        PlainRegion region;
+        region.items = line.left(points);
+        for (const QString &group : line.mid(points).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            region.flags.push_back(group.at(0).toLatin1());
+            region.distances.push_back(group.mid(2).toInt());
+        }
+        regions.push_back(region);
+    }
+    std::vector<std::vector<int>> readDistances(regions.size());
+    std::vector<std::vector<char>> readFlags(regions.size());
+    for (auto _ : state) {
+        QString text;
+        text.reserve(original.size());
+        text += firstLine;
+        for (const PlainRegion &region : regions) {
+            text += QLatin1Char('\n');
+            text += region.items;
+            for (size_t i = 0; i < region.distances.size(); ++i) {
+                text += QLatin1Char('|');
+                text += QLatin1Char(region.flags[i]);
+                text += QLatin1Char(',');
+                appendDecimal(text, region.distances[i]);
+            }
+        }
+        // Read back: every line's point list into flags and distances.
+        const QChar *c = text.constData();
+        const QChar *const end = c + text.size();
+        size_t regionIndex = 0;
+        while (c < end && *c != QLatin1Char('\n'))
+            ++c;
+        while (c < end && regionIndex < regions.size()) {
+            ++c; // the line feed
+            std::vector<int> &distances = readDistances[regionIndex];
+            std::vector<char> &flags = readFlags[regionIndex];
+            distances.clear();
+            flags.clear();
+            c += regions[regionIndex].items.size();
+            while (c < end && *c == QLatin1Char('|')) {
+                flags.push_back(char(c[1].unicode()));
+                c += 3;
+                int value = 0;
+                while (c < end && c->unicode() >= '0' && c->unicode() <= '9') {
+                    value = value * 10 + (c->unicode() - '0');
+                    ++c;
+                }
+                distances.push_back(value);
+            }
+            ++regionIndex;
+        }
+        benchmark::DoNotOptimize(text.constData());
+        benchmark::DoNotOptimize(readDistances.data());
+    }
+    QString text = firstLine;
+    for (const PlainRegion &region : regions) {
+        text += QLatin1Char('\n') + region.items;
+        for (size_t i = 0; i < region.distances.size(); ++i)
+            text += QStringLiteral("|%1,%2").arg(region.flags[i]).arg(region.distances[i]);
+    }
+    if (text != original || readDistances.back() != regions.back().distances)
+        state.SkipWithError("the floor does not give the area's text back");
+}
+BENCHMARK(BM_FloorPlainTextRoundTrip)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -15,6 +15,30 @@
 using AreaTestSupport::layout;
 using AreaTestSupport::makeArea;
 
+namespace {
+
+// An area that counts how often its state is written for an undo snapshot.
+class SnapshotCountingArea : public AreaObject
+{
+public:
+    using AreaObject::AreaObject;
+
+    QString currentSnapshot() const override
+    {
+        ++m_taken;
+        return AreaObject::currentSnapshot();
+    }
+
+    mutable int m_taken = 0;
+};
+
+// The ways a change reaches an area, each of which must be one undo step.
+enum class Change { RegionRead, AreaRead, AreaReadSameLayout, Batch, RegionEdit };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
 class TestAreaObject : public QObject
 {
     Q_OBJECT
@@ -26,6 +50,8 @@ private slots:
     void newAreaDefaults();
     void areaTypeDecidesWhichRegionsAreEnabled();
     void oneAnnouncementAndOneSnapshotPerBatch();
+    void everyCompletedChangeIsOneUndoStep_data();
+    void everyCompletedChangeIsOneUndoStep();
     void propertySignalsInsideABatchAreDropped();
     void noSnapshotDuringContinuousOperation();
     void undoRestoresEarlierStates();
@@ -119,6 +145,81 @@ void TestAreaObject::oneAnnouncementAndOneSnapshotPerBatch()
     // Removing a protection region with its muting region is one change too.
     area->removeRegion(RegionType::ProtectionRegion, 0);
     QCOMPARE(changed.count(), 5);
+}
+
+void TestAreaObject::everyCompletedChangeIsOneUndoStep_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("region read") << Change::RegionRead;
+    QTest::newRow("area read, new layout") << Change::AreaRead;
+    QTest::newRow("area read, same layout") << Change::AreaReadSameLayout;
+    QTest::newRow("batch") << Change::Batch;
+    QTest::newRow("region edit") << Change::RegionEdit;
+}
+
+void TestAreaObject::everyCompletedChangeIsOneUndoStep()
+{
+    QFETCH(Change, change);
+    SnapshotCountingArea area(nullptr, &m_rv);
+    area.setId(1);
+    area.setEnabled(true);
+    area.setRegionCount(3);
+    AreaTestSupport::fillRegion(area, 0, 1500);
+    area.resetHistory();
+    const QString before = area.content();
+    QCOMPARE(area.snapshotCount(), 1);
+
+    // The text of the state the change leads to, made on a second area.
+    const auto other = makeArea(&m_rv, 1, 3);
+    AreaTestSupport::fillRegion(*other, 0, 2200);
+    AreaTestSupport::fillRegion(*other, 1, 2600);
+    if (change == Change::AreaRead)
+        other->setDualProtectionEnabled(true);
+    other->setComment(QStringLiteral("dock"));
+
+    QSignalSpy history(&area, &AreaObject::undoStackChanged);
+    area.m_taken = 0;
+    switch (change) {
+    case Change::RegionRead:
+        area.regionObjectAt(0)->setContent(other->regionObjectAt(0)->content());
+        break;
+    case Change::AreaRead:
+    case Change::AreaReadSameLayout:
+        area.setContent(other->content());
+        QCOMPARE(area.content(), other->content());
+        break;
+    case Change::Batch:
+        area.beginUpdate();
+        area.setTolerance(150);
+        area.setOnDelay(4);
+        QVERIFY(area.setComment(QStringLiteral("dock")));
+        AreaTestSupport::fillRegion(area, 1, 2600);
+        area.setMinDetectionWidth(2);
+        area.endUpdate();
+        break;
+    case Change::RegionEdit:
+        area.regionObjectAt(0)->addCircle(QPointF(0, -1500), 800);
+        break;
+    }
+    const QString after = area.content();
+    QVERIFY(after != before);
+
+    // One snapshot, taken once, announced once.
+    QCOMPARE(area.m_taken, 1);
+    QCOMPARE(area.snapshotCount(), 2);
+    QCOMPARE(area.currentIndex(), 1);
+    QCOMPARE(history.count(), 1);
+
+    // A restored state is never written for a snapshot.
+    area.m_taken = 0;
+    area.undo();
+    QCOMPARE(area.content(), before);
+    QCOMPARE(area.m_taken, 0);
+    QCOMPARE(area.snapshotCount(), 2);
+    QVERIFY(!area.canUndo());
+    area.redo();
+    QCOMPARE(area.content(), after);
+    QCOMPARE(area.m_taken, 0);
 }
 
 void TestAreaObject::propertySignalsInsideABatchAreDropped()

@@ -41,6 +41,8 @@ private slots:
     void everyProtectionKeepsItsMutingRegion();
     void switchedOffKindLeavesNoRegion_data();
     void switchedOffKindLeavesNoRegion();
+    void textIsAllocatedAtAboutItsSize_data();
+    void textIsAllocatedAtAboutItsSize();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -380,4 +382,37 @@ void TestAreaTextForm::switchedOffKindLeavesNoRegion()
 }
 
 QTEST_MAIN(TestAreaTextForm)
+void TestAreaTextForm::textIsAllocatedAtAboutItsSize_data()
+{
+    QTest::addColumn<int>("regions");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("one region, one digit") << 1 << 7;
+    QTest::newRow("three regions, four digits") << 3 << 1200;
+    QTest::newRow("four regions, four digits") << 4 << 3000;
+}
+
+void TestAreaTextForm::textIsAllocatedAtAboutItsSize()
+{
+    QFETCH(int, regions);
+    QFETCH(int, distance);
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setProtectionCount(regions == 4 ? 2 : 1);
+    while (area->size() > regions)
+        area->removeRegion(area->size() - 1);
+    QCOMPARE(area->size(), regions);
+    for (int position = 0; position < regions; ++position)
+        AreaTestSupport::fillRegion(*area, position, distance);
+
+    const QString text = area->content();
+    // Every step's group is "|0," or "|1," and the distance's digits.
+    const int digits = QString::number(distance).size();
+    QVERIFY(text.size() > regions * 1081 * (3 + digits));
+    // Room beyond the text: no more than the few hundred characters a region's items may take.
+    QVERIFY2(text.capacity() - text.size() <= 300 * (regions + 1),
+             qPrintable(QStringLiteral("%1 characters held for %2").arg(text.capacity()).arg(text.size())));
+    const QString line = area->regionObjectAt(0)->content();
+    QVERIFY2(line.capacity() - line.size() <= 300,
+             qPrintable(QStringLiteral("%1 characters held for %2").arg(line.capacity()).arg(line.size())));
+}
+
 #include "tst_areatextform.moc"

@@ -13,6 +13,8 @@ private slots:
     void setRegionKeepsOneConnection();
     void anotherRegionStopsTheOldOne();
     void destroyedRegion();
+    void readingALineIsOneStep_data();
+    void readingALineIsOneStep();
 };
 
 void TestRegionObjectUndoRedo::undoRedoThroughTheTextForm()
@@ -47,6 +49,46 @@ void TestRegionObjectUndoRedo::undoRedoThroughTheTextForm()
     history.redo();
     QCOMPARE(region.content(), end);
     QVERIFY(!history.canRedo());
+}
+
+void TestRegionObjectUndoRedo::readingALineIsOneStep_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("setContent") << false;
+    QTest::newRow("line read in place") << true;
+}
+
+void TestRegionObjectUndoRedo::readingALineIsOneStep()
+{
+    QFETCH(bool, inPlace);
+    RegionObject source;
+    source.setId(0);
+    source.setZoneType(RegionType::WarningRegion);
+    source.setMaxRange(8000);
+    source.setTolerance(300);
+    source.addCircle(QPointF(0, -2500), 900);
+    const QString line = source.content();
+
+    RegionObject region;
+    region.setId(0);
+    region.setZoneType(RegionType::WarningRegion);
+    region.setMaxRange(8000);
+    RegionObjectUndoRedo history;
+    history.setRegion(&region);
+    history.resetHistory();
+    const QString before = region.content();
+    QSignalSpy changed(&region, &AbstractRegionObject::regionChanged);
+
+    if (inPlace)
+        region.readLine(QStringView(line));
+    else
+        region.setContent(line);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(region.content(), line);
+    QCOMPARE(history.snapshotCount(), 2);
+    history.undo();
+    QCOMPARE(region.content(), before);
+    QVERIFY(!history.canUndo());
 }
 
 void TestRegionObjectUndoRedo::setRegionKeepsOneConnection()

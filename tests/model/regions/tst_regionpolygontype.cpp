@@ -53,6 +53,8 @@ private slots:
     void tinySweepIsFullCircle();
     void painterPathHoldsSteps();
     void resultsDoNotDependOnStepOrder();
+    void editsMeetKnownGeometry_data();
+    void editsMeetKnownGeometry();
 };
 
 void TestRegionPolygonType::stepIndexOfCoversFieldOfView_data()
@@ -387,6 +389,67 @@ void TestRegionPolygonType::resultsDoNotDependOnStepOrder()
             for (int step = from; step <= to; ++step)
                 QCOMPARE(f.at(step).distance, r.at(r.size() - 1 - step).distance);
         }
+    }
+}
+
+// Distances worked out by hand: a circle about the scanner is its radius at every step; a
+// horizontal line 3000 mm ahead is 3000 / sin(angle) away; the far side of a circle of 500 mm
+// 3000 mm ahead is 3500 mm straight ahead. The drawn circle is a polygon flattened from four
+// cubic curves, which stray up to 0.03 % outside the circle, and its chords fall inside it: a
+// step may land up to 2 mm inside, and 3 mm outside a circle of 10000 mm.
+void TestRegionPolygonType::editsMeetKnownGeometry_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QVector<int>>("steps");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+
+    QVector<int> everyStep;
+    for (int step = 0; step < RegionFixtures::StepCount; ++step)
+        everyStep.append(step);
+    const QPointF scanner(0, 0);
+    QTest::newRow("circle of 500 about the scanner") << "add circle" << scanner << 500.0 << everyStep << 498 << 500;
+    QTest::newRow("circle of 3000 about the scanner") << "add circle" << scanner << 3000.0 << everyStep << 2998 << 3000;
+    QTest::newRow("circle of 10000 about the scanner") << "add circle" << scanner << 10000.0 << everyStep << 9998 << 10003;
+    QTest::newRow("5000 cut back to 3000") << "remove circle" << scanner << 3000.0 << everyStep << 2998 << 3000;
+    QTest::newRow("5000 cut back to 500") << "remove circle" << scanner << 500.0 << everyStep << 498 << 500;
+    QTest::newRow("line, straight ahead") << "add line" << scanner << 0.0 << QVector<int>{ 180 } << 3000 << 3000;
+    QTest::newRow("line, 45 degrees") << "add line" << scanner << 0.0 << QVector<int>{ 0, 360 } << 4242 << 4242;
+    QTest::newRow("line, 37 degrees") << "add line" << scanner << 0.0 << QVector<int>{ 392 } << 4984 << 4984;
+    QTest::newRow("line, 60 degrees") << "add line" << scanner << 0.0 << QVector<int>{ 300 } << 3464 << 3464;
+    QTest::newRow("line missed at 36.75 degrees") << "add line" << scanner << 0.0 << QVector<int>{ 393, 540, 900 } << 0 << 0;
+    QTest::newRow("circle ahead, far side") << "add circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 180 } << 3498 << 3500;
+    QTest::newRow("circle ahead, 85 degrees") << "add circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 200, 160 } << 3412 << 3414;
+    QTest::newRow("circle ahead, missed") << "add circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 0, 100, 260, 1080 } << 0 << 0;
+}
+
+void TestRegionPolygonType::editsMeetKnownGeometry()
+{
+    QFETCH(QString, edit);
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(QVector<int>, steps);
+    QFETCH(int, low);
+    QFETCH(int, high);
+
+    const RegionPolygonType polygon;
+    QVector<RegionPoint> after;
+    if (edit == QLatin1String("add circle"))
+        after = polygon.addCircle(RegionFixtures::grid(), centre, radius);
+    else if (edit == QLatin1String("remove circle"))
+        after = polygon.removeCircle(RegionFixtures::outline(5000, 0, 1080), centre, radius);
+    else
+        after = polygon.addLine(RegionFixtures::grid(), QLineF(QPointF(-4000, -3000), QPointF(4000, -3000)));
+    QCOMPARE(after.size(), RegionFixtures::StepCount);
+    for (const int step : steps) {
+        const int distance = after.at(step).distance;
+        QVERIFY2(distance >= low && distance <= high,
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(distance)));
+        // The step keeps its angle, and its position lies on its ray at its distance.
+        QCOMPARE(after.at(step).angle, RegionFixtures::angleOf(step));
+        QVERIFY(qAbs(std::hypot(after.at(step).position.x(), after.at(step).position.y()) - distance) < 1.0);
     }
 }
 
