@@ -2,7 +2,7 @@
 
 #include "ui_wireconnectiondialog.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "settings/dialogs/wireconnectiondialog.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 
 #include <QAction>
 #include <QApplication>
