@@ -814,6 +814,21 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Ungültiger Einstellungsblock gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Ungültiger Einstellungsblock[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Nicht unterstützter widget_type[&quot;%1&quot;] für Einstellung[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeWindowWidget</name>
     <message>
         <source>Form</source>

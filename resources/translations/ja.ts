@@ -814,6 +814,21 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>無効な設定ブロックが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>設定ブロックに種類がありません[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>設定[&quot;%2&quot;]のwidget_type[&quot;%1&quot;]はサポートされていません</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeWindowWidget</name>
     <message>
         <source>Form</source>
