@@ -1,6 +1,6 @@
 #include "workflow/sensoreditionwidget.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/referencemonitorsetting.h"

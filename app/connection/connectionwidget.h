@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areas/operationprogress.h"
+#include "settings/shared/operationprogress.h"
 #include "device/link/kethernetconnection.h"
 #include "device/link/kserialconnection.h"
 

@@ -4,7 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/mainwindow/modeselection.h"
-#include "areas/operationprogress.h"
+#include "settings/shared/operationprogress.h"
 #include "monitor/sensormonitorwidget.h"
 #include "workflow/sensoreditionwidget.h"
 

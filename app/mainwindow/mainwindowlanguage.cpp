@@ -3,7 +3,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 
 #include <QActionGroup>
 #include <QApplication>

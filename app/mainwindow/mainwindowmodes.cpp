@@ -5,8 +5,8 @@
 
 #include "app/mainwindow/modeselection.h"
 #include "app/welcome/welcomewindowwidget.h"
-#include "areas/operationprogress.h"
-#include "areas/uiprompts.h"
+#include "settings/shared/operationprogress.h"
+#include "settings/shared/uiprompts.h"
 #include "device/link/kconnection.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"

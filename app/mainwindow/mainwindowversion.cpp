@@ -4,7 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/mainwindow/modeselection.h"
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 #include "device/link/kconnection.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"

@@ -9,7 +9,7 @@
 #include "app/selectors/importmodelselectorwidget.h"
 #include "app/welcome/welcomewindowwidget.h"
 #include "app/mainwindow/modeselection.h"
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 #include "files/managers/fileareamanager.h"
 #include "model/areas/areaobject.h"
 #include "model/records/safetysensorsettings.h"

@@ -1,6 +1,6 @@
 #include "app/mainwindow/manualmenumanager.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 #include "settings/widgets/widgetmanager.h"
 
 #include <QAction>

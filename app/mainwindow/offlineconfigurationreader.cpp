@@ -1,7 +1,7 @@
 #include "app/mainwindow/offlineconfigurationreader.h"
 
 #include "app/mainwindow/offlinereadhost.h"
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 #include "files/common/filesuffixes.h"
 
 #include <QDir>

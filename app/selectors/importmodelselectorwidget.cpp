@@ -2,7 +2,7 @@
 
 #include "ui_importmodelselectorwidget.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 #include "files/analyzers/fileanalyzermanager.h"
 #include "model/definitions/pluginsmanager.h"
 #include "settings/widgets/widgetmanager.h"

@@ -24,6 +24,9 @@ QVariant jsonDefaultValue(const QJsonObject &description)
         const int number = value.toString().toInt(&ok, 0);
         return ok ? QVariant(number) : QVariant(value.toString());
     }
+    // null gives no value at all; Qt would hand out a set variant holding a null pointer.
+    if (value.isNull())
+        return QVariant();
     // Numbers are doubles, as JSON has them; Qt would hand out whole numbers as qlonglong.
     if (value.isDouble())
         return QVariant(value.toDouble());

@@ -2,7 +2,7 @@
 
 #include "ui_wireconnectiondialog.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -153,13 +153,23 @@ void WireConnectionDialog::fillTable()
             table->setColumnWidth(1, 90);
             table->setColumnWidth(2, 200);
         }
-        auto *label = new QLabel;
-        label->setPixmap(picture);
-        label->setAutoFillBackground(true);
-        table->setCellWidget(i, 0, label);
+        table->setCellWidget(i, 0, createPictureLabel(table, parts.at(0)));
         for (int column = 1; column < wireColumns; ++column)
             table->setItem(i, column, new QTableWidgetItem(parts.at(column)));
     }
+}
+
+QString WireConnectionDialog::picturePath(const QString &colourKey) const
+{
+    return m_colourPictures.value(colourKey);
+}
+
+QLabel *WireConnectionDialog::createPictureLabel(QWidget *parent, const QString &path)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(QPixmap(path));
+    label->setAutoFillBackground(true);
+    return label;
 }
 
 void WireConnectionDialog::printDiagram(QPrinter *printer) const

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QLabel;
 class QPrinter;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
     // The name a chosen PDF file is written to: ".pdf" appended unless the suffix is "pdf" in any
     // letter case.
     static QString pdfFileName(const QString &chosen);
+    // The resource path of the wire colour's picture, or an empty text for an unknown key.
+    QString picturePath(const QString &colourKey) const;
+    // A new label, child of the parent, showing the picture at the path on a filled background.
+    static QLabel *createPictureLabel(QWidget *parent, const QString &path);
     // Gives the print preview's tool-bar buttons translated tool tips, where its first tool bar
     // has the positions they are known at (26 actions or more).
     static void setPreviewToolTips(QWidget *preview);

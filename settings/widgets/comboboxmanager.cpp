@@ -5,14 +5,18 @@
 
 #include <QComboBox>
 
+#include <limits>
+
 namespace {
 
-// The entry's "value" as an integer, -1 when it is not an integral JSON number.
+// The entry's "value" as an integer, -1 when it is not an integral JSON number within the int range.
 int integralValue(const QJsonValue &value)
 {
     if (!value.isDouble())
         return -1;
     const double number = value.toDouble();
+    if (!(number >= double(std::numeric_limits<int>::min()) && number <= double(std::numeric_limits<int>::max())))
+        return -1;
     const int integer = static_cast<int>(number);
     return static_cast<double>(integer) == number ? integer : -1;
 }

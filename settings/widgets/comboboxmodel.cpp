@@ -1,5 +1,7 @@
 #include "settings/widgets/comboboxmodel.h"
 
+#include <limits>
+
 
 namespace {
 
@@ -9,7 +11,8 @@ const QStringList &emptyList()
     return empty;
 }
 
-// An integer key of a generated run: a non-integral number or another type counts as 0.
+// An integer key of a generated run: a non-integral number, one beyond the int range or another
+// type counts as 0.
 int integerKey(const QJsonObject &description, const QString &key, int absent)
 {
     if (!description.contains(key))
@@ -18,13 +21,15 @@ int integerKey(const QJsonObject &description, const QString &key, int absent)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
+    if (!(number >= double(std::numeric_limits<int>::min()) && number <= double(std::numeric_limits<int>::max())))
+        return 0;
     const int integer = static_cast<int>(number);
     return static_cast<double>(integer) == number ? integer : 0;
 }
 
 QString fillTemplate(QString text, int index, int value)
 {
-    text.replace(QLatin1String("${index}"), QString::number(index + 1));
+    text.replace(QLatin1String("${index}"), QString::number(qint64(index) + 1));
     text.replace(QLatin1String("${value}"), QString::number(value));
     return text;
 }
@@ -224,9 +229,18 @@ void ComboBoxModel::appendRange(const QJsonObject &description)
     const bool storeIndex = !description.contains(QStringLiteral("use"))
         || use.toString().trimmed().toLower() == QLatin1String("index");
 
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
     for (int j = 0; j < count; ++j) {
-        const int index = firstIndex + j * step;
-        const int value = start + factor * index;
+        // A run whose index or value leaves the int range ends there.
+        const qint64 wideIndex = qint64(firstIndex) + qint64(j) * step;
+        if (wideIndex < lowest || wideIndex > highest)
+            break;
+        const qint64 wideValue = qint64(start) + qint64(factor) * wideIndex;
+        if (wideValue < lowest || wideValue > highest)
+            break;
+        const int index = int(wideIndex);
+        const int value = int(wideValue);
         m_values.append(storeIndex ? index : value);
         if (!neutralTemplate.isEmpty()) {
             m_texts[neutralKey()].append(fillTemplate(neutralTemplate, index, value));

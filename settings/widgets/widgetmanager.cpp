@@ -1,6 +1,10 @@
 #include "settings/widgets/widgetmanager.h"
 
+#include "settings/widgets/checkboxmanager.h"
 #include "settings/widgets/comboboxmanager.h"
+#include "settings/widgets/minmaxspinbox.h"
+#include "settings/widgets/slidermanager.h"
+#include "settings/widgets/spinboxmanager.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -17,6 +21,14 @@ WidgetManager *WidgetManager::create(const QString &widgetType, QWidget *parent,
 {
     if (widgetType == QLatin1String("combobox"))
         return new ComboBoxManager(parent, checker);
+    if (widgetType == QLatin1String("spinbox"))
+        return new SpinBoxManager(parent, checker);
+    if (widgetType == QLatin1String("slider"))
+        return new SliderManager(parent, checker);
+    if (widgetType == QLatin1String("checkbox"))
+        return new CheckBoxManager(parent, checker);
+    if (widgetType == QLatin1String("minmaxspinbox"))
+        return new MinMaxSpinBox(parent, checker);
     return nullptr;
 }
 

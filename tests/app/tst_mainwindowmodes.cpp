@@ -2,7 +2,7 @@
 #include "app/connection/devicewatcher.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
-#include "areas/operationprogress.h"
+#include "settings/shared/operationprogress.h"
 #include "device/replies/zonedataargs.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"

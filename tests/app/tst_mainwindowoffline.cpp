@@ -1,6 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
-#include "areas/operationprogress.h"
+#include "settings/shared/operationprogress.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+#endif
 #include <QList>
 
 #include <cstdint>
@@ -36,6 +39,19 @@ inline void ensureGuiApplication(int *argc, char ***argv)
         application = new QGuiApplication(*argc, *argv);
     }
 }
+
+#if defined(QT_WIDGETS_LIB)
+// The application object of targets that build editors: offscreen widgets.
+inline void ensureWidgetApplication(int *argc, char ***argv)
+{
+    static QApplication *application = nullptr;
+    if (!application && !QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = new QApplication(*argc, *argv);
+    }
+}
+#endif
 
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {

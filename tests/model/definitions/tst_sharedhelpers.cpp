@@ -34,6 +34,7 @@ void TestSharedHelpers::jsonDefaultValue_data()
     QTest::newRow("bool") << QJsonObject{{"default_value", true}} << QVariant(true);
     QTest::newRow("array") << QJsonObject{{"default_value", QJsonArray{1, "a"}}} << QVariant(QVariantList{1.0, QStringLiteral("a")});
     QTest::newRow("absent") << QJsonObject{{"name", "x"}} << QVariant(0);
+    QTest::newRow("null gives no value") << QJsonObject{{"default_value", QJsonValue::Null}} << QVariant();
 }
 
 void TestSharedHelpers::jsonDefaultValue()

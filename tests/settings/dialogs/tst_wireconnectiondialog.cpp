@@ -1,6 +1,6 @@
 #include "settings/dialogs/wireconnectiondialog.h"
 
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +101,45 @@ private slots:
         QCOMPARE(paths.size(), 22);
         QCOMPARE(wires->columnWidth(0), QPixmap(QStringLiteral(":/WireConnectionDialog/brown")).width());
         QCOMPARE(wires->columnWidth(2), 200);
+    }
+
+    void picturePathOfAColourKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("path");
+        for (const char *key : {"red", "yellow", "redBlack", "yellowBlack", "purple", "gray", "white", "pink", "green",
+                                "purpleBlack", "grayBlack", "whiteBlack", "pinkBlack", "greenBlack", "yellowGreen",
+                                "yellowBlue", "orange", "orangeBlack", "brown", "blue", "whiteBlue", "whiteRed"})
+            QTest::newRow(key) << key << QStringLiteral(":/WireConnectionDialog/") + QLatin1String(key);
+        QTest::newRow("unknown") << "violet" << "";
+        QTest::newRow("letter case") << "Red" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("path given as key") << ":/WireConnectionDialog/red" << "";
+    }
+
+    void picturePathOfAColourKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, path);
+        QCOMPARE(m_dialog->picturePath(key), path);
+        if (!path.isEmpty())
+            QVERIFY(!QPixmap(path).isNull());
+    }
+
+    void pictureLabelShowsThePictureOnAFilledBackground()
+    {
+        QWidget parent;
+        const QString path = m_dialog->picturePath(QStringLiteral("yellowGreen"));
+        QLabel *label = WireConnectionDialog::createPictureLabel(&parent, path);
+        QCOMPARE(label->parentWidget(), &parent);
+        QVERIFY(label->autoFillBackground());
+        const QImage expected(path);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(expected.format()), expected);
+
+        // A missing picture gives an empty label, not a failure.
+        QLabel *empty = WireConnectionDialog::createPictureLabel(&parent, m_dialog->picturePath(QStringLiteral("violet")));
+        QVERIFY(empty->pixmap(Qt::ReturnByValue).isNull());
     }
 
     void followsTheChosenModel_data()

@@ -99,6 +99,15 @@ private slots:
                                                     << QVariantList{} << QStringList{};
         QTest::newRow("negative count adds nothing") << QByteArray(R"([{"items_count":-2,"title":"x"}])")
                                                      << QVariantList{} << QStringList{};
+        QTest::newRow("run ends where the index leaves int")
+            << QByteArray(R"([{"items_count":4,"index_offset":2147483646,"title":"${index}"}])")
+            << QVariantList{2147483646, 2147483647} << QStringList{"2147483647", "2147483648"};
+        QTest::newRow("run ends where the value leaves int")
+            << QByteArray(R"([{"items_count":4,"use":"value","offset":2147483000,"multiple":300,"title":"${value}"}])")
+            << QVariantList{2147483000, 2147483300, 2147483600} << QStringList{"2147483000", "2147483300", "2147483600"};
+        QTest::newRow("offset beyond int counts as 0")
+            << QByteArray(R"([{"items_count":2,"use":"value","offset":1e300,"multiple":1,"title":"${value}"}])")
+            << QVariantList{0, 1} << QStringList{"0", "1"};
         QTest::newRow("run after an entry") << QByteArray(R"([{"value":-1,"title":"Off"},{"items_count":2,"title":"No.${index}"}])")
                                             << QVariantList{-1.0, 0, 1} << QStringList{"Off", "No.1", "No.2"};
     }

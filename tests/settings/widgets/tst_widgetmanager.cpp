@@ -16,7 +16,7 @@ QJsonArray entries(const char *json)
 
 } // namespace
 
-// The base contract, exercised through the one manager that exists so far.
+// The base contract, exercised through the combo-box manager; the factory through every kind.
 class TestWidgetManager : public QObject
 {
     Q_OBJECT
@@ -25,26 +25,36 @@ private slots:
     void factoryMatchesTheTypeExactly_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<bool>("comboBox");
-        QTest::newRow("combobox") << "combobox" << true;
-        QTest::newRow("letter case") << "ComboBox" << false;
-        QTest::newRow("blank around") << " combobox" << false;
-        QTest::newRow("other editor") << "spinbox" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QString>("className");
+        QTest::newRow("combobox") << "combobox" << "ComboBoxManager";
+        QTest::newRow("spinbox") << "spinbox" << "SpinBoxManager";
+        QTest::newRow("slider") << "slider" << "SliderManager";
+        QTest::newRow("checkbox") << "checkbox" << "CheckBoxManager";
+        QTest::newRow("minmaxspinbox") << "minmaxspinbox" << "MinMaxSpinBox";
+        QTest::newRow("letter case") << "SpinBox" << "";
+        QTest::newRow("letter case, combo box") << "ComboBox" << "";
+        QTest::newRow("blank around") << " combobox" << "";
+        QTest::newRow("other editor") << "radio" << "";
+        QTest::newRow("empty") << "" << "";
     }
 
     void factoryMatchesTheTypeExactly()
     {
         QFETCH(QString, type);
-        QFETCH(bool, comboBox);
+        QFETCH(QString, className);
         QWidget parent;
         WidgetManager *manager = WidgetManager::create(type, &parent, nullptr);
-        QCOMPARE(qobject_cast<ComboBoxManager *>(manager) != nullptr, comboBox);
-        QCOMPARE(manager != nullptr, comboBox);
-        if (manager) {
-            QCOMPARE(manager->parent(), &parent);
-            QCOMPARE(manager->widget()->parentWidget(), &parent);
-        }
+        QCOMPARE(manager != nullptr, !className.isEmpty());
+        if (!manager)
+            return;
+        QCOMPARE(QString::fromLatin1(manager->metaObject()->className()), className);
+        QCOMPARE(manager->parent(), &parent);
+        QVERIFY(manager->widget());
+        // The editor goes when the manager goes, placed in a layout or not.
+        QPointer<QWidget> editor = manager->widget();
+        delete manager;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor.isNull());
     }
 
     void localizedJsonText_data()

@@ -1,4 +1,4 @@
-#include "areas/operationprogress.h"
+#include "settings/shared/operationprogress.h"
 
 #include <QLabel>
 #include <QProgressBar>
