@@ -86,6 +86,7 @@ void BM_CanvasBackgroundFloor(benchmark::State &state)
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHints(canvas.view.renderHints());
+        painter.setClipRect(image.rect());
         painter.setWorldTransform(toView);
         painter.setPen(Qt::NoPen);
         painter.fillRect(visible, background);
