@@ -1,0 +1,3 @@
+#include "areas/areaslogging.h"
+
+Q_LOGGING_CATEGORY(lcAreas, "zw.areas", QtInfoMsg)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsView>
+#include <QPointF>
+#include <QTimer>
+
+// The on-screen view of the area canvas. It shows the scene turned by 90 degrees and
+// mirrored, so that the scanner's forward direction points up the screen; zooms with the
+// wheel, pans by dragging with the hand cursor, turns short clicks into `mouseReleased` in
+// scene coordinates and reports once a second how often its viewport was painted. The
+// viewport renders through OpenGL when a usable GL context exists, else through the raster
+// engine; scene, signals and zoom are the same either way.
+class GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit GraphicsView(QWidget *parent = nullptr);
+    ~GraphicsView() override;
+
+    // How many times the scene rectangle is larger than what the viewport shows along the
+    // view's longer side; above 1 the scene does not fit.
+    double visibleSceneRatio() const;
+    // The width of the unit square mapped through the view matrix.
+    double currentScale() const;
+    // The current scale times 1000, rounded: 1000 is one millimetre per pixel.
+    int zoomLevel() const;
+    // Sets the scale (mirrored and turned; 0 or less keeps the matrix), fits the scene when it
+    // became smaller than the view, and announces the zoom level.
+    void setZoom(double scale);
+    // setZoom with level / 1000, then announces the level once more.
+    void setZoomLevel(int level);
+
+signals:
+    void zoomChanged(int zoom);
+    void mouseReleased(QPointF point);
+    void mouseReleased(QPointF point1, QPointF point2);
+    void mouseMoved(QPointF point);
+    void plotMoved(QPointF point);
+    void resized();
+    void lostFocus();
+    void error(QString header, QString message);
+    void warning(QString header, QString message);
+    void information(QString header, QString message);
+    void performance(QString id, bool value);
+    void performance(QString id, int value);
+    void performance(QString id);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void updateFPS();
+
+private:
+    bool hasMouseGrabber() const;
+
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QColor m_backgroundColor = Qt::white;
+    int m_rotation = 90;
+    int m_paintCount = 0;
+    QPointF m_pressPosition;
+    QTimer m_fpsTimer;
+};

@@ -1,0 +1,91 @@
+#include "canvastestsupport.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtTest>
+
+CanvasFixture::CanvasFixture(double halfSide, const QSize &size)
+    : view(new GraphicsView)
+    , scene(new Scene)
+{
+    scene->setSceneRect(-halfSide, -halfSide, 2.0 * halfSide, 2.0 * halfSide);
+    view->setScene(scene.get());
+    view->resize(size);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    view->setZoom(1.0);
+    view->centerOn(0.0, 0.0);
+}
+
+QWidget *CanvasFixture::viewport() const
+{
+    return view->viewport();
+}
+
+QPointF CanvasFixture::sceneAt(const QPoint &pixel) const
+{
+    return view->mapToScene(pixel);
+}
+
+namespace CanvasInput {
+
+void press(QWidget *viewport, const QPoint &pos, Qt::MouseButton button)
+{
+    QTest::mousePress(viewport, button, Qt::NoModifier, pos);
+}
+
+void release(QWidget *viewport, const QPoint &pos, Qt::MouseButton button)
+{
+    QTest::mouseRelease(viewport, button, Qt::NoModifier, pos);
+}
+
+void move(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void click(QWidget *viewport, const QPoint &pos, Qt::MouseButton button)
+{
+    press(viewport, pos, button);
+    release(viewport, pos, button);
+}
+
+void doubleClick(QWidget *viewport, const QPoint &pos)
+{
+    press(viewport, pos);
+    release(viewport, pos);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+    release(viewport, pos);
+}
+
+void drag(QWidget *viewport, const QPoint &from, const QPoint &to, Qt::MouseButton button)
+{
+    press(viewport, from, button);
+    move(viewport, (from + to) / 2, button);
+    move(viewport, to, button);
+    release(viewport, to, button);
+}
+
+} // namespace CanvasInput
+
+namespace CanvasImage {
+
+QImage render(GraphicsView *view)
+{
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect());
+    painter.end();
+    return image;
+}
+
+bool sameColor(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace CanvasImage

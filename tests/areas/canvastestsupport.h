@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+
+#include <memory>
+
+#include "areas/canvas/graphicsview.h"
+#include "areas/canvas/scene.h"
+
+class QWidget;
+
+// A shown canvas for tests: a view on a scene of the given extent, one millimetre per pixel
+// unless zoomed, with mouse helpers that send real events to the view's viewport.
+struct CanvasFixture
+{
+    explicit CanvasFixture(double halfSide = 2000.0, const QSize &size = QSize(400, 300));
+
+    QWidget *viewport() const;
+    // The scene point under a viewport pixel, as Qt maps it.
+    QPointF sceneAt(const QPoint &pixel) const;
+
+    std::unique_ptr<GraphicsView> view;
+    std::unique_ptr<Scene> scene;
+};
+
+namespace CanvasInput {
+
+void press(QWidget *viewport, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton);
+void release(QWidget *viewport, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton);
+// A move with the buttons held, sent as a real event (QTest's move carries no button).
+void move(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons = Qt::LeftButton);
+void click(QWidget *viewport, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton);
+// What the window system delivers for a double click: press, release, double click, release.
+void doubleClick(QWidget *viewport, const QPoint &pos);
+void drag(QWidget *viewport, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton);
+
+} // namespace CanvasInput
+
+namespace CanvasImage {
+
+// The view as it paints, through QGraphicsView::render into an image of the viewport's size.
+QImage render(GraphicsView *view);
+// Colours equal within a small tolerance per channel (anti-aliasing at pie edges).
+bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
+
+} // namespace CanvasImage
