@@ -60,12 +60,15 @@ QString MeasurementRecordReader::decode(const QByteArray &raw, bool scrambled, i
         return QString();
     const int pairs = raw.size() / 2;
     const int length = limit < 0 ? pairs : std::min(limit, pairs);
-    if (length == pairs)
-        return QString::fromLatin1(descrambleLine(key, raw));
+    // Sizes are given: a NUL byte is content here, as in a plain line.
+    if (length == pairs) {
+        const QByteArray plain = descrambleLine(key, raw);
+        return QString::fromLatin1(plain.constData(), plain.size());
+    }
     QByteArray plain(length, Qt::Uninitialized);
     for (int i = 0; i < length; ++i)
         plain[i] = char(descrambledByteAt(key, raw, i));
-    return QString::fromLatin1(plain);
+    return QString::fromLatin1(plain.constData(), plain.size());
 }
 
 bool MeasurementRecordReader::atEnd() const

@@ -196,7 +196,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::require(replay(again, true, std::numeric_limits<int>::max(), &second));
     FuzzSupport::require(second.header == first.header);
     FuzzSupport::require(second.count == first.records.size());
-    for (int n = 0; n < first.records.size(); ++n)
-        FuzzSupport::require(describe(second.records.at(n)) == describe(carried(first.records.at(n), first.header.model)));
+    for (int n = 0; n < first.records.size(); ++n) {
+        const QString expected = describe(carried(first.records.at(n), first.header.model));
+        const QString found = describe(second.records.at(n));
+        if (found != expected) {
+            // A finding explains itself.
+            qWarning("record %d differs:\n read:       %s\n read again: %s", n, qPrintable(QString(expected).replace(QChar(0), QLatin1String("<NUL>"))),
+                qPrintable(QString(found).replace(QChar(0), QLatin1String("<NUL>"))));
+            FuzzSupport::require(false);
+        }
+    }
     return 0;
 }
