@@ -12,14 +12,15 @@
 #include "files/analyzers/fileanalyzermanager.h"
 #include "files/common/filesuffixes.h"
 #include "files/common/linescrambler.h"
+#include "model/definitions/definitionfilecipher.h"
 #include "model/definitions/pluginsmanager.h"
+#include "zwkeys.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,6 +36,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Definition files are stored enciphered, as the application reads them.
+bool writeDefinition(const QString &path, const QByteArray &text)
+{
+    return writeFile(path,
+        DefinitionFileCipher(ZwKeys::definitionFileKey).encodeFile(text, DefinitionFileCipher::Compressed, 0x42));
 }
 
 QByteArray versionList(const QList<int> &versions)
@@ -58,17 +66,17 @@ const QList<QList<int>> &modelVersions()
 void writeDefinitions()
 {
     const QString root = definitions().path();
-    FuzzSupport::require(writeFile(root + QStringLiteral("/SensorList.set"),
+    FuzzSupport::require(writeDefinition(root + QStringLiteral("/SensorList.set"),
         R"({"widget_type": "combobox", "default_model": 0, "sensor_models": [
             {"value": 0, "product": "P0", "title": {"en": "M0"}},
             {"value": 1, "product": "P1", "title": {"en": "M1"}},
             {"value": 2, "product": "P2", "title": {"en": "M2"}}]})"));
     for (int model = 0; model < modelVersions().size(); ++model) {
         const QString product = root + QStringLiteral("/P%1/").arg(model);
-        FuzzSupport::require(writeFile(product + QStringLiteral("VersionList.set"), versionList(modelVersions().at(model))));
-        FuzzSupport::require(writeFile(product + QStringLiteral("ProductInformation.set"), "{}"));
+        FuzzSupport::require(writeDefinition(product + QStringLiteral("VersionList.set"), versionList(modelVersions().at(model))));
+        FuzzSupport::require(writeDefinition(product + QStringLiteral("ProductInformation.set"), "{}"));
         for (const int v : modelVersions().at(model))
-            FuzzSupport::require(writeFile(product + QStringLiteral("V%1.set").arg(v), "{}"));
+            FuzzSupport::require(writeDefinition(product + QStringLiteral("V%1.set").arg(v), "{}"));
     }
     PluginsManager::setPluginsFolderOverride(root);
 }
@@ -92,6 +100,15 @@ QByteArray fileBytes(const QByteArray &input, bool scrambled)
     }
     return bytes;
 }
+
+// A failed check names itself before the target stops.
+void check(bool condition, const char *what)
+{
+    if (!condition)
+        qWarning("check failed: %s", what);
+    FuzzSupport::require(condition);
+}
+#define CHECK(condition) check((condition), #condition)
 
 } // namespace
 
@@ -118,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool import = control & 16;
     const int before = (control >> 5) % 4;
     const QString path = folder.filePath(QStringLiteral("input.") + suffix);
-    FuzzSupport::require(writeFile(path, fileBytes(FuzzSupport::bytes(data + 1, size - 1), control & 8)));
+    CHECK(writeFile(path, fileBytes(FuzzSupport::bytes(data + 1, size - 1), control & 8)));
 
     PluginsManager *profile = PluginsManager::instance();
     static const int pairs[4][2] = { { 0, 3 }, { 0, 8 }, { 1, 1 }, { 2, 2 } };
@@ -131,22 +148,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int model = analyzer.fileFormat() == 2 ? -1 : analyzer.model();
     const int version = analyzer.fileFormat() == 2 ? -1 : analyzer.version();
     const bool supported = hasTitles(model, version);
+    if (qEnvironmentVariableIsSet("ZW_FUZZ_EXPLAIN"))
+        qWarning("analysed: format %d model %d version %d", analyzer.fileFormat(), model, version);
 
     ImportModelSelectorWidget dialog;
-    QSignalSpy hidden(&dialog, &ImportModelSelectorWidget::importFileDialogHideSignal);
+    QList<bool> hidden;
+    QObject::connect(&dialog, &ImportModelSelectorWidget::importFileDialogHideSignal,
+        [&hidden](bool accepted) { hidden.append(accepted); });
     dialog.prepareImport(path, QStringLiteral("Open"), QStringLiteral("*.") + suffix, false);
     dialog.show();
     auto *button = dialog.findChild<QPushButton *>(QStringLiteral("importButton"));
-    FuzzSupport::require(button != nullptr);
-    FuzzSupport::require(button->isEnabled() == supported);
-    FuzzSupport::require(dialog.fileFormat() == analyzer.fileFormat());
-    FuzzSupport::require(dialog.fileKind() == analyzer.fileType());
+    CHECK(button != nullptr);
+    if (qEnvironmentVariableIsSet("ZW_FUZZ_EXPLAIN")) {
+        qWarning("shown: %s / %s, profile %d %d", qPrintable(dialog.findChild<QLabel *>(QStringLiteral("FileModelStr"))->text()),
+            qPrintable(dialog.findChild<QLabel *>(QStringLiteral("FileVersionStr"))->text()), profile->model(),
+            profile->versionType());
+    }
+    CHECK(button->isEnabled() == supported);
+    CHECK(dialog.fileFormat() == analyzer.fileFormat());
+    CHECK(dialog.fileKind() == analyzer.fileType());
     if (supported) {
-        FuzzSupport::require(profile->model() == model && profile->versionType() == version);
-        FuzzSupport::require(dialog.selectedModel() == model && dialog.selectedVersion() == version);
+        CHECK(profile->model() == model && profile->versionType() == version);
+        CHECK(dialog.selectedModel() == model && dialog.selectedVersion() == version);
     } else {
         auto *shown = dialog.findChild<QLabel *>(QStringLiteral("FileModelStr"));
-        FuzzSupport::require(shown && shown->text() == ImportModelSelectorWidget::tr("This file is not supported."));
+        CHECK(shown && shown->text() == ImportModelSelectorWidget::tr("This file is not supported."));
     }
 
     const bool importing = import && button->isEnabled();
@@ -154,9 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         button->click();
     else
         dialog.hide();
-    FuzzSupport::require(hidden.count() == 1);
-    FuzzSupport::require(hidden.first().first().toBool() == importing);
-    FuzzSupport::require(dialog.isAccepted() == importing);
-    FuzzSupport::require(profile->model() == savedModel && profile->versionType() == savedVersion);
+    CHECK(hidden == QList<bool>({ importing }));
+    CHECK(dialog.isAccepted() == importing);
+    CHECK(profile->model() == savedModel && profile->versionType() == savedVersion);
     return 0;
 }

@@ -119,9 +119,18 @@ inline QString describeRegion(const QSharedPointer<AbstractRegionObject> &region
         return QStringLiteral("<no region>");
     QString text = describeObject(region.data());
     if (const auto *outline = qobject_cast<const RegionObject *>(region.data())) {
-        text += QStringLiteral(" delays=%1/%2 points=").arg(outline->onDelay()).arg(outline->offDelay());
-        for (const RegionPoint &point : outline->points())
-            text += QStringLiteral("%1%2,").arg(point.vertex ? QStringLiteral("v") : QString()).arg(point.distance);
+        // The outline as its distances and vertex marks, folded into one number: a region has
+        // up to 1081 points, and spelling each out would cost more than the read itself.
+        const QVector<RegionPoint> points = outline->points();
+        QVector<qint32> values;
+        values.reserve(points.size());
+        for (const RegionPoint &point : points)
+            values.append(point.vertex ? -1 - point.distance : point.distance);
+        text += QStringLiteral(" delays=%1/%2 points=%3:%4")
+                    .arg(outline->onDelay())
+                    .arg(outline->offDelay())
+                    .arg(points.size())
+                    .arg(qHashBits(values.constData(), size_t(values.size()) * sizeof(qint32)));
     }
     return text;
 }

@@ -609,6 +609,22 @@ private slots:
         QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Åsa Müller"));
     }
 
+    // A NUL byte inside a text is content: a scrambled line gives it back like a plain one.
+    void nulBytesAreContent()
+    {
+        MeasurementInfo info = sampleHeader(0);
+        info.serialNumber = QStringLiteral("S%1[General]").arg(QChar(0));
+        MeasurementData data = numberedRecord(4, 0);
+        data.logtime = QStringLiteral("09.01%1[General]").arg(QChar(0));
+        const QString path = m_dir.filePath(QStringLiteral("nul.nvb"));
+        QVERIFY(record(path, info, { data }));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, true), 1);
+        QCOMPARE(reader.readHeader().serialNumber, info.serialNumber);
+        reader.seekRecord(0);
+        QCOMPARE(reader.readRecord().logtime, data.logtime);
+    }
+
     // Every record the recorder can write reads back, also one without a log time or distances.
     void sparseRecordsReadBack_data()
     {
