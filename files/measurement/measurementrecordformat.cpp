@@ -90,11 +90,13 @@ QString MeasurementRecordFormat::scanLine(const MeasurementData &record)
     const QList<qint32> intensities = record.intensities.value(0);
     QStringList steps;
     steps.reserve(distances.size());
+    // A step without an intensity is written as its distance alone, so a shorter intensity
+    // list reads back as it was.
     for (int j = 0; j < distances.size(); ++j) {
-        if (intensities.isEmpty())
+        if (j >= intensities.size())
             steps.append(QString::number(distances.at(j)));
         else
-            steps.append(QStringLiteral("%1|%2").arg(distances.at(j)).arg(intensities.value(j)));
+            steps.append(QStringLiteral("%1|%2").arg(distances.at(j)).arg(intensities.at(j)));
     }
     return steps.join(QLatin1Char(';'));
 }
@@ -177,18 +179,14 @@ MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &
         record.timestamp = ok ? stamp : 0;
         return Line::RecordStart;
     }
+    // The recorder writes an empty log time and an empty scan line for a scan without them:
+    // both are part of a record, not the sign of a failed read.
     if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("logtime")))) {
-        const QString text = value();
-        if (text.isEmpty())
-            return Line::Failed;
-        record.logtime = text;
+        record.logtime = value();
         return Line::Field;
     }
     if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("scan")))) {
-        const QString text = value();
-        if (text.isEmpty())
-            return Line::Failed;
-        readScanLine(text, record);
+        readScanLine(value(), record);
         return Line::Field;
     }
     for (const auto &entry : intTags()) {

@@ -25,7 +25,7 @@ public:
     enum class Line {
         Skipped,      // no tag of a record (its value line, if any, is not taken)
         Field,        // a field was read
-        Failed,       // a required value was empty
+        Failed,       // the time stamp's value was empty
         RecordStart,  // "[timestamp]" with its value
         RecordEnd,    // "[endScanTag]"
     };

@@ -3,13 +3,16 @@
 #include "files/common/filesuffixes.h"
 #include "files/common/linescrambler.h"
 #include "files/measurement/measurementrecordformat.h"
+#include "files/measurement/measurementrecordreader.h"
 #include "files/measurement/measurementtags.h"
 #include "files/project/old_safetyprojectfile05.h"
 #include "files/project/safetyprojectfile05.h"
+#include "model/areas/areatablemodel.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -17,10 +20,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-
-namespace {
-
-} // namespace
 
 SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent)
     : ISafetyMeasureFile(parent)
@@ -48,28 +47,63 @@ SafetyProjectFile05 *SafetyMeasureFile05::projectFileFor(const QString &fileName
 
 // ---- configuration part ----
 
+// The configuration part is written through the recording's own file: the embedded project file
+// only gives its lines, so nothing it does can take the file from under the recording.
+bool SafetyMeasureFile05::writeConfigurationLines(bool settingsPart, SafetyData::SafetySensorSettings *settings,
+    const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (isReadMode()) {
+        emit onNotValidMode();
+        return false;
+    }
+    if (!m_recording) {
+        if (!m_recordingFailed)
+            emit onErrorDetected(FileErrorResponse(QString(), FileErrorResponse::WriteFailed));
+        return false;
+    }
+    QStringList lines;
+    QString refusal;
+    const bool made = settingsPart ? m_current->settingsLines(settings, &lines, &refusal)
+                                   : m_current->areaLines(areas, m_scrambled, &lines, &refusal);
+    if (!made) {
+        failRecording(refusal);
+        return false;
+    }
+    if (!writeLines(lines)) {
+        failRecording(m_recording ? m_recording->errorString() : QString());
+        return false;
+    }
+    return true;
+}
+
 void SafetyMeasureFile05::writeSettings(SafetyData::SafetySensorSettings *settings)
 {
-    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles)) {
-        if (file->isOpen())
-            file->writeSettings(settings);
-    }
+    writeConfigurationLines(true, settings, {});
 }
 
 void SafetyMeasureFile05::writeAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
-    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles)) {
-        if (file->isOpen())
-            file->writeAreas(areas);
-    }
+    writeConfigurationLines(false, nullptr, areas);
 }
 
 void SafetyMeasureFile05::writeAreaModel(AreaTableModel *model, bool remote)
 {
-    for (SafetyProjectFile05 *file : qAsConst(m_projectFiles)) {
-        if (file->isOpen())
-            file->writeAreaModel(model, remote);
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (model) {
+        for (int row = 0; row < model->rowCount(); ++row)
+            areas.append(remote ? model->remoteArea(row) : model->localArea(row));
     }
+    writeConfigurationLines(false, nullptr, areas);
+}
+
+void SafetyMeasureFile05::failRecording(const QString &message)
+{
+    if (m_recording)
+        m_recording->cancelWriting();
+    m_recording.reset();
+    m_device = nullptr;
+    m_recordingFailed = true;
+    emit onErrorDetected(FileErrorResponse(message, FileErrorResponse::WriteFailed));
 }
 
 SafetyData::SafetySensorSettings *SafetyMeasureFile05::readSettings()
@@ -104,21 +138,13 @@ void SafetyMeasureFile05::setAreaModelUpdate(bool update)
 
 bool SafetyMeasureFile05::open(QString fileName, bool scrambled)
 {
-    SafetyProjectFile05 *file = projectFileFor(fileName);
-    if (!file)
+    if (!openDevice(fileName, scrambled)) {
+        if (projectFileFor(fileName))
+            emit onErrorDetected(FileErrorResponse(QString(), FileErrorResponse::FileCannotBeOpened));
         return false;
-    m_indexing.waitForFinished();
-    m_current = file;
-    m_device = file->openDevice(fileName, scrambled);
-    m_fileName = fileName;
-    m_recordIndex = 0;
-    m_lineTooLong = false;
-    if (isOpen()) {
-        m_scrambled = scrambled;
-        return true;
     }
-    emit onErrorDetected(FileErrorResponse(QString(), FileErrorResponse::FileCannotBeOpened));
-    return false;
+    m_scrambled = scrambled;
+    return true;
 }
 
 QIODevice *SafetyMeasureFile05::openDevice(QString fileName, bool scrambled)
@@ -126,10 +152,27 @@ QIODevice *SafetyMeasureFile05::openDevice(QString fileName, bool scrambled)
     SafetyProjectFile05 *file = projectFileFor(fileName);
     if (!file)
         return nullptr;
+    m_indexing.waitForFinished();
+    if (isOpen())
+        return nullptr;
     m_current = file;
     m_fileName = fileName;
-    m_device = file->openDevice(fileName, scrambled);
-    return m_device;
+    m_recordIndex = 0;
+    m_lineTooLong = false;
+    m_recordingFailed = false;
+    if (isReadMode()) {
+        m_device = file->openDevice(fileName, scrambled);
+    } else {
+        m_recording = std::make_unique<QSaveFile>(fileName);
+        if (m_recording->open(QIODevice::WriteOnly)) {
+            m_device = m_recording.get();
+            m_scrambled = scrambled;
+        } else {
+            m_recording.reset();
+            m_device = nullptr;
+        }
+    }
+    return isOpen() ? m_device : nullptr;
 }
 
 bool SafetyMeasureFile05::isOpen()
@@ -141,9 +184,20 @@ bool SafetyMeasureFile05::close()
 {
     m_indexing.waitForFinished();
     const std::lock_guard<std::mutex> locker(m_mutex);
-    const bool result = m_current->close();
     m_device = nullptr;
-    return result;
+    if (isReadMode())
+        return m_current->close();
+    if (!m_recording) {
+        const bool result = !m_recordingFailed;
+        m_recordingFailed = false;
+        return result;
+    }
+    const bool committed = m_recording->commit();
+    const QString reason = m_recording->errorString();
+    m_recording.reset();
+    if (!committed)
+        emit onErrorDetected(FileErrorResponse(reason, FileErrorResponse::WriteFailed));
+    return committed;
 }
 
 // ---- lines ----
@@ -171,29 +225,8 @@ bool SafetyMeasureFile05::deviceAtEnd() const
 
 QString SafetyMeasureFile05::readTextLine()
 {
-    if (deviceAtEnd())
-        return QString();
-    QByteArray raw;
-    char chunk[16 * 1024];
-    while (true) {
-        const qint64 count = m_device->readLine(chunk, sizeof chunk);
-        if (count <= 0)
-            break;
-        raw.append(chunk, int(count));
-        if (raw.endsWith('\n'))
-            break;
-        if (raw.size() > MaxLineLength) {
-            m_lineTooLong = true;
-            return QString();
-        }
-    }
-    if (raw.endsWith('\n'))
-        raw.chop(1);
-    if (raw.endsWith('\r'))
-        raw.chop(1);
-    if (m_scrambled && !raw.isEmpty())
-        raw = descrambleLine(lineScramblerKeyBytes(), raw);
-    return QString::fromUtf8(raw);
+    MeasurementRecordReader reader(m_device, m_scrambled, MaxLineLength, &m_lineTooLong);
+    return reader.nextLine();
 }
 
 // ---- header ----
@@ -216,7 +249,7 @@ void SafetyMeasureFile05::writeHeader(MeasurementInfo info)
     for (int i = 0; i < keys.size(); ++i)
         lines << MeasurementTags::tagFor(keys.at(i)) << values[i];
     if (!writeLines(lines))
-        emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementInfo"), FileErrorResponse::WriteFailed));
+        failRecording(QStringLiteral("MeasurementInfo"));
 }
 
 MeasurementInfo SafetyMeasureFile05::readHeader()
@@ -243,18 +276,18 @@ MeasurementInfo SafetyMeasureFile05::readHeader()
             const bool modelGiven = values.contains(QStringLiteral("model")) && !values.value(QStringLiteral("model")).isEmpty();
             return modelGiven && values.size() == tagKeys.size() - (values.contains(udpKey) ? 0 : 1);
         };
-        QString line = readTextLine();
-        while (!done()) {
+        // A value line is never taken for a tag: a serial number "[endStep]" is a serial number.
+        // The section header "[UdpCommunication]" counts by its presence and has no value line.
+        while (!done() && !deviceAtEnd()) {
+            const QString line = readTextLine();
             const QString key = tagKeys.value(line.trimmed().toLower());
-            if (!key.isEmpty() && !values.contains(key)) {
+            if (key == udpKey) {
+                values.insert(udpKey, QString());
+            } else if (!key.isEmpty()) {
                 const QString value = readTextLine();
-                values.insert(key, value);
-                line = value;
-                continue;
+                if (!values.contains(key))
+                    values.insert(key, value);
             }
-            if (deviceAtEnd())
-                break;
-            line = readTextLine();
         }
     }
 
@@ -331,7 +364,7 @@ void SafetyMeasureFile05::writeRecord(MeasurementData data)
     }
     m_record = data;
     if (!writeLines(MeasurementRecordFormat::recordLines(data, m_header.model)))
-        emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementData"), FileErrorResponse::WriteFailed));
+        failRecording(QStringLiteral("MeasurementData"));
 }
 
 MeasurementData SafetyMeasureFile05::readRecord()
@@ -342,36 +375,8 @@ MeasurementData SafetyMeasureFile05::readRecord()
     }
     const std::lock_guard<std::mutex> locker(m_mutex);
     MeasurementData record;
-    bool started = false;
-    bool complete = false;
-    const QString timestampTag = MeasurementTags::tagFor(QStringLiteral("timestamp"));
-    auto next = [this] { return readTextLine(); };
-    while (true) {
-        const qint64 lineStart = m_device ? m_device->pos() : 0;
-        QString line = readTextLine();
-        if (line.isEmpty()) {
-            line = readTextLine();
-            if (line.isEmpty())
-                break;
-        }
-        // A record also ends where the next one begins, so a record cut short is never mixed
-        // with the one after it.
-        if (started && line.startsWith(timestampTag)) {
-            m_device->seek(lineStart);
-            complete = true;
-            break;
-        }
-        const MeasurementRecordFormat::Line kind = MeasurementRecordFormat::applyLine(line, next, record);
-        if (kind == MeasurementRecordFormat::Line::Failed)
-            break;
-        if (kind == MeasurementRecordFormat::Line::RecordStart)
-            started = true;
-        // A leftover end tag before a record is skipped.
-        if (kind == MeasurementRecordFormat::Line::RecordEnd && started) {
-            complete = true;
-            break;
-        }
-    }
+    MeasurementRecordReader reader(m_device, m_scrambled, MaxLineLength, &m_lineTooLong);
+    const bool complete = reader.findRecord() >= 0 && reader.readRecord(&record);
     if (m_header.model == 1) {
         record.status.ossdStatus2.clear();
         record.status.warningStatus2.clear();
@@ -418,66 +423,28 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
 {
     QElapsedTimer clock;
     clock.start();
-    const QByteArray plainTag = MeasurementTags::tagFor(QStringLiteral("timestamp")).toLatin1();
-    // The key restarts on every line, so the stored form of a line's beginning is fixed.
-    const QByteArray marker = scrambled ? scrambleLine(lineScramblerKeyBytes(), plainTag) : plainTag;
     QVector<qint64> positions;
     QFile file(fileName);
     const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
     positions.reserve(int(std::min<qint64>(size / 10400, 1 << 24)));
     int lastProgress = -1;
-    auto found = [&](qint64 position) {
-        positions.append(position);
-        if (size <= 0)
-            return;
-        const int progress = int(position * 100 / size) + 1;
-        // Progress is reported once per percent, not once per record.
-        if (progress == lastProgress)
-            return;
-        lastProgress = progress;
-        emit initProgress(progress, clock.elapsed() / progress * (100 - progress));
-    };
-
-    constexpr int ChunkSize = 1 << 20;
-    QByteArray buffer;
-    buffer.reserve(2 * ChunkSize);
-    qint64 base = 0;
-    int pos = 0;
-    bool lineStart = true;
-    bool end = !file.isOpen();
-    const int markerSize = marker.size();
+    // The same reader as reading on: a record is indexed where reading on would find it.
+    bool lineTooLong = false;
+    MeasurementRecordReader reader(file.isOpen() ? &file : nullptr, scrambled, MaxLineLength, &lineTooLong);
     while (true) {
-        while (true) {
-            if (lineStart) {
-                if (buffer.size() - pos < markerSize && !end)
-                    break;
-                if (pos >= buffer.size())
-                    break;
-                if (buffer.size() - pos >= markerSize
-                    && std::memcmp(buffer.constData() + pos, marker.constData(), size_t(markerSize)) == 0)
-                    found(base + pos);
-                lineStart = false;
-            }
-            const void *lineEnd = std::memchr(buffer.constData() + pos, '\n', size_t(buffer.size() - pos));
-            if (!lineEnd) {
-                pos = buffer.size();
-                break;
-            }
-            pos = int(static_cast<const char *>(lineEnd) - buffer.constData()) + 1;
-            lineStart = true;
-        }
-        if (end)
+        const qint64 position = reader.findRecord();
+        if (position < 0)
             break;
-        // Keep the unread rest, then read the next piece straight behind it.
-        const int rest = buffer.size() - pos;
-        std::memmove(buffer.data(), buffer.constData() + pos, size_t(rest));
-        base += pos;
-        pos = 0;
-        buffer.resize(rest + ChunkSize);
-        const qint64 count = file.read(buffer.data() + rest, ChunkSize);
-        buffer.resize(rest + int(std::max<qint64>(count, 0)));
-        if (count <= 0)
-            end = true;
+        positions.append(position);
+        if (size > 0) {
+            const int progress = int(position * 100 / size) + 1;
+            // Progress is reported once per percent, not once per record.
+            if (progress != lastProgress) {
+                lastProgress = progress;
+                emit initProgress(progress, clock.elapsed() / progress * (100 - progress));
+            }
+        }
+        reader.readRecord(nullptr);
     }
     emit initProgress(100, -1);
     qint64 count = 0;

@@ -7,19 +7,24 @@
 #include <QSharedPointer>
 #include <QVector>
 
+#include <memory>
 #include <mutex>
 
+class QSaveFile;
 class SafetyProjectFile05;
 
 // The measurement file. The configuration part is handled by an embedded project file object
 // (the current layout for "nvb", the previous one for "nvbj"); this class writes and reads the
 // header and the scan records that follow it, every line scrambled when the file is.
 //
-// A recording is written to a temporary file beside the target and replaces it at close, so a
-// failed or abandoned recording leaves an existing file of that name as it was. Records are
-// indexed on the global thread pool through a file handle of the task's own, by raw byte
-// position, so files with CRLF line ends index and seek alike. Record reads and seeks hold the
-// mutex. A line longer than MaxLineLength ends a read with code 2.
+// A recording is written through a save file of this object's own, to a temporary file beside the
+// target that replaces it at close; the embedded project file only gives the configuration's
+// lines. When the configuration is refused or a write fails, the error is reported once and the
+// recording ends: later writes report code 1 and write nothing, and an existing file of the
+// target's name stays as it was. Records are indexed on the global thread pool through a file
+// handle of the task's own, by raw byte position, with the same record reader that reading on
+// uses. Record reads and seeks hold the mutex. A line longer than MaxLineLength ends a read with
+// code 2.
 class SafetyMeasureFile05 : public ISafetyMeasureFile
 {
     Q_OBJECT
@@ -62,6 +67,10 @@ private:
     SafetyProjectFile05 *projectFileFor(const QString &fileName) const;
     bool isReadMode() const { return m_mode == ReadMode; }
     bool writeLines(const QStringList &lines);
+    // Ends the recording: the temporary file is dropped and the error reported.
+    void failRecording(const QString &message);
+    bool writeConfigurationLines(bool settingsPart, SafetyData::SafetySensorSettings *settings,
+        const QVector<QSharedPointer<AreaObject>> &areas);
     // The next line, decoded; the empty text at the end of the file. A line beyond the limit
     // sets m_lineTooLong and ends the read.
     QString readTextLine();
@@ -73,6 +82,9 @@ private:
     QHash<QString, SafetyProjectFile05 *> m_projectFiles;
     SafetyProjectFile05 *m_current = nullptr;
     QIODevice *m_device = nullptr;
+    // The recording's file, owned here; m_device points to it while a recording is open.
+    std::unique_ptr<QSaveFile> m_recording;
+    bool m_recordingFailed = false;
     QString m_fileName;
     bool m_scrambled = false;
     bool m_lineTooLong = false;

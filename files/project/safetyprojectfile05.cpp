@@ -67,11 +67,53 @@ bool lineMatchesHeader(const QByteArray &raw, bool scrambled, const QByteArray &
     return true;
 }
 
-void dropCarriageReturns(QByteArray &bytes)
+// A file saved on Windows has CR LF line ends: there the carriage returns are taken out, so the
+// CRC sees the single line feeds it was computed over. Only a file whose every line feed follows
+// a carriage return is such a file; in any other file a carriage return is content, which the CRC
+// covers, so a byte changed into a carriage return (also right before a line feed) fails the CRC
+// instead of counting as a deleted byte.
+void dropWindowsLineEnds(QByteArray &bytes)
 {
-    if (!std::memchr(bytes.constData(), '\r', size_t(bytes.size())))
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    if (!std::memchr(data, '\r', size_t(size)))
         return;
-    bytes.truncate(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
+    int lineFeeds = 0;
+    for (int i = 0; i < size; ++i) {
+        if (data[i] != '\n')
+            continue;
+        if (i == 0 || data[i - 1] != '\r')
+            return;
+        ++lineFeeds;
+    }
+    if (lineFeeds == 0)
+        return;
+    char *write = bytes.data();
+    int out = 0;
+    for (int i = 0; i < size; ++i) {
+        if (write[i] == '\r' && i + 1 < size && write[i + 1] == '\n')
+            continue;
+        write[out++] = write[i];
+    }
+    bytes.truncate(out);
+}
+
+// Whether the end of the file holds the stored trailer line with at most one byte changed: the
+// file was written with a trailer, which was damaged, so it is no file of the older kind.
+bool endsWithDamagedTrailer(const QByteArray &content, const QByteArray &storedHeader)
+{
+    const int length = storedHeader.size();
+    const QByteArray tail = content.right(length + 1 + 4 + 1);
+    for (int offset = 0; offset + length <= tail.size(); ++offset) {
+        int differences = 0;
+        for (int i = 0; i < length && differences <= 1; ++i) {
+            if (tail.at(offset + i) != storedHeader.at(i))
+                ++differences;
+        }
+        if (differences <= 1)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -176,7 +218,7 @@ bool SafetyProjectFile05::open(QString fileName, bool scrambled)
             return false;
         }
         m_content = m_file.readAll();
-        dropCarriageReturns(m_content);
+        dropWindowsLineEnds(m_content);
         m_position = 0;
         m_inMemory = true;
     }
@@ -214,8 +256,10 @@ bool SafetyProjectFile05::validate()
         if (!digits.isEmpty())
             return checkCrc(digits);
         // Files marked as written by this application always carry the trailer: one without it
-        // was cut short.
+        // was cut short. A trailer with a changed byte is a damaged file, not an older one.
         if (suffix == rwmktSuffix() && startsWithNewAppMarker())
+            return false;
+        if (endsWithDamagedTrailer(m_content, writeFileLine(sectionHeader(QStringLiteral("crc")))))
             return false;
         return validateWithLegacyRule();
     }
@@ -392,11 +436,13 @@ QByteArray SafetyProjectFile05::readRawLine()
         if (raw.size() > MaxLineLength)
             return refuseLongLine();
     }
-    if (raw.endsWith('\n'))
+    if (raw.endsWith('\n')) {
         raw.chop(1);
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+    }
     if (raw.size() > MaxLineLength)
         return refuseLongLine();
-    dropCarriageReturns(raw);
     return raw;
 }
 
@@ -498,19 +544,43 @@ bool SafetyProjectFile05::writeAll()
         reportError(FileErrorResponse::WriteFailed);
         return false;
     }
+    QStringList lines;
+    if (!settingsLines(m_settings, &lines, &m_refusal))
+        return false;
+    return writeLines(lines);
+}
+
+bool SafetyProjectFile05::settingsLines(SafetySensorSettings *settings, QStringList *lines, QString *refusal) const
+{
+    // Without a record of the caller's, the object's own record is written.
+    const SafetySensorSettings &record = settings ? *settings : *m_settings;
     ProjectLineWriter out;
     PluginsManager *profile = PluginsManager::instance();
-    ProjectSettingsSections::writeLeading(out, *m_settings, profile->model(), profile->versionType());
-    if (const EncoderInputSetting *encoder = m_settings->encoderInputSetting())
+    ProjectSettingsSections::writeLeading(out, record, profile->model(), profile->versionType());
+    if (const EncoderInputSetting *encoder = record.encoderInputSetting())
         ProjectEncoderSection::write(out, *encoder);
-    if (const AreaSequenceSetting *sequence = m_settings->areaSequenceSetting())
+    if (const AreaSequenceSetting *sequence = record.areaSequenceSetting())
         ProjectAreaSections::writeAreaSequence(out, *sequence);
-    ProjectSettingsSections::writeTrailing(out, *m_settings);
+    ProjectSettingsSections::writeTrailing(out, record);
     if (out.isRefused()) {
-        m_refusal = out.refusal();
+        *refusal = out.refusal();
         return false;
     }
-    return writeLines(out.lines());
+    *lines = out.lines();
+    return true;
+}
+
+bool SafetyProjectFile05::areaLines(const QVector<QSharedPointer<AreaObject>> &areas, bool scrambled,
+    QStringList *lines, QString *refusal) const
+{
+    ProjectLineWriter out;
+    ProjectAreaSections::writeAreas(out, areas, m_areaSelection, !scrambled);
+    if (out.isRefused()) {
+        *refusal = out.refusal();
+        return false;
+    }
+    *lines = out.lines();
+    return true;
 }
 
 void SafetyProjectFile05::writeSettings(SafetySensorSettings *settings)

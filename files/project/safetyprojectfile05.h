@@ -57,6 +57,13 @@ public:
     void setAreaModelUpdate(bool update);
     void writeNewAppMarker();
 
+    // The lines writeSettings and writeAreas put into the file, for a caller that writes them
+    // through a file of its own (the configuration part of a recording). False with the reason
+    // when the writer refuses the configuration; nothing is reported.
+    bool settingsLines(SafetyData::SafetySensorSettings *settings, QStringList *lines, QString *refusal) const;
+    bool areaLines(const QVector<QSharedPointer<AreaObject>> &areas, bool scrambled, QStringList *lines,
+        QString *refusal) const;
+
 protected:
     QString sectionHeader(const QString &name) const;
     QString keyName(const QString &name) const;

@@ -1,5 +1,7 @@
 #include "sensor/handle/safetysensor.h"
 
+#include "device/frames/safetyprotocolformat.h"
+
 #include "device/link/kconnection.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_0_x.h"
 #include "device/replies/safetyproprotocolcommand_t05_ver1_1_x.h"
@@ -248,8 +250,14 @@ void SafetySensor::connectSharpProtocol()
 void SafetySensor::setConnection(KConnection *con)
 {
     unsetConnection();
-    for (SafetyProtocol *protocol : qAsConst(m_protocols))
+    for (SafetyProtocol *protocol : qAsConst(m_protocols)) {
         protocol->setConnection(con);
+        // The frame checker learns the link type, which arms the one waiver of the reply CRC:
+        // the version reply of the excluded model and firmware pair on an Ethernet link. The
+        // device texts stay unset, so every other reply keeps its CRC comparison.
+        if (auto *format = qobject_cast<SafetyProtocolFormat *>(protocol->format()))
+            format->setConnectionType(con ? con->connectionType() : NoConnectionType);
+    }
     m_sharpProtocol->setConnection(con);
     if (!con)
         return;
@@ -268,6 +276,8 @@ void SafetySensor::unsetConnection()
     for (SafetyProtocol *protocol : qAsConst(m_protocols)) {
         protocol->cancelVersionRead();
         protocol->detachConnection();
+        if (auto *format = qobject_cast<SafetyProtocolFormat *>(protocol->format()))
+            format->setConnectionType(NoConnectionType);
     }
     m_sharpProtocol->detachConnection();
     if (m_link) {

@@ -511,6 +511,213 @@ private slots:
         QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.nvb") }));
     }
 
+    // Damaged recordings: reading on from the first record and reaching a record by its number
+    // give the same record, and the index counts what reading on finds.
+    void damagedRecordingsReadAlike_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("records");
+        const QByteArray header = "[model]\n2\n[serialNumber]\n[timestamp]\n";
+        QTest::newRow("lines between a record's end and the next record")
+            << header + "[timestamp]\n1\n[areaNumber]\n4\n[endScanTag]\n[areaNumber]\n5\n[resetRequest1]\n1\n"
+                        "[timestamp]\n2\n[logtime]\nb\n[endScanTag]\n"
+            << QStringList({ "t=1 area=4 reset=", "t=2 area=0 reset=" });
+        QTest::newRow("value line that begins with the record tag")
+            << header + "[timestamp]\n1\n[logtime]\n[timestamp] 10:00\n[areaNumber]\n4\n[endScanTag]\n"
+                        "[timestamp]\n2\n[areaNumber]\n[timestamp]\n[endScanTag]\n"
+            << QStringList({ "t=1 area=4 reset=", "t=2 area=0 reset=" });
+        QTest::newRow("record cut by the next one, detection steps holding tags")
+            << header + "[timestamp]\n1\n[detectionStep]\n[timestamp]\n1\n2\n3\n4\n5\n6\n7\n[areaNumber]\n3\n"
+                        "[timestamp]\n2\n[resetRequest1]\n1\n[endScanTag]\n"
+            << QStringList({ "t=1 area=3 reset=", "t=2 area=0 reset=1" });
+        QTest::newRow("failed record in the middle")
+            << header + "[timestamp]\n1\n[endScanTag]\n[timestamp]\n\n[areaNumber]\n6\n[timestamp]\n3\n[endScanTag]\n"
+            << QStringList({ "t=1 area=0 reset=", "t=0 area=0 reset=", "t=3 area=0 reset=" });
+    }
+
+    void damagedRecordingsReadAlike()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, records);
+        auto brief = [](const MeasurementData &d) {
+            QString reset;
+            for (bool b : d.status.resetRequest)
+                reset += b ? QLatin1Char('1') : QLatin1Char('0');
+            return QStringLiteral("t=%1 area=%2 reset=%3").arg(d.timestamp).arg(d.status.areaNumber).arg(reset);
+        };
+        for (const bool scrambled : { false, true }) {
+            const QString path = m_dir.filePath(QStringLiteral("damaged.nvb"));
+            QByteArray bytes;
+            for (const QByteArray &line : body.split('\n'))
+                bytes += (scrambled && !line.isEmpty() ? scrambleLine(lineScramblerKeyBytes(), line) : line) + '\n';
+            bytes.chop(1);
+            writeBytes(path, bytes);
+            SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+            QCOMPARE(openAndIndex(reader, path, scrambled), qlonglong(records.size()));
+            QCOMPARE(reader.readHeader().serialNumber, QStringLiteral("[timestamp]"));
+            reader.seekRecord(0);
+            QStringList readingOn;
+            for (int n = 0; n < records.size(); ++n)
+                readingOn.append(brief(reader.readRecord()));
+            QCOMPARE(readingOn, records);
+            for (int n = records.size() - 1; n >= 0; --n) {
+                reader.seekRecord(n);
+                QCOMPARE(brief(reader.readRecord()), records.at(n));
+            }
+        }
+    }
+
+    // A header value that reads like a tag is a value: it neither sets the field that tag names
+    // nor takes the next tag for its own value.
+    void headerValuesAreNeverTags()
+    {
+        MeasurementInfo info = sampleHeader(0);
+        info.serialNumber = QStringLiteral("[endStep]");
+        info.modelName = QStringLiteral("[serialNumber]");
+        const QString path = m_dir.filePath(QStringLiteral("tagvalues.nvb"));
+        QVERIFY(record(path, info, { numberedRecord(1, 0) }));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        QVERIFY(reader.open(path, true));
+        QVERIFY(reader.readHeader() == info);
+        QVERIFY(reports.codes().isEmpty());
+    }
+
+    // The header's texts are written as Latin-1 and read as Latin-1, like the configuration part.
+    void latin1TextsReadBack()
+    {
+        MeasurementInfo info = sampleHeader(1);
+        info.serialNumber = QStringLiteral("Jürgen-Ø7");
+        info.modelName = QStringLiteral("Größe µ");
+        info.captureMode = QStringLiteral("Schnell ½");
+        const QString path = m_dir.filePath(QStringLiteral("latin1.nvb"));
+        SafetyMeasureFile05 file(ISafetyProjectFile::WriteMode);
+        QVERIFY(file.open(path, true));
+        SafetyData::SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("Åsa Müller"));
+        file.writeSettings(&settings);
+        file.writeAreas({});
+        file.writeHeader(info);
+        file.writeRecord(numberedRecord(3, 1));
+        QVERIFY(file.close());
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QVERIFY(reader.open(path, true));
+        const MeasurementInfo back = reader.readHeader();
+        QCOMPARE(back.serialNumber, info.serialNumber);
+        QCOMPARE(back.modelName, info.modelName);
+        QCOMPARE(back.captureMode, info.captureMode);
+        QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Åsa Müller"));
+    }
+
+    // A NUL byte inside a text is content: a scrambled line gives it back like a plain one.
+    void nulBytesAreContent()
+    {
+        MeasurementInfo info = sampleHeader(0);
+        info.serialNumber = QStringLiteral("S%1[General]").arg(QChar(0));
+        MeasurementData data = numberedRecord(4, 0);
+        data.logtime = QStringLiteral("09.01%1[General]").arg(QChar(0));
+        const QString path = m_dir.filePath(QStringLiteral("nul.nvb"));
+        QVERIFY(record(path, info, { data }));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, true), 1);
+        QCOMPARE(reader.readHeader().serialNumber, info.serialNumber);
+        reader.seekRecord(0);
+        QCOMPARE(reader.readRecord().logtime, data.logtime);
+    }
+
+    // Every record the recorder can write reads back, also one without a log time or distances.
+    void sparseRecordsReadBack_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("logtime");
+        QTest::addColumn<bool>("distances");
+        QTest::addColumn<bool>("intensities");
+        for (int model = 0; model <= 2; ++model) {
+            const QByteArray name = QByteArray::number(model);
+            QTest::newRow((name + ", no log time").constData()) << model << false << true << true;
+            QTest::newRow((name + ", no distances").constData()) << model << true << false << false;
+            QTest::newRow((name + ", neither").constData()) << model << false << false << false;
+            QTest::newRow((name + ", distances without intensities").constData()) << model << true << true << false;
+        }
+        QTest::newRow("shorter intensity list") << 0 << true << true << true;
+    }
+
+    void sparseRecordsReadBack()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, logtime);
+        QFETCH(bool, distances);
+        QFETCH(bool, intensities);
+        QList<MeasurementData> records { numberedRecord(1, model), numberedRecord(2, model), numberedRecord(3, model) };
+        MeasurementData &sparse = records[1];
+        if (!logtime)
+            sparse.logtime.clear();
+        if (!distances)
+            sparse.distances.clear();
+        if (!intensities)
+            sparse.intensities.clear();
+        if (QByteArray(QTest::currentDataTag()) == "shorter intensity list")
+            sparse.intensities = { { 10 } };
+        const QString path = m_dir.filePath(QStringLiteral("sparse.nvb"));
+        QVERIFY(record(path, sampleHeader(model), records));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        QCOMPARE(openAndIndex(reader, path, true), 3);
+        reader.seekRecord(0);
+        for (const MeasurementData &expected : qAsConst(records))
+            QCOMPARE(describe(reader.readRecord()), describe(expected));
+        QVERIFY(reports.codes().isEmpty());
+    }
+
+    // A configuration the project writer refuses ends the recording with the writer's reason;
+    // later writes report and write nothing, and the file of that name stays as it was.
+    void refusedConfigurationEndsTheRecording_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::newRow("outside Latin-1") << QStringLiteral("Ωmega");
+        QTest::newRow("key separator") << QStringLiteral("a=b");
+        QTest::newRow("line feed") << QStringLiteral("a\nb");
+    }
+
+    void refusedConfigurationEndsTheRecording()
+    {
+        QFETCH(QString, userName);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.nvb"));
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));
+        writeBytes(path, previous);
+        SafetyMeasureFile05 file(ISafetyProjectFile::WriteMode);
+        Reports reports(&file);
+        QVERIFY(file.open(path, true));
+        SafetyData::SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(userName);
+        file.writeSettings(&settings);
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::WriteFailed }));
+        QVERIFY2(reports.messages().first().contains(QStringLiteral("User Name")), qPrintable(reports.messages().first()));
+        QVERIFY(!file.isOpen());
+        file.writeAreas({});
+        file.writeHeader(sampleHeader(0));
+        file.writeRecord(numberedRecord(1, 0));
+        QVERIFY(!file.isOpen());
+        QVERIFY(!file.close());
+        for (int code : reports.codes())
+            QCOMPARE(code, int(FileErrorResponse::WriteFailed));
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.nvb") }));
+
+        // The object records again afterwards.
+        QVERIFY(file.open(path, true));
+        settings.generalSetting()->setUserName(QStringLiteral("Alice"));
+        file.writeSettings(&settings);
+        file.writeAreas({});
+        file.writeHeader(sampleHeader(0));
+        file.writeRecord(numberedRecord(1, 0));
+        QVERIFY(file.close());
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, true), 1);
+        QCOMPARE(reader.readSettings()->generalSetting()->userName(), QStringLiteral("Alice"));
+    }
+
     void hostileFilesNeverCrash()
     {
         const QByteArray fixture = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));

@@ -150,6 +150,102 @@ private slots:
         QVERIFY(file.close());
     }
 
+    // In this file, taking the "t" out of the user name leaves the CRC as it is: a byte changed
+    // into a carriage return must not count as a deleted byte.
+    void carriageReturnIsContent_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("userName");
+        QTest::newRow("as written") << QByteArray() << QByteArray() << true << QStringLiteral("msJktv");
+        QTest::newRow("CRLF line ends") << QByteArray("\n") << QByteArray("\r\n") << true << QStringLiteral("msJktv");
+        QTest::newRow("byte changed into CR") << QByteArray("msJktv") << QByteArray("msJk\rv") << false << QString();
+        QTest::newRow("byte changed into LF") << QByteArray("msJktv") << QByteArray("msJk\nv") << false << QString();
+        QTest::newRow("CR before the trailer digits") << QByteArray("]\nE1F7") << QByteArray("]\n\rE1F7") << false
+                                                      << QString();
+        QTest::newRow("CR added before CR LF") << QByteArray("msJktv\n") << QByteArray("msJktv\r\r\n") << false
+                                               << QString();
+        QTest::newRow("byte before a line feed changed into CR") << QByteArray("msJktv\n")
+                                                                 << QByteArray("msJkt\r\n") << false << QString();
+        QTest::newRow("one CR LF among line feeds") << QByteArray("[General]\n") << QByteArray("[General]\r\n")
+                                                    << false << QString();
+    }
+
+    void carriageReturnIsContent()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, opens);
+        QFETCH(QString, userName);
+        QByteArray bytes = readBytes(fixturePath(QStringLiteral("cr-collision.rwm")));
+        QVERIFY(bytes.endsWith("[CRC]\nE1F7"));
+        if (!before.isEmpty()) {
+            QVERIFY(bytes.contains(before));
+            bytes.replace(before, after);
+        }
+        const QString path = tempPath(QStringLiteral("carriage-return.rwm"));
+        writeBytes(path, bytes);
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        Reports reports(&file);
+        QCOMPARE(file.open(path, false), opens);
+        SafetySensorSettings *settings = file.readSettings();
+        QCOMPARE(settings != nullptr, opens);
+        if (settings)
+            QCOMPARE(settings->generalSetting()->userName(), userName);
+        QVERIFY(file.close());
+    }
+
+    // A file saved with a trailer whose trailer line got a changed byte is refused; the older kinds
+    // without any trailer are still judged by their application version.
+    void damagedTrailerIsNoOlderFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("opens");
+        for (const QString &suffix : { rwtSuffix(), rwmkSuffix() }) {
+            for (const bool scrambled : { false, true }) {
+                const QByteArray name = suffix.toLatin1() + (scrambled ? ", scrambled" : ", plain");
+                QTest::newRow((name + ", as saved").constData()) << suffix << scrambled << -1 << true;
+                QTest::newRow((name + ", trailer line changed").constData()) << suffix << scrambled << 1 << false;
+                QTest::newRow((name + ", trailer line end changed").constData()) << suffix << scrambled << 0 << false;
+                QTest::newRow((name + ", trailer line into CR").constData()) << suffix << scrambled << 2 << false;
+                QTest::newRow((name + ", trailer cut off").constData()) << suffix << scrambled << 3 << true;
+            }
+        }
+    }
+
+    void damagedTrailerIsNoOlderFile()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, scrambled);
+        QFETCH(int, change);
+        QFETCH(bool, opens);
+        // Saved as an rwm file, so the trailer is there whatever the kind writes.
+        const QString saved = tempPath(QStringLiteral("with-trailer.rwm"));
+        QVERIFY(save(saved, scrambled, QStringLiteral("Bob")));
+        QByteArray bytes = readBytes(saved);
+        const QByteArray header = scrambled ? QByteArray("0c31372f3f") : QByteArray("[CRC]");
+        const int at = bytes.lastIndexOf(header + '\n');
+        QVERIFY(at > 0);
+        if (change == 0)
+            bytes[at + header.size()] = ' ';
+        else if (change == 1)
+            bytes[at + 2] = bytes.at(at + 2) == 'x' ? 'y' : 'x';
+        else if (change == 2)
+            bytes[at + 1] = '\r';
+        else if (change == 3)
+            bytes.truncate(at);
+        const QString path = tempPath(QStringLiteral("trailer.") + suffix);
+        writeBytes(path, bytes);
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QCOMPARE(file.open(path, scrambled), opens);
+        if (opens)
+            QCOMPARE(file.readSettings()->generalSetting()->userName(), QStringLiteral("Bob"));
+        QVERIFY(file.close());
+    }
+
     void validationByKind_data()
     {
         QTest::addColumn<QString>("suffix");

@@ -35,7 +35,23 @@ private slots:
     void versionReadRestartsWhenCalledDuringARead();
     void replyErrorsAreRelayedWithTheReply();
     void withoutPairOperationsDoNothing();
+    void versionReplyCrcWaiver_data();
+    void versionReplyCrcWaiver();
+    void otherRepliesKeepTheirCrcOnTheWaivedLink();
 };
+
+namespace {
+
+// A version reply naming the given model and firmware texts, laid out as the scanner lays it out:
+// sub-code, status, then comma-separated fields of 16 characters, padded to 117 characters.
+QByteArray versionReplyNaming(const QByteArray &model, const QByteArray &firmware)
+{
+    const QByteArrayList fields{model.leftJustified(16), firmware.leftJustified(16), QByteArray("00000000").leftJustified(16),
+                                "0", QByteArray("00000000").leftJustified(16), QByteArray("12345678").leftJustified(16)};
+    return ("VR3100" + fields.join(',')).leftJustified(117, ' ');
+}
+
+} // namespace
 
 void TestSafetySensor::newHandle()
 {
@@ -336,6 +352,79 @@ void TestSafetySensor::withoutPairOperationsDoNothing()
     h.sensor->startMeasurement();
     QTest::qWait(50);
     QVERIFY(h.requests().isEmpty());
+}
+
+
+void TestSafetySensor::versionReplyCrcWaiver_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QByteArray>("firmware");
+    QTest::addColumn<bool>("wrongCrc");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray excludedModel = "VT7N-H05RV";
+    const QByteArray excludedFirmware = "02.04.01ro";
+    QTest::newRow("excluded pair, Ethernet, wrong CRC") << false << excludedModel << excludedFirmware << true << true;
+    QTest::newRow("excluded pair, Ethernet, right CRC") << false << excludedModel << excludedFirmware << false << true;
+    QTest::newRow("excluded pair, serial, wrong CRC") << true << excludedModel << excludedFirmware << true << false;
+    QTest::newRow("other firmware, Ethernet, wrong CRC") << false << excludedModel << QByteArray("02.04") << true
+                                                        << false;
+    QTest::newRow("other model, Ethernet, wrong CRC") << false << QByteArray("VT7N-HA05RV") << excludedFirmware << true
+                                                     << false;
+}
+
+// The one scanner whose version reply carries a wrong CRC is reachable over Ethernet: its version
+// reply is taken without the CRC comparison, on that link only and for that pair only.
+void TestSafetySensor::versionReplyCrcWaiver()
+{
+    QFETCH(bool, serial);
+    QFETCH(QByteArray, model);
+    QFETCH(QByteArray, firmware);
+    QFETCH(bool, wrongCrc);
+    QFETCH(bool, accepted);
+    HandleOnEmulator h(EmulatorModel::RV, 7, serial);
+    QVERIFY(h.ready);
+    const QByteArray reply = versionReplyNaming(model, firmware);
+    h.emulator->setHandler("VR", [reply](const QByteArray &) { return QList<QByteArray>{reply}; });
+    if (wrongCrc)
+        h.emulator->faults().addOnCommand("VR", EmulatorFaults::Kind::WrongCrc, EmulatorFaults::untilCleared);
+    QSignalSpy done(h.sensor.get(), &SafetySensor::versionReadDone);
+    QSignalSpy failed(h.sensor.get(), &SafetySensor::versionReadFailed);
+    QSignalSpy retries(h.sensor.get(), &SafetySensor::retryCountError);
+    QVERIFY(h.sensor->readVersion());
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() + retries.count() > 0, 10000);
+    QCOMPARE(done.count() == 1, accepted);
+    if (accepted) {
+        const QByteArrayList items = done.first().first().value<QByteArrayList>();
+        QVERIFY(items.size() >= 2);
+        QCOMPARE(items.at(0).trimmed(), model);
+        QCOMPARE(items.at(1).trimmed(), firmware);
+        QCOMPARE(h.requests().count("VR31"), 1);
+    } else {
+        // Refused replies are asked for again.
+        QVERIFY(h.requests().count("VR31") > 1);
+    }
+}
+
+// On the link where the excluded pair's version reply is waived, a mode reply with a wrong CRC is
+// still refused and asked for again.
+void TestSafetySensor::otherRepliesKeepTheirCrcOnTheWaivedLink()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    const QByteArray reply = versionReplyNaming("VT7N-H05RV", "02.04.01ro");
+    h.emulator->setHandler("VR", [reply](const QByteArray &) { return QList<QByteArray>{reply}; });
+    h.emulator->faults().addOnCommand("VR", EmulatorFaults::Kind::WrongCrc, EmulatorFaults::untilCleared);
+    QSignalSpy done(h.sensor.get(), &SafetySensor::versionReadDone);
+    QVERIFY(h.sensor->readVersion());
+    QVERIFY(done.wait(5000));
+    h.emulator->faults().clear();
+    h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::WrongCrc);
+    h.emulator->clearRecords();
+    QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
+    QVERIFY(h.sensor->requestNormalMode());
+    QVERIFY(mode.wait(5000));
+    QCOMPARE(h.requests().count("NM00"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSafetySensor)

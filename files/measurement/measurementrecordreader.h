@@ -1,0 +1,50 @@
+#pragma once
+
+#include "files/measurement/measurementdata.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Reads the scan records of a measurement file from a device, line by line. Reading on and the
+// record index both go through it, so the index holds a record exactly where reading on finds
+// one, and a record reached by its number is the record reading on gives for that number.
+//
+// Record grammar: a record begins at a line that starts with "[timestamp]". In front of a record
+// (the configuration part, the header, anything left between records) a header tag takes its
+// value line with it, so a header value is never taken for a record. Inside a record every tag
+// takes its value lines, which are never tags themselves; a record ends at "[endScanTag]", in
+// front of the next "[timestamp]" tag line, or fails at two empty lines in a row (the end of the
+// file) or at an empty "[timestamp]" value. Lines are decoded as Latin-1, as they are written.
+class MeasurementRecordReader
+{
+public:
+    // lineTooLong is shared with the owner: once a line longer than maxLineLength is met the
+    // device counts as ended until the owner clears it.
+    MeasurementRecordReader(QIODevice *device, bool scrambled, qint64 maxLineLength, bool *lineTooLong);
+
+    // Reads on to the next record's first line and stays in front of it: its byte position, or
+    // -1 at the end of the file.
+    qint64 findRecord();
+    // Reads the record at the current position into record; with a null record only its
+    // extent is read (the index). True when the record is complete.
+    bool readRecord(MeasurementData *record);
+
+    // The next line decoded (the empty text at the end).
+    QString nextLine();
+    bool atEnd() const;
+
+    // Latin-1 text of a stored line, descrambled when scrambled.
+    static QString decode(const QByteArray &raw, bool scrambled, int limit = -1);
+
+private:
+    QByteArray rawLine();
+    // Whether the decoded line holds nothing but white space.
+    bool isBlank(const QByteArray &raw) const;
+
+    QIODevice *m_device;
+    bool m_scrambled;
+    qint64 m_maxLineLength;
+    bool *m_lineTooLong;
+};
