@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QRect>
 #include <QSettings>
 #include <QTimer>
 
@@ -135,7 +136,20 @@ void ConnectionWidget::showConnectingProgress()
     m_progress.setMessage(tr("Connecting to sensor..."));
     m_progress.setDirection(1);
     m_progress.setIndeterminate();
+    centreProgressOnWindow();
     m_progress.show();
+}
+
+void ConnectionWidget::centreProgressOnWindow()
+{
+    // The overlay is a window of its own; without this it opens wherever the window system
+    // puts new windows (a screen corner without a window manager).
+    const QWidget *host = window();
+    if (!host || !host->isVisible())
+        return;
+    QRect frame = m_progress.frameGeometry();
+    frame.moveCenter(host->frameGeometry().center());
+    m_progress.move(frame.topLeft());
 }
 
 bool ConnectionWidget::runAttempt(KConnection *link, const QString &device, long extra, int defaultTries)

@@ -23,8 +23,14 @@ QByteArray KConnection::reportSent(const QByteArray &bytes)
     return report(QStringLiteral("send"), m_sendMasker, bytes);
 }
 
+quint64 KConnection::receivedDeliveryCount() const
+{
+    return m_receivedDeliveries;
+}
+
 QByteArray KConnection::reportReceived(const QByteArray &bytes)
 {
+    ++m_receivedDeliveries;
     return report(QStringLiteral("Recv"), m_receiveMasker, bytes);
 }
 

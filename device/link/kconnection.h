@@ -33,6 +33,10 @@ public:
     virtual QString errorString() = 0;
     virtual void debugWrite(const QString &text) = 0;
 
+    // How many deliveries of received bytes (dataReceived) have begun on this link. A request
+    // written during the delivery numbered N cannot be answered by a frame of deliveries up to N.
+    quint64 receivedDeliveryCount() const;
+
     // Diagnostic capture files of the serial link; off unless switched on by hand.
     bool captureEnabled() const;
     void setCaptureEnabled(bool enabled);
@@ -51,7 +55,8 @@ signals:
 
 protected:
     // Both return the bytes with the password masked, after reporting them as "send" or
-    // "Recv"; the masked form is also what goes into capture files.
+    // "Recv"; the masked form is also what goes into capture files. Links call
+    // reportReceived right before they deliver the bytes with dataReceived.
     QByteArray reportSent(const QByteArray &bytes);
     QByteArray reportReceived(const QByteArray &bytes);
     // A new connection starts both streams outside any frame.
@@ -61,6 +66,7 @@ private:
     QByteArray report(const QString &header, SecretMasker &masker, const QByteArray &bytes);
 
     bool m_captureEnabled = false;
+    quint64 m_receivedDeliveries = 0;
     SecretMasker m_sendMasker;
     SecretMasker m_receiveMasker;
 };

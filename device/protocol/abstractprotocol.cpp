@@ -316,6 +316,7 @@ bool AbstractProtocol::SendCommand()
     // A refused write is a lost frame: the payload stays awaited and the reply timer runs,
     // so the time-out sends it again and counts the failure.
     m_awaitingList.append(payload);
+    m_sentAtDelivery = m_connection->receivedDeliveryCount();
     m_timer.start();
     if (m_connection->send(encode(payload)) == -1) {
         emit warning(QStringLiteral("Connection"), m_connection->errorString());
@@ -326,6 +327,13 @@ bool AbstractProtocol::SendCommand()
 
 void AbstractProtocol::ondataRecived(QByteArray bytes)
 {
+    // Every protocol object on the link sees every frame. A frame read before the awaited
+    // request went out answers another object's request (or none): it is not this object's
+    // reply, neither accepted nor counted as a failure, and the reply timer keeps running.
+    if (!m_awaitingList.isEmpty() && m_connection && m_protocolManager->frameDelivery() <= m_sentAtDelivery) {
+        debugWrite(QStringLiteral("Frame read before the awaited request was sent"));
+        return;
+    }
     m_timer.stop();
     debugWrite(QStringLiteral("AbstractProtocol::ondataRecived"));
     const ReceivedEventArgs reply = m_format ? m_format->decodeFrame(bytes) : ReceivedEventArgs();

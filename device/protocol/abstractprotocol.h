@@ -127,6 +127,8 @@ private:
     QPointer<AbstractProtocolCommand> m_protocolCommand;
     QList<QByteArray> m_sendQueue;
     QList<QByteArray> m_awaitingList;
+    // The link's delivery count when the awaited request was written.
+    quint64 m_sentAtDelivery = 0;
     QByteArray m_lastWrittenData;
     QByteArray m_lastReadData;
     QTimer m_timer;

@@ -49,15 +49,22 @@ int ProtocolManager::bufferedSize() const
     return m_buffer.size() - m_read;
 }
 
+quint64 ProtocolManager::frameDelivery() const
+{
+    return m_frameDelivery;
+}
+
 void ProtocolManager::ondataReceived(QByteArray bytes)
 {
     m_buffer.append(bytes);
+    const quint64 delivery = m_connection ? m_connection->receivedDeliveryCount() : 0;
     const QPointer<ProtocolManager> self(this);
     for (;;) {
         int endAt = -1;
         AbstractProtocolFormat *format = formatWithFirstEnd(&endAt);
         if (!format)
             break;
+        m_frameDelivery = delivery;
         // Cuts the frame and everything before it by moving the read position past it; the
         // frame leaves through the format's CompleteCommand, which may run the whole reply
         // handling of the protocol (and even empty this buffer).

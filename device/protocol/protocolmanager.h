@@ -29,6 +29,10 @@ public:
     // frame of either set is below 5 KiB.
     static constexpr int maxBufferSize = 64 * 1024;
 
+    // The link's delivery (KConnection::receivedDeliveryCount) that completed the frame now
+    // being handed on; 0 without a link.
+    quint64 frameDelivery() const;
+
 signals:
     void onSafetyDataReceived(QByteArray bytes);
     void onSharpDataReceived(QByteArray bytes);
@@ -43,6 +47,7 @@ private:
     void dropOverflow();
 
     QPointer<KConnection> m_connection;
+    quint64 m_frameDelivery = 0;
     // Received bytes; those before m_read are cut into frames already. Frames advance the read
     // position, and the bytes are moved to the front only once a delivery is handled.
     QByteArray m_buffer;

@@ -31,6 +31,17 @@ QMessageBox::StandardButton ScriptedPrompts::informativeMessage(QWidget *, QMess
     return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
 }
 
+QMessageBox::StandardButton ScriptedPrompts::warningWithoutCloseButton(QWidget *, const QString &title,
+                                                                       const QString &text)
+{
+    messages.append({QMessageBox::Warning, title, text, QString(), QMessageBox::Ok, QMessageBox::NoButton, false});
+    if (onMessage)
+        onMessage();
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.takeFirst();
+    return QMessageBox::Ok;
+}
+
 QString ScriptedPrompts::openFileName(QWidget *, const QString &, const QString &, const QString &, QString *)
 {
     if (onFileDialog)
