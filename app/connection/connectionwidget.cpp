@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLayout>
 #include <QRect>
 #include <QSettings>
 #include <QTimer>
@@ -147,6 +148,9 @@ void ConnectionWidget::centreProgressOnWindow()
     const QWidget *host = window();
     if (!host || !host->isVisible())
         return;
+    // The layout settles the overlay's size (at least its minimum) before it is placed.
+    if (m_progress.layout())
+        m_progress.layout()->activate();
     QRect frame = m_progress.frameGeometry();
     frame.moveCenter(host->frameGeometry().center());
     m_progress.move(frame.topLeft());

@@ -157,6 +157,8 @@ private:
     void setupLanguage();
     void switchLanguage(bool state, const QString &code, const QString &storedValue);
     void installTranslators();
+    // The menus and actions of the start page (the welcome page with no mode selected).
+    void setStartPageActions();
     void retranslateTemplateMenu();
     void openTemplateChooser();
     QStringList &templateTitlesFor(const QString &code);

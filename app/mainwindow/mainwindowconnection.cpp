@@ -556,10 +556,17 @@ void MainWindow::leaveSettingMode()
 
 void MainWindow::finishDisconnectMachine()
 {
-    // After Home the start page is shown and no mode is selected: its actions stay off.
+    // After Home the start page is shown and no mode is selected: the scanner left setting
+    // mode on the way, and the start page keeps what it offers.
     if (m_mode->isConfigurationChecked())
         setOfflineConfigurationActions();
     enterDisconnectedState();
+    if (isWelcomePageShown()) {
+        setStartPageActions();
+        ui->versionToolBar->setEnabled(false);
+        ui->modelToolBar->setEnabled(false);
+        ui->menuWindow->setEnabled(false);
+    }
     if (m_connectionPage->isEthernetSelected())
         m_connectionPage->closeTcpDevice();
     if (m_closeAfterDisconnect) {

@@ -8,6 +8,7 @@
 #include "monitor/sensormonitorwidget.h"
 #include "owr/opticalwindowreplacementwidget.h"
 #include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "refusingport.h"
@@ -178,8 +179,11 @@ private slots:
         QVERIFY(!firstStart.value(QStringLiteral("action actionEdition")));
 
         if (connected) {
-            connectOverTcp();
-            QTRY_VERIFY_WITH_TIMEOUT(!m_emulator->requests().isEmpty(), 5000);
+            QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+            QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+            connectOverPty();
+            QVERIFY(version.wait(5000));
+            QVERIFY(modeBar()->isMonitorChecked());
         }
         m_prompts->buttonAnswers = {QMessageBox::No};
         action("actionEdition")->trigger();
@@ -197,7 +201,7 @@ private slots:
         QVERIFY(!modeBar()->isMonitorChecked());
         QVERIFY(!modeBar()->isReportChecked());
         QVERIFY(!modeBar()->isDiagnosticChecked());
-        QCOMPARE(differences(firstStart, availabilitySnapshot()), QStringList());
+        QCOMPARE(differences(firstStart, availabilitySnapshot()).join(QLatin1String(", ")), QString());
     }
 
     // What each situation offers, after the mode's availability and the mode actions.

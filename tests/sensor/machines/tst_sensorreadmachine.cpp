@@ -103,6 +103,9 @@ void TestSensorReadMachine::readsWholeConfiguration()
     if (addressRead)
         state.setCommittedBlock("S09", "010001002003" "255255240000" "010001002254");
 
+    // The pause of the profile the read starts with.
+    const int pause = serial ? 0 : PluginsManager::instance()->etherConnectedReadIntervalWaitTime();
+    QVERIFY(serial || pause > 0);
     QList<int> intervals;
     connect(m_scanner->emulator.get(), &ScannerEmulator::requestReceived, this,
             [&] { intervals << protocol->commandInterval(); });
@@ -168,8 +171,6 @@ void TestSensorReadMachine::readsWholeConfiguration()
     QCOMPARE(m_machine->settings()->generalSetting(), protocol->sensorSettings()->generalSetting());
 
     // Ethernet reads pause before every request; serial reads never do; both end at 0.
-    const int pause = serial ? 0 : PluginsManager::instance()->etherConnectedReadIntervalWaitTime();
-    QVERIFY(serial || pause > 0);
     QCOMPARE(intervals, QVector<int>(requests.size(), pause).toList());
     QCOMPARE(protocol->commandInterval(), 0);
     QVERIFY(!protocol->isRecording());
