@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLayout>
+#include <QRect>
 #include <QSettings>
 #include <QTimer>
 
@@ -135,7 +137,23 @@ void ConnectionWidget::showConnectingProgress()
     m_progress.setMessage(tr("Connecting to sensor..."));
     m_progress.setDirection(1);
     m_progress.setIndeterminate();
+    centreProgressOnWindow();
     m_progress.show();
+}
+
+void ConnectionWidget::centreProgressOnWindow()
+{
+    // The overlay is a window of its own; without this it opens wherever the window system
+    // puts new windows (a screen corner without a window manager).
+    const QWidget *host = window();
+    if (!host || !host->isVisible())
+        return;
+    // The layout settles the overlay's size (at least its minimum) before it is placed.
+    if (m_progress.layout())
+        m_progress.layout()->activate();
+    QRect frame = m_progress.frameGeometry();
+    frame.moveCenter(host->frameGeometry().center());
+    m_progress.move(frame.topLeft());
 }
 
 bool ConnectionWidget::runAttempt(KConnection *link, const QString &device, long extra, int defaultTries)

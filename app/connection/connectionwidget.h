@@ -79,6 +79,7 @@ private:
     // Tries to open the link; true when it opened. One attempt runs at a time.
     bool runAttempt(KConnection *link, const QString &device, long extra, int defaultTries);
     void showConnectingProgress();
+    void centreProgressOnWindow();
     void setBusy(bool busy);
 
     QPointer<EthernetConnectionWidget> m_ethernetPanel;

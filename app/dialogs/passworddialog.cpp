@@ -3,6 +3,7 @@
 #include "ui_passworddialog.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 
 PasswordDialog::PasswordDialog(QWidget *parent)
@@ -10,6 +11,7 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     , ui(new Ui::PasswordDialog)
 {
     ui->setupUi(this);
+    m_formSize = size();
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
     ui->warning->hide();
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -46,7 +48,19 @@ void PasswordDialog::setPasswordMode(PasswordMode mode, bool showWarning)
         ui->label_retype->show();
         ui->retype->show();
         ui->warning->hide();
+    } else {
+        return;
     }
+    fitToMode();
+}
+
+void PasswordDialog::fitToMode()
+{
+    // Each mode opens at the size its own texts and fields need, at least the form's size:
+    // a login after a password change does not keep the wider change-password size.
+    layout()->invalidate();
+    layout()->activate();
+    resize(m_formSize.expandedTo(sizeHint()));
 }
 
 int PasswordDialog::exec()

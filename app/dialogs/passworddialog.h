@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QLineEdit;
 
@@ -44,7 +45,9 @@ private slots:
 private:
     static void keepDigits(QLineEdit *field, const QString &text);
     void warnAndReopen(const QString &text);
+    void fitToMode();
 
     Ui::PasswordDialog *ui;
     PasswordMode m_mode = LOGIN;
+    QSize m_formSize;
 };

@@ -26,6 +26,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QScreen>
+#include <QWindow>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QFileInfo>
 #include <QJsonValue>
 #include <QLabel>
@@ -446,8 +451,61 @@ void MainWindow::aboutButtonClicked()
     m_aboutDialog->activateWindow();
 }
 
+namespace {
+
+// The size at which the wire table shows every row and column without scrolling.
+QSize wireTableContentSize(QTableWidget *table)
+{
+    const QAbstractItemView *view = table;
+    int width = 2 * table->frameWidth();
+    if (!table->verticalHeader()->isHidden())
+        width += table->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < table->columnCount(); ++column)
+        width += qMax(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column));
+    int height = 2 * table->frameWidth();
+    if (!table->horizontalHeader()->isHidden())
+        height += table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += qMax(view->sizeHintForRow(row), table->verticalHeader()->sectionSizeHint(row));
+    return {width, height};
+}
+
+} // namespace
+
+void MainWindow::fitWireConnectionDialog()
+{
+    auto *table = m_wireConnectionDialog->findChild<QTableWidget *>(QStringLiteral("wireConnectionTable"));
+    if (!table)
+        return;
+    m_wireConnectionDialog->ensurePolished();
+    // The dialog around the table as its layout wants it, with the table at its content size.
+    const QSize around = m_wireConnectionDialog->sizeHint() - table->sizeHint();
+    QSize wanted = around + wireTableContentSize(table);
+    // A scroll bar of either kind takes room from the other direction when the screen is small.
+    const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = m_wireConnectionDialog->frameGeometry().size() - m_wireConnectionDialog->geometry().size();
+        const QSize room = available.size() - frame;
+        if (wanted.height() > room.height())
+            wanted.rwidth() += table->verticalScrollBar()->sizeHint().width();
+        wanted = wanted.boundedTo(room);
+        m_wireConnectionDialog->resize(wanted);
+        QRect placed = m_wireConnectionDialog->frameGeometry();
+        placed.moveCenter(isVisible() ? frameGeometry().center() : available.center());
+        // Keep the whole dialog on the screen.
+        placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
+        placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height() + 1));
+        m_wireConnectionDialog->move(placed.topLeft());
+    } else {
+        m_wireConnectionDialog->resize(wanted);
+    }
+}
+
 void MainWindow::wireConnectionButtonClicked()
 {
+    if (!m_wireConnectionDialog->isVisible())
+        fitWireConnectionDialog();
     m_wireConnectionDialog->show();
     m_wireConnectionDialog->raise();
     m_wireConnectionDialog->activateWindow();

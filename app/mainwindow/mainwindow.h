@@ -144,6 +144,8 @@ protected:
 
 private:
     void splashProgress(int value);
+    // Sizes the wire connection dialog to its table's content, within the screen.
+    void fitWireConnectionDialog();
     void setupModelList();
     void setupToolBars();
     void connectConnectionPage();
@@ -154,6 +156,9 @@ private:
     void setupEditMenu();
     void setupLanguage();
     void switchLanguage(bool state, const QString &code, const QString &storedValue);
+    void installTranslators();
+    // The menus and actions of the start page (the welcome page with no mode selected).
+    void setStartPageActions();
     void retranslateTemplateMenu();
     void openTemplateChooser();
     QStringList &templateTitlesFor(const QString &code);
@@ -193,6 +198,8 @@ private:
     QLabel *m_loadingLabel;
     QLabel *m_incompleteLabel;
     QTranslator m_translator;
+    // Qt's own texts (standard buttons, file dialogs) in the same language; empty for English.
+    QTranslator m_qtTranslator;
     QString m_titlePattern;
     QHash<QString, QStringList> m_templateTitles;
     QSet<int> m_validVersions;

@@ -543,10 +543,12 @@ void MainWindow::leaveSettingMode()
         return;
     }
     if (windowFlags() & Qt::WindowCloseButtonHint) {
-        UiPrompts::instance()->warning(nullptr, QCoreApplication::applicationName(),
-                                       tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
-                                           + tr("Normal operation will continue with the previous settings if the "
-                                                "sensor is disconnected."));
+        // Without a close button the box ends only through OK, and the scanner then leaves
+        // setting mode through the disconnection machine.
+        UiPrompts::instance()->warningWithoutCloseButton(
+            nullptr, QCoreApplication::applicationName(),
+            tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
+                + tr("Normal operation will continue with the previous settings if the sensor is disconnected."));
     }
     m_disconnectionMachine->setMeasuring(m_edition->isAreaEditionStepChecked());
     m_disconnectionMachine->start();
@@ -554,8 +556,17 @@ void MainWindow::leaveSettingMode()
 
 void MainWindow::finishDisconnectMachine()
 {
-    setOfflineConfigurationActions();
+    // After Home the start page is shown and no mode is selected: the scanner left setting
+    // mode on the way, and the start page keeps what it offers.
+    if (m_mode->isConfigurationChecked())
+        setOfflineConfigurationActions();
     enterDisconnectedState();
+    if (isWelcomePageShown()) {
+        setStartPageActions();
+        ui->versionToolBar->setEnabled(false);
+        ui->modelToolBar->setEnabled(false);
+        ui->menuWindow->setEnabled(false);
+    }
     if (m_connectionPage->isEthernetSelected())
         m_connectionPage->closeTcpDevice();
     if (m_closeAfterDisconnect) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QUrl>
 
@@ -22,6 +23,12 @@ QString languageOf(const QString &localeName)
 }
 
 const char *const languageKey = "currentLanguage";
+
+// The file of Qt's own catalogue for one of our language codes; Chinese is the simplified one.
+QString qtCatalogueName(const QString &code)
+{
+    return QStringLiteral("qtbase_") + (code == QLatin1String("zh") ? QStringLiteral("zh_CN") : code);
+}
 
 } // namespace
 
@@ -46,7 +53,7 @@ void MainWindow::setupLanguage()
 
     if (!loadLanguage(code))
         return;
-    QCoreApplication::installTranslator(&m_translator);
+    installTranslators();
     if (code == QLatin1String("ja"))
         ui->actionJapanese->setChecked(true);
     else if (code == QLatin1String("en"))
@@ -60,8 +67,21 @@ void MainWindow::setupLanguage()
 bool MainWindow::loadLanguage(const QString &code)
 {
     const bool loaded = m_translator.load(code, QStringLiteral(":/translations_tavo"));
+    // Qt's catalogue is optional: without it Qt's texts stay English. English has none, and
+    // loading nothing empties the translator.
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (code == QLatin1String("en") || !m_qtTranslator.load(qtCatalogueName(code), qtFolder))
+        m_qtTranslator.load(QString());
     QLocale::setDefault(QLocale(code));
     return loaded;
+}
+
+void MainWindow::installTranslators()
+{
+    // The translator installed last is asked first: our texts win over Qt's where both exist.
+    if (!m_qtTranslator.isEmpty())
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    QCoreApplication::installTranslator(&m_translator);
 }
 
 void MainWindow::switchLanguage(bool state, const QString &code, const QString &storedValue)
@@ -69,9 +89,10 @@ void MainWindow::switchLanguage(bool state, const QString &code, const QString &
     if (!state)
         return;
     QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
     if (!loadLanguage(code))
         return;
-    QCoreApplication::installTranslator(&m_translator);
+    installTranslators();
     // Written only when it changes: every start passes here, and a write costs a disk sync.
     QSettings settings;
     if (settings.value(QLatin1String(languageKey)).toString() != storedValue)

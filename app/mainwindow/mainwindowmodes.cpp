@@ -203,11 +203,8 @@ void MainWindow::diagnosticModeToggled(bool state)
     switchToDiagnosticMode();
 }
 
-void MainWindow::switchToWelcomeWindow()
+void MainWindow::setStartPageActions()
 {
-    if (isSensorConnected())
-        connexionLostProcessing(true);
-
     ui->menu_File->setEnabled(false);
     setFileActionsEnabled(false);
     setModeActionsEnabled(false);
@@ -222,6 +219,14 @@ void MainWindow::switchToWelcomeWindow()
     ui->connectionToolBar->setEnabled(false);
     ui->actionHome->setEnabled(false);
     setFourFileActionsEnabled(false);
+}
+
+void MainWindow::switchToWelcomeWindow()
+{
+    if (isSensorConnected())
+        connexionLostProcessing(true);
+
+    setStartPageActions();
 
     m_edition->showGeneralStep(true);
     m_edition->lockArrowAreaSteps();

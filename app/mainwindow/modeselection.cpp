@@ -58,7 +58,14 @@ void ModeSelection::changeEvent(QEvent *event)
 void ModeSelection::setChecked(QPushButton *button, bool checked, bool silent)
 {
     const bool wasBlocked = silent ? button->blockSignals(true) : button->signalsBlocked();
+    // An exclusive group refuses to uncheck its checked button; lift the exclusivity for that
+    // one change, so that afterwards no mode is selected at all.
+    const bool lift = !checked && m_group->exclusive();
+    if (lift)
+        m_group->setExclusive(false);
     button->setChecked(checked);
+    if (lift)
+        m_group->setExclusive(true);
     if (silent)
         button->blockSignals(wasBlocked);
 }

@@ -25,7 +25,8 @@ public:
     bool isMonitorChecked() const;
     bool isReportChecked() const;
     bool isDiagnosticChecked() const;
-    // Silent changes block the button's signals, so that no toggle handler runs.
+    // Silent changes block the button's signals, so that no toggle handler runs. Unchecking the
+    // checked button leaves no mode selected.
     void setConfigurationChecked(bool checked, bool silent);
     void setMonitorChecked(bool checked, bool silent);
     void setReportChecked(bool checked, bool silent);
@@ -50,7 +51,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    static void setChecked(QPushButton *button, bool checked, bool silent);
+    void setChecked(QPushButton *button, bool checked, bool silent);
 
     Ui::ModeSelection *ui;
     QButtonGroup *m_group;

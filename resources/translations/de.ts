@@ -25,14 +25,134 @@
     </message>
 </context>
 <context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Bereich ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>Bereich wurde geändert</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>Der Betriebsmodus wurde auf Schutz1 + Warnung1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Die minimale Erfassungsbreite wurde auf 70 mm geändert.</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>Der Laser-Aus-Modus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>Die Überkopf-Konfiguration wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>Die Fehlertoleranz der Encoder-Eingangsfunktion wurde auf 45 % geändert.</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>Die Freigabe von Eingang E wird nicht unterstützt; die Konfiguration mit 8 Mustern wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>Nicht unterstützte Encoder-Geschwindigkeiten wurden auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Die Funktion zum Überspringen von Scans wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>Die minimale Erfassungsbreite wurde auf 150 mm geändert.</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>Die Ansprechzeit der Referenzüberwachung wurde auf 1 s geändert.</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Die Ethernet-Angaben wurden auf die Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>Die Encoder-Eingangsfunktion wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>Die Hilfsausgangsfunktion wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>Die eigene Einstellung für Master/Slave-Kommunikationsfehler wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>Die unabhängige Prüffunktion wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>Der Betriebsmodus wurde auf Schutz1 + Warnung1, 2 geändert und die Encoder-Eingangsfunktion deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Use Encoder Input3,4 is disabled.</source>
+        <translation>Die Verwendung der Encoder-Eingänge 3, 4 wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>Der Regen-/Staubfilter wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDM wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>RV compatible mode is disabled.</source>
+        <translation>Der RV-kompatible Modus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>Der feste Eingangsmodus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>Die Anfangszeit der TCP-Neuübertragung wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>AreaObject</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser AUS</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bereich</translation>
     </message>
     <message>
         <source>Laser OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser AUS</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Bereich ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>Bereich ist gültig</translation>
     </message>
 </context>
 <context>
@@ -54,14 +174,554 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternSetting</name>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder-Eingang</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_MZC</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff des Herstellers erforderlich.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Kommunikationsfehler.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Prüfen Sie die Verbindungsleitung zur Master-Steuerung.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Die Sensorkonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Konfigurieren Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Der Eingangsbereich liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Prüfen Sie die Einstellung der aktiven Bereichsanzahl oder die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normale und invertierte Bereichseingangssignale stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Prüfen Sie die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>Der Bereich ist mit den aktuellen Bereichsfolge-Einstellungen nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>Prüfen Sie die Bereichsfolge-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>Die Encoder-Geschwindigkeit übersteigt die höchste unterstützte Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>Prüfen Sie die Spezifikation des Encoders.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Die Abweichung zwischen den Encodern überschreitet das Zeitlimit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Prüfen Sie den Encoder und die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>Für die aktuelle Encoder-Geschwindigkeit ist kein Bereich eingestellt.</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>Stellen Sie für diese Geschwindigkeit einen Bereich ein.</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>Der gewählte statische Eingang ist als nicht verwendet markiert.</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>Prüfen Sie die Encoder-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>Die Encoder-Geschwindigkeit übersteigt die höchste eingestellte Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Der Motor läuft nicht stabil.</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>Prüfen Sie den Störpegel der Umgebung und die Montage.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laserfehler.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Störsignale wurden erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Prüfen Sie die Umgebung und beseitigen Sie die Störquelle.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Fehler der Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>Prüfen Sie die Spezifikation der Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Fehler der Spannungs- und Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>Prüfen Sie die Spezifikation der Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>Fehler am Reset-Eingang des Sensors.</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>Prüfen Sie das Reset-Eingangssignal.</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>Fehler am Kommunikations-Reset-Eingang.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Ein Objekt befindet sich im Nahbereich oder die Optikscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Entfernen Sie das Objekt oder reinigen Sie die Optikscheibe.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Fehler durch gegenseitige Störung.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Ändern Sie die Ausrichtung der Montage.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Die Betätigung des Reset-Eingangs überschreitet die Grenze.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Prüfen Sie die Steuerung.</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>Der Abstand zum Referenzobjekt hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>Prüfen Sie, ob der Sensor verschoben wurde oder das Referenzobjekt fehlt.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Die Optikscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Reinigen Sie die Optikscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Die Optikscheibe ist entfernt oder verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Tauschen oder reinigen Sie die Scheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Die Kalibrierung der Optikscheibe ist nach dem Austausch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Das Gerät ist im Auslieferungszustand.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Konfigurieren Sie das Gerät.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff des Herstellers erforderlich.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Die Sensorkonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Konfigurieren Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Der Eingangsbereich liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Prüfen Sie die Einstellung der aktiven Bereichsanzahl oder die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normale und invertierte Bereichseingangssignale stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Prüfen Sie die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>Der Bereich ist mit den aktuellen Bereichsfolge-Einstellungen nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>Prüfen Sie die Bereichsfolge-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>Die Encoder-Geschwindigkeit übersteigt die höchste unterstützte Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>Prüfen Sie die Spezifikation des Encoders.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Die Abweichung zwischen den Encodern überschreitet das Zeitlimit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Prüfen Sie den Encoder und die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>Für die aktuelle Encoder-Geschwindigkeit ist kein Bereich eingestellt.</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>Stellen Sie für diese Geschwindigkeit einen Bereich ein.</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>Der gewählte statische Eingang ist als nicht verwendet markiert.</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>Prüfen Sie die Encoder-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>Die Encoder-Geschwindigkeit übersteigt die höchste eingestellte Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Der Motor läuft nicht stabil.</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>Prüfen Sie den Störpegel der Umgebung und die Montage.</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>Kommunikationsfehler zwischen Master- und Slave-Einheit.</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>Prüfen Sie die Master/Slave-Verbindung.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laserfehler.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Störsignale wurden erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Prüfen Sie die Umgebung und beseitigen Sie die Störquelle.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Fehler der Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>Prüfen Sie die Spezifikation der Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Fehler der Spannungs- und Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>Prüfen Sie die Spezifikation der Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>OSSD current exceeds the specification.</source>
+        <translation>Der OSSD-Strom überschreitet die Spezifikation.</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>Slave-Einheit 1 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>Prüfen Sie den Fehlercode an Slave-Einheit 1.</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>Slave-Einheit 2 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>Prüfen Sie den Fehlercode an Slave-Einheit 2.</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>Slave-Einheit 3 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>Prüfen Sie den Fehlercode an Slave-Einheit 3.</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>Die Master-Einheit meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>Prüfen Sie den Fehlercode an der Master-Einheit.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Ein Objekt befindet sich im Nahbereich oder die Optikscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Entfernen Sie das Objekt oder reinigen Sie die Optikscheibe.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Fehler durch gegenseitige Störung.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Ändern Sie die Ausrichtung der Montage.</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>Fehler bei der Erkennung der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>Entfernen Sie die Karte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>Diagnosefehler der OSSD(s).</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>Prüfen Sie den Anschluss der OSSD(s).</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1-Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>Prüfen Sie die gesteuerte Maschine und den Signalanschluss.</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2-Fehler.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Die Betätigung des Reset-Eingangs überschreitet die Grenze.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Prüfen Sie die Steuerung.</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>Der Abstand zum Referenzobjekt hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>Prüfen Sie, ob der Sensor verschoben wurde oder das Referenzobjekt fehlt.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Die Optikscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Reinigen Sie die Optikscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Die Optikscheibe ist entfernt oder verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Tauschen oder reinigen Sie die Scheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Die Kalibrierung der Optikscheibe ist nach dem Austausch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Das Gerät ist im Auslieferungszustand.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Konfigurieren Sie das Gerät.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>Fehler bei der Initialisierung der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>Fehler im Dateiinhalt der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>Prüfen Sie die Einstellungsdatei auf der SD-Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RVA</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff des Herstellers erforderlich.</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>Der Encoder ist instabil; prüfen Sie Störungen oder den Anschluss des Encoders.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Die Abweichung zwischen den Encodern überschreitet das Zeitlimit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Prüfen Sie den Encoder und die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>Der Bereichseingangsmodus unterscheidet sich zwischen Master und Slave. Bitte gleichen Sie die Einstellungen an.</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>Im System wurden mehrere Master erkannt; prüfen Sie die Konfiguration aller Geräte.</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>Die Einstellung des Betriebsmodus unterscheidet sich zwischen Master und Slave; prüfen Sie die Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>Die Einstellung der Bereichsanzahl unterscheidet sich zwischen Master und Slave; prüfen Sie die Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Encoder input settingis different on master and slave, please check the device configuration.</source>
+        <translation>Die Encoder-Eingangseinstellung unterscheidet sich zwischen Master und Slave; prüfen Sie die Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Input E usage setting is different on master and slave, please check the device configuration.</source>
+        <translation>Die Verwendung von Eingang E unterscheidet sich zwischen Master und Slave; prüfen Sie die Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Encoder pattern setting is different on master and slave, please check the device configuration</source>
+        <translation>Die Encoder-Mustereinstellung unterscheidet sich zwischen Master und Slave; prüfen Sie die Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
         <translation>Ethernet-Verbindung</translation>
-    </message>
-    <message>
-        <source>192.168.0.10</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connect to device</source>
@@ -70,6 +730,40 @@
     <message>
         <source>Disconnect from device</source>
         <translation>Vom Gerät trennen</translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation>192.168.0.10</translation>
+    </message>
+</context>
+<context>
+    <name>FileAreaManager</name>
+    <message>
+        <source>No project file kind opens this file.</source>
+        <translation>Keine Projektdateiart kann diese Datei öffnen.</translation>
+    </message>
+    <message>
+        <source>No project file kind saves this file.</source>
+        <translation>Keine Projektdateiart kann diese Datei speichern.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>Zeitüberschreitung der TCP-Neuübertragung</translation>
     </message>
 </context>
 <context>
@@ -104,11 +798,14 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InverterProxyModel</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <source>Area is confirmed</source>
+        <translation>Bereich ist bestätigt</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -154,24 +851,8 @@
         <translation>Handbuch</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New...</source>
         <translation>Neu...</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open...</source>
@@ -246,22 +927,6 @@
         <translation>Initialisierung (einschließlich Ethernet-Einstellung)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中文(简体)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>XML file format</source>
         <translation>XML-Dateiformat</translation>
     </message>
@@ -272,10 +937,6 @@
     <message>
         <source>Wire Connection</source>
         <translation>Verdrahtung</translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About Qt</source>
@@ -300,10 +961,6 @@
     <message>
         <source>Serial number</source>
         <translation>Seriennummer</translation>
-    </message>
-    <message>
-        <source>Open project file or measurement file</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Project File</source>
@@ -348,10 +1005,6 @@
     <message>
         <source>Open measurement file</source>
         <translation>Messdatei öffnen</translation>
-    </message>
-    <message>
-        <source>This file is not supported.</source>
-        <translation type="unfinished">Diese Datei wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -513,6 +1166,58 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         <source>Update the application to the latest version.</source>
         <translation>Aktualisieren Sie die Anwendung auf die neueste Version.</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>toolBar_2</source>
+        <translation>Werkzeugleiste 2</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Strg+W</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>Projektdatei oder Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>Diese Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The application is loading settings from file.</source>
+        <translation>Die Anwendung lädt die Einstellungen aus der Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -526,6 +1231,13 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Kompatibilitätsmodus</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>
@@ -534,10 +1246,6 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
 </context>
 <context>
     <name>ModeSelection</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished">Formular</translation>
-    </message>
     <message>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
@@ -553,6 +1261,10 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Diagnostic</source>
         <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -666,6 +1378,83 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAreaSections</name>
+    <message>
+        <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
+        <translation>Die Bereiche der Datei sind beschädigt: Bereichsnummer %1 liegt hinter dem letzten Bereich %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <source>The %1 of encoder pattern %2 cannot be stored in a project file as it is.</source>
+        <translation>%1 des Encoder-Musters %2 kann so nicht in einer Projektdatei gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLineWriter</name>
+    <message>
+        <source>&quot;%1&quot; holds characters that a project file cannot store; use Latin-1 characters only.</source>
+        <translation>„%1“ enthält Zeichen, die eine Projektdatei nicht speichern kann; verwenden Sie nur Latin-1-Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which a project file cannot store.</source>
+        <translation>„%1“ enthält %2, was eine Projektdatei nicht speichern kann.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>Die Datei enthält eine Zeile, die länger als %1 MiB ist; sie wird nicht weiter gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectFile05</name>
+    <message>
+        <source>The file is larger than any project file (%1 MiB at most); it is not read.</source>
+        <translation>Die Datei ist größer als jede Projektdatei (höchstens %1 MiB); sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>Die Datei enthält eine Zeile, die länger als %1 MiB ist; sie wird nicht weiter gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>Fester Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>Paar-Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>Bereichseingangsmodus</translation>
     </message>
 </context>
 <context>

@@ -5,34 +5,154 @@
     <name>AboutDialog</name>
     <message>
         <source>About this application</source>
-        <translation type="unfinished"></translation>
+        <translation>About this application</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>by</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source> (Rev </source>
-        <translation type="unfinished"></translation>
+        <translation> (Rev </translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Area has error</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>Area is changed</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Minimum detection width is modified to 70mm.</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>Laser off mode is disabled.</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>Upside down configuration is disabled.</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>Error tolerance of encoder input function is modified to 45%.</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>Input E enable setting is not supported, 8 patterns configuration is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>Unsupported encoder velocity is reset to default.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>Minimum detection width is modified to 150mm.</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>Response time of reference monitor function is modified to 1sec.</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Ethernet information is reset to default.</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>Encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>Auxiliary output function is disabled.</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>Independent setting for master/slave communication error is disabled.</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>Independent check function is disabled.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>Use Encoder Input3,4 is disabled.</source>
+        <translation>Use Encoder Input3,4 is disabled.</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>Rain/Dist filter is disabled.</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDM is disabled.</translation>
+    </message>
+    <message>
+        <source>RV compatible mode is disabled.</source>
+        <translation>RV compatible mode is disabled.</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>Fixed input mode is disabled.</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>TCP re-transmission initial time is reset to default.</translation>
+    </message>
+</context>
+<context>
+    <name>AreaObject</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser OFF</translation>
     </message>
 </context>
 <context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
-        <translation type="unfinished"></translation>
+        <translation>No Area</translation>
     </message>
     <message>
         <source>Laser OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser OFF</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Area has error</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>Area is valid</translation>
     </message>
 </context>
 <context>
@@ -50,477 +170,1071 @@
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSetting</name>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_MZC</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Communication error.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Check the connection line with the master controller.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Sensor configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Reconfigure the sensor.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Input area is out of range.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Check the active area count settings or the area input signals.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normal and inverted area input signals mismatch.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Check the area input signals.</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>Area is not accessible with the current area sequence settings.</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>Check the area sequence settings.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>Encoder velocity exceeds maximum supported velocity.</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>Check the encoder specification.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Encoders disparity exceeds the time limit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Check the encoder and the settings.</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>Area is not set for current encoder velocity.</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>Configure an area for this velocity.</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>Selected static input is marked as un-used.</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>Check the encoder settings.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>Encoder velocity exceeds the maximum defined velocity.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Motor is unstable.</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>Check the environment noise level and mounting.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laser error.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Interfering signals are detected.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Check the environment and remove the interference source.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Operating temperature error.</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>Check the operating temperature specification.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Voltage and current supply error.</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>Check the power supply specification.</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>Sensor reset input error.</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>Check the reset input signal.</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>Communication reset input error.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Object is in close range or contamination on the optical window is present.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Remove the object or clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Mutual interference error.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Change the mounting alignment.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Reset Input activation exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Check the controller.</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>Distance to the reference object has changed.</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>Check for sensor&apos;s displacement and the absence of reference object.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Optical window is contaminated.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Optical window is removed or contaminated.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Replace or clean the window.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Optical window calibration is incomplete after replacement.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Device is in factory default state.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Configure the device.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Sensor configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Reconfigure the sensor.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Input area is out of range.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Check the active area count settings or the area input signals.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normal and inverted area input signals mismatch.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Check the area input signals.</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>Area is not accessible with the current area sequence settings.</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>Check the area sequence settings.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>Encoder velocity exceeds maximum supported velocity.</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>Check the encoder specification.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Encoders disparity exceeds the time limit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Check the encoder and the settings.</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>Area is not set for current encoder velocity.</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>Configure an area for this velocity.</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>Selected static input is marked as un-used.</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>Check the encoder settings.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>Encoder velocity exceeds the maximum defined velocity.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Motor is unstable.</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>Check the environment noise level and mounting.</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>Communication error between the master and slave units.</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>Check the master/slave connection.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laser error.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Interfering signals are detected.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Check the environment and remove the interference source.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Operating temperature error.</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>Check the operating temperature specification.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Voltage and current supply error.</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>Check the power supply specification.</translation>
+    </message>
+    <message>
+        <source>OSSD current exceeds the specification.</source>
+        <translation>OSSD current exceeds the specification.</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>Slave unit 1 is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>Check the error code on slave unit 1.</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>Slave unit 2 is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>Check the error code on slave unit 2.</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>Slave unit 3 is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>Check the error code on slave unit 3.</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>Master unit is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>Check the error code on master unit.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Object is in close range or contamination on the optical window is present.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Remove the object or clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Mutual interference error.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Change the mounting alignment.</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>SD card detection error.</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>Remove the card and try again.</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD(s) diagnostic error.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>Check the OSSD(s) connection.</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1 error.</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>Check the controlled machine and signal connection.</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2 error.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Reset Input activation exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Check the controller.</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>Distance to the reference object has changed.</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>Check for sensor&apos;s displacement and the absence of reference object.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Optical window is contaminated.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Optical window is removed or contaminated.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Replace or clean the window.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Optical window calibration is incomplete after replacement.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Device is in factory default state.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Configure the device.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>SD card initialization error.</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>SD card file content error.</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>Check the setting file in the SD card.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RVA</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>Encoder is unstable, please check the noise or the connection state of the encoder.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Encoders disparity exceeds the time limit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Check the encoder and the settings.</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>Area input mode differs between master and slave. Please match the settings.</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>Multuple masters are detected in the system, please check the configuration of all devices.</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>Operation mode setting is different on master and slave, please check the device configuration.</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>Area count setting is different on master and slave, please check the device configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder input settingis different on master and slave, please check the device configuration.</source>
+        <translation>Encoder input settingis different on master and slave, please check the device configuration.</translation>
+    </message>
+    <message>
+        <source>Input E usage setting is different on master and slave, please check the device configuration.</source>
+        <translation>Input E usage setting is different on master and slave, please check the device configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder pattern setting is different on master and slave, please check the device configuration</source>
+        <translation>Encoder pattern setting is different on master and slave, please check the device configuration</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
     </message>
 </context>
 <context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet Connection</translation>
     </message>
     <message>
         <source>192.168.0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.0.10</translation>
     </message>
     <message>
         <source>Connect to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to device</translation>
     </message>
     <message>
         <source>Disconnect from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect from device</translation>
+    </message>
+</context>
+<context>
+    <name>FileAreaManager</name>
+    <message>
+        <source>No project file kind opens this file.</source>
+        <translation>No project file kind opens this file.</translation>
+    </message>
+    <message>
+        <source>No project file kind saves this file.</source>
+        <translation>No project file kind saves this file.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP Retransmission time out</translation>
     </message>
 </context>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Select File / Create File Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Select File / Create File Version</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Select File</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select Import Model/Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Import Model/Version</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>This file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file is not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>Area is confirmed</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode</translation>
     </message>
     <message>
         <source>&amp;Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connections</translation>
     </message>
     <message>
         <source>Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Sensor initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor initialize</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Window</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar_2</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>New...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial connection</translation>
     </message>
     <message>
         <source>Ethernet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet connection</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Password</translation>
     </message>
     <message>
         <source>Optical Window Replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical Window Replacement</translation>
     </message>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialization</translation>
     </message>
     <message>
         <source>Initialization(including ethernet setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialization(including ethernet setting)</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文(简体)</source>
-        <translation type="unfinished"></translation>
+        <translation>中文(简体)</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>XML file format</source>
-        <translation type="unfinished"></translation>
+        <translation>XML file format</translation>
     </message>
     <message>
         <source>About Application</source>
-        <translation type="unfinished"></translation>
+        <translation>About Application</translation>
     </message>
     <message>
         <source>Wire Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wire Connection</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>About Qt</translation>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Device configuration is incomplete!</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please reconfigure the device.</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Product name</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Open project file or measurement file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open project file or measurement file</translation>
     </message>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Project File</translation>
     </message>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Log File</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save your changes?</translation>
     </message>
     <message>
         <source>The application is initializing settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is initializing settings.</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initializing sensor settings...</translation>
     </message>
     <message>
         <source>Template file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Template file could not be opened.</translation>
     </message>
     <message>
         <source>The application is opening file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is opening file.</translation>
     </message>
     <message>
         <source>Open project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open project file</translation>
     </message>
     <message>
         <source>Log replay requires disconnecting from sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log replay requires disconnecting from sensor.</translation>
     </message>
     <message>
         <source>Do you want to disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to disconnect?</translation>
     </message>
     <message>
         <source>Open measurement file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open measurement file</translation>
     </message>
     <message>
         <source>This file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file is not supported.</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving the settings from file...</translation>
     </message>
     <message>
         <source>Project could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project could not be opened.</translation>
     </message>
     <message>
         <source>Save project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project file</translation>
     </message>
     <message>
         <source>Saving the settings to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the settings to file...</translation>
     </message>
     <message>
         <source>Project could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Project could not be saved</translation>
     </message>
     <message>
         <source>The file does not support the current setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not support the current setting.</translation>
     </message>
     <message>
         <source>The application is transitioning to Start screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is transitioning to Start screen.</translation>
     </message>
     <message>
         <source>The application could not connect to the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application could not connect to the sensor.</translation>
     </message>
     <message>
         <source>Reading the reference areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the reference areas.</translation>
     </message>
     <message>
         <source>Reading the protection areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the protection areas.</translation>
     </message>
     <message>
         <source>Reading the warning areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the warning areas.</translation>
     </message>
     <message>
         <source>Reading the muting areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the muting areas.</translation>
     </message>
     <message>
         <source>The configuration is incomplete!</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration is incomplete!</translation>
     </message>
     <message>
         <source>Please redo the configuration using USB communication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please redo the configuration using USB communication.</translation>
     </message>
     <message>
         <source>This sensor does not support Ethernet communication to write settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>This sensor does not support Ethernet communication to write settings.</translation>
     </message>
     <message>
         <source>Disconnects the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnects the connection.</translation>
     </message>
     <message>
         <source>Sensor connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor connected</translation>
     </message>
     <message>
         <source>Sensor disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor disconnected</translation>
     </message>
     <message>
         <source>Sensor is in setting mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor is in setting mode.</translation>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
         <source>Communication with sensor failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication with sensor failed.</translation>
     </message>
     <message>
         <source>Please restart the sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please restart the sensor.</translation>
     </message>
     <message>
         <source>Connection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection failed.</translation>
     </message>
     <message>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensor is unpluged from the computer.
+The application is closing the connection.</translation>
     </message>
     <message>
         <source>The application is transitioning to monitor mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is transitioning to monitor mode.</translation>
     </message>
     <message>
         <source>The application is transitioning to edition mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is transitioning to edition mode.</translation>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
         <source>The application is quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is quitting.</translation>
     </message>
     <message>
         <source>The application is reading settings from sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
         <source>Sensor will be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor will be initialized.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to continue?</translation>
     </message>
     <message>
         <source>Initializing in factory default state...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initializing in factory default state...</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor is initialized.</translation>
     </message>
     <message>
         <source>Sensor initialization process failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor initialization process failed.</translation>
     </message>
     <message>
         <source>The connected sensor is not supported.
 Please check the sensor sepcification.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connected sensor is not supported.
+Please check the sensor sepcification.</translation>
     </message>
     <message>
         <source>The connected sensor is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connected sensor is not supported.</translation>
     </message>
     <message>
         <source>This application is not compatible with the connected sensor version.</source>
-        <translation type="unfinished"></translation>
+        <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
     <message>
         <source>Update the application to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update the application to the latest version.</translation>
+    </message>
+    <message>
+        <source>The application is loading settings from file.</source>
+        <translation>The application is loading settings from file.</translation>
     </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
     <message>
         <source>Manual for the selected language is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual for the selected language is missing.</translation>
     </message>
     <message>
         <source>Manual file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual file could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Compatibility Mode</translation>
     </message>
 </context>
 <context>
@@ -534,270 +1248,347 @@ Please check the sensor sepcification.</source>
     <name>ModeSelection</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
 </context>
 <context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Select SD card</translation>
     </message>
     <message>
         <source>SD Card File</source>
-        <translation type="unfinished"></translation>
+        <translation>SD Card File</translation>
     </message>
     <message>
         <source>SD card settings could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>SD card settings could not be opened.</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <source>FoE settings could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>FoE settings could not be opened.</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving the settings from file...</translation>
     </message>
 </context>
 <context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialization</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initializing...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Time remaining: Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Time remaining: Calculating...</translation>
     </message>
     <message>
         <source>%0 hour </source>
-        <translation type="unfinished"></translation>
+        <translation>%0 hour </translation>
     </message>
     <message>
         <source>%0 min </source>
-        <translation type="unfinished"></translation>
+        <translation>%0 min </translation>
     </message>
     <message>
         <source>%0 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 sec</translation>
     </message>
     <message>
         <source>Time remaining: About </source>
-        <translation type="unfinished"></translation>
+        <translation>Time remaining: About </translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Password not correct !</source>
-        <translation type="unfinished"></translation>
+        <translation>Password not correct !</translation>
     </message>
     <message>
         <source>Enter 8 digit password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter 8 digit password.</translation>
     </message>
     <message>
         <source>Retype</source>
-        <translation type="unfinished"></translation>
+        <translation>Retype</translation>
     </message>
     <message>
         <source>Enter 8 digit password to log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter 8 digit password to log-in.</translation>
     </message>
     <message>
         <source>Password not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password not correct!</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>Key-in the new password, and retype the password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key-in the new password, and retype the password to confirm.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>New password</translation>
     </message>
     <message>
         <source>Password is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password is empty.</translation>
     </message>
     <message>
         <source>Password needs 8 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password needs 8 characters.</translation>
     </message>
     <message>
         <source>Password and confirmation do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAreaSections</name>
+    <message>
+        <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
+        <translation>The areas of the file are damaged: area number %1 is beyond the last area %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <source>The %1 of encoder pattern %2 cannot be stored in a project file as it is.</source>
+        <translation>The %1 of encoder pattern %2 cannot be stored in a project file as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLineWriter</name>
+    <message>
+        <source>&quot;%1&quot; holds characters that a project file cannot store; use Latin-1 characters only.</source>
+        <translation>&quot;%1&quot; holds characters that a project file cannot store; use Latin-1 characters only.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which a project file cannot store.</source>
+        <translation>&quot;%1&quot; holds %2, which a project file cannot store.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>The file holds a line longer than %1 MiB; it is not read further.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectFile05</name>
+    <message>
+        <source>The file is larger than any project file (%1 MiB at most); it is not read.</source>
+        <translation>The file is larger than any project file (%1 MiB at most); it is not read.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>The file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>The file holds a line longer than %1 MiB; it is not read further.</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>Fixed Input Mode</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>Pair Input Mode</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>Area Input Mode</translation>
     </message>
 </context>
 <context>
     <name>SensorEditionWidget</name>
     <message>
         <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</translation>
     </message>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
 </context>
 <context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor information</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Product name</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Not Available</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version</translation>
     </message>
     <message>
         <source>Sensor status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor status</translation>
     </message>
     <message>
         <source>SD card status</source>
-        <translation type="unfinished"></translation>
+        <translation>SD card status</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Connection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection state</translation>
     </message>
     <message>
         <source>Disconnection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnection state</translation>
     </message>
     <message>
         <source>Connected state</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected state</translation>
     </message>
 </context>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Detection table</source>
-        <translation type="unfinished"></translation>
+        <translation>Detection table</translation>
     </message>
     <message>
         <source>Log table</source>
-        <translation type="unfinished"></translation>
+        <translation>Log table</translation>
     </message>
     <message>
         <source>Plot Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot Panel</translation>
     </message>
 </context>
 <context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Available</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Min Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Min Ver</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- press rescan --</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidgetForm</name>
     <message>
         <source>Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Connection</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rescan</translation>
     </message>
     <message>
         <source>Connect device</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect device</translation>
     </message>
     <message>
         <source>Disconnect device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect device</translation>
     </message>
 </context>
 <context>
@@ -830,255 +1621,256 @@ Please check the sensor sepcification.</source>
     <name>WelcomeWindowWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Open project file 
 or measurement file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open project file 
+or measurement file</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
     <name>WireConnectionDialog</name>
     <message>
         <source>Wire connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wire connection</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>Output PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Output PDF</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Color name</translation>
     </message>
     <message>
         <source>Brown: +24V DC: Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Brown: +24V DC: Power</translation>
     </message>
     <message>
         <source>Blue: 0V DC: Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue: 0V DC: Power</translation>
     </message>
     <message>
         <source>Red: OSSD1: Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: OSSD1: Output</translation>
     </message>
     <message>
         <source>Yellow: OSSD2: Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow: OSSD2: Output</translation>
     </message>
     <message>
         <source>Red/Black: WARNING1/OSSD3: Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Red/Black: WARNING1/OSSD3: Output</translation>
     </message>
     <message>
         <source>Yellow/Black: WARNING2/OSSD4: Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow/Black: WARNING2/OSSD4: Output</translation>
     </message>
     <message>
         <source>Purple: IN_A: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple: IN_A: Input</translation>
     </message>
     <message>
         <source>Gray: IN_B/MUTING3: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Gray: IN_B/MUTING3: Input</translation>
     </message>
     <message>
         <source>White: IN_C/OVERRIDE1/ENC1_A: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>White: IN_C/OVERRIDE1/ENC1_A: Input</translation>
     </message>
     <message>
         <source>Pink: IN_D/MUTING1/ENC1_B: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Pink: IN_D/MUTING1/ENC1_B: Input</translation>
     </message>
     <message>
         <source>Green: IN_E/EDM1: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Green: IN_E/EDM1: Input</translation>
     </message>
     <message>
         <source>Purple/Black: IN_A(Inv): Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple/Black: IN_A(Inv): Input</translation>
     </message>
     <message>
         <source>Gray/Black: IN_B(Inv)/MUTING4: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Gray/Black: IN_B(Inv)/MUTING4: Input</translation>
     </message>
     <message>
         <source>White/Black: IN_C(Inv)/OVERRIDE2/ENC2_A: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>White/Black: IN_C(Inv)/OVERRIDE2/ENC2_A: Input</translation>
     </message>
     <message>
         <source>Pink/Black: IN_D(Inv)/MUTING2/ENC2_B: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Pink/Black: IN_D(Inv)/MUTING2/ENC2_B: Input</translation>
     </message>
     <message>
         <source>Green/Black: IN_E(Inv)/EDM2: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Green/Black: IN_E(Inv)/EDM2: Input</translation>
     </message>
     <message>
         <source>Yellow/Green: RESET1: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow/Green: RESET1: Input</translation>
     </message>
     <message>
         <source>Yellow/Blue: RESET2: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow/Blue: RESET2: Input</translation>
     </message>
     <message>
         <source>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange: RES_REQ1/MUT_OUT1/AUX_OUT1: Output</translation>
     </message>
     <message>
         <source>Orange/Black: RES_REQ2/MUT_OUT2/AUX_OUT2: Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange/Black: RES_REQ2/MUT_OUT2/AUX_OUT2: Output</translation>
     </message>
     <message>
         <source>White/Blue: RS485+: Input/Output</source>
-        <translation type="unfinished"></translation>
+        <translation>White/Blue: RS485+: Input/Output</translation>
     </message>
     <message>
         <source>White/Red: RS485-: Input/Output</source>
-        <translation type="unfinished"></translation>
+        <translation>White/Red: RS485-: Input/Output</translation>
     </message>
     <message>
         <source>Gray: IN_B/MUTING3/ENC3_A/ENC4_A: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Gray: IN_B/MUTING3/ENC3_A/ENC4_A: Input</translation>
     </message>
     <message>
         <source>Green: IN_E/EDM1/ENC3_A/ENC4_A: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Green: IN_E/EDM1/ENC3_A/ENC4_A: Input</translation>
     </message>
     <message>
         <source>Gray/Black: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Gray/Black: IN_B(Inv)/MUTING4/ENC3_B/ENC4_B: Input</translation>
     </message>
     <message>
         <source>Green/Black: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Green/Black: IN_E(Inv)/EDM2/ENC3_B/ENC4_B: Input</translation>
     </message>
     <message>
         <source>Yellow/Green: RESET1/ENC3_A/ENC4_A: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow/Green: RESET1/ENC3_A/ENC4_A: Input</translation>
     </message>
     <message>
         <source>Yellow/Blue: RESET2/ENC3_B/ENC4_B: Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow/Blue: RESET2/ENC3_B/ENC4_B: Input</translation>
     </message>
     <message>
         <source>Save wire connection diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Save wire connection diagram</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF File (*.pdf)</translation>
     </message>
     <message>
         <source>Fit width</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit width</translation>
     </message>
     <message>
         <source>Fit page</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit page</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>First page</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <source>Show single page</source>
-        <translation type="unfinished"></translation>
+        <translation>Show single page</translation>
     </message>
     <message>
         <source>Show facing pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Show facing pages</translation>
     </message>
     <message>
         <source>Show overview of all pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Show overview of all pages</translation>
     </message>
     <message>
         <source>Page setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Page setup</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
 </context>
 </TS>

@@ -4,35 +4,155 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>About this application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>by</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
+        <source>About this application</source>
+        <translation>このアプリケーションについて</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>開発元:</translation>
+    </message>
+    <message>
         <source> (Rev </source>
-        <translation type="unfinished"></translation>
+        <translation> (リビジョン </translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>エリアにエラーがあります</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>エリアが変更されました</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>動作モードを保護1 + 警告1、2に変更し、マスタースレーブ機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小検出幅を70mmに変更しました。</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>レーザーオフモードを無効にしました。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>逆さ取付け設定を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>エンコーダ入力機能の誤差許容値を45%に変更しました。</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>入力E有効設定はサポートされていないため、8パターン設定を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>サポートされていないエンコーダ速度を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>最小検出幅を150mmに変更しました。</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>リファレンス監視機能の応答時間を1秒に変更しました。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>イーサネット情報を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>エンコーダ入力機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>補助出力機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>マスター/スレーブ通信エラーの個別設定を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>個別チェック機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>動作モードを保護1 + 警告1、2に変更し、エンコーダ入力機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Use Encoder Input3,4 is disabled.</source>
+        <translation>エンコーダ入力3、4の使用を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>雨/粉塵フィルタを無効にしました。</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDMを無効にしました。</translation>
+    </message>
+    <message>
+        <source>RV compatible mode is disabled.</source>
+        <translation>RV互換モードを無効にしました。</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>固定入力モードを無効にしました。</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>TCP再送初期時間を初期値に戻しました。</translation>
+    </message>
+</context>
+<context>
+    <name>AreaObject</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>レーザーオフ</translation>
     </message>
 </context>
 <context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
-        <translation type="unfinished"></translation>
+        <translation>エリアなし</translation>
     </message>
     <message>
         <source>Laser OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーオフ</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>エリアにエラーがあります</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>エリアは有効です</translation>
     </message>
 </context>
 <context>
@@ -54,22 +174,596 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternSetting</name>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_MZC</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラー。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信エラー。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>マスターコントローラとの接続線を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>センサ設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>センサを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>入力エリアが範囲外です。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>有効エリア数の設定またはエリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>エリア入力信号の正転と反転が一致しません。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>エリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>現在のエリアシーケンス設定ではこのエリアに切り替えられません。</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>エリアシーケンス設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>エンコーダ速度が対応する最大速度を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>エンコーダの仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>エンコーダ間の不一致が制限時間を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>エンコーダと設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>現在のエンコーダ速度に対するエリアが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>この速度に対するエリアを設定してください。</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>選択された静的入力は未使用に設定されています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>エンコーダ設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>エンコーダ速度が設定された最大速度を超えています。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>モーターが不安定です。</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>周囲のノイズレベルと取付けを確認してください。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>レーザーエラー。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>干渉信号を検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>周囲を確認し、干渉源を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>動作温度エラー。</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>動作温度の仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>電圧・電流供給エラー。</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>電源の仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>センサリセット入力エラー。</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>リセット入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>通信リセット入力エラー。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距離に物体があるか、光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>物体を取り除くか、光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干渉エラー。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>取付けの向きを変更してください。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>リセット入力の作動が制限を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>コントローラを確認してください。</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>リファレンス物体までの距離が変化しました。</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>センサの位置ずれとリファレンス物体の有無を確認してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窓が外れているか、汚れています。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>光学窓を交換するか、清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>交換後の光学窓の校正が完了していません。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>デバイスは工場出荷時の状態です。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>デバイスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイス設定に関するエラー。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラー。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>センサ設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>センサを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>入力エリアが範囲外です。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>有効エリア数の設定またはエリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>エリア入力信号の正転と反転が一致しません。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>エリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>現在のエリアシーケンス設定ではこのエリアに切り替えられません。</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>エリアシーケンス設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>エンコーダ速度が対応する最大速度を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>エンコーダの仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>エンコーダ間の不一致が制限時間を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>エンコーダと設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>現在のエンコーダ速度に対するエリアが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>この速度に対するエリアを設定してください。</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>選択された静的入力は未使用に設定されています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>エンコーダ設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>エンコーダ速度が設定された最大速度を超えています。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>モーターが不安定です。</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>周囲のノイズレベルと取付けを確認してください。</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>マスターユニットとスレーブユニット間の通信エラー。</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>マスター/スレーブの接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>レーザーエラー。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>干渉信号を検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>周囲を確認し、干渉源を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>動作温度エラー。</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>動作温度の仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>電圧・電流供給エラー。</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>電源の仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>OSSD current exceeds the specification.</source>
+        <translation>OSSD電流が仕様を超えています。</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>スレーブユニット1がエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>スレーブユニット1のエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>スレーブユニット2がエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>スレーブユニット2のエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>スレーブユニット3がエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>スレーブユニット3のエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>マスターユニットがエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>マスターユニットのエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距離に物体があるか、光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>物体を取り除くか、光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干渉エラー。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>取付けの向きを変更してください。</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>SDカード検出エラー。</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>カードを取り外して、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD診断エラー。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>OSSDの接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1エラー。</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>制御対象の機械と信号の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2エラー。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>リセット入力の作動が制限を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>コントローラを確認してください。</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>リファレンス物体までの距離が変化しました。</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>センサの位置ずれとリファレンス物体の有無を確認してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窓が外れているか、汚れています。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>光学窓を交換するか、清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>交換後の光学窓の校正が完了していません。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>デバイスは工場出荷時の状態です。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>デバイスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイス設定に関するエラー。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>SDカード初期化エラー。</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>SDカードのファイル内容エラー。</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>SDカード内の設定ファイルを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RVA</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラー。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>エンコーダが不安定です。ノイズまたはエンコーダの接続状態を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>エンコーダ間の不一致が制限時間を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>エンコーダと設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>マスターとスレーブでエリア入力モードが異なります。設定を合わせてください。</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>システム内に複数のマスターを検出しました。すべてのデバイスの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>マスターとスレーブで動作モード設定が異なります。デバイス設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>マスターとスレーブでエリア数設定が異なります。デバイス設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder input settingis different on master and slave, please check the device configuration.</source>
+        <translation>マスターとスレーブでエンコーダ入力設定が異なります。デバイス設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Input E usage setting is different on master and slave, please check the device configuration.</source>
+        <translation>マスターとスレーブで入力Eの使用設定が異なります。デバイス設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder pattern setting is different on master and slave, please check the device configuration</source>
+        <translation>マスターとスレーブでエンコーダパターン設定が異なります。デバイス設定を確認してください</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイス設定に関するエラー。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>イーサネット接続</translation>
     </message>
     <message>
         <source>192.168.0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.0.10</translation>
     </message>
     <message>
         <source>Connect to device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスに接続</translation>
     </message>
     <message>
         <source>Disconnect from device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスから切断</translation>
+    </message>
+</context>
+<context>
+    <name>FileAreaManager</name>
+    <message>
+        <source>No project file kind opens this file.</source>
+        <translation>このファイルを開けるプロジェクトファイルの種類がありません。</translation>
+    </message>
+    <message>
+        <source>No project file kind saves this file.</source>
+        <translation>このファイルを保存できるプロジェクトファイルの種類がありません。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP再送タイムアウト</translation>
     </message>
 </context>
 <context>
@@ -104,11 +798,14 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InverterProxyModel</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <source>Area is confirmed</source>
+        <translation>エリアは確認済みです</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
@@ -154,24 +851,8 @@
         <translation>マニュアル</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New...</source>
         <translation>新規...</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open...</source>
@@ -222,44 +903,12 @@
         <translation>切断</translation>
     </message>
     <message>
-        <source>Serial connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ethernet connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change Password</source>
         <translation>パスワード変更</translation>
     </message>
     <message>
-        <source>Optical Window Replacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Initialization</source>
         <translation>初期化</translation>
-    </message>
-    <message>
-        <source>Initialization(including ethernet setting)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中文(简体)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>XML file format</source>
@@ -268,26 +917,6 @@
     <message>
         <source>About Application</source>
         <translation>アプリケーションについて</translation>
-    </message>
-    <message>
-        <source>Wire Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device configuration is incomplete!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please reconfigure the device.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Product name</source>
@@ -300,10 +929,6 @@
     <message>
         <source>Serial number</source>
         <translation>シリアル番号</translation>
-    </message>
-    <message>
-        <source>Open project file or measurement file</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Project File</source>
@@ -348,10 +973,6 @@
     <message>
         <source>Open measurement file</source>
         <translation>測定ファイルを開く</translation>
-    </message>
-    <message>
-        <source>This file is not supported.</source>
-        <translation type="unfinished">このファイルはサポートされていません。</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -513,6 +1134,90 @@ Please check the sensor sepcification.</source>
         <source>Update the application to the latest version.</source>
         <translation>アプリケーションを最新バージョンに更新してください。</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>toolBar_2</source>
+        <translation>ツールバー2</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓の交換</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初期化(イーサネット設定を含む)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>配線接続</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Qtについて</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>デバイス設定が完了していません！</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>The application is loading settings from file.</source>
+        <translation>アプリケーションはファイルから設定を読み込んでいます。</translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -526,6 +1231,13 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>互換モード</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>
@@ -534,10 +1246,6 @@ Please check the sensor sepcification.</source>
 </context>
 <context>
     <name>ModeSelection</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished">フォーム</translation>
-    </message>
     <message>
         <source>Configuration</source>
         <translation>設定</translation>
@@ -553,6 +1261,10 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Diagnostic</source>
         <translation>診断</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
@@ -589,32 +1301,32 @@ Please check the sensor sepcification.</source>
         <translation>初期化</translation>
     </message>
     <message>
-        <source>Initializing...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
+        <source>Initializing...</source>
+        <translation>初期化中...</translation>
+    </message>
+    <message>
         <source>Time remaining: Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間: 計算中...</translation>
     </message>
     <message>
         <source>%0 hour </source>
-        <translation type="unfinished"></translation>
+        <translation>%0 時間 </translation>
     </message>
     <message>
         <source>%0 min </source>
-        <translation type="unfinished"></translation>
+        <translation>%0 分 </translation>
     </message>
     <message>
         <source>%0 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 秒</translation>
     </message>
     <message>
         <source>Time remaining: About </source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間: 約 </translation>
     </message>
 </context>
 <context>
@@ -624,36 +1336,8 @@ Please check the sensor sepcification.</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <source>Password not correct !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter 8 digit password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Retype</source>
         <translation>再入力</translation>
-    </message>
-    <message>
-        <source>Enter 8 digit password to log-in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password not correct!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Key-in the new password, and retype the password to confirm.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password is empty.</source>
@@ -664,8 +1348,113 @@ Please check the sensor sepcification.</source>
         <translation>パスワードは8文字必要です。</translation>
     </message>
     <message>
+        <source>Password not correct !</source>
+        <translation>パスワードが正しくありません！</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>ログインするには8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>パスワードが正しくありません！</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>新しいパスワードを入力し、確認のためにもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
         <source>Password and confirmation do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAreaSections</name>
+    <message>
+        <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
+        <translation>ファイルのエリアが破損しています: エリア番号 %1 は最後のエリア %2 を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <source>The %1 of encoder pattern %2 cannot be stored in a project file as it is.</source>
+        <translation>エンコーダパターン %2 の %1 はそのままではプロジェクトファイルに保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLineWriter</name>
+    <message>
+        <source>&quot;%1&quot; holds characters that a project file cannot store; use Latin-1 characters only.</source>
+        <translation>&quot;%1&quot; にはプロジェクトファイルに保存できない文字が含まれています。Latin-1の文字のみを使用してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which a project file cannot store.</source>
+        <translation>&quot;%1&quot; には %2 が含まれており、プロジェクトファイルに保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>リファレンスエリア</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>ファイルに %1 MiB を超える行があるため、これ以上読み込みません。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectFile05</name>
+    <message>
+        <source>The file is larger than any project file (%1 MiB at most); it is not read.</source>
+        <translation>ファイルがプロジェクトファイルの上限(最大 %1 MiB)を超えているため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>ファイルを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>ファイルに %1 MiB を超える行があるため、これ以上読み込みません。</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>エリア入力モード</translation>
     </message>
 </context>
 <context>
@@ -748,14 +1537,6 @@ Please check the sensor sepcification.</source>
 <context>
     <name>SensorProfileModel</name>
     <message>
-        <source>Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished">インポート</translation>
-    </message>
-    <message>
         <source>Order</source>
         <translation>順序</translation>
     </message>
@@ -768,38 +1549,46 @@ Please check the sensor sepcification.</source>
         <translation>バージョン</translation>
     </message>
     <message>
-        <source>Min Ver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supported</source>
         <translation>対応</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>使用可能</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>最小バージョン</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 再スキャンを押してください --</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidgetForm</name>
     <message>
         <source>Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル接続</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>再スキャン</translation>
     </message>
     <message>
         <source>Connect device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを接続</translation>
     </message>
     <message>
         <source>Disconnect device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを切断</translation>
     </message>
 </context>
 <context>

@@ -4,35 +4,155 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>About this application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>by</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
+        <source>About this application</source>
+        <translation>关于本应用程序</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <translation>开发商:</translation>
+    </message>
+    <message>
         <source> (Rev </source>
-        <translation type="unfinished"></translation>
+        <translation> (修订版 </translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>区域有错误</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>区域已更改</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>运行模式已更改为保护1 + 警告1、2，主从功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小检测宽度已更改为70mm。</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>激光关闭模式已禁用。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>倒置安装配置已禁用。</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>编码器输入功能的误差容限已更改为45%。</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>不支持输入E启用设置，8种模式配置已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>不支持的编码器速度已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>最小检测宽度已更改为150mm。</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>参考监视功能的响应时间已更改为1秒。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>以太网信息已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>辅助输出功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>主/从通信错误的独立设置已禁用。</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>独立检查功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>运行模式已更改为保护1 + 警告1、2，编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Use Encoder Input3,4 is disabled.</source>
+        <translation>使用编码器输入3、4已禁用。</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>雨/尘过滤器已禁用。</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDM已禁用。</translation>
+    </message>
+    <message>
+        <source>RV compatible mode is disabled.</source>
+        <translation>RV兼容模式已禁用。</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>固定输入模式已禁用。</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>TCP重传初始时间已重置为默认值。</translation>
+    </message>
+</context>
+<context>
+    <name>AreaObject</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>激光关闭</translation>
     </message>
 </context>
 <context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
-        <translation type="unfinished"></translation>
+        <translation>无区域</translation>
     </message>
     <message>
         <source>Laser OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>激光关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>区域有错误</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>区域有效</translation>
     </message>
 </context>
 <context>
@@ -54,22 +174,596 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternSetting</name>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_MZC</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信错误。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>请检查与主控制器的连接线。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>传感器配置不完整。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>请重新配置传感器。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>输入区域超出范围。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>请检查有效区域数设置或区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>区域输入信号的正相与反相不一致。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>请检查区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>当前区域顺序设置下无法切换到该区域。</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>请检查区域顺序设置。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>编码器速度超过支持的最大速度。</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>请检查编码器规格。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>编码器之间的差异超过时间限制。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>请检查编码器及其设置。</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>未为当前编码器速度设置区域。</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>请为此速度配置区域。</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>所选静态输入被标记为未使用。</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>请检查编码器设置。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>编码器速度超过设定的最大速度。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>电机不稳定。</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>请检查环境噪声水平和安装情况。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>激光错误。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>检测到干扰信号。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>请检查周围环境并消除干扰源。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>请检查工作温度规格。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>电压和电流供应错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>请检查电源规格。</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>传感器复位输入错误。</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>请检查复位输入信号。</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>通信复位输入错误。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距离内有物体或光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>请移除物体或清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干扰错误。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>请更改安装方向。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>复位输入的动作超过限制。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>请检查控制器。</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>到参考物体的距离已变化。</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>请检查传感器是否移位以及参考物体是否缺失。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窗口已污染。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>请清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窗口已被拆下或已污染。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>请更换或清洁窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>更换后光学窗口的校准尚未完成。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>设备处于出厂默认状态。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>请配置设备。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>传感器配置不完整。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>请重新配置传感器。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>输入区域超出范围。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>请检查有效区域数设置或区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>区域输入信号的正相与反相不一致。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>请检查区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>当前区域顺序设置下无法切换到该区域。</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>请检查区域顺序设置。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>编码器速度超过支持的最大速度。</translation>
+    </message>
+    <message>
+        <source>Check the encoder specification.</source>
+        <translation>请检查编码器规格。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>编码器之间的差异超过时间限制。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>请检查编码器及其设置。</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>未为当前编码器速度设置区域。</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>请为此速度配置区域。</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>所选静态输入被标记为未使用。</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>请检查编码器设置。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>编码器速度超过设定的最大速度。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>电机不稳定。</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>请检查环境噪声水平和安装情况。</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>主单元与从单元之间的通信错误。</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>请检查主/从连接。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>激光错误。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>检测到干扰信号。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>请检查周围环境并消除干扰源。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature specification.</source>
+        <translation>请检查工作温度规格。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>电压和电流供应错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>请检查电源规格。</translation>
+    </message>
+    <message>
+        <source>OSSD current exceeds the specification.</source>
+        <translation>OSSD电流超出规格。</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>从单元1报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>请检查从单元1的错误代码。</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>从单元2报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>请检查从单元2的错误代码。</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>从单元3报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>请检查从单元3的错误代码。</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>主单元报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>请检查主单元的错误代码。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距离内有物体或光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>请移除物体或清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干扰错误。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>请更改安装方向。</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>SD卡检测错误。</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>请取出SD卡后重试。</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD诊断错误。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>请检查OSSD连接。</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1错误。</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>请检查受控机器和信号连接。</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2错误。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>复位输入的动作超过限制。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>请检查控制器。</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>到参考物体的距离已变化。</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>请检查传感器是否移位以及参考物体是否缺失。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窗口已污染。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>请清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窗口已被拆下或已污染。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>请更换或清洁窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>更换后光学窗口的校准尚未完成。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>设备处于出厂默认状态。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>请配置设备。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>SD卡初始化错误。</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>SD卡文件内容错误。</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>请检查SD卡中的设置文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RVA</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>编码器不稳定，请检查噪声或编码器的连接状态。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>编码器之间的差异超过时间限制。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>请检查编码器及其设置。</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>主机与从机的区域输入模式不同，请使设置一致。</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>系统中检测到多个主机，请检查所有设备的配置。</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>主机与从机的运行模式设置不同，请检查设备配置。</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>主机与从机的区域数设置不同，请检查设备配置。</translation>
+    </message>
+    <message>
+        <source>Encoder input settingis different on master and slave, please check the device configuration.</source>
+        <translation>主机与从机的编码器输入设置不同，请检查设备配置。</translation>
+    </message>
+    <message>
+        <source>Input E usage setting is different on master and slave, please check the device configuration.</source>
+        <translation>主机与从机的输入E使用设置不同，请检查设备配置。</translation>
+    </message>
+    <message>
+        <source>Encoder pattern setting is different on master and slave, please check the device configuration</source>
+        <translation>主机与从机的编码器模式设置不同，请检查设备配置</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>以太网连接</translation>
     </message>
     <message>
         <source>192.168.0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.0.10</translation>
     </message>
     <message>
         <source>Connect to device</source>
-        <translation type="unfinished"></translation>
+        <translation>连接设备</translation>
     </message>
     <message>
         <source>Disconnect from device</source>
-        <translation type="unfinished"></translation>
+        <translation>断开设备连接</translation>
+    </message>
+</context>
+<context>
+    <name>FileAreaManager</name>
+    <message>
+        <source>No project file kind opens this file.</source>
+        <translation>没有可打开此文件的项目文件类型。</translation>
+    </message>
+    <message>
+        <source>No project file kind saves this file.</source>
+        <translation>没有可保存此文件的项目文件类型。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP重传超时</translation>
     </message>
 </context>
 <context>
@@ -104,11 +798,14 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>InverterProxyModel</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <source>Area is confirmed</source>
+        <translation>区域已确认</translation>
     </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
@@ -134,10 +831,6 @@
         <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>Sensor initialize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
@@ -154,24 +847,8 @@
         <translation>手册</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar_2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New...</source>
         <translation>新建...</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open...</source>
@@ -222,74 +899,6 @@
         <translation>断开</translation>
     </message>
     <message>
-        <source>Serial connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ethernet connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optical Window Replacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initialization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initialization(including ethernet setting)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中文(简体)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>XML file format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wire Connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device configuration is incomplete!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please reconfigure the device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Product name</source>
         <translation>产品名称</translation>
     </message>
@@ -300,10 +909,6 @@
     <message>
         <source>Serial number</source>
         <translation>序列号</translation>
-    </message>
-    <message>
-        <source>Open project file or measurement file</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Project File</source>
@@ -348,10 +953,6 @@
     <message>
         <source>Open measurement file</source>
         <translation>打开测量文件</translation>
-    </message>
-    <message>
-        <source>This file is not supported.</source>
-        <translation type="unfinished">不支持此文件。</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -513,6 +1114,110 @@ Please check the sensor sepcification.</source>
         <source>Update the application to the latest version.</source>
         <translation>请将应用程序更新到最新版本。</translation>
     </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>传感器初始化</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>toolBar_2</source>
+        <translation>工具栏2</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>以太网连接</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窗口更换</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初始化（包括以太网设置）</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML文件格式</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>关于应用程序</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>接线</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>关于Qt</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>设备配置不完整！</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>打开项目文件或测量文件</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>The application is loading settings from file.</source>
+        <translation>应用程序正在从文件加载设置。</translation>
+    </message>
 </context>
 <context>
     <name>ManualMenuManager</name>
@@ -526,6 +1231,13 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>兼容模式</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>
@@ -534,10 +1246,6 @@ Please check the sensor sepcification.</source>
 </context>
 <context>
     <name>ModeSelection</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished">表单</translation>
-    </message>
     <message>
         <source>Configuration</source>
         <translation>配置</translation>
@@ -553,6 +1261,10 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Diagnostic</source>
         <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
     </message>
 </context>
 <context>
@@ -585,36 +1297,36 @@ Please check the sensor sepcification.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <source>Initialization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initializing...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
         <source>Time remaining: Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余时间：正在计算...</translation>
     </message>
     <message>
         <source>%0 hour </source>
-        <translation type="unfinished"></translation>
+        <translation>%0 小时 </translation>
     </message>
     <message>
         <source>%0 min </source>
-        <translation type="unfinished"></translation>
+        <translation>%0 分 </translation>
     </message>
     <message>
         <source>%0 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 秒</translation>
     </message>
     <message>
         <source>Time remaining: About </source>
-        <translation type="unfinished"></translation>
+        <translation>剩余时间：约 </translation>
     </message>
 </context>
 <context>
@@ -624,48 +1336,125 @@ Please check the sensor sepcification.</source>
         <translation>密码</translation>
     </message>
     <message>
-        <source>Password not correct !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter 8 digit password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Retype</source>
         <translation>再次输入</translation>
     </message>
     <message>
+        <source>Password not correct !</source>
+        <translation>密码不正确！</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>请输入8位密码。</translation>
+    </message>
+    <message>
         <source>Enter 8 digit password to log-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入8位密码以登录。</translation>
     </message>
     <message>
         <source>Password not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不正确！</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>更改密码</translation>
     </message>
     <message>
         <source>Key-in the new password, and retype the password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新密码，并再次输入以确认。</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <source>Password is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码为空。</translation>
     </message>
     <message>
         <source>Password needs 8 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码需要8个字符。</translation>
     </message>
     <message>
         <source>Password and confirmation do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码与确认密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAreaSections</name>
+    <message>
+        <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
+        <translation>文件中的区域已损坏：区域编号 %1 超出最后一个区域 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <source>The %1 of encoder pattern %2 cannot be stored in a project file as it is.</source>
+        <translation>编码器模式 %2 的 %1 无法按原样保存到项目文件中。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLineWriter</name>
+    <message>
+        <source>&quot;%1&quot; holds characters that a project file cannot store; use Latin-1 characters only.</source>
+        <translation>&quot;%1&quot; 包含项目文件无法保存的字符；请仅使用Latin-1字符。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which a project file cannot store.</source>
+        <translation>&quot;%1&quot; 包含 %2，项目文件无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>文件中有超过 %1 MiB 的行；不再继续读取。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectFile05</name>
+    <message>
+        <source>The file is larger than any project file (%1 MiB at most); it is not read.</source>
+        <translation>文件大于任何项目文件（最多 %1 MiB）；不予读取。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>无法保存文件：%1</translation>
+    </message>
+    <message>
+        <source>The file holds a line longer than %1 MiB; it is not read further.</source>
+        <translation>文件中有超过 %1 MiB 的行；不再继续读取。</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>区域输入模式</translation>
     </message>
 </context>
 <context>
@@ -748,14 +1537,6 @@ Please check the sensor sepcification.</source>
 <context>
     <name>SensorProfileModel</name>
     <message>
-        <source>Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished">导入</translation>
-    </message>
-    <message>
         <source>Order</source>
         <translation>顺序</translation>
     </message>
@@ -768,38 +1549,46 @@ Please check the sensor sepcification.</source>
         <translation>版本</translation>
     </message>
     <message>
-        <source>Min Ver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Supported</source>
         <translation>支持</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>最低版本</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 请按重新扫描 --</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidgetForm</name>
     <message>
         <source>Serial Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>串口连接</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>重新扫描</translation>
     </message>
     <message>
         <source>Connect device</source>
-        <translation type="unfinished"></translation>
+        <translation>连接设备</translation>
     </message>
     <message>
         <source>Disconnect device</source>
-        <translation type="unfinished"></translation>
+        <translation>断开设备</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,16 @@ QMessageBox::StandardButton UiPrompts::informativeMessage(QWidget *parent, QMess
     return QMessageBox::StandardButton(box.exec());
 }
 
+QMessageBox::StandardButton UiPrompts::warningWithoutCloseButton(QWidget *parent, const QString &title,
+                                                                 const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    // Without the customise hint the window system would put the close button back.
+    box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                       & ~Qt::WindowCloseButtonHint);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QString UiPrompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                 const QString &filter, QString *selectedFilter)
 {

@@ -31,6 +31,10 @@ public:
                                  const QString &filter, QString *selectedFilter = nullptr);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter, QString *selectedFilter = nullptr);
+    // A warning with one OK button and no close button in its title bar, for notices that
+    // must be read through to their end.
+    virtual QMessageBox::StandardButton warningWithoutCloseButton(QWidget *parent, const QString &title,
+                                                                  const QString &text);
     // Shows folders only and keeps symbolic links as chosen.
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     // Hands the URL to the desktop's default handler; false when the desktop refuses it.

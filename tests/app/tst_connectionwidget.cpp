@@ -174,6 +174,34 @@ private slots:
         QVERIFY(!m_page->progressOverlay()->isVisible());
     }
 
+    // The connecting overlay opens over the middle of the window the page lives in, not at
+    // a corner of the screen.
+    void connectingOverlayIsCentredOnTheWindow()
+    {
+        setRetries(1);
+        const RefusingPort refusing;
+        m_page->setPort(refusing.port());
+        QWidget host;
+        host.setGeometry(300, 200, 900, 700);
+        m_page->setParent(&host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QPoint overlayCentre;
+        QPoint hostCentre;
+        bool seen = false;
+        connect(m_page->ethernetConnection(), &KConnection::connectionFailed, m_page, [&] {
+            seen = m_page->progressOverlay()->isVisible();
+            overlayCentre = m_page->progressOverlay()->frameGeometry().center();
+            hostCentre = host.frameGeometry().center();
+        });
+        m_page->connectDevice(1);
+        m_page->setParent(nullptr);
+        QVERIFY(seen);
+        QVERIFY2((overlayCentre - hostCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("overlay centre %1,%2; window centre %3,%4")
+                                .arg(overlayCentre.x()).arg(overlayCentre.y()).arg(hostCentre.x()).arg(hostCentre.y())));
+    }
+
     void lostLinkIsReconnectedOnce()
     {
         setRetries(2);

@@ -31,6 +31,19 @@ struct Pty {
     }
 };
 
+// Marker for a timer started before this call with the same interval: a timer of that
+// interval started now has ticked twice, so the earlier one has ticked at least once.
+bool passedTimerTick(int intervalMs)
+{
+    QTimer marker;
+    marker.setTimerType(Qt::PreciseTimer);
+    marker.setInterval(intervalMs);
+    int ticks = 0;
+    QObject::connect(&marker, &QTimer::timeout, [&ticks] { ++ticks; });
+    marker.start();
+    return QTest::qWaitFor([&ticks] { return ticks >= 2; }, 5000);
+}
+
 } // namespace
 
 class TestDeviceWatcher : public QObject
@@ -98,7 +111,11 @@ private slots:
         QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
         watcher.start();
         QVERIFY(watcher.isActive());
-        QTest::qWait(50);
+        // While the node is there, no look announces anything: two looks by hand, and at least
+        // one by the timer (a later timer of the same interval fires after the watcher's).
+        watcher.poll();
+        watcher.poll();
+        QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 0);
         pty.close();
         QVERIFY(spy.wait(2000));
@@ -117,12 +134,16 @@ private slots:
         watcher.watchDevice(node);
         QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
         watcher.start();
-        QTest::qWait(50);
+        watcher.poll();
+        QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 0);
         QVERIFY(QFile::remove(node));
         QVERIFY(spy.wait(2000));
         QCOMPARE(spy.count(), 1);
-        QTest::qWait(50);
+        // A node that stays away is announced once: further looks, by hand and by the timer,
+        // add nothing.
+        watcher.poll();
+        QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 1);
     }
 

@@ -90,7 +90,13 @@ private slots:
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
         QTRY_VERIFY(machine.isRunning());
-        QVERIFY(!finished.wait(300));
+        // The machine moves only on the handle's replies and failures, and without a link the
+        // handle sends nothing and gets nothing: once the queued events are handled it still
+        // waits.
+        QCoreApplication::processEvents();
+        QVERIFY(!h.sensor->isConnected());
+        QVERIFY(machine.isRunning());
+        QCOMPARE(finished.count(), 0);
         QVERIFY(h.requests().isEmpty());
         machine.stop();
         QTRY_VERIFY(!machine.isRunning());

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -475,6 +477,33 @@ private slots:
         for (const char *code : {"en", "ja", "zh", "de"})
             QVERIFY2(window.loadLanguage(QLatin1String(code)), code);
         QVERIFY(!window.loadLanguage(QStringLiteral("fr")));
+    }
+
+    // Qt's own catalogue follows the language: the standard buttons read in it.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("japanese") << "actionJapanese" << QString::fromUtf8("キャンセル")
+                                  << QString::fromUtf8("はい(&Y)");
+        QTest::newRow("chinese") << "actionChinese" << QString::fromUtf8("取消") << QString::fromUtf8("是(&Y)");
+        QTest::newRow("german") << "actionDeutsch" << QStringLiteral("Abbrechen") << QStringLiteral("&Ja");
+        QTest::newRow("back to english") << "actionEnglish" << QStringLiteral("Cancel") << QStringLiteral("&Yes");
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(QString, actionName);
+        QFETCH(QString, cancel);
+        QFETCH(QString, yes);
+        MainWindow window;
+        // Start from another language, so that every row switches.
+        action(window, actionName == QLatin1String("actionEnglish") ? "actionDeutsch" : "actionEnglish")->trigger();
+        window.findChild<QAction *>(actionName)->trigger();
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), yes);
     }
 
     void commandLineFileReachesTheOpener()

@@ -8,6 +8,7 @@
 #include "monitor/sensormonitorwidget.h"
 #include "owr/opticalwindowreplacementwidget.h"
 #include "report/reportwidget.h"
+#include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "refusingport.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -96,6 +98,35 @@ private:
         QVERIFY(m_window->isSensorConnected());
     }
 
+    // Every action, menu and tool bar of the window with whether it can be used.
+    QMap<QString, bool> availabilitySnapshot() const
+    {
+        QMap<QString, bool> items;
+        for (QAction *each : m_window->findChildren<QAction *>()) {
+            if (!each->objectName().isEmpty())
+                items.insert(QStringLiteral("action ") + each->objectName(), each->isEnabled());
+        }
+        for (QMenu *menu : m_window->findChildren<QMenu *>()) {
+            if (!menu->objectName().isEmpty())
+                items.insert(QStringLiteral("menu ") + menu->objectName(), menu->isEnabledTo(m_window));
+        }
+        for (QToolBar *bar : m_window->findChildren<QToolBar *>()) {
+            if (!bar->objectName().isEmpty())
+                items.insert(QStringLiteral("tool bar ") + bar->objectName(), bar->isEnabled());
+        }
+        return items;
+    }
+
+    static QStringList differences(const QMap<QString, bool> &before, const QMap<QString, bool> &after)
+    {
+        QStringList changed;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key(), !it.value()) != it.value())
+                changed << it.key() + (it.value() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        }
+        return changed;
+    }
+
     QStringList messageTexts() const
     {
         QStringList texts;
@@ -129,6 +160,48 @@ private slots:
         QVERIFY(edition()->calls().contains(QStringLiteral("lockArrowAreaSteps")));
         QVERIFY(m_window->windowTitle().endsWith(QLatin1String(" -* ")));
         QVERIFY(m_window->deviceWatcher()->isActive());
+    }
+
+    // Home from the configuration mode leaves no mode selected, and the start page offers
+    // what it offered at the first start, also once the scanner has left setting mode.
+    void homeFromConfigurationRestoresTheStartPage_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("offline") << false;
+        QTest::newRow("connected") << true;
+    }
+
+    void homeFromConfigurationRestoresTheStartPage()
+    {
+        QFETCH(bool, connected);
+        const QMap<QString, bool> firstStart = availabilitySnapshot();
+        QVERIFY(firstStart.contains(QStringLiteral("action action_New")));
+        QVERIFY(!firstStart.value(QStringLiteral("action actionEdition")));
+
+        if (connected) {
+            QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+            QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+            connectOverPty();
+            QVERIFY(version.wait(5000));
+            QVERIFY(modeBar()->isMonitorChecked());
+        }
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QVERIFY(isOn("action_New"));
+
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionHome")->setEnabled(true);
+        action("actionHome")->trigger();
+        if (connected)
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), 10000);
+
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(!modeBar()->isConfigurationChecked());
+        QVERIFY(!modeBar()->isMonitorChecked());
+        QVERIFY(!modeBar()->isReportChecked());
+        QVERIFY(!modeBar()->isDiagnosticChecked());
+        QCOMPARE(differences(firstStart, availabilitySnapshot()).join(QLatin1String(", ")), QString());
     }
 
     // What each situation offers, after the mode's availability and the mode actions.

@@ -9,6 +9,7 @@
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/protocol/safetyprotocol.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "scanneremulator.h"
@@ -21,6 +22,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(EmulatorModel)
 
 namespace {
 
@@ -144,19 +147,59 @@ private slots:
             QTRY_VERIFY(hasNormalModeRequest(m_emulator->requests()));
     }
 
+    // The version reply that changes the pair is the old protocol object's reply only: the
+    // object that becomes current asks for normal mode once, and the request log after a
+    // later marker request shows no second normal-mode request.
+    void connectThatChangesThePairAsksForNormalModeOnce_data()
+    {
+        QTest::addColumn<EmulatorModel>("model");
+        QTest::addColumn<int>("versionType");
+        QTest::addColumn<int>("modelCode");
+        QTest::newRow("RV 2.04") << EmulatorModel::RV << 7 << 0;
+        QTest::newRow("RVA 1.01") << EmulatorModel::RVA << 2 << 2;
+    }
+
+    void connectThatChangesThePairAsksForNormalModeOnce()
+    {
+        QFETCH(EmulatorModel, model);
+        QFETCH(int, versionType);
+        QFETCH(int, modelCode);
+        QVERIFY(m_emulator->emulateScanner(model, versionType));
+        SafetyProtocol *first = m_window->sensor()->currentProtocol();
+        QVERIFY(first);
+        QVERIFY(first->versionType() != versionType || int(first->sensorModel()) != modelCode);
+
+        QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
+        QVERIFY(m_window->isSensorConnected());
+        QVERIFY(version.wait(5000));
+        SafetyProtocol *current = m_window->sensor()->currentProtocol();
+        QVERIFY(current && current != first);
+        QCOMPARE(current->versionType(), versionType);
+        QCOMPARE(int(current->sensorModel()), modelCode);
+
+        QTRY_VERIFY_WITH_TIMEOUT(hasNormalModeRequest(m_emulator->requests()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(current->awaitingList().isEmpty() && current->sendQueue().isEmpty(), 5000);
+        // The marker goes out after every request the current object had sent before it.
+        const QByteArray marker = "ER01";
+        current->enqueueCommand(marker);
+        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->requests().contains(marker), 5000);
+        const QList<QByteArray> requests = m_emulator->requests();
+        int normalModeRequests = 0;
+        for (const QByteArray &request : requests.mid(0, requests.indexOf(marker))) {
+            if (request.startsWith("NM"))
+                ++normalModeRequests;
+        }
+        QCOMPARE(normalModeRequests, 1);
+    }
+
     void scannerInformationFollowsTheConnection()
     {
-        // A version reply of seven fields, as the information dialog expects them.
-        const QByteArray password = m_emulator->deviceState().password();
-        m_emulator->setHandler("VR", [password](const QByteArray &request) {
-            const QByteArrayList fields{QByteArray("VT7N-H05RV").leftJustified(16), QByteArray("2.4.00").leftJustified(16),
-                                        password.leftJustified(16), "0", QByteArray("00000000").leftJustified(16),
-                                        QByteArray("SN0042").leftJustified(16), "1"};
-            return QList<QByteArray>{("VR" + request.mid(2, 2) + "00" + fields.join(',')).leftJustified(117, ' ')};
-        });
+        // The emulator's own version reply names the scanner.
+        m_emulator->deviceState().setSerialNumber("SN0042");
         connectAndReadVersion(false);
         QCOMPARE(informationText("serialNumberLabel"), QStringLiteral("SN0042"));
-        QCOMPARE(informationText("firmwareVersionLabel"), QStringLiteral("2.4.00"));
+        QCOMPARE(informationText("firmwareVersionLabel"), QStringLiteral("2.04"));
         QCOMPARE(informationText("productNameLabel"), QStringLiteral("VT7N-H05RV"));
         QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Connection state"));
         QEvent change(QEvent::LanguageChange);
@@ -187,9 +230,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(watcher.hidden, 5000);
         QVERIFY(hasNormalModeRequest(watcher.requestsAtHide));
         QVERIFY(!m_window->isSensorConnected());
-        QVERIFY(messageTexts().contains(QStringLiteral(
+        const QString settingModeText = QStringLiteral(
             "Sensor is in setting mode.\n\nNormal operation will continue with the previous settings if the sensor is "
-            "disconnected.")));
+            "disconnected.");
+        QVERIFY(messageTexts().contains(settingModeText));
+        // The box has no close button: only the disconnection machine ends it.
+        for (const ScriptedPrompts::Message &message : qAsConst(m_prompts->messages)) {
+            if (message.text == settingModeText)
+                QVERIFY(!message.closeButton);
+        }
         m_window->removeEventFilter(&watcher);
     }
 

@@ -60,6 +60,58 @@ private slots:
         QCOMPARE(diagnostic.count(), 1);
     }
 
+    // The checked button of the exclusive bar can still be unchecked by the window, so that
+    // no mode stays selected (the start page relies on it).
+    void uncheckingLeavesNoModeSelected_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("silent");
+        for (const char *name : {"configuration", "monitor", "report", "diagnostic"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 silent").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 with signals").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << false;
+        }
+    }
+
+    void uncheckingLeavesNoModeSelected()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, silent);
+        ModeSelection bar;
+        bar.setReportEnabled(true);
+        bar.setDiagnosticEnabled(true);
+        auto *pushButton = bar.findChild<QPushButton *>(button);
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+        QVERIFY(pushButton->isChecked());
+
+        QSignalSpy edition(&bar, &ModeSelection::editionToggled);
+        QSignalSpy monitor(&bar, &ModeSelection::monitorToggled);
+        QSignalSpy report(&bar, &ModeSelection::reportToggled);
+        QSignalSpy diagnostic(&bar, &ModeSelection::diagnosticToggled);
+        if (button == QLatin1String("configuration"))
+            bar.setConfigurationChecked(false, silent);
+        else if (button == QLatin1String("monitor"))
+            bar.setMonitorChecked(false, silent);
+        else if (button == QLatin1String("report"))
+            bar.setReportChecked(false, silent);
+        else
+            bar.setDiagnosticChecked(false, silent);
+
+        QVERIFY(!bar.isConfigurationChecked());
+        QVERIFY(!bar.isMonitorChecked());
+        QVERIFY(!bar.isReportChecked());
+        QVERIFY(!bar.isDiagnosticChecked());
+        const int toggles = edition.count() + monitor.count() + report.count() + diagnostic.count();
+        QCOMPARE(toggles, silent ? 0 : 1);
+
+        // The bar stays exclusive afterwards.
+        QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("configuration")), Qt::LeftButton);
+        QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("monitor")), Qt::LeftButton);
+        QVERIFY(bar.isMonitorChecked());
+        QVERIFY(!bar.isConfigurationChecked());
+    }
+
     void diagnosticCanBeHidden()
     {
         ModeSelection bar;

@@ -157,6 +157,36 @@ private slots:
         QVERIFY(field(dialog, "retype")->text().isEmpty());
     }
 
+    // Each mode opens at its own size: the change-password texts widen the dialog, and a
+    // login afterwards is as small as a login that never followed a change.
+    void loginAfterAChangeTakesTheLoginSize()
+    {
+        PasswordDialog fresh;
+        fresh.setPasswordMode(PasswordDialog::LOGIN, false);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        const QSize loginSize = fresh.size();
+
+        PasswordDialog dialog;
+        dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize changeSize = dialog.size();
+        // The change explanation needs more room than the login one, in this font.
+        const QFontMetrics metrics(label(dialog, "explanation")->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("Key-in the new password, and retype the password to confirm."))
+                > metrics.horizontalAdvance(QStringLiteral("Enter 8 digit password to log-in.")));
+        QVERIFY2(changeSize.width() > loginSize.width() || changeSize.height() > loginSize.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(changeSize.width()).arg(changeSize.height())));
+
+        dialog.setPasswordMode(PasswordDialog::LOGIN, false);
+        QCOMPARE(dialog.size(), loginSize);
+        // Every text of the login form still fits.
+        QVERIFY(label(dialog, "explanation")->width()
+                >= QFontMetrics(label(dialog, "explanation")->font())
+                       .horizontalAdvance(label(dialog, "explanation")->text()));
+    }
+
     void languageChangeRestoresTheFormTexts()
     {
         PasswordDialog dialog;

@@ -143,8 +143,16 @@ private slots:
         QTRY_VERIFY(machine.isRunning());
         emit machine.stateMachineCancelled();
         QTRY_COMPARE(finished.count(), 1);
-        QTest::qWait(SettingsCollectionMachine::readDelayMs + 200);
+        // A timer of the read delay started now fires after any delay the machine started
+        // before; the handle's marker reply then follows whatever a read would have sent.
+        bool delayPassed = false;
+        QTimer::singleShot(SettingsCollectionMachine::readDelayMs, Qt::PreciseTimer, this,
+                           [&delayPassed] { delayPassed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(delayPassed, SettingsCollectionMachine::readDelayMs + 10000);
+        QVERIFY(h.passMarker());
         QCOMPARE(readStarted.count(), 0);
+        for (const QByteArray &request : h.requestsBeforeMarker())
+            QVERIFY2(!request.startsWith("SR"), request.constData());
         QVERIFY(!machine.isCollected());
     }
 };

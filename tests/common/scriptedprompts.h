@@ -19,6 +19,8 @@ public:
         QString informativeText = QString();
         QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // False for a box shown without the close button of its title bar.
+        bool closeButton = true;
     };
 
     ScriptedPrompts();
@@ -31,6 +33,8 @@ public:
                                                    const QString &text, const QString &informativeText,
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) override;
+    QMessageBox::StandardButton warningWithoutCloseButton(QWidget *parent, const QString &title,
+                                                          const QString &text) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                          QString *selectedFilter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
@@ -81,6 +85,17 @@ inline QMessageBox::StandardButton ScriptedPrompts::informativeMessage(QWidget *
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
+}
+
+inline QMessageBox::StandardButton ScriptedPrompts::warningWithoutCloseButton(QWidget *, const QString &title,
+                                                                              const QString &text)
+{
+    messages.append({QMessageBox::Warning, title, text, QString(), QMessageBox::Ok, QMessageBox::NoButton, false});
+    if (onMessage)
+        onMessage();
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.takeFirst();
+    return QMessageBox::Ok;
 }
 
 inline QString ScriptedPrompts::openFileName(QWidget *, const QString &, const QString &, const QString &, QString *)

@@ -185,13 +185,6 @@ QByteArray EmulatorTestClient::takeBytes(int size, int timeoutMs)
     return bytes;
 }
 
-bool EmulatorTestClient::staysSilent(int ms)
-{
-    QTest::qWait(ms);
-    pull();
-    return m_buffer.isEmpty();
-}
-
 QByteArray EmulatorTestClient::request(const QByteArray &payload, int timeoutMs)
 {
     send(stxFrame(payload));

@@ -30,8 +30,6 @@ public:
     QByteArray nextFrame(int timeoutMs = 3000);
     // Every byte received and not yet taken, waiting up to timeoutMs for at least size.
     QByteArray takeBytes(int size, int timeoutMs = 3000);
-    // Waits quietly: true when nothing arrives within the time.
-    bool staysSilent(int ms);
 
     // Sends the payload in an STX/ETX (or '#') frame and gives the payload of the reply
     // after checking its length field and CRC; "<no reply>" or "<bad frame>" otherwise.

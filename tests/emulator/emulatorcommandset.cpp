@@ -128,9 +128,11 @@ EmulatorReply EmulatorCommandSet::versionReply(const QByteArray &subCode) const
 {
     if (subCode != "31" && subCode != "00")
         return status("VR" + subCode, refused);
+    // Seven fields: model, firmware, password, type flag, a reserved field, serial number and a
+    // second reserved field, which takes the padding up to the fixed length.
     const QByteArrayList fields{m_firmware.modelText.leftJustified(16), m_firmware.firmwareText.leftJustified(16),
                                 m_state.password().leftJustified(16), "0", QByteArray("00000000").leftJustified(16),
-                                m_state.serialNumber().leftJustified(16)};
+                                m_state.serialNumber().leftJustified(16), QByteArray("00000000")};
     const QByteArray state = m_state.flashIncomplete() ? flashIncomplete : ok;
     EmulatorReply r;
     r.payload = ("VR" + subCode + state + fields.join(',')).leftJustified(2 + versionDataLength, ' ');

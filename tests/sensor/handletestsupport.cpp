@@ -7,6 +7,7 @@
 #include "sensor/protocol/safetyprotocol.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory)
 {
@@ -71,6 +72,41 @@ void HandleOnEmulator::setReplyTimeout(int milliseconds)
     for (SafetyProtocol *protocol : sensor->protocols())
         protocol->setReplyTimeoutForTests(milliseconds);
     sensor->sharpProtocol()->setReplyTimeoutForTests(milliseconds);
+}
+
+namespace {
+
+bool sendMarkerThrough(AbstractProtocol *protocol, ScannerEmulator &emulator, const QByteArray &marker)
+{
+    if (!protocol || !protocol->connection() || !protocol->connection()->isConnected())
+        return false;
+    const int before = emulator.requests().count(marker);
+    protocol->enqueueCommand(marker);
+    return QTest::qWaitFor(
+        [&] {
+            return emulator.requests().count(marker) > before && protocol->awaitingList().isEmpty()
+                && protocol->sendQueue().isEmpty();
+        },
+        5000);
+}
+
+} // namespace
+
+bool HandleOnEmulator::passMarker()
+{
+    return sendMarkerThrough(sensor->currentProtocol(), *emulator, markerRequest);
+}
+
+bool HandleOnEmulator::passSharpMarker()
+{
+    return sendMarkerThrough(sensor->sharpProtocol(), *emulator, sharpMarkerRequest);
+}
+
+QList<QByteArray> HandleOnEmulator::requestsBeforeMarker() const
+{
+    const QList<QByteArray> all = emulator->requests();
+    const int marker = qMax(all.lastIndexOf(markerRequest), all.lastIndexOf(sharpMarkerRequest));
+    return marker < 0 ? all : all.mid(0, marker);
 }
 
 bool HandleOnEmulator::enterSettingMode()

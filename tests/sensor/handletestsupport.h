@@ -22,6 +22,18 @@ struct HandleOnEmulator {
     void setReplyTimeout(int milliseconds);
     // Asks for setting mode and waits for the scanner's answer.
     bool enterSettingMode();
+    // Proof that nothing more goes out: queues a harmless read on a protocol object of the
+    // handle (the first error log on the current one, or the '#' information list on the '#'
+    // set) and waits until its reply has arrived. Whatever that object had queued or was
+    // sending before goes out first; the requests logged in front of the marker are the ones
+    // the handle sent. False when the marker got no reply.
+    bool passMarker();
+    bool passSharpMarker();
+    // The emulator's requests before the last marker of either kind (all without one).
+    QList<QByteArray> requestsBeforeMarker() const;
+
+    static constexpr const char *markerRequest = "ER01";
+    static constexpr const char *sharpMarkerRequest = "IN";
 
     bool ready = false;
     bool serial = false;

@@ -91,9 +91,9 @@ void TestScannerEmulatorFaults::faultOnTheWire()
     m_emulator->faults().addAtRequest(1, kind, 1, text);
 
     m_client->send(QByteArray("\x02" "000ENM00DDB9" "\x03"));
-    if (wire.isEmpty())
-        QVERIFY(m_client->staysSilent(100));
-    else
+    // A silenced reply is proven silent by the next exchange: the emulator answers in order,
+    // so the good reply below is then the first thing on the wire.
+    if (!wire.isEmpty())
         QCOMPARE(m_client->takeBytes(wire.size()), wire);
     // One fault only: the next reply is good again.
     m_client->send(QByteArray("\x02" "000ENM00DDB9" "\x03"));

@@ -193,7 +193,7 @@ void TestScannerEmulatorStorage::versionReplyNamesModelAndFirmware()
         const QByteArray data = reply.mid(2);
         QVERIFY2(data.size() >= 111 && data.size() <= 119, QByteArray::number(data.size()).constData());
         const QList<QByteArray> fields = data.mid(4).split(',');
-        QVERIFY(fields.size() >= 6);
+        QCOMPARE(fields.size(), 7);
         const QByteArray shownModel = fields.at(0).trimmed().toLower();
         if (modelText.isEmpty()) {
             QVERIFY(shownModel.startsWith("vt7n-h"));
@@ -205,6 +205,7 @@ void TestScannerEmulatorStorage::versionReplyNamesModelAndFirmware()
         QCOMPARE(fields.at(2).trimmed(), QByteArray("00000000"));
         QCOMPARE(fields.at(3).trimmed(), QByteArray("0"));
         QCOMPARE(fields.at(5).trimmed(), QByteArray("SN4711"));
+        QCOMPARE(fields.at(6).trimmed(), QByteArray("00000000"));
     }
 }
 

@@ -126,8 +126,13 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
     link.close();
     QCOMPARE(disconnected.count(), 2);
-    QTest::qWait(50);
+    // A late report of the closed connection would come before the reply of a new exchange.
+    QVERIFY(link.reopen());
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    link.send(EmulatorFraming::stxFrame("NM00"));
+    QVERIFY(received.wait(3000));
     QCOMPARE(disconnected.count(), 2);
+    QCOMPARE(connected.count(), 3);
 }
 
 void TestKEthernetConnection::sharpFramesToo()

@@ -392,13 +392,33 @@ private slots:
         QVERIFY(reports.codes().isEmpty() || !trailer);
     }
 
-    void defaultConfigurationLineCount()
+    // The default configuration (its date fixed) is written byte for byte as the kept file of
+    // it: every section, key and value, the size and the CRC trailer.
+    void defaultConfigurationAsTheFixture()
     {
         const QString path = tempPath(QStringLiteral("default.rwm"));
-        QVERIFY(save(path, false, QStringLiteral("Undefined")));
+        SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("Undefined"));
+        settings.generalSetting()->setDate(QStringLiteral("2024/11/29"));
+        {
+            SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+            Reports reports(&file);
+            QVERIFY(file.open(path, false));
+            file.writeSettings(&settings);
+            QVERIFY(file.close());
+            QCOMPARE(reports.codes(), QList<int>());
+        }
+        const QByteArray written = readBytes(path);
+        const QByteArray fixture = readBytes(fixturePath(QStringLiteral("default-undefined.rwm")));
+        QCOMPARE(fixture.size(), 10275);
+        QCOMPARE(written.size(), fixture.size());
+        // The trailer: its section line and the CRC of everything before it.
+        QVERIFY(fixture.endsWith("\n[CRC]\nFE8D"));
+        QCOMPARE(written.right(10), fixture.right(10));
         const QStringList lines = fileLines(path, false);
         QCOMPARE(lines.indexOf(QStringLiteral("[CRC]")), 295);
         QCOMPARE(lines.size(), 297);
+        QCOMPARE(written, fixture);
     }
 
     void failedSaveKeepsThePreviousFile_data()

@@ -273,13 +273,19 @@ void TestSafetySensor::versionReadStartsAfterTheDelay()
     HandleOnEmulator h(EmulatorModel::RV, 7, false);
     QVERIFY(h.ready);
     QSignalSpy done(h.sensor.get(), &SafetySensor::versionReadDone);
+    // When the emulator reads the request, measured from the call: the time the request
+    // really waited, whatever the load of the machine.
+    qint64 requestedAt = -1;
     QElapsedTimer clock;
+    connect(h.emulator.get(), &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+        if (payload == "VR31" && requestedAt < 0)
+            requestedAt = clock.elapsed();
+    });
     clock.start();
     QVERIFY(h.sensor->readVersion());
-    QTest::qWait(SafetyProtocol_t05::versionReadDelayMs - 150);
-    QVERIFY(h.requests().isEmpty());
     QVERIFY(done.wait(3000));
-    QVERIFY(clock.elapsed() >= SafetyProtocol_t05::versionReadDelayMs);
+    // A coarse single-shot timer may fire up to 5 % early.
+    QVERIFY2(requestedAt >= SafetyProtocol_t05::versionReadDelayMs * 95 / 100, qPrintable(QString::number(requestedAt)));
     QCOMPARE(h.requests().first(), QByteArray("VR31"));
     QVERIFY(!done.first().first().value<QByteArrayList>().isEmpty());
 
@@ -350,8 +356,10 @@ void TestSafetySensor::withoutPairOperationsDoNothing()
     QCOMPARE(h.sensor->configurationIds(&settings, {}), qMakePair(QString(), QString()));
     h.sensor->readConfiguration();
     h.sensor->startMeasurement();
-    QTest::qWait(50);
-    QVERIFY(h.requests().isEmpty());
+    // No object of the handle has the link but the '#' set: its marker reply comes after
+    // anything the calls above could have sent.
+    QVERIFY(h.passSharpMarker());
+    QVERIFY(h.requestsBeforeMarker().isEmpty());
 }
 
 

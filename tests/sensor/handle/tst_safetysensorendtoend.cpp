@@ -26,19 +26,21 @@ constexpr int replyTimeoutMs = 300;
 constexpr int rows = 4;
 constexpr int textWidth = 128;
 
-// Every step of the region at the given distance (mm).
-void setDistance(AbstractRegionObject &region, int distance)
+// Every step of the region at the given distance (mm); false when the region's text has no
+// points to change, so that a region is never left as it was without the test noticing.
+bool setDistance(AbstractRegionObject &region, int distance)
 {
     QString text = region.content();
     const int points = text.indexOf(QStringLiteral("Points="));
     if (points < 0)
-        return;
+        return false;
     const int steps = text.mid(points).count(QLatin1Char('|'));
     text.truncate(points);
     text += QStringLiteral("Points=");
     for (int i = 0; i < steps; ++i)
         text += QStringLiteral("|1,%1").arg(distance);
     region.setContent(text, QStringList());
+    return steps > 0;
 }
 
 // A text of the full field width that ends in a visible character.
@@ -158,8 +160,9 @@ void TestSafetySensorEndToEnd::roundTrip()
         h.emulator->clearRecords();
         SafetyData::SafetySensorSettings settings;
         QVERIFY(!h.sensor->writeConfiguration({}, &settings));
-        QTest::qWait(50);
-        QVERIFY(h.requests().isEmpty());
+        // The '#' set keeps the link: its marker reply comes after anything the call sent.
+        QVERIFY(h.passSharpMarker());
+        QVERIFY(h.requestsBeforeMarker().isEmpty());
         return;
     }
 
@@ -210,7 +213,7 @@ void TestSafetySensorEndToEnd::roundTrip()
                      muting ? area->regionCount(RegionType::ProtectionRegion) : 0);
         }
         for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
-            setDistance(*area->regionAt(i), distance);
+            QVERIFY2(setDistance(*area->regionAt(i), distance), qPrintable(area->regionAt(i)->content()));
             distance += 250;
         }
     }
@@ -339,7 +342,8 @@ void TestSafetySensorEndToEnd::faultyWrites()
         h.sensor->stopMachines();
         if (fault.startsWith("refuse"))
             QVERIFY(!h.reconnect(false));
-        QTest::qWait(400);
+        // Without a link nothing more can reach the scanner.
+        QVERIFY(!h.sensor->isConnected());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 15000);
         QTRY_VERIFY(!ended.isEmpty());

@@ -125,12 +125,15 @@ void TestSafetySensorOperations::preconditions()
         h.sensor->unsetConnection();
     h.emulator->clearRecords();
     QCOMPARE(operation(*h.sensor), result);
-    if (sent.isEmpty()) {
-        QTest::qWait(50);
+    if (!link) {
+        // Without a link nothing can go out; the handle has no link to reach the scanner by.
+        QVERIFY(!h.sensor->isConnected());
         QCOMPARE(h.requests(), QList<QByteArray>());
-    } else {
-        QTRY_COMPARE(h.requests(), QList<QByteArray>({sent}));
+        return;
     }
+    // The marker's reply comes after whatever the operation sent.
+    QVERIFY(h.passMarker());
+    QCOMPARE(h.requestsBeforeMarker(), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({sent}));
 }
 
 void TestSafetySensorOperations::modes_data()
@@ -230,10 +233,10 @@ void TestSafetySensorOperations::pollingAsksOnceForEveryReply()
     // The scan in flight still arrives and ends the loop.
     QVERIFY(stopped.wait(2000));
     QCOMPARE(ready.count(), atPause + 1);
-    QTest::qWait(100);
+    QVERIFY(h.passMarker());
     QCOMPARE(ready.count(), atPause + 1);
     // One request per reply: the last reply asked for nothing.
-    QCOMPARE(h.requests().count("AR00"), ready.count());
+    QCOMPARE(h.requestsBeforeMarker().count("AR00"), ready.count());
     QCOMPARE(started.count(), ready.count());
     QCOMPARE(parsedErrors.size(), ready.count());
     bool someError = false;
@@ -257,9 +260,9 @@ void TestSafetySensorOperations::holdAndRelease()
     // Held while paused: nothing, and releasing starts nothing.
     h.sensor->setMeasurementHold(true);
     h.sensor->setMeasurementHold(false);
-    QTest::qWait(50);
+    QVERIFY(h.passMarker());
     QCOMPARE(paused.count(), 0);
-    QVERIFY(h.requests().isEmpty());
+    QVERIFY(h.requestsBeforeMarker().isEmpty());
 
     h.sensor->startMeasurement();
     QTRY_VERIFY(ready.count() >= 3);
@@ -267,8 +270,8 @@ void TestSafetySensorOperations::holdAndRelease()
     QCOMPARE(paused.count(), 1);
     QVERIFY(stopped.wait(2000));
     const int held = h.requests().count("AR00");
-    QTest::qWait(100);
-    QCOMPARE(h.requests().count("AR00"), held);
+    QVERIFY(h.passMarker());
+    QCOMPARE(h.requestsBeforeMarker().count("AR00"), held);
     // Released while the loop was running: it goes on.
     h.sensor->setMeasurementHold(false);
     QTRY_VERIFY(h.requests().count("AR00") >= held + 3);
@@ -298,8 +301,8 @@ void TestSafetySensorOperations::sensorInformationPolling()
     h.sensor->pauseSensorInformation();
     QVERIFY(!h.sensor->isSensorInformationRunning());
     QVERIFY(stopped.wait(2000));
-    QTest::qWait(50);
-    QCOMPARE(h.requests().count("SI00"), ready.count());
+    QVERIFY(h.passMarker());
+    QCOMPARE(h.requestsBeforeMarker().count("SI00"), ready.count());
 }
 
 void TestSafetySensorOperations::relayedReplies_data()
@@ -388,7 +391,8 @@ void TestSafetySensorOperations::readCalledDuringAReadStopsIt()
     QTRY_VERIFY(h.sensor->currentReadMachine()->isRunning());
     h.sensor->readConfiguration();
     QTRY_VERIFY(!h.sensor->currentReadMachine()->isRunning());
-    QTest::qWait(50);
+    // The reply in flight when the read stopped arrives before the marker's.
+    QVERIFY(h.passMarker());
     QCOMPARE(started.count(), 1);
     QCOMPARE(ended.count(), 0);
 }
@@ -458,10 +462,11 @@ void TestSafetySensorOperations::cancelledWriteIsDiscarded()
     QTRY_VERIFY(!ended.isEmpty());
     QTRY_VERIFY(!h.sensor->currentWriteMachine()->isRunning());
     QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
-    // Nothing of the cancelled write follows the discard.
-    QTest::qWait(100);
+    // Nothing of the cancelled write follows the discard: the marker's reply comes after
+    // anything the write could still send.
+    QVERIFY(h.passMarker());
     // No write follows the discard (a read-back already on its way may).
-    const QList<QByteArray> requests = h.requests();
+    const QList<QByteArray> requests = h.requestsBeforeMarker();
     const int discard = requests.indexOf("FE02");
     QVERIFY(discard > 0);
     for (const QByteArray &request : requests.mid(discard + 1))
@@ -523,7 +528,10 @@ void TestSafetySensorOperations::sharpWrites()
     };
     QTRY_VERIFY_WITH_TIMEOUT(written.count() + verdicts().size() >= 1 + (fault == "busy" ? 1 : 0), 5000);
     QTRY_VERIFY(!h.sensor->singleCommandMachine()->isRunning());
-    QTest::qWait(100);
+    // Whatever the '#' set still sends for the write goes out before the marker.
+    const int readsBeforeMarker = read.count();
+    QVERIFY(h.passSharpMarker());
+    QCOMPARE(read.count(), readsBeforeMarker);
     QVERIFY2(written.count() == done, qPrintable(reported.join(" | ") + " || " + QString::fromLatin1(h.requests().join(" "))));
     QCOMPARE(verdicts(), errors);
     // The read-back belongs to the write.
@@ -531,7 +539,7 @@ void TestSafetySensorOperations::sharpWrites()
     if (done)
         QCOMPARE(h.emulator->sharpEntry(name), QByteArray("1"));
     if (fault == "silence")
-        QCOMPARE(withPrefix(h.requests(), "CW").size(), AbstractProtocol::defaultMaxRetryCount);
+        QCOMPARE(withPrefix(h.requestsBeforeMarker(), "CW").size(), 5);
 }
 
 void TestSafetySensorOperations::sharpReadOutsideAWrite()

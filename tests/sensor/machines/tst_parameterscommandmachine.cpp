@@ -87,8 +87,11 @@ void TestParametersCommandMachine::mismatchStopsTheWrite()
     QCOMPARE(progress.count(), 2);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Verification error:"));
-    QTest::qWait(50);
-    QCOMPARE(scanner.requests().size(), 4);
+    // Marker: a read queued now goes out after anything the stopped write could still send.
+    scanner.protocol->enqueueCommand("ER01");
+    QTRY_VERIFY(scanner.requests().contains("ER01"));
+    const QList<QByteArray> requests = scanner.requests();
+    QCOMPARE(requests.indexOf("ER01"), 4);
 }
 
 void TestParametersCommandMachine::emptyWriteListFails()

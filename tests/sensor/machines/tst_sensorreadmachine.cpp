@@ -3,15 +3,21 @@
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/areasequencesetting.h"
+#include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/generalsetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "model/regions/regiontype.h"
 #include "rvprotocols.h"
 #include "sensor/machines/sensorreadmachine.h"
+#include "emulatordevicestate.h"
+#include "scanneremulator.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 class TestSensorReadMachine : public QObject
@@ -67,34 +73,39 @@ void TestSensorReadMachine::readsWholeConfiguration_data()
     QTest::newRow("2.4 low-cost over tcp") << 8 << false;
 }
 
-// The scanner holds a configuration that differs from the defaults; the read brings every
-// settings block back as the scanner holds it.
+// The scanner holds a configuration that differs from the defaults, written here as the
+// scanner's own block text; the read brings every field back with the value that text means.
 void TestSensorReadMachine::readsWholeConfiguration()
 {
     QFETCH(int, versionType);
     QFETCH(bool, serial);
     prepare(versionType, serial);
     SafetyProtocol_t05 *protocol = m_scanner->protocol.get();
-    SafetyCommandGenerator *generator = protocol->generator();
+    EmulatorDeviceState &state = m_scanner->emulator->deviceState();
 
-    SafetyData::SafetySensorSettings held;
-    held.generalSetting()->setUserName(QStringLiteral("Ona"));
-    held.edmSetting(Protection1)->setEnabled(true);
-    held.edmSetting(Protection1)->setOnDelay(300);
-    QList<SafetyCommandGenerator::SensorParamType> written;
-    for (int type : protocol->parameterTypes()) {
-        auto block = SafetyCommandGenerator::SensorParamType(type);
-        const QByteArray payload = generator->writeSettingCommand(block, &held, {}, false);
-        if (!payload.startsWith("SW") || block == SafetyCommandGenerator::ConfigurationID)
-            continue;
-        // The low-cost firmware reads no address block with the configuration.
-        if (versionType == 8 && block == SafetyCommandGenerator::IPAddress)
-            continue;
-        m_scanner->emulator->deviceState().setCommittedBlock("S" + payload.mid(2, 2), payload.mid(4));
-        written << block;
-    }
-    QVERIFY(written.size() > 5);
+    // Sensing: minimum detection width 3, 5 active areas, input delay code 09, dual protection.
+    state.setCommittedBlock("S00", "03050901");
+    // Project information: configuration name, date and author, then 32 empty comments.
+    state.setCommittedBlock("S01", QByteArray("Line 7 cell").leftJustified(128, ' ')
+                                       + QByteArray("2026-12-13 04:05").leftJustified(128, ' ')
+                                       + QByteArray("Ona").leftJustified(128, ' ')
+                                       + QByteArray(32 * 128, ' '));
+    // EDM: first pair on with on-delay code 0A and off-delay code 0B; second pair off.
+    state.setCommittedBlock("S03", "010A0B" "00030A");
+    // Reference monitor on with a tolerance of 0x00C8.
+    state.setCommittedBlock("S05", "0100C8");
+    // Muting: first pair on, sequence 2, input interval 0x0064, muting period 0x2EE0, override
+    // period 0x5DC0; second pair off with the first code of every table.
+    state.setCommittedBlock("S06", "0102" "0064" "2EE0" "5DC0" "0000" "0022" "07D0" "07D0");
+    // Master/slave on: device 2 of 3 slaves, slave outputs used.
+    state.setCommittedBlock("S07", "01020301");
+    const bool addressRead = versionType != 8;
+    if (addressRead)
+        state.setCommittedBlock("S09", "010001002003" "255255240000" "010001002254");
 
+    // The pause of the profile the read starts with.
+    const int pause = serial ? 0 : PluginsManager::instance()->etherConnectedReadIntervalWaitTime();
+    QVERIFY(serial || pause > 0);
     QList<int> intervals;
     connect(m_scanner->emulator.get(), &ScannerEmulator::requestReceived, this,
             [&] { intervals << protocol->commandInterval(); });
@@ -103,26 +114,63 @@ void TestSensorReadMachine::readsWholeConfiguration()
     QVERIFY(finished.wait(30000));
     QVERIFY(m_machine->isSucceeded());
 
-    // Settings reads first, in list order, then the areas.
+    // Settings reads first, in block order, then the areas.
     const QList<QByteArray> requests = m_scanner->requests();
-    QVERIFY(requests.size() > written.size());
+    QList<QByteArray> seeded{"SR00", "SR01", "SR03", "SR05", "SR06", "SR07"};
+    if (addressRead)
+        seeded << "SR09";
     int previous = -1;
-    for (SafetyCommandGenerator::SensorParamType block : written) {
-        const int position = requests.indexOf(generator->readSettingCommand(block));
-        QVERIFY2(position > previous, qPrintable(QString::number(block)));
+    for (const QByteArray &read : qAsConst(seeded)) {
+        const int position = requests.indexOf(read);
+        QVERIFY2(position > previous, read.constData());
         previous = position;
     }
-    QVERIFY(requests.last().left(1) != "S");
-    for (SafetyCommandGenerator::SensorParamType block : written) {
-        QCOMPARE(generator->writeSettingCommand(block, m_machine->settings(), {}, false),
-                 generator->writeSettingCommand(block, &held, {}, false));
+    QVERIFY(requests.size() > seeded.size());
+    QVERIFY(!requests.last().startsWith("S"));
+
+    const SafetyData::SafetySensorSettings *read = m_machine->settings();
+    QCOMPARE(read->sensingSetting()->minimumDetectionWidth(), 3);
+    QCOMPARE(read->sensingSetting()->activeAreas(), 5);
+    QCOMPARE(read->sensingSetting()->areaInputDelay(), 2);
+    QVERIFY(read->auxiliarySetting()->dualProtectionEnabled());
+
+    QCOMPARE(read->generalSetting()->productID(), QStringLiteral("Line 7 cell"));
+    QCOMPARE(read->generalSetting()->date(), QStringLiteral("2026-12-13 04:05"));
+    QCOMPARE(read->generalSetting()->userName(), QStringLiteral("Ona"));
+
+    QVERIFY(read->edmSetting(Protection1)->enabled());
+    QCOMPARE(read->edmSetting(Protection1)->onDelay(), 2);
+    QCOMPARE(read->edmSetting(Protection1)->offDelay(), 1);
+    QVERIFY(!read->edmSetting(Protection2)->enabled());
+    QCOMPARE(read->edmSetting(Protection2)->onDelay(), 0);
+    QCOMPARE(read->edmSetting(Protection2)->offDelay(), 0);
+
+    QVERIFY(read->referenceMonitorSetting()->enabled());
+    QCOMPARE(read->referenceMonitorSetting()->tolerance(), 200);
+
+    QVERIFY(read->mutingSetting(Protection1)->enabled());
+    QCOMPARE(read->mutingSetting(Protection1)->inputSequence(), 2);
+    QCOMPARE(read->mutingSetting(Protection1)->inputTimeDifference(), 1);
+    QCOMPARE(read->mutingSetting(Protection1)->maximumMutingPeriod(), 1);
+    QCOMPARE(read->mutingSetting(Protection1)->maximumOverridePeriod(), 2);
+    QVERIFY(!read->mutingSetting(Protection2)->enabled());
+    QCOMPARE(read->mutingSetting(Protection2)->inputSequence(), 0);
+    QCOMPARE(read->mutingSetting(Protection2)->maximumOverridePeriod(), 0);
+
+    QVERIFY(read->masterSlaveSetting()->enabled());
+    QCOMPARE(read->masterSlaveSetting()->currentDevice(), 2);
+    QCOMPARE(read->masterSlaveSetting()->slaveCount(), 3);
+    QVERIFY(read->masterSlaveSetting()->slaveOutputsUsed());
+
+    if (addressRead) {
+        QCOMPARE(read->ipAddressSetting()->ipAddress(), QStringLiteral("10.1.2.3"));
+        QCOMPARE(read->ipAddressSetting()->subnetMask(), QStringLiteral("255.255.240.0"));
+        QCOMPARE(read->ipAddressSetting()->defaultGateway(), QStringLiteral("10.1.2.254"));
     }
     // The result holds the protocol's own records.
     QCOMPARE(m_machine->settings()->generalSetting(), protocol->sensorSettings()->generalSetting());
 
     // Ethernet reads pause before every request; serial reads never do; both end at 0.
-    const int pause = serial ? 0 : PluginsManager::instance()->etherConnectedReadIntervalWaitTime();
-    QVERIFY(serial || pause > 0);
     QCOMPARE(intervals, QVector<int>(requests.size(), pause).toList());
     QCOMPARE(protocol->commandInterval(), 0);
     QVERIFY(!protocol->isRecording());
@@ -139,7 +187,8 @@ void TestSensorReadMachine::timeoutsEndInError()
     m_machine->start();
     QVERIFY(finished.wait(30000));
     QVERIFY(!m_machine->isSucceeded());
-    QCOMPARE(m_scanner->requests().size(), 2 + AbstractProtocol::defaultMaxRetryCount);
+    // Two answered reads, then the silent third one sent five times.
+    QCOMPARE(m_scanner->requests().size(), 7);
     QCOMPARE(protocol->commandInterval(), 0);
     QVERIFY(!protocol->isRecording());
     QVERIFY(protocol->recordedReplies().isEmpty());
