@@ -649,6 +649,101 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SensorEditionWidget</name>
     <message>
         <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>

@@ -651,6 +651,101 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation>安全激光扫描仪</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>设置报告</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>传感器报告</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>应用程序信息</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>主从</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>参考监视设置</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>检测日志</translation>
+    </message>
+</context>
+<context>
     <name>SensorEditionWidget</name>
     <message>
         <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
