@@ -744,6 +744,41 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeBaseEncoder</name>
+    <message>
+        <source>[cm/sec]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SensorEditionWidget</name>
     <message>
         <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
