@@ -1406,6 +1406,101 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation>Sicherheits-Laserscanner</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>Einstellungsbericht</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>Sensorbericht</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Anwendungsinformationen</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Wiederanlaufsperre</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Bereichssequenz</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>Master/Slave</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Einstellungen der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>Fehlerprotokolle</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Der jüngste Fehler steht am Ende der Liste.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>Erkennungsprotokolle</translation>
+    </message>
+</context>
+<context>
     <name>RegionObject</name>
     <message>
         <source>Reference area</source>
@@ -1418,6 +1513,41 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>ReportVariableTalbeBaseEncoder</name>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>Von Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>Bis Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
     </message>
 </context>
 <context>

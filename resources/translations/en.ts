@@ -1406,6 +1406,101 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation type="unfinished">Encoder input</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation type="unfinished">Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Warning</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation type="unfinished">Reference area</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegionObject</name>
     <message>
         <source>Reference area</source>
@@ -1418,6 +1513,41 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>ReportVariableTalbeBaseEncoder</name>
+    <message>
+        <source>[cm/sec]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

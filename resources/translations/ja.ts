@@ -1406,6 +1406,101 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation>セーフティレーザスキャナ</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>設定レポート</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>センサレポート</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>アプリケーション情報</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>マスタースレーブ</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>参照監視設定</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参照エリア</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>検出ログ</translation>
+    </message>
+</context>
+<context>
     <name>RegionObject</name>
     <message>
         <source>Reference area</source>
@@ -1418,6 +1513,41 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>ReportVariableTalbeBaseEncoder</name>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>開始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>終了速度</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
     </message>
 </context>
 <context>

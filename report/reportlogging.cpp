@@ -1,0 +1,3 @@
+#include "report/reportlogging.h"
+
+Q_LOGGING_CATEGORY(lcReport, "zw.report")

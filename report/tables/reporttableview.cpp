@@ -1,0 +1,194 @@
+#include "report/tables/reporttableview.h"
+
+#include "report/tables/reporttablemodel.h"
+
+#include <QHeaderView>
+
+ReportTableView::ReportTableView(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new ReportTableModel(this))
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setModel(m_model);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    setWordWrap(true);
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight,
+                     QBrush(colours.color(QPalette::Active, QPalette::Highlight), Qt::SolidPattern));
+    setPalette(colours);
+    setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
+}
+
+void ReportTableView::setModel(QAbstractItemModel *model)
+{
+    QAbstractItemModel *previous = this->model();
+    if (previous == model)
+        return;
+    if (previous)
+        disconnect(previous, nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (!model)
+        return;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    resizeRows(QModelIndex(), 0, model->rowCount() - 1);
+    connect(model, &QAbstractItemModel::modelReset, this, &ReportTableView::recalculateSizes);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableView::resizeRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableView::resizeRows);
+}
+
+ReportTableModel *ReportTableView::reportModel() const
+{
+    return m_model;
+}
+
+int ReportTableView::rowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
+void ReportTableView::clear()
+{
+    if (m_model)
+        m_model->clear();
+    resetHeight();
+}
+
+QString ReportTableView::value(int row) const
+{
+    return m_model ? m_model->value(row) : QString();
+}
+
+QString ReportTableView::keyValue(int key) const
+{
+    return m_model ? m_model->keyValue(key) : QString();
+}
+
+void ReportTableView::updateTitle(int row, const QString &title)
+{
+    if (m_model)
+        m_model->updateTitle(row, title);
+}
+
+void ReportTableView::keyUpdateTitle(int key, const QString &title)
+{
+    if (m_model)
+        m_model->keyUpdateTitle(key, title);
+}
+
+void ReportTableView::updateValue(int row, const QString &value)
+{
+    if (m_model)
+        m_model->updateValue(row, value);
+}
+
+void ReportTableView::keyUpdateValue(int key, const QString &value)
+{
+    if (m_model)
+        m_model->keyUpdateValue(key, value);
+    resetHeight();
+}
+
+void ReportTableView::update(int row, const QString &title, const QString &value)
+{
+    if (m_model)
+        m_model->update(row, title, value);
+}
+
+void ReportTableView::keyUpdate(int key, const QString &title, const QString &value)
+{
+    if (m_model)
+        m_model->keyUpdate(key, title, value);
+}
+
+void ReportTableView::append(const QString &title, const QString &value)
+{
+    if (m_model)
+        m_model->append(title, value);
+}
+
+void ReportTableView::keyAppend(int key, const QString &title, const QString &value)
+{
+    if (m_model)
+        m_model->keyAppend(key, title, value);
+}
+
+void ReportTableView::setRowCount(int count)
+{
+    if (m_model)
+        m_model->setRowCount(count);
+}
+
+void ReportTableView::setWidth(int width)
+{
+    if (m_model)
+        m_model->setMaxWidth(width);
+}
+
+void ReportTableView::setRowDisabled(int row)
+{
+    if (m_model)
+        m_model->setRowDisabled(row);
+}
+
+void ReportTableView::setHeight(int height)
+{
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+}
+
+void ReportTableView::resetHeight()
+{
+    fitHeight(0, false);
+}
+
+void ReportTableView::setBigTitle(bool big)
+{
+    m_bigTitle = big;
+}
+
+void ReportTableView::recalculateSizes()
+{
+    resizeRows(QModelIndex(), 0, model() ? model()->rowCount() - 1 : -1);
+}
+
+void ReportTableView::resizeRows(const QModelIndex &, int first, int)
+{
+    fitHeight(first, true);
+}
+
+void ReportTableView::applyBigTitle()
+{
+    // A row sized to its contents would be sized back at the next layout: the big title row
+    // keeps a fixed height instead.
+    QHeaderView *rows = verticalHeader();
+    if (m_bigTitle) {
+        rows->setSectionResizeMode(0, QHeaderView::Fixed);
+        setRowHeight(0, BigTitleHeight);
+    } else if (rows->sectionResizeMode(0) == QHeaderView::Fixed) {
+        rows->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
+}
+
+void ReportTableView::fitHeight(int first, bool bigTitleRule)
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    int sum = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (row >= first)
+            setRowHeight(row, rowHeight(row));
+        if (row == 0 && bigTitleRule)
+            applyBigTitle();
+        sum += rowHeight(row);
+    }
+    setHeight(sum);
+    emit rowsResized();
+}

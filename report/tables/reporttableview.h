@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QTableView>
+
+class ReportTableModel;
+
+// Shows a report table at its full natural height, never scrolling: after every change of the
+// row count the view fixes its minimum and maximum height to the sum of its row heights and
+// announces it, so that a page can stack many tables and size its containers to them.
+class ReportTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit ReportTableView(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    virtual int rowCount() const;
+
+    // The view's own model, whatever setModel was given later.
+    ReportTableModel *reportModel() const;
+    bool isBigTitle() const { return m_bigTitle; }
+
+    void clear();
+    QString value(int row) const;
+    QString keyValue(int key) const;
+
+public slots:
+    void updateTitle(int row, const QString &title);
+    void keyUpdateTitle(int key, const QString &title);
+    void updateValue(int row, const QString &value);
+    void keyUpdateValue(int key, const QString &value);
+    void update(int row, const QString &title, const QString &value);
+    void keyUpdate(int key, const QString &title, const QString &value);
+    void append(const QString &title, const QString &value = QString());
+    void keyAppend(int key, const QString &title, const QString &value = QString());
+    void setRowCount(int count);
+    void setWidth(int width);
+    void setRowDisabled(int row);
+    void setHeight(int height);
+    void resetHeight();
+    void setBigTitle(bool big);
+
+signals:
+    void rowsResized();
+
+private slots:
+    void recalculateSizes();
+    void resizeRows(const QModelIndex &parent, int first, int last);
+
+private:
+    // The height a big title row takes, whatever its contents.
+    static constexpr int BigTitleHeight = 39;
+
+    void fitHeight(int first, bool bigTitleRule);
+    void applyBigTitle();
+
+    QPointer<ReportTableModel> m_model;
+    bool m_bigTitle = false;
+};
