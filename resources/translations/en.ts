@@ -159,11 +159,11 @@
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked</translation>
     </message>
     <message>
         <source>Unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchecked</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ Please check the sensor sepcification.</translation>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -1409,95 +1409,95 @@ Please check the sensor sepcification.</translation>
     <name>QObject</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Safety Laser Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Safety Laser Scanner</translation>
     </message>
     <message>
         <source>Settings Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings Report</translation>
     </message>
     <message>
         <source>Sensor Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Report</translation>
     </message>
     <message>
         <source>Application Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Application Information</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>General settings</translation>
     </message>
     <message>
         <source>Function settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Function settings</translation>
     </message>
     <message>
         <source>EDM</source>
-        <translation type="unfinished"></translation>
+        <translation>EDM</translation>
     </message>
     <message>
         <source>Interlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlock</translation>
     </message>
     <message>
         <source>Muting</source>
-        <translation type="unfinished"></translation>
+        <translation>Muting</translation>
     </message>
     <message>
         <source>Area sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Area sequence</translation>
     </message>
     <message>
         <source>Master slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Master slave</translation>
     </message>
     <message>
         <source>Encoder input</source>
-        <translation type="unfinished">Encoder input</translation>
+        <translation>Encoder input</translation>
     </message>
     <message>
         <source>Reference monitor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference monitor settings</translation>
     </message>
     <message>
         <source>Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished">Protection</translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Reference area</source>
-        <translation type="unfinished">Reference area</translation>
+        <translation>Reference area</translation>
     </message>
     <message>
         <source>Error logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Error logs</translation>
     </message>
     <message>
         <source>Recent error is shown at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent error is shown at the end of the list.</translation>
     </message>
     <message>
         <source>Errors from power on</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors from power on</translation>
     </message>
     <message>
         <source>Errors before power on</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors before power on</translation>
     </message>
     <message>
         <source>Detection logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Detection logs</translation>
     </message>
 </context>
 <context>
@@ -1519,35 +1519,35 @@ Please check the sensor sepcification.</translation>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>[cm/sec]</translation>
     </message>
     <message>
         <source>[deg/sec]</source>
-        <translation type="unfinished"></translation>
+        <translation>[deg/sec]</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Velocity monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity monitoring</translation>
     </message>
     <message>
         <source>From velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>From velocity</translation>
     </message>
     <message>
         <source>To velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>To velocity</translation>
     </message>
     <message>
         <source>Angular velocity monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Angular velocity monitoring</translation>
     </message>
 </context>
 <context>
@@ -1725,26 +1725,26 @@ Please check the sensor sepcification.</translation>
     <name>SettingField</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
     <name>SettingsContainerWidget</name>
     <message>
         <source>Invalid setting block found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid setting block found.</translation>
     </message>
     <message>
         <source>Invalid setting block name[&quot;%1&quot;]</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid setting block name[&quot;%1&quot;]</translation>
     </message>
     <message>
         <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</translation>
     </message>
 </context>
 <context>
