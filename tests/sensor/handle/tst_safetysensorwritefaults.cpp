@@ -154,13 +154,19 @@ WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
     return run;
 }
 
+QList<QByteArray> withoutAnnouncedResends(const WriteRun &run, const QByteArray &struck);
+
 // The fault-free write of each firmware and link, run once.
 const WriteRun &reference(EmulatorModel model, int versionType, bool serial)
 {
     static QHash<QString, WriteRun> runs;
     const QString key = QStringLiteral("%1/%2/%3").arg(int(model)).arg(versionType).arg(serial);
-    if (!runs.contains(key))
-        runs.insert(key, runWrite(model, versionType, serial));
+    if (!runs.contains(key)) {
+        WriteRun run = runWrite(model, versionType, serial);
+        // A slow machine may time out on a request of the fault-free write too.
+        run.requests = withoutAnnouncedResends(run, QByteArray());
+        runs.insert(key, run);
+    }
     return runs[key];
 }
 
