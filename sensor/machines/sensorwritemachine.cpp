@@ -58,13 +58,15 @@ void SensorWriteMachine::buildGraph()
     confirm->addTransition(this, &SensorWriteMachine::flashWriteConfirmed, end);
     for (QState *state : {complete, confirm}) {
         for (void (SensorWriteMachine::*trigger)() :
-             {&SensorWriteMachine::flashWriteEndUnexpected, &SensorWriteMachine::errorStateCleared,
-              &SensorWriteMachine::jumpToErrorState}) {
+             {&SensorWriteMachine::flashWriteEndUnexpected, &SensorWriteMachine::jumpToErrorState}) {
             state->addTransition(this, trigger, closing);
         }
         state->addTransition(m_protocol, &SafetyProtocol::retryCountError, closing);
         state->addTransition(m_protocol, &SafetyProtocol::behavingStrangeError, closing);
     }
+    // A cancel with the confirmation on its way comes too late: the scanner may be taking
+    // the new configuration already, and its answer tells which way the write went.
+    complete->addTransition(this, &SensorWriteMachine::errorStateCleared, closing);
     for (void (SensorWriteMachine::*trigger)() :
          {&SensorWriteMachine::endRequestSettled, &SensorWriteMachine::flashWriteCompleted,
           &SensorWriteMachine::flashWriteConfirmed, &SensorWriteMachine::flashWriteDiscarded,

@@ -23,7 +23,8 @@ class SafetySensorSettings;
 // written and verified, every region written and verified, then "FE00" and "FE01". Only
 // the success reply to "FE01" ends a run in success. Every failed or cancelled run ends the
 // flash write with "FE02", the last request of the run: an end request in flight is
-// answered (or given up) first, since the discard must follow it.
+// answered (or given up) first, since the discard must follow it. A cancel once "FE01" has
+// been requested comes too late: the reply to it decides.
 class SensorWriteMachine : public QStateMachine
 {
     Q_OBJECT

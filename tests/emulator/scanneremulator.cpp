@@ -188,8 +188,9 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
         if (faulty && fault.kind == EmulatorFaults::Kind::Swallow)
             continue;
         if (faulty && fault.kind == EmulatorFaults::Kind::Refuse) {
+            // The command (and sub-code) of the request, then the refusal's status.
             EmulatorReply refusal;
-            refusal.payload = payload.left(4) + (fault.text.isEmpty() ? QByteArray("60") : fault.text.left(2));
+            refusal.payload = payload.left(sharp ? 2 : 4) + (fault.text.isEmpty() ? QByteArray("60") : fault.text.left(2));
             refusal.statusAt = refusal.payload.size() - 2;
             refusal.sharp = sharp;
             deliver(link, {refusal}, nullptr, false);

@@ -29,7 +29,7 @@ struct EmulatedScanner {
 
     // The payloads the scanner received, from the first on.
     QList<QByteArray> requests() const;
-    // Calls watcher with every piece the link receives, before the protocol object sees it.
+    // Calls watcher with every chunk the link receives, before the protocol object sees it.
     void watchRepliesFirst(const std::function<void(const QByteArray &)> &watcher);
     // Sends a CRC calculation request ("CC00") and waits for its reply: every reply of
     // requests sent before it has come by then (one request in flight, answered in order).

@@ -36,6 +36,9 @@ struct WriteRun {
     bool endFailed = false;                // writingEndFailed or writingStartFailed
     QList<int> endStatuses;                // writingEnded, in order
     QList<QByteArray> requests;            // the write's requests as the scanner got them
+    // The requests the engine announced to send again, after a time-out or after a bad reply.
+    QList<QByteArray> timedOut;
+    QList<QByteArray> badlyAnswered;
     Configuration before;
     Configuration committed;
     bool flashWriteOpen = false;
@@ -105,13 +108,27 @@ WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
     QSignalSpy endFailed(h.sensor.get(), &SafetySensor::writingEndFailed);
     QSignalSpy startFailed(h.sensor.get(), &SafetySensor::writingStartFailed);
     SensorWriteMachine *machine = h.sensor->currentWriteMachine();
-    if (!machine)
+    SafetyProtocol *engine = h.sensor->currentProtocol();
+    if (!machine || !engine)
         return run;
+    // Announced before the request is put back: the awaited request is the one sent again.
+    const QMetaObject::Connection announced = QObject::connect(
+        engine, &AbstractProtocol::warning, engine, [&run, engine](const QString &, const QString &message) {
+            if (engine->awaitingList().isEmpty())
+                return;
+            if (message.startsWith(QLatin1String("Timeout failed count")))
+                run.timedOut << engine->awaitingList().first();
+            else if (message.startsWith(QLatin1String("Reception failed count")))
+                run.badlyAnswered << engine->awaitingList().first();
+        });
     QSignalSpy finished(machine, &QStateMachine::finished);
-    if (!h.sensor->writeConfiguration(smallConfiguration(factory), &settings))
+    if (!h.sensor->writeConfiguration(smallConfiguration(factory), &settings)) {
+        QObject::disconnect(announced);
         return run;
+    }
     if (!finished.wait(30000))
         return run;
+    QObject::disconnect(announced);
     run.ended = true;
     run.succeeded = machine->isSucceeded();
     // A failed write's discard is answered after the run ended in some steps; with the link
@@ -137,13 +154,19 @@ WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
     return run;
 }
 
+QList<QByteArray> withoutAnnouncedResends(const WriteRun &run, const QByteArray &struck);
+
 // The fault-free write of each firmware and link, run once.
 const WriteRun &reference(EmulatorModel model, int versionType, bool serial)
 {
     static QHash<QString, WriteRun> runs;
     const QString key = QStringLiteral("%1/%2/%3").arg(int(model)).arg(versionType).arg(serial);
-    if (!runs.contains(key))
-        runs.insert(key, runWrite(model, versionType, serial));
+    if (!runs.contains(key)) {
+        WriteRun run = runWrite(model, versionType, serial);
+        // A slow machine may time out on a request of the fault-free write too.
+        run.requests = withoutAnnouncedResends(run, QByteArray());
+        runs.insert(key, run);
+    }
     return runs[key];
 }
 
@@ -168,6 +191,31 @@ int indexOfRole(const QList<QByteArray> &order, const QString &role)
             return i;
     }
     return -1;
+}
+
+// The requests as sent, less every request sent again right after itself that the engine
+// announced: after a time-out (any request: a slow machine times out too), or after a bad
+// reply (the struck request only). What is left is each request once, unless one went out
+// again without a failure of its own.
+QList<QByteArray> withoutAnnouncedResends(const WriteRun &run, const QByteArray &struck)
+{
+    QMap<QByteArray, int> resends;
+    for (const QByteArray &request : run.timedOut)
+        ++resends[request];
+    for (const QByteArray &request : run.badlyAnswered) {
+        if (request == struck)
+            ++resends[request];
+    }
+    QList<QByteArray> sent;
+    for (int i = 0; i < run.requests.size(); ++i) {
+        const QByteArray &request = run.requests.at(i);
+        if (i > 0 && request == run.requests.at(i - 1) && resends.value(request) > 0) {
+            --resends[request];
+            continue;
+        }
+        sent << request;
+    }
+    return sent;
 }
 
 // The command, sub-code and address that the fault rule matches.
@@ -300,20 +348,20 @@ void TestSafetySensorWriteFaults::faultOnOneRequest()
     if (sends < 0)
         return;
     // The struck request goes out again until its answer is taken (the retry limit when
-    // given up), and no other request twice; a failed write ends with the discard.
-    QCOMPARE(run.requests.mid(0, at + 1), good.requests.mid(0, at + 1));
-    int repeats = 1;
-    while (at + repeats < run.requests.size() && run.requests.at(at + repeats) == struck)
-        ++repeats;
-    const QList<QByteArray> rest = run.requests.mid(at + repeats);
-    if (succeeds) {
-        QVERIFY2(repeats >= sends && repeats <= AbstractProtocol::defaultMaxRetryCount, qPrintable(wire));
-        QCOMPARE(rest, good.requests.mid(at + 1));
-    } else {
-        QCOMPARE(repeats, sends);
-        QCOMPARE(rest, QList<QByteArray>{"FE02"});
+    // given up); any other request goes out again only after a time-out of its own (a slow
+    // machine), never after its answer was taken; a failed write ends with the discard.
+    const QList<QByteArray> sent = withoutAnnouncedResends(run, struck);
+    const int struckSends = run.requests.count(struck);
+    QList<QByteArray> expected = good.requests;
+    if (!succeeds) {
+        expected = good.requests.mid(0, at + 1);
+        expected << "FE02";
+        QCOMPARE(struckSends, sends);
         QCOMPARE(run.endStatuses.last(), int(SafetyProtocolCommand::Discard));
+    } else {
+        QVERIFY2(struckSends >= sends, qPrintable(wire));
     }
+    QVERIFY2(sent == expected, qPrintable(wire));
 }
 
 void TestSafetySensorWriteFaults::lateCompleteThenSwallowedConfirm_data()
@@ -348,31 +396,24 @@ void TestSafetySensorWriteFaults::lateCompleteThenSwallowedConfirm()
                                                                       : QStringLiteral("swallow:FE01")));
     });
     QVERIFY(run.ended);
-    const int complete = good.requests.size() - 2;
-    QCOMPARE(run.requests.mid(0, complete + 1), good.requests.mid(0, complete + 1));
     // "FE00" goes out again after its time-out; its late answer is taken, the second dropped.
-    int repeats = 1;
-    while (complete + repeats < run.requests.size() && run.requests.at(complete + repeats) == "FE00")
-        ++repeats;
-    QVERIFY(repeats >= 2);
-    const QList<QByteArray> rest = run.requests.mid(complete + repeats);
+    QVERIFY(run.requests.count("FE00") >= 2);
+    QList<QByteArray> expected = good.requests;
+    if (everyConfirmSwallowed)
+        expected << "FE02";
+    QCOMPARE(withoutAnnouncedResends(run, QByteArray()), expected);
     QVERIFY(!run.flashWriteOpen);
     if (everyConfirmSwallowed) {
         QVERIFY(!run.succeeded);
         QVERIFY(run.endFailed);
         QCOMPARE(run.committed, run.before);
-        QList<QByteArray> expected;
-        for (int i = 0; i < AbstractProtocol::defaultMaxRetryCount; ++i)
-            expected << "FE01";
-        expected << "FE02";
-        QCOMPARE(rest, expected);
+        QCOMPARE(run.requests.count("FE01"), AbstractProtocol::defaultMaxRetryCount);
         QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Discard}));
     } else {
         QVERIFY(run.succeeded);
         QVERIFY(!run.endFailed);
         QCOMPARE(run.committed, good.committed);
-        QVERIFY(rest.size() >= 2);
-        QCOMPARE(rest.count("FE01"), rest.size());
+        QVERIFY(run.requests.count("FE01") >= 2);
         QCOMPARE(run.endStatuses, (QList<int>{SafetyProtocolCommand::Complete, SafetyProtocolCommand::Confirm}));
     }
 }

@@ -79,6 +79,7 @@ private slots:
     void cancelDiscardsLast();
     void cancelAtEveryBoundary_data();
     void cancelAtEveryBoundary();
+    void cancelAfterTheConfirmationComesTooLate();
 
 private:
     // The write machine's signals in the order they came ("finished(2)" for an FE reply).
@@ -464,6 +465,30 @@ void TestSensorWriteMachine::cancelAtEveryBoundary()
     QCOMPARE(m_scanner->emulator->deviceState().committed(), committedBefore);
     if (m_machine->parametersMachine()->singleCommandMachine())
         QVERIFY(!m_machine->parametersMachine()->singleCommandMachine()->isRunning());
+}
+
+// The confirmation is on the wire: the scanner takes the new configuration whatever the
+// cancel says, so the write ends as the scanner answers, in success.
+void TestSensorWriteMachine::cancelAfterTheConfirmationComesTooLate()
+{
+    QMap<QByteArray, QByteArray> committedBefore;
+    bool cancelled = false;
+    startWrite(false, [&](EmulatedScanner &scanner) {
+        committedBefore = scanner.emulator->deviceState().committed();
+        QObject::connect(scanner.emulator.get(), &ScannerEmulator::requestReceived, [&](QByteArray payload) {
+            if (!cancelled && payload == "FE01") {
+                cancelled = true;
+                m_machine->clearErrorState();
+            }
+        });
+    });
+    QVERIFY(cancelled);
+    QVERIFY(m_machine->isSucceeded());
+    QCOMPARE(m_signals.mid(m_signals.size() - 2), (QStringList{"finished(0)", "finished(1)"}));
+    QVERIFY(!m_signals.contains("end failed"));
+    QCOMPARE(m_scanner->requests().last(), QByteArray("FE01"));
+    QVERIFY(!m_scanner->requests().contains("FE02"));
+    QVERIFY(m_scanner->emulator->deviceState().committed() != committedBefore);
 }
 
 QTEST_GUILESS_MAIN(TestSensorWriteMachine)
