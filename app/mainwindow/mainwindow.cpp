@@ -491,7 +491,7 @@ void MainWindow::fitWireConnectionDialog()
     if (screen) {
         const QRect available = screen->availableGeometry();
         // The window system's frame around the dialog, known once its window exists.
-        m_wireConnectionDialog->create();
+        m_wireConnectionDialog->winId();
         QSize frame;
         if (const QWindow *handle = m_wireConnectionDialog->windowHandle()) {
             const QMargins margins = handle->frameMargins();
