@@ -453,20 +453,25 @@ void MainWindow::aboutButtonClicked()
 
 namespace {
 
-// The size at which the wire table shows every row and column without scrolling.
+// The size at which the wire table shows every row and column without scrolling: each
+// column as wide as its widest text, each row at its height.
 QSize wireTableContentSize(QTableWidget *table)
 {
     const QAbstractItemView *view = table;
+    table->resizeColumnsToContents();
     int width = 2 * table->frameWidth();
     if (!table->verticalHeader()->isHidden())
         width += table->verticalHeader()->sizeHint().width();
-    for (int column = 0; column < table->columnCount(); ++column)
-        width += qMax(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column));
-    int height = 2 * table->frameWidth();
+    const int last = table->columnCount() - 1;
+    for (int column = 0; column <= last; ++column) {
+        // The stretching last column takes whatever room is left, so its own width says
+        // nothing of its text.
+        const int wanted = qMax(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column));
+        width += column == last ? wanted : qMax(wanted, table->horizontalHeader()->sectionSize(column));
+    }
+    int height = 2 * table->frameWidth() + table->verticalHeader()->length();
     if (!table->horizontalHeader()->isHidden())
         height += table->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < table->rowCount(); ++row)
-        height += qMax(view->sizeHintForRow(row), table->verticalHeader()->sectionSizeHint(row));
     return {width, height};
 }
 
@@ -485,13 +490,19 @@ void MainWindow::fitWireConnectionDialog()
     const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect available = screen->availableGeometry();
-        const QSize frame = m_wireConnectionDialog->frameGeometry().size() - m_wireConnectionDialog->geometry().size();
+        // The window system's frame around the dialog, known once its window exists.
+        m_wireConnectionDialog->winId();
+        QSize frame;
+        if (const QWindow *handle = m_wireConnectionDialog->windowHandle()) {
+            const QMargins margins = handle->frameMargins();
+            frame = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        }
         const QSize room = available.size() - frame;
         if (wanted.height() > room.height())
             wanted.rwidth() += table->verticalScrollBar()->sizeHint().width();
         wanted = wanted.boundedTo(room);
         m_wireConnectionDialog->resize(wanted);
-        QRect placed = m_wireConnectionDialog->frameGeometry();
+        QRect placed(QPoint(), m_wireConnectionDialog->size() + frame);
         placed.moveCenter(isVisible() ? frameGeometry().center() : available.center());
         // Keep the whole dialog on the screen.
         placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width() + 1));

@@ -7,6 +7,7 @@
 #include "settings/widgets/widgetmanager.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QSettings>
 #include <QShowEvent>
@@ -106,6 +107,27 @@ void WelcomeWindowWidget::setCurrentDevice(bool isSerial)
 void WelcomeWindowWidget::rescanPressed()
 {
     ui->serialWidget->setDeviceList(ConnectionWidget::scannerPortEntries());
+    keepConnectionBlockWidth();
+}
+
+void WelcomeWindowWidget::keepConnectionBlockWidth()
+{
+    // The tab widget is as wide as its widest page, so that the connection block keeps its
+    // place when the Serial and Ethernet tabs change.
+    QTabWidget *tabs = ui->connectionTab;
+    QWidget *current = tabs->currentWidget();
+    if (!current)
+        return;
+    int widest = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget *page = tabs->widget(i);
+        if (page->layout())
+            page->layout()->activate();
+        widest = qMax(widest, page->sizeHint().width());
+    }
+    tabs->setMinimumWidth(0);
+    const int chrome = qMax(0, tabs->sizeHint().width() - current->sizeHint().width());
+    tabs->setMinimumWidth(widest + chrome);
 }
 
 void WelcomeWindowWidget::setVersionType(int type)
@@ -124,6 +146,7 @@ void WelcomeWindowWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         m_languageCode = WidgetManager::localeLanguageName();
         updateNewMenu();
+        keepConnectionBlockWidth();
     }
     QWidget::changeEvent(event);
 }

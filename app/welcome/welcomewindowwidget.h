@@ -58,6 +58,7 @@ private slots:
     void ethernetConnectRequest(bool status, const QString &address, ushort port);
 
 private:
+    void keepConnectionBlockWidth();
     void rememberConnectionType(const QString &type);
 
     Ui::WelcomeWindowWidget *ui;

@@ -24,6 +24,18 @@ private slots:
         QFile::remove(settingsFilePath());
     }
 
+    // The address and port read like the rest of the panel and the serial panel beside it.
+    void fieldsUseThePanelFont()
+    {
+        EthernetConnectionWidget panel;
+        const QFont panelFont = panel.font();
+        for (QWidget *field : {static_cast<QWidget *>(panel.findChild<QLineEdit *>(QStringLiteral("address_lineedit_"))),
+                               static_cast<QWidget *>(panel.findChild<QSpinBox *>(QStringLiteral("port_spinbox_")))}) {
+            QVERIFY(field);
+            QCOMPARE(field->font().pointSizeF(), panelFont.pointSizeF());
+        }
+    }
+
     void checksTheAddress_data()
     {
         QTest::addColumn<QString>("address");

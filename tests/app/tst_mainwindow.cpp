@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -477,6 +480,42 @@ private slots:
         for (const char *code : {"en", "ja", "zh", "de"})
             QVERIFY2(window.loadLanguage(QLatin1String(code)), code);
         QVERIFY(!window.loadLanguage(QStringLiteral("fr")));
+    }
+
+    // The wire connection dialog opens at the size of its table's content, as far as the
+    // screen allows: no column is cut, no horizontal scrolling, the whole dialog on the screen.
+    void wireConnectionDialogOpensAtItsContentSize()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        action(window, "actionWireConnection")->trigger();
+        QWidget *dialog = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->objectName() == QLatin1String("WireConnectionDialog"))
+                dialog = top;
+        }
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("wireConnectionTable"));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 22);
+        const QRect available = dialog->screen()->availableGeometry();
+        QVERIFY(available.contains(dialog->frameGeometry()));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 1; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                if (item)
+                    QVERIFY2(table->columnWidth(column) >= metrics.horizontalAdvance(item->text()),
+                             qPrintable(item->text()));
+            }
+        }
+        // Rows are cut only when the screen is too low for all of them.
+        if (table->verticalScrollBar()->maximum() > 0)
+            QCOMPARE(dialog->frameGeometry().height(), available.height());
+        dialog->hide();
     }
 
     // Qt's own catalogue follows the language: the standard buttons read in it.

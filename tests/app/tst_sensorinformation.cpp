@@ -32,10 +32,19 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Sensor information"));
         QCOMPARE(dialog.size(), QSize(400, 200));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-        for (const char *name : {"productNameLabel", "serialNumberLabel", "firmwareVersionLabel",
-                                 "sensorStatusLabel", "sdCardStatusLabel"}) {
+        // The scanner's own values stand out; the two states read like their captions.
+        for (const char *name : {"productNameLabel", "serialNumberLabel", "firmwareVersionLabel"}) {
             QCOMPARE(labelText(dialog, name), QStringLiteral("Not Available"));
             QCOMPARE(dialog.findChild<QLabel *>(QLatin1String(name))->font().pointSize(), 14);
+        }
+        for (const char *name : {"sensorStatusLabel", "sdCardStatusLabel"}) {
+            QCOMPARE(labelText(dialog, name), QStringLiteral("Not Available"));
+            const QString caption = QLatin1String(name) + QStringLiteral("_text");
+            const QFont value = dialog.findChild<QLabel *>(QLatin1String(name))->font();
+            const QFont captionFont = dialog.findChild<QLabel *>(caption)->font();
+            QCOMPARE(value.pointSizeF(), captionFont.pointSizeF());
+            QCOMPARE(value.weight(), captionFont.weight());
+            QCOMPARE(value.family(), captionFont.family());
         }
         QCOMPARE(labelText(dialog, "productNameLabel_text"), QStringLiteral("Product name"));
         QCOMPARE(labelText(dialog, "sdCardStatusLabel_text"), QStringLiteral("SD card status"));

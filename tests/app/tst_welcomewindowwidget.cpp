@@ -116,6 +116,31 @@ private slots:
         QCOMPARE(opened.first().first().value<QJsonObject>(), entries.at(1).toObject());
     }
 
+    // Switching between the Serial and Ethernet tabs moves nothing: the tab widget keeps
+    // the width of its widest page, so the centred connection block stays where it is.
+    void connectionBlockKeepsItsPlaceAcrossTabs()
+    {
+        WelcomeWindowWidget page;
+        page.resize(1200, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *tabs = page.findChild<QTabWidget *>("connectionTab");
+        auto *connect = page.findChild<QPushButton *>("connectButton");
+        page.setCurrentDevice(true);
+        QTRY_COMPARE(tabs->currentIndex(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect serialTabs = tabs->geometry();
+        const QRect serialButton = connect->geometry();
+        page.setCurrentDevice(false);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(tabs->geometry(), serialTabs);
+        QCOMPARE(connect->geometry(), serialButton);
+        // Every page fits the width kept.
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY(tabs->widget(i)->width() >= tabs->widget(i)->minimumSizeHint().width());
+    }
+
     void serialConnectRequestHandsOnAndHides()
     {
         QSettings().remove(QStringLiteral("ConnectionTypeOnWelcome"));

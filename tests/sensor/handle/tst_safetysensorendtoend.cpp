@@ -8,6 +8,10 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/generalsetting.h"
+#include "model/records/sensingsetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/edmsetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/abstractregionobject.h"
@@ -182,6 +186,21 @@ void TestSafetySensorEndToEnd::roundTrip()
     SafetyData::SafetySensorSettings written(*first);
     written.generalSetting()->setProductID(fullText(QLatin1Char('A')));
     written.generalSetting()->setUserName(fullText(QLatin1Char('a')));
+    // Blocks away from their defaults: the area input delay, the first EDM and interlock
+    // pair, and the Ethernet address where the firmware reads it with the configuration.
+    written.sensingSetting()->setAreaInputDelay(2);
+    written.edmSetting(Protection1)->setEnabled(true);
+    written.edmSetting(Protection1)->setOnDelay(2);
+    written.edmSetting(Protection1)->setOffDelay(1);
+    written.interlockSetting(Protection1)->setEnabled(true);
+    written.interlockSetting(Protection1)->setDelay(2);
+    // The low-cost firmware reads no address block with the configuration.
+    const bool addressRead = !(emulated == EmulatorModel::RV && (versionType == 6 || versionType == 8));
+    if (addressRead) {
+        written.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
+        written.ipAddressSetting()->setSubnetMask(QStringLiteral("255.255.240.0"));
+        written.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.1.2.254"));
+    }
     // The encoder tables, switched on: pulses per encoder and the tolerance between them.
     if (EncoderInputSetting *encoder = written.encoderInputSetting()) {
         encoder->setEnabled(true);
@@ -264,6 +283,20 @@ void TestSafetySensorEndToEnd::roundTrip()
     }
     general->setConfigurationID(ids.first);
     general->setConfigurationIDNotFull(ids.second);
+    // What the scanner gave back, field by field.
+    QCOMPARE(second->generalSetting()->productID(), fullText(QLatin1Char('A')));
+    QCOMPARE(second->generalSetting()->userName(), fullText(QLatin1Char('a')));
+    QCOMPARE(second->sensingSetting()->areaInputDelay(), 2);
+    QVERIFY(second->edmSetting(Protection1)->enabled());
+    QCOMPARE(second->edmSetting(Protection1)->onDelay(), 2);
+    QCOMPARE(second->edmSetting(Protection1)->offDelay(), 1);
+    QVERIFY(second->interlockSetting(Protection1)->enabled());
+    QCOMPARE(second->interlockSetting(Protection1)->delay(), 2);
+    if (addressRead) {
+        QCOMPARE(second->ipAddressSetting()->ipAddress(), QStringLiteral("10.1.2.3"));
+        QCOMPARE(second->ipAddressSetting()->subnetMask(), QStringLiteral("255.255.240.0"));
+        QCOMPARE(second->ipAddressSetting()->defaultGateway(), QStringLiteral("10.1.2.254"));
+    }
     const QList<QByteArray> read = wireForm(protocol, second, h.sensor->areas());
     QCOMPARE(read.size(), expected.size());
     for (int i = 0; i < read.size(); ++i)

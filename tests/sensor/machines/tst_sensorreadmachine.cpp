@@ -6,6 +6,7 @@
 #include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
@@ -68,9 +69,16 @@ void TestSensorReadMachine::readsWholeConfiguration_data()
 {
     QTest::addColumn<int>("versionType");
     QTest::addColumn<bool>("serial");
-    QTest::newRow("2.3 over tcp") << 5 << false;
-    QTest::newRow("2.4 over the pty") << 7 << true;
-    QTest::newRow("2.4 low-cost over tcp") << 8 << false;
+    // The interlock block: before 2.4 two groups of enable values and delay code; from 2.4
+    // also the communication-error pairs, and "02"/"02" is a start/restart mode of its own.
+    QTest::addColumn<QByteArray>("interlock");
+    QTest::addColumn<int>("firstMode");
+    QTest::addColumn<int>("firstDelay");
+    QTest::addColumn<bool>("communicationError");
+    QTest::newRow("2.3 over tcp") << 5 << false << QByteArray("010164" "010022") << 1 << 2 << false;
+    QTest::newRow("2.4 over the pty") << 7 << true << QByteArray("020286" "010022" "0101" "0000") << 2 << 3 << true;
+    QTest::newRow("2.4 low-cost over tcp") << 8 << false << QByteArray("020286" "010022" "0101" "0000") << 2 << 3
+                                           << true;
 }
 
 // The scanner holds a configuration that differs from the defaults, written here as the
@@ -79,6 +87,10 @@ void TestSensorReadMachine::readsWholeConfiguration()
 {
     QFETCH(int, versionType);
     QFETCH(bool, serial);
+    QFETCH(QByteArray, interlock);
+    QFETCH(int, firstMode);
+    QFETCH(int, firstDelay);
+    QFETCH(bool, communicationError);
     prepare(versionType, serial);
     SafetyProtocol_t05 *protocol = m_scanner->protocol.get();
     EmulatorDeviceState &state = m_scanner->emulator->deviceState();
@@ -92,6 +104,7 @@ void TestSensorReadMachine::readsWholeConfiguration()
                                        + QByteArray(32 * 128, ' '));
     // EDM: first pair on with on-delay code 0A and off-delay code 0B; second pair off.
     state.setCommittedBlock("S03", "010A0B" "00030A");
+    state.setCommittedBlock("S04", interlock);
     // Reference monitor on with a tolerance of 0x00C8.
     state.setCommittedBlock("S05", "0100C8");
     // Muting: first pair on, sequence 2, input interval 0x0064, muting period 0x2EE0, override
@@ -116,7 +129,7 @@ void TestSensorReadMachine::readsWholeConfiguration()
 
     // Settings reads first, in block order, then the areas.
     const QList<QByteArray> requests = m_scanner->requests();
-    QList<QByteArray> seeded{"SR00", "SR01", "SR03", "SR05", "SR06", "SR07"};
+    QList<QByteArray> seeded{"SR00", "SR01", "SR03", "SR04", "SR05", "SR06", "SR07"};
     if (addressRead)
         seeded << "SR09";
     int previous = -1;
@@ -144,6 +157,16 @@ void TestSensorReadMachine::readsWholeConfiguration()
     QVERIFY(!read->edmSetting(Protection2)->enabled());
     QCOMPARE(read->edmSetting(Protection2)->onDelay(), 0);
     QCOMPARE(read->edmSetting(Protection2)->offDelay(), 0);
+
+    QVERIFY(read->interlockSetting(Protection1)->enabled());
+    QCOMPARE(int(read->interlockSetting(Protection1)->startRestartMode()), firstMode);
+    QCOMPARE(read->interlockSetting(Protection1)->delay(), firstDelay);
+    QVERIFY(read->interlockSetting(Protection2)->enabled());
+    QCOMPARE(int(read->interlockSetting(Protection2)->startRestartMode()), 0);
+    QCOMPARE(read->interlockSetting(Protection2)->delay(), 0);
+    QCOMPARE(read->interlockSetting(Protection1)->communicationError(), communicationError);
+    QCOMPARE(read->interlockSetting(Protection1)->commErrRestartMode(), communicationError ? 1 : 0);
+    QVERIFY(!read->interlockSetting(Protection2)->communicationError());
 
     QVERIFY(read->referenceMonitorSetting()->enabled());
     QCOMPARE(read->referenceMonitorSetting()->tolerance(), 200);

@@ -239,7 +239,7 @@ void TestSafetyProtocol::commonRepliesRelayed_data()
     QTest::addColumn<QString>("event");
     QTest::newRow("normal mode") << QByteArray("NM00") << "normalModeShifted";
     QTest::newRow("wrong password") << QByteArray("SM12345678") << "error:status error:60\nsettingModeFailed";
-    QTest::newRow("version") << QByteArray("VR00") << "versionReadDone(6)";
+    QTest::newRow("version") << QByteArray("VR00") << "versionReadDone(7)";
     QTest::newRow("error log clear") << QByteArray("EC00") << "errorLogClearDone";
     QTest::newRow("detection log clear") << QByteArray("DC00") << "detectionLogClearDone";
     QTest::newRow("CRC calculation") << QByteArray("CC00") << "crcClaculated";

@@ -237,7 +237,7 @@ void TestSafetyProtocolT05::versionRead_data()
         const char *link = serial ? "pty" : "tcp";
         QTest::addRow("%s: read without VR00", link)
             << serial << QStringList() << QByteArray() << QList<QByteArray>{"VR31"} << true
-            << QStringList{"versionReadDone(6)"};
+            << QStringList{"versionReadDone(7)"};
         QTest::addRow("%s: type invalid", link) << serial << QStringList() << QByteArray("VR3190")
                                                 << QList<QByteArray>{"VR31"} << false
                                                 << QStringList{"versionTypeInvalid"};
@@ -245,7 +245,7 @@ void TestSafetyProtocolT05::versionRead_data()
             << serial << QStringList{"wrong-crc:VR31"} << QByteArray() << QList<QByteArray>{"VR31", "VR31", "VR00"}
             << true
             << QStringList{"errorDetected:CRCError:", "warning:Connection:Reception failed count 1",
-                           "versionReadDone(6)"};
+                           "versionReadDone(7)"};
         QTest::addRow("%s: silence", link)
             << serial << QStringList{"silence:VR31*"} << QByteArray() << QList<QByteArray>{"VR31", "VR31", "VR31", "VR31", "VR31"} << false
             << QStringList{"warning:Connection:Timeout failed count 1", "warning:Connection:Timeout failed count 2",

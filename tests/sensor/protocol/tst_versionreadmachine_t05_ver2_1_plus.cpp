@@ -124,8 +124,8 @@ void TestVersionReadMachine::outcomes()
     QVERIFY(m_protocol->sendQueue().isEmpty());
     if (!success)
         QVERIFY(m_protocol->isQueueEmpty());
-    QCOMPARE(m_log->count("versionReadDone(6)"), versionReplies);
-    QCOMPARE(m_machine->lastVersion().size(), versionReplies ? 6 : 0);
+    QCOMPARE(m_log->count("versionReadDone(7)"), versionReplies);
+    QCOMPARE(m_machine->lastVersion().size(), versionReplies ? 7 : 0);
     // Whatever is still under way settles without another request.
     QTRY_VERIFY(m_protocol->isQueueEmpty());
     QCOMPARE(m_emulator->requests(), requests);
