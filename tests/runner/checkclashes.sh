@@ -12,8 +12,11 @@ classes=$(sed -n 's/^[[:space:]]*\(class\|struct\)[[:space:]]\{1,\}\([A-Za-z_][A
 [ -n "$classes" ] || exit 0
 status=0
 for class in $classes; do
-  files=$(find "$objects" -name 'tst_*.o' | while read -r object; do
-    if nm -C --defined-only --extern-only "$object" 2>/dev/null \
+  # Only the objects of the sources that define the class are read.
+  files=$(for src in "$@"; do
+    grep -Eq "^[[:space:]]*(class|struct)[[:space:]]+$class([[:space:]]|[:{]|\$)" "$src" || continue
+    object=$(find "$objects" -name "$(basename "$src").o" | head -n 1)
+    if [ -n "$object" ] && nm -C --defined-only --extern-only "$object" 2>/dev/null \
         | grep -Eq " (vtable for |typeinfo for )?$class(::|<| |\$)"; then
       echo "$object"
     fi
