@@ -151,27 +151,31 @@ void TestScene::fieldAreaAndDeadZone()
 
 void TestScene::changesRepaintOnceThroughTheTimer()
 {
-    CanvasFixture canvas(10000.0, QSize(480, 420));
-    canvas.view->setZoom(0.02);
-    canvas.scene->setBackgroundBrush(QColor(10, 20, 30));
-    QSignalSpy painted(canvas.scene.get(), &Scene::gridUpdated);
-    QTRY_VERIFY(!painted.isEmpty());
+    // Without views a scene announces each update it processes through `changed`.
+    qRegisterMetaType<QList<QRectF>>();
+    Scene scene;
+    scene.setSceneRect(-10000, -10000, 20000, 20000);
+    QSignalSpy changed(&scene, &QGraphicsScene::changed);
+    // What the set-up itself queued is processed first.
     QCoreApplication::processEvents();
-    painted.clear();
+    changed.clear();
 
-    const QColor area(100, 200, 100);
-    canvas.scene->setSensorAreaColor(QColor(1, 2, 3));
+    scene.setSensorAreaColor(QColor(1, 2, 3));
     for (int range = 1000; range <= 6000; range += 1000)
-        canvas.scene->setSensorGeometry(9000.0, range, 0.0, 270.0, 0.0);
-    canvas.scene->setSensorAreaColor(area);
-    // Nothing is painted while the changes come in.
+        scene.setSensorGeometry(9000.0, range, 0.0, 270.0, 0.0);
+    scene.setSensorFieldColor(QColor(4, 5, 6));
+    scene.setGridLineColor(QColor(7, 8, 9));
+    scene.setOriginLineColor(QColor(10, 11, 12));
+    scene.setSensorAreaColor(QColor(100, 200, 100));
+    // Nothing is repainted while the changes come in, not even at the next pass of the loop.
     QCoreApplication::processEvents();
-    QCOMPARE(painted.count(), 0);
+    QCOMPARE(changed.count(), 0);
 
-    QVERIFY(painted.wait(2000));
-    const QImage shown = canvas.viewport()->grab().toImage();
-    const QPoint pixel = canvas.view->mapFromScene(QPointF(4500, 500));
-    QVERIFY2(CanvasImage::sameColor(shown.pixelColor(pixel), area), qPrintable(shown.pixelColor(pixel).name()));
+    QVERIFY(changed.wait(2000));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QList<QRectF>>(), QList<QRectF>{scene.sceneRect()});
+    QCOMPARE(scene.sensorAreaColor(), QColor(100, 200, 100));
+    QCOMPARE(scene.property("gridLineColor").value<QColor>(), QColor(7, 8, 9));
 }
 
 void TestScene::gridLinesAxesAndGridReport()
