@@ -133,11 +133,12 @@ public:
     // base; both setters stay reachable.
     using AbstractRegionObject::setFieldOfView;
 
+    // setContent() with no exception words, reading the line where it lies.
+    void readLine(QStringView line);
+
 public slots:
     void setContent(QString content, QStringList exceptions) override;
     void setContent(QString content);
-    // setContent() with no exception words, reading the line where it lies.
-    void readLine(QStringView line);
     void paramsChanged();
     void setCenter(QPoint center);
     void setDirty();

@@ -316,11 +316,17 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
     for (int i = 0; i < result.size(); ++i) {
+        // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
+        const QLineF ray = edges.ray(i, LongRay);
+        if (edges.meetsNothingAlong(ray, i)) {
+            runs.unchanged(i);
+            continue;
+        }
         const QPointF position = result.at(i).position;
         // Where the shape lies between the scanner and the outline, the outline stays.
         const bool behindShape = edges.crosses(QLineF(QPointF(0.0, 0.0), position), i) && !edges.contains(position);
         if (!behindShape) {
-            const ShapeEdgeIndex::Crossings crossings = edges.crossings(edges.ray(i, LongRay), i);
+            const ShapeEdgeIndex::Crossings crossings = edges.crossings(ray, i);
             if (crossings.found && !isOrigin(crossings.farthest)) {
                 result[i].setPosition(crossings.farthest);
                 runs.changed(i);
@@ -340,7 +346,12 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
     for (int i = 0; i < result.size(); ++i) {
-        const ShapeEdgeIndex::Crossings crossings = edges.crossings(QLineF(QPointF(0.0, 0.0), result.at(i).position), i);
+        const QLineF line(QPointF(0.0, 0.0), result.at(i).position);
+        if (edges.meetsNothingAlong(line, i)) {
+            runs.unchanged(i);
+            continue;
+        }
+        const ShapeEdgeIndex::Crossings crossings = edges.crossings(line, i);
         if (crossings.found && !isOrigin(crossings.nearest)) {
             result[i].setPosition(crossings.nearest);
             runs.changed(i);

@@ -180,6 +180,14 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
     });
 }
 
+bool ShapeEdgeIndex::meetsNothingAlong(const QLineF &line, int step) const
+{
+    if (!m_filed || step < 0 || step >= m_stepCount)
+        return false;
+    const Store &store = *m_store;
+    return store.stepStart[size_t(step)] == store.stepEnd[size_t(step)] && isAlongStep(line, step);
+}
+
 bool ShapeEdgeIndex::contains(const QPointF &p) const
 {
     if (m_bandCount == 0)

@@ -62,6 +62,9 @@ public:
     // Bounded crossings of the line with the chain; fastest for a line from the origin along the step.
     Crossings crossings(const QLineF &line, int step) const;
     bool crosses(const QLineF &line, int step) const;
+    // True when the line lies along the step and no edge is filed under the step: the line
+    // then meets nothing, which the step's callers may take without asking further.
+    bool meetsNothingAlong(const QLineF &line, int step) const;
     // QPolygonF::containsPoint(p, Qt::WindingFill) of the shape.
     bool contains(const QPointF &p) const;
 

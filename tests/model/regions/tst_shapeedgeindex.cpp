@@ -47,6 +47,9 @@ void TestShapeEdgeIndex::matchesTestingEveryEdge()
         QCOMPARE(ray, QLineF::fromPolar(2147483647.0, points.at(step).angle));
         for (const QLineF &line : { ray, QLineF(QPointF(0, 0), points.at(step).position) }) {
             const QVector<QPointF> all = RegionPolygonType::rayIntersections(line, shape);
+            // A step that files no edge meets nothing along its ray.
+            if (index.meetsNothingAlong(line, step))
+                QVERIFY(all.isEmpty());
             const ShapeEdgeIndex::Crossings found = index.crossings(line, step);
             QCOMPARE(found.found, !all.isEmpty());
             QCOMPARE(index.crosses(line, step), RegionPolygonType::crossesShape(line, shape));
