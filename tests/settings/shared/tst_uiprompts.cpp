@@ -1,4 +1,4 @@
-#include "areas/uiprompts.h"
+#include "settings/shared/uiprompts.h"
 
 #include <QApplication>
 #include <QMessageBox>
