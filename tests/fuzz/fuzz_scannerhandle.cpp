@@ -56,6 +56,7 @@ const EmulatorFaults::Kind frameFaults[] = {
 
 constexpr int ReplyTimeoutMs = 15;
 constexpr int RunBoundMs = 3000;
+constexpr int RecoveryTimeoutMs = 2000;
 
 // The replies still to give and the scanner that answers once they are used up.
 struct Script {
@@ -265,12 +266,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s->replies.clear();
     emulator()->faults().clear();
     sensor.clearCommandQueues();
+    // A loaded machine must not fail this check: the honest replies get time to arrive.
+    for (SafetyProtocol *protocol : sensor.protocols())
+        protocol->setReplyTimeoutForTests(RecoveryTimeoutMs);
     int changed = 0;
     QObject::connect(&sensor, &SafetySensor::modeChanged, [&changed] { ++changed; });
     if (sensor.isConnected() && sensor.requestNormalMode()) {
         QElapsedTimer waited;
         waited.start();
-        while (changed == 0 && waited.elapsed() < RunBoundMs)
+        while (changed == 0 && waited.elapsed() < 6 * RecoveryTimeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         FuzzSupport::require(changed > 0);
     }

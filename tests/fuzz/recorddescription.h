@@ -84,6 +84,11 @@ QString describeObject(const QObject *object, int depth)
     QStringList fields;
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
+        // Drawing paths derive from the stored values, and the parameter model is the editor's
+        // description from the definition files: neither is what a file holds.
+        const QByteArray type = property.typeName();
+        if (type == "QPainterPath" || type == "QJsonArray")
+            continue;
         fields.append(QString::fromLatin1(property.name()) + QLatin1Char('=')
             + describeValue(property.read(object), depth));
     }
