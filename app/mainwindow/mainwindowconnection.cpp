@@ -595,7 +595,9 @@ void MainWindow::connexionError(const QString &reason)
 
 void MainWindow::devicesChanged()
 {
-    KConnection *link = m_sensor->isConnected() ? m_sensor->connection() : nullptr;
+    // The link the window still holds, also when it has closed itself on the port's error: a
+    // vanished adapter is often noticed by the link before its node is gone from the system.
+    KConnection *link = m_sensor->connection();
     if (link && link->connectionType() == SerialConnectionType
         && !DeviceWatcher::deviceNodeExists(link->deviceName())) {
         bool machineWasRunning = false;
