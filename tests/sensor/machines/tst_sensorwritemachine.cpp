@@ -1,4 +1,5 @@
 #include "device/generators/safetycommandgenerator.h"
+#include "handletestsupport.h"
 #include "machinetestsupport.h"
 #include "model/areas/areaobject.h"
 #include "model/records/safetysensorsettings.h"
@@ -18,20 +19,6 @@ namespace {
 // Blocks of the 2.4 firmware's write list.
 constexpr int blockCount = 22;
 
-// A reference area and one normal area with a protection and a warning region.
-SensorWriteMachine::AreaList smallAreas(AbstractRegionFactory *factory)
-{
-    auto reference = QSharedPointer<AreaObject>::create(nullptr, factory);
-    reference->setAreaType(AreaObject::ReferenceAreaType);
-    reference->setEnabled(true);
-    reference->addRegion(RegionType::ReferenceRegion);
-    auto normal = QSharedPointer<AreaObject>::create(nullptr, factory);
-    normal->setAreaType(AreaObject::NormalAreaType);
-    normal->setEnabled(true);
-    normal->addRegion(RegionType::ProtectionRegion);
-    normal->addRegion(RegionType::WarningRegion);
-    return {reference, normal};
-}
 
 // What a scanner of that firmware receives in a write of the small configuration.
 QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
@@ -48,7 +35,7 @@ QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
     SensorWriteMachine machine;
     machine.setProtocol(scanner.protocol.get());
     machine.setSensorSettings(&settings);
-    machine.setAreas(smallAreas(model == EmulatorModel::RVA ? static_cast<AbstractRegionFactory *>(&rvaFactory)
+    machine.setAreas(smallConfiguration(model == EmulatorModel::RVA ? static_cast<AbstractRegionFactory *>(&rvaFactory)
                                                             : &rvFactory));
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
@@ -401,7 +388,7 @@ void TestSensorWriteMachine::cancelAtEveryBoundary()
                                                    versionType);
     KRM_RVA_RegionFactory rvaFactory;
     if (rva)
-        m_areas = smallAreas(&rvaFactory);
+        m_areas = smallConfiguration(&rvaFactory);
     m_scanner = std::make_unique<EmulatedScanner>(versionType, false, model);
     QVERIFY(m_scanner->ready);
     const QMap<QByteArray, QByteArray> committedBefore = m_scanner->emulator->deviceState().committed();
