@@ -1,6 +1,7 @@
 #include "report/tables/reporttableview.h"
 
 #include "report/tables/reporttablemodel.h"
+#include "report/tables/reporttablelook.h"
 
 #include <QHeaderView>
 
@@ -8,22 +9,10 @@ ReportTableView::ReportTableView(QWidget *parent)
     : QTableView(parent)
     , m_model(new ReportTableModel(this))
 {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    applyReportTableLook(this);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setModel(m_model);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
-    setWordWrap(true);
-    QPalette colours = palette();
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight,
-                     QBrush(colours.color(QPalette::Active, QPalette::Highlight), Qt::SolidPattern));
-    setPalette(colours);
-    setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
 }
 
 void ReportTableView::setModel(QAbstractItemModel *model)

@@ -1,6 +1,7 @@
 #include "report/tables/reportvariabletableview.h"
 
 #include "report/tables/reportvariabletablemodel.h"
+#include "report/tables/reporttablelook.h"
 
 #include <QHeaderView>
 
@@ -9,20 +10,8 @@ ReportVariableTableView::ReportVariableTableView(QWidget *parent)
 {
     auto *own = new ReportVariableTableModel(this);
     m_model = own;
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    applyReportTableLook(this);
     setModel(own);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
-    setWordWrap(true);
-    QPalette colours = palette();
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight,
-                     QBrush(colours.color(QPalette::Active, QPalette::Highlight), Qt::SolidPattern));
-    setPalette(colours);
-    setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
 }
 
 ReportVariableTableView::~ReportVariableTableView()
