@@ -26,11 +26,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QHeaderView>
 #include <QScreen>
 #include <QWindow>
-#include <QScrollBar>
-#include <QTableWidget>
 #include <QFileInfo>
 #include <QJsonValue>
 #include <QLabel>
@@ -451,72 +448,12 @@ void MainWindow::aboutButtonClicked()
     m_aboutDialog->activateWindow();
 }
 
-namespace {
-
-// The size at which the wire table shows every row and column without scrolling: each
-// column as wide as its widest text, each row at its height.
-QSize wireTableContentSize(QTableWidget *table)
-{
-    const QAbstractItemView *view = table;
-    table->resizeColumnsToContents();
-    int width = 2 * table->frameWidth();
-    if (!table->verticalHeader()->isHidden())
-        width += table->verticalHeader()->sizeHint().width();
-    const int last = table->columnCount() - 1;
-    for (int column = 0; column <= last; ++column) {
-        // The stretching last column takes whatever room is left, so its own width says
-        // nothing of its text.
-        const int wanted = qMax(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column));
-        width += column == last ? wanted : qMax(wanted, table->horizontalHeader()->sectionSize(column));
-    }
-    int height = 2 * table->frameWidth() + table->verticalHeader()->length();
-    if (!table->horizontalHeader()->isHidden())
-        height += table->horizontalHeader()->sizeHint().height();
-    return {width, height};
-}
-
-} // namespace
-
-void MainWindow::fitWireConnectionDialog()
-{
-    auto *table = m_wireConnectionDialog->findChild<QTableWidget *>(QStringLiteral("wireConnectionTable"));
-    if (!table)
-        return;
-    m_wireConnectionDialog->ensurePolished();
-    // The dialog around the table as its layout wants it, with the table at its content size.
-    const QSize around = m_wireConnectionDialog->sizeHint() - table->sizeHint();
-    QSize wanted = around + wireTableContentSize(table);
-    // A scroll bar of either kind takes room from the other direction when the screen is small.
-    const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        // The window system's frame around the dialog, known once its window exists.
-        m_wireConnectionDialog->winId();
-        QSize frame;
-        if (const QWindow *handle = m_wireConnectionDialog->windowHandle()) {
-            const QMargins margins = handle->frameMargins();
-            frame = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-        }
-        const QSize room = available.size() - frame;
-        if (wanted.height() > room.height())
-            wanted.rwidth() += table->verticalScrollBar()->sizeHint().width();
-        wanted = wanted.boundedTo(room);
-        m_wireConnectionDialog->resize(wanted);
-        QRect placed(QPoint(), m_wireConnectionDialog->size() + frame);
-        placed.moveCenter(isVisible() ? frameGeometry().center() : available.center());
-        // Keep the whole dialog on the screen.
-        placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
-        placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height() + 1));
-        m_wireConnectionDialog->move(placed.topLeft());
-    } else {
-        m_wireConnectionDialog->resize(wanted);
-    }
-}
-
 void MainWindow::wireConnectionButtonClicked()
 {
-    if (!m_wireConnectionDialog->isVisible())
-        fitWireConnectionDialog();
+    if (!m_wireConnectionDialog->isVisible()) {
+        const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+        m_wireConnectionDialog->fitToContents(screen, isVisible() ? frameGeometry() : QRect());
+    }
     m_wireConnectionDialog->show();
     m_wireConnectionDialog->raise();
     m_wireConnectionDialog->activateWindow();

@@ -145,7 +145,6 @@ protected:
 private:
     void splashProgress(int value);
     // Sizes the wire connection dialog to its table's content, within the screen.
-    void fitWireConnectionDialog();
     void setupModelList();
     void setupToolBars();
     void connectConnectionPage();

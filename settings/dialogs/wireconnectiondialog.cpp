@@ -4,6 +4,11 @@
 
 #include "settings/shared/uiprompts.h"
 
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QWindow>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -248,4 +253,65 @@ void WireConnectionDialog::onPaintReady(QPrinter *printer)
 {
     printer->setDocName(tr("Wire connection"));
     printDiagram(printer);
+}
+
+namespace {
+
+// The size at which the wire table shows every row and column without scrolling: each
+// column as wide as its widest text, each row at its height.
+QSize wireTableContentSize(QTableWidget *table)
+{
+    const QAbstractItemView *view = table;
+    table->resizeColumnsToContents();
+    int width = 2 * table->frameWidth();
+    if (!table->verticalHeader()->isHidden())
+        width += table->verticalHeader()->sizeHint().width();
+    const int last = table->columnCount() - 1;
+    for (int column = 0; column <= last; ++column) {
+        // The stretching last column takes whatever room is left, so its own width says
+        // nothing of its text.
+        const int wanted = qMax(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column));
+        width += column == last ? wanted : qMax(wanted, table->horizontalHeader()->sectionSize(column));
+    }
+    int height = 2 * table->frameWidth() + table->verticalHeader()->length();
+    if (!table->horizontalHeader()->isHidden())
+        height += table->horizontalHeader()->sizeHint().height();
+    return {width, height};
+}
+
+} // namespace
+
+void WireConnectionDialog::fitToContents(const QScreen *screen, const QRect &over)
+{
+    auto *table = findChild<QTableWidget *>(QStringLiteral("wireConnectionTable"));
+    if (!table)
+        return;
+    ensurePolished();
+    // The dialog around the table as its layout wants it, with the table at its content size.
+    const QSize around = sizeHint() - table->sizeHint();
+    QSize wanted = around + wireTableContentSize(table);
+    // A scroll bar of either kind takes room from the other direction when the screen is small.
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        // The window system's frame around the dialog, known once its window exists.
+        winId();
+        QSize frame;
+        if (const QWindow *handle = windowHandle()) {
+            const QMargins margins = handle->frameMargins();
+            frame = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        }
+        const QSize room = available.size() - frame;
+        if (wanted.height() > room.height())
+            wanted.rwidth() += table->verticalScrollBar()->sizeHint().width();
+        wanted = wanted.boundedTo(room);
+        resize(wanted);
+        QRect placed(QPoint(), size() + frame);
+        placed.moveCenter(over.isValid() ? over.center() : available.center());
+        // Keep the whole dialog on the screen.
+        placed.moveLeft(qBound(available.left(), placed.left(), available.right() - placed.width() + 1));
+        placed.moveTop(qBound(available.top(), placed.top(), available.bottom() - placed.height() + 1));
+        move(placed.topLeft());
+    } else {
+        resize(wanted);
+    }
 }

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPrinter;
+class QScreen;
 class QWidget;
 
 namespace Ui {
@@ -46,6 +47,10 @@ public:
     // Gives the print preview's tool-bar buttons translated tool tips, where its first tool bar
     // has the positions they are known at (26 actions or more).
     static void setPreviewToolTips(QWidget *preview);
+    // Sizes the dialog so its table shows every row and column without scrolling, within the
+    // screen's free area (its frame included), and places it centred over the given rectangle,
+    // or the screen's free area when that is not valid, keeping it whole on the screen.
+    void fitToContents(const QScreen *screen, const QRect &over);
 
 public slots:
     void updateSensorModelComboBox(const QJsonObject &model);
