@@ -47,6 +47,8 @@ configure_and_build() {
     export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
     # Paths below the checkout are hashed relative to it, so a fresh clone elsewhere hits the cache.
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
+    # Debug info then names the first checkout's paths, but worktrees and clones share their objects.
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
     export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
     ccache --max-size=5G >/dev/null 2>&1 || true
   fi
