@@ -48,14 +48,12 @@ bool regionWriteKey(const QByteArray &command, const QByteArray &data, RegionWri
     return true;
 }
 
-// The region of a kind and id of an area, as the generators take it; null when absent.
+// The region of a kind and id of an area, as the generators take it; null when absent. The same
+// lookup as the write machines and the read: an area may hold several reference regions of id 0
+// (one per region slot), and the checksum must cover the one that goes on the wire.
 QSharedPointer<AbstractRegionObject> regionOf(const AreaObject &area, int kind, int id)
 {
-    for (const QSharedPointer<AbstractRegionObject> &region : area) {
-        if (region && region->zoneType() == kind && region->id() == id)
-            return region;
-    }
-    return QSharedPointer<AbstractRegionObject>();
+    return area.findRegion(kind, id);
 }
 
 // Gives a muting region without a master the protection region of the same number.

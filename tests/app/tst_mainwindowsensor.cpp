@@ -23,7 +23,6 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(EmulatorModel)
 
 namespace {
 

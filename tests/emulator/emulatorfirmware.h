@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 
 // The scanner models the emulator can be.
 enum class EmulatorModel { RV, MZC, RVA };
+Q_DECLARE_METATYPE(EmulatorModel)
 
 // What one model and firmware generation holds and how it lays out its replies: the
 // settings blocks with their data lengths, the response-time table, the area layout, the

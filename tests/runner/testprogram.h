@@ -24,15 +24,17 @@ struct Registration
 
 // The bodies are Qt's own (the application object, its attributes, an initMain() of the class,
 // the source path that QFINDTESTDATA starts from); only the function is not called main.
+// Named after the class, so that several test sources can share one compilation.
 #define ZW_TEST_REGISTRATION(TestObject)                                                           \
-    static const TestProgram::Registration zwTestRegistration(__FILE__, #TestObject, &zwTestEntry);
+    static const TestProgram::Registration zwTestRegistration_##TestObject(__FILE__, #TestObject,  \
+                                                                           &zwTestEntry_##TestObject);
 
 #define QTEST_MAIN(TestObject)                                                                     \
-    static int zwTestEntry(int argc, char *argv[]) { QTEST_MAIN_IMPL(TestObject) }                \
+    static int zwTestEntry_##TestObject(int argc, char *argv[]) { QTEST_MAIN_IMPL(TestObject) }                \
     ZW_TEST_REGISTRATION(TestObject)
 
 #define QTEST_GUILESS_MAIN(TestObject)                                                             \
-    static int zwTestEntry(int argc, char *argv[])                                                \
+    static int zwTestEntry_##TestObject(int argc, char *argv[])                                                \
     {                                                                                              \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
         QCoreApplication app(argc, argv);                                                          \
@@ -44,7 +46,7 @@ struct Registration
     ZW_TEST_REGISTRATION(TestObject)
 
 #define QTEST_APPLESS_MAIN(TestObject)                                                             \
-    static int zwTestEntry(int argc, char *argv[])                                                \
+    static int zwTestEntry_##TestObject(int argc, char *argv[])                                                \
     {                                                                                              \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

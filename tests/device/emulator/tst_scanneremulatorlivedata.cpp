@@ -10,7 +10,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(EmulatorModel)
 
 class TestScannerEmulatorLiveData : public QObject
 {

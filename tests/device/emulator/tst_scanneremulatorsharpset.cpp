@@ -9,7 +9,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(EmulatorModel)
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "model/records/interlocksetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/abstractregionobject.h"
 #include "model/regions/krm_rv_regionfactory.h"
@@ -210,6 +211,10 @@ void TestSafetySensorEndToEnd::roundTrip()
         encoder->setEncoderPulse(pulses);
         encoder->setErrorTolerance(encoder->errorTolerance() + 1);
     }
+    // The reference monitor on, away from its defaults; its area gets a region below.
+    written.referenceMonitorSetting()->setEnabled(true);
+    written.referenceMonitorSetting()->setTolerance(150);
+    written.referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
     if (muting) {
         written.auxiliarySetting()->setMutingEnabled(true);
         for (MutingSetting *entry : written.mutingSettings())
@@ -230,6 +235,8 @@ void TestSafetySensorEndToEnd::roundTrip()
             mutingRegions += area->regionCount(RegionType::MutingRegion);
             QCOMPARE(area->regionCount(RegionType::MutingRegion),
                      muting ? area->regionCount(RegionType::ProtectionRegion) : 0);
+        } else if (area->isReferenceArea() && area->regionCount(RegionType::ReferenceRegion) == 0) {
+            area->addRegion(RegionType::ReferenceRegion);
         }
         for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
             QVERIFY2(setDistance(*area->regionAt(i), distance), qPrintable(area->regionAt(i)->content()));
@@ -292,6 +299,13 @@ void TestSafetySensorEndToEnd::roundTrip()
     QCOMPARE(second->edmSetting(Protection1)->offDelay(), 1);
     QVERIFY(second->interlockSetting(Protection1)->enabled());
     QCOMPARE(second->interlockSetting(Protection1)->delay(), 2);
+    QVERIFY(second->referenceMonitorSetting()->enabled());
+    QCOMPARE(second->referenceMonitorSetting()->tolerance(), 150);
+    // The first RV firmwares' reference monitor block has no response time: it reads back as default.
+    if (emulated != EmulatorModel::RV || versionType >= 3)
+        QCOMPARE(second->referenceMonitorSetting()->responseTime(), ReferenceMonitorSetting::ActiveResponseTime);
+    else
+        QCOMPARE(second->referenceMonitorSetting()->responseTime(), ReferenceMonitorSetting::OneSecond);
     if (addressRead) {
         QCOMPARE(second->ipAddressSetting()->ipAddress(), QStringLiteral("10.1.2.3"));
         QCOMPARE(second->ipAddressSetting()->subnetMask(), QStringLiteral("255.255.240.0"));

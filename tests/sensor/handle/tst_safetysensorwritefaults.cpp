@@ -19,7 +19,6 @@
 #include <map>
 #include <memory>
 
-Q_DECLARE_METATYPE(EmulatorModel)
 
 namespace {
 

@@ -46,7 +46,6 @@ QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
 
 } // namespace
 
-Q_DECLARE_METATYPE(EmulatorModel)
 
 class TestSensorWriteMachine : public QObject
 {
