@@ -1499,6 +1499,317 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         <source>Detection logs</source>
         <translation>Erkennungsprotokolle</translation>
     </message>
+    <message>
+        <source>Details</source><translation>Details</translation>
+    </message>
+    <message>
+        <source>No detection logs</source><translation>Keine Erkennungsprotokolle</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>Update time</source><translation>Aktualisierungszeit</translation>
+    </message>
+    <message>
+        <source>Tolerance</source><translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source><translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Master</source><translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source><translation>Slave %1</translation>
+    </message>
+    <message>
+        <source>Medium</source><translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source><translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source><translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Deactivate</source><translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>On request</source><translation>Auf Anfrage</translation>
+    </message>
+    <message>
+        <source>Target mode</source><translation>Zielmodus</translation>
+    </message>
+    <message>
+        <source>Status only</source><translation>Nur Status</translation>
+    </message>
+    <message>
+        <source>Status</source><translation>Status</translation>
+    </message>
+    <message>
+        <source>Distance</source><translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Intensity</source><translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Full step distance</source><translation>Abstand aller Schritte</translation>
+    </message>
+    <message>
+        <source>Application information</source><translation>Anwendungsinformationen</translation>
+    </message>
+    <message>
+        <source>Application name</source><translation>Anwendungsname</translation>
+    </message>
+    <message>
+        <source>Application version</source><translation>Anwendungsversion</translation>
+    </message>
+    <message>
+        <source>Serial connection</source><translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source><translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>Interface</source><translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Without IP configuration and Date</source><translation>Ohne IP-Konfiguration und Datum</translation>
+    </message>
+    <message>
+        <source>Product information</source><translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Product identity</source><translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>User name</source><translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Configuration ID</source><translation>Konfigurations-ID</translation>
+    </message>
+    <message>
+        <source>Complete settings</source><translation>Alle Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sensor infomation</source><translation>Sensorinformationen</translation>
+    </message>
+    <message>
+        <source>Product name</source><translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Firmware version</source><translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Serial number</source><translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Ethernet infomation</source><translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source><translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source><translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source><translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source><translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Min detection width</source><translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Active areas</source><translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <source>Area input delay</source><translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>Operation mode</source><translation>Betriebsmodus</translation>
+    </message>
+    <message>
+        <source>EDM settings</source><translation>EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source><translation>Einstellungen der Wiederanlaufsperre</translation>
+    </message>
+    <message>
+        <source>Muting settings</source><translation>Muting-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source><translation>Einstellungen der Bereichssequenz</translation>
+    </message>
+    <message>
+        <source>Master slave settings</source><translation>Master/Slave-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source><translation>Encodereingangs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source><translation>Start / Wiederanlauf</translation>
+    </message>
+    <message>
+        <source>Delay</source><translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Protection1</source><translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source><translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>On delay</source><translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source><translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source><translation>Muting-Eingangsfolge</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source><translation>Zeitabstand zwischen den Eingängen</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source><translation>Maximale Muting-Dauer</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source><translation>Maximale Override-Dauer</translation>
+    </message>
+    <message>
+        <source>From areas</source><translation>Von Bereichen</translation>
+    </message>
+    <message>
+        <source>To areas</source><translation>Zu Bereichen</translation>
+    </message>
+    <message>
+        <source>From
+Area %0</source><translation>Von
+Bereich %0</translation>
+    </message>
+    <message>
+        <source>Current device</source><translation>Aktuelles Gerät</translation>
+    </message>
+    <message>
+        <source>Use slave outputs</source><translation>Slave-Ausgänge verwenden</translation>
+    </message>
+    <message>
+        <source>Slave count</source><translation>Anzahl Slaves</translation>
+    </message>
+    <message>
+        <source>Response time</source><translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>On</source><translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source><translation>Aus</translation>
+    </message>
+    <message>
+        <source>Area%0</source><translation>Bereich%0</translation>
+    </message>
+    <message>
+        <source>Area comment</source><translation>Bereichskommentar</translation>
+    </message>
+    <message>
+        <source>Area</source><translation>Bereich</translation>
+    </message>
+    <message>
+        <source>[%]</source><translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source><translation>[Impulse/cm]</translation>
+    </message>
+    <message>
+        <source>Pattern count</source><translation>Anzahl Muster</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 use</source><translation>Encoder 3/4 verwenden</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source><translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source><translation>Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Right side encoder</source><translation>Encoder rechte Seite</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2 settings</source><translation>Einstellungen Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse count</source><translation>Impulszahl Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse count</source><translation>Impulszahl Encoder2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 settings</source><translation>Einstellungen Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Encoder3 pulse count</source><translation>Impulszahl Encoder3</translation>
+    </message>
+    <message>
+        <source>Encoder4 pulse count</source><translation>Impulszahl Encoder4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source><translation>Eingang für Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source><translation>Eingang für Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source><translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>[cm]</source><translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Pattern select</source><translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Use type</source><translation>Verwendungsart</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source><translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Not use</source><translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static use</source><translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder use</source><translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Pattern</source><translation>Muster</translation>
+    </message>
+    <message>
+        <source>Select area</source><translation>Bereich auswählen</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source><translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Monitoring</source><translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>From velocity</source><translation>Von Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>To velocity</source><translation>Bis Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder</source><translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Selected area</source><translation>Gewählter Bereich</translation>
+    </message>
 </context>
 <context>
     <name>RegionObject</name>
@@ -1570,6 +1881,30 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>The file holds a line longer than %1 MiB; it is not read further.</source>
         <translation>Die Datei enthält eine Zeile, die länger als %1 MiB ist; sie wird nicht weiter gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>Log</source><translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source><translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Protection1</source><translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source><translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>Min distance</source><translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source><translation>Schritt</translation>
     </message>
 </context>
 <context>

@@ -1499,6 +1499,420 @@ Please check the sensor sepcification.</translation>
         <source>Detection logs</source>
         <translation>Detection logs</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>Status only</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>Full step distance</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>Application information</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>Application name</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Application version</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet connection</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Without IP configuration and Date</source>
+        <translation>Without IP configuration and Date</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Configuration ID</source>
+        <translation>Configuration ID</translation>
+    </message>
+    <message>
+        <source>Complete settings</source>
+        <translation>Complete settings</translation>
+    </message>
+    <message>
+        <source>Sensor infomation</source>
+        <translation>Sensor infomation</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Ethernet infomation</source>
+        <translation>Ethernet infomation</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM settings</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Area sequence settings</translation>
+    </message>
+    <message>
+        <source>Master slave settings</source>
+        <translation>Master slave settings</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>Start / Restart setting</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>Muting input sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>From areas</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>From
+Area %0</source>
+        <translation>From
+Area %0</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Current device</translation>
+    </message>
+    <message>
+        <source>Use slave outputs</source>
+        <translation>Use slave outputs</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Slave count</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Area%0</source>
+        <translation>Area%0</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[count/cm]</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 use</source>
+        <translation>Encoder 3/4 use</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Right side encoder</source>
+        <translation>Right side encoder</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2 settings</source>
+        <translation>Encoder 1/2 settings</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse count</source>
+        <translation>Encoder1 pulse count</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse count</source>
+        <translation>Encoder2 pulse count</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 settings</source>
+        <translation>Encoder 3/4 settings</translation>
+    </message>
+    <message>
+        <source>Encoder3 pulse count</source>
+        <translation>Encoder3 pulse count</translation>
+    </message>
+    <message>
+        <source>Encoder4 pulse count</source>
+        <translation>Encoder4 pulse count</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Input for Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Input for Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Base line</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Pattern select</source>
+        <translation>Pattern select</translation>
+    </message>
+    <message>
+        <source>Use type</source>
+        <translation>Use type</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Not use</source>
+        <translation>Not use</translation>
+    </message>
+    <message>
+        <source>Static use</source>
+        <translation>Static use</translation>
+    </message>
+    <message>
+        <source>Encoder use</source>
+        <translation>Encoder use</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>From velocity</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>To velocity</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Selected area</source>
+        <translation>Selected area</translation>
+    </message>
 </context>
 <context>
     <name>RegionObject</name>
@@ -1570,6 +1984,37 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>The file holds a line longer than %1 MiB; it is not read further.</source>
         <translation>The file holds a line longer than %1 MiB; it is not read further.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
     </message>
 </context>
 <context>

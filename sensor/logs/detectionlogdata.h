@@ -33,6 +33,9 @@ public:
     // Registers "DetectionLogData" and "QVector<DetectionLogData>".
     static void registerMetaType();
 
+    // When the log was read; the detection happened age seconds before.
+    QDateTime time() const { return readTime; }
+
     MasterRecord master;
     QHash<int, SlaveRecord> slaves; // keys 1 to 3
     qint64 age = 0;
