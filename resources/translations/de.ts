@@ -1500,315 +1500,451 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         <translation>Erkennungsprotokolle</translation>
     </message>
     <message>
-        <source>Details</source><translation>Details</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>No detection logs</source><translation>Keine Erkennungsprotokolle</translation>
+        <source>No detection logs</source>
+        <translation>Keine Erkennungsprotokolle</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>Keine Fehler</translation>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
     </message>
     <message>
-        <source>Update time</source><translation>Aktualisierungszeit</translation>
+        <source>Update time</source>
+        <translation>Aktualisierungszeit</translation>
     </message>
     <message>
-        <source>Tolerance</source><translation>Toleranz</translation>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
     </message>
     <message>
-        <source>[mm]</source><translation>[mm]</translation>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
     </message>
     <message>
-        <source>Master</source><translation>Master</translation>
+        <source>Master</source>
+        <translation>Master</translation>
     </message>
     <message>
-        <source>Slave %1</source><translation>Slave %1</translation>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
     </message>
     <message>
-        <source>Medium</source><translation>Mittel</translation>
+        <source>Medium</source>
+        <translation>Mittel</translation>
     </message>
     <message>
-        <source>High</source><translation>Hoch</translation>
+        <source>High</source>
+        <translation>Hoch</translation>
     </message>
     <message>
-        <source>Low</source><translation>Niedrig</translation>
+        <source>Low</source>
+        <translation>Niedrig</translation>
     </message>
     <message>
-        <source>Deactivate</source><translation>Deaktiviert</translation>
+        <source>Deactivate</source>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
-        <source>On request</source><translation>Auf Anfrage</translation>
+        <source>On request</source>
+        <translation>Auf Anfrage</translation>
     </message>
     <message>
-        <source>Target mode</source><translation>Zielmodus</translation>
+        <source>Target mode</source>
+        <translation>Zielmodus</translation>
     </message>
     <message>
-        <source>Status only</source><translation>Nur Status</translation>
+        <source>Status only</source>
+        <translation>Nur Status</translation>
     </message>
     <message>
-        <source>Status</source><translation>Status</translation>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
-        <source>Distance</source><translation>Abstand</translation>
+        <source>Distance</source>
+        <translation>Abstand</translation>
     </message>
     <message>
-        <source>Intensity</source><translation>Intensität</translation>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
     </message>
     <message>
-        <source>Full step distance</source><translation>Abstand aller Schritte</translation>
+        <source>Full step distance</source>
+        <translation>Abstand aller Schritte</translation>
     </message>
     <message>
-        <source>Application information</source><translation>Anwendungsinformationen</translation>
+        <source>Application information</source>
+        <translation>Anwendungsinformationen</translation>
     </message>
     <message>
-        <source>Application name</source><translation>Anwendungsname</translation>
+        <source>Application name</source>
+        <translation>Anwendungsname</translation>
     </message>
     <message>
-        <source>Application version</source><translation>Anwendungsversion</translation>
+        <source>Application version</source>
+        <translation>Anwendungsversion</translation>
     </message>
     <message>
-        <source>Serial connection</source><translation>Serielle Verbindung</translation>
+        <source>Serial connection</source>
+        <translation>Serielle Verbindung</translation>
     </message>
     <message>
-        <source>Ethernet connection</source><translation>Ethernet-Verbindung</translation>
+        <source>Ethernet connection</source>
+        <translation>Ethernet-Verbindung</translation>
     </message>
     <message>
-        <source>Interface</source><translation>Schnittstelle</translation>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
-        <source>Without IP configuration and Date</source><translation>Ohne IP-Konfiguration und Datum</translation>
+        <source>Without IP configuration and Date</source>
+        <translation>Ohne IP-Konfiguration und Datum</translation>
     </message>
     <message>
-        <source>Product information</source><translation>Produktinformationen</translation>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
     </message>
     <message>
-        <source>Product identity</source><translation>Produktkennung</translation>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
     </message>
     <message>
-        <source>User name</source><translation>Benutzername</translation>
+        <source>User name</source>
+        <translation>Benutzername</translation>
     </message>
     <message>
-        <source>Configuration ID</source><translation>Konfigurations-ID</translation>
+        <source>Configuration ID</source>
+        <translation>Konfigurations-ID</translation>
     </message>
     <message>
-        <source>Complete settings</source><translation>Alle Einstellungen</translation>
+        <source>Complete settings</source>
+        <translation>Alle Einstellungen</translation>
     </message>
     <message>
-        <source>Sensor infomation</source><translation>Sensorinformationen</translation>
+        <source>Sensor infomation</source>
+        <translation>Sensorinformationen</translation>
     </message>
     <message>
-        <source>Product name</source><translation>Produktname</translation>
+        <source>Product name</source>
+        <translation>Produktname</translation>
     </message>
     <message>
-        <source>Firmware version</source><translation>Firmware-Version</translation>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
-        <source>Serial number</source><translation>Seriennummer</translation>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
     </message>
     <message>
-        <source>Ethernet infomation</source><translation>Ethernet-Informationen</translation>
+        <source>Ethernet infomation</source>
+        <translation>Ethernet-Informationen</translation>
     </message>
     <message>
-        <source>IP address</source><translation>IP-Adresse</translation>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
-        <source>Subnet mask</source><translation>Subnetzmaske</translation>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <source>Default gateway</source><translation>Standard-Gateway</translation>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
     </message>
     <message>
-        <source>Sensing settings</source><translation>Erfassungseinstellungen</translation>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
     </message>
     <message>
-        <source>Min detection width</source><translation>Min. Erfassungsbreite</translation>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
     </message>
     <message>
-        <source>Active areas</source><translation>Aktive Bereiche</translation>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
     </message>
     <message>
-        <source>Area input delay</source><translation>Bereichseingangsverzögerung</translation>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <source>Operation mode</source><translation>Betriebsmodus</translation>
+        <source>Operation mode</source>
+        <translation>Betriebsmodus</translation>
     </message>
     <message>
-        <source>EDM settings</source><translation>EDM-Einstellungen</translation>
+        <source>EDM settings</source>
+        <translation>EDM-Einstellungen</translation>
     </message>
     <message>
-        <source>Interlock settings</source><translation>Einstellungen der Wiederanlaufsperre</translation>
+        <source>Interlock settings</source>
+        <translation>Einstellungen der Wiederanlaufsperre</translation>
     </message>
     <message>
-        <source>Muting settings</source><translation>Muting-Einstellungen</translation>
+        <source>Muting settings</source>
+        <translation>Muting-Einstellungen</translation>
     </message>
     <message>
-        <source>Area sequence settings</source><translation>Einstellungen der Bereichssequenz</translation>
+        <source>Area sequence settings</source>
+        <translation>Einstellungen der Bereichssequenz</translation>
     </message>
     <message>
-        <source>Master slave settings</source><translation>Master/Slave-Einstellungen</translation>
+        <source>Master slave settings</source>
+        <translation>Master/Slave-Einstellungen</translation>
     </message>
     <message>
-        <source>Encoder input settings</source><translation>Encodereingangs-Einstellungen</translation>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangs-Einstellungen</translation>
     </message>
     <message>
-        <source>Start / Restart setting</source><translation>Start / Wiederanlauf</translation>
+        <source>Start / Restart setting</source>
+        <translation>Start / Wiederanlauf</translation>
     </message>
     <message>
-        <source>Delay</source><translation>Verzögerung</translation>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
     </message>
     <message>
-        <source>Protection1</source><translation>Schutz1</translation>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>Schutz2</translation>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
     </message>
     <message>
-        <source>On delay</source><translation>Einschaltverzögerung</translation>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
     </message>
     <message>
-        <source>Off delay</source><translation>Ausschaltverzögerung</translation>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
-        <source>Muting input sequence</source><translation>Muting-Eingangsfolge</translation>
+        <source>Muting input sequence</source>
+        <translation>Muting-Eingangsfolge</translation>
     </message>
     <message>
-        <source>Time interval between inputs</source><translation>Zeitabstand zwischen den Eingängen</translation>
+        <source>Time interval between inputs</source>
+        <translation>Zeitabstand zwischen den Eingängen</translation>
     </message>
     <message>
-        <source>Maximum muting period</source><translation>Maximale Muting-Dauer</translation>
+        <source>Maximum muting period</source>
+        <translation>Maximale Muting-Dauer</translation>
     </message>
     <message>
-        <source>Maximum override period</source><translation>Maximale Override-Dauer</translation>
+        <source>Maximum override period</source>
+        <translation>Maximale Override-Dauer</translation>
     </message>
     <message>
-        <source>From areas</source><translation>Von Bereichen</translation>
+        <source>From areas</source>
+        <translation>Von Bereichen</translation>
     </message>
     <message>
-        <source>To areas</source><translation>Zu Bereichen</translation>
+        <source>To areas</source>
+        <translation>Zu Bereichen</translation>
     </message>
     <message>
         <source>From
-Area %0</source><translation>Von
+Area %0</source>
+        <translation>Von
 Bereich %0</translation>
     </message>
     <message>
-        <source>Current device</source><translation>Aktuelles Gerät</translation>
+        <source>Current device</source>
+        <translation>Aktuelles Gerät</translation>
     </message>
     <message>
-        <source>Use slave outputs</source><translation>Slave-Ausgänge verwenden</translation>
+        <source>Use slave outputs</source>
+        <translation>Slave-Ausgänge verwenden</translation>
     </message>
     <message>
-        <source>Slave count</source><translation>Anzahl Slaves</translation>
+        <source>Slave count</source>
+        <translation>Anzahl Slaves</translation>
     </message>
     <message>
-        <source>Response time</source><translation>Ansprechzeit</translation>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
     </message>
     <message>
-        <source>On</source><translation>Ein</translation>
+        <source>On</source>
+        <translation>Ein</translation>
     </message>
     <message>
-        <source>Off</source><translation>Aus</translation>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
     <message>
-        <source>Area%0</source><translation>Bereich%0</translation>
+        <source>Area%0</source>
+        <translation>Bereich%0</translation>
     </message>
     <message>
-        <source>Area comment</source><translation>Bereichskommentar</translation>
+        <source>Area comment</source>
+        <translation>Bereichskommentar</translation>
     </message>
     <message>
-        <source>Area</source><translation>Bereich</translation>
+        <source>Area</source>
+        <translation>Bereich</translation>
     </message>
     <message>
-        <source>[%]</source><translation>[%]</translation>
+        <source>[%]</source>
+        <translation>[%]</translation>
     </message>
     <message>
-        <source>[count/cm]</source><translation>[Impulse/cm]</translation>
+        <source>[count/cm]</source>
+        <translation>[Impulse/cm]</translation>
     </message>
     <message>
-        <source>Pattern count</source><translation>Anzahl Muster</translation>
+        <source>Pattern count</source>
+        <translation>Anzahl Muster</translation>
     </message>
     <message>
-        <source>Encoder 3/4 use</source><translation>Encoder 3/4 verwenden</translation>
+        <source>Encoder 3/4 use</source>
+        <translation>Encoder 3/4 verwenden</translation>
     </message>
     <message>
-        <source>Encoder 1/2</source><translation>Encoder 1/2</translation>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
     </message>
     <message>
-        <source>Encoder 3/4</source><translation>Encoder 3/4</translation>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
     </message>
     <message>
-        <source>Right side encoder</source><translation>Encoder rechte Seite</translation>
+        <source>Right side encoder</source>
+        <translation>Encoder rechte Seite</translation>
     </message>
     <message>
-        <source>Encoder 1/2 settings</source><translation>Einstellungen Encoder 1/2</translation>
+        <source>Encoder 1/2 settings</source>
+        <translation>Einstellungen Encoder 1/2</translation>
     </message>
     <message>
-        <source>Encoder1 pulse count</source><translation>Impulszahl Encoder1</translation>
+        <source>Encoder1 pulse count</source>
+        <translation>Impulszahl Encoder1</translation>
     </message>
     <message>
-        <source>Encoder2 pulse count</source><translation>Impulszahl Encoder2</translation>
+        <source>Encoder2 pulse count</source>
+        <translation>Impulszahl Encoder2</translation>
     </message>
     <message>
-        <source>Encoder 3/4 settings</source><translation>Einstellungen Encoder 3/4</translation>
+        <source>Encoder 3/4 settings</source>
+        <translation>Einstellungen Encoder 3/4</translation>
     </message>
     <message>
-        <source>Encoder3 pulse count</source><translation>Impulszahl Encoder3</translation>
+        <source>Encoder3 pulse count</source>
+        <translation>Impulszahl Encoder3</translation>
     </message>
     <message>
-        <source>Encoder4 pulse count</source><translation>Impulszahl Encoder4</translation>
+        <source>Encoder4 pulse count</source>
+        <translation>Impulszahl Encoder4</translation>
     </message>
     <message>
-        <source>Input for Encoder3</source><translation>Eingang für Encoder3</translation>
+        <source>Input for Encoder3</source>
+        <translation>Eingang für Encoder3</translation>
     </message>
     <message>
-        <source>Input for Encoder4</source><translation>Eingang für Encoder4</translation>
+        <source>Input for Encoder4</source>
+        <translation>Eingang für Encoder4</translation>
     </message>
     <message>
-        <source>Base line</source><translation>Basislinie</translation>
+        <source>Base line</source>
+        <translation>Basislinie</translation>
     </message>
     <message>
-        <source>[cm]</source><translation>[cm]</translation>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
     </message>
     <message>
-        <source>Pattern select</source><translation>Musterauswahl</translation>
+        <source>Pattern select</source>
+        <translation>Musterauswahl</translation>
     </message>
     <message>
-        <source>Use type</source><translation>Verwendungsart</translation>
+        <source>Use type</source>
+        <translation>Verwendungsart</translation>
     </message>
     <message>
-        <source>Pattern comment</source><translation>Musterkommentar</translation>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
     </message>
     <message>
-        <source>Not use</source><translation>Nicht verwendet</translation>
+        <source>Not use</source>
+        <translation>Nicht verwendet</translation>
     </message>
     <message>
-        <source>Static use</source><translation>Statischer Eingang</translation>
+        <source>Static use</source>
+        <translation>Statischer Eingang</translation>
     </message>
     <message>
-        <source>Encoder use</source><translation>Encodereingang</translation>
+        <source>Encoder use</source>
+        <translation>Encodereingang</translation>
     </message>
     <message>
-        <source>Pattern</source><translation>Muster</translation>
+        <source>Pattern</source>
+        <translation>Muster</translation>
     </message>
     <message>
-        <source>Select area</source><translation>Bereich auswählen</translation>
+        <source>Select area</source>
+        <translation>Bereich auswählen</translation>
     </message>
     <message>
-        <source>Velocity monitoring</source><translation>Geschwindigkeitsüberwachung</translation>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
     </message>
     <message>
-        <source>Monitoring</source><translation>Überwachung</translation>
+        <source>Monitoring</source>
+        <translation>Überwachung</translation>
     </message>
     <message>
-        <source>From velocity</source><translation>Von Geschwindigkeit</translation>
+        <source>From velocity</source>
+        <translation>Von Geschwindigkeit</translation>
     </message>
     <message>
-        <source>To velocity</source><translation>Bis Geschwindigkeit</translation>
+        <source>To velocity</source>
+        <translation>Bis Geschwindigkeit</translation>
     </message>
     <message>
-        <source>Encoder</source><translation>Encoder</translation>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
     </message>
     <message>
-        <source>Selected area</source><translation>Gewählter Bereich</translation>
+        <source>Selected area</source>
+        <translation>Gewählter Bereich</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source><translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>7 segment display</source><translation>7-Segment-Anzeige</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source><translation>Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <source>1 sec</source><translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source><translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Without the date</source><translation>Ohne Datum</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source><translation>Hilfsausgang1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source><translation>Hilfsausgang2</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source><translation>Eigene Einstellung für Master/Slave-Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>StaticUse</source><translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Independent check</source><translation>Unabhängige Prüfung</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2022,37 @@ Bereich %0</translation>
 <context>
     <name>SafetyProjectReport05</name>
     <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_0</name>
+    <message>
         <source>Log</source><translation>Protokoll</translation>
     </message>
     <message>
@@ -1905,6 +2072,18 @@ Bereich %0</translation>
     </message>
     <message>
         <source>Step</source><translation>Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_3</name>
+    <message>
+        <source>Details</source><translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>Zeitstempel</translation>
     </message>
 </context>
 <context>

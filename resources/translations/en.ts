@@ -1875,7 +1875,7 @@ Area %0</translation>
     </message>
     <message>
         <source>Static use</source>
-        <translation>Static use</translation>
+        <translation>Static input</translation>
     </message>
     <message>
         <source>Encoder use</source>
@@ -1912,6 +1912,50 @@ Area %0</translation>
     <message>
         <source>Selected area</source>
         <translation>Selected area</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser off mode</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7 segment display</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Without the date</source>
+        <translation>Without the date</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>Independent setting for master/slave communication error</translation>
+    </message>
+    <message>
+        <source>StaticUse</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>Independent check</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2059,52 @@ Area %0</translation>
     <message>
         <source>Step</source>
         <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_0</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_3</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
     </message>
 </context>
 <context>

@@ -1500,315 +1500,451 @@ Please check the sensor sepcification.</source>
         <translation>検出ログ</translation>
     </message>
     <message>
-        <source>Details</source><translation>詳細</translation>
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
     <message>
-        <source>No detection logs</source><translation>検出ログはありません</translation>
+        <source>No detection logs</source>
+        <translation>検出ログはありません</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>エラーはありません</translation>
+        <source>No Errors</source>
+        <translation>エラーはありません</translation>
     </message>
     <message>
-        <source>Update time</source><translation>更新時刻</translation>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
     </message>
     <message>
-        <source>Tolerance</source><translation>許容値</translation>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
     </message>
     <message>
-        <source>[mm]</source><translation>[mm]</translation>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
     </message>
     <message>
-        <source>Master</source><translation>マスター</translation>
+        <source>Master</source>
+        <translation>マスター</translation>
     </message>
     <message>
-        <source>Slave %1</source><translation>スレーブ %1</translation>
+        <source>Slave %1</source>
+        <translation>スレーブ %1</translation>
     </message>
     <message>
-        <source>Medium</source><translation>中</translation>
+        <source>Medium</source>
+        <translation>中</translation>
     </message>
     <message>
-        <source>High</source><translation>高</translation>
+        <source>High</source>
+        <translation>高</translation>
     </message>
     <message>
-        <source>Low</source><translation>低</translation>
+        <source>Low</source>
+        <translation>低</translation>
     </message>
     <message>
-        <source>Deactivate</source><translation>無効</translation>
+        <source>Deactivate</source>
+        <translation>無効</translation>
     </message>
     <message>
-        <source>On request</source><translation>要求時</translation>
+        <source>On request</source>
+        <translation>要求時</translation>
     </message>
     <message>
-        <source>Target mode</source><translation>ターゲットモード</translation>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
     </message>
     <message>
-        <source>Status only</source><translation>ステータスのみ</translation>
+        <source>Status only</source>
+        <translation>ステータスのみ</translation>
     </message>
     <message>
-        <source>Status</source><translation>状態</translation>
+        <source>Status</source>
+        <translation>状態</translation>
     </message>
     <message>
-        <source>Distance</source><translation>距離</translation>
+        <source>Distance</source>
+        <translation>距離</translation>
     </message>
     <message>
-        <source>Intensity</source><translation>強度</translation>
+        <source>Intensity</source>
+        <translation>強度</translation>
     </message>
     <message>
-        <source>Full step distance</source><translation>全ステップ距離</translation>
+        <source>Full step distance</source>
+        <translation>全ステップ距離</translation>
     </message>
     <message>
-        <source>Application information</source><translation>アプリケーション情報</translation>
+        <source>Application information</source>
+        <translation>アプリケーション情報</translation>
     </message>
     <message>
-        <source>Application name</source><translation>アプリケーション名</translation>
+        <source>Application name</source>
+        <translation>アプリケーション名</translation>
     </message>
     <message>
-        <source>Application version</source><translation>アプリケーションバージョン</translation>
+        <source>Application version</source>
+        <translation>アプリケーションバージョン</translation>
     </message>
     <message>
-        <source>Serial connection</source><translation>シリアル接続</translation>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
     </message>
     <message>
-        <source>Ethernet connection</source><translation>イーサネット接続</translation>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
     </message>
     <message>
-        <source>Interface</source><translation>インターフェース</translation>
+        <source>Interface</source>
+        <translation>インターフェース</translation>
     </message>
     <message>
-        <source>Without IP configuration and Date</source><translation>IP設定と日付を除く</translation>
+        <source>Without IP configuration and Date</source>
+        <translation>IP設定と日付を除く</translation>
     </message>
     <message>
-        <source>Product information</source><translation>製品情報</translation>
+        <source>Product information</source>
+        <translation>製品情報</translation>
     </message>
     <message>
-        <source>Product identity</source><translation>製品識別</translation>
+        <source>Product identity</source>
+        <translation>製品識別</translation>
     </message>
     <message>
-        <source>User name</source><translation>ユーザー名</translation>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
     </message>
     <message>
-        <source>Configuration ID</source><translation>設定ID</translation>
+        <source>Configuration ID</source>
+        <translation>設定ID</translation>
     </message>
     <message>
-        <source>Complete settings</source><translation>全設定</translation>
+        <source>Complete settings</source>
+        <translation>全設定</translation>
     </message>
     <message>
-        <source>Sensor infomation</source><translation>センサー情報</translation>
+        <source>Sensor infomation</source>
+        <translation>センサー情報</translation>
     </message>
     <message>
-        <source>Product name</source><translation>製品名</translation>
+        <source>Product name</source>
+        <translation>製品名</translation>
     </message>
     <message>
-        <source>Firmware version</source><translation>ファームウェアバージョン</translation>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
     </message>
     <message>
-        <source>Serial number</source><translation>シリアル番号</translation>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
     </message>
     <message>
-        <source>Ethernet infomation</source><translation>イーサネット情報</translation>
+        <source>Ethernet infomation</source>
+        <translation>イーサネット情報</translation>
     </message>
     <message>
-        <source>IP address</source><translation>IPアドレス</translation>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
     </message>
     <message>
-        <source>Subnet mask</source><translation>サブネットマスク</translation>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
     </message>
     <message>
-        <source>Default gateway</source><translation>デフォルトゲートウェイ</translation>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
     </message>
     <message>
-        <source>Sensing settings</source><translation>検出設定</translation>
+        <source>Sensing settings</source>
+        <translation>検出設定</translation>
     </message>
     <message>
-        <source>Min detection width</source><translation>最小検出幅</translation>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
     </message>
     <message>
-        <source>Active areas</source><translation>有効エリア数</translation>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
     </message>
     <message>
-        <source>Area input delay</source><translation>エリア入力遅延</translation>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <source>Operation mode</source><translation>動作モード</translation>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
     </message>
     <message>
-        <source>EDM settings</source><translation>EDM設定</translation>
+        <source>EDM settings</source>
+        <translation>EDM設定</translation>
     </message>
     <message>
-        <source>Interlock settings</source><translation>インターロック設定</translation>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
     </message>
     <message>
-        <source>Muting settings</source><translation>ミューティング設定</translation>
+        <source>Muting settings</source>
+        <translation>ミューティング設定</translation>
     </message>
     <message>
-        <source>Area sequence settings</source><translation>エリアシーケンス設定</translation>
+        <source>Area sequence settings</source>
+        <translation>エリアシーケンス設定</translation>
     </message>
     <message>
-        <source>Master slave settings</source><translation>マスタースレーブ設定</translation>
+        <source>Master slave settings</source>
+        <translation>マスタースレーブ設定</translation>
     </message>
     <message>
-        <source>Encoder input settings</source><translation>エンコーダ入力設定</translation>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
     </message>
     <message>
-        <source>Start / Restart setting</source><translation>スタート / リスタート設定</translation>
+        <source>Start / Restart setting</source>
+        <translation>スタート / リスタート設定</translation>
     </message>
     <message>
-        <source>Delay</source><translation>遅延</translation>
+        <source>Delay</source>
+        <translation>遅延</translation>
     </message>
     <message>
-        <source>Protection1</source><translation>保護1</translation>
+        <source>Protection1</source>
+        <translation>保護1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>保護2</translation>
+        <source>Protection2</source>
+        <translation>保護2</translation>
     </message>
     <message>
-        <source>On delay</source><translation>オン遅延</translation>
+        <source>On delay</source>
+        <translation>オン遅延</translation>
     </message>
     <message>
-        <source>Off delay</source><translation>オフ遅延</translation>
+        <source>Off delay</source>
+        <translation>オフ遅延</translation>
     </message>
     <message>
-        <source>Muting input sequence</source><translation>ミューティング入力順序</translation>
+        <source>Muting input sequence</source>
+        <translation>ミューティング入力順序</translation>
     </message>
     <message>
-        <source>Time interval between inputs</source><translation>入力間の時間間隔</translation>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間間隔</translation>
     </message>
     <message>
-        <source>Maximum muting period</source><translation>最大ミューティング時間</translation>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
     </message>
     <message>
-        <source>Maximum override period</source><translation>最大オーバーライド時間</translation>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
     </message>
     <message>
-        <source>From areas</source><translation>遷移元エリア</translation>
+        <source>From areas</source>
+        <translation>遷移元エリア</translation>
     </message>
     <message>
-        <source>To areas</source><translation>遷移先エリア</translation>
+        <source>To areas</source>
+        <translation>遷移先エリア</translation>
     </message>
     <message>
         <source>From
-Area %0</source><translation>遷移元
+Area %0</source>
+        <translation>遷移元
 エリア %0</translation>
     </message>
     <message>
-        <source>Current device</source><translation>現在の機器</translation>
+        <source>Current device</source>
+        <translation>現在の機器</translation>
     </message>
     <message>
-        <source>Use slave outputs</source><translation>スレーブ出力を使用</translation>
+        <source>Use slave outputs</source>
+        <translation>スレーブ出力を使用</translation>
     </message>
     <message>
-        <source>Slave count</source><translation>スレーブ数</translation>
+        <source>Slave count</source>
+        <translation>スレーブ数</translation>
     </message>
     <message>
-        <source>Response time</source><translation>応答時間</translation>
+        <source>Response time</source>
+        <translation>応答時間</translation>
     </message>
     <message>
-        <source>On</source><translation>オン</translation>
+        <source>On</source>
+        <translation>オン</translation>
     </message>
     <message>
-        <source>Off</source><translation>オフ</translation>
+        <source>Off</source>
+        <translation>オフ</translation>
     </message>
     <message>
-        <source>Area%0</source><translation>エリア%0</translation>
+        <source>Area%0</source>
+        <translation>エリア%0</translation>
     </message>
     <message>
-        <source>Area comment</source><translation>エリアコメント</translation>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
     </message>
     <message>
-        <source>Area</source><translation>エリア</translation>
+        <source>Area</source>
+        <translation>エリア</translation>
     </message>
     <message>
-        <source>[%]</source><translation>[%]</translation>
+        <source>[%]</source>
+        <translation>[%]</translation>
     </message>
     <message>
-        <source>[count/cm]</source><translation>[カウント/cm]</translation>
+        <source>[count/cm]</source>
+        <translation>[カウント/cm]</translation>
     </message>
     <message>
-        <source>Pattern count</source><translation>パターン数</translation>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
     </message>
     <message>
-        <source>Encoder 3/4 use</source><translation>エンコーダ3/4使用</translation>
+        <source>Encoder 3/4 use</source>
+        <translation>エンコーダ3/4使用</translation>
     </message>
     <message>
-        <source>Encoder 1/2</source><translation>エンコーダ1/2</translation>
+        <source>Encoder 1/2</source>
+        <translation>エンコーダ1/2</translation>
     </message>
     <message>
-        <source>Encoder 3/4</source><translation>エンコーダ3/4</translation>
+        <source>Encoder 3/4</source>
+        <translation>エンコーダ3/4</translation>
     </message>
     <message>
-        <source>Right side encoder</source><translation>右側エンコーダ</translation>
+        <source>Right side encoder</source>
+        <translation>右側エンコーダ</translation>
     </message>
     <message>
-        <source>Encoder 1/2 settings</source><translation>エンコーダ1/2設定</translation>
+        <source>Encoder 1/2 settings</source>
+        <translation>エンコーダ1/2設定</translation>
     </message>
     <message>
-        <source>Encoder1 pulse count</source><translation>エンコーダ1パルス数</translation>
+        <source>Encoder1 pulse count</source>
+        <translation>エンコーダ1パルス数</translation>
     </message>
     <message>
-        <source>Encoder2 pulse count</source><translation>エンコーダ2パルス数</translation>
+        <source>Encoder2 pulse count</source>
+        <translation>エンコーダ2パルス数</translation>
     </message>
     <message>
-        <source>Encoder 3/4 settings</source><translation>エンコーダ3/4設定</translation>
+        <source>Encoder 3/4 settings</source>
+        <translation>エンコーダ3/4設定</translation>
     </message>
     <message>
-        <source>Encoder3 pulse count</source><translation>エンコーダ3パルス数</translation>
+        <source>Encoder3 pulse count</source>
+        <translation>エンコーダ3パルス数</translation>
     </message>
     <message>
-        <source>Encoder4 pulse count</source><translation>エンコーダ4パルス数</translation>
+        <source>Encoder4 pulse count</source>
+        <translation>エンコーダ4パルス数</translation>
     </message>
     <message>
-        <source>Input for Encoder3</source><translation>エンコーダ3の入力</translation>
+        <source>Input for Encoder3</source>
+        <translation>エンコーダ3の入力</translation>
     </message>
     <message>
-        <source>Input for Encoder4</source><translation>エンコーダ4の入力</translation>
+        <source>Input for Encoder4</source>
+        <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <source>Base line</source><translation>ベースライン</translation>
+        <source>Base line</source>
+        <translation>ベースライン</translation>
     </message>
     <message>
-        <source>[cm]</source><translation>[cm]</translation>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
     </message>
     <message>
-        <source>Pattern select</source><translation>パターン選択</translation>
+        <source>Pattern select</source>
+        <translation>パターン選択</translation>
     </message>
     <message>
-        <source>Use type</source><translation>使用種別</translation>
+        <source>Use type</source>
+        <translation>使用種別</translation>
     </message>
     <message>
-        <source>Pattern comment</source><translation>パターンコメント</translation>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
     </message>
     <message>
-        <source>Not use</source><translation>未使用</translation>
+        <source>Not use</source>
+        <translation>未使用</translation>
     </message>
     <message>
-        <source>Static use</source><translation>静的入力</translation>
+        <source>Static use</source>
+        <translation>静的入力</translation>
     </message>
     <message>
-        <source>Encoder use</source><translation>エンコーダ入力</translation>
+        <source>Encoder use</source>
+        <translation>エンコーダ入力</translation>
     </message>
     <message>
-        <source>Pattern</source><translation>パターン</translation>
+        <source>Pattern</source>
+        <translation>パターン</translation>
     </message>
     <message>
-        <source>Select area</source><translation>選択エリア</translation>
+        <source>Select area</source>
+        <translation>選択エリア</translation>
     </message>
     <message>
-        <source>Velocity monitoring</source><translation>速度監視</translation>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
     </message>
     <message>
-        <source>Monitoring</source><translation>監視</translation>
+        <source>Monitoring</source>
+        <translation>監視</translation>
     </message>
     <message>
-        <source>From velocity</source><translation>開始速度</translation>
+        <source>From velocity</source>
+        <translation>開始速度</translation>
     </message>
     <message>
-        <source>To velocity</source><translation>終了速度</translation>
+        <source>To velocity</source>
+        <translation>終了速度</translation>
     </message>
     <message>
-        <source>Encoder</source><translation>エンコーダ</translation>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
     </message>
     <message>
-        <source>Selected area</source><translation>選択エリア</translation>
+        <source>Selected area</source>
+        <translation>選択エリア</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source><translation>レーザーオフモード</translation>
+    </message>
+    <message>
+        <source>7 segment display</source><translation>7セグメント表示</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source><translation>スキャンスキップ回数</translation>
+    </message>
+    <message>
+        <source>1 sec</source><translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source><translation>オフ応答時間</translation>
+    </message>
+    <message>
+        <source>Without the date</source><translation>日付を除く</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source><translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source><translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source><translation>マスター/スレーブ通信エラーの個別設定</translation>
+    </message>
+    <message>
+        <source>StaticUse</source><translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Independent check</source><translation>独立チェック</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2022,37 @@ Area %0</source><translation>遷移元
 <context>
     <name>SafetyProjectReport05</name>
     <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保護2</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_0</name>
+    <message>
         <source>Log</source><translation>ログ</translation>
     </message>
     <message>
@@ -1905,6 +2072,18 @@ Area %0</source><translation>遷移元
     </message>
     <message>
         <source>Step</source><translation>ステップ</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_3</name>
+    <message>
+        <source>Details</source><translation>詳細</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>タイムスタンプ</translation>
     </message>
 </context>
 <context>

@@ -1500,315 +1500,451 @@ Please check the sensor sepcification.</source>
         <translation>检测日志</translation>
     </message>
     <message>
-        <source>Details</source><translation>详细信息</translation>
+        <source>Details</source>
+        <translation>详细信息</translation>
     </message>
     <message>
-        <source>No detection logs</source><translation>无检测日志</translation>
+        <source>No detection logs</source>
+        <translation>无检测日志</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>无错误</translation>
+        <source>No Errors</source>
+        <translation>无错误</translation>
     </message>
     <message>
-        <source>Update time</source><translation>更新时间</translation>
+        <source>Update time</source>
+        <translation>更新时间</translation>
     </message>
     <message>
-        <source>Tolerance</source><translation>容差</translation>
+        <source>Tolerance</source>
+        <translation>容差</translation>
     </message>
     <message>
-        <source>[mm]</source><translation>[mm]</translation>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
     </message>
     <message>
-        <source>Master</source><translation>主机</translation>
+        <source>Master</source>
+        <translation>主机</translation>
     </message>
     <message>
-        <source>Slave %1</source><translation>从机 %1</translation>
+        <source>Slave %1</source>
+        <translation>从机 %1</translation>
     </message>
     <message>
-        <source>Medium</source><translation>中</translation>
+        <source>Medium</source>
+        <translation>中</translation>
     </message>
     <message>
-        <source>High</source><translation>高</translation>
+        <source>High</source>
+        <translation>高</translation>
     </message>
     <message>
-        <source>Low</source><translation>低</translation>
+        <source>Low</source>
+        <translation>低</translation>
     </message>
     <message>
-        <source>Deactivate</source><translation>停用</translation>
+        <source>Deactivate</source>
+        <translation>停用</translation>
     </message>
     <message>
-        <source>On request</source><translation>按请求</translation>
+        <source>On request</source>
+        <translation>按请求</translation>
     </message>
     <message>
-        <source>Target mode</source><translation>目标模式</translation>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
     </message>
     <message>
-        <source>Status only</source><translation>仅状态</translation>
+        <source>Status only</source>
+        <translation>仅状态</translation>
     </message>
     <message>
-        <source>Status</source><translation>状态</translation>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
     <message>
-        <source>Distance</source><translation>距离</translation>
+        <source>Distance</source>
+        <translation>距离</translation>
     </message>
     <message>
-        <source>Intensity</source><translation>强度</translation>
+        <source>Intensity</source>
+        <translation>强度</translation>
     </message>
     <message>
-        <source>Full step distance</source><translation>全步距离</translation>
+        <source>Full step distance</source>
+        <translation>全步距离</translation>
     </message>
     <message>
-        <source>Application information</source><translation>应用程序信息</translation>
+        <source>Application information</source>
+        <translation>应用程序信息</translation>
     </message>
     <message>
-        <source>Application name</source><translation>应用程序名称</translation>
+        <source>Application name</source>
+        <translation>应用程序名称</translation>
     </message>
     <message>
-        <source>Application version</source><translation>应用程序版本</translation>
+        <source>Application version</source>
+        <translation>应用程序版本</translation>
     </message>
     <message>
-        <source>Serial connection</source><translation>串行连接</translation>
+        <source>Serial connection</source>
+        <translation>串行连接</translation>
     </message>
     <message>
-        <source>Ethernet connection</source><translation>以太网连接</translation>
+        <source>Ethernet connection</source>
+        <translation>以太网连接</translation>
     </message>
     <message>
-        <source>Interface</source><translation>接口</translation>
+        <source>Interface</source>
+        <translation>接口</translation>
     </message>
     <message>
-        <source>Without IP configuration and Date</source><translation>不含IP配置和日期</translation>
+        <source>Without IP configuration and Date</source>
+        <translation>不含IP配置和日期</translation>
     </message>
     <message>
-        <source>Product information</source><translation>产品信息</translation>
+        <source>Product information</source>
+        <translation>产品信息</translation>
     </message>
     <message>
-        <source>Product identity</source><translation>产品标识</translation>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
     </message>
     <message>
-        <source>User name</source><translation>用户名</translation>
+        <source>User name</source>
+        <translation>用户名</translation>
     </message>
     <message>
-        <source>Configuration ID</source><translation>配置ID</translation>
+        <source>Configuration ID</source>
+        <translation>配置ID</translation>
     </message>
     <message>
-        <source>Complete settings</source><translation>全部设置</translation>
+        <source>Complete settings</source>
+        <translation>全部设置</translation>
     </message>
     <message>
-        <source>Sensor infomation</source><translation>传感器信息</translation>
+        <source>Sensor infomation</source>
+        <translation>传感器信息</translation>
     </message>
     <message>
-        <source>Product name</source><translation>产品名称</translation>
+        <source>Product name</source>
+        <translation>产品名称</translation>
     </message>
     <message>
-        <source>Firmware version</source><translation>固件版本</translation>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
     </message>
     <message>
-        <source>Serial number</source><translation>序列号</translation>
+        <source>Serial number</source>
+        <translation>序列号</translation>
     </message>
     <message>
-        <source>Ethernet infomation</source><translation>以太网信息</translation>
+        <source>Ethernet infomation</source>
+        <translation>以太网信息</translation>
     </message>
     <message>
-        <source>IP address</source><translation>IP地址</translation>
+        <source>IP address</source>
+        <translation>IP地址</translation>
     </message>
     <message>
-        <source>Subnet mask</source><translation>子网掩码</translation>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
     </message>
     <message>
-        <source>Default gateway</source><translation>默认网关</translation>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
     </message>
     <message>
-        <source>Sensing settings</source><translation>检测设置</translation>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
     </message>
     <message>
-        <source>Min detection width</source><translation>最小检测宽度</translation>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
     </message>
     <message>
-        <source>Active areas</source><translation>有效区域数</translation>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
     </message>
     <message>
-        <source>Area input delay</source><translation>区域输入延迟</translation>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
     </message>
     <message>
-        <source>Operation mode</source><translation>运行模式</translation>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
     </message>
     <message>
-        <source>EDM settings</source><translation>EDM设置</translation>
+        <source>EDM settings</source>
+        <translation>EDM设置</translation>
     </message>
     <message>
-        <source>Interlock settings</source><translation>联锁设置</translation>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
     </message>
     <message>
-        <source>Muting settings</source><translation>屏蔽设置</translation>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
     </message>
     <message>
-        <source>Area sequence settings</source><translation>区域顺序设置</translation>
+        <source>Area sequence settings</source>
+        <translation>区域顺序设置</translation>
     </message>
     <message>
-        <source>Master slave settings</source><translation>主从设置</translation>
+        <source>Master slave settings</source>
+        <translation>主从设置</translation>
     </message>
     <message>
-        <source>Encoder input settings</source><translation>编码器输入设置</translation>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
     </message>
     <message>
-        <source>Start / Restart setting</source><translation>启动 / 重启设置</translation>
+        <source>Start / Restart setting</source>
+        <translation>启动 / 重启设置</translation>
     </message>
     <message>
-        <source>Delay</source><translation>延迟</translation>
+        <source>Delay</source>
+        <translation>延迟</translation>
     </message>
     <message>
-        <source>Protection1</source><translation>保护1</translation>
+        <source>Protection1</source>
+        <translation>保护1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>保护2</translation>
+        <source>Protection2</source>
+        <translation>保护2</translation>
     </message>
     <message>
-        <source>On delay</source><translation>接通延迟</translation>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
     </message>
     <message>
-        <source>Off delay</source><translation>断开延迟</translation>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
     </message>
     <message>
-        <source>Muting input sequence</source><translation>屏蔽输入顺序</translation>
+        <source>Muting input sequence</source>
+        <translation>屏蔽输入顺序</translation>
     </message>
     <message>
-        <source>Time interval between inputs</source><translation>输入之间的时间间隔</translation>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
     </message>
     <message>
-        <source>Maximum muting period</source><translation>最长屏蔽时间</translation>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
     </message>
     <message>
-        <source>Maximum override period</source><translation>最长超控时间</translation>
+        <source>Maximum override period</source>
+        <translation>最长超控时间</translation>
     </message>
     <message>
-        <source>From areas</source><translation>源区域</translation>
+        <source>From areas</source>
+        <translation>源区域</translation>
     </message>
     <message>
-        <source>To areas</source><translation>目标区域</translation>
+        <source>To areas</source>
+        <translation>目标区域</translation>
     </message>
     <message>
         <source>From
-Area %0</source><translation>源
+Area %0</source>
+        <translation>源
 区域 %0</translation>
     </message>
     <message>
-        <source>Current device</source><translation>当前设备</translation>
+        <source>Current device</source>
+        <translation>当前设备</translation>
     </message>
     <message>
-        <source>Use slave outputs</source><translation>使用从机输出</translation>
+        <source>Use slave outputs</source>
+        <translation>使用从机输出</translation>
     </message>
     <message>
-        <source>Slave count</source><translation>从机数量</translation>
+        <source>Slave count</source>
+        <translation>从机数量</translation>
     </message>
     <message>
-        <source>Response time</source><translation>响应时间</translation>
+        <source>Response time</source>
+        <translation>响应时间</translation>
     </message>
     <message>
-        <source>On</source><translation>接通</translation>
+        <source>On</source>
+        <translation>接通</translation>
     </message>
     <message>
-        <source>Off</source><translation>断开</translation>
+        <source>Off</source>
+        <translation>断开</translation>
     </message>
     <message>
-        <source>Area%0</source><translation>区域%0</translation>
+        <source>Area%0</source>
+        <translation>区域%0</translation>
     </message>
     <message>
-        <source>Area comment</source><translation>区域注释</translation>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
     </message>
     <message>
-        <source>Area</source><translation>区域</translation>
+        <source>Area</source>
+        <translation>区域</translation>
     </message>
     <message>
-        <source>[%]</source><translation>[%]</translation>
+        <source>[%]</source>
+        <translation>[%]</translation>
     </message>
     <message>
-        <source>[count/cm]</source><translation>[计数/cm]</translation>
+        <source>[count/cm]</source>
+        <translation>[计数/cm]</translation>
     </message>
     <message>
-        <source>Pattern count</source><translation>模式数</translation>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
     </message>
     <message>
-        <source>Encoder 3/4 use</source><translation>使用编码器3/4</translation>
+        <source>Encoder 3/4 use</source>
+        <translation>使用编码器3/4</translation>
     </message>
     <message>
-        <source>Encoder 1/2</source><translation>编码器1/2</translation>
+        <source>Encoder 1/2</source>
+        <translation>编码器1/2</translation>
     </message>
     <message>
-        <source>Encoder 3/4</source><translation>编码器3/4</translation>
+        <source>Encoder 3/4</source>
+        <translation>编码器3/4</translation>
     </message>
     <message>
-        <source>Right side encoder</source><translation>右侧编码器</translation>
+        <source>Right side encoder</source>
+        <translation>右侧编码器</translation>
     </message>
     <message>
-        <source>Encoder 1/2 settings</source><translation>编码器1/2设置</translation>
+        <source>Encoder 1/2 settings</source>
+        <translation>编码器1/2设置</translation>
     </message>
     <message>
-        <source>Encoder1 pulse count</source><translation>编码器1脉冲数</translation>
+        <source>Encoder1 pulse count</source>
+        <translation>编码器1脉冲数</translation>
     </message>
     <message>
-        <source>Encoder2 pulse count</source><translation>编码器2脉冲数</translation>
+        <source>Encoder2 pulse count</source>
+        <translation>编码器2脉冲数</translation>
     </message>
     <message>
-        <source>Encoder 3/4 settings</source><translation>编码器3/4设置</translation>
+        <source>Encoder 3/4 settings</source>
+        <translation>编码器3/4设置</translation>
     </message>
     <message>
-        <source>Encoder3 pulse count</source><translation>编码器3脉冲数</translation>
+        <source>Encoder3 pulse count</source>
+        <translation>编码器3脉冲数</translation>
     </message>
     <message>
-        <source>Encoder4 pulse count</source><translation>编码器4脉冲数</translation>
+        <source>Encoder4 pulse count</source>
+        <translation>编码器4脉冲数</translation>
     </message>
     <message>
-        <source>Input for Encoder3</source><translation>编码器3的输入</translation>
+        <source>Input for Encoder3</source>
+        <translation>编码器3的输入</translation>
     </message>
     <message>
-        <source>Input for Encoder4</source><translation>编码器4的输入</translation>
+        <source>Input for Encoder4</source>
+        <translation>编码器4的输入</translation>
     </message>
     <message>
-        <source>Base line</source><translation>基线</translation>
+        <source>Base line</source>
+        <translation>基线</translation>
     </message>
     <message>
-        <source>[cm]</source><translation>[cm]</translation>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
     </message>
     <message>
-        <source>Pattern select</source><translation>模式选择</translation>
+        <source>Pattern select</source>
+        <translation>模式选择</translation>
     </message>
     <message>
-        <source>Use type</source><translation>使用类型</translation>
+        <source>Use type</source>
+        <translation>使用类型</translation>
     </message>
     <message>
-        <source>Pattern comment</source><translation>模式注释</translation>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
     </message>
     <message>
-        <source>Not use</source><translation>不使用</translation>
+        <source>Not use</source>
+        <translation>不使用</translation>
     </message>
     <message>
-        <source>Static use</source><translation>静态输入</translation>
+        <source>Static use</source>
+        <translation>静态输入</translation>
     </message>
     <message>
-        <source>Encoder use</source><translation>编码器输入</translation>
+        <source>Encoder use</source>
+        <translation>编码器输入</translation>
     </message>
     <message>
-        <source>Pattern</source><translation>模式</translation>
+        <source>Pattern</source>
+        <translation>模式</translation>
     </message>
     <message>
-        <source>Select area</source><translation>选择区域</translation>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
     <message>
-        <source>Velocity monitoring</source><translation>速度监视</translation>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
     </message>
     <message>
-        <source>Monitoring</source><translation>监视</translation>
+        <source>Monitoring</source>
+        <translation>监视</translation>
     </message>
     <message>
-        <source>From velocity</source><translation>起始速度</translation>
+        <source>From velocity</source>
+        <translation>起始速度</translation>
     </message>
     <message>
-        <source>To velocity</source><translation>终止速度</translation>
+        <source>To velocity</source>
+        <translation>终止速度</translation>
     </message>
     <message>
-        <source>Encoder</source><translation>编码器</translation>
+        <source>Encoder</source>
+        <translation>编码器</translation>
     </message>
     <message>
-        <source>Selected area</source><translation>所选区域</translation>
+        <source>Selected area</source>
+        <translation>所选区域</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source><translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>7 segment display</source><translation>7段显示</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source><translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>1 sec</source><translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source><translation>断开响应时间</translation>
+    </message>
+    <message>
+        <source>Without the date</source><translation>不含日期</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source><translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source><translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source><translation>主从通信错误的独立设置</translation>
+    </message>
+    <message>
+        <source>StaticUse</source><translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Independent check</source><translation>独立检查</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2022,37 @@ Area %0</source><translation>源
 <context>
     <name>SafetyProjectReport05</name>
     <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>保护1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保护2</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_0</name>
+    <message>
         <source>Log</source><translation>日志</translation>
     </message>
     <message>
@@ -1905,6 +2072,18 @@ Area %0</source><translation>源
     </message>
     <message>
         <source>Step</source><translation>步</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05_ver2_3</name>
+    <message>
+        <source>Details</source><translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>无错误</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>时间戳</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,12 @@
 #include "model/regions/krm_rv_regionfactory.h"
 #include "report/pdf/createpdf.h"
 #include "report/project/safetyprojectreport05.h"
+#include "report/project/safetyprojectreport05_ver2_0.h"
+#include "report/project/safetyprojectreport05_ver2_1.h"
+#include "report/project/safetyprojectreport05_ver2_3.h"
+#include "report/project/safetyprojectreport05_ver2_3_lowcost.h"
+#include "report/project/safetyprojectreport05_ver2_4.h"
+#include "report/project/safetyprojectreport05_ver2_4_lowcost.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -176,6 +182,12 @@ const QList<std::function<SafetyProjectReport *()>> &reportMakers()
 {
     static const QList<std::function<SafetyProjectReport *()>> makers{
         [] { return new SafetyProjectReport05; },
+        [] { return new SafetyProjectReport05_ver2_0; },
+        [] { return new SafetyProjectReport05_ver2_1; },
+        [] { return new SafetyProjectReport05_ver2_3; },
+        [] { return new SafetyProjectReport05_ver2_3_Lowcost; },
+        [] { return new SafetyProjectReport05_ver2_4; },
+        [] { return new SafetyProjectReport05_ver2_4_Lowcost; },
     };
     return makers;
 }

@@ -1,0 +1,25 @@
+#include "report/project/safetyprojectreport05_ver2_4_lowcost.h"
+
+SafetyProjectReport05_ver2_4_Lowcost::SafetyProjectReport05_ver2_4_Lowcost(QObject *parent)
+    : SafetyProjectReport05_ver2_4(parent)
+{
+}
+
+PdfTable SafetyProjectReport05_ver2_4_Lowcost::generalSettingsTable()
+{
+    PdfTable table;
+    appendProductInfoRows(table);
+    appendSensorInfoRows(table);
+    appendSensingRows(table);
+    return table;
+}
+
+bool SafetyProjectReport05_ver2_4_Lowcost::isEncoderInputSupported()
+{
+    return false;
+}
+
+QString SafetyProjectReport05_ver2_4_Lowcost::configurationIdNotFullCaption()
+{
+    return QObject::tr("Without the date");
+}
