@@ -1914,37 +1914,72 @@ Bereich %0</translation>
         <translation>Gewählter Bereich</translation>
     </message>
     <message>
-        <source>Laser off mode</source><translation>Laser-Aus-Modus</translation>
+        <source>Laser off mode</source>
+        <translation>Laser-Aus-Modus</translation>
     </message>
     <message>
-        <source>7 segment display</source><translation>7-Segment-Anzeige</translation>
+        <source>7 segment display</source>
+        <translation>7-Segment-Anzeige</translation>
     </message>
     <message>
-        <source>Scan skip count</source><translation>Anzahl übersprungener Scans</translation>
+        <source>Scan skip count</source>
+        <translation>Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <source>1 sec</source><translation>1 s</translation>
+        <source>1 sec</source>
+        <translation>1 s</translation>
     </message>
     <message>
-        <source>Off response time</source><translation>Ausschalt-Ansprechzeit</translation>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
     </message>
     <message>
-        <source>Without the date</source><translation>Ohne Datum</translation>
+        <source>Without the date</source>
+        <translation>Ohne Datum</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source><translation>Hilfsausgang1</translation>
+        <source>Auxiliary Output1</source>
+        <translation>Hilfsausgang1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source><translation>Hilfsausgang2</translation>
+        <source>Auxiliary Output2</source>
+        <translation>Hilfsausgang2</translation>
     </message>
     <message>
-        <source>Independent setting for master/slave communication error</source><translation>Eigene Einstellung für Master/Slave-Kommunikationsfehler</translation>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>Eigene Einstellung für Master/Slave-Kommunikationsfehler</translation>
     </message>
     <message>
-        <source>StaticUse</source><translation>Statischer Eingang</translation>
+        <source>StaticUse</source>
+        <translation>Statischer Eingang</translation>
     </message>
     <message>
-        <source>Independent check</source><translation>Unabhängige Prüfung</translation>
+        <source>Independent check</source>
+        <translation>Unabhängige Prüfung</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source><translation>FSoE-Slave-Adresse</translation>
+    </message>
+    <message>
+        <source>UDP settings</source><translation>UDP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Communication mode</source><translation>Kommunikationsmodus</translation>
+    </message>
+    <message>
+        <source>Port number</source><translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Cycle</source><translation>Zyklus</translation>
+    </message>
+    <message>
+        <source>Data type</source><translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source><translation>Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>signal</source><translation>Signal</translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2030,48 @@ Bereich %0</translation>
     <message>
         <source>Angular velocity monitoring</source>
         <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection1</source><translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source><translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>Protection3</source><translation>Schutz3</translation>
+    </message>
+    <message>
+        <source>Protection4</source><translation>Schutz4</translation>
+    </message>
+    <message>
+        <source>Protection5</source><translation>Schutz5</translation>
+    </message>
+    <message>
+        <source>Reference area</source><translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Details</source><translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>Log</source><translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source><translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Min distance</source><translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source><translation>Schritt</translation>
     </message>
 </context>
 <context>
@@ -2053,37 +2130,47 @@ Bereich %0</translation>
 <context>
     <name>SafetyProjectReport05_ver2_0</name>
     <message>
-        <source>Log</source><translation>Protokoll</translation>
+        <source>Log</source>
+        <translation>Protokoll</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>Zeitstempel</translation>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
-        <source>Area</source><translation>Bereich</translation>
+        <source>Area</source>
+        <translation>Bereich</translation>
     </message>
     <message>
-        <source>Protection1</source><translation>Schutz1</translation>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>Schutz2</translation>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
     </message>
     <message>
-        <source>Min distance</source><translation>Min. Abstand</translation>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
     </message>
     <message>
-        <source>Step</source><translation>Schritt</translation>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
 </context>
 <context>
     <name>SafetyProjectReport05_ver2_3</name>
     <message>
-        <source>Details</source><translation>Details</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>Keine Fehler</translation>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>Zeitstempel</translation>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
     </message>
 </context>
 <context>

@@ -1957,6 +1957,38 @@ Area %0</translation>
         <source>Independent check</source>
         <translation>Independent check</translation>
     </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE slave address</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Communication mode</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signal</translation>
+    </message>
 </context>
 <context>
     <name>RegionObject</name>
@@ -2006,6 +2038,61 @@ Area %0</translation>
     <message>
         <source>Angular velocity monitoring</source>
         <translation>Angular velocity monitoring</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Protection3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Protection4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Protection5</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
     </message>
 </context>
 <context>

@@ -1914,37 +1914,72 @@ Area %0</source>
         <translation>選択エリア</translation>
     </message>
     <message>
-        <source>Laser off mode</source><translation>レーザーオフモード</translation>
+        <source>Laser off mode</source>
+        <translation>レーザーオフモード</translation>
     </message>
     <message>
-        <source>7 segment display</source><translation>7セグメント表示</translation>
+        <source>7 segment display</source>
+        <translation>7セグメント表示</translation>
     </message>
     <message>
-        <source>Scan skip count</source><translation>スキャンスキップ回数</translation>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ回数</translation>
     </message>
     <message>
-        <source>1 sec</source><translation>1秒</translation>
+        <source>1 sec</source>
+        <translation>1秒</translation>
     </message>
     <message>
-        <source>Off response time</source><translation>オフ応答時間</translation>
+        <source>Off response time</source>
+        <translation>オフ応答時間</translation>
     </message>
     <message>
-        <source>Without the date</source><translation>日付を除く</translation>
+        <source>Without the date</source>
+        <translation>日付を除く</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source><translation>補助出力1</translation>
+        <source>Auxiliary Output1</source>
+        <translation>補助出力1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source><translation>補助出力2</translation>
+        <source>Auxiliary Output2</source>
+        <translation>補助出力2</translation>
     </message>
     <message>
-        <source>Independent setting for master/slave communication error</source><translation>マスター/スレーブ通信エラーの個別設定</translation>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>マスター/スレーブ通信エラーの個別設定</translation>
     </message>
     <message>
-        <source>StaticUse</source><translation>静的入力</translation>
+        <source>StaticUse</source>
+        <translation>静的入力</translation>
     </message>
     <message>
-        <source>Independent check</source><translation>独立チェック</translation>
+        <source>Independent check</source>
+        <translation>独立チェック</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source><translation>FSoEスレーブアドレス</translation>
+    </message>
+    <message>
+        <source>UDP settings</source><translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Communication mode</source><translation>通信モード</translation>
+    </message>
+    <message>
+        <source>Port number</source><translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source><translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source><translation>データ種別</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source><translation>リファレンス監視</translation>
+    </message>
+    <message>
+        <source>signal</source><translation>信号</translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2030,48 @@ Area %0</source>
     <message>
         <source>Angular velocity monitoring</source>
         <translation>角速度監視</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection1</source><translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source><translation>保護2</translation>
+    </message>
+    <message>
+        <source>Protection3</source><translation>保護3</translation>
+    </message>
+    <message>
+        <source>Protection4</source><translation>保護4</translation>
+    </message>
+    <message>
+        <source>Protection5</source><translation>保護5</translation>
+    </message>
+    <message>
+        <source>Reference area</source><translation>リファレンスエリア</translation>
+    </message>
+    <message>
+        <source>Details</source><translation>詳細</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>Log</source><translation>ログ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source><translation>エリア</translation>
+    </message>
+    <message>
+        <source>Min distance</source><translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source><translation>ステップ</translation>
     </message>
 </context>
 <context>
@@ -2053,37 +2130,47 @@ Area %0</source>
 <context>
     <name>SafetyProjectReport05_ver2_0</name>
     <message>
-        <source>Log</source><translation>ログ</translation>
+        <source>Log</source>
+        <translation>ログ</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>タイムスタンプ</translation>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <source>Area</source><translation>エリア</translation>
+        <source>Area</source>
+        <translation>エリア</translation>
     </message>
     <message>
-        <source>Protection1</source><translation>保護1</translation>
+        <source>Protection1</source>
+        <translation>保護1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>保護2</translation>
+        <source>Protection2</source>
+        <translation>保護2</translation>
     </message>
     <message>
-        <source>Min distance</source><translation>最小距離</translation>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
     </message>
     <message>
-        <source>Step</source><translation>ステップ</translation>
+        <source>Step</source>
+        <translation>ステップ</translation>
     </message>
 </context>
 <context>
     <name>SafetyProjectReport05_ver2_3</name>
     <message>
-        <source>Details</source><translation>詳細</translation>
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>エラーはありません</translation>
+        <source>No Errors</source>
+        <translation>エラーはありません</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>タイムスタンプ</translation>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
     </message>
 </context>
 <context>

@@ -1914,37 +1914,72 @@ Area %0</source>
         <translation>所选区域</translation>
     </message>
     <message>
-        <source>Laser off mode</source><translation>激光关闭模式</translation>
+        <source>Laser off mode</source>
+        <translation>激光关闭模式</translation>
     </message>
     <message>
-        <source>7 segment display</source><translation>7段显示</translation>
+        <source>7 segment display</source>
+        <translation>7段显示</translation>
     </message>
     <message>
-        <source>Scan skip count</source><translation>扫描跳过次数</translation>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
     </message>
     <message>
-        <source>1 sec</source><translation>1秒</translation>
+        <source>1 sec</source>
+        <translation>1秒</translation>
     </message>
     <message>
-        <source>Off response time</source><translation>断开响应时间</translation>
+        <source>Off response time</source>
+        <translation>断开响应时间</translation>
     </message>
     <message>
-        <source>Without the date</source><translation>不含日期</translation>
+        <source>Without the date</source>
+        <translation>不含日期</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source><translation>辅助输出1</translation>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source><translation>辅助输出2</translation>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
     </message>
     <message>
-        <source>Independent setting for master/slave communication error</source><translation>主从通信错误的独立设置</translation>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>主从通信错误的独立设置</translation>
     </message>
     <message>
-        <source>StaticUse</source><translation>静态输入</translation>
+        <source>StaticUse</source>
+        <translation>静态输入</translation>
     </message>
     <message>
-        <source>Independent check</source><translation>独立检查</translation>
+        <source>Independent check</source>
+        <translation>独立检查</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source><translation>FSoE从站地址</translation>
+    </message>
+    <message>
+        <source>UDP settings</source><translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source><translation>通信模式</translation>
+    </message>
+    <message>
+        <source>Port number</source><translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source><translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source><translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source><translation>参考监视</translation>
+    </message>
+    <message>
+        <source>signal</source><translation>信号</translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2030,48 @@ Area %0</source>
     <message>
         <source>Angular velocity monitoring</source>
         <translation>角速度监视</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection1</source><translation>保护1</translation>
+    </message>
+    <message>
+        <source>Protection2</source><translation>保护2</translation>
+    </message>
+    <message>
+        <source>Protection3</source><translation>保护3</translation>
+    </message>
+    <message>
+        <source>Protection4</source><translation>保护4</translation>
+    </message>
+    <message>
+        <source>Protection5</source><translation>保护5</translation>
+    </message>
+    <message>
+        <source>Reference area</source><translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Details</source><translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No Errors</source><translation>无错误</translation>
+    </message>
+    <message>
+        <source>Log</source><translation>日志</translation>
+    </message>
+    <message>
+        <source>Timestamp</source><translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Area</source><translation>区域</translation>
+    </message>
+    <message>
+        <source>Min distance</source><translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source><translation>步</translation>
     </message>
 </context>
 <context>
@@ -2053,37 +2130,47 @@ Area %0</source>
 <context>
     <name>SafetyProjectReport05_ver2_0</name>
     <message>
-        <source>Log</source><translation>日志</translation>
+        <source>Log</source>
+        <translation>日志</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>时间戳</translation>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
     </message>
     <message>
-        <source>Area</source><translation>区域</translation>
+        <source>Area</source>
+        <translation>区域</translation>
     </message>
     <message>
-        <source>Protection1</source><translation>保护1</translation>
+        <source>Protection1</source>
+        <translation>保护1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>保护2</translation>
+        <source>Protection2</source>
+        <translation>保护2</translation>
     </message>
     <message>
-        <source>Min distance</source><translation>最小距离</translation>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
     </message>
     <message>
-        <source>Step</source><translation>步</translation>
+        <source>Step</source>
+        <translation>步</translation>
     </message>
 </context>
 <context>
     <name>SafetyProjectReport05_ver2_3</name>
     <message>
-        <source>Details</source><translation>详细信息</translation>
+        <source>Details</source>
+        <translation>详细信息</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>无错误</translation>
+        <source>No Errors</source>
+        <translation>无错误</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>时间戳</translation>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
     </message>
 </context>
 <context>

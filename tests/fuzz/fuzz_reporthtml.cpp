@@ -24,6 +24,7 @@
 #include "model/records/sensingsetting.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "report/pdf/createpdf.h"
+#include "report/project/safetycatprojectreport.h"
 #include "report/project/safetyprojectreport05.h"
 #include "report/project/safetyprojectreport05_ver2_0.h"
 #include "report/project/safetyprojectreport05_ver2_1.h"
@@ -188,6 +189,7 @@ const QList<std::function<SafetyProjectReport *()>> &reportMakers()
         [] { return new SafetyProjectReport05_ver2_3_Lowcost; },
         [] { return new SafetyProjectReport05_ver2_4; },
         [] { return new SafetyProjectReport05_ver2_4_Lowcost; },
+        [] { return new SafetyCatProjectReport; },
     };
     return makers;
 }

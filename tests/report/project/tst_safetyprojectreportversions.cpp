@@ -460,7 +460,7 @@ void TestSafetyProjectReportVersions::patternListAndPages_data()
 
     const QStringList list{"Pattern select", "Use type", "Pattern comment", "Pattern 1", "Static use", "<dock>",
                            "Pattern 2", "Not use", "", "Pattern 3", "Encoder use", "fast", "Pattern 4",
-                           "Static use", "gate"};
+                           "Static use", "gate", "Pattern 5", "Static use", "yard"};
     const QStringList encoderPage{"Pattern 3", "From velocity", "To velocity", "Selected area",
                                   "-2000", "0", "Area 3", "0", "2000", "--"};
     QTest::newRow("05") << "05"
@@ -471,7 +471,10 @@ void TestSafetyProjectReportVersions::patternListAndPages_data()
                                              "300"}
                                + encoderPage
                                + QStringList{"Pattern 4", "Pattern select", "Static use", "Pattern comment", "gate",
-                                             "Select area", "--", "Velocity monitoring", "Disabled"};
+                                             "Select area", "--", "Velocity monitoring", "Disabled"}
+                               + QStringList{"Pattern 5", "Pattern select", "Static use", "Pattern comment", "yard",
+                                             "Select area", "Area 1", "Velocity monitoring", "Enabled", "Monitoring",
+                                             "From velocity", "To velocity", "Encoder1,2", "-150", "300"};
     QTest::newRow("2.4") << "2.4"
                          << list
                                 + QStringList{"Pattern 1", "Pattern select", "StaticUse", "Pattern comment", "<dock>",
@@ -480,7 +483,11 @@ void TestSafetyProjectReportVersions::patternListAndPages_data()
                                               "To velocity", "Encoder1", "-150", "300", "Encoder2", "-20", "40"}
                                 + encoderPage
                                 + QStringList{"Pattern 4", "Pattern select", "StaticUse", "Pattern comment", "gate",
-                                              "Select area", "--", "Velocity monitoring", "Disabled"};
+                                              "Select area", "--", "Velocity monitoring", "Disabled"}
+                                + QStringList{"Pattern 5", "Pattern select", "StaticUse", "Pattern comment", "yard",
+                                              "Select area", "Area 1", "Velocity monitoring", "Enabled",
+                                              "Independent check", "Disabled", "Velocity monitoring", "From velocity",
+                                              "To velocity", "Encoder1,2", "-150", "300"};
 }
 
 void TestSafetyProjectReportVersions::patternListAndPages()
@@ -492,13 +499,14 @@ void TestSafetyProjectReportVersions::patternListAndPages()
     encoder->setEnabled(true);
     EncoderPatternSetting fast = pattern(EncoderInput, 0, true, false, QStringLiteral("fast"));
     fast.setSpeeds({EncoderSpeedArgs(-2000, 0, 2), EncoderSpeedArgs(0, 2000, 255)});
-    // Five patterns counted, four in the list: the fifth gets neither a row nor a page.
+    // Six patterns counted, five in the list: the sixth gets neither a row nor a page.
     encoder->setPatterns({pattern(StaticInput, 2, true, true, QStringLiteral("<dock>")),
                           pattern(NotUsed, 0, true, true, QString()), fast,
-                          pattern(StaticInput, 255, false, true, QStringLiteral("gate"))});
-    encoder->setInputPattern(5);
-    QCOMPARE(encoder->patternCount(), 5);
-    QCOMPARE(encoder->patterns().size(), 4);
+                          pattern(StaticInput, 255, false, true, QStringLiteral("gate")),
+                          pattern(StaticInput, 0, true, false, QStringLiteral("yard"))});
+    encoder->setInputPattern(6);
+    QCOMPARE(encoder->patternCount(), 6);
+    QCOMPARE(encoder->patterns().size(), 5);
 
     const auto printed = make(report);
     const QString body = document(*printed);
@@ -511,7 +519,7 @@ void TestSafetyProjectReportVersions::patternListAndPages()
     QStringList expected = cells;
     expected.replaceInStrings(QStringLiteral("<dock>"), QStringLiteral("&lt;dock&gt;"));
     QCOMPARE(found.mid(0, end < 0 ? found.size() : end).mid(0, cells.size()), expected);
-    QVERIFY(!body.contains(QStringLiteral("Pattern 5")));
+    QVERIFY(!body.contains(QStringLiteral("Pattern 6")));
     QVERIFY(!body.contains(QStringLiteral("Area 256")));
 }
 
@@ -531,6 +539,22 @@ void TestSafetyProjectReportVersions::printedReport24()
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Auxiliary Output1 None")));
     QVERIFY(text.contains(QStringLiteral("Laser off mode Disabled")));
+
+    // With encoder patterns: the catalogue prints both static-use texts as "Static input".
+    EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+    encoder->setEnabled(true);
+    EncoderPatternSetting fast = pattern(EncoderInput, 0, true, false, QStringLiteral("fast"));
+    fast.setSpeeds({EncoderSpeedArgs(-2000, 0, 2), EncoderSpeedArgs(0, 2000, 255)});
+    encoder->setPatterns({pattern(StaticInput, 2, true, true, QStringLiteral("dock & <gate>")), fast});
+    encoder->setInputPattern(2);
+    const QString withEncoder = m_folder.filePath(QStringLiteral("rv24-encoder.pdf"));
+    QVERIFY(printed->generate(withEncoder));
+    QCOMPARE(PdfTools::pageCount(withEncoder), 8);
+    const QString encoderText = PdfTools::text(withEncoder).simplified();
+    QVERIFY2(encoderText.contains(QStringLiteral("Pattern 1 Static input dock & <gate>")), qPrintable(encoderText));
+    QVERIFY(encoderText.contains(QStringLiteral("Pattern select Static input")));
+    QVERIFY(encoderText.contains(QStringLiteral("Encoder1 -150 300 Encoder2 -20 40")));
+    QVERIFY(encoderText.contains(QStringLiteral("0 2000 --")));
 }
 
 QTEST_MAIN(TestSafetyProjectReportVersions)
