@@ -140,7 +140,12 @@ DrawToolFrame::~DrawToolFrame()
 
 void DrawToolFrame::setAddChecked(bool checked)
 {
-    m_addButton->setChecked(checked);
+    // The checked button of an exclusive group cannot be unchecked by itself: unchecking add
+    // means checking remove.
+    if (checked)
+        m_addButton->setChecked(true);
+    else
+        m_removeButton->setChecked(true);
 }
 
 void DrawToolFrame::setTeachingButtonEnabled(bool enabled)

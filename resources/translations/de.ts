@@ -1556,6 +1556,97 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Schutz3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Schutz4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Schutz5</translation>
+    </message>
+    <message>
+        <source>Mouse position</source>
+        <translation>Mausposition</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Winkel : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Schritt : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Zeichenfläche drehen</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Zeichenfläche spiegeln</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Bild der Zeichenfläche speichern</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Bilddatei (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Bild der Zeichenfläche konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>

@@ -1556,6 +1556,97 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Plot Area</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Protection3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Protection4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Protection5</translation>
+    </message>
+    <message>
+        <source>Mouse position</source>
+        <translation>Mouse position</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Angle : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Step : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Canvas rotation</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Canvas flip</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Zoom fit</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Save canvas image</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Image File (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved as &quot;%1&quot;.</source>
+        <translation>The canvas image could not be saved as &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>

@@ -1556,6 +1556,97 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>プロット領域</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保護2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保護3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保護4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保護5</translation>
+    </message>
+    <message>
+        <source>Mouse position</source>
+        <translation>マウス位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>ステップ : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>キャンバスの回転</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>キャンバスの反転</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>更新開始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>キャンバス画像の保存</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>画像ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved as &quot;%1&quot;.</source>
+        <translation>キャンバス画像を「%1」として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>

@@ -1556,6 +1556,97 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>绘图区域</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>保护1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保护2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保护3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保护4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保护5</translation>
+    </message>
+    <message>
+        <source>Mouse position</source>
+        <translation>鼠标位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>步 : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>画布旋转</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>画布翻转</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>开始更新</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>保存画布图像</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>图像文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved as &quot;%1&quot;.</source>
+        <translation>无法将画布图像保存为“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>

@@ -401,6 +401,16 @@ void TestDrawToolFrame::addAndRemoveToggleEachOther()
     QCOMPARE(add.at(1).at(0).toBool(), false);
     QCOMPARE(remove.count(), 2);
     QCOMPARE(remove.at(1).at(0).toBool(), true);
+
+    // Unchecking add hands the choice to remove; unchecking it again changes nothing.
+    w.frame->setAddChecked(true);
+    w.frame->setAddChecked(false);
+    QVERIFY(w.button("removeButton")->isChecked());
+    QVERIFY(!w.button("addButton")->isChecked());
+    QCOMPARE(add.count(), 4);
+    QCOMPARE(remove.count(), 4);
+    w.frame->setAddChecked(false);
+    QCOMPARE(add.count(), 4);
 }
 
 void TestDrawToolFrame::teachingTakesTheHandAndLocksTheClipboard()
