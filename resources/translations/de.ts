@@ -127,6 +127,73 @@
     </message>
 </context>
 <context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Left
+Encoder
+Speed</source>
+        <translation>Links
+Encoder
+Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Right
+Encoder
+Speed</source>
+        <translation>Rechts
+Encoder
+Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>Winkelgeschwindigkeitsrechner</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[cm / sec]</source>
+        <translation>[cm / s]</translation>
+    </message>
+    <message>
+        <source>[deg / sec]</source>
+        <translation>[Grad / s]</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>-2000 - 2000  [cm / sec]</source>
+        <translation>-2000 - 2000  [cm / s]</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV-Breite</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>Geschwindigkeit Encoder 1, 2</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>Geschwindigkeit Encoder 3, 4</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>Bereich %0</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>

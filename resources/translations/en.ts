@@ -127,6 +127,73 @@
     </message>
 </context>
 <context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Left
+Encoder
+Speed</source>
+        <translation>Left
+Encoder
+Speed</translation>
+    </message>
+    <message>
+        <source>Right
+Encoder
+Speed</source>
+        <translation>Right
+Encoder
+Speed</translation>
+    </message>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>Angular Velocity Calculator</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Angular Velocity</translation>
+    </message>
+    <message>
+        <source>[cm / sec]</source>
+        <translation>[cm / sec]</translation>
+    </message>
+    <message>
+        <source>[deg / sec]</source>
+        <translation>[deg / sec]</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>-2000 - 2000  [cm / sec]</source>
+        <translation>-2000 - 2000  [cm / sec]</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV Width</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>Encoder 1, 2 Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>Encoder 3, 4 Velocity</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>Area %0</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>

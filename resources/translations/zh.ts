@@ -127,6 +127,73 @@
     </message>
 </context>
 <context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Left
+Encoder
+Speed</source>
+        <translation>左
+编码器
+速度</translation>
+    </message>
+    <message>
+        <source>Right
+Encoder
+Speed</source>
+        <translation>右
+编码器
+速度</translation>
+    </message>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>角速度计算器</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>[cm / sec]</source>
+        <translation>[cm / 秒]</translation>
+    </message>
+    <message>
+        <source>[deg / sec]</source>
+        <translation>[度 / 秒]</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>-2000 - 2000  [cm / sec]</source>
+        <translation>-2000 - 2000  [cm / 秒]</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV宽度</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>编码器1, 2 速度</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>编码器3, 4 速度</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>区域%0</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>
