@@ -155,6 +155,12 @@ void TestPlotAreaForm::newForm()
     QCOMPARE(w.view()->dragMode(), QGraphicsView::ScrollHandDrag);
     QCOMPARE(w.form.zoomLevel(), 1000);
 
+    // The view's frame-rate reports pass through.
+    QSignalSpy performance(&w.form, qOverload<QString, int>(&PlotAreaForm::performance));
+    emit w.view()->performance(QStringLiteral("fps"), 25);
+    QCOMPARE(performance.count(), 1);
+    QCOMPARE(performance.at(0).at(1).toInt(), 25);
+
     w.form.setXPositionText(QStringLiteral("X : 12[mm]"));
     QCOMPARE(w.child<QLabel>("x_mm")->text(), QStringLiteral("X : 12[mm]"));
     w.form.hideSensorPosturePanel();
@@ -307,6 +313,11 @@ void TestPlotAreaForm::pointerPositionsComeBackInAreaCoordinates()
     const QPointF area = moved.last().at(1).toPointF();
     QVERIFY2(nearPoint(raw, scenePoint, 1.5), qPrintable(QStringLiteral("%1 %2").arg(raw.x()).arg(raw.y())));
     QVERIFY2(nearPoint(area, areaPoint, 1.5), qPrintable(QStringLiteral("%1 %2").arg(area.x()).arg(area.y())));
+
+    QSignalSpy clicked(&w.form, qOverload<QPointF>(&PlotAreaForm::plotMouseClicked));
+    CanvasInput::click(w.viewport(), pixel);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(nearPoint(clicked.at(0).at(0).toPointF(), areaPoint, 1.5));
     w.form.removeItem(&item);
 }
 
