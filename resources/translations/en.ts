@@ -127,6 +127,73 @@
     </message>
 </context>
 <context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Left
+Encoder
+Speed</source>
+        <translation>Left
+Encoder
+Speed</translation>
+    </message>
+    <message>
+        <source>Right
+Encoder
+Speed</source>
+        <translation>Right
+Encoder
+Speed</translation>
+    </message>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>Angular Velocity Calculator</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Angular Velocity</translation>
+    </message>
+    <message>
+        <source>[cm / sec]</source>
+        <translation>[cm / sec]</translation>
+    </message>
+    <message>
+        <source>[deg / sec]</source>
+        <translation>[deg / sec]</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>-2000 - 2000  [cm / sec]</source>
+        <translation>-2000 - 2000  [cm / sec]</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV Width</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>Encoder 1, 2 Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>Encoder 3, 4 Velocity</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>Area %0</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>
@@ -167,10 +234,140 @@
     </message>
 </context>
 <context>
+    <name>CircleDrawForm</name>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>Circle numeric input</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
         <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>DrawToolFrame</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>Line numeric input</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Multi-Line</source>
+        <translation>Multi-Line</translation>
+    </message>
+    <message>
+        <source>Multi-Line numeric input</source>
+        <translation>Multi-Line numeric input</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>Square numeric input</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>Circle numeric input</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1002,25 @@
     </message>
 </context>
 <context>
+    <name>LineDrawForm</name>
+    <message>
+        <source>Line numeric input</source>
+        <translation>Line numeric input</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1268,6 +1484,32 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>MultiLineDrawForm</name>
+    <message>
+        <source>Muti-Line Numeric Input</source>
+        <translation>Muti-Line Numeric Input</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineTableModel</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
@@ -1378,6 +1620,97 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Plot Area</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Protection3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Protection4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Protection5</translation>
+    </message>
+    <message>
+        <source>Mouse position</source>
+        <translation>Mouse position</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Angle : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Step : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Canvas rotation</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Canvas flip</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Zoom fit</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Save canvas image</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Image File (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved as &quot;%1&quot;.</source>
+        <translation>The canvas image could not be saved as &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2367,6 +2700,33 @@ Area %0</translation>
     <message>
         <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
         <translation>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>SquareDrawForm</name>
+    <message>
+        <source>Square numeric input</source>
+        <translation>Square numeric input</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Dimention</source>
+        <translation>Dimention</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,73 @@
     </message>
 </context>
 <context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Left
+Encoder
+Speed</source>
+        <translation>左
+エンコーダ
+速度</translation>
+    </message>
+    <message>
+        <source>Right
+Encoder
+Speed</source>
+        <translation>右
+エンコーダ
+速度</translation>
+    </message>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>角速度計算機</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>[cm / sec]</source>
+        <translation>[cm / 秒]</translation>
+    </message>
+    <message>
+        <source>[deg / sec]</source>
+        <translation>[度 / 秒]</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>-2000 - 2000  [cm / sec]</source>
+        <translation>-2000 - 2000  [cm / 秒]</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>エンコーダ1, 2 速度</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>エンコーダ3, 4 速度</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>エリア%0</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>
@@ -167,10 +234,140 @@
     </message>
 </context>
 <context>
+    <name>CircleDrawForm</name>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>円の数値入力</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>開き角</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
         <translation>センサに接続中...</translation>
+    </message>
+</context>
+<context>
+    <name>DrawToolFrame</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>直線の数値入力</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Multi-Line</source>
+        <translation>折れ線</translation>
+    </message>
+    <message>
+        <source>Multi-Line numeric input</source>
+        <translation>折れ線の数値入力</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>矩形の数値入力</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>円の数値入力</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>ティーチング</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1002,25 @@
     </message>
 </context>
 <context>
+    <name>LineDrawForm</name>
+    <message>
+        <source>Line numeric input</source>
+        <translation>直線の数値入力</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>始点</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終点</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;File</source>
@@ -1268,6 +1484,32 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MultiLineDrawForm</name>
+    <message>
+        <source>Muti-Line Numeric Input</source>
+        <translation>折れ線の数値入力</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineTableModel</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
@@ -1378,6 +1620,97 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>プロット領域</translation>
+    </message>
+    <message>
+        <source>Protection1</source>
+        <translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保護2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保護3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保護4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保護5</translation>
+    </message>
+    <message>
+        <source>Mouse position</source>
+        <translation>マウス位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>ステップ : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>キャンバスの回転</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>キャンバスの反転</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>更新開始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>キャンバス画像の保存</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>画像ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved as &quot;%1&quot;.</source>
+        <translation>キャンバス画像を「%1」として保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2679,33 @@ Area %0</source>
     <message>
         <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
         <translation>設定[&quot;%2&quot;]のwidget_type[&quot;%1&quot;]はサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>SquareDrawForm</name>
+    <message>
+        <source>Square numeric input</source>
+        <translation>矩形の数値入力</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Dimention</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
