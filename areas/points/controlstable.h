@@ -8,7 +8,7 @@
 #include <QVector>
 
 #include "model/regions/regionobject.h"
-class SpinBoxDelegate;
+#include "areas/points/spinboxdelegate.h"
 
 // The table of a region's control points with its own model and cell editor. Copies the points
 // to the system clipboard as tab-separated lines and pastes such lists back; the selected row

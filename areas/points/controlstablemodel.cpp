@@ -46,6 +46,7 @@ const QVector<QPointF> &ControlsTableModel::userCache() const
         m_cache.resize(rows);
         for (int row = 0; row < rows; ++row)
             m_cache[row] = toUser(m_region->controlPoint(row));
+        m_cacheRows = rows + (hasAddRow() ? 1 : 0);
         m_cacheValid = true;
     }
     return m_cache;
@@ -72,6 +73,9 @@ int ControlsTableModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_region)
         return 0;
+    // Every change of the region resets the model, which drops the cache.
+    if (m_cacheValid)
+        return m_cacheRows;
     return controlRows() + (hasAddRow() ? 1 : 0);
 }
 
@@ -137,37 +141,37 @@ QPointF ControlsTableModel::userValues(int row) const
 
 QVariant ControlsTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!m_region || !index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!index.isValid() || !m_region)
         return QVariant();
     const int row = index.row();
     const int column = index.column();
     const QVector<QPointF> &cache = userCache();
+    if (row >= m_cacheRows || column >= ColumnCount)
+        return QVariant();
     const bool addRow = row >= cache.size();
 
-    if (role == Qt::TextAlignmentRole) {
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return column == LabelColumn ? int(Qt::AlignCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::DisplayRole:
         if (column == LabelColumn)
-            return int(Qt::AlignCenter);
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QVariant();
-
-    if (column == LabelColumn) {
-        if (role == Qt::EditRole)
+            return addRow ? QVariant(QStringLiteral("+")) : QVariant(row + 1);
+        if (addRow)
+            return 0;
+        if (column == FirstColumn)
+            return qRound(cache.at(row).x());
+        if (m_coordinateType == PolarCoordinate)
+            return cache.at(row).y();
+        return qRound(cache.at(row).y());
+    case Qt::EditRole:
+        if (column == LabelColumn)
             return QVariant();
-        return addRow ? QVariant(QStringLiteral("+")) : QVariant(row + 1);
+        if (addRow)
+            return 0;
+        return column == FirstColumn ? cache.at(row).x() : cache.at(row).y();
+    default:
+        return QVariant();
     }
-    if (addRow)
-        return 0;
-
-    const QPointF values = cache.at(row);
-    if (role == Qt::EditRole)
-        return column == FirstColumn ? values.x() : values.y();
-    if (column == FirstColumn)
-        return values.toPoint().x();
-    if (m_coordinateType == PolarCoordinate)
-        return values.y();
-    return values.toPoint().y();
 }
 
 QVariant ControlsTableModel::headerData(int section, Qt::Orientation orientation, int role) const

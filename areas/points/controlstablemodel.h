@@ -108,6 +108,7 @@ private:
     void dropCache() { m_cacheValid = false; }
 
     mutable QVector<QPointF> m_cache;
+    mutable int m_cacheRows = 0;
     mutable bool m_cacheValid = false;
     QPointer<RegionObject> m_region;
     QVector<QMetaObject::Connection> m_regionConnections;
