@@ -285,6 +285,16 @@ QString AbstractAreaTableModel::tableSeparator() const
     return m_tableSeparator;
 }
 
+bool AbstractAreaTableModel::areAllAreasEmpty() const
+{
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!isAreaEmpty(row))
+            return false;
+    }
+    return true;
+}
+
 bool AbstractAreaTableModel::isCopyBufferEmpty() const
 {
     return m_copyBuffer.isEmpty();

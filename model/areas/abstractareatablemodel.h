@@ -101,6 +101,10 @@ public:
     virtual bool isAreaDefault(int index) const = 0;
     virtual bool isAreaChanged(int index) const = 0;
     virtual bool isAreaEnabled(int index) const = 0;
+    // True for an existing row whose local area has only empty regions and no comment.
+    virtual bool isAreaEmpty(int index) const = 0;
+    // Every row empty; true without rows.
+    bool areAllAreasEmpty() const;
     virtual int restRegions() const = 0;
     virtual QFont labelFieldFont() const;
     virtual int regionCount() const = 0;

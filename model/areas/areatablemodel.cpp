@@ -3,6 +3,7 @@
 #include "model/areas/abstractareapreview.h"
 #include "model/regions/abstractregionfactory.h"
 #include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 #include "model/definitions/pluginsmanager.h"
 
 #include <QCoreApplication>
@@ -257,6 +258,21 @@ bool AreaTableModel::isAreaEditable(int index) const
 bool AreaTableModel::isAreaDefault(int index) const
 {
     return rowHolds(index, [](const AreaTableItem &row) { return row.isDefault(AreaTableItem::LocalAreaType); });
+}
+
+bool AreaTableModel::isAreaEmpty(int index) const
+{
+    const QSharedPointer<AreaObject> area = localArea(index);
+    if (!area)
+        return false;
+    for (const QSharedPointer<AbstractRegionObject> &region : *area) {
+        if (!region)
+            continue;
+        const auto *object = qobject_cast<const RegionObject *>(region.data());
+        if (object ? !object->isEmpty() : !region->isDefault())
+            return false;
+    }
+    return area->comment().isEmpty();
 }
 
 bool AreaTableModel::isAreaChanged(int index) const

@@ -46,6 +46,7 @@ public:
     bool hasAreaError(int index) const override;
     bool isAreaEditable(int index) const override;
     bool isAreaDefault(int index) const override;
+    bool isAreaEmpty(int index) const override;
     bool isAreaChanged(int index) const override;
     bool isAreaEnabled(int index) const override;
     bool canUndo(int index) const override;

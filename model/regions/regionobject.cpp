@@ -401,6 +401,16 @@ QVector<RegionPoint> RegionObject::refineSteps(int count, const QVector<RegionPo
     return RegionStepGrid::refine(count, points, m_resolution);
 }
 
+QVector<RegionPoint> RegionObject::expandedPoints(int target) const
+{
+    if (target < 1)
+        return {};
+    if (m_points.size() == target + 1)
+        return m_points;
+    // The inserted points take the angles of the finer grid.
+    return RegionStepGrid::refine(target, m_points, m_fieldOfView / target);
+}
+
 // ---------------------------------------------------------------- points
 
 RegionPoint RegionObject::point(int index) const

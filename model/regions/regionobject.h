@@ -82,6 +82,11 @@ public:
     // (points - 1) - 1 points stepping towards the next one. Empty for fewer than two points or
     // a count outside 1..65536.
     QVector<RegionPoint> refineSteps(int count, const QVector<RegionPoint> &points) const;
+    // The points on a grid of target intervals over the same field of view: between each pair
+    // of neighbouring points, target / (points - 1) - 1 points without control flag whose
+    // distance steps from the one towards the next; the last point unchanged. A region already
+    // on that grid comes back as it is; empty when the points or the target do not allow it.
+    QVector<RegionPoint> expandedPoints(int target) const;
 
     // --- kind, master, parameters ---
     // True for the kinds a region can have (reference, protection, warning, muting); other

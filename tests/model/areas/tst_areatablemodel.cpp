@@ -85,6 +85,7 @@ private slots:
     void referenceAreaAndEnabledRange();
     void uniformMinDetectionWidth();
     void wholeTableTexts();
+    void emptyAreas();
 };
 
 void TestAreaTableModel::initTestCase()
@@ -982,3 +983,29 @@ void TestAreaTableModel::wholeTableTexts()
 
 QTEST_MAIN(TestAreaTableModel)
 #include "tst_areatablemodel.moc"
+
+void TestAreaTableModel::emptyAreas()
+{
+    AreaTableModel empty;
+    QVERIFY(empty.areAllAreasEmpty());
+    QVERIFY(!empty.isAreaEmpty(0));
+
+    AreaTableModel table;
+    setUp(table, 3);
+    QVERIFY(!table.isAreaEmpty(-1));
+    QVERIFY(!table.isAreaEmpty(3));
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(table.isAreaEmpty(row));
+    QVERIFY(table.areAllAreasEmpty());
+
+    fillRegion(*table.localArea(1), 1, 800);
+    QVERIFY(!table.isAreaEmpty(1));
+    QVERIFY(table.isAreaEmpty(2));
+    QVERIFY(!table.areAllAreasEmpty());
+
+    table.deleteLocalArea(1);
+    QVERIFY(table.isAreaEmpty(1));
+    QVERIFY(table.localArea(2)->setComment(QStringLiteral("c")));
+    QVERIFY(!table.isAreaEmpty(2));
+    QVERIFY(!table.areAllAreasEmpty());
+}

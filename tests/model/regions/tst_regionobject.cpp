@@ -48,6 +48,7 @@ private slots:
     void coarsenByFour();
     void refine_data();
     void refine();
+    void expandedPointsReachTheFullGrid();
     void refinedPointsStayBetweenTheirNeighbours_data();
     void refinedPointsStayBetweenTheirNeighbours();
     void refusedGridKeepsStepsAndResolution();
@@ -197,6 +198,35 @@ void TestRegionObject::refine()
     QVERIFY(region.refineSteps(0, region.points()).isEmpty());
     QVERIFY(region.refineSteps(2147483647, region.points().mid(0, 2)).isEmpty());
     QCOMPARE(region.refineSteps(2, region.points().mid(0, 2)).size(), 3);
+}
+
+void TestRegionObject::expandedPointsReachTheFullGrid()
+{
+    RegionObject region;
+    region.setResolution(0.5);
+    QCOMPARE(region.pointCount(), 541);
+    QVector<RegionPoint> points = region.points();
+    for (int i = 0; i < points.size(); ++i) {
+        points[i].setDistance(1000 + 4 * i);
+        points[i].vertex = i % 3 == 0;
+    }
+    region.setPoints(points);
+    const QVector<RegionPoint> coarse = region.points();
+
+    const QVector<RegionPoint> full = region.expandedPoints(1080);
+    QCOMPARE(full.size(), 1081);
+    for (int i = 0; i < 540; ++i) {
+        QCOMPARE(full.at(2 * i), coarse.at(i));
+        const RegionPoint inserted = full.at(2 * i + 1);
+        QVERIFY(!inserted.vertex);
+        QCOMPARE(inserted.distance, (coarse.at(i).distance + coarse.at(i + 1).distance) / 2);
+        QCOMPARE(inserted.angle, 135.0 - 0.25 * (2 * i + 1));
+    }
+    QCOMPARE(full.last(), coarse.last());
+    // The region itself keeps its grid; a region already on the target grid comes back as it is.
+    QCOMPARE(region.pointCount(), 541);
+    RegionObject fine;
+    QCOMPARE(fine.expandedPoints(1080), fine.points());
 }
 
 void TestRegionObject::refinedPointsStayBetweenTheirNeighbours_data()

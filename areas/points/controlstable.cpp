@@ -1,0 +1,173 @@
+#include "areas/points/controlstable.h"
+
+#include "areas/points/spinboxdelegate.h"
+#include "model/regions/regionobject.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
+
+ControlsTable::ControlsTable(QWidget *parent)
+    : QTableView(parent)
+{
+    qRegisterMetaType<Qt::Key>("Qt::Key");
+    m_delegate = new SpinBoxDelegate(this);
+    m_model = new ControlsTableModel(this);
+
+    setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    QPalette look = palette();
+    look.setColor(QPalette::Inactive, QPalette::Highlight, look.color(QPalette::Active, QPalette::Highlight));
+    setPalette(look);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    setItemDelegate(m_delegate);
+    setModel(m_model);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &ControlsTable::rememberCurrentRow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ControlsTable::restoreCurrentRow);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { emit rowsInserted(first, last); });
+}
+
+ControlsTable::~ControlsTable() = default;
+
+void ControlsTable::setRegion(RegionObject *region)
+{
+    if (m_region != region) {
+        for (const QMetaObject::Connection &connection : qAsConst(m_regionConnections))
+            disconnect(connection);
+        m_regionConnections.clear();
+        m_region = region;
+        if (region) {
+            if (m_delegate) {
+                m_regionConnections.append(connect(region, &AbstractRegionObject::minRangeChanged,
+                                                   m_delegate.data(), &SpinBoxDelegate::setMinimum));
+                m_regionConnections.append(connect(region, &AbstractRegionObject::maxRangeChanged,
+                                                   m_delegate.data(), &SpinBoxDelegate::setMaximum));
+            }
+            m_regionConnections.append(connect(region, &QObject::destroyed, this, &ControlsTable::regionDestroyed));
+        }
+    }
+    if (m_model)
+        m_model->setRegion(region);
+    if (m_delegate && m_region) {
+        m_delegate->setMinimum(m_region->minRange());
+        m_delegate->setMaximum(m_region->maxRange());
+    }
+}
+
+void ControlsTable::regionDestroyed()
+{
+    m_regionConnections.clear();
+    m_region = nullptr;
+}
+
+void ControlsTable::setCoordinateType(ControlsTableModel::CoordinateType type)
+{
+    if (m_model)
+        m_model->setCoordinateType(type);
+    if (m_delegate)
+        m_delegate->setCoordinateType(type);
+}
+
+void ControlsTable::setRotation(double rotation)
+{
+    if (m_model)
+        m_model->setRotation(rotation);
+}
+
+void ControlsTable::setFlipped(bool flipped)
+{
+    if (m_model)
+        m_model->setFlipped(flipped);
+}
+
+void ControlsTable::setMinSensorRange(double range)
+{
+    if (m_model)
+        m_model->setMinSensorRange(range);
+}
+
+QString ControlsTable::tableText() const
+{
+    QString text;
+    if (!m_model)
+        return text;
+    const auto number = [](const QVariant &value) {
+        if (value.userType() == QMetaType::Double)
+            return QString::number(value.toDouble(), 'g', 15);
+        return QString::number(value.toInt());
+    };
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        text += number(m_model->data(m_model->index(row, ControlsTableModel::FirstColumn), Qt::EditRole));
+        text += QLatin1Char('\t');
+        text += number(m_model->data(m_model->index(row, ControlsTableModel::SecondColumn), Qt::EditRole));
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void ControlsTable::copy()
+{
+    if (QClipboard *clipboard = QApplication::clipboard())
+        clipboard->setText(tableText());
+}
+
+bool ControlsTable::paste()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    return pasteContent(clipboard ? clipboard->text() : QString());
+}
+
+bool ControlsTable::pasteContent(const QString &text)
+{
+    if (!m_model || !m_model->region())
+        return false;
+    // The text is read before the outline is touched: a clipboard without a usable point
+    // must not wipe what was drawn.
+    bool usable = false;
+    for (const ControlsTableModel::PastedPair &pair : ControlsTableModel::readPairs(text)) {
+        if (pair.values != QPointF(0.0, 0.0) && m_model->acceptsUserPoint(pair.values)) {
+            usable = true;
+            break;
+        }
+    }
+    if (!usable)
+        return false;
+    m_model->clear();
+    return m_model->pasteContent(text);
+}
+
+void ControlsTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    emit cellActivated(current.row(), current.column());
+}
+
+void ControlsTable::keyPressEvent(QKeyEvent *event)
+{
+    QTableView::keyPressEvent(event);
+    emit keyPressed(Qt::Key(event->key()));
+}
+
+void ControlsTable::rememberCurrentRow()
+{
+    m_currentRow = currentIndex().row();
+}
+
+void ControlsTable::restoreCurrentRow()
+{
+    if (!m_model || m_model->columnCount() <= 0)
+        return;
+    horizontalHeader()->setSectionResizeMode(ControlsTableModel::LabelColumn, QHeaderView::ResizeToContents);
+    for (int section = 1; section < m_model->columnCount(); ++section)
+        horizontalHeader()->setSectionResizeMode(section, QHeaderView::Stretch);
+    setCurrentIndex(m_model->index(m_currentRow, 0));
+}

@@ -1,0 +1,414 @@
+#include "files/xml/xmlfilehandler.h"
+
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regionobject.h"
+
+#include <QSet>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+const QString AreasName = QStringLiteral("Areas");
+const QString AreaName = QStringLiteral("Area");
+const QString RegionsName = QStringLiteral("Regions");
+const QString RegionName = QStringLiteral("Region");
+
+// The integer of an element's text or attribute; 0 when it is not a decimal number.
+int numberOf(const QString &text)
+{
+    return text.trimmed().toInt();
+}
+
+// Region elements that carry a number, with the value an empty element stands for.
+const QHash<QString, QString> &numberDefaults()
+{
+    static const QHash<QString, QString> defaults{
+        {QStringLiteral("OnDelay"), QStringLiteral("9")},
+        {QStringLiteral("OffDelay"), QStringLiteral("2")},
+        {QStringLiteral("Tolerance"), QStringLiteral("100")},
+        {QStringLiteral("ResponseTime"), QStringLiteral("0")},
+        {QStringLiteral("RainFilter"), QStringLiteral("0")},
+        {QStringLiteral("MinDetectionWidth"), QStringLiteral("2")},
+    };
+    return defaults;
+}
+
+} // namespace
+
+XmlFileHandler::AreaBatch::AreaBatch(AreaObject *area)
+    : m_area(area)
+{
+    if (m_area)
+        m_area->beginUpdate();
+}
+
+XmlFileHandler::AreaBatch::~AreaBatch()
+{
+    if (m_area)
+        m_area->endUpdate();
+}
+
+XmlFileHandler::XmlFileHandler() = default;
+
+XmlFileHandler::~XmlFileHandler() = default;
+
+void XmlFileHandler::setAreaModel(AreaTableModel *model)
+{
+    m_model = model;
+    m_snapshot.clear();
+    if (!model)
+        return;
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        m_snapshot.append(model->localContent(row));
+        if (const QSharedPointer<AreaObject> area = model->localArea(row)) {
+            AreaBatch batch(area.data());
+            area->reset();
+        }
+    }
+}
+
+void XmlFileHandler::restoreSnapshot()
+{
+    if (!m_model)
+        return;
+    const int rows = qMin(m_model->rowCount(), m_snapshot.size());
+    for (int row = 0; row < rows; ++row) {
+        if (const QSharedPointer<AreaObject> area = m_model->localArea(row)) {
+            AreaBatch batch(area.data());
+            area->setContent(m_snapshot.at(row), QStringList());
+        }
+    }
+}
+
+QVector<QSharedPointer<AreaObject>> XmlFileHandler::resultAreas()
+{
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (!m_model)
+        return areas;
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows; ++row)
+        areas.append(m_model->localArea(row));
+    return areas;
+}
+
+void XmlFileHandler::formatError()
+{
+    m_stack.clear();
+    addImportError(FileFormatError);
+    m_inRoot = false;
+}
+
+bool XmlFileHandler::startElement(const QString &namespaceURI, const QString &localName, const QString &qName,
+                                  const QXmlAttributes &attributes)
+{
+    const bool result = QXmlDefaultHandler::startElement(namespaceURI, localName, qName, attributes);
+    if (m_importErrors)
+        return result;
+    if (m_stack.contains(qName)) {
+        formatError();
+        return result;
+    }
+    if (qName == m_rootName) {
+        m_inRoot = true;
+        m_rootSeen = true;
+    }
+    if (m_inRoot) {
+        m_stack.append(qName);
+        startStep(qName, attributes);
+    }
+    return result;
+}
+
+bool XmlFileHandler::characters(const QString &text)
+{
+    const bool result = QXmlDefaultHandler::characters(text);
+    // One element's text may come in several pieces (a CDATA section, an entity): they add up.
+    if (!m_importErrors && m_inRoot && !m_stack.isEmpty())
+        m_texts[m_stack.last()] += text;
+    return result;
+}
+
+bool XmlFileHandler::endElement(const QString &namespaceURI, const QString &localName, const QString &qName)
+{
+    const bool result = QXmlDefaultHandler::endElement(namespaceURI, localName, qName);
+    if (m_importErrors || !m_inRoot)
+        return result;
+    if (m_stack.isEmpty() || m_stack.last() != qName) {
+        formatError();
+        return result;
+    }
+    endStep(qName);
+    m_stack.removeLast();
+    if (qName == m_rootName)
+        m_inRoot = false;
+    return result;
+}
+
+void XmlFileHandler::startStep(const QString &name, const QXmlAttributes &attributes)
+{
+    if (name == AreasName) {
+        m_area = AreaRecord();
+        m_regions.clear();
+        m_region = RegionRecord();
+    } else if (name == AreaName) {
+        m_area = AreaRecord();
+        m_regions.clear();
+        m_region = RegionRecord();
+        const int typeIndex = attributes.index(QStringLiteral("Type"));
+        if (typeIndex >= 0) {
+            const QString type = attributes.value(typeIndex);
+            const int idIndex = attributes.index(QStringLiteral("Id"));
+            if (type == QLatin1String("NormalArea") && idIndex >= 0) {
+                m_area.hasId = true;
+                m_area.id = numberOf(attributes.value(idIndex));
+            }
+            if (type == QLatin1String("NormalArea") || type == QLatin1String("ReferenceArea")) {
+                m_area.hasType = true;
+                m_area.type = type;
+            }
+        }
+    } else if (name == RegionsName) {
+        m_regions.clear();
+        m_region = RegionRecord();
+    } else if (name == RegionName) {
+        m_region = RegionRecord();
+        const int typeIndex = attributes.index(QStringLiteral("Type"));
+        if (typeIndex >= 0) {
+            m_region.hasType = true;
+            m_region.type = attributes.value(typeIndex);
+        }
+    }
+}
+
+void XmlFileHandler::endStep(const QString &name)
+{
+    if (m_stack.contains(AreasName)) {
+        if (name == AreaName) {
+            m_texts.clear();
+        } else if (name == QLatin1String("AreaComment")) {
+            m_area.hasComment = true;
+            m_area.comment = m_texts.value(name);
+            m_texts.clear();
+        } else if (name == QLatin1String("ScanSkipCount")) {
+            m_area.hasScanSkipCount = true;
+            m_area.scanSkipCount = numberOf(m_texts.value(name, QStringLiteral("0")));
+            m_texts.clear();
+        } else if (name == RegionsName) {
+            m_area.hasRegions = true;
+            m_area.regions = m_regions;
+            m_regions.clear();
+            m_texts.clear();
+        } else if (m_stack.contains(RegionsName)) {
+            if (name == RegionName) {
+                m_regions.append(m_region);
+                m_region = RegionRecord();
+                m_texts.clear();
+            } else if (name == QLatin1String("Points") || name == QLatin1String("Vertices")) {
+                m_region.texts.insert(name, m_texts.value(name));
+                m_texts.clear();
+            } else if (numberDefaults().contains(name)) {
+                m_region.numbers.insert(name, numberOf(m_texts.value(name, numberDefaults().value(name))));
+                m_texts.clear();
+            }
+        }
+    }
+    if (name == AreaName)
+        applyArea(m_area);
+}
+
+int XmlFileHandler::intValue(const RegionRecord &record, const QString &key, int defaultValue)
+{
+    return record.numbers.value(key, defaultValue);
+}
+
+XmlFileHandler::RegionRecord XmlFileHandler::findRegionRecord(const RegionRecords &records, const QString &word)
+{
+    for (int i = records.size() - 1; i >= 0; --i) {
+        if (records.at(i).hasType && records.at(i).type.contains(word))
+            return records.at(i);
+    }
+    return RegionRecord();
+}
+
+XmlFileHandler::RegionRecord XmlFileHandler::findNumberedRegionRecord(const RegionRecords &records,
+                                                                      const QString &word, int number)
+{
+    const QString digits = QString::number(number);
+    for (int i = records.size() - 1; i >= 0; --i) {
+        const RegionRecord &record = records.at(i);
+        if (record.hasType && record.type.contains(word) && record.type.contains(digits))
+            return record;
+    }
+    return RegionRecord();
+}
+
+int XmlFileHandler::regionIndexFromType(const QString &type, const QString &word)
+{
+    bool ok = false;
+    const int number = type.mid(word.size()).toInt(&ok);
+    return (ok ? number : 0) - 1;
+}
+
+void XmlFileHandler::applyRegion(RegionObject *region, const RegionRecord &record)
+{
+    if (!region || !region->isEnabled())
+        return;
+    if (record.type == QLatin1String("Reference"))
+        applyReference(region, record);
+    else if (record.type.contains(QLatin1String("Protection")))
+        applyProtection(region, record, region->id());
+    else if (record.type.contains(QLatin1String("Warning")))
+        applyWarning(region, record, region->id());
+    else if (record.type.contains(QLatin1String("Muting")))
+        applyMuting(region, record, region->id());
+}
+
+void XmlFileHandler::applyDelays(RegionObject *region, const RegionRecord &record)
+{
+    if (!region->setOnDelay(intValue(record, QStringLiteral("OnDelay"), 9)))
+        addUnsupportError(ResponseTimeAdjusted);
+    if (!region->setOffDelay(intValue(record, QStringLiteral("OffDelay"), 5)))
+        addUnsupportError(ResponseTimeAdjusted);
+}
+
+void XmlFileHandler::applyProtection(RegionObject *region, const RegionRecord &record, int number)
+{
+    if (!region || region->zoneType() != RegionType::ProtectionRegion || region->id() != number)
+        return;
+    applyDelays(region, record);
+    applyPoints(region, record);
+}
+
+void XmlFileHandler::applyWarning(RegionObject *region, const RegionRecord &record, int number)
+{
+    if (!region || region->zoneType() != RegionType::WarningRegion || region->id() != number)
+        return;
+    applyDelays(region, record);
+    applyPoints(region, record);
+}
+
+void XmlFileHandler::applyReference(RegionObject *region, const RegionRecord &record)
+{
+    if (!region || region->zoneType() != RegionType::ReferenceRegion || region->id() != 0)
+        return;
+    region->setTolerance(intValue(record, QStringLiteral("Tolerance"), 100));
+    region->setResponseTime(intValue(record, QStringLiteral("ResponseTime"), 0));
+    applyPoints(region, record);
+}
+
+void XmlFileHandler::applyMuting(RegionObject *region, const RegionRecord &record, int number)
+{
+    if (!region || region->zoneType() != RegionType::MutingRegion || region->id() != number)
+        return;
+    applyPoints(region, record);
+}
+
+void XmlFileHandler::writePoints(RegionObject *region, const RegionRecord &record, bool reduce)
+{
+    QStringList points = record.texts.value(QStringLiteral("Points")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList vertexList = record.texts.value(QStringLiteral("Vertices")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QSet<QString> vertices(vertexList.cbegin(), vertexList.cend());
+
+    // A list of the region's own length is the region's own grid (a coarse MZC region is written
+    // so): it is taken as it is. Any other length is a full-resolution list.
+    const bool ownGrid = region->pointCount() > 0 && points.size() == region->pointCount();
+    const int count = ownGrid ? points.size() : FullSteps;
+    if (!ownGrid) {
+        if (points.size() > FullSteps)
+            points.erase(points.begin() + FullSteps, points.end());
+        while (points.size() < FullSteps)
+            points.append(QStringLiteral("0"));
+    }
+
+    struct Entry
+    {
+        bool vertex;
+        int distance;
+    };
+    QVector<Entry> entries;
+    entries.reserve(count);
+    const double range = region->maxRange();
+    const int limit = range >= 2147483647.0 ? 2147483647 : (range > 0.0 ? int(range) : 0);
+    for (int i = 0; i < count; ++i) {
+        const int distance = qMax(0, qMin(points.at(i).toInt(), limit));
+        entries.append({vertices.contains(QString::number(i)), distance});
+    }
+
+    if (reduce && !ownGrid && region->resolution() > 0.0) {
+        const double steps = region->fieldOfView() / region->resolution();
+        const int m = steps > 0.0 && steps < 2147483647.0 ? qRound(steps) : 0;
+        const int full = FullSteps - 1;
+        if (m >= 1 && m < full && full % m == 0) {
+            const int s = full / m;
+            QVector<Entry> reduced;
+            reduced.reserve(m + 1);
+            bool droppedVertex = false;
+            for (int j = 0; j < m; ++j) {
+                Entry kept = entries.at(j * s);
+                if (j > 0 && droppedVertex)
+                    kept = kept.distance > 90 ? Entry{true, kept.distance} : Entry{false, 0};
+                droppedVertex = false;
+                for (int between = j * s + 1; between < (j + 1) * s; ++between)
+                    droppedVertex = droppedVertex || entries.at(between).vertex;
+                reduced.append(kept);
+            }
+            reduced.append(entries.at(full));
+            entries = reduced;
+        }
+    }
+
+    QString list = QStringLiteral("Points=");
+    list.reserve(entries.size() * 7 + 8);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            list += QLatin1Char('|');
+        list += entries.at(i).vertex ? QLatin1String("1,") : QLatin1String("0,");
+        list += QString::number(entries.at(i).distance);
+    }
+
+    QStringList items = region->content().split(QLatin1Char(':'));
+    for (int i = items.size() - 1; i >= 0; --i) {
+        if (items.at(i).startsWith(QLatin1String("Points="))) {
+            items[i] = list;
+            break;
+        }
+    }
+    region->setContent(items.join(QLatin1Char(':')), QStringList());
+}
+
+QString XmlFileHandler::filterComment(const AreaObject &area, const QString &text)
+{
+    const bool mzc = PluginsManager::instance()->model() == SensorTypeInformation::MZC;
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool allowed = mzc ? (u >= 0x20 && u <= 0x7E && u != '#')
+                                 : ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'));
+        // The area's text form carries no separator inside a comment: such a character would
+        // make the whole comment be refused and lost.
+        if (allowed && (!mzc || area.isCommentAcceptable(QString(c))))
+            result += c;
+    }
+    if (result.size() > MaxCommentLength)
+        result.truncate(MaxCommentLength);
+    if (result != text)
+        addUnsupportError(CommentCharactersRemoved);
+    return result;
+}
+
+void XmlFileHandler::applyCommentAndScanSkip(AreaObject &area, const AreaRecord &record)
+{
+    if (record.hasComment)
+        area.setComment(filterComment(area, record.comment));
+    if (record.hasScanSkipCount)
+        area.setScanSkipCount(filterScanSkipCount(record.scanSkipCount));
+}
+
+QT_WARNING_POP

@@ -1,0 +1,114 @@
+#include "files/xml/xmlfilehandler_mzc.h"
+
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+QVector<QSharedPointer<AreaObject>> XmlFileHandler_MZC::resultAreas()
+{
+    const QVector<QSharedPointer<AreaObject>> areas = XmlFileHandler::resultAreas();
+    int total = 0;
+    for (int row = 1; row < areas.size(); ++row) {
+        if (areas.at(row))
+            total += areas.at(row)->regionCount(AreaObject::AllRegions);
+    }
+    if (total > MaxTotalRegions)
+        addImportError(AreaConfigurationError);
+    return areas;
+}
+
+void XmlFileHandler_MZC::applyArea(const AreaRecord &record)
+{
+    if (!record.hasType || !m_model)
+        return;
+    const int rows = m_model->rowCount();
+    if (record.type == QLatin1String("ReferenceArea")) {
+        if (rows < 1 || !record.hasRegions)
+            return;
+        const RegionRecord reference = findRegionRecord(record.regions, QStringLiteral("Reference"));
+        if (reference.isEmpty())
+            return;
+        const QSharedPointer<AreaObject> area = m_model->localArea(0);
+        const AreaBatch batch(area.data());
+        RegionObject *region = area ? area->findRegionObject(RegionType::ReferenceRegion, 0) : nullptr;
+        if (!region || !region->isEnabled())
+            addImportError(AreaConfigurationError);
+        else
+            applyRegion(region, reference);
+        return;
+    }
+    if (record.type != QLatin1String("NormalArea") || !record.hasId)
+        return;
+    if (record.id < 1 || record.id >= rows) {
+        addImportError(AreaCountError);
+        return;
+    }
+    const QSharedPointer<AreaObject> area = m_model->localArea(record.id);
+    if (!area || area->id() < 1)
+        return;
+    const AreaBatch batch(area.data());
+    if (!area->isEnabled()) {
+        addImportError(AreaCountError);
+        return;
+    }
+    applyCommentAndScanSkip(*area, record);
+    if (!record.hasRegions)
+        return;
+
+    const int n = record.regions.size();
+    if (n > (area->isMutingEnabled() ? MaxMutingRegionRecords : MaxRegionRecords)) {
+        addImportError(AreaConfigurationError);
+        return;
+    }
+    const auto applyKind = [&](const QString &word, int kind) {
+        for (int i = 1; i <= n; ++i) {
+            const RegionRecord r = findNumberedRegionRecord(record.regions, word, i);
+            if (r.isEmpty())
+                break;
+            const int k = regionIndexFromType(r.type, word);
+            if (kind != RegionType::MutingRegion && k >= area->regionCount(kind)) {
+                // An area holds at most so many regions of a kind: a number beyond is no region.
+                if (k >= AreaObject::MaxRegionsOfKind) {
+                    addImportError(AreaConfigurationError);
+                    continue;
+                }
+                if (kind == RegionType::ProtectionRegion)
+                    area->setProtectionCount(k + 1);
+                else
+                    area->setWarningCount(k + 1);
+            }
+            if (kind == RegionType::MutingRegion && k >= area->regionCount(kind)) {
+                addImportError(AreaConfigurationError);
+                continue;
+            }
+            RegionObject *region = k >= 0 ? area->findRegionObject(kind, k) : nullptr;
+            if (!region || !region->isEnabled()) {
+                addImportError(AreaConfigurationError);
+                continue;
+            }
+            applyRegion(region, r);
+        }
+    };
+    applyKind(QStringLiteral("Protection"), RegionType::ProtectionRegion);
+    applyKind(QStringLiteral("Warning"), RegionType::WarningRegion);
+    applyKind(QStringLiteral("Muting"), RegionType::MutingRegion);
+}
+
+void XmlFileHandler_MZC::applyPoints(RegionObject *region, const RegionRecord &record)
+{
+    writePoints(region, record, true);
+}
+
+int XmlFileHandler_MZC::filterScanSkipCount(int value)
+{
+    if (value < 0 || value > 3) {
+        addUnsupportError(ScanSkipCountReset);
+        return 0;
+    }
+    return value;
+}
+
+QT_WARNING_POP

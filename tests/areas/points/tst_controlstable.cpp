@@ -1,0 +1,274 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "areas/points/controlstable.h"
+#include "areas/points/spinboxdelegate.h"
+#include "model/regions/regionfactory.h"
+#include "model/regions/regionobject.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<RegionObject> tableRegion()
+{
+    RegionFactory factory;
+    auto *region = qobject_cast<RegionObject *>(factory.createRegion(0, RegionType::WarningRegion));
+    region->setMinRange(0.0);
+    region->setMaxRange(6000.0);
+    region->setCenter(QPoint(0, 0));
+    return std::unique_ptr<RegionObject>(region);
+}
+
+void putVertices(RegionObject &region, const QVector<QPair<int, int>> &stepsAndDistances)
+{
+    QVector<RegionPoint> points = region.points();
+    for (RegionPoint &p : points) {
+        p.setDistance(0);
+        p.vertex = false;
+    }
+    for (const auto &entry : stepsAndDistances) {
+        points[entry.first].setDistance(entry.second);
+        points[entry.first].vertex = true;
+    }
+    region.setPoints(points);
+}
+
+// The control points as (step, distance) pairs.
+QVector<QPair<int, int>> vertices(const RegionObject &region)
+{
+    QVector<QPair<int, int>> result;
+    for (int step : region.controlPoints())
+        result.append({step, region.point(step).distance});
+    return result;
+}
+
+// The same steps; distances within the millimetre the region truncates to.
+bool sameVertices(const QVector<QPair<int, int>> &a, const QVector<QPair<int, int>> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).first != b.at(i).first || qAbs(a.at(i).second - b.at(i).second) > 1)
+            return false;
+    }
+    return true;
+}
+
+QPoint cellCentre(ControlsTable &table, int row, int column)
+{
+    return table.visualRect(table.model()->index(row, column)).center();
+}
+
+} // namespace
+
+class TestControlsTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyAndPasteBack();
+    void pasteKeepsTheOutlineWithoutPoints_data();
+    void pasteKeepsTheOutlineWithoutPoints();
+    void editorRanges_data();
+    void editorRanges();
+    void editsThroughTheDelegate();
+    void selectedRowSurvivesRegionChanges();
+    void forgetsDestroyedRegion();
+};
+
+void TestControlsTable::copyAndPasteBack()
+{
+    const auto region = tableRegion();
+    putVertices(*region, {{100, 1500}, {540, 1000}, {800, 2345}});
+    ControlsTable table;
+    table.setRegion(region.get());
+    table.setRotation(30.0);
+    const QVector<QPair<int, int>> before = vertices(*region);
+
+    table.copy();
+    const QString text = QApplication::clipboard()->text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5); // three points, the add row, the final line feed
+    QVERIFY(text.endsWith(QStringLiteral("\n0\t0\n")));
+    QCOMPARE(lines.at(1).split(QLatin1Char('\t')).size(), 2);
+    // Full precision: the second point, 1000 mm straight ahead, seen turned by 30 degrees.
+    const QStringList second = lines.at(1).split(QLatin1Char('\t'));
+    QVERIFY(qAbs(second.at(0).toDouble() + 500.0) < 1e-9);
+    QVERIFY(qAbs(second.at(1).toDouble() - 1000.0 * qCos(qDegreesToRadians(30.0))) < 1e-9);
+
+    region->clearPoints();
+    QVERIFY(table.paste());
+    QVERIFY(sameVertices(vertices(*region), before));
+
+    // Polar text the same way.
+    table.setCoordinateType(ControlsTableModel::PolarCoordinate);
+    table.copy();
+    region->clearPoints();
+    QVERIFY(table.pasteContent(QApplication::clipboard()->text()));
+    QVERIFY(sameVertices(vertices(*region), before));
+}
+
+void TestControlsTable::pasteKeepsTheOutlineWithoutPoints_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("letters") << QStringLiteral("abc\ndef;ghi\n");
+    QTest::newRow("only the origin") << QStringLiteral("0\t0\n");
+    QTest::newRow("too near") << QStringLiteral("10,10\n");
+}
+
+void TestControlsTable::pasteKeepsTheOutlineWithoutPoints()
+{
+    QFETCH(QString, text);
+    const auto region = tableRegion();
+    putVertices(*region, {{100, 1500}, {540, 1000}});
+    ControlsTable table;
+    table.setRegion(region.get());
+    table.setMinSensorRange(90.0);
+    const QVector<RegionPoint> before = region->points();
+
+    QApplication::clipboard()->setText(text);
+    QVERIFY(!table.paste());
+    QCOMPARE(region->points(), before);
+    QVERIFY(!table.pasteContent(text));
+    QCOMPARE(region->points(), before);
+
+    // A usable line replaces the outline.
+    table.pasteContent(text + QStringLiteral("\n0;3000\n"));
+    QCOMPARE(region->controlPointCount(), 1);
+    QCOMPARE(region->point(540).distance, 3000);
+}
+
+void TestControlsTable::editorRanges_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("decimals");
+
+    QTest::newRow("X") << 0 << 1 << -6000.0 << 6000.0 << 4;
+    QTest::newRow("Y") << 0 << 2 << -6000.0 << 6000.0 << 4;
+    QTest::newRow("R") << 1 << 1 << 0.0 << 6000.0 << 0;
+    QTest::newRow("Th") << 1 << 2 << -359.9999 << 359.9999 << 4;
+}
+
+void TestControlsTable::editorRanges()
+{
+    QFETCH(int, type);
+    QFETCH(int, column);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(int, decimals);
+
+    const auto region = tableRegion();
+    region->setMinRange(150.0);
+    putVertices(*region, {{540, 1000}});
+    ControlsTable table;
+    table.setRegion(region.get());
+    table.setCoordinateType(ControlsTableModel::CoordinateType(type));
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QCOMPARE(table.spinBoxDelegate()->minimum(), 150.0);
+    QCOMPARE(table.spinBoxDelegate()->maximum(), 6000.0);
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 0, column));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 0, column));
+    auto *editor = table.viewport()->findChild<QDoubleSpinBox *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->minimum(), minimum);
+    QCOMPARE(editor->maximum(), maximum);
+    QCOMPARE(editor->decimals(), decimals);
+    QCOMPARE(editor->geometry(), table.visualRect(table.model()->index(0, column)));
+
+    // The range follows the region.
+    region->setMaxRange(4000.0);
+    QCOMPARE(table.spinBoxDelegate()->maximum(), 4000.0);
+}
+
+void TestControlsTable::editsThroughTheDelegate()
+{
+    const auto region = tableRegion();
+    putVertices(*region, {{540, 1000}});
+    ControlsTable table;
+    table.resize(400, 300);
+    table.setRegion(region.get());
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    // Y of the point ahead, 1000 -> 2500 mm.
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 0, 2));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 0, 2));
+    auto *editor = table.viewport()->findChild<QDoubleSpinBox *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->value(), 1000.0);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2500"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(region->point(540).distance, 2500);
+    QCOMPARE(region->controlPointCount(), 1);
+    QVERIFY(region->point(540).vertex);
+
+    // The add row through the editor: X = -2000 adds a point to the scanner's left.
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 1, 1));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 1, 1));
+    editor = table.viewport()->findChild<QDoubleSpinBox *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("-2000"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(region->controlPointCount(), 2);
+    QCOMPARE(region->point(900).distance, 2000);
+}
+
+void TestControlsTable::selectedRowSurvivesRegionChanges()
+{
+    const auto region = tableRegion();
+    putVertices(*region, {{100, 1500}, {540, 1000}, {800, 2000}});
+    ControlsTable table;
+    table.setRegion(region.get());
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QSignalSpy activated(&table, &ControlsTable::cellActivated);
+    QSignalSpy keys(&table, &ControlsTable::keyPressed);
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 1, 1));
+    QCOMPARE(table.currentIndex().row(), 1);
+    QVERIFY(!activated.isEmpty());
+    QCOMPARE(activated.last().at(0).toInt(), 1);
+    QCOMPARE(activated.last().at(1).toInt(), 1);
+
+    putVertices(*region, {{100, 1500}, {540, 1100}, {800, 2000}});
+    QCOMPARE(table.currentIndex().row(), 1);
+    QCOMPARE(table.currentIndex().column(), 0);
+    QVERIFY(table.selectionModel()->isRowSelected(1, QModelIndex()));
+    QCOMPARE(table.horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    QCOMPARE(table.horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
+
+    QTest::keyClick(table.viewport(), Qt::Key_Down);
+    QCOMPARE(table.currentIndex().row(), 2);
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Down));
+}
+
+void TestControlsTable::forgetsDestroyedRegion()
+{
+    auto region = tableRegion();
+    putVertices(*region, {{540, 1000}});
+    ControlsTable table;
+    table.setRegion(region.get());
+    region.reset();
+    QCOMPARE(table.region(), nullptr);
+    QCOMPARE(table.model()->rowCount(), 0);
+    QVERIFY(!table.pasteContent(QStringLiteral("1;1000")));
+    table.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+}
+
+QTEST_MAIN(TestControlsTable)
+#include "tst_controlstable.moc"

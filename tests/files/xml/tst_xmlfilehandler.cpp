@@ -1,0 +1,742 @@
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+#include "files/xml/xmlfilehandler_mzc.h"
+#include "files/xml/xmlfilehandler_rv.h"
+#include "files/xml/xmlfilehandler_rva.h"
+#include "files/xml/xmlsave_mzc.h"
+#include "files/xml/xmlsave_rv.h"
+#include "files/xml/xmlsave_rva.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatableitem.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regionobject.h"
+
+#include <memory>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+constexpr int RV = SensorTypeInformation::RV;
+constexpr int MZC = SensorTypeInformation::MZC;
+constexpr int RVA = SensorTypeInformation::RVA;
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(ZW_TEST_DATA_DIR "/files/xml/") + name;
+}
+
+std::unique_ptr<XmlFileHandler> handlerFor(int model)
+{
+    if (model == MZC)
+        return std::make_unique<XmlFileHandler_MZC>();
+    if (model == RVA)
+        return std::make_unique<XmlFileHandler_RVA>();
+    return std::make_unique<XmlFileHandler_RV>();
+}
+
+std::unique_ptr<AbstractXmlSaveManager> writerFor(int model)
+{
+    if (model == MZC)
+        return std::make_unique<XmlSave_MZC>();
+    if (model == RVA)
+        return std::make_unique<XmlSave_RVA>();
+    return std::make_unique<XmlSave_RV>();
+}
+
+// A table of the model: the reference area and further areas, three regions each, wide ranges.
+std::unique_ptr<AreaTableModel> readerTable(int model, int rows = 4)
+{
+    PluginsManager::instance()->setModelAndVersion(model, 7);
+    auto table = std::make_unique<AreaTableModel>();
+    table->updateRegionFactory();
+    table->setVersionType(7, SensorTypeInformation::SensorModel(model));
+    table->setRegionCount(3);
+    table->setItemCount(rows);
+    table->setupReferenceArea(false);
+    // A protection region's range follows its detection width.
+    table->setMaxRange(20000.0);
+    table->setMinDetectionWidth(3);
+    table->setWarningRange(20000.0);
+    for (int row = 0; row < rows; ++row)
+        table->setEnabled(row, true);
+    return table;
+}
+
+QStringList contents(const AreaTableModel &table)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts.append(table.localContent(row));
+    return texts;
+}
+
+struct Outcome
+{
+    bool parsed = false;
+    int errors = 0;
+    int corrections = 0;
+};
+
+// An import as the project manager runs it: snapshot, parse, results, undo on failure.
+Outcome importFile(AreaTableModel &table, int model, int versionType, const QString &path)
+{
+    const std::unique_ptr<XmlFileHandler> handler = handlerFor(model);
+    handler->setVersionType(versionType);
+    handler->setAreaModel(&table);
+    QFile file(path);
+    Outcome outcome;
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlInputSource source(&file);
+        QXmlSimpleReader reader;
+        reader.setContentHandler(handler.get());
+        reader.setErrorHandler(handler.get());
+        outcome.parsed = reader.parse(&source);
+    }
+    handler->resultAreas();
+    outcome.errors = int(handler->importErrors());
+    if (!handler->isRootSeen())
+        outcome.errors |= XmlFileHandler::FileFormatError;
+    outcome.corrections = int(handler->unsupportErrors());
+    if (!outcome.parsed || outcome.errors)
+        handler->restoreSnapshot();
+    return outcome;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(body.toUtf8());
+    return path;
+}
+
+// A file with the given "Areas" content.
+QString areasFile(const QTemporaryDir &dir, const QString &areas)
+{
+    return writeFile(dir, QStringLiteral("areas.xml"),
+                     QStringLiteral("<?xml version=\"1.0\"?>\n<QVRZonewright><Areas>%1</Areas></QVRZonewright>\n").arg(areas));
+}
+
+QString normalArea(int id, const QString &inner)
+{
+    return QStringLiteral("<Area Type=\"NormalArea\" Id=\"%1\">%2</Area>").arg(id).arg(inner);
+}
+
+// A drawn outline in every area, so that a reset shows and a restore can be checked.
+void drawEverything(AreaTableModel &table)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        AreaObject &area = *table.localArea(row);
+        for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
+            RegionObject *region = area.regionObjectAt(i);
+            // A muting region takes its outline from its protection region.
+            if (region->zoneType() == RegionType::MutingRegion)
+                continue;
+            QVector<RegionPoint> points = region->points();
+            for (int p = 100; p < 200; ++p) {
+                points[p].setDistance(1000 + 10 * row + i);
+                points[p].vertex = p == 100 || p == 199;
+            }
+            region->setPoints(points);
+        }
+        if (row > 0)
+            area.setComment(QStringLiteral("keep%1").arg(row));
+    }
+}
+
+// Equal texts; the first difference is printed otherwise.
+bool sameTexts(const QStringList &actual, const QStringList &expected)
+{
+    if (actual.size() != expected.size()) {
+        qWarning("%d texts instead of %d", int(actual.size()), int(expected.size()));
+        return false;
+    }
+    for (int i = 0; i < actual.size(); ++i) {
+        const QString &a = actual.at(i);
+        const QString &b = expected.at(i);
+        if (a == b)
+            continue;
+        int at = 0;
+        while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+            ++at;
+        qWarning("row %d differs at %d:\n%s\n%s", i, at, qPrintable(a.mid(qMax(0, at - 60), 120)),
+                 qPrintable(b.mid(qMax(0, at - 60), 120)));
+        return false;
+    }
+    return true;
+}
+
+QStringList distances(const RegionObject *region)
+{
+    QStringList list;
+    for (const RegionPoint &p : region->points())
+        list.append(QString::number(p.distance));
+    return list;
+}
+
+} // namespace
+
+class TestXmlFileHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fixturesPerModel_data();
+    void fixturesPerModel();
+    void commentFilter_data();
+    void commentFilter();
+    void scanSkipCount_data();
+    void scanSkipCount();
+    void delayDefaults();
+    void pointLists_data();
+    void pointLists();
+    void reductionKeepsDroppedVertices();
+    void importFailuresRestoreEveryArea_data();
+    void importFailuresRestoreEveryArea();
+    void mzcRaisesCounts();
+    void mzcTotalRegionLimit();
+    void numberedLookupTakesTheLastMatch();
+    void rvaWarningsFollowTheFirstProtection();
+    void roundTrips_data();
+    void roundTrips();
+    void textInPieces();
+    void entities();
+    void mismatchedEndTag();
+};
+
+void TestXmlFileHandler::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestXmlFileHandler::cleanupTestCase()
+{
+    PluginsManager::destroyInstance();
+}
+
+void TestXmlFileHandler::fixturesPerModel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("scanSkip");
+    QTest::addColumn<int>("corrections");
+
+    QTest::newRow("RV") << RV << "rv_area.xml" << "Abcd" << 2 << 0x04;
+    QTest::newRow("MZC") << MZC << "mzc_area.xml" << "Ab cd" << 3 << 0x04;
+    QTest::newRow("RVA") << RVA << "rva_area.xml" << "Abcd" << 1 << (0x04 | 0x10);
+}
+
+void TestXmlFileHandler::fixturesPerModel()
+{
+    QFETCH(int, model);
+    QFETCH(QString, file);
+    QFETCH(QString, comment);
+    QFETCH(int, scanSkip);
+    QFETCH(int, corrections);
+
+    const auto table = readerTable(model);
+    drawEverything(*table);
+    const Outcome outcome = importFile(*table, model, -1, fixture(file));
+    QVERIFY(outcome.parsed);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections & ~0x02, corrections);
+    AreaObject &area = *table->localArea(1);
+    QCOMPARE(area.comment(), comment);
+    QCOMPARE(area.scanSkipCount(), scanSkip);
+    const RegionObject *protection = area.findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(protection->pointCount(), 1081);
+    QCOMPARE(protection->point(11).distance, 1210);
+    QCOMPARE(protection->controlPoints(), (QVector<int>{10, 13}));
+    // Everything the file does not name is reset.
+    QVERIFY(table->localArea(2)->isDefault());
+    QVERIFY(table->localArea(3)->comment().isEmpty());
+    if (model == RVA) {
+        QCOMPARE(protection->minDetectionWidth(), 2);
+        QCOMPARE(area.findRegionObject(RegionType::WarningRegion, 0)->point(20).distance, 2500);
+    } else {
+        const RegionObject *reference = table->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0);
+        QCOMPARE(reference->point(4).distance, 1500);
+    }
+    if (model == MZC) {
+        const RegionObject *reference = table->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0);
+        QCOMPARE(reference->tolerance(), 150);
+        QCOMPARE(reference->responseTime(), 1);
+        QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 1)->point(21).distance, 800);
+    }
+    if (model == RV)
+        QCOMPARE(area.findRegionObject(RegionType::WarningRegion, 1)->point(21).distance, 2500);
+}
+
+void TestXmlFileHandler::commentFilter_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("corrections");
+
+    const QString seventy = QString(70, QLatin1Char('x'));
+    QTest::newRow("RV blank and #") << RV << "Ab c#d" << "Abcd" << 0x04;
+    QTest::newRow("RVA blank and #") << RVA << "Ab c#d" << "Abcd" << 0x04;
+    QTest::newRow("MZC only #") << MZC << "Ab c#d" << "Ab cd" << 0x04;
+    QTest::newRow("70 letters") << RV << seventy << seventy.left(64) << 0x04;
+    QTest::newRow("64 letters") << MZC << seventy.left(64) << seventy.left(64) << 0;
+    QTest::newRow("plain") << RVA << "Dock7" << "Dock7" << 0;
+    QTest::newRow("empty element") << RV << "" << "" << 0;
+    // The area's text form has no room for its separators.
+    QTest::newRow("MZC separators") << MZC << "a=b|c" << "abc" << 0x04;
+}
+
+void TestXmlFileHandler::commentFilter()
+{
+    QFETCH(int, model);
+    QFETCH(QString, comment);
+    QFETCH(QString, expected);
+    QFETCH(int, corrections);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    drawEverything(*table);
+    const QString path = areasFile(dir, normalArea(2, QStringLiteral("<AreaComment>%1</AreaComment>").arg(comment.toHtmlEscaped())));
+    const Outcome outcome = importFile(*table, model, -1, path);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, corrections);
+    QCOMPARE(table->localArea(2)->comment(), expected);
+}
+
+void TestXmlFileHandler::scanSkipCount_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("corrections");
+
+    QTest::newRow("RV type 1, 2") << RV << 1 << "2" << 0 << 0x01;
+    QTest::newRow("RV type 0, 0") << RV << 0 << "0" << 0 << 0;
+    QTest::newRow("RV type -1, 2") << RV << -1 << "2" << 2 << 0;
+    QTest::newRow("RV type 7, 5") << RV << 7 << "5" << 0 << 0x08;
+    QTest::newRow("RV type 1, 5") << RV << 1 << "5" << 0 << 0x01;
+    QTest::newRow("MZC type 1, 3") << MZC << 1 << "3" << 3 << 0;
+    QTest::newRow("RVA -1") << RVA << 7 << "-1" << 0 << 0x08;
+    QTest::newRow("empty") << RVA << 7 << "" << 0 << 0;
+    QTest::newRow("letters") << MZC << 7 << "two" << 0 << 0;
+}
+
+void TestXmlFileHandler::scanSkipCount()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+    QFETCH(int, corrections);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    table->localArea(1)->setScanSkipCount(1);
+    const QString path = areasFile(dir, normalArea(1, QStringLiteral("<ScanSkipCount>%1</ScanSkipCount>").arg(value)));
+    const Outcome outcome = importFile(*table, model, versionType, path);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, corrections);
+    QCOMPARE(table->localArea(1)->scanSkipCount(), expected);
+}
+
+void TestXmlFileHandler::delayDefaults()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC);
+    // Both regions get what the reader applies; the region's own parameters judge it.
+    const QString path = areasFile(dir,
+        QStringLiteral("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\"/></Regions></Area>")
+        + normalArea(1, QStringLiteral("<Regions><Region Type=\"Protection1\"><OffDelay/></Region>"
+                                       "<Region Type=\"Protection2\"/></Regions>")));
+    const Outcome outcome = importFile(*table, MZC, 7, path);
+    QCOMPARE(outcome.errors, 0);
+    const RegionObject *reference = table->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0);
+    QCOMPARE(reference->tolerance(), 100);
+    QCOMPARE(reference->responseTime(), 0);
+
+    // What a region makes of the defaults, as if set directly: 9 on, 2 for the empty element, 5 when absent.
+    const auto probe = readerTable(MZC);
+    RegionObject *first = probe->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    const bool onTaken = first->setOnDelay(9);
+    const int on = first->onDelay();
+    const bool emptyTaken = first->setOffDelay(2);
+    const int offEmpty = first->offDelay();
+    const bool absentTaken = first->setOffDelay(5);
+    const int offAbsent = first->offDelay();
+
+    const AreaObject &area = *table->localArea(1);
+    QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 0)->onDelay(), on);
+    QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 0)->offDelay(), offEmpty);
+    QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 1)->offDelay(), offAbsent);
+    QCOMPARE(bool(outcome.corrections & 0x02), !(onTaken && emptyTaken && absentTaken));
+    QVERIFY(offEmpty != offAbsent || !absentTaken || !emptyTaken);
+}
+
+void TestXmlFileHandler::pointLists_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("vertices");
+    QTest::addColumn<QStringList>("expected"); // "step:distance" probes, "count" first
+    QTest::addColumn<QString>("expectedVertices");
+
+    QStringList p540;
+    for (int i = 0; i < 540; ++i)
+        p540.append(QString::number(1000 + i));
+    QTest::newRow("540 padded") << RVA << p540.join(',') << "0,539" << QStringList{"1081", "0:1000", "539:1539", "540:0", "1080:0"} << "0,539";
+    QStringList p2000;
+    for (int i = 0; i < 2000; ++i)
+        p2000.append(QString::number(i));
+    QTest::newRow("2000 cut") << RVA << p2000.join(',') << "1080,1500" << QStringList{"1081", "1080:1080"} << "1080";
+    QTest::newRow("clamped and not numbers") << RV << "-5,99999,x,,7" << "0,1,2,3,4,x,-1" << QStringList{"1081", "0:0", "1:max", "2:0", "3:7"} << "1,3";
+    QTest::newRow("empty") << RV << "" << "" << QStringList{"1081", "0:0", "1080:0"} << "";
+}
+
+void TestXmlFileHandler::pointLists()
+{
+    QFETCH(int, model);
+    QFETCH(QString, points);
+    QFETCH(QString, vertices);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, expectedVertices);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    const QString path = areasFile(dir, normalArea(1, QStringLiteral("<Regions><Region Type=\"Protection1\"><Points>%1</Points><Vertices>%2</Vertices></Region></Regions>").arg(points, vertices)));
+    QCOMPARE(importFile(*table, model, 7, path).errors, 0);
+    const RegionObject *region = table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(region->pointCount(), expected.first().toInt());
+    for (const QString &probe : expected.mid(1))
+        QCOMPARE(region->point(probe.section(':', 0, 0).toInt()).distance,
+                 probe.section(':', 1) == QLatin1String("max") ? int(region->maxRange()) : probe.section(':', 1).toInt());
+    QStringList found;
+    for (int step : region->controlPoints())
+        found.append(QString::number(step));
+    QCOMPARE(found.join(','), expectedVertices);
+}
+
+void TestXmlFileHandler::reductionKeepsDroppedVertices()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(RV);
+    // Full-resolution entries into a region of half resolution: every second entry is kept.
+    QStringList points;
+    for (int i = 0; i < 1081; ++i)
+        points.append(QString::number(i < 10 ? 50 : 1000 + i));
+    // Vertex 3 lies between kept entries 2 and 4 (distance 50: no vertex, cleared); vertex 21
+    // between 20 and 22 (22 becomes a vertex with its distance); vertex 1080 is the last entry.
+    const QString xml = normalArea(1, QStringLiteral("<Regions><Region Type=\"Protection1\"><Points>%1</Points><Vertices>3,21,40,1080</Vertices></Region></Regions>").arg(points.join(',')));
+    table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0)->setResolution(0.5);
+    const QString path = areasFile(dir, xml);
+    // setAreaModel resets the area; the region keeps its grid.
+    QCOMPARE(importFile(*table, RV, 7, path).errors, 0);
+    const RegionObject *region = table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(region->pointCount(), 541);
+    QCOMPARE(region->point(2).distance, 0);   // entry 4: vertex of 3 at distance 50 -> cleared
+    QVERIFY(!region->point(2).vertex);
+    QCOMPARE(region->point(11).distance, 1022); // entry 22
+    QVERIFY(region->point(11).vertex);
+    QVERIFY(region->point(20).vertex);        // entry 40 kept as it is
+    QVERIFY(region->point(540).vertex);
+    QVERIFY(!region->point(10).vertex);
+}
+
+void TestXmlFileHandler::importFailuresRestoreEveryArea_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("file"); // a fixture name, or the "Areas" content
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("disabledRow");
+
+    const QString region = QStringLiteral("<Regions><Region Type=\"%1\"><Points>0,900</Points></Region></Regions>");
+    QTest::newRow("Id 0") << RV << normalArea(0, QString()) << 0x01 << -1;
+    QTest::newRow("Id letters") << RVA << QStringLiteral("<Area Type=\"NormalArea\" Id=\"one\"/>") << 0x01 << -1;
+    QTest::newRow("Id beyond the rows") << MZC << normalArea(4, QString()) << 0x01 << -1;
+    QTest::newRow("Id negative") << RV << normalArea(-3, QString()) << 0x01 << -1;
+    QTest::newRow("wrong root") << RV << "wrong_root.xml" << 0x04 << -1;
+    QTest::newRow("nested same name") << RVA << "nested_same.xml" << 0x04 << -1;
+    QTest::newRow("RV Protection2 of one") << RV << normalArea(1, region.arg("Protection1").replace("</Regions>", "") + region.arg("Protection2").mid(9)) << 0x02 << -1;
+    QTest::newRow("RV Warning3 of two") << RV << normalArea(2, QStringLiteral("<Regions><Region Type=\"Warning1\"/><Region Type=\"Warning2\"/><Region Type=\"Warning3\"/></Regions>")) << 0x02 << -1;
+    QTest::newRow("RV muting without muting") << RV << normalArea(2, region.arg("Muting1")) << 0x02 << -1;
+    QTest::newRow("MZC six records") << MZC
+        << normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(QString(QStringLiteral("<Region Type=\"Protection1\"/>")).repeated(6))) << 0x02 << -1;
+    QTest::newRow("MZC Protection17") << MZC << normalArea(1, region.arg("Protection17")) << 0x02 << -1;
+    QTest::newRow("MZC Muting1") << MZC << normalArea(1, region.arg("Muting1")) << 0x02 << -1;
+    QTest::newRow("MZC disabled area") << MZC << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x01 << 2;
+    QTest::newRow("RV disabled area") << RV << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x02 << 2;
+    QTest::newRow("MZC eleven records with muting") << MZC
+        << normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(QString(QStringLiteral("<Region Type=\"Protection1\"/>")).repeated(11))) << 0x02 << -2;
+    QTest::newRow("area outside Areas") << RV << QStringLiteral("</Areas><Area Type=\"NormalArea\" Id=\"9\"/><Areas>") << 0x01 << -1;
+}
+
+void TestXmlFileHandler::importFailuresRestoreEveryArea()
+{
+    QFETCH(int, model);
+    QFETCH(QString, file);
+    QFETCH(int, errors);
+    QFETCH(int, disabledRow);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    if (disabledRow > 0)
+        table->setEnabled(disabledRow, false);
+    if (disabledRow == -2)
+        table->setMutingEnabled(true);
+    drawEverything(*table);
+    const QStringList before = contents(*table);
+    if (disabledRow == -2)
+        QVERIFY(table->localArea(1)->isMutingEnabled());
+    const QString path = file.endsWith(QLatin1String(".xml")) ? fixture(file) : areasFile(dir, file);
+    const Outcome outcome = importFile(*table, model, 7, path);
+    QCOMPARE(outcome.errors, errors);
+    QVERIFY(sameTexts(contents(*table), before));
+}
+
+void TestXmlFileHandler::mzcRaisesCounts()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC);
+    drawEverything(*table);
+    // Protection2 in an area of one protection region: the count grows and the record applies.
+    const QString raised = normalArea(2, QStringLiteral("<Regions><Region Type=\"Protection1\"/><Region Type=\"Protection2\"><Points>0,0,700,700</Points><Vertices>2,3</Vertices></Region></Regions>"));
+    Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, raised));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(table->localArea(2)->protectionCount(), 2);
+    const RegionObject *second = table->localArea(2)->findRegionObject(RegionType::ProtectionRegion, 1);
+    QVERIFY(second);
+    QCOMPARE(second->point(3).distance, qMin(700, int(second->maxRange())));
+    QCOMPARE(second->controlPointCount(), second->maxRange() > 0 ? 2 : 0);
+
+    // The same, then a failure: the counts come back with the snapshot.
+    const auto failing = readerTable(MZC);
+    drawEverything(*failing);
+    const QStringList before = contents(*failing);
+    const int count = failing->localArea(2)->protectionCount();
+    outcome = importFile(*failing, MZC, 7, areasFile(dir, raised + normalArea(0, QString())));
+    QCOMPARE(outcome.errors, 0x01);
+    QCOMPARE(failing->localArea(2)->protectionCount(), count);
+    QVERIFY(sameTexts(contents(*failing), before));
+
+    // RV: the same record fails and the area's later records are not applied.
+    const auto rv = readerTable(RV);
+    const QString later = normalArea(1, QStringLiteral("<Regions><Region Type=\"Protection2\"/><Region Type=\"Warning1\"><Points>0,900</Points></Region></Regions>"));
+    const std::unique_ptr<XmlFileHandler> handler = handlerFor(RV);
+    handler->setAreaModel(rv.get());
+    QFile in(areasFile(dir, later));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QXmlInputSource source(&in);
+    QXmlSimpleReader reader;
+    reader.setContentHandler(handler.get());
+    QVERIFY(reader.parse(&source));
+    QCOMPARE(int(handler->importErrors()), 0x02);
+    QCOMPARE(rv->localArea(1)->findRegionObject(RegionType::WarningRegion, 0)->point(1).distance, 0);
+}
+
+void TestXmlFileHandler::mzcTotalRegionLimit()
+{
+    QTemporaryDir dir;
+    const int rows = 37;
+    const auto table = readerTable(MZC, rows);
+    QString areas;
+    QString five;
+    for (int k = 1; k <= 5; ++k)
+        five += QStringLiteral("<Region Type=\"Protection%1\"/>").arg(k);
+    for (int id = 1; id <= 35; ++id)
+        areas += normalArea(id, QStringLiteral("<Regions>%1</Regions>").arg(five));
+    // 35 areas of 5 regions: 175, within the limit.
+    Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, areas));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(table->localArea(35)->regionCount(AreaObject::AllRegions), 5);
+
+    // Two more regions in area 36: 177.
+    const QStringList before = contents(*table);
+    areas += normalArea(36, QStringLiteral("<Regions><Region Type=\"Protection1\"/><Region Type=\"Protection2\"/></Regions>"));
+    outcome = importFile(*table, MZC, 7, areasFile(dir, areas));
+    QCOMPARE(outcome.errors, 0x02);
+    QVERIFY(sameTexts(contents(*table), before));
+}
+
+void TestXmlFileHandler::numberedLookupTakesTheLastMatch()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC, 3);
+    const QString xml = normalArea(1, QStringLiteral(
+        "<Regions><Region Type=\"Warning1\"><Points>0,100,100</Points><Vertices>1,2</Vertices></Region>"
+        "<Region Type=\"Warning11\"><Points>0,1100,1100</Points><Vertices>1,2</Vertices></Region></Regions>"));
+    const Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0);
+    const AreaObject &area = *table->localArea(1);
+    QCOMPARE(area.warningCount(), 11);
+    const RegionObject *eleventh = area.findRegionObject(RegionType::WarningRegion, 10);
+    QVERIFY(eleventh);
+    QCOMPARE(eleventh->point(1).distance, qMin(1100, int(eleventh->maxRange())));
+    QCOMPARE(area.findRegionObject(RegionType::WarningRegion, 0)->point(1).distance, 0);
+}
+
+void TestXmlFileHandler::rvaWarningsFollowTheFirstProtection()
+{
+    for (bool compatible : {false, true}) {
+        QTemporaryDir dir;
+        const auto table = readerTable(RVA);
+        table->setMasterSlave_RVCompatibleModeEnabled(compatible);
+        const QString xml = normalArea(1, QStringLiteral(
+            "<Regions><Region Type=\"Protection1\"><OnDelay>9</OnDelay><OffDelay>2</OffDelay>"
+            "<MinDetectionWidth>3</MinDetectionWidth></Region>"
+            "<Region Type=\"Warning1\"><OnDelay>9</OnDelay><OffDelay>5</OffDelay></Region></Regions>"));
+        const Outcome outcome = importFile(*table, RVA, 7, areasFile(dir, xml));
+        QCOMPARE(outcome.errors, 0);
+        const AreaObject &area = *table->localArea(1);
+        const RegionObject *protection = area.findRegionObject(RegionType::ProtectionRegion, 0);
+        QCOMPARE(protection->minDetectionWidth(), 3);
+        QVERIFY(!protection->isRainFilterEnabled());
+        for (int id = 0; id < area.warningCount(); ++id) {
+            const RegionObject *warning = area.findRegionObject(RegionType::WarningRegion, id);
+            QCOMPARE(warning->minDetectionWidth(), 3);
+            QCOMPARE(warning->isRainFilterEnabled(), false);
+        }
+        const RegionObject *warning = area.findRegionObject(RegionType::WarningRegion, 0);
+        if (compatible)
+            QCOMPARE(warning->offDelay(), protection->offDelay());
+        else if (protection->offDelay() != warning->offDelay())
+            QVERIFY(warning->offDelay() != protection->offDelay());
+    }
+}
+
+void TestXmlFileHandler::roundTrips_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("resolution");
+    QTest::newRow("RV") << RV << 0.25;
+    QTest::newRow("RV half resolution") << RV << 0.5;
+    QTest::newRow("MZC") << MZC << 0.25;
+    QTest::newRow("MZC half resolution") << MZC << 0.5;
+    QTest::newRow("RVA") << RVA << 0.25;
+}
+
+void TestXmlFileHandler::roundTrips()
+{
+    QFETCH(int, model);
+    QFETCH(double, resolution);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    // The table's resolution, which regions made later follow too.
+    if (resolution == 0.5)
+        table->setResolution(AreaTableItem::HalfResolution);
+    for (int row = 1; row < table->rowCount(); ++row) {
+        AreaObject &area = *table->localArea(row);
+        area.setScanSkipCount(row % 4);
+        for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
+            RegionObject *region = area.regionObjectAt(i);
+            QCOMPARE(region->pointCount(), resolution == 0.5 ? 541 : 1081);
+            QVector<RegionPoint> points = region->points();
+            for (int p = 50; p < 250; ++p) {
+                points[p].setDistance(900 + 4 * p + row);
+                points[p].vertex = p == 50 || p == 120 || p == 249;
+            }
+            region->setPoints(points);
+            region->setOnDelay(9);
+        }
+    }
+    const QStringList before = contents(*table);
+
+    const auto writer = writerFor(model);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("QVRZonewright"));
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < table->rowCount(); ++row)
+        areas.append(table->localArea(row));
+    writer->write(areas, &xml);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    const QString path = writeFile(dir, QStringLiteral("trip.xml"), QString::fromUtf8(bytes));
+
+    QStringList outlines;
+    for (int row = 1; row < table->rowCount(); ++row) {
+        const AreaObject &area = *table->localArea(row);
+        for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i)
+            outlines.append(distances(area.regionObjectAt(i)).join(',') + QLatin1Char('/')
+                            + QString::number(area.regionObjectAt(i)->controlPointCount()));
+    }
+    const Outcome outcome = importFile(*table, model, 7, path);
+    QCOMPARE(outcome.errors, 0);
+    QStringList after;
+    for (int row = 1; row < table->rowCount(); ++row) {
+        const AreaObject &area = *table->localArea(row);
+        QCOMPARE(area.scanSkipCount(), row % 4);
+        for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i)
+            after.append(distances(area.regionObjectAt(i)).join(',') + QLatin1Char('/')
+                         + QString::number(area.regionObjectAt(i)->controlPointCount()));
+    }
+    QVERIFY(sameTexts(after, outlines));
+    // MZC files carry no detection width of warning regions: the rest of the text is whole.
+    if (resolution == 0.25 && model != MZC)
+        QVERIFY(sameTexts(contents(*table), before));
+}
+
+void TestXmlFileHandler::textInPieces()
+{
+    const auto table = readerTable(RV);
+    const Outcome outcome = importFile(*table, RV, 7, fixture(QStringLiteral("cdata_comment.xml")));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, 0x04);
+    QCOMPARE(table->localArea(1)->comment(), QStringLiteral("Abcde"));
+}
+
+void TestXmlFileHandler::entities()
+{
+    const auto table = readerTable(RV);
+    drawEverything(*table);
+    const QStringList before = contents(*table);
+    Outcome outcome = importFile(*table, RV, 7, fixture(QStringLiteral("entity_expansion.xml")));
+    QVERIFY(!outcome.parsed);
+    QVERIFY(sameTexts(contents(*table), before));
+
+    outcome = importFile(*table, RV, 7, fixture(QStringLiteral("external_entity.xml")));
+    QVERIFY(outcome.parsed);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(table->localArea(1)->comment(), QStringLiteral("xy"));
+}
+
+void TestXmlFileHandler::mismatchedEndTag()
+{
+    const auto table = readerTable(RVA);
+    drawEverything(*table);
+    const QStringList before = contents(*table);
+    const Outcome outcome = importFile(*table, RVA, 7, fixture(QStringLiteral("mismatched_end.xml")));
+    // Qt's reader stops at the tag itself; either way the import is refused and undone.
+    QVERIFY(!outcome.parsed || (outcome.errors & XmlFileHandler::FileFormatError));
+    QVERIFY(sameTexts(contents(*table), before));
+
+    // The handler's own check, with the callbacks as a reader that let it through would call them.
+    const auto direct = readerTable(RVA);
+    XmlFileHandler_RVA handler;
+    handler.setAreaModel(direct.get());
+    const QXmlAttributes none;
+    handler.startElement(QString(), QString(), QStringLiteral("QVRZonewright"), none);
+    handler.startElement(QString(), QString(), QStringLiteral("Areas"), none);
+    handler.endElement(QString(), QString(), QStringLiteral("Area"));
+    QCOMPARE(int(handler.importErrors()), int(XmlFileHandler::FileFormatError));
+    // Nothing more is taken once an import error is set.
+    handler.startElement(QString(), QString(), QStringLiteral("Area"), none);
+    QCOMPARE(int(handler.importErrors()), int(XmlFileHandler::FileFormatError));
+}
+
+QT_WARNING_POP
+
+QTEST_MAIN(TestXmlFileHandler)
+#include "tst_xmlfilehandler.moc"
