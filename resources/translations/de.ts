@@ -1551,6 +1551,38 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>RwmProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>RwmkProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>RwmktProjectManager</name>
+    <message>
+        <source>SD card File</source>
+        <translation>SD-Karten-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>RwtProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE-Datei</translation>
+    </message>
+    <message>
+        <source>SD card File</source>
+        <translation>SD-Karten-Datei</translation>
+    </message>
+</context>
+<context>
     <name>SafetyMeasureFile05</name>
     <message>
         <source>The file holds a line longer than %1 MiB; it is not read further.</source>
@@ -1745,6 +1777,13 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
         <translation>Nicht unterstützter widget_type[&quot;%1&quot;] für Einstellung[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>Vorlagendatei</translation>
     </message>
 </context>
 <context>

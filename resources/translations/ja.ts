@@ -1551,6 +1551,38 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>RwmProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>RwmkProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>RwmktProjectManager</name>
+    <message>
+        <source>SD card File</source>
+        <translation>SDカードファイル</translation>
+    </message>
+</context>
+<context>
+    <name>RwtProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoEファイル</translation>
+    </message>
+    <message>
+        <source>SD card File</source>
+        <translation>SDカードファイル</translation>
+    </message>
+</context>
+<context>
     <name>SafetyMeasureFile05</name>
     <message>
         <source>The file holds a line longer than %1 MiB; it is not read further.</source>
@@ -1745,6 +1777,13 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
         <translation>設定[&quot;%2&quot;]のwidget_type[&quot;%1&quot;]はサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>テンプレートファイル</translation>
     </message>
 </context>
 <context>
