@@ -13,6 +13,7 @@
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/safetysensorsettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
