@@ -17,6 +17,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using Flags = AbstractCheckUnSupportSettings;
 
 namespace UnSupportChecks {
@@ -177,30 +179,26 @@ quint32 encoderVelocity(Settings *settings)
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return 0;
-    QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    bool changed = false;
-    for (EncoderPatternSetting &pattern : patterns) {
+    // Patterns are large values: they are copied only when one of them changes.
+    const auto outOfBounds = [](const EncoderPatternSetting &pattern) {
         if (pattern.type() != EncoderInput)
+            return false;
+        const EncoderPatternSetting::SpeedArgsVector speeds = pattern.speeds();
+        return !speeds.isEmpty()
+            && (speeds.first().fromSpeed != DefaultFromSpeed || speeds.last().toSpeed != DefaultToSpeed);
+    };
+    const QVector<EncoderPatternSetting> current = encoder->patterns();
+    if (std::none_of(current.cbegin(), current.cend(), outOfBounds))
+        return 0;
+    QVector<EncoderPatternSetting> patterns = current;
+    for (EncoderPatternSetting &pattern : patterns) {
+        if (!outOfBounds(pattern))
             continue;
         EncoderPatternSetting::SpeedArgsVector speeds = pattern.speeds();
-        if (speeds.isEmpty())
-            continue;
-        bool patternChanged = false;
-        if (speeds.first().fromSpeed != DefaultFromSpeed) {
-            speeds.first().fromSpeed = DefaultFromSpeed;
-            patternChanged = true;
-        }
-        if (speeds.last().toSpeed != DefaultToSpeed) {
-            speeds.last().toSpeed = DefaultToSpeed;
-            patternChanged = true;
-        }
-        if (patternChanged) {
-            pattern.setSpeeds(speeds);
-            changed = true;
-        }
+        speeds.first().fromSpeed = DefaultFromSpeed;
+        speeds.last().toSpeed = DefaultToSpeed;
+        pattern.setSpeeds(speeds);
     }
-    if (!changed)
-        return 0;
     encoder->setPatterns(patterns);
     return Flags::EncoderVelocityReset;
 }
@@ -294,16 +292,17 @@ quint32 independentCheck(Settings *settings)
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return 0;
-    QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    bool changed = false;
-    for (EncoderPatternSetting &pattern : patterns) {
-        if (pattern.type() == StaticInput && pattern.checkIndepend()) {
-            pattern.setCheckIndepend(false);
-            changed = true;
-        }
-    }
-    if (!changed)
+    const auto checkedStatic = [](const EncoderPatternSetting &pattern) {
+        return pattern.type() == StaticInput && pattern.checkIndepend();
+    };
+    const QVector<EncoderPatternSetting> current = encoder->patterns();
+    if (std::none_of(current.cbegin(), current.cend(), checkedStatic))
         return 0;
+    QVector<EncoderPatternSetting> patterns = current;
+    for (EncoderPatternSetting &pattern : patterns) {
+        if (checkedStatic(pattern))
+            pattern.setCheckIndepend(false);
+    }
     encoder->setPatterns(patterns);
     return Flags::IndependentCheckOff;
 }

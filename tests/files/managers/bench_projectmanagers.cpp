@@ -90,11 +90,13 @@ static void ManagerOpen(benchmark::State &state)
     int areas = 0;
     QObject::connect(&manager, &ProjectManager::allAreasChanged,
         [&areas](const QVector<QSharedPointer<AreaObject>> &list) { areas = list.size(); });
+    int flags = 0;
     for (auto _ : state) {
-        int flags = 0;
+        flags = 0;
         if (manager.load(large.path, &flags) != ProjectManager::NoError || areas != 177)
             state.SkipWithError("open failed");
     }
+    state.counters["corrections"] = flags;
 }
 BENCHMARK(ManagerOpen)->Unit(benchmark::kMillisecond);
 
@@ -117,6 +119,7 @@ BENCHMARK(FloorFileOpen)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    // Both the manager and the floor read for RV firmware 2.2X, whose checker the load runs.
     UnSupportCheckerFactory::install();
     PluginsManager::instance()->setModelAndVersion(0, 4);
     benchmark::Initialize(&argc, argv);
