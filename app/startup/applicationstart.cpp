@@ -5,6 +5,7 @@
 #include "app/startup/applicationsetup.h"
 #include "app/startup/splashscreen.h"
 #include "areas/areapreview.h"
+#include "files/unsupport/unsupportcheckerfactory.h"
 
 #include <QApplication>
 
@@ -18,6 +19,8 @@ std::unique_ptr<MainWindow> startApplication()
 
     // Area tables show their thumbnails through the preview widget.
     AreaPreview::installAsAreaTablePreview();
+    // Loads and the edit flow correct settings through the checker of the model and firmware.
+    UnSupportCheckerFactory::install();
 
     SplashScreen splash;
     splash.show();

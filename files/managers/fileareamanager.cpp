@@ -1,7 +1,11 @@
 #include "files/managers/fileareamanager.h"
 
 #include "files/common/filesuffixes.h"
-#include "files/project/safetyprojectfile05.h"
+#include "files/managers/rwmkprojectmanager.h"
+#include "files/managers/rwmktprojectmanager.h"
+#include "files/managers/rwmprojectmanager.h"
+#include "files/managers/rwtprojectmanager.h"
+#include "files/managers/tplprojectmanager.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/safetysensorsettings.h"
 
@@ -14,7 +18,7 @@ struct FileKind {
     FileAreaManager::OperationTypes operations;
 };
 
-// In the order a suffix is looked up: the first kind with the suffix and the operation wins.
+// The kinds and their operations, in the order their managers are tried.
 const QVector<FileKind> &fileKinds()
 {
     static const QVector<FileKind> kinds = {
@@ -27,25 +31,43 @@ const QVector<FileKind> &fileKinds()
     return kinds;
 }
 
-// The kind that offers the operation for the file's suffix; empty when none does.
-QString kindFor(const QString &fileName, FileAreaManager::OperationType operation)
+FileAreaManager::ReportManagerFactory &reportManagerFactory()
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const FileKind &kind : fileKinds()) {
-        if ((kind.operations & operation) && kind.suffix.toLower() == suffix)
-            return kind.suffix;
-    }
-    return QString();
+    static FileAreaManager::ReportManagerFactory factory;
+    return factory;
 }
 
 } // namespace
 
+void FileAreaManager::setReportManagerFactory(ReportManagerFactory factory)
+{
+    reportManagerFactory() = std::move(factory);
+}
+
 FileAreaManager::FileAreaManager(QObject *parent)
     : QObject(parent)
 {
+    addManager(new RwmProjectManager(this), OpenOperation | SaveOperation);
+    addManager(new RwtProjectManager(this), OpenOperation | SaveOperation);
+    addManager(new RwmktProjectManager(this), OpenOperation | SaveOperation);
+    addManager(new TplProjectManager(this), OpenOperation | SaveOperation);
+    if (const ReportManagerFactory &factory = reportManagerFactory())
+        addManager(factory(this), SaveOperation);
+    addManager(new RwmkProjectManager(this), OpenOperation);
 }
 
 FileAreaManager::~FileAreaManager() = default;
+
+void FileAreaManager::addManager(ProjectManager *manager, OperationTypes operations)
+{
+    if (!manager)
+        return;
+    m_managers.append({manager, operations});
+    connect(manager, &ProjectManager::sensorSettingsChanged, this, &FileAreaManager::sensorSettingsChanged);
+    connect(manager, &ProjectManager::allAreasChanged, this, &FileAreaManager::allAreasChanged);
+    connect(manager, &ProjectManager::projectFileErrorDetected, this,
+        [this](const FileErrorResponse &response) { noteError(response.message); });
+}
 
 FileAreaManager::OperationTypes FileAreaManager::operationsFor(const QString &suffix)
 {
@@ -57,126 +79,110 @@ FileAreaManager::OperationTypes FileAreaManager::operationsFor(const QString &su
     return result;
 }
 
+ProjectManager *FileAreaManager::managerFor(const QString &fileName, OperationType operation) const
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix.isEmpty())
+        return nullptr;
+    for (const Entry &entry : m_managers) {
+        if (entry.manager && (entry.operations & operation) && entry.manager->suffix().toLower() == suffix)
+            return entry.manager;
+    }
+    return nullptr;
+}
+
+void FileAreaManager::noteError(const QString &message)
+{
+    if (m_lastError.isEmpty())
+        m_lastError = message;
+}
+
+template <typename Setter>
+void FileAreaManager::broadcast(Setter setter)
+{
+    for (const Entry &entry : qAsConst(m_managers)) {
+        if (entry.manager)
+            setter(*entry.manager);
+    }
+}
+
 bool FileAreaManager::open(const QString &fileName, int &unsupportedErrors)
 {
     m_lastError.clear();
-    if (kindFor(fileName, OpenOperation).isEmpty()) {
+    ProjectManager *manager = managerFor(fileName, OpenOperation);
+    if (!manager) {
         m_lastError = tr("No project file kind opens this file.");
         return false;
     }
-    SafetyProjectFile05 file(ISafetyProjectFile::ReadMode);
-    // No correction for the current model and version runs yet: nothing is reported unsupported.
-    int corrections = 0;
-    const bool loaded = load(file, fileName);
-    unsupportedErrors = corrections;
-    return loaded;
+    unsupportedErrors = 0;
+    const ProjectManager::OperationError result = manager->load(fileName, &unsupportedErrors);
+    if (result == ProjectManager::NoError) {
+        m_lastError.clear();
+        return true;
+    }
+    if (result == ProjectManager::FileNotFoundError)
+        m_lastError = tr("The file does not exist.");
+    return false;
 }
 
 bool FileAreaManager::save(const QString &fileName, bool remoteAreas)
 {
     m_lastError.clear();
-    if (kindFor(fileName, SaveOperation).isEmpty()) {
+    ProjectManager *manager = managerFor(fileName, SaveOperation);
+    if (!manager) {
         m_lastError = tr("No project file kind saves this file.");
         return false;
     }
-    SafetyProjectFile05 file(ISafetyProjectFile::WriteMode);
-    return write(file, fileName, remoteAreas);
-}
-
-void FileAreaManager::watch(SafetyProjectFile05 &file, bool &failed)
-{
-    connect(&file, &ISafetyProjectFile::onErrorDetected, this, [this, &failed](const FileErrorResponse &response) {
-        failed = true;
-        if (m_lastError.isEmpty())
-            m_lastError = response.message;
-    });
-    connect(&file, &ISafetyProjectFile::onNotValidMode, this, [&failed] { failed = true; });
-}
-
-bool FileAreaManager::load(SafetyProjectFile05 &file, const QString &fileName)
-{
-    if (!QFileInfo::exists(fileName)) {
-        m_lastError = tr("The file does not exist.");
-        return false;
-    }
-    bool failed = false;
-    watch(file, failed);
-
-    file.setMode(ISafetyProjectFile::ReadMode);
-    file.setProductName(m_productName);
-    if (!file.open(fileName, true))
-        return false;
-    // An older file without its trailer opens with that noted; only what goes wrong from here
-    // on makes the load fail.
-    failed = false;
-    m_lastError.clear();
-    SafetyData::SafetySensorSettings *settings = file.readSettings();
-    file.setAreaModel(m_areaModel);
-    const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();
-    const bool closed = file.close();
-    // Half a file is no project: the edition page receives only what was read completely.
-    if (failed || !closed || !settings)
-        return false;
-    emit sensorSettingsChanged(settings);
-    emit allAreasChanged(areas);
-    return true;
-}
-
-bool FileAreaManager::write(SafetyProjectFile05 &file, const QString &fileName, bool remoteAreas)
-{
-    bool failed = false;
-    watch(file, failed);
-
-    file.setMode(ISafetyProjectFile::WriteMode);
-    file.setProductName(m_productName);
-    if (!file.open(fileName, true))
-        return false;
-    if (isSuffix(QFileInfo(fileName).suffix(), rwmktSuffix()))
-        file.writeNewAppMarker();
-    file.writeSettings(m_settings);
-    file.writeAreaModel(m_areaModel, remoteAreas);
-    // A failed write leaves the target as it was: the file object commits only a complete file.
-    const bool closed = file.close();
-    return closed && !failed;
+    // A failed write leaves the target as it was: the file object replaces it only with a
+    // complete file.
+    return manager->save(fileName, remoteAreas) == ProjectManager::NoError;
 }
 
 void FileAreaManager::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
     m_versionType = type;
     m_model = model;
+    broadcast([=](ProjectManager &manager) { manager.setVersionType(type, model); });
 }
 
 void FileAreaManager::setProductName(QString name)
 {
     m_productName = name;
+    broadcast([&](ProjectManager &manager) { manager.setProductName(name); });
 }
 
 void FileAreaManager::setSerialNumber(QString number)
 {
     m_serialNumber = number;
+    broadcast([&](ProjectManager &manager) { manager.setSerialNumber(number); });
 }
 
 void FileAreaManager::setFirmwareVersion(QString version)
 {
     m_firmwareVersion = version;
+    broadcast([&](ProjectManager &manager) { manager.setFirmwareVersion(version); });
 }
 
 void FileAreaManager::setTotalSteps(int steps)
 {
     m_totalSteps = steps;
+    broadcast([=](ProjectManager &manager) { manager.setTotalSteps(steps); });
 }
 
 void FileAreaManager::setMaxRange(long range)
 {
     m_maxRange = range;
+    broadcast([=](ProjectManager &manager) { manager.setMaxRange(int(range)); });
 }
 
 void FileAreaManager::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
     m_settings = settings;
+    broadcast([=](ProjectManager &manager) { manager.setSensorSettings(settings); });
 }
 
 void FileAreaManager::setAreaModel(AreaTableModel *model)
 {
     m_areaModel = model;
+    broadcast([=](ProjectManager &manager) { manager.setAreaModel(model); });
 }

@@ -8,18 +8,20 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class AreaObject;
 class AreaTableModel;
-class SafetyProjectFile05;
+class ProjectManager;
 
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// The one entry through which a window opens and saves project files. It picks the file kind by
-// the file's suffix (compared in lower case) and the operation asked for, drives the project
-// file object for it, and keeps what every kind needs to write a file: the settings, the area
-// model and the connected scanner's data.
+// The one entry through which a window opens and saves project files. It keeps one project
+// manager per file kind, picks the first one whose suffix (compared in lower case) and
+// operations match, and hands every manager what a kind needs to write a file: the settings,
+// the area model and the connected scanner's data.
 class FileAreaManager : public QObject
 {
     Q_OBJECT
@@ -35,13 +37,18 @@ public:
     Q_DECLARE_FLAGS(OperationTypes, OperationType)
     Q_FLAG(OperationTypes)
 
+    // Makes the manager of the report kind ("pdf"), which lives above the file classes; the
+    // application registers it at start-up. Without it no manager saves "pdf".
+    using ReportManagerFactory = std::function<ProjectManager *(QObject *parent)>;
+    static void setReportManagerFactory(ReportManagerFactory factory);
+
     explicit FileAreaManager(QObject *parent = nullptr);
     ~FileAreaManager() override;
 
-    // Reads the file into the settings and areas it announces (sensorSettingsChanged, then
-    // allAreasChanged, both before it returns). False for a suffix no kind opens, a missing file
-    // or a read failure; unsupportedErrors receives the correction bits of the load (0 for now)
-    // whenever a kind ran.
+    // Reads the file into the settings and areas it announces (sensorSettingsChanged and
+    // allAreasChanged, both before it returns), corrected for the current model and firmware.
+    // False for a suffix no kind opens, a missing file or a read failure; unsupportedErrors
+    // receives the correction bits of the load whenever a kind ran.
     bool open(const QString &fileName, int &unsupportedErrors);
     // Writes the settings and the area model last handed over; remoteAreas chooses the areas as
     // read from the scanner over the edited ones. The target is replaced only by a complete
@@ -76,10 +83,20 @@ signals:
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
 
 private:
-    // Notes in failed whatever the file object reports from now on.
-    void watch(SafetyProjectFile05 &file, bool &failed);
-    bool load(SafetyProjectFile05 &file, const QString &fileName);
-    bool write(SafetyProjectFile05 &file, const QString &fileName, bool remoteAreas);
+    struct Entry {
+        QPointer<ProjectManager> manager;
+        OperationTypes operations;
+    };
+
+    void addManager(ProjectManager *manager, OperationTypes operations);
+    // The first manager of the table that offers the operation for the file's suffix.
+    ProjectManager *managerFor(const QString &fileName, OperationType operation) const;
+    // Calls the setter on every manager of the table.
+    template <typename Setter>
+    void broadcast(Setter setter);
+    void noteError(const QString &message);
+
+    QVector<Entry> m_managers;
 
     QString m_productName;
     QString m_serialNumber;

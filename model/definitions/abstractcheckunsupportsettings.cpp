@@ -79,3 +79,314 @@ QStringList AbstractCheckUnSupportSettings::messages(quint32 flags) const
     }
     return lines;
 }
+
+int AbstractCheckUnSupportSettings::versionType() const
+{
+    return -1;
+}
+
+int AbstractCheckUnSupportSettings::sensorModel() const
+{
+    return -1;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSettings *settings, AreaList *areas)
+{
+    quint32 flags = 0;
+    flags |= checkDualProtectionMasterSlave(settings, areas);
+    flags |= checkLaserOffMode(settings, areas);
+    flags |= checkUpsideDown(settings, areas);
+    flags |= checkAreaMinDetectionWidth(settings, areas);
+    flags |= checkMinDetectionWidth(settings, areas);
+    flags |= checkErrorTolerance(settings, areas);
+    flags |= checkEncoderVelocity(settings, areas);
+    flags |= checkReferenceResponseTime(settings, areas);
+    flags |= checkInputE(settings, areas);
+    flags |= checkAuxiliaryOutput(settings, areas);
+    flags |= checkCommunicationError(settings, areas);
+    flags |= checkIndependentCheck(settings, areas);
+    flags |= checkDualProtectionEncoder(settings, areas);
+    flags |= checkEthernet(settings, areas);
+    flags |= checkScanSkipCount(settings, areas);
+    flags |= checkEncoderInput34(settings, areas);
+    flags |= checkRainFilter(settings, areas);
+    flags |= checkContamiWarning(settings, areas);
+    flags |= checkEdm(settings, areas);
+    flags |= checkAreaSteps(settings, areas);
+    flags |= checkRVCompatibleMode(settings, areas);
+    flags |= checkFixedInputMode(settings, areas);
+    flags |= checkTcpReTransmission(settings, areas);
+    flags |= checkSlaveAuxiliaryOutput(settings, areas);
+    return flags;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEditorSettings(UnSupportSettingsEditor *editor)
+{
+    quint32 flags = 0;
+    flags |= checkDualProtectionMasterSlave(editor);
+    flags |= checkLaserOffMode(editor);
+    flags |= checkUpsideDown(editor);
+    flags |= checkAreaMinDetectionWidth(editor);
+    flags |= checkMinDetectionWidth(editor);
+    flags |= checkErrorTolerance(editor);
+    flags |= checkEncoderVelocity(editor);
+    flags |= checkReferenceResponseTime(editor);
+    flags |= checkInputE(editor);
+    flags |= checkAuxiliaryOutput(editor);
+    flags |= checkCommunicationError(editor);
+    flags |= checkIndependentCheck(editor);
+    flags |= checkDualProtectionEncoder(editor);
+    flags |= checkEthernet(editor);
+    flags |= checkScanSkipCount(editor);
+    flags |= checkEncoderInput34(editor);
+    flags |= checkRainFilter(editor);
+    flags |= checkContamiWarning(editor);
+    flags |= checkEdm(editor);
+    flags |= checkRVCompatibleMode(editor);
+    flags |= checkFixedInputMode(editor);
+    flags |= checkTcpReTransmission(editor);
+    flags |= checkSlaveAuxiliaryOutput(editor);
+    return flags;
+}
+
+quint32 AbstractCheckUnSupportSettings::normalizeFlags(quint32 &flags)
+{
+    if ((flags & MinDetectionWidth70) && (flags & MinDetectionWidth150))
+        flags &= ~quint32(MinDetectionWidth150);
+    return flags;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidth(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidth(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkDualProtectionMasterSlave(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkDualProtectionMasterSlave(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkLaserOffMode(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkLaserOffMode(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkUpsideDown(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkUpsideDown(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkErrorTolerance(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkErrorTolerance(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEncoderVelocity(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEncoderVelocity(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkReferenceResponseTime(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkReferenceResponseTime(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkInputE(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkInputE(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAuxiliaryOutput(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkCommunicationError(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkCommunicationError(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkIndependentCheck(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkIndependentCheck(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkDualProtectionEncoder(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkDualProtectionEncoder(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEthernet(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEthernet(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEncoderInput34(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEncoderInput34(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkScanSkipCount(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkScanSkipCount(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkRainFilter(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkRainFilter(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkContamiWarning(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkContamiWarning(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAreaMinDetectionWidth(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAreaMinDetectionWidth(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEdm(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEdm(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAreaSteps(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkRVCompatibleMode(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkRVCompatibleMode(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkFixedInputMode(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkFixedInputMode(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkTcpReTransmission(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkTcpReTransmission(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}

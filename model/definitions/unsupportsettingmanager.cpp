@@ -27,6 +27,9 @@ UnSupportSettingManager::~UnSupportSettingManager() = default;
 
 void UnSupportSettingManager::setModelAndVersion(int &model, int &version)
 {
+    // The checker is kept only for the pair it was made for. What a checker reports is no key:
+    // the low-cost classes report the version type of their full-cost sibling, and keeping one
+    // for the full-cost firmware would reset that firmware's Ethernet settings.
     if (model == m_model && version == m_version)
         return;
     m_model = model;

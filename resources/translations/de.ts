@@ -3067,4 +3067,43 @@ oder Messdatei öffnen</translation>
             <translation>Th [°]</translation>
         </message>
     </context>
+    <context>
+        <name>RwmProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>Projektdatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmkProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>Projektdatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmktProjectManager</name>
+        <message>
+            <source>SD card File</source>
+            <translation>SD-Karten-Datei</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwtProjectManager</name>
+        <message>
+            <source>FoE File</source>
+            <translation>FoE-Datei</translation>
+        </message>
+        <message>
+            <source>SD card File</source>
+            <translation>SD-Karten-Datei</translation>
+        </message>
+    </context>
+    <context>
+        <name>TplProjectManager</name>
+        <message>
+            <source>Template file</source>
+            <translation>Vorlagendatei</translation>
+        </message>
+    </context>
 </TS>

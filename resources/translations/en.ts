@@ -3067,4 +3067,43 @@ or measurement file</translation>
             <translation>Th [deg]</translation>
         </message>
     </context>
+    <context>
+        <name>RwmProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>Project File</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmkProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>Project File</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmktProjectManager</name>
+        <message>
+            <source>SD card File</source>
+            <translation>SD card File</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwtProjectManager</name>
+        <message>
+            <source>FoE File</source>
+            <translation>FoE File</translation>
+        </message>
+        <message>
+            <source>SD card File</source>
+            <translation>SD card File</translation>
+        </message>
+    </context>
+    <context>
+        <name>TplProjectManager</name>
+        <message>
+            <source>Template file</source>
+            <translation>Template file</translation>
+        </message>
+    </context>
 </TS>

@@ -3067,4 +3067,43 @@ or measurement file</source>
             <translation>Th [度]</translation>
         </message>
     </context>
+    <context>
+        <name>RwmProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>プロジェクトファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmkProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>プロジェクトファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmktProjectManager</name>
+        <message>
+            <source>SD card File</source>
+            <translation>SDカードファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwtProjectManager</name>
+        <message>
+            <source>FoE File</source>
+            <translation>FoEファイル</translation>
+        </message>
+        <message>
+            <source>SD card File</source>
+            <translation>SDカードファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>TplProjectManager</name>
+        <message>
+            <source>Template file</source>
+            <translation>テンプレートファイル</translation>
+        </message>
+    </context>
 </TS>

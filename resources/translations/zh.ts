@@ -3067,4 +3067,43 @@ or measurement file</source>
             <translation>Th [度]</translation>
         </message>
     </context>
+    <context>
+        <name>RwmProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>项目文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmkProjectManager</name>
+        <message>
+            <source>Project File</source>
+            <translation>项目文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwmktProjectManager</name>
+        <message>
+            <source>SD card File</source>
+            <translation>SD卡文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>RwtProjectManager</name>
+        <message>
+            <source>FoE File</source>
+            <translation>FoE文件</translation>
+        </message>
+        <message>
+            <source>SD card File</source>
+            <translation>SD卡文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>TplProjectManager</name>
+        <message>
+            <source>Template file</source>
+            <translation>模板文件</translation>
+        </message>
+    </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "areatablefixture.h"
 #include "files/common/linescrambler.h"
 #include "files/managers/fileareamanager.h"
+#include "files/managers/projectmanager.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -17,6 +18,30 @@ using namespace ProjectFileFixture;
 using SafetyData::SafetySensorSettings;
 
 Q_DECLARE_METATYPE(FileAreaManager::OperationTypes)
+
+namespace {
+
+// Stands in for the report kind registered by the application: notes what it was asked.
+class ReportKind : public ProjectManager
+{
+public:
+    using ProjectManager::ProjectManager;
+    QString suffix() const override { return QStringLiteral("pdf"); }
+    OperationError save(const QString &fileName, bool) override
+    {
+        saved << fileName;
+        return NoError;
+    }
+    OperationError load(const QString &, int *) override
+    {
+        ++loads;
+        return NoError;
+    }
+    QStringList saved;
+    int loads = 0;
+};
+
+} // namespace
 
 // Opening and saving project files by suffix, in the calling order of the project kinds.
 class TestFileAreaManager : public QObject
@@ -222,6 +247,26 @@ private slots:
         QVERIFY(!manager.lastError().isEmpty());
         QCOMPARE(readBytes(path), previous);
         QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
+    }
+
+    void reportKindIsRegistered()
+    {
+        ReportKind *report = nullptr;
+        FileAreaManager::setReportManagerFactory([&report](QObject *parent) {
+            report = new ReportKind(parent);
+            return report;
+        });
+        FileAreaManager manager;
+        FileAreaManager::setReportManagerFactory(nullptr);
+        QVERIFY(report);
+        manager.setProductName(QStringLiteral("RV-T"));
+        QCOMPARE(report->productName(), QStringLiteral("RV-T"));
+        QVERIFY(manager.save(QStringLiteral("/no/such/folder/Report.PDF"), false));
+        QCOMPARE(report->saved, QStringList({ "/no/such/folder/Report.PDF" }));
+        // Saved only: a report is never opened.
+        int unsupported = 0;
+        QVERIFY(!manager.open(QStringLiteral("/no/such/folder/Report.pdf"), unsupported));
+        QCOMPARE(report->loads, 0);
     }
 
     void scannerDataIsKept()

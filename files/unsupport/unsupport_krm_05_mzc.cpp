@@ -1,0 +1,18 @@
+#include "files/unsupport/unsupport_krm_05_mzc.h"
+
+UnSupport_KRM_05_MZC::UnSupport_KRM_05_MZC(QObject *parent)
+    : UnSupport_RV_24X(parent)
+{
+}
+
+UnSupport_KRM_05_MZC::~UnSupport_KRM_05_MZC() = default;
+
+int UnSupport_KRM_05_MZC::versionType() const
+{
+    return -1;
+}
+
+int UnSupport_KRM_05_MZC::sensorModel() const
+{
+    return 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "files/unsupport/unsupport_rv_24x.h"
+
+// MZC scanners of a firmware other than 1.0X: the corrections of RV 2.4X.
+class UnSupport_KRM_05_MZC : public UnSupport_RV_24X
+{
+    Q_OBJECT
+
+public:
+    explicit UnSupport_KRM_05_MZC(QObject *parent = nullptr);
+    ~UnSupport_KRM_05_MZC() override;
+
+    int versionType() const override;
+    int sensorModel() const override;
+};

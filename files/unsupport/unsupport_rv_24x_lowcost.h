@@ -1,0 +1,20 @@
+#pragma once
+
+#include "files/unsupport/unsupport_rv_24x.h"
+
+// Low-cost RV firmware 2.4X: no Ethernet settings of its own. Reports the version type of the
+// full-cost 2.4X.
+class UnSupport_RV_24X_LowCost : public UnSupport_RV_24X
+{
+    Q_OBJECT
+
+public:
+    explicit UnSupport_RV_24X_LowCost(QObject *parent = nullptr);
+    ~UnSupport_RV_24X_LowCost() override;
+
+    int versionType() const override;
+    int sensorModel() const override;
+
+    quint32 checkEthernet(UnSupportSettingsEditor *editor) override;
+    quint32 checkEthernet(SafetySensorSettings *settings, AreaList *areas) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/unsupport/unsupport_rv_24x.h"
+
+// RVA scanners of a firmware other than 1.1X: encoder 3/4, rain filter, contamination warning and
+// EDM are taken; the common area width reaches the sensing settings without a message, and every
+// area gets the RVA steps.
+class UnSupport_RVA_10X : public UnSupport_RV_24X
+{
+    Q_OBJECT
+
+public:
+    explicit UnSupport_RVA_10X(QObject *parent = nullptr);
+    ~UnSupport_RVA_10X() override;
+
+    int versionType() const override;
+    int sensorModel() const override;
+
+    quint32 checkEncoderInput34(UnSupportSettingsEditor *editor) override;
+    quint32 checkEncoderInput34(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkRainFilter(UnSupportSettingsEditor *editor) override;
+    quint32 checkRainFilter(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkContamiWarning(UnSupportSettingsEditor *editor) override;
+    quint32 checkContamiWarning(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor) override;
+    quint32 checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkEdm(UnSupportSettingsEditor *editor) override;
+    quint32 checkEdm(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkAreaSteps(SafetySensorSettings *settings, AreaList *areas) override;
+};

@@ -1,0 +1,615 @@
+#include "files/unsupport/unsupportsettingchecks.h"
+
+#include "model/areas/areaobject.h"
+#include "model/definitions/unsupportsettingseditor.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/edmsetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+using Flags = AbstractCheckUnSupportSettings;
+
+namespace UnSupportChecks {
+
+namespace {
+
+// Whether the areas agree on one minimum detection width, and on which (-1 when none has a
+// protection region). An area without protection regions (the reference area, the laser-off
+// area) has no say.
+struct CommonWidth
+{
+    bool uniform = true;
+    int width = -1;
+};
+
+CommonWidth commonWidth(const AreaList &areas)
+{
+    CommonWidth result;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (!area)
+            continue;
+        int width = -1;
+        if (!area->hasUniformMinDetectionWidth(width)) {
+            result.uniform = false;
+            continue;
+        }
+        if (width == -1)
+            continue;
+        if (result.width == -1)
+            result.width = width;
+        else if (width != result.width)
+            result.uniform = false;
+    }
+    return result;
+}
+
+// The sensing record's width is set without telling anyone: it follows the areas.
+void setSensingWidthSilently(Settings *settings, int width)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing || sensing->minimumDetectionWidth() == width)
+        return;
+    const QSignalBlocker blocker(sensing);
+    sensing->setMinimumDetectionWidth(width);
+}
+
+quint32 minWidthFlag(int width)
+{
+    return width == FallbackMinDetectionWidth ? Flags::MinDetectionWidth70 : Flags::MinDetectionWidth150;
+}
+
+// Dual protection off, warnings 1 and 2 on.
+void dropDualProtection(AuxiliarySetting *auxiliary)
+{
+    auxiliary->setDualProtectionEnabled(false);
+    auxiliary->setWarning1Enabled(true);
+    auxiliary->setWarning2Enabled(true);
+}
+
+} // namespace
+
+quint32 minDetectionWidth(Editor *editor, int limit)
+{
+    if (!editor || !editor->isMinDetectWidthAbove(limit))
+        return 0;
+    editor->setMinDetectWidth(limit);
+    return minWidthFlag(limit);
+}
+
+quint32 minDetectionWidth(Settings *settings, int limit)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing || sensing->minimumDetectionWidth() <= limit)
+        return 0;
+    sensing->setMinimumDetectionWidth(limit);
+    return minWidthFlag(limit);
+}
+
+quint32 dualProtectionMasterSlave(Editor *editor)
+{
+    if (!editor || !editor->isDualProtectChecked() || !editor->isMasterSlaveChecked())
+        return 0;
+    editor->resetDualProtect(false);
+    editor->setMasterSlaveChecked(false);
+    return Flags::DualProtectionMasterSlaveOff;
+}
+
+quint32 dualProtectionMasterSlave(Settings *settings)
+{
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
+    if (!auxiliary || !masterSlave || !auxiliary->dualProtectionEnabled() || !masterSlave->enabled())
+        return 0;
+    dropDualProtection(auxiliary);
+    masterSlave->setEnabled(false);
+    return Flags::DualProtectionMasterSlaveOff;
+}
+
+quint32 laserOffMode(Editor *editor)
+{
+    if (!editor || !editor->isLaserOffMode())
+        return 0;
+    editor->setLaserOffMode(false);
+    return Flags::LaserOffModeOff;
+}
+
+quint32 laserOffMode(Settings *settings)
+{
+    LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    if (!laserOff || !laserOff->enabled())
+        return 0;
+    laserOff->setEnabled(false);
+    return Flags::LaserOffModeOff;
+}
+
+quint32 upsideDown(Editor *editor)
+{
+    if (!editor || !editor->isUpsideDownConfig())
+        return 0;
+    editor->setUpsideDownConfig(false);
+    return Flags::UpsideDownOff;
+}
+
+quint32 upsideDown(Settings *settings)
+{
+    NanoSegDisplaySetting *display = settings ? settings->nanoSegDisplaySetting() : nullptr;
+    if (!display || !display->enabled())
+        return 0;
+    display->setEnabled(false);
+    return Flags::UpsideDownOff;
+}
+
+quint32 errorTolerance(Editor *editor)
+{
+    // The page keeps the limit as its upper limit whatever it answers.
+    if (!editor || !editor->setErrorToleranceLimit(MaxErrorTolerance))
+        return 0;
+    editor->updateErrToleUppderLimit();
+    return Flags::ErrorToleranceSet;
+}
+
+quint32 errorTolerance(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder || encoder->errorTolerance() <= MaxErrorTolerance)
+        return 0;
+    encoder->setErrorTolerance(MaxErrorTolerance);
+    return Flags::ErrorToleranceSet;
+}
+
+quint32 encoderVelocity(Editor *editor)
+{
+    return editor && editor->hasUnsupportedEncoderSpeed() ? quint32(Flags::EncoderVelocityReset) : 0;
+}
+
+quint32 encoderVelocity(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return 0;
+    // Patterns are large values: they are copied only when one of them changes.
+    const auto outOfBounds = [](const EncoderPatternSetting &pattern) {
+        if (pattern.type() != EncoderInput)
+            return false;
+        const EncoderPatternSetting::SpeedArgsVector speeds = pattern.speeds();
+        return !speeds.isEmpty()
+            && (speeds.first().fromSpeed != DefaultFromSpeed || speeds.last().toSpeed != DefaultToSpeed);
+    };
+    const QVector<EncoderPatternSetting> current = encoder->patterns();
+    if (std::none_of(current.cbegin(), current.cend(), outOfBounds))
+        return 0;
+    QVector<EncoderPatternSetting> patterns = current;
+    for (EncoderPatternSetting &pattern : patterns) {
+        if (!outOfBounds(pattern))
+            continue;
+        EncoderPatternSetting::SpeedArgsVector speeds = pattern.speeds();
+        speeds.first().fromSpeed = DefaultFromSpeed;
+        speeds.last().toSpeed = DefaultToSpeed;
+        pattern.setSpeeds(speeds);
+    }
+    encoder->setPatterns(patterns);
+    return Flags::EncoderVelocityReset;
+}
+
+quint32 referenceResponseTime(Editor *editor)
+{
+    if (!editor || !editor->isActiveResponseTime())
+        return 0;
+    editor->setReferenceResponseTime(ReferenceMonitorSetting::OneSecond);
+    return Flags::ReferenceResponseTimeSet;
+}
+
+quint32 referenceResponseTime(Settings *settings)
+{
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    if (!reference || reference->responseTime() != ReferenceMonitorSetting::ActiveResponseTime)
+        return 0;
+    reference->setResponseTime(ReferenceMonitorSetting::OneSecond);
+    return Flags::ReferenceResponseTimeSet;
+}
+
+quint32 inputE(Editor *editor)
+{
+    if (!editor || !editor->isInputEEnabled())
+        return 0;
+    editor->setInputEChecked(false);
+    return Flags::InputEOff;
+}
+
+quint32 inputE(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder || !encoder->inputEEnabled())
+        return 0;
+    encoder->setInputEEnabled(false);
+    return Flags::InputEOff;
+}
+
+quint32 auxiliaryOutput(Editor *editor)
+{
+    if (!editor || !editor->isAuxiliaryOutputUsed())
+        return 0;
+    editor->setAuxiliaryOutput1(0);
+    editor->setAuxiliaryOutput2(0);
+    return Flags::AuxiliaryOutputOff;
+}
+
+quint32 auxiliaryOutput(Settings *settings)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing || (sensing->auxOutput1() == 0 && sensing->auxOutput2() == 0))
+        return 0;
+    sensing->setAuxOutput1(0);
+    sensing->setAuxOutput2(0);
+    return Flags::AuxiliaryOutputOff;
+}
+
+quint32 communicationError(Editor *editor)
+{
+    if (!editor || !editor->isAnyCommunicationErrorChecked())
+        return 0;
+    editor->setCommunicationError(0, false);
+    editor->setCommunicationError(1, false);
+    return Flags::CommunicationErrorOff;
+}
+
+quint32 communicationError(Settings *settings)
+{
+    if (!settings)
+        return 0;
+    quint32 flags = 0;
+    for (InterlockSetting *interlock : settings->interlockSettings()) {
+        if (interlock && interlock->communicationError()) {
+            interlock->setCommunicationError(false);
+            flags = Flags::CommunicationErrorOff;
+        }
+    }
+    return flags;
+}
+
+quint32 independentCheck(Editor *editor)
+{
+    if (!editor || !editor->isIndependentCheckUsed())
+        return 0;
+    editor->resetIndependentCheckSetting();
+    return Flags::IndependentCheckOff;
+}
+
+quint32 independentCheck(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return 0;
+    const auto checkedStatic = [](const EncoderPatternSetting &pattern) {
+        return pattern.type() == StaticInput && pattern.checkIndepend();
+    };
+    const QVector<EncoderPatternSetting> current = encoder->patterns();
+    if (std::none_of(current.cbegin(), current.cend(), checkedStatic))
+        return 0;
+    QVector<EncoderPatternSetting> patterns = current;
+    for (EncoderPatternSetting &pattern : patterns) {
+        if (checkedStatic(pattern))
+            pattern.setCheckIndepend(false);
+    }
+    encoder->setPatterns(patterns);
+    return Flags::IndependentCheckOff;
+}
+
+quint32 dualProtectionEncoder(Editor *editor)
+{
+    if (!editor || !editor->isDualProtectChecked() || !editor->isEncoderInputChecked())
+        return 0;
+    editor->resetDualProtect(false);
+    editor->setEncoderInputChecked(false);
+    return Flags::DualProtectionEncoderOff;
+}
+
+quint32 dualProtectionEncoder(Settings *settings)
+{
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!auxiliary || !encoder || !auxiliary->dualProtectionEnabled() || !encoder->enabled())
+        return 0;
+    dropDualProtection(auxiliary);
+    encoder->setEnabled(false);
+    return Flags::DualProtectionEncoderOff;
+}
+
+quint32 ethernet(Editor *editor)
+{
+    if (!editor || !editor->isEthernetAddressChanged())
+        return 0;
+    editor->resetEthernetAddress();
+    return Flags::EthernetReset;
+}
+
+quint32 ethernet(Settings *settings)
+{
+    IPAddressSetting *address = settings ? settings->ipAddressSetting() : nullptr;
+    if (!address || !address->differsFromDefaults())
+        return 0;
+    address->restoreDefaults();
+    return Flags::EthernetReset;
+}
+
+quint32 encoderInput34(Editor *editor)
+{
+    if (!editor || !editor->isEncoderInput34Checked())
+        return 0;
+    editor->setEncoderInput34Checked(false);
+    return Flags::EncoderInput34Off;
+}
+
+quint32 encoderInput34(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder || !encoder->encoder34Use())
+        return 0;
+    encoder->setEncoder34Use(false);
+    return Flags::EncoderInput34Off;
+}
+
+quint32 scanSkipCount(Editor *editor)
+{
+    if (!editor || !editor->hasScanSkipCount())
+        return 0;
+    editor->setScanSkipCount(0);
+    return Flags::ScanSkipCountOff;
+}
+
+quint32 scanSkipCount(AreaList *areas)
+{
+    if (!areas)
+        return 0;
+    quint32 flags = 0;
+    for (const QSharedPointer<AreaObject> &area : *areas) {
+        if (area && area->scanSkipCount() != 0) {
+            area->setScanSkipCount(0);
+            flags = Flags::ScanSkipCountOff;
+        }
+    }
+    return flags;
+}
+
+quint32 rainFilter(Editor *editor)
+{
+    if (!editor || !editor->hasRainFilter())
+        return 0;
+    editor->setRainFilterEnable(false);
+    return Flags::RainFilterOff;
+}
+
+quint32 rainFilter(AreaList *areas)
+{
+    if (!areas)
+        return 0;
+    quint32 flags = 0;
+    for (const QSharedPointer<AreaObject> &area : *areas) {
+        if (area && area->hasRainFilter()) {
+            area->setRainFilterEnable(false);
+            flags = Flags::RainFilterOff;
+        }
+    }
+    return flags;
+}
+
+quint32 contamiWarning(Editor *editor)
+{
+    if (editor && editor->contamiWarningValue() != 0)
+        editor->setContamiWarningValue(0);
+    return 0;
+}
+
+quint32 contamiWarning(Settings *settings)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (sensing && sensing->contamiWarningValue() != 0)
+        sensing->setContamiWarningValue(0);
+    return 0;
+}
+
+quint32 areaMinDetectionWidth(Editor *editor)
+{
+    if (!editor)
+        return 0;
+    int width = -1;
+    if (!editor->commonMinDetectionWidth(&width)) {
+        editor->setMinDetectWidth(FallbackMinDetectionWidth);
+        return Flags::MinDetectionWidth70;
+    }
+    if (width == -1)
+        return 0;
+    editor->setMinDetectWidth(width);
+    // The page may not offer the width: it then holds the nearest one it has.
+    const int shown = editor->minDetectWidth();
+    if (shown == -1 || shown == width)
+        return 0;
+    return minWidthFlag(shown);
+}
+
+quint32 areaMinDetectionWidth(Settings *settings, AreaList *areas)
+{
+    if (!areas)
+        return 0;
+    const CommonWidth common = commonWidth(*areas);
+    if (!common.uniform) {
+        for (const QSharedPointer<AreaObject> &area : *areas) {
+            if (area)
+                area->setMinDetectionWidth(FallbackMinDetectionWidth);
+        }
+        setSensingWidthSilently(settings, FallbackMinDetectionWidth);
+        return Flags::MinDetectionWidth70;
+    }
+    if (common.width != -1)
+        setSensingWidthSilently(settings, common.width);
+    return 0;
+}
+
+quint32 areaMinDetectionWidthSilent(Editor *editor)
+{
+    if (!editor)
+        return 0;
+    int width = -1;
+    if (!editor->commonMinDetectionWidth(&width))
+        editor->setMinDetectWidth(FallbackMinDetectionWidth);
+    else if (width != -1)
+        editor->setMinDetectWidth(width);
+    return 0;
+}
+
+quint32 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas)
+{
+    if (!areas)
+        return 0;
+    const CommonWidth common = commonWidth(*areas);
+    if (!common.uniform)
+        setSensingWidthSilently(settings, FallbackMinDetectionWidth);
+    else if (common.width != -1)
+        setSensingWidthSilently(settings, common.width);
+    return 0;
+}
+
+quint32 edm(Editor *editor)
+{
+    if (!editor || !editor->isMasterSlaveEnabled() || editor->currentDevice() == 0 || !editor->isOwnOutputsUsed()
+        || !editor->isEDMEnabled() || !editor->isEncoderInputChecked() || editor->encoderPatternCount() < 5)
+        return 0;
+    editor->setEDMChecked(false, false);
+    return Flags::EdmOff;
+}
+
+quint32 edm(Settings *settings)
+{
+    if (!settings)
+        return 0;
+    MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!masterSlave || !encoder || !masterSlave->enabled() || masterSlave->currentDevice() == 0
+        || !masterSlave->slaveOutputsUsed() || !encoder->enabled() || encoder->patternCount() <= 4)
+        return 0;
+    const QList<EDMSetting *> edms = settings->edmSettings();
+    bool anyEnabled = false;
+    for (EDMSetting *entry : edms)
+        anyEnabled = anyEnabled || (entry && entry->enabled());
+    if (!anyEnabled)
+        return 0;
+    for (EDMSetting *entry : edms) {
+        if (entry)
+            entry->setEnabled(false);
+    }
+    return Flags::EdmOff;
+}
+
+quint32 areaSteps(AreaList *areas)
+{
+    if (!areas)
+        return 0;
+    for (const QSharedPointer<AreaObject> &area : *areas) {
+        if (!area)
+            continue;
+        area->setStepsCount(1081.0);
+        area->setStepsFactor(1);
+        area->setTotalSteps(1440.0);
+    }
+    return 0;
+}
+
+quint32 rvCompatibleMode(Editor *editor)
+{
+    if (!editor || !editor->isRVCompatibleModeChecked())
+        return 0;
+    editor->setRVCompatibleModeChecked(false);
+    return Flags::RVCompatibleModeOff;
+}
+
+quint32 rvCompatibleMode(Settings *settings)
+{
+    MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
+    if (!masterSlave || !masterSlave->rvCompatibleModeEnabled())
+        return 0;
+    masterSlave->setRVCompatibleModeEnabled(false);
+    return Flags::RVCompatibleModeOff;
+}
+
+quint32 fixedInputMode(Editor *editor)
+{
+    if (!editor || editor->areaSwitchingInputModeType() != SensingSetting::FixedInputMode)
+        return 0;
+    editor->setAreaSwitchingInputModeType(SensingSetting::PairInputMode);
+    return Flags::FixedInputModeOff;
+}
+
+quint32 fixedInputMode(Settings *settings)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing || sensing->inputModeType() != SensingSetting::FixedInputMode)
+        return 0;
+    sensing->setInputModeType(SensingSetting::PairInputMode);
+    return Flags::FixedInputModeOff;
+}
+
+quint32 tcpReTransmission(Editor *editor)
+{
+    if (!editor || editor->etherReTransmitTime() == DefaultTcpReTransmissionTime)
+        return 0;
+    editor->setEtherReTransmitTime(DefaultTcpReTransmissionTime);
+    return Flags::TcpReTransmissionReset;
+}
+
+quint32 tcpReTransmission(Settings *settings)
+{
+    IPAddressSetting *address = settings ? settings->ipAddressSetting() : nullptr;
+    if (!address || address->tcpReTransmissonTime() == DefaultTcpReTransmissionTime)
+        return 0;
+    address->setTCPReTransmissonTime(DefaultTcpReTransmissionTime);
+    return Flags::TcpReTransmissionReset;
+}
+
+quint32 slaveAuxiliaryOutput(Editor *editor)
+{
+    if (!editor || !editor->isMasterSlaveEnabled() || editor->currentDevice() == 0 || editor->isOwnOutputsUsed())
+        return 0;
+    quint32 flags = 0;
+    if (editor->auxiliaryOutput1() != 0) {
+        editor->setAuxiliaryOutput1(0);
+        flags = Flags::AuxiliaryOutputOff;
+    }
+    if (editor->auxiliaryOutput2() != 0) {
+        editor->setAuxiliaryOutput2(0);
+        flags = Flags::AuxiliaryOutputOff;
+    }
+    return flags;
+}
+
+quint32 slaveAuxiliaryOutput(Settings *settings)
+{
+    MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!masterSlave || !sensing || !masterSlave->enabled() || masterSlave->currentDevice() == 0
+        || masterSlave->slaveOutputsUsed())
+        return 0;
+    quint32 flags = 0;
+    if (sensing->auxOutput1() != 0) {
+        sensing->setAuxOutput1(0);
+        flags = Flags::AuxiliaryOutputOff;
+    }
+    if (sensing->auxOutput2() != 0) {
+        sensing->setAuxOutput2(0);
+        flags = Flags::AuxiliaryOutputOff;
+    }
+    return flags;
+}
+
+} // namespace UnSupportChecks

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/definitions/abstractcheckunsupportsettings.h"
+
+// The bodies of the unsupported-settings checks. The checker classes of each model and
+// firmware run the ones their firmware needs. Each corrects what it finds and returns its
+// flag bits (AbstractCheckUnSupportSettings), 0 when it changed nothing. Editor forms work on
+// the edit flow's pages; project forms on a settings record and an area list, either of which
+// may be null (the checks that need it then change nothing). Values are the records' enum
+// indexes.
+namespace UnSupportChecks {
+
+using Editor = UnSupportSettingsEditor;
+using Settings = AbstractCheckUnSupportSettings::SafetySensorSettings;
+using AreaList = AbstractCheckUnSupportSettings::AreaList;
+
+// Firmware limits of the checks.
+enum : int {
+    MaxErrorTolerance = 45,
+    DefaultFromSpeed = -2000,
+    DefaultToSpeed = 2000,
+    DefaultTcpReTransmissionTime = 200,
+    // The width every area and the sensing record fall back to when the areas disagree.
+    FallbackMinDetectionWidth = 2,
+};
+
+// Minimum detection width above the limit -> the limit (2: 70 mm flag, 3: 150 mm flag).
+quint32 minDetectionWidth(Editor *editor, int limit);
+quint32 minDetectionWidth(Settings *settings, int limit);
+quint32 dualProtectionMasterSlave(Editor *editor);
+quint32 dualProtectionMasterSlave(Settings *settings);
+quint32 laserOffMode(Editor *editor);
+quint32 laserOffMode(Settings *settings);
+quint32 upsideDown(Editor *editor);
+quint32 upsideDown(Settings *settings);
+quint32 errorTolerance(Editor *editor);
+quint32 errorTolerance(Settings *settings);
+// The editor form only reports; the project form resets the outer bounds of every encoder
+// pattern.
+quint32 encoderVelocity(Editor *editor);
+quint32 encoderVelocity(Settings *settings);
+quint32 referenceResponseTime(Editor *editor);
+quint32 referenceResponseTime(Settings *settings);
+quint32 inputE(Editor *editor);
+quint32 inputE(Settings *settings);
+quint32 auxiliaryOutput(Editor *editor);
+quint32 auxiliaryOutput(Settings *settings);
+quint32 communicationError(Editor *editor);
+quint32 communicationError(Settings *settings);
+quint32 independentCheck(Editor *editor);
+quint32 independentCheck(Settings *settings);
+quint32 dualProtectionEncoder(Editor *editor);
+quint32 dualProtectionEncoder(Settings *settings);
+quint32 ethernet(Editor *editor);
+quint32 ethernet(Settings *settings);
+quint32 encoderInput34(Editor *editor);
+quint32 encoderInput34(Settings *settings);
+quint32 scanSkipCount(Editor *editor);
+quint32 scanSkipCount(AreaList *areas);
+quint32 rainFilter(Editor *editor);
+quint32 rainFilter(AreaList *areas);
+// Silent: always 0.
+quint32 contamiWarning(Editor *editor);
+quint32 contamiWarning(Settings *settings);
+// The common minimum detection width of the areas: the RV and MZC form applies it to the
+// Function page or the sensing record and flags a disagreement (areas and record then 2).
+quint32 areaMinDetectionWidth(Editor *editor);
+quint32 areaMinDetectionWidth(Settings *settings, AreaList *areas);
+// The RVA form: the page or the record takes the common width, 2 when the areas differ; the
+// areas stay as they are and nothing is flagged.
+quint32 areaMinDetectionWidthSilent(Editor *editor);
+quint32 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas);
+quint32 edm(Editor *editor);
+quint32 edm(Settings *settings);
+// Silent: every area back to 1081 steps, factor 1, 1440 total steps.
+quint32 areaSteps(AreaList *areas);
+quint32 rvCompatibleMode(Editor *editor);
+quint32 rvCompatibleMode(Settings *settings);
+quint32 fixedInputMode(Editor *editor);
+quint32 fixedInputMode(Settings *settings);
+quint32 tcpReTransmission(Editor *editor);
+quint32 tcpReTransmission(Settings *settings);
+quint32 slaveAuxiliaryOutput(Editor *editor);
+quint32 slaveAuxiliaryOutput(Settings *settings);
+
+} // namespace UnSupportChecks

@@ -1,0 +1,3 @@
+#include "model/definitions/unsupportsettingseditor.h"
+
+UnSupportSettingsEditor::~UnSupportSettingsEditor() = default;

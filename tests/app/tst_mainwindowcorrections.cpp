@@ -1,0 +1,106 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "app/selectors/importmodelselectorwidget.h"
+#include "files/managers/rwmprojectmanager.h"
+#include "files/unsupport/unsupportcheckerfactory.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "settings/selectors/modelselectionwidget.h"
+#include "settings/selectors/versionselectionwidget.h"
+
+#include "scriptedprompts.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QComboBox *selectorCombo(ImportModelSelectorWidget *selector, const char *name)
+{
+    QWidget *part = selector->findChild<QWidget *>(QLatin1String(name));
+    return part ? part->findChild<QComboBox *>() : nullptr;
+}
+
+// Chooses the entry of the combo box after which the selector answers the value.
+bool chooseEntry(QComboBox *combo, const std::function<int()> &selected, int value)
+{
+    for (int i = 0; combo && i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        if (selected() == value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A project opened in the window for an older firmware is corrected, and the window lists the
+// corrections.
+class TestMainWindowCorrections : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        UnSupportCheckerFactory::install();
+        PluginsManager::destroyInstance();
+    }
+
+    void cleanupTestCase()
+    {
+        PluginsManager::destroyInstance();
+    }
+
+    void newerProjectOpenedForAnOlderFirmware()
+    {
+        // A project using input E (2.3X) and an auxiliary output (2.4X).
+        const QString path = m_dir.filePath(QStringLiteral("newer.rwm"));
+        {
+            AreaTableModel table;
+            table.updateRegionFactory();
+            table.setRegionCount(3);
+            table.setItemCount(3);
+            SafetyData::SafetySensorSettings settings;
+            settings.sensingSetting()->setAuxOutput1(1);
+            settings.encoderInputSetting()->setInputEEnabled(true);
+            RwmProjectManager writer;
+            writer.setSensorSettings(&settings);
+            writer.setAreaModel(&table);
+            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        window.findChild<ModeSelection *>(QStringLiteral("mode"))->setConfigurationChecked(true, true);
+        ImportModelSelectorWidget *selector = window.importModelSelector();
+        window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
+        QVERIFY(selector->isVisible());
+        // Firmware 2.2 of the RV model.
+        QVERIFY(chooseEntry(selectorCombo(selector, "modelSelection"), [selector] { return selector->selectedModel(); }, 0));
+        QVERIFY(chooseEntry(selectorCombo(selector, "versionSelection"), [selector] { return selector->selectedVersion(); }, 4));
+        auto *button = selector->findChild<QPushButton *>(QStringLiteral("importButton"));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+
+        QCOMPARE(PluginsManager::instance()->versionType(), 4);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text,
+            QStringLiteral("The file does not support the current setting.\n"
+                           "  - Input E enable setting is not supported, 8 patterns configuration is disabled.\n"
+                           "  - Auxiliary output function is disabled."));
+        QCOMPARE(window.currentProjectFile(), path);
+    }
+};
+
+QTEST_MAIN(TestMainWindowCorrections)
+#include "tst_mainwindowcorrections.moc"

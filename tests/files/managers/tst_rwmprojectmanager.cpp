@@ -1,0 +1,267 @@
+#include <QtTest>
+
+#include "areatablefixture.h"
+#include "files/managers/rwmkprojectmanager.h"
+#include "files/managers/rwmktprojectmanager.h"
+#include "files/managers/rwmprojectmanager.h"
+#include "files/managers/rwtprojectmanager.h"
+#include "files/managers/tplprojectmanager.h"
+#include "files/unsupport/unsupportcheckerfactory.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/definitions/unsupportsettingmanager.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "projectfilefixture.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace ProjectFileFixture;
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+std::unique_ptr<ProjectManager> makeManager(const QString &kind)
+{
+    if (kind == QLatin1String("rwm"))
+        return std::make_unique<RwmProjectManager>();
+    if (kind == QLatin1String("rwt"))
+        return std::make_unique<RwtProjectManager>();
+    if (kind == QLatin1String("tpl"))
+        return std::make_unique<TplProjectManager>();
+    if (kind == QLatin1String("rwmk"))
+        return std::make_unique<RwmkProjectManager>();
+    return std::make_unique<RwmktProjectManager>();
+}
+
+} // namespace
+
+// Project files of the current layout: rwm, and rwt and tpl, which load and save like it.
+class TestRwmProjectManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    AreaTableModel m_table;
+    SafetySensorSettings m_settings;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Writes m_settings and m_table through a manager of the kind.
+    void saveProject(const QString &kind, const QString &file)
+    {
+        std::unique_ptr<ProjectManager> writer = makeManager(kind);
+        writer->setSensorSettings(&m_settings);
+        writer->setAreaModel(&m_table);
+        QCOMPARE(writer->save(file, false), ProjectManager::NoError);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        AreaTableFixture::setUp(m_table, 3);
+        m_settings.generalSetting()->setUserName(QStringLiteral("Grace"));
+    }
+
+    void init()
+    {
+        UnSupportSettingManager::setCheckerFactory(nullptr);
+        m_settings.encoderInputSetting()->setInputEEnabled(false);
+    }
+
+    void cleanup()
+    {
+        PluginsManager::destroyInstance();
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("rwm") << "rwm" << -1 << "Project File";
+        QTest::newRow("rwmk") << "rwmk" << -1 << "Project File";
+        QTest::newRow("tpl") << "tpl" << -1 << "Template file";
+        QTest::newRow("rwt, RV") << "rwt" << 0 << "SD card File";
+        QTest::newRow("rwt, MZC") << "rwt" << 1 << "FoE File";
+        QTest::newRow("rwt, RVA") << "rwt" << 2 << "SD card File";
+        QTest::newRow("rwmkt") << "rwmkt" << 1 << "SD card File";
+    }
+
+    void descriptions()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, model);
+        QFETCH(QString, description);
+        std::unique_ptr<ProjectManager> manager = makeManager(kind);
+        QCOMPARE(manager->suffix(), kind);
+        if (model != -1)
+            manager->setVersionType(1, SensorTypeInformation::SensorModel(model));
+        QCOMPARE(manager->description(), description);
+    }
+
+    void savedProjectLoads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("rwm") << "rwm";
+        QTest::newRow("rwt") << "rwt";
+        QTest::newRow("tpl") << "tpl";
+    }
+
+    void savedProjectLoads()
+    {
+        QFETCH(QString, kind);
+        const QString file = path(QStringLiteral("saved.") + kind);
+        saveProject(kind, file);
+
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        std::unique_ptr<ProjectManager> reader = makeManager(kind);
+        reader->setAreaModel(&table);
+        QStringList order;
+        QString userName;
+        int areaCount = -1;
+        connect(reader.get(), &ProjectManager::sensorSettingsChanged, this, [&](SafetySensorSettings *settings) {
+            order << QStringLiteral("settings");
+            userName = settings->generalSetting()->userName();
+        });
+        connect(reader.get(), &ProjectManager::allAreasChanged, this,
+            [&](const QVector<QSharedPointer<AreaObject>> &areas) {
+                order << QStringLiteral("areas");
+                areaCount = areas.size();
+            });
+        int flags = 0;
+        QCOMPARE(reader->load(file, &flags), ProjectManager::NoError);
+        QCOMPARE(order, QStringList({ "settings", "areas" }));
+        QCOMPARE(userName, QStringLiteral("Grace"));
+        QCOMPARE(areaCount, 3);
+        QCOMPARE(table.localAreaContent(2), m_table.localAreaContent(2));
+        QCOMPARE(flags, 0);
+    }
+
+    void loadIsCorrected_data()
+    {
+        QTest::addColumn<bool>("checkers");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("inputE");
+
+        // Firmware 2.2X takes no input E; the caller's bits are kept.
+        QTest::newRow("checker of RV 2.2X") << true << 0x201 << false;
+        QTest::newRow("no checker registered") << false << 0x1 << true;
+    }
+
+    void loadIsCorrected()
+    {
+        QFETCH(bool, checkers);
+        QFETCH(int, flags);
+        QFETCH(bool, inputE);
+        if (checkers)
+            UnSupportCheckerFactory::install();
+        PluginsManager::instance()->setModelAndVersion(0, 4);
+
+        m_settings.encoderInputSetting()->setInputEEnabled(true);
+        const QString file = path(QStringLiteral("inputE.rwm"));
+        saveProject(QStringLiteral("rwm"), file);
+
+        RwmProjectManager reader;
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        reader.setAreaModel(&table);
+        bool announced = false;
+        connect(&reader, &ProjectManager::sensorSettingsChanged, this, [&](SafetySensorSettings *settings) {
+            announced = settings->encoderInputSetting()->inputEEnabled();
+        });
+        int result = 0x1;
+        QCOMPARE(reader.load(file, &result), ProjectManager::NoError);
+        QCOMPARE(result, flags);
+        QCOMPARE(announced, inputE);
+    }
+
+    void failedLoads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<int>>("codes");
+
+        QTest::newRow("missing rwm") << "rwm" << "missing.rwm" << false << int(ProjectManager::FileNotFoundError)
+                                     << QList<int>();
+        QTest::newRow("missing rwmk") << "rwmk" << "missing.rwmk" << false << int(ProjectManager::FileNotFoundError)
+                                      << QList<int>();
+        QTest::newRow("missing rwmkt") << "rwmkt" << "missing.rwmkt" << false << int(ProjectManager::FileAccessError)
+                                       << QList<int>{ 6 };
+        QTest::newRow("folder named like an rwm") << "rwm" << "folder.rwm" << true
+                                                  << int(ProjectManager::FileAccessError) << QList<int>{ 6 };
+    }
+
+    void failedLoads()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(int, result);
+        QFETCH(QList<int>, codes);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        if (folder)
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        std::unique_ptr<ProjectManager> manager = makeManager(kind);
+        AreaTableModel table;
+        manager->setAreaModel(&table);
+        QSignalSpy settings(manager.get(), &ProjectManager::sensorSettingsChanged);
+        QSignalSpy errors(manager.get(), &ProjectManager::projectFileErrorDetected);
+        int flags = 0;
+        QCOMPARE(int(manager->load(file, &flags)), result);
+        QCOMPARE(settings.count(), 0);
+        QList<int> reported;
+        for (const QList<QVariant> &error : qAsConst(errors))
+            reported << error.at(0).value<FileErrorResponse>().code;
+        QCOMPARE(reported, codes);
+        if (!folder && !codes.isEmpty())
+            QVERIFY(errors.at(0).at(0).value<FileErrorResponse>().message.isEmpty());
+        QCOMPARE(flags, 0);
+    }
+
+    void refusedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kept.rwm"));
+        saveProject(QStringLiteral("rwm"), file);
+        const QByteArray previous = readBytes(file);
+
+        SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("\u03a9mega"));
+        RwmProjectManager manager;
+        manager.setSensorSettings(&settings);
+        manager.setAreaModel(&m_table);
+        QSignalSpy errors(&manager, &ProjectManager::projectFileErrorDetected);
+        QCOMPARE(manager.save(file, false), ProjectManager::ExtensionNotSupportedError);
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(readBytes(file), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
+    }
+
+    void saveIntoAMissingFolder()
+    {
+        RwmProjectManager manager;
+        manager.setSensorSettings(&m_settings);
+        manager.setAreaModel(&m_table);
+        QSignalSpy errors(&manager, &ProjectManager::projectFileErrorDetected);
+        const QString file = path(QStringLiteral("no/such/folder/p.rwm"));
+        QCOMPARE(manager.save(file, false), ProjectManager::FileAccessError);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+QTEST_MAIN(TestRwmProjectManager)
+#include "tst_rwmprojectmanager.moc"

@@ -1,0 +1,454 @@
+#include <QtTest>
+
+#include "areatablefixture.h"
+#include "files/unsupport/unsupportcheckerfactory.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/definitions/unsupportsettingmanager.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/edmsetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/abstractregionobject.h"
+#include "unsupporteditorrecorder.h"
+
+#include <memory>
+
+namespace {
+
+using Settings = SafetyData::SafetySensorSettings;
+using AreaList = QVector<QSharedPointer<AreaObject>>;
+
+QString className(const QObject *object)
+{
+    return object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("none");
+}
+
+// A project with every feature on. The slave either uses its own outputs or not; the areas
+// agree on width index 4, area 1 has a scan skip count and other steps, area 2 the rain filter.
+void switchEverythingOn(Settings &settings, AreaList &areas, bool slaveOwnOutputs)
+{
+    SensingSetting *sensing = settings.sensingSetting();
+    sensing->setMinimumDetectionWidth(4);
+    sensing->setAuxOutput1(1);
+    sensing->setAuxOutput2(2);
+    sensing->setContamiWarningValue(1);
+    sensing->setInputModeType(SensingSetting::FixedInputMode);
+    settings.auxiliarySetting()->setDualProtectionEnabled(true);
+    settings.auxiliarySetting()->setWarning1Enabled(false);
+    settings.auxiliarySetting()->setWarning2Enabled(false);
+    MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
+    masterSlave->setEnabled(true);
+    masterSlave->setCurrentDevice(1);
+    masterSlave->setSlaveOutputsUsed(slaveOwnOutputs);
+    masterSlave->setRVCompatibleModeEnabled(true);
+    settings.laserOffModeSetting()->setEnabled(true);
+    settings.nanoSegDisplaySetting()->setEnabled(true);
+    EncoderInputSetting *encoder = settings.encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setErrorTolerance(60);
+    encoder->setInputEEnabled(true);
+    encoder->setEncoder34Use(true);
+    encoder->setInputPattern(8);
+    EncoderPatternSetting encoderPattern;
+    encoderPattern.setType(EncoderInput);
+    encoderPattern.setSpeeds({ EncoderSpeedArgs(-1000, 1500, 1) });
+    EncoderPatternSetting staticPattern;
+    staticPattern.setType(StaticInput);
+    staticPattern.setCheckIndepend(true);
+    encoder->setPatterns({ encoderPattern, staticPattern });
+    settings.referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
+    settings.interlockSettings().at(0)->setCommunicationError(true);
+    settings.ipAddressSetting()->setDefaultGateway(QStringLiteral("192.168.0.1"));
+    settings.ipAddressSetting()->setTCPReTransmissonTime(100);
+    settings.edmSettings().at(0)->setEnabled(true);
+    for (int i = 1; i < areas.size(); ++i)
+        areas.at(i)->setMinDetectionWidth(4);
+    areas.at(1)->setScanSkipCount(2);
+    areas.at(1)->setStepsCount(541.0);
+    areas.at(1)->setStepsFactor(2);
+    areas.at(1)->setTotalSteps(720.0);
+    areas.at(2)->setRainFilterEnable(true);
+}
+
+QString protectionWidths(const AreaList &areas)
+{
+    QStringList widths;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        int width = -1;
+        area->hasUniformMinDetectionWidth(width);
+        widths << QString::number(width);
+    }
+    return widths.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// The checker of each model and firmware and how UnSupportSettingManager chooses it.
+class TestUnSupportCheckers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void selection_data();
+    void selection();
+    void samePairKeepsTheChecker();
+    void lowCostToFullCost_data();
+    void lowCostToFullCost();
+    void matrix_data();
+    void matrix();
+    void inputEByFirmware_data();
+    void inputEByFirmware();
+    void laserOffModeKeptBy24X();
+    void dualProtectionMasterSlaveAt100();
+    void rva11CorrectsSilently();
+    void commonAreaWidthThenLimit();
+    void messagesOfACheckersBits();
+    void pluginsManagerHandsOutTheChecker();
+
+private:
+    AreaList makeAreas();
+
+    std::unique_ptr<AreaTableModel> m_table;
+    std::unique_ptr<UnSupportSettingManager> m_manager;
+};
+
+void TestUnSupportCheckers::initTestCase()
+{
+    UnSupportCheckerFactory::install();
+}
+
+void TestUnSupportCheckers::init()
+{
+    m_table = std::make_unique<AreaTableModel>();
+    AreaTableFixture::setUp(*m_table, 4);
+    m_manager = std::make_unique<UnSupportSettingManager>(nullptr);
+}
+
+void TestUnSupportCheckers::cleanup()
+{
+    m_manager.reset();
+    m_table.reset();
+    PluginsManager::destroyInstance();
+}
+
+AreaList TestUnSupportCheckers::makeAreas()
+{
+    AreaList areas;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        areas << m_table->localArea(row);
+    return areas;
+}
+
+void TestUnSupportCheckers::selection_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("checker");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("sensorModel");
+
+    QTest::newRow("RV -1") << 0 << -1 << "UnSupport_KRM_05_RV" << -1 << 0;
+    QTest::newRow("RV 0") << 0 << 0 << "UnSupport_RV_100" << 0 << 0;
+    QTest::newRow("RV 1") << 0 << 1 << "UnSupport_RV_10X" << 1 << 0;
+    QTest::newRow("RV 2") << 0 << 2 << "UnSupport_RV_20X" << 2 << 0;
+    QTest::newRow("RV 3") << 0 << 3 << "UnSupport_RV_21X" << 3 << 0;
+    QTest::newRow("RV 4") << 0 << 4 << "UnSupport_RV_22X" << 4 << 0;
+    QTest::newRow("RV 5") << 0 << 5 << "UnSupport_RV_23X" << 5 << 0;
+    QTest::newRow("RV 6") << 0 << 6 << "UnSupport_RV_23X_LowCost" << 5 << 0;
+    QTest::newRow("RV 7") << 0 << 7 << "UnSupport_RV_24X" << 7 << 0;
+    QTest::newRow("RV 8") << 0 << 8 << "UnSupport_RV_24X_LowCost" << 7 << 0;
+    QTest::newRow("RV 9") << 0 << 9 << "UnSupport_KRM_05_RV" << -1 << 0;
+    QTest::newRow("MZC 5") << 1 << 5 << "UnSupport_KRM_05_MZC" << -1 << 1;
+    QTest::newRow("MZC 1") << 1 << 1 << "UnSupport_MZC_10X" << 1 << 1;
+    QTest::newRow("RVA 0") << 2 << 0 << "UnSupport_RVA_10X" << 1 << 2;
+    QTest::newRow("RVA 2") << 2 << 2 << "UnSupport_RVA_11X" << 2 << 2;
+    QTest::newRow("model 3") << 3 << 0 << "none" << 0 << 0;
+    QTest::newRow("model 3, version 7") << 3 << 7 << "none" << 0 << 0;
+}
+
+void TestUnSupportCheckers::selection()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QString, checker);
+    QFETCH(int, versionType);
+    QFETCH(int, sensorModel);
+
+    // The manager starts on RV 1.00.
+    QCOMPARE(className(m_manager->checker()), QStringLiteral("UnSupport_RV_100"));
+    m_manager->setModelAndVersion(model, version);
+    AbstractCheckUnSupportSettings *current = m_manager->checker();
+    QCOMPARE(className(current), checker);
+    if (!current)
+        return;
+    QCOMPARE(current->versionType(), versionType);
+    QCOMPARE(current->sensorModel(), sensorModel);
+    QCOMPARE(current->parent(), m_manager.get());
+}
+
+void TestUnSupportCheckers::samePairKeepsTheChecker()
+{
+    int model = 0;
+    int version = 7;
+    m_manager->setModelAndVersion(model, version);
+    QPointer<AbstractCheckUnSupportSettings> checker = m_manager->checker();
+    QVERIFY(checker);
+    m_manager->setModelAndVersion(model, version);
+    QCOMPARE(m_manager->checker(), checker.data());
+
+    // A change replaces it: a caller holding it sees it gone.
+    version = 5;
+    m_manager->setModelAndVersion(model, version);
+    QVERIFY(checker.isNull());
+    QCOMPARE(className(m_manager->checker()), QStringLiteral("UnSupport_RV_23X"));
+}
+
+void TestUnSupportCheckers::lowCostToFullCost_data()
+{
+    QTest::addColumn<int>("lowCost");
+    QTest::addColumn<int>("fullCost");
+    QTest::addColumn<QString>("checker");
+
+    QTest::newRow("2.3X") << 6 << 5 << "UnSupport_RV_23X";
+    QTest::newRow("2.4X") << 8 << 7 << "UnSupport_RV_24X";
+}
+
+void TestUnSupportCheckers::lowCostToFullCost()
+{
+    QFETCH(int, lowCost);
+    QFETCH(int, fullCost);
+    QFETCH(QString, checker);
+
+    int model = 0;
+    m_manager->setModelAndVersion(model, lowCost);
+    QVERIFY(className(m_manager->checker()).endsWith(QLatin1String("_LowCost")));
+    m_manager->setModelAndVersion(model, fullCost);
+    QCOMPARE(className(m_manager->checker()), checker);
+
+    // A full-cost project keeps its own Ethernet settings.
+    Settings settings;
+    settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
+    settings.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.1.2.254"));
+    AreaList areas = makeAreas();
+    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::EthernetReset, quint32(0));
+    QCOMPARE(settings.ipAddressSetting()->ipAddress(), QStringLiteral("10.1.2.3"));
+    QCOMPARE(settings.ipAddressSetting()->defaultGateway(), QStringLiteral("10.1.2.254"));
+}
+
+void TestUnSupportCheckers::matrix_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<quint32>("projectOwnOutputs");
+    QTest::addColumn<quint32>("projectNoOwnOutputs");
+    QTest::addColumn<quint32>("editorOwnOutputs");
+    QTest::addColumn<quint32>("editorNoOwnOutputs");
+    QTest::addColumn<int>("recordWidth");
+    QTest::addColumn<bool>("stepsReset");
+
+    // Bits of each class for a project (and an edit flow) with every feature on, the sensing
+    // width after the checks (limit 2 or 3, else the areas' 4) and whether area steps go back
+    // to the RVA values. Dual protection is dropped by the first check that meets it, with
+    // master/slave (K, 100) or with the encoder input (10X to 23L); EDM needs both on and the
+    // slave's own outputs, the slave output check a slave without them.
+    QTest::newRow("K") << 0 << -1 << quint32(0x3B73DF) << quint32(0x3B73DF) << quint32(0x3F73DF) << quint32(0x3B73DF) << 2 << false;
+    QTest::newRow("100") << 0 << 0 << quint32(0x3B73DF) << quint32(0x3B73DF) << quint32(0x3F73DF) << quint32(0x3B73DF) << 2 << false;
+    QTest::newRow("10X") << 0 << 1 << quint32(0x3BF2DF) << quint32(0x3BF2DF) << quint32(0x3BF2DF) << quint32(0x3BF2DF) << 2 << false;
+    QTest::newRow("20X") << 0 << 2 << quint32(0x3BF228) << quint32(0x3BF228) << quint32(0x3BF228) << quint32(0x3BF228) << 3 << false;
+    QTest::newRow("21X") << 0 << 3 << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 4 << false;
+    QTest::newRow("22X") << 0 << 4 << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 4 << false;
+    QTest::newRow("23X") << 0 << 5 << quint32(0x3BF000) << quint32(0x3BF000) << quint32(0x3BF000) << quint32(0x3BF000) << 4 << false;
+    QTest::newRow("23L") << 0 << 6 << quint32(0x3BF400) << quint32(0x3BF400) << quint32(0x3BF400) << quint32(0x3BF400) << 4 << false;
+    QTest::newRow("24X") << 0 << 7 << quint32(0x3F0000) << quint32(0x3B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 4 << false;
+    QTest::newRow("24L") << 0 << 8 << quint32(0x3F0400) << quint32(0x3B1400) << quint32(0x3F0400) << quint32(0x3B1400) << 4 << false;
+    QTest::newRow("KM") << 1 << 5 << quint32(0x3F0000) << quint32(0x3B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 4 << false;
+    QTest::newRow("M10") << 1 << 1 << quint32(0x3F0000) << quint32(0x3B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 4 << false;
+    QTest::newRow("A10") << 2 << 0 << quint32(0x380000) << quint32(0x381000) << quint32(0x380000) << quint32(0x381000) << 4 << true;
+    QTest::newRow("A11") << 2 << 2 << quint32(0) << quint32(0) << quint32(0) << quint32(0) << 4 << true;
+}
+
+void TestUnSupportCheckers::matrix()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(quint32, projectOwnOutputs);
+    QFETCH(quint32, projectNoOwnOutputs);
+    QFETCH(quint32, editorOwnOutputs);
+    QFETCH(quint32, editorNoOwnOutputs);
+    QFETCH(int, recordWidth);
+    QFETCH(bool, stepsReset);
+
+    m_manager->setModelAndVersion(model, version);
+    AbstractCheckUnSupportSettings *checker = m_manager->checker();
+    QVERIFY(checker);
+
+    for (const bool ownOutputs : { true, false }) {
+        Settings settings;
+        AreaList areas = makeAreas();
+        switchEverythingOn(settings, areas, ownOutputs);
+        QCOMPARE(checker->checkProjectSettings(&settings, &areas), ownOutputs ? projectOwnOutputs : projectNoOwnOutputs);
+        QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), recordWidth);
+        QCOMPARE(areas.at(1)->stepsCount(), stepsReset ? 1081.0 : 541.0);
+        QCOMPARE(areas.at(1)->stepsFactor(), stepsReset ? 1 : 2);
+        QCOMPARE(areas.at(1)->totalSteps(), stepsReset ? 1440.0 : 720.0);
+        // The areas keep their own width whatever the record is clamped to.
+        QCOMPARE(protectionWidths(areas), QStringLiteral("-1 4 4 4"));
+
+        UnSupportEditorRecorder editor;
+        editor.setAllFeaturesOn();
+        editor.ownOutputs = ownOutputs;
+        editor.areasAgree = true;
+        editor.areaWidth = 4;
+        QCOMPARE(checker->checkEditorSettings(&editor), ownOutputs ? editorOwnOutputs : editorNoOwnOutputs);
+        QCOMPARE(editor.minDetectWidth(), recordWidth);
+    }
+}
+
+void TestUnSupportCheckers::inputEByFirmware_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<bool>("inputE");
+
+    QTest::newRow("2.2X") << 4 << quint32(0x200) << false;
+    QTest::newRow("2.3X") << 5 << quint32(0) << true;
+}
+
+void TestUnSupportCheckers::inputEByFirmware()
+{
+    QFETCH(int, version);
+    QFETCH(quint32, flags);
+    QFETCH(bool, inputE);
+
+    int model = 0;
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    settings.encoderInputSetting()->setInputEEnabled(true);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), flags);
+    QCOMPARE(settings.encoderInputSetting()->inputEEnabled(), inputE);
+}
+
+void TestUnSupportCheckers::laserOffModeKeptBy24X()
+{
+    int model = 0;
+    int version = 7;
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    settings.laserOffModeSetting()->setEnabled(true);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0));
+    QVERIFY(settings.laserOffModeSetting()->enabled());
+}
+
+void TestUnSupportCheckers::dualProtectionMasterSlaveAt100()
+{
+    int model = 0;
+    int version = 0;
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    settings.auxiliarySetting()->setDualProtectionEnabled(true);
+    settings.auxiliarySetting()->setWarning1Enabled(false);
+    settings.auxiliarySetting()->setWarning2Enabled(false);
+    settings.masterSlaveSetting()->setEnabled(true);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0x100));
+    QVERIFY(!settings.auxiliarySetting()->dualProtectionEnabled());
+    QVERIFY(settings.auxiliarySetting()->warning1Enabled());
+    QVERIFY(settings.auxiliarySetting()->warning2Enabled());
+    QVERIFY(!settings.masterSlaveSetting()->enabled());
+}
+
+void TestUnSupportCheckers::rva11CorrectsSilently()
+{
+    int model = 2;
+    int version = 2;
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    AreaList areas = makeAreas();
+    switchEverythingOn(settings, areas, false);
+    for (int i = 1; i < areas.size(); ++i)
+        areas.at(i)->setMinDetectionWidth(i == 2 ? 1 : 3);
+    const Settings before(settings);
+
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0));
+    // The areas disagree: the record takes 2; the steps go back; everything else stays.
+    QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), 2);
+    QCOMPARE(protectionWidths(areas), QStringLiteral("-1 3 1 3"));
+    QCOMPARE(areas.at(1)->totalSteps(), 1440.0);
+    QCOMPARE(areas.at(1)->scanSkipCount(), 2);
+    QVERIFY(areas.at(2)->hasRainFilter());
+    QCOMPARE(settings.ipAddressSetting()->defaultGateway(), before.ipAddressSetting()->defaultGateway());
+    QCOMPARE(settings.ipAddressSetting()->tcpReTransmissonTime(), 100);
+    QVERIFY(settings.masterSlaveSetting()->rvCompatibleModeEnabled());
+    QCOMPARE(int(settings.sensingSetting()->inputModeType()), 1);
+    QCOMPARE(settings.sensingSetting()->auxOutput1(), 1);
+    QVERIFY(settings.edmSettings().at(0)->enabled());
+    QCOMPARE(settings.sensingSetting()->contamiWarningValue(), 1);
+}
+
+void TestUnSupportCheckers::commonAreaWidthThenLimit()
+{
+    int model = 0;
+    int version = 1;
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    settings.sensingSetting()->setMinimumDetectionWidth(0);
+    AreaList areas = makeAreas();
+    for (int i = 1; i < areas.size(); ++i)
+        areas.at(i)->setMinDetectionWidth(3);
+    QSignalSpy widthChanged(settings.sensingSetting(), &SensingSetting::minimumDetectionWidthChanged);
+
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0x10));
+    // 3 reached the record silently, then the firmware's limit clamped it to 2.
+    QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), 2);
+    QCOMPARE(widthChanged.count(), 1);
+    QCOMPARE(widthChanged.at(0).at(0).toInt(), 2);
+    QCOMPARE(protectionWidths(areas), QStringLiteral("-1 3 3 3"));
+}
+
+void TestUnSupportCheckers::messagesOfACheckersBits()
+{
+    int model = 0;
+    int version = 4;
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    settings.encoderInputSetting()->setInputEEnabled(true);
+    settings.ipAddressSetting()->setTCPReTransmissonTime(30);
+    AreaList areas = makeAreas();
+    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    QCOMPARE(m_manager->checker()->messages(flags),
+        QStringList({ "  - Input E enable setting is not supported, 8 patterns configuration is disabled.",
+            "  - TCP re-transmission initial time is reset to default." }));
+}
+
+void TestUnSupportCheckers::pluginsManagerHandsOutTheChecker()
+{
+    PluginsManager *profile = PluginsManager::instance();
+    profile->setModelAndVersion(0, 4);
+    QPointer<AbstractCheckUnSupportSettings> checker = profile->unsupportSettingChecker();
+    QCOMPARE(className(checker), QStringLiteral("UnSupport_RV_22X"));
+    QCOMPARE(checker->parent()->parent(), profile);
+    profile->setModelAndVersion(2, 2);
+    QVERIFY(checker.isNull());
+    QCOMPARE(className(profile->unsupportSettingChecker()), QStringLiteral("UnSupport_RVA_11X"));
+}
+
+QTEST_MAIN(TestUnSupportCheckers)
+#include "tst_unsupportcheckers.moc"
