@@ -30,7 +30,7 @@ QRegExp addressPattern()
 }
 
 // A block key that must be a JSON bool: absent or of another type reads false.
-bool flag(const QJsonObject &block, const char *key)
+bool generalFlag(const QJsonObject &block, const char *key)
 {
     const QJsonValue value = block.value(QLatin1String(key));
     return value.isBool() && value.toBool();
@@ -71,12 +71,12 @@ GeneralSettingWidget::~GeneralSettingWidget() = default;
 
 void GeneralSettingWidget::setModel(const QJsonObject &block)
 {
-    const bool ethernet = flag(block, "EthernetInformation");
+    const bool ethernet = generalFlag(block, "EthernetInformation");
     if (!ethernet)
         initEthernetFields();
     ui->addressGroupBox->setVisible(ethernet);
 
-    const bool fsoe = flag(block, "FSoeInformation");
+    const bool fsoe = generalFlag(block, "FSoeInformation");
     if (!fsoe)
         resetFsoeAddress();
     ui->fsoeWidget->setVisible(fsoe);

@@ -4,15 +4,26 @@
 //   subnet mask, gateway, set as files and scanners set them) and a text typed into the
 //   product identity. Checks: a true address test leaves three dotted quads with parts of
 //   0 to 255; the typed text keeps only the characters the filter lets pass.
+//   selector % 8 == 1, Sensing page: the "sensing" block, then bytes whose bits give the two
+//   flags of each auxiliary output reconfiguration and the other functions' switches. Checks:
+//   the active area count stays within 1 and the current maximum.
 #include "fuzzsupport.h"
+#include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/pluginsmanager.h"
 #include "settings/pages/filterinputtext.h"
 #include "settings/pages/generalsettingwidget.h"
+#include "settings/pages/sensingsettingwidget.h"
+#include "settings/widgets/settingscontainerwidget.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QWidget>
+
+#include <cstdlib>
+
+Q_CORE_EXPORT void qt_call_post_routines();
 
 namespace {
 
@@ -70,11 +81,48 @@ void fuzzGeneralPage(const QList<QByteArray> &parts)
     FuzzSupport::require(onlyAllowed(page.findChild<QLineEdit *>(QStringLiteral("productId"))->text()));
 }
 
+void requireCountWithinMaximum(const SensingSettingWidget &page)
+{
+    const auto *count = page.findChild<QSpinBox *>(QStringLiteral("areaDefinedCount"));
+    FuzzSupport::require(page.definedAreaCount() >= 1 && page.definedAreaCount() <= count->maximum());
+}
+
+void fuzzSensingPage(const QList<QByteArray> &parts)
+{
+    SensingSettingWidget page;
+    page.applyConfiguration(blockOf(parts.at(0)));
+    requireCountWithinMaximum(page);
+    page.setDefinedArea(128);
+    const QByteArray flags = parts.at(1).left(64);
+    for (const char byte : flags) {
+        const auto bits = static_cast<unsigned char>(byte);
+        page.configureAuxOutput1(bits & 0x01, bits & 0x02, bits & 0x04);
+        page.configureAuxOutput2(bits & 0x08, bits & 0x10, bits & 0x20);
+        switch (bits >> 6) {
+        case 0: page.applyEdmUse(bits & 0x01); break;
+        case 1: page.applyMutingUse(bits & 0x02); break;
+        case 2: page.resetDualProtection(bits & 0x04); break;
+        default: page.setInputModeType(bits & 0x08 ? SensingSetting::FixedInputMode : SensingSetting::PairInputMode); break;
+        }
+        requireCountWithinMaximum(page);
+    }
+    page.auxOutput1Text();
+    page.isAuxOutput2Assigned();
+    page.setAuxOutputsEnabled(false);
+    FuzzSupport::require(page.auxOutput1() == 0 || !page.isAuxOutput1Present());
+    page.applyConfiguration(blockOf(parts.at(0)));
+    requireCountWithinMaximum(page);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::ensureWidgetApplication(argc, argv);
+    SettingsContainerWidget::sharedFunctionExecution()->setTimeLimit(100);
+    // The shared evaluator goes with the application object's clean-up, which the fuzzer never
+    // reaches: run that clean-up at exit.
+    std::atexit([] { qt_call_post_routines(); });
     return 0;
 }
 
@@ -87,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     switch (selector) {
     case 0:
         fuzzGeneralPage(parts);
+        break;
+    case 1:
+        fuzzSensingPage(parts);
         break;
     default:
         break;
