@@ -174,6 +174,69 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Schutz 1 - EDM-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Schutz 2 - EDM-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Schutz 1 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Schutz 2 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiviert)</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternSetting</name>
     <message>
         <source>Static input</source>
@@ -858,6 +921,85 @@
     <message>
         <source>This file is not supported.</source>
         <translation>Diese Datei wird nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Protection 1 - Interlock settings (Enabled)</source>
+        <translation>Schutz 1 - Verriegelungseinstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 s</translation>
+    </message>
+    <message>
+        <source>4 sec</source>
+        <translation>4 s</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>6 sec</source>
+        <translation>6 s</translation>
+    </message>
+    <message>
+        <source>Protection 2 - Interlock settings (Enabled)</source>
+        <translation>Schutz 2 - Verriegelungseinstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 3 - Interlock settings (Enabled)</source>
+        <translation>Schutz 3 - Verriegelungseinstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 4 - Interlock settings (Enabled)</source>
+        <translation>Schutz 4 - Verriegelungseinstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 5 - Interlock settings (Enabled)</source>
+        <translation>Schutz 5 - Verriegelungseinstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Verriegelungseinstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiviert)</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,69 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Protection 1 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Protection 2 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Protection 1 - EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Protection 2 - EDM settings</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternSetting</name>
     <message>
         <source>Static input</source>
@@ -858,6 +921,85 @@
     <message>
         <source>This file is not supported.</source>
         <translation>This file is not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Protection 1 - Interlock settings (Enabled)</source>
+        <translation>Protection 1 - Interlock settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 sec</translation>
+    </message>
+    <message>
+        <source>4 sec</source>
+        <translation>4 sec</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 sec</translation>
+    </message>
+    <message>
+        <source>6 sec</source>
+        <translation>6 sec</translation>
+    </message>
+    <message>
+        <source>Protection 2 - Interlock settings (Enabled)</source>
+        <translation>Protection 2 - Interlock settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 3 - Interlock settings (Enabled)</source>
+        <translation>Protection 3 - Interlock settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 4 - Interlock settings (Enabled)</source>
+        <translation>Protection 4 - Interlock settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 5 - Interlock settings (Enabled)</source>
+        <translation>Protection 5 - Interlock settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>

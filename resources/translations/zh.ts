@@ -174,6 +174,69 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>保护 1 - EDM 设置 (启用)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>保护 2 - EDM 设置 (启用)</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM 设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>保护 1 - EDM 设置</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>保护 2 - EDM 设置</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternSetting</name>
     <message>
         <source>Static input</source>
@@ -858,6 +921,85 @@
     <message>
         <source>This file is not supported.</source>
         <translation>不支持此文件。</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Protection 1 - Interlock settings (Enabled)</source>
+        <translation>保护 1 - 联锁设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ 信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件 IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>4 sec</source>
+        <translation>4 秒</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>6 sec</source>
+        <translation>6 秒</translation>
+    </message>
+    <message>
+        <source>Protection 2 - Interlock settings (Enabled)</source>
+        <translation>保护 2 - 联锁设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 3 - Interlock settings (Enabled)</source>
+        <translation>保护 3 - 联锁设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 4 - Interlock settings (Enabled)</source>
+        <translation>保护 4 - 联锁设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 5 - Interlock settings (Enabled)</source>
+        <translation>保护 5 - 联锁设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
     </message>
 </context>
 <context>

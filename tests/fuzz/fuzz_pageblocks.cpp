@@ -7,11 +7,15 @@
 //   selector % 8 == 1, Sensing page: the "sensing" block, then bytes whose bits give the two
 //   flags of each auxiliary output reconfiguration and the other functions' switches. Checks:
 //   the active area count stays within 1 and the current maximum.
+//   selector % 8 == 2, Interlock page: the "interlock" block, then bytes giving protection
+//   counts, master/slave states and switches. Checks: at least one shown protection counts as
+//   switched on.
 #include "fuzzsupport.h"
 #include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/pluginsmanager.h"
 #include "settings/pages/filterinputtext.h"
 #include "settings/pages/generalsettingwidget.h"
+#include "settings/pages/interlocksettingwidget.h"
 #include "settings/pages/sensingsettingwidget.h"
 #include "settings/widgets/settingscontainerwidget.h"
 
@@ -114,6 +118,38 @@ void fuzzSensingPage(const QList<QByteArray> &parts)
     requireCountWithinMaximum(page);
 }
 
+void requireOneInterlockOn(const InterlockSettingWidget &page, int count)
+{
+    bool on = false;
+    for (int i = 0; i < qBound(1, count, 5); ++i)
+        on = on || page.isChecked(ProtectionType(i));
+    FuzzSupport::require(on);
+}
+
+void fuzzInterlockPage(const QList<QByteArray> &parts)
+{
+    InterlockSettingWidget page;
+    page.setModel(blockOf(parts.at(0)));
+    int count = 1;
+    page.setProtectionCount(count);
+    for (const char byte : parts.at(1).left(64)) {
+        const auto bits = static_cast<unsigned char>(byte);
+        switch (bits >> 6) {
+        case 0: count = (bits & 0x07) + 1; page.setProtectionCount(count); break;
+        case 1: page.updateCommunicationErrorVisible(bits & 0x01); break;
+        case 2: page.setChecked(ProtectionType(bits & 0x07), bits & 0x08); break;
+        default: page.setChecked(bool(bits & 0x01)); break;
+        }
+        page.setCommunicationError(ProtectionType(bits & 0x01), bits & 0x02);
+        page.setStartRestartMode(ProtectionType(bits & 0x07), bits & 0x03);
+        requireOneInterlockOn(page, count);
+        FuzzSupport::require(!page.isHWInputChecked(ProtectionType(2 + (bits & 0x03))));
+    }
+    page.setModel(blockOf(parts.at(0)));
+    page.commErrRestartMode(Protection2);
+    requireOneInterlockOn(page, count);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -138,6 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     case 1:
         fuzzSensingPage(parts);
+        break;
+    case 2:
+        fuzzInterlockPage(parts);
         break;
     default:
         break;
