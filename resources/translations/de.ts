@@ -1473,6 +1473,56 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Protection N - Muting Settings(Enabled)</source>
+        <translation>Schutz N - Muting-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>Muting-Eingangsreihenfolge</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Zeitabstand zwischen den Eingängen</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximale Muting-Dauer</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximale Override-Dauer</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Schutz%1</translation>
+    </message>
+    <message>
+        <source>Muting Settings</source>
+        <translation>Muting-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
@@ -1703,6 +1753,49 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Detection logs</source>
         <translation>Erkennungsprotokolle</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings (Enabled)</source>
+        <translation>Referenzüberwachung (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Anzahl übersprungener Scans %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Eingestellte Ansprechzeit x %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Einstellung der übersprungenen Scans.</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit gilt die Ansprechzeit des aktiven Bereichs.</translation>
     </message>
 </context>
 <context>

@@ -1473,6 +1473,56 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Protection N - Muting Settings(Enabled)</source>
+        <translation>保護 N - ミューティング設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間間隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保護%1</translation>
+    </message>
+    <message>
+        <source>Muting Settings</source>
+        <translation>ミューティング設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
@@ -1703,6 +1753,49 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Detection logs</source>
         <translation>検出ログ</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings (Enabled)</source>
+        <translation>基準監視設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間になります。</translation>
     </message>
 </context>
 <context>

@@ -1473,6 +1473,56 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Protection N - Muting Settings(Enabled)</source>
+        <translation>保护 N - 屏蔽设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入间隔时间</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大超驰时间</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保护%1</translation>
+    </message>
+    <message>
+        <source>Muting Settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
@@ -1703,6 +1753,49 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Detection logs</source>
         <translation>检测日志</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings (Enabled)</source>
+        <translation>参考监视设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>公差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间会随扫描跳过次数的设置而变化。</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>请注意：选择断开响应时间时，响应时间将变为工作区域的响应时间。</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::SensingSettingWidget)
 {
+    qRegisterMetaType<SensingSetting::InputModeType>("SensingSetting::InputModeType");
     m_udpStateMachine = new QStateMachine(this);
     ui->setupUi(this);
     buildUdpSection();

@@ -10,12 +10,19 @@
 //   selector % 8 == 2, Interlock page: the "interlock" block, then bytes giving protection
 //   counts, master/slave states and switches. Checks: at least one shown protection counts as
 //   switched on.
+//   selector % 8 == 3, Muting page: the "muting" block, then bytes giving protection counts,
+//   switches and values; selector % 8 == 4, Reference monitor page: the "reference_monitor"
+//   block, then tolerances and response times. Checks: getters of missing entries read 0 or
+//   false; the tolerance stays within 100 and 10000.
 #include "fuzzsupport.h"
 #include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/pluginsmanager.h"
 #include "settings/pages/filterinputtext.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "settings/pages/interlocksettingwidget.h"
+#include "settings/pages/mutingsettingoncewidget.h"
+#include "settings/pages/mutingsettingwidget.h"
+#include "settings/pages/referencemonitorsettingwidget.h"
 #include "settings/pages/sensingsettingwidget.h"
 #include "settings/widgets/settingscontainerwidget.h"
 
@@ -150,6 +157,54 @@ void fuzzInterlockPage(const QList<QByteArray> &parts)
     requireOneInterlockOn(page, count);
 }
 
+void requireMissingMutingEntriesEmpty(const MutingSettingWidget &page)
+{
+    const int built = page.findChildren<MutingSettingOnceWidget *>().size();
+    FuzzSupport::require(built <= 5);
+    for (int i = built; i < 8; ++i) {
+        const auto type = ProtectionType(i);
+        FuzzSupport::require(!page.isChecked(type) && !page.isHWInputChecked(type));
+        FuzzSupport::require(page.inputSequence(type) == 0 && page.inputInterval(type) == 0
+                             && page.mutingPeriod(type) == 0 && page.overridePeriod(type) == 0);
+    }
+}
+
+void fuzzMutingPage(const QList<QByteArray> &parts)
+{
+    MutingSettingWidget page;
+    page.setModel(blockOf(parts.at(0)));
+    requireMissingMutingEntriesEmpty(page);
+    for (const char byte : parts.at(1).left(64)) {
+        const auto bits = static_cast<unsigned char>(byte);
+        const auto type = ProtectionType(bits & 0x07);
+        switch (bits >> 6) {
+        case 0: page.setProtectionCount((bits & 0x07) + 1); break;
+        case 1: page.setChecked(type, bits & 0x08); break;
+        case 2: page.setInputSequence(type, (bits >> 3) & 0x07); page.setOverridePeriod(type, bits & 0x03); break;
+        default: page.setHWInputCheck(type, bits & 0x08); page.setChecked(bool(bits & 0x10)); break;
+        }
+        requireMissingMutingEntriesEmpty(page);
+    }
+    page.setModel(blockOf(parts.at(0)));
+    requireMissingMutingEntriesEmpty(page);
+}
+
+void fuzzReferencePage(const QList<QByteArray> &parts)
+{
+    ReferenceMonitorSettingWidget page;
+    page.setModel(blockOf(parts.at(0)));
+    for (const char byte : parts.at(1).left(64)) {
+        const auto bits = static_cast<unsigned char>(byte);
+        page.setTolerance((bits - 64) * 97);
+        FuzzSupport::require(page.tolerance() >= 100 && page.tolerance() <= 10000);
+        page.setResponseTime(ReferenceMonitorSetting::ResponseTimeType(bits & 0x03));
+        const int value = page.responseTimeValue();
+        FuzzSupport::require(page.responseTime() == (value == 1 ? ReferenceMonitorSetting::ActiveResponseTime
+                                                                : ReferenceMonitorSetting::OneSecond));
+    }
+    page.setModel(blockOf(parts.at(0)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -177,6 +232,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     case 2:
         fuzzInterlockPage(parts);
+        break;
+    case 3:
+        fuzzMutingPage(parts);
+        break;
+    case 4:
+        fuzzReferencePage(parts);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "model/definitions/pluginsmanager.h"
 #include "pagefixture.h"
 #include "settings/pages/edmsettingwidget.h"
+#include "settings/pages/mutingsettingwidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,6 +64,9 @@ QStringList *recordSwitches(QObject *page, QObject *owner)
     if (auto *interlock = qobject_cast<InterlockSettingWidget *>(page)) {
         QObject::connect(interlock, &InterlockSettingWidget::interlockEnabled, owner,
                          [events](ProtectionType type, bool on) { events->append(QStringLiteral("%1:%2").arg(int(type)).arg(on)); });
+    } else if (auto *muting = qobject_cast<MutingSettingWidget *>(page)) {
+        QObject::connect(muting, &MutingSettingWidget::mutingEnabled, owner,
+                         [events](ProtectionType type, bool on) { events->append(QStringLiteral("%1:%2").arg(int(type)).arg(on)); });
     } else if (auto *edm = qobject_cast<EDMSettingWidget *>(page)) {
         QObject::connect(edm, &EDMSettingWidget::actualEdm1Enabled, owner,
                          [events](bool on) { events->append(QStringLiteral("0:%1").arg(on)); });
@@ -95,6 +99,8 @@ private slots:
         QTest::newRow("interlock, 1 off while 0 on") << "interlock" << "both on" << "1 off" << QStringList{"1:0"};
         QTest::newRow("interlock, all off") << "interlock" << "both on" << "all off"
                                             << QStringList{"0:0", "0:1", "1:0"};
+        QTest::newRow("muting, 0 off while 1 off") << "muting" << "1 off" << "0 off" << QStringList{"1:1", "0:0"};
+        QTest::newRow("muting, 1 off while 0 on") << "muting" << "both on" << "1 off" << QStringList{"1:0"};
     }
 
     void atLeastOneOn()
@@ -117,6 +123,21 @@ private slots:
                 QFAIL("the click did not reach the check indicator");
             QTEST(*events, "signals");
             QVERIFY(edm.isEdm2Checked());
+            return;
+        }
+        if (page == QLatin1String("muting")) {
+            MutingSettingWidget muting;
+            muting.setModel(QJsonDocument::fromJson(R"({"use_count": 2, "widget_default_settings": {"input_sequence":
+                {"widget_type": "combobox", "values": [{"value": 0, "title": "a"}, {"value": 1, "title": "b"}]}}})").object());
+            muting.setProtectionCount(2);
+            if (start == QLatin1String("1 off"))
+                muting.setChecked(Protection2, false);
+            QStringList *events = recordSwitches(&muting, &owner);
+            const QList<QGroupBox *> groups = muting.findChildren<QGroupBox *>(QStringLiteral("groupMuting"));
+            QCOMPARE(groups.size(), 2);
+            groups.at(action == QLatin1String("0 off") ? 0 : 1)->setChecked(false);
+            QTEST(*events, "signals");
+            QVERIFY(muting.isChecked(Protection1) || muting.isChecked(Protection2));
             return;
         }
         InterlockSettingWidget interlock;
