@@ -3106,4 +3106,509 @@ oder Messdatei öffnen</translation>
             <translation>Vorlagendatei</translation>
         </message>
     </context>
+    <context>
+        <name>EDMSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings (Enabled)</source>
+            <translation>Schutz 1 - EDM-Einstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>Einschaltverzögerung</translation>
+        </message>
+        <message>
+            <source>90 ms</source>
+            <translation>90 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>300 ms</source>
+            <translation>300 ms</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>Ausschaltverzögerung</translation>
+        </message>
+        <message>
+            <source>330 ms</source>
+            <translation>330 ms</translation>
+        </message>
+        <message>
+            <source>360 ms</source>
+            <translation>360 ms</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings (Enabled)</source>
+            <translation>Schutz 2 - EDM-Einstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM-Einstellungen</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings</source>
+            <translation>Schutz 1 - EDM-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings</source>
+            <translation>Schutz 2 - EDM-Einstellungen</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (Deaktiviert)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>Produktinformationen</translation>
+        </message>
+        <message>
+            <source>Product identity</source>
+            <translation>Produktkennung</translation>
+        </message>
+        <message>
+            <source>Size limit : 64 characters </source>
+            <translation>Längenbegrenzung : 64 Zeichen </translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message>
+            <source>Size limit : 50 characters </source>
+            <translation>Längenbegrenzung : 50 Zeichen </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE-Slave-Adresse</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>Ethernet-Angaben</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>Subnetzmaske</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>Standard-Gateway</translation>
+        </message>
+        <message>
+            <source>TCP Retransmission time out</source>
+            <translation>Zeitüberschreitung der TCP-Neuübertragung</translation>
+        </message>
+        <message>
+            <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+            <translation>Warnung: Werte unter 1 Sekunde können das Netzwerk beeinträchtigen, da der Netzwerkverkehr zunehmen kann.</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterlockSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Protection 1 - Interlock settings (Enabled)</source>
+            <translation>Schutz 1 - Verriegelungseinstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ signal</source>
+            <translation>Reset/RES_REQ-Signal</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>Hardware-E/A verwenden</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Verzögerung</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 s</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 s</translation>
+        </message>
+        <message>
+            <source>3 sec</source>
+            <translation>3 s</translation>
+        </message>
+        <message>
+            <source>4 sec</source>
+            <translation>4 s</translation>
+        </message>
+        <message>
+            <source>5 sec</source>
+            <translation>5 s</translation>
+        </message>
+        <message>
+            <source>6 sec</source>
+            <translation>6 s</translation>
+        </message>
+        <message>
+            <source>Protection 2 - Interlock settings (Enabled)</source>
+            <translation>Schutz 2 - Verriegelungseinstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Protection 3 - Interlock settings (Enabled)</source>
+            <translation>Schutz 3 - Verriegelungseinstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Protection 4 - Interlock settings (Enabled)</source>
+            <translation>Schutz 4 - Verriegelungseinstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Protection 5 - Interlock settings (Enabled)</source>
+            <translation>Schutz 5 - Verriegelungseinstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>Schutz</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>Verriegelungseinstellungen</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (Aktiviert)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (Deaktiviert)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingOnceWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Protection N - Muting Settings(Enabled)</source>
+            <translation>Schutz N - Muting-Einstellungen (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Muting input Sequence</source>
+            <translation>Muting-Eingangsreihenfolge</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>Zeitabstand zwischen den Eingängen</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>Maximale Muting-Dauer</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>Maximale Override-Dauer</translation>
+        </message>
+        <message>
+            <source>Protection%1</source>
+            <translation>Schutz%1</translation>
+        </message>
+        <message>
+            <source>Muting Settings</source>
+            <translation>Muting-Einstellungen</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (Aktiviert)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (Deaktiviert)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReferenceMonitorSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings (Enabled)</source>
+            <translation>Referenzüberwachung (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Toleranz</translation>
+        </message>
+        <message>
+            <source>[mm]</source>
+            <translation>[mm]</translation>
+        </message>
+        <message>
+            <source>100 - 10000 [mm]</source>
+            <translation>100 - 10000 [mm]</translation>
+        </message>
+        <message>
+            <source>Response time</source>
+            <translation>Ansprechzeit</translation>
+        </message>
+        <message>
+            <source>Scan skip count %1</source>
+            <translation>Anzahl übersprungener Scans %1</translation>
+        </message>
+        <message>
+            <source>Response time setting x %1</source>
+            <translation>Eingestellte Ansprechzeit x %1</translation>
+        </message>
+        <message>
+            <source>Response time of the device will change with the scan skip count setting.</source>
+            <translation>Die Ansprechzeit des Geräts ändert sich mit der Einstellung der übersprungenen Scans.</translation>
+        </message>
+        <message>
+            <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+            <translation>Beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit gilt die Ansprechzeit des aktiven Bereichs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SensingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>Erfassungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Minimum detection width</source>
+            <translation>Minimale Erfassungsbreite</translation>
+        </message>
+        <message>
+            <source>Max protection distance: 2.1 m</source>
+            <translation>Max. Schutzabstand: 2.1 m</translation>
+        </message>
+        <message>
+            <source>Area input mode</source>
+            <translation>Bereichseingangsmodus</translation>
+        </message>
+        <message>
+            <source>Pair input mode</source>
+            <translation>Paareingangsmodus</translation>
+        </message>
+        <message>
+            <source>Fixed input mode</source>
+            <translation>Fester Eingangsmodus</translation>
+        </message>
+        <message>
+            <source>Valid Input  Signals</source>
+            <translation>Gültige Eingangssignale</translation>
+        </message>
+        <message>
+            <source>Fixed(ON) Input Signals</source>
+            <translation>Feste (EIN) Eingangssignale</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>Aktive Bereiche</translation>
+        </message>
+        <message>
+            <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+            <translation>Warnung: Die aktiven Bereiche der Master-Einheit sollten
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>Bereichseingangsverzögerung</translation>
+        </message>
+        <message>
+            <source>30 ms</source>
+            <translation>30 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>270 ms</source>
+            <translation>270 ms</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 s</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 s</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Disabled)</source>
+            <translation>Laser-Aus-Modus (Deaktiviert)</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>Betriebsmodus</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>Schutz1 + Warnung1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Schutz1, 2</translation>
+        </message>
+        <message>
+            <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+            <translation>Warnung: Der Betriebsmodus der Master-Einheit sollte
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Disabled)</source>
+            <translation>Überkopf-Konfiguration (Deaktiviert)</translation>
+        </message>
+        <message>
+            <source>Auxiliary Outputs</source>
+            <translation>Hilfsausgänge</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output1</source>
+            <translation>Hilfsausgang1</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output2</source>
+            <translation>Hilfsausgang2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Verschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Sensitivity</source>
+            <translation>Empfindlichkeit</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>Deaktivieren</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>Auf Anfrage</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>Zielmodus</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>Portnummer</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>Zyklus</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Status only (XR00)</source>
+            <translation>Nur Status (XR00)</translation>
+        </message>
+        <message>
+            <source>Status + Distance (AR02)</source>
+            <translation>Status + Abstand (AR02)</translation>
+        </message>
+        <message>
+            <source>Status + Distance + Intensity (AR04)</source>
+            <translation>Status + Abstand + Intensität (AR04)</translation>
+        </message>
+        <message>
+            <source>Status + Full step distance (AR07)</source>
+            <translation>Status + Abstand aller Schritte (AR07)</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>Verriegelung</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>Muting</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>Referenzüberwachung</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Enabled)</source>
+            <translation>Laser-Aus-Modus (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Enabled)</source>
+            <translation>Überkopf-Konfiguration (Aktiviert)</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>Max. Schutzabstand</translation>
+        </message>
+    </context>
 </TS>

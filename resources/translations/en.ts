@@ -3106,4 +3106,509 @@ or measurement file</translation>
             <translation>Template file</translation>
         </message>
     </context>
+    <context>
+        <name>EDMSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings (Enabled)</source>
+            <translation>Protection 1 - EDM settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>On delay</translation>
+        </message>
+        <message>
+            <source>90 ms</source>
+            <translation>90 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>300 ms</source>
+            <translation>300 ms</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>Off delay</translation>
+        </message>
+        <message>
+            <source>330 ms</source>
+            <translation>330 ms</translation>
+        </message>
+        <message>
+            <source>360 ms</source>
+            <translation>360 ms</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings (Enabled)</source>
+            <translation>Protection 2 - EDM settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM settings</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (Enabled)</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings</source>
+            <translation>Protection 1 - EDM settings</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings</source>
+            <translation>Protection 2 - EDM settings</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (Disabled)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>Product information</translation>
+        </message>
+        <message>
+            <source>Product identity</source>
+            <translation>Product identity</translation>
+        </message>
+        <message>
+            <source>Size limit : 64 characters </source>
+            <translation>Size limit : 64 characters </translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>User name</translation>
+        </message>
+        <message>
+            <source>Size limit : 50 characters </source>
+            <translation>Size limit : 50 characters </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE slave address</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>Ethernet information</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP address</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>Subnet mask</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>Default gateway</translation>
+        </message>
+        <message>
+            <source>TCP Retransmission time out</source>
+            <translation>TCP Retransmission time out</translation>
+        </message>
+        <message>
+            <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+            <translation>Warning: Settings less than 1 second may affect the network as network traffic might increase.</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterlockSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Protection 1 - Interlock settings (Enabled)</source>
+            <translation>Protection 1 - Interlock settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ signal</source>
+            <translation>Reset/RES_REQ signal</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>Use hardware IO</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Delay</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 sec</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 sec</translation>
+        </message>
+        <message>
+            <source>3 sec</source>
+            <translation>3 sec</translation>
+        </message>
+        <message>
+            <source>4 sec</source>
+            <translation>4 sec</translation>
+        </message>
+        <message>
+            <source>5 sec</source>
+            <translation>5 sec</translation>
+        </message>
+        <message>
+            <source>6 sec</source>
+            <translation>6 sec</translation>
+        </message>
+        <message>
+            <source>Protection 2 - Interlock settings (Enabled)</source>
+            <translation>Protection 2 - Interlock settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Protection 3 - Interlock settings (Enabled)</source>
+            <translation>Protection 3 - Interlock settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Protection 4 - Interlock settings (Enabled)</source>
+            <translation>Protection 4 - Interlock settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Protection 5 - Interlock settings (Enabled)</source>
+            <translation>Protection 5 - Interlock settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>Interlock settings</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (Enabled)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (Disabled)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingOnceWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Protection N - Muting Settings(Enabled)</source>
+            <translation>Protection N - Muting Settings(Enabled)</translation>
+        </message>
+        <message>
+            <source>Muting input Sequence</source>
+            <translation>Muting input Sequence</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>Time interval between inputs</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>Maximum muting period</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>Maximum override period</translation>
+        </message>
+        <message>
+            <source>Protection%1</source>
+            <translation>Protection%1</translation>
+        </message>
+        <message>
+            <source>Muting Settings</source>
+            <translation>Muting Settings</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (Enabled)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (Disabled)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReferenceMonitorSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings (Enabled)</source>
+            <translation>Reference monitor settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>[mm]</source>
+            <translation>[mm]</translation>
+        </message>
+        <message>
+            <source>100 - 10000 [mm]</source>
+            <translation>100 - 10000 [mm]</translation>
+        </message>
+        <message>
+            <source>Response time</source>
+            <translation>Response time</translation>
+        </message>
+        <message>
+            <source>Scan skip count %1</source>
+            <translation>Scan skip count %1</translation>
+        </message>
+        <message>
+            <source>Response time setting x %1</source>
+            <translation>Response time setting x %1</translation>
+        </message>
+        <message>
+            <source>Response time of the device will change with the scan skip count setting.</source>
+            <translation>Response time of the device will change with the scan skip count setting.</translation>
+        </message>
+        <message>
+            <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+            <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SensingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>Sensing settings</translation>
+        </message>
+        <message>
+            <source>Minimum detection width</source>
+            <translation>Minimum detection width</translation>
+        </message>
+        <message>
+            <source>Max protection distance: 2.1 m</source>
+            <translation>Max protection distance: 2.1 m</translation>
+        </message>
+        <message>
+            <source>Area input mode</source>
+            <translation>Area input mode</translation>
+        </message>
+        <message>
+            <source>Pair input mode</source>
+            <translation>Pair input mode</translation>
+        </message>
+        <message>
+            <source>Fixed input mode</source>
+            <translation>Fixed input mode</translation>
+        </message>
+        <message>
+            <source>Valid Input  Signals</source>
+            <translation>Valid Input  Signals</translation>
+        </message>
+        <message>
+            <source>Fixed(ON) Input Signals</source>
+            <translation>Fixed(ON) Input Signals</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>Active areas</translation>
+        </message>
+        <message>
+            <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+            <translation>Warning: Active areas of the master unit should
+ match with all the salve units.</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>Area input delay</translation>
+        </message>
+        <message>
+            <source>30 ms</source>
+            <translation>30 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>270 ms</source>
+            <translation>270 ms</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 sec</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 sec</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Disabled)</source>
+            <translation>Laser off mode (Disabled)</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>Operation mode</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>Protection1 + Warning1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Protection1, 2</translation>
+        </message>
+        <message>
+            <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+            <translation>Warning: Operation mode of the master unit should
+ match with all the slave units.</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Disabled)</source>
+            <translation>Upside down configuration (Disabled)</translation>
+        </message>
+        <message>
+            <source>Auxiliary Outputs</source>
+            <translation>Auxiliary Outputs</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output1</source>
+            <translation>Auxiliary Output1</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output2</source>
+            <translation>Auxiliary Output2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Contamination warning</translation>
+        </message>
+        <message>
+            <source>Sensitivity</source>
+            <translation>Sensitivity</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Medium</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP settings</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>Deactivate</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>On request</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>Target mode</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP address</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>Gateway</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>Port number</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>Cycle</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>Data type</translation>
+        </message>
+        <message>
+            <source>Status only (XR00)</source>
+            <translation>Status only (XR00)</translation>
+        </message>
+        <message>
+            <source>Status + Distance (AR02)</source>
+            <translation>Status + Distance (AR02)</translation>
+        </message>
+        <message>
+            <source>Status + Distance + Intensity (AR04)</source>
+            <translation>Status + Distance + Intensity (AR04)</translation>
+        </message>
+        <message>
+            <source>Status + Full step distance (AR07)</source>
+            <translation>Status + Full step distance (AR07)</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>Interlock</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>Muting</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>Reference monitor</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Enabled)</source>
+            <translation>Laser off mode (Enabled)</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Enabled)</source>
+            <translation>Upside down configuration (Enabled)</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>Max protection distance</translation>
+        </message>
+    </context>
 </TS>

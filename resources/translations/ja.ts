@@ -3106,4 +3106,509 @@ or measurement file</source>
             <translation>テンプレートファイル</translation>
         </message>
     </context>
+    <context>
+        <name>EDMSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings (Enabled)</source>
+            <translation>保護 1 - EDM 設定 (有効)</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>オン遅延</translation>
+        </message>
+        <message>
+            <source>90 ms</source>
+            <translation>90 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>300 ms</source>
+            <translation>300 ms</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>オフ遅延</translation>
+        </message>
+        <message>
+            <source>330 ms</source>
+            <translation>330 ms</translation>
+        </message>
+        <message>
+            <source>360 ms</source>
+            <translation>360 ms</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings (Enabled)</source>
+            <translation>保護 2 - EDM 設定 (有効)</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM 設定</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (有効)</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings</source>
+            <translation>保護 1 - EDM 設定</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings</source>
+            <translation>保護 2 - EDM 設定</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (無効)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>製品情報</translation>
+        </message>
+        <message>
+            <source>Product identity</source>
+            <translation>製品識別名</translation>
+        </message>
+        <message>
+            <source>Size limit : 64 characters </source>
+            <translation>文字数制限 : 64 文字 </translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>ユーザー名</translation>
+        </message>
+        <message>
+            <source>Size limit : 50 characters </source>
+            <translation>文字数制限 : 50 文字 </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日付</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE スレーブアドレス</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>イーサネット情報</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP アドレス</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>サブネットマスク</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>デフォルトゲートウェイ</translation>
+        </message>
+        <message>
+            <source>TCP Retransmission time out</source>
+            <translation>TCP 再送タイムアウト</translation>
+        </message>
+        <message>
+            <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+            <translation>警告: 1 秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterlockSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Protection 1 - Interlock settings (Enabled)</source>
+            <translation>保護 1 - インターロック設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ signal</source>
+            <translation>リセット/RES_REQ 信号</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>ハードウェア IO を使用</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>遅延</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 秒</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 秒</translation>
+        </message>
+        <message>
+            <source>3 sec</source>
+            <translation>3 秒</translation>
+        </message>
+        <message>
+            <source>4 sec</source>
+            <translation>4 秒</translation>
+        </message>
+        <message>
+            <source>5 sec</source>
+            <translation>5 秒</translation>
+        </message>
+        <message>
+            <source>6 sec</source>
+            <translation>6 秒</translation>
+        </message>
+        <message>
+            <source>Protection 2 - Interlock settings (Enabled)</source>
+            <translation>保護 2 - インターロック設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Protection 3 - Interlock settings (Enabled)</source>
+            <translation>保護 3 - インターロック設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Protection 4 - Interlock settings (Enabled)</source>
+            <translation>保護 4 - インターロック設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Protection 5 - Interlock settings (Enabled)</source>
+            <translation>保護 5 - インターロック設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>保護</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>インターロック設定</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (有効)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (無効)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingOnceWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Protection N - Muting Settings(Enabled)</source>
+            <translation>保護 N - ミューティング設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Muting input Sequence</source>
+            <translation>ミューティング入力順序</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>入力間の時間間隔</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>最大ミューティング時間</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>最大オーバーライド時間</translation>
+        </message>
+        <message>
+            <source>Protection%1</source>
+            <translation>保護%1</translation>
+        </message>
+        <message>
+            <source>Muting Settings</source>
+            <translation>ミューティング設定</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (有効)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (無効)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReferenceMonitorSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings (Enabled)</source>
+            <translation>基準監視設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>許容差</translation>
+        </message>
+        <message>
+            <source>[mm]</source>
+            <translation>[mm]</translation>
+        </message>
+        <message>
+            <source>100 - 10000 [mm]</source>
+            <translation>100 - 10000 [mm]</translation>
+        </message>
+        <message>
+            <source>Response time</source>
+            <translation>応答時間</translation>
+        </message>
+        <message>
+            <source>Scan skip count %1</source>
+            <translation>スキャンスキップ回数 %1</translation>
+        </message>
+        <message>
+            <source>Response time setting x %1</source>
+            <translation>応答時間設定 x %1</translation>
+        </message>
+        <message>
+            <source>Response time of the device will change with the scan skip count setting.</source>
+            <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+        </message>
+        <message>
+            <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+            <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間になります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>SensingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>検出設定</translation>
+        </message>
+        <message>
+            <source>Minimum detection width</source>
+            <translation>最小検出幅</translation>
+        </message>
+        <message>
+            <source>Max protection distance: 2.1 m</source>
+            <translation>最大保護距離: 2.1 m</translation>
+        </message>
+        <message>
+            <source>Area input mode</source>
+            <translation>エリア入力モード</translation>
+        </message>
+        <message>
+            <source>Pair input mode</source>
+            <translation>ペア入力モード</translation>
+        </message>
+        <message>
+            <source>Fixed input mode</source>
+            <translation>固定入力モード</translation>
+        </message>
+        <message>
+            <source>Valid Input  Signals</source>
+            <translation>有効入力信号</translation>
+        </message>
+        <message>
+            <source>Fixed(ON) Input Signals</source>
+            <translation>固定(ON)入力信号</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>有効エリア数</translation>
+        </message>
+        <message>
+            <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+            <translation>警告: マスターユニットの有効エリア数は
+ すべてのスレーブユニットと一致させてください。</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>エリア入力遅延</translation>
+        </message>
+        <message>
+            <source>30 ms</source>
+            <translation>30 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>270 ms</source>
+            <translation>270 ms</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 秒</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 秒</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Disabled)</source>
+            <translation>レーザーオフモード (無効)</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>動作モード</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>保護1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保護1, 2</translation>
+        </message>
+        <message>
+            <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+            <translation>警告: マスターユニットの動作モードは
+ すべてのスレーブユニットと一致させてください。</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Disabled)</source>
+            <translation>上下反転設定 (無効)</translation>
+        </message>
+        <message>
+            <source>Auxiliary Outputs</source>
+            <translation>補助出力</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output1</source>
+            <translation>補助出力1</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output2</source>
+            <translation>補助出力2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>汚れ警告</translation>
+        </message>
+        <message>
+            <source>Sensitivity</source>
+            <translation>感度</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP 設定</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>要求時</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>ターゲットモード</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP アドレス</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>ゲートウェイ</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>ポート番号</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>周期</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>データ種別</translation>
+        </message>
+        <message>
+            <source>Status only (XR00)</source>
+            <translation>ステータスのみ (XR00)</translation>
+        </message>
+        <message>
+            <source>Status + Distance (AR02)</source>
+            <translation>ステータス + 距離 (AR02)</translation>
+        </message>
+        <message>
+            <source>Status + Distance + Intensity (AR04)</source>
+            <translation>ステータス + 距離 + 強度 (AR04)</translation>
+        </message>
+        <message>
+            <source>Status + Full step distance (AR07)</source>
+            <translation>ステータス + 全ステップ距離 (AR07)</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>インターロック</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>ミューティング</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>基準監視</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Enabled)</source>
+            <translation>レーザーオフモード (有効)</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Enabled)</source>
+            <translation>上下反転設定 (有効)</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>最大保護距離</translation>
+        </message>
+    </context>
 </TS>

@@ -3106,4 +3106,509 @@ or measurement file</source>
             <translation>模板文件</translation>
         </message>
     </context>
+    <context>
+        <name>EDMSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings (Enabled)</source>
+            <translation>保护 1 - EDM 设置 (启用)</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>接通延迟</translation>
+        </message>
+        <message>
+            <source>90 ms</source>
+            <translation>90 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>300 ms</source>
+            <translation>300 ms</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>断开延迟</translation>
+        </message>
+        <message>
+            <source>330 ms</source>
+            <translation>330 ms</translation>
+        </message>
+        <message>
+            <source>360 ms</source>
+            <translation>360 ms</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings (Enabled)</source>
+            <translation>保护 2 - EDM 设置 (启用)</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM 设置</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (启用)</translation>
+        </message>
+        <message>
+            <source>Protection 1 - EDM settings</source>
+            <translation>保护 1 - EDM 设置</translation>
+        </message>
+        <message>
+            <source>Protection 2 - EDM settings</source>
+            <translation>保护 2 - EDM 设置</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (禁用)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>产品信息</translation>
+        </message>
+        <message>
+            <source>Product identity</source>
+            <translation>产品标识</translation>
+        </message>
+        <message>
+            <source>Size limit : 64 characters </source>
+            <translation>长度限制 : 64 个字符 </translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Size limit : 50 characters </source>
+            <translation>长度限制 : 50 个字符 </translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE 从站地址</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>以太网信息</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP 地址</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>默认网关</translation>
+        </message>
+        <message>
+            <source>TCP Retransmission time out</source>
+            <translation>TCP 重传超时</translation>
+        </message>
+        <message>
+            <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+            <translation>警告: 小于 1 秒的设置可能会增加网络流量，从而影响网络。</translation>
+        </message>
+        <message>
+            <source>HEX</source>
+            <translation>HEX</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterlockSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Protection 1 - Interlock settings (Enabled)</source>
+            <translation>保护 1 - 联锁设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ signal</source>
+            <translation>复位/RES_REQ 信号</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>使用硬件 IO</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延迟</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 秒</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 秒</translation>
+        </message>
+        <message>
+            <source>3 sec</source>
+            <translation>3 秒</translation>
+        </message>
+        <message>
+            <source>4 sec</source>
+            <translation>4 秒</translation>
+        </message>
+        <message>
+            <source>5 sec</source>
+            <translation>5 秒</translation>
+        </message>
+        <message>
+            <source>6 sec</source>
+            <translation>6 秒</translation>
+        </message>
+        <message>
+            <source>Protection 2 - Interlock settings (Enabled)</source>
+            <translation>保护 2 - 联锁设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Protection 3 - Interlock settings (Enabled)</source>
+            <translation>保护 3 - 联锁设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Protection 4 - Interlock settings (Enabled)</source>
+            <translation>保护 4 - 联锁设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Protection 5 - Interlock settings (Enabled)</source>
+            <translation>保护 5 - 联锁设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>保护</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>联锁设置</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (启用)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (禁用)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingOnceWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Protection N - Muting Settings(Enabled)</source>
+            <translation>保护 N - 屏蔽设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Muting input Sequence</source>
+            <translation>屏蔽输入顺序</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>输入间隔时间</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>最大屏蔽时间</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>最大超驰时间</translation>
+        </message>
+        <message>
+            <source>Protection%1</source>
+            <translation>保护%1</translation>
+        </message>
+        <message>
+            <source>Muting Settings</source>
+            <translation>屏蔽设置</translation>
+        </message>
+        <message>
+            <source> (Enabled)</source>
+            <translation> (启用)</translation>
+        </message>
+        <message>
+            <source> (Disabled)</source>
+            <translation> (禁用)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MutingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReferenceMonitorSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings (Enabled)</source>
+            <translation>参考监视设置 (启用)</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>公差</translation>
+        </message>
+        <message>
+            <source>[mm]</source>
+            <translation>[mm]</translation>
+        </message>
+        <message>
+            <source>100 - 10000 [mm]</source>
+            <translation>100 - 10000 [mm]</translation>
+        </message>
+        <message>
+            <source>Response time</source>
+            <translation>响应时间</translation>
+        </message>
+        <message>
+            <source>Scan skip count %1</source>
+            <translation>扫描跳过次数 %1</translation>
+        </message>
+        <message>
+            <source>Response time setting x %1</source>
+            <translation>响应时间设置 x %1</translation>
+        </message>
+        <message>
+            <source>Response time of the device will change with the scan skip count setting.</source>
+            <translation>设备的响应时间会随扫描跳过次数的设置而变化。</translation>
+        </message>
+        <message>
+            <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+            <translation>请注意：选择断开响应时间时，响应时间将变为工作区域的响应时间。</translation>
+        </message>
+    </context>
+    <context>
+        <name>SensingSettingWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>检测设置</translation>
+        </message>
+        <message>
+            <source>Minimum detection width</source>
+            <translation>最小检测宽度</translation>
+        </message>
+        <message>
+            <source>Max protection distance: 2.1 m</source>
+            <translation>最大保护距离: 2.1 m</translation>
+        </message>
+        <message>
+            <source>Area input mode</source>
+            <translation>区域输入模式</translation>
+        </message>
+        <message>
+            <source>Pair input mode</source>
+            <translation>成对输入模式</translation>
+        </message>
+        <message>
+            <source>Fixed input mode</source>
+            <translation>固定输入模式</translation>
+        </message>
+        <message>
+            <source>Valid Input  Signals</source>
+            <translation>有效输入信号</translation>
+        </message>
+        <message>
+            <source>Fixed(ON) Input Signals</source>
+            <translation>固定(ON)输入信号</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>有效区域数</translation>
+        </message>
+        <message>
+            <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+            <translation>警告: 主站单元的有效区域数应
+ 与所有从站单元一致。</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>区域输入延迟</translation>
+        </message>
+        <message>
+            <source>30 ms</source>
+            <translation>30 ms</translation>
+        </message>
+        <message>
+            <source>120 ms</source>
+            <translation>120 ms</translation>
+        </message>
+        <message>
+            <source>270 ms</source>
+            <translation>270 ms</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 秒</translation>
+        </message>
+        <message>
+            <source>2 sec</source>
+            <translation>2 秒</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Disabled)</source>
+            <translation>激光关闭模式 (禁用)</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>运行模式</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>保护1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保护1, 2</translation>
+        </message>
+        <message>
+            <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+            <translation>警告: 主站单元的运行模式应
+ 与所有从站单元一致。</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Disabled)</source>
+            <translation>倒置配置 (禁用)</translation>
+        </message>
+        <message>
+            <source>Auxiliary Outputs</source>
+            <translation>辅助输出</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output1</source>
+            <translation>辅助输出1</translation>
+        </message>
+        <message>
+            <source>Auxiliary Output2</source>
+            <translation>辅助输出2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>污染警告</translation>
+        </message>
+        <message>
+            <source>Sensitivity</source>
+            <translation>灵敏度</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP 设置</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>停用</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>按请求</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>目标模式</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP 地址</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>网关</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>端口号</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>周期</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>数据类型</translation>
+        </message>
+        <message>
+            <source>Status only (XR00)</source>
+            <translation>仅状态 (XR00)</translation>
+        </message>
+        <message>
+            <source>Status + Distance (AR02)</source>
+            <translation>状态 + 距离 (AR02)</translation>
+        </message>
+        <message>
+            <source>Status + Distance + Intensity (AR04)</source>
+            <translation>状态 + 距离 + 强度 (AR04)</translation>
+        </message>
+        <message>
+            <source>Status + Full step distance (AR07)</source>
+            <translation>状态 + 全步距离 (AR07)</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>联锁</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>屏蔽</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>参考监视</translation>
+        </message>
+        <message>
+            <source>Laser off mode (Enabled)</source>
+            <translation>激光关闭模式 (启用)</translation>
+        </message>
+        <message>
+            <source>Upside down configuration (Enabled)</source>
+            <translation>倒置配置 (启用)</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>最大保护距离</translation>
+        </message>
+    </context>
 </TS>

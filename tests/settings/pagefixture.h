@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Definition files for the page tests: a temporary plugins folder with one product "P0" whose
+// versions are given as JSON texts, read by the real profile manager. The folder override is
+// dropped again, and the manager destroyed, when the fixture goes.
+class PagePlugins
+{
+public:
+    // versions[i] becomes version code i.
+    explicit PagePlugins(const QList<QByteArray> &versions);
+    ~PagePlugins();
+
+    bool isValid() const { return m_valid; }
+    // Selects version code i of the product.
+    void select(int version) const;
+
+private:
+    QTemporaryDir m_folder;
+    bool m_valid = false;
+};
+
+// The "SettingEditionModel" block of the current version whose "widget_name" is the name;
+// empty when there is none.
+QJsonObject currentEditionBlock(const QString &name);
+
+// Every (model, version) pair of the shipped definitions.
+QList<QPair<int, int>> shippedVersions();

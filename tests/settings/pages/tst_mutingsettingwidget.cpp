@@ -1,0 +1,290 @@
+#include "settings/pages/mutingsettingwidget.h"
+
+#include "model/definitions/pluginsmanager.h"
+#include "pagefixture.h"
+#include "settings/pages/mutingsettingoncewidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QJsonObject mutingJson(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+QByteArray mutingDefaults(const char *overrideValues = R"([{"value": 0, "title": "1 min"}, {"value": 1, "title": "6 min"},
+    {"value": 2, "title": "12 min"}])", const char *sequenceTitle = "Muting input sequence")
+{
+    return QByteArray(R"({"signal_input": {"widget_type": "checkbox", "visible": true, "title": "Use hardware IO",
+            "label": "Signal inputs"},
+        "input_sequence": {"widget_type": "combobox", "title": ")") + sequenceTitle + R"(", "default_value": 0,
+            "values": [{"value": 0, "title": "Fixed order"}, {"value": 1, "title": "Any order"}]},
+        "time_interval_between_inputs": {"widget_type": "combobox", "title": "Interval", "default_value": "1",
+            "values": [{"value": 0, "title": "1 sec"}, {"value": 1, "title": "3 sec"}, {"value": 2, "title": "5 sec"},
+            {"value": 3, "title": "10 sec"}]},
+        "maximum_muting_period": {"widget_type": "combobox", "title": "Muting period", "default_value": 0,
+            "values": [{"value": 0, "title": "1 min"}, {"value": 1, "title": "6 min"}, {"value": 2, "title": "12 min"},
+            {"value": 3, "title": "Unlimited"}]},
+        "maximum_override_period": {"widget_type": "combobox", "title": "Override period", "default_value": 0,
+            "values": )" + overrideValues + "}}";
+}
+
+QByteArray mutingBlock(int useCount, const QByteArray &extra = QByteArray(), const QByteArray &defaults = mutingDefaults())
+{
+    return R"({"widget_name": "muting", "use_count": )" + QByteArray::number(useCount)
+        + R"(, "signal_input_use_count": 2, "widget_default_settings": )" + defaults + extra + "}";
+}
+
+QList<MutingSettingOnceWidget *> entries(const MutingSettingWidget &page)
+{
+    return page.findChildren<MutingSettingOnceWidget *>();
+}
+
+QGroupBox *entryGroup(const MutingSettingWidget &page, int index)
+{
+    for (MutingSettingOnceWidget *entry : entries(page)) {
+        auto *box = entry->findChild<QGroupBox *>(QStringLiteral("groupMuting"));
+        if (box->title().startsWith(QStringLiteral("Protection%1 ").arg(index + 1)))
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMutingSettingWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mutingBlockTable_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<int>("built");
+        QTest::newRow("no use count") << QByteArray(R"({"widget_default_settings": )" + mutingDefaults() + "}") << 0;
+        QTest::newRow("use count 0") << mutingBlock(0) << 0;
+        QTest::newRow("use count as text") << QByteArray(R"({"use_count": "2", "widget_default_settings": )" + mutingDefaults() + "}") << 0;
+        QTest::newRow("use count 7") << mutingBlock(7) << 5;
+    }
+
+    void mutingBlockTable()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(int, built);
+        MutingSettingWidget page;
+        page.setModel(mutingJson(block));
+        page.setProtectionCount(7);
+        QCOMPARE(entries(page).size(), built);
+        for (int i = 0; i < 8; ++i) {
+            const auto type = ProtectionType(i);
+            QCOMPARE(page.isChecked(type), i < built);
+            QCOMPARE(i < built && !entryGroup(page, i)->parentWidget()->isHidden(), i < built);
+            page.setInputSequence(type, 1);
+            QCOMPARE(page.inputSequence(type), i < built ? 1 : 0);
+            QVERIFY(!page.isHWInputChecked(type));
+            QCOMPARE(page.inputInterval(type), i < built ? 1 : 0);
+            QCOMPARE(page.mutingPeriod(type), 0);
+            QCOMPARE(page.overridePeriod(type), 0);
+        }
+    }
+
+    void entryDescriptions()
+    {
+        MutingSettingWidget page;
+        page.setModel(mutingJson(mutingBlock(3, R"(, "Muting2_setting": "other",
+            "Muting3_setting": {"input_sequence": {"widget_type": "combobox", "default_value": 1,
+                "values": [{"value": 0, "title": "a"}, {"value": 1, "title": "b"}]},
+                "extra_field": {"widget_type": "combobox", "values": [{"value": 5, "title": "x"}]},
+                "signal_input": {"widget_type": "checkbox", "visible": "true"}})")));
+        page.setProtectionCount(3);
+        QCOMPARE(page.inputSequence(Protection2), 0);
+        QCOMPARE(page.inputInterval(Protection2), 1);
+        QCOMPARE(page.inputSequence(Protection3), 1);
+        // Entry 3 replaces the sequence field whole: no title of its own.
+        QVERIFY(entryGroup(page, 2)->findChild<QLabel *>(QStringLiteral("InputSequenceLabel"))->text().isEmpty());
+        // The field unknown to the defaults is ignored: five editors at most.
+        QCOMPARE(entryGroup(page, 2)->findChildren<QComboBox *>().size(), 4);
+        QVERIFY(entryGroup(page, 2)->findChild<QWidget *>(QStringLiteral("SignalWidget"))->isHidden());
+        QVERIFY(!entryGroup(page, 1)->findChild<QWidget *>(QStringLiteral("SignalWidget"))->isHidden());
+        QVERIFY(entryGroup(page, 0)->findChild<QCheckBox *>());
+    }
+
+    void laterBlocks()
+    {
+        MutingSettingWidget page;
+        page.setModel(mutingJson(mutingBlock(2)));
+        page.setOverridePeriod(Protection1, 2);
+        page.setMutingPeriod(Protection1, 3);
+        QSignalSpy overrides(&page, &MutingSettingWidget::overridePeriodChanged);
+        page.setModel(mutingJson(mutingBlock(2, QByteArray(),
+                                             mutingDefaults(R"([{"value": 0, "title": "1 min"}, {"value": 2, "title": "12 min"}])",
+                                                            "Other title"))));
+        QCOMPARE(page.overridePeriod(Protection1), 2);
+        QCOMPARE(page.mutingPeriod(Protection1), 3);
+        QCOMPARE(entryGroup(page, 0)->findChild<QLabel *>(QStringLiteral("InputSequenceLabel"))->text(),
+                 QStringLiteral("Muting input sequence"));
+        QVERIFY(!overrides.isEmpty());
+    }
+
+    void protections()
+    {
+        MutingSettingWidget page;
+        page.setModel(mutingJson(mutingBlock(2)));
+        QGroupBox *first = entryGroup(page, 0);
+        QVERIFY(!first->isCheckable());
+        QVERIFY(first->title().endsWith(QStringLiteral(" (Enabled)")));
+        QCOMPARE(first->title(), QStringLiteral("Protection1 - Muting Settings (Enabled)"));
+        QVERIFY(page.isChecked(Protection1));
+        QVERIFY(entryGroup(page, 1)->parentWidget()->isHidden());
+        QVERIFY(!page.isChecked(Protection2));
+
+        QSignalSpy enabled(&page, &MutingSettingWidget::mutingEnabled);
+        page.setProtectionCount(2);
+        QVERIFY(first->isCheckable());
+        QVERIFY(page.isChecked(Protection1));
+        QVERIFY(page.isChecked(Protection2));
+        QCOMPARE(enabled.count(), 0);
+        page.setProtectionCount(2);
+        QCOMPARE(enabled.count(), 0);
+    }
+
+    void handSwitchRestoresDefaults()
+    {
+        MutingSettingWidget page;
+        page.setModel(mutingJson(mutingBlock(2)));
+        page.setProtectionCount(2);
+        page.setChecked(Protection2, false);
+        page.setInputSequence(Protection1, 1);
+        page.setInputInterval(Protection1, 3);
+        page.setHWInputCheck(Protection1, true);
+        QVERIFY(page.isHWInputChecked(Protection1));
+
+        QStringList events;
+        connect(&page, &MutingSettingWidget::mutingEnabled, this,
+                [&events](ProtectionType type, bool on) { events << QStringLiteral("on %1:%2").arg(int(type)).arg(on); });
+        connect(&page, &MutingSettingWidget::inputSequenceChanged, this,
+                [&events](ProtectionType type, int value) { events << QStringLiteral("sequence %1:%2").arg(int(type)).arg(value); });
+        connect(&page, &MutingSettingWidget::inputIntervalChanged, this,
+                [&events](ProtectionType type, int value) { events << QStringLiteral("interval %1:%2").arg(int(type)).arg(value); });
+        connect(&page, &MutingSettingWidget::hardwareInputChanged, this,
+                [&events](ProtectionType type, bool value) { events << QStringLiteral("input %1:%2").arg(int(type)).arg(value); });
+        entryGroup(page, 0)->setChecked(false);
+        QCOMPARE(events.mid(0, 2), (QStringList{"sequence 0:0", "interval 0:1"}));
+        QVERIFY(events.contains(QStringLiteral("input 0:0")));
+        QCOMPARE(events.mid(events.size() - 2), (QStringList{"on 1:1", "on 0:0"}));
+        QVERIFY(page.isChecked(Protection2));
+        QVERIFY(!page.isHWInputChecked(Protection1));
+
+        events.clear();
+        entryGroup(page, 0)->setChecked(true);
+        events.clear();
+        entryGroup(page, 1)->setChecked(false);
+        QCOMPARE(events.last(), QStringLiteral("on 1:0"));
+        QVERIFY(!events.contains(QStringLiteral("on 0:1")));
+    }
+
+    void valueSignals()
+    {
+        MutingSettingWidget page;
+        QSignalSpy sequences(&page, &MutingSettingWidget::inputSequenceChanged);
+        QSignalSpy intervals(&page, &MutingSettingWidget::inputIntervalChanged);
+        QSignalSpy periods(&page, &MutingSettingWidget::mutingPeriodChanged);
+        QSignalSpy overrides(&page, &MutingSettingWidget::overridePeriodChanged);
+        page.setModel(mutingJson(mutingBlock(2)));
+        QCOMPARE(sequences.count() + intervals.count() + periods.count() + overrides.count(), 0);
+
+        page.setInputSequence(Protection1, 0);
+        QCOMPARE(sequences.count(), 0);
+        page.setInputSequence(Protection1, 1);
+        QCOMPARE(sequences.count(), 1);
+        QCOMPARE(sequences.at(0).at(0).value<ProtectionType>(), Protection1);
+        QCOMPARE(sequences.at(0).at(1).toInt(), 1);
+
+        sequences.clear();
+        page.setModel(mutingJson(mutingBlock(2)));
+        for (QSignalSpy *spy : {&sequences, &intervals, &periods, &overrides}) {
+            int first = 0;
+            int second = 0;
+            for (const QList<QVariant> &call : qAsConst(*spy))
+                (call.at(0).value<ProtectionType>() == Protection1 ? first : second)++;
+            QVERIFY(first >= 1);
+            QVERIFY(second >= 1);
+        }
+        QCOMPARE(sequences.first().at(1).toInt(), 1);
+    }
+
+    void languageChangeKeepsValues()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MutingSettingWidget page;
+        page.setModel(mutingJson(mutingBlock(2)));
+        page.setProtectionCount(2);
+        page.setInputSequence(Protection1, 1);
+        page.setMutingPeriod(Protection2, 3);
+        page.setHWInputCheck(Protection2, true);
+        QSignalSpy sequences(&page, &MutingSettingWidget::inputSequenceChanged);
+        QSignalSpy periods(&page, &MutingSettingWidget::mutingPeriodChanged);
+        QSignalSpy inputs(&page, &MutingSettingWidget::hardwareInputChanged);
+        QGroupBox *first = entryGroup(page, 0);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations_tavo/de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QApplication::processEvents();
+        const QString title = first->title();
+        QCoreApplication::removeTranslator(&german);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(page.inputSequence(Protection1), 1);
+        QCOMPARE(page.mutingPeriod(Protection2), 3);
+        QVERIFY(page.isHWInputChecked(Protection2));
+        QCOMPARE(sequences.count() + periods.count() + inputs.count(), 0);
+        QVERIFY(page.isChecked(Protection1) && page.isChecked(Protection2));
+        QVERIFY(title.startsWith(QStringLiteral("Schutz1")));
+    }
+
+    void shippedDefinitions_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        for (const auto &pair : shippedVersions())
+            QTest::addRow("%d/%d", pair.first, pair.second) << pair.first << pair.second;
+    }
+
+    void shippedDefinitions()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        PluginsManager::destroyInstance();
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QJsonObject block = currentEditionBlock(QStringLiteral("muting"));
+        QVERIFY(!block.isEmpty());
+        MutingSettingWidget page;
+        page.setModel(block);
+        const int count = block.value(QStringLiteral("use_count")).toInt();
+        page.setProtectionCount(count);
+        QCOMPARE(entries(page).size(), count);
+        for (MutingSettingOnceWidget *entry : entries(page))
+            QCOMPARE(entry->findChildren<QComboBox *>().size(), 4);
+        page.setMutingPeriod(Protection1, 3);
+        QCOMPARE(page.mutingPeriod(Protection1), 3);
+        page.setOverridePeriod(Protection1, 2);
+        QCOMPARE(page.overridePeriod(Protection1), 2);
+        page.setHWInputCheck(Protection1, true);
+        QCOMPARE(page.isHWInputChecked(Protection1), block.value(QStringLiteral("signal_input_use_count")).toInt() > 0);
+        PluginsManager::destroyInstance();
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+QTEST_MAIN(TestMutingSettingWidget)
+#include "tst_mutingsettingwidget.moc"
