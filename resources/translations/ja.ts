@@ -1238,6 +1238,13 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>目標位置が範囲外です。</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>

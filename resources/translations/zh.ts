@@ -1238,6 +1238,13 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>目标位置超出范围。</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>
