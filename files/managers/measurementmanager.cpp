@@ -57,8 +57,12 @@ MeasurementManager::MeasurementManager(QObject *parent)
     // A seek reports its position before it returns, whichever thread seeks.
     connect(m_replay, &SafetyMeasureFile05::onStartPositionChanged, this,
         [this](qlonglong position) { m_currentRecord = int(position); }, Qt::DirectConnection);
-    // A failure of the replay file while its index is built ends the wait.
-    connect(m_replay, &SafetyMeasureFile05::onErrorDetected, this, [this] { endWait(); });
+    // A failure of the replay file while it is opened fails the open and ends the wait.
+    connect(m_replay, &SafetyMeasureFile05::onErrorDetected, this, [this] {
+        if (m_opening)
+            m_openFailed = true;
+        endWait();
+    });
 }
 
 MeasurementManager::~MeasurementManager()
@@ -190,6 +194,7 @@ bool MeasurementManager::open(const QString &fileName, bool scrambled)
     m_recordCount = 0;
     m_currentRecord = -1;
     m_converter = Converter();
+    m_openFailed = false;
 
     if (m_areaModel) {
         for (int row = 0; row < m_areaModel->rowCount(); ++row) {
@@ -208,8 +213,11 @@ bool MeasurementManager::open(const QString &fileName, bool scrambled)
     QCoreApplication::processEvents();
     const QVector<QSharedPointer<AreaObject>> areas = m_replay->readAreas();
     QCoreApplication::processEvents();
-    if (!m_replay->isOpen())
+    // A file whose header or configuration cannot be read is not replayed.
+    if (m_openFailed || !m_replay->isOpen()) {
+        m_replay->close();
         return false;
+    }
 
     if (header.modelName != QLatin1String(UnknownModelName))
         emit sensorModelNameChanged(header.modelName);
@@ -233,8 +241,10 @@ bool MeasurementManager::open(const QString &fileName, bool scrambled)
     if (m_receivedCount < 0)
         loop.exec();
     m_waitLoop = nullptr;
-    if (m_receivedCount < 0)
+    if (m_receivedCount < 0 || m_openFailed) {
+        m_replay->close();
         return false;
+    }
 
     m_recordCount = int(m_receivedCount);
     m_currentRecord = -1;

@@ -62,7 +62,8 @@ public:
     int savedScanCount() const;
 
     // Opens a file for replay: announces its scanner and configuration, then waits (events run)
-    // until its records are indexed. False when the file does not open or indexing fails.
+    // until its records are indexed. False when the file does not open, reports an error while
+    // its header and configuration are read, or indexing fails.
     bool open(const QString &fileName, bool scrambled);
     // Reads the next record: its index, -1 after the last.
     int readRecord(MeasurementResponse *response, SafetyData::SafetyOperatingStatus *status);
@@ -112,6 +113,8 @@ private:
     qint64 m_receivedCount = -1;
     QEventLoop *m_waitLoop = nullptr;
     bool m_opening = false;
+    // The replay file reported an error while it was opened.
+    bool m_openFailed = false;
     std::atomic<qint64> m_savedScanCount{ 0 };
     // Serialises startRecording, writeRecord and closeFile of the recording side.
     mutable std::mutex m_recordingMutex;

@@ -374,6 +374,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("missing file") << "absent.nvb" << QByteArray();
         QTest::newRow("suffix no measurement kind") << "scan.txt" << QByteArray("[appVersion]\n");
+        QTest::newRow("damaged: no header") << "damaged.nvb" << QByteArray("[General]\nUser Name=x\n");
     }
 
     void failedOpens()
