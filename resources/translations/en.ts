@@ -737,6 +737,63 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>Please specify a folder!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>Log duration before and after
+ the Protection output is off</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Elapsed time</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>Log recording.</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Save measurement file</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>An error occurred when writing to the file.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>An error occurred when reading from the file.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>The file could not be accessed.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>FileAreaManager</name>
     <message>
         <source>No project file kind opens this file.</source>
@@ -1402,6 +1459,21 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Diagnostic</source>
         <translation>Diagnostic</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>Event Recorder</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
     </message>
 </context>
 <context>

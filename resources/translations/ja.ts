@@ -737,6 +737,63 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>フォルダを指定してください!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>記録を開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保護出力オフの前後の
+ 記録時間</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>記録中。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>測定ファイルの保存</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>ファイルの読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>ファイルにアクセスできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FileAreaManager</name>
     <message>
         <source>No project file kind opens this file.</source>
@@ -1402,6 +1459,21 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>レコーダー</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>イベントレコーダー</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
     </message>
 </context>
 <context>

@@ -737,6 +737,63 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>请指定文件夹!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保护输出断开前后的
+ 记录时长</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>正在记录。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>保存测量文件</translation>
+    </message>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>写入文件时出错。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>读取文件时出错。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>无法访问文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开文件。</translation>
+    </message>
+</context>
+<context>
     <name>FileAreaManager</name>
     <message>
         <source>No project file kind opens this file.</source>
@@ -1402,6 +1459,21 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Form</source>
         <translation>表单</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>记录器</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>事件记录器</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
     </message>
 </context>
 <context>
