@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -9,12 +10,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
 #include <memory>
 
 #include "files/managers/measurementmanager.h"
 #include "handletestsupport.h"
 #include "logtestsupport.h"
 #include "model/definitions/pluginsmanager.h"
+#include "monitor/logs/eventlogrecorderwidget.h"
 #include "monitor/logs/logplayerwidget.h"
 #include "monitor/logs/logrecorderwidget.h"
 #include "scriptedprompts.h"
@@ -152,6 +155,50 @@ static void FloorReadRecordLoop(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * scanCount());
 }
 
+// The event recorder's addData at 40 scans per second with d = 15 s: a full pre-trigger buffer,
+// one append and one drop per scan, no event.
+static void EventRecorderAddData(benchmark::State &state)
+{
+    ScriptedPrompts prompts;
+    std::atomic<qint64> now{ 0 };
+    EventLogRecorderWidget recorder;
+    recorder.setClockSource([&now] { return now.load(); });
+    recorder.setSensor(handle().sensor.get());
+    recorder.findChild<QComboBox *>(QStringLiteral("durationBox"))->setCurrentIndex(14);
+    prompts.fileAnswers << folder().path();
+    QTest::mouseClick(recorder.findChild<QPushButton *>(QStringLiteral("eventStartButton")), Qt::LeftButton);
+    if (!QTest::qWaitFor([&recorder] { return recorder.isRecording(); }, 5000)) {
+        state.SkipWithError("not armed");
+        return;
+    }
+    handle().sensor->pauseMeasurement();
+    const SafetyLogData scan = LogTestSupport::numberedScan(1);
+    // Fill the 15 s buffer first.
+    for (int n = 0; n < 700; ++n) {
+        now += 25;
+        recorder.addData(scan);
+    }
+    for (auto _ : state) {
+        now += 25;
+        recorder.addData(scan);
+    }
+    recorder.stopRecordProcess();
+}
+
+// Floor: appending and dropping the same copies on a bare QList of the buffer's length.
+static void FloorListAppendDrop(benchmark::State &state)
+{
+    const SafetyLogData scan = LogTestSupport::numberedScan(1);
+    QList<SafetyLogData> list;
+    for (int n = 0; n < 600; ++n)
+        list.append(scan);
+    for (auto _ : state) {
+        list.append(SafetyLogData(scan.response, scan.status));
+        list.removeFirst();
+        benchmark::DoNotOptimize(list.size());
+    }
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -161,6 +208,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("FloorWriteRecordLoop", FloorWriteRecordLoop)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PlayerLoop", PlayerLoop)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FloorReadRecordLoop", FloorReadRecordLoop)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EventRecorderAddData", EventRecorderAddData)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FloorListAppendDrop", FloorListAppendDrop)->Unit(benchmark::kMicrosecond);
     emulatedScanner = std::make_unique<HandleOnEmulator>(EmulatorModel::RV, 7, false);
     benchmark::RunSpecifiedBenchmarks();
     emulatedScanner.reset();
