@@ -53,6 +53,11 @@ bool Thread::wait()
     return m_worker->wait();
 }
 
+void Thread::requestStop()
+{
+    m_stopRequested = true;
+}
+
 bool Thread::isStopRequested() const
 {
     return m_stopRequested;

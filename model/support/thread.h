@@ -25,6 +25,8 @@ public:
     bool isRunning() const;
     // Requests the stop, then blocks until the function has returned.
     bool wait();
+    // Only sets the stop flag; the running function may call it on itself.
+    void requestStop();
     bool isStopRequested() const;
 
 signals:

@@ -3611,4 +3611,213 @@ or measurement file</translation>
             <translation>Max protection distance</translation>
         </message>
     </context>
+    <context>
+        <name>EventLogRecorderWidget</name>
+        <message>
+            <source>Please specify a folder!</source>
+            <translation>Please specify a folder!</translation>
+        </message>
+        <message>
+            <source>Start recording</source>
+            <translation>Start recording</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Stop recording</translation>
+        </message>
+        <message>
+            <source>Log duration before and after
+ the Protection output is off</source>
+            <translation>Log duration before and after
+ the Protection output is off</translation>
+        </message>
+        <message>
+            <source>Elapsed time</source>
+            <translation>Elapsed time</translation>
+        </message>
+        <message>
+            <source>Log recording.</source>
+            <translation>Log recording.</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>sec</translation>
+        </message>
+        <message>
+            <source>Save measurement file</source>
+            <translation>Save measurement file</translation>
+        </message>
+        <message>
+            <source>An error occurred when writing to the file.</source>
+            <translation>An error occurred when writing to the file.</translation>
+        </message>
+        <message>
+            <source>An error occurred when reading from the file.</source>
+            <translation>An error occurred when reading from the file.</translation>
+        </message>
+        <message>
+            <source>The file could not be found.</source>
+            <translation>The file could not be found.</translation>
+        </message>
+        <message>
+            <source>The file could not be accessed.</source>
+            <translation>The file could not be accessed.</translation>
+        </message>
+        <message>
+            <source>The file could not be opened.</source>
+            <translation>The file could not be opened.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPlayerWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progress</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controls</translation>
+        </message>
+        <message>
+            <source>First</source>
+            <translation>First</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Last</source>
+            <translation>Last</translation>
+        </message>
+        <message>
+            <source>Retrieving the sensor settings from file...</source>
+            <translation>Retrieving the sensor settings from file...</translation>
+        </message>
+        <message>
+            <source>Measurement file could not be opened.</source>
+            <translation>Measurement file could not be opened.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogRecorderWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Please specify a file!</source>
+            <translation>Please specify a file!</translation>
+        </message>
+        <message>
+            <source>Start recording to Log file</source>
+            <translation>Start recording to Log file</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Stop recording</translation>
+        </message>
+        <message>
+            <source>Scan limit:</source>
+            <translation>Scan limit:</translation>
+        </message>
+        <message>
+            <source>Elapsed time:</source>
+            <translation>Elapsed time:</translation>
+        </message>
+        <message>
+            <source>Scan count:</source>
+            <translation>Scan count:</translation>
+        </message>
+        <message>
+            <source>Save measurement file</source>
+            <translation>Save measurement file</translation>
+        </message>
+        <message>
+            <source>Log File (*.%1)</source>
+            <translation>Log File (*.%1)</translation>
+        </message>
+        <message>
+            <source>Saving the Sensor settings to file...</source>
+            <translation>Saving the Sensor settings to file...</translation>
+        </message>
+        <message>
+            <source>File could not be saved.</source>
+            <translation>File could not be saved.</translation>
+        </message>
+        <message>
+            <source>%0 scans were saved.</source>
+            <translation>%0 scans were saved.</translation>
+        </message>
+        <message>
+            <source>%0 scans</source>
+            <translation>%0 scans</translation>
+        </message>
+        <message>
+            <source>%1 scans</source>
+            <translation>%1 scans</translation>
+        </message>
+        <message>
+            <source>An error occurred when writing to the file.</source>
+            <translation>An error occurred when writing to the file.</translation>
+        </message>
+        <message>
+            <source>An error occurred when reading from the file.</source>
+            <translation>An error occurred when reading from the file.</translation>
+        </message>
+        <message>
+            <source>The file could not be found.</source>
+            <translation>The file could not be found.</translation>
+        </message>
+        <message>
+            <source>The file could not be accessed.</source>
+            <translation>The file could not be accessed.</translation>
+        </message>
+        <message>
+            <source>The file could not be opened.</source>
+            <translation>The file could not be opened.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasurementManager</name>
+        <message>
+            <source>Target position is out of range.</source>
+            <translation>Target position is out of range.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonitorToolBox</name>
+        <message>
+            <source>Recorder</source>
+            <translation>Recorder</translation>
+        </message>
+        <message>
+            <source>Event Recorder</source>
+            <translation>Event Recorder</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Player</translation>
+        </message>
+    </context>
 </TS>

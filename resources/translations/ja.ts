@@ -3611,4 +3611,213 @@ or measurement file</source>
             <translation>最大保護距離</translation>
         </message>
     </context>
+    <context>
+        <name>EventLogRecorderWidget</name>
+        <message>
+            <source>Please specify a folder!</source>
+            <translation>フォルダを指定してください!</translation>
+        </message>
+        <message>
+            <source>Start recording</source>
+            <translation>記録を開始</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>記録を停止</translation>
+        </message>
+        <message>
+            <source>Log duration before and after
+ the Protection output is off</source>
+            <translation>保護出力オフの前後の
+ 記録時間</translation>
+        </message>
+        <message>
+            <source>Elapsed time</source>
+            <translation>経過時間</translation>
+        </message>
+        <message>
+            <source>Log recording.</source>
+            <translation>記録中。</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Save measurement file</source>
+            <translation>測定ファイルの保存</translation>
+        </message>
+        <message>
+            <source>An error occurred when writing to the file.</source>
+            <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>An error occurred when reading from the file.</source>
+            <translation>ファイルの読み込み中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>The file could not be found.</source>
+            <translation>ファイルが見つかりませんでした。</translation>
+        </message>
+        <message>
+            <source>The file could not be accessed.</source>
+            <translation>ファイルにアクセスできませんでした。</translation>
+        </message>
+        <message>
+            <source>The file could not be opened.</source>
+            <translation>ファイルを開けませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPlayerWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>進行状況</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>First</source>
+            <translation>先頭</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>再生</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>一時停止</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Last</source>
+            <translation>最後</translation>
+        </message>
+        <message>
+            <source>Retrieving the sensor settings from file...</source>
+            <translation>ファイルからセンサ設定を読み込んでいます...</translation>
+        </message>
+        <message>
+            <source>Measurement file could not be opened.</source>
+            <translation>測定ファイルを開けませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogRecorderWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Please specify a file!</source>
+            <translation>ファイルを指定してください!</translation>
+        </message>
+        <message>
+            <source>Start recording to Log file</source>
+            <translation>ログファイルへの記録を開始</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>記録を停止</translation>
+        </message>
+        <message>
+            <source>Scan limit:</source>
+            <translation>スキャン上限:</translation>
+        </message>
+        <message>
+            <source>Elapsed time:</source>
+            <translation>経過時間:</translation>
+        </message>
+        <message>
+            <source>Scan count:</source>
+            <translation>スキャン数:</translation>
+        </message>
+        <message>
+            <source>Save measurement file</source>
+            <translation>測定ファイルの保存</translation>
+        </message>
+        <message>
+            <source>Log File (*.%1)</source>
+            <translation>ログファイル (*.%1)</translation>
+        </message>
+        <message>
+            <source>Saving the Sensor settings to file...</source>
+            <translation>センサ設定をファイルに保存しています...</translation>
+        </message>
+        <message>
+            <source>File could not be saved.</source>
+            <translation>ファイルを保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>%0 scans were saved.</source>
+            <translation>%0 スキャンを保存しました。</translation>
+        </message>
+        <message>
+            <source>%0 scans</source>
+            <translation>%0 スキャン</translation>
+        </message>
+        <message>
+            <source>%1 scans</source>
+            <translation>%1 スキャン</translation>
+        </message>
+        <message>
+            <source>An error occurred when writing to the file.</source>
+            <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>An error occurred when reading from the file.</source>
+            <translation>ファイルの読み込み中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>The file could not be found.</source>
+            <translation>ファイルが見つかりませんでした。</translation>
+        </message>
+        <message>
+            <source>The file could not be accessed.</source>
+            <translation>ファイルにアクセスできませんでした。</translation>
+        </message>
+        <message>
+            <source>The file could not be opened.</source>
+            <translation>ファイルを開けませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasurementManager</name>
+        <message>
+            <source>Target position is out of range.</source>
+            <translation>目標位置が範囲外です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonitorToolBox</name>
+        <message>
+            <source>Recorder</source>
+            <translation>レコーダー</translation>
+        </message>
+        <message>
+            <source>Event Recorder</source>
+            <translation>イベントレコーダー</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>プレーヤー</translation>
+        </message>
+    </context>
 </TS>

@@ -3611,4 +3611,213 @@ or measurement file</source>
             <translation>最大保护距离</translation>
         </message>
     </context>
+    <context>
+        <name>EventLogRecorderWidget</name>
+        <message>
+            <source>Please specify a folder!</source>
+            <translation>请指定文件夹!</translation>
+        </message>
+        <message>
+            <source>Start recording</source>
+            <translation>开始记录</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>停止记录</translation>
+        </message>
+        <message>
+            <source>Log duration before and after
+ the Protection output is off</source>
+            <translation>保护输出断开前后的
+ 记录时长</translation>
+        </message>
+        <message>
+            <source>Elapsed time</source>
+            <translation>已用时间</translation>
+        </message>
+        <message>
+            <source>Log recording.</source>
+            <translation>正在记录。</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Save measurement file</source>
+            <translation>保存测量文件</translation>
+        </message>
+        <message>
+            <source>An error occurred when writing to the file.</source>
+            <translation>写入文件时出错。</translation>
+        </message>
+        <message>
+            <source>An error occurred when reading from the file.</source>
+            <translation>读取文件时出错。</translation>
+        </message>
+        <message>
+            <source>The file could not be found.</source>
+            <translation>找不到文件。</translation>
+        </message>
+        <message>
+            <source>The file could not be accessed.</source>
+            <translation>无法访问文件。</translation>
+        </message>
+        <message>
+            <source>The file could not be opened.</source>
+            <translation>无法打开文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPlayerWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>进度</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>控制</translation>
+        </message>
+        <message>
+            <source>First</source>
+            <translation>第一条</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>播放</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Last</source>
+            <translation>最后一条</translation>
+        </message>
+        <message>
+            <source>Retrieving the sensor settings from file...</source>
+            <translation>正在从文件读取传感器设置...</translation>
+        </message>
+        <message>
+            <source>Measurement file could not be opened.</source>
+            <translation>无法打开测量文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogRecorderWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>窗体</translation>
+        </message>
+        <message>
+            <source>Please specify a file!</source>
+            <translation>请指定文件!</translation>
+        </message>
+        <message>
+            <source>Start recording to Log file</source>
+            <translation>开始记录到日志文件</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>停止记录</translation>
+        </message>
+        <message>
+            <source>Scan limit:</source>
+            <translation>扫描上限:</translation>
+        </message>
+        <message>
+            <source>Elapsed time:</source>
+            <translation>已用时间:</translation>
+        </message>
+        <message>
+            <source>Scan count:</source>
+            <translation>扫描次数:</translation>
+        </message>
+        <message>
+            <source>Save measurement file</source>
+            <translation>保存测量文件</translation>
+        </message>
+        <message>
+            <source>Log File (*.%1)</source>
+            <translation>日志文件 (*.%1)</translation>
+        </message>
+        <message>
+            <source>Saving the Sensor settings to file...</source>
+            <translation>正在将传感器设置保存到文件...</translation>
+        </message>
+        <message>
+            <source>File could not be saved.</source>
+            <translation>无法保存文件。</translation>
+        </message>
+        <message>
+            <source>%0 scans were saved.</source>
+            <translation>已保存 %0 次扫描。</translation>
+        </message>
+        <message>
+            <source>%0 scans</source>
+            <translation>%0 次扫描</translation>
+        </message>
+        <message>
+            <source>%1 scans</source>
+            <translation>%1 次扫描</translation>
+        </message>
+        <message>
+            <source>An error occurred when writing to the file.</source>
+            <translation>写入文件时出错。</translation>
+        </message>
+        <message>
+            <source>An error occurred when reading from the file.</source>
+            <translation>读取文件时出错。</translation>
+        </message>
+        <message>
+            <source>The file could not be found.</source>
+            <translation>找不到文件。</translation>
+        </message>
+        <message>
+            <source>The file could not be accessed.</source>
+            <translation>无法访问文件。</translation>
+        </message>
+        <message>
+            <source>The file could not be opened.</source>
+            <translation>无法打开文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasurementManager</name>
+        <message>
+            <source>Target position is out of range.</source>
+            <translation>目标位置超出范围。</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonitorToolBox</name>
+        <message>
+            <source>Recorder</source>
+            <translation>记录器</translation>
+        </message>
+        <message>
+            <source>Event Recorder</source>
+            <translation>事件记录器</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>播放器</translation>
+        </message>
+    </context>
 </TS>

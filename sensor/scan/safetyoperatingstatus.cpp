@@ -43,8 +43,11 @@ SafetyOperatingStatus::SafetyOperatingStatus(
 
 void SafetyOperatingStatus::registerMetaType()
 {
+    // Both spellings, so that queued connections declared with either name work.
     static const int id = qRegisterMetaType<SafetyOperatingStatus>("SafetyData::SafetyOperatingStatus");
+    static const int bare = qRegisterMetaType<SafetyOperatingStatus>("SafetyOperatingStatus");
     Q_UNUSED(id)
+    Q_UNUSED(bare)
 }
 
 } // namespace SafetyData

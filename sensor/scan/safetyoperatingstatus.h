@@ -24,7 +24,8 @@ public:
                           const QString &auxText, qint64 statusCounter, bool auxFlag, bool laserOff, int auxValue3,
                           int encoderAngleVelocity, const std::array<int, 8> &detectionStep);
 
-    // Registers the type under the name "SafetyData::SafetyOperatingStatus" (once per process).
+    // Registers the type under the names "SafetyData::SafetyOperatingStatus" and
+    // "SafetyOperatingStatus" (once per process).
     static void registerMetaType();
 
     static constexpr int NoDetection = 65535;

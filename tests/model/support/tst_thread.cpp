@@ -31,6 +31,24 @@ struct Job
     }
 };
 
+// A worker that ends itself: every third loop it asks for its own stop and returns when it
+// sees the flag.
+struct SelfStoppingJob
+{
+    Thread *thread = nullptr;
+    QAtomicInt loops;
+
+    static int run(void *context)
+    {
+        auto *job = static_cast<SelfStoppingJob *>(context);
+        while (!job->thread->isStopRequested()) {
+            if ((job->loops.fetchAndAddRelaxed(1) + 1) % 3 == 0)
+                job->thread->requestStop();
+        }
+        return 0;
+    }
+};
+
 } // namespace
 
 class TestThread : public QObject
@@ -42,6 +60,7 @@ private slots:
     void runsUntilStopAndFinishesOnGuiThread();
     void restartsAfterFinishing();
     void destructorStopsRunningFunction();
+    void functionStopsItself();
 };
 
 void TestThread::waitWithoutStartReturnsAtOnce()
@@ -113,6 +132,23 @@ void TestThread::destructorStopsRunningFunction()
         QTRY_VERIFY(job.loops.loadRelaxed() >= 1);
     }
     QCOMPARE(job.returned.loadRelaxed(), 1);
+}
+
+void TestThread::functionStopsItself()
+{
+    SelfStoppingJob job;
+    Thread thread(&SelfStoppingJob::run, &job);
+    job.thread = &thread;
+    QSignalSpy finished(&thread, &Thread::finished);
+    thread.start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!thread.isRunning());
+    QVERIFY(thread.isStopRequested());
+    QCOMPARE(job.loops.loadRelaxed(), 3);
+    // A later start clears the flag again.
+    thread.start();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(job.loops.loadRelaxed(), 6);
 }
 
 QTEST_GUILESS_MAIN(TestThread)

@@ -1,0 +1,356 @@
+#include <QtTest>
+
+#include "files/managers/measurementmanager.h"
+#include "logtestsupport.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/logs/logplayerwidget.h"
+#include "monitor/logs/logrecorderwidget.h"
+#include "handletestsupport.h"
+#include "scriptedprompts.h"
+
+#include "model/areas/areaobject.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <atomic>
+#include <memory>
+
+using LogTestSupport::numberedScan;
+using SafetyData::SafetyOperatingStatus;
+
+namespace {
+
+// The player's widgets and what it emits: the time stamps of the replayed scans identify them.
+struct Player {
+    ScriptedPrompts prompts;
+    LogPlayerWidget widget;
+    QToolButton *open;
+    QToolButton *first;
+    QToolButton *play;
+    QToolButton *pause;
+    QToolButton *stop;
+    QToolButton *last;
+    QSlider *slider;
+    QSpinBox *position;
+    QList<qint64> scans;
+    QList<bool> plausible;
+    std::atomic_int failedReads{ 0 };
+
+    explicit Player(int intervalMs)
+        : open(widget.findChild<QToolButton *>(QStringLiteral("openButton")))
+        , first(widget.findChild<QToolButton *>(QStringLiteral("startButton")))
+        , play(widget.findChild<QToolButton *>(QStringLiteral("playButton")))
+        , pause(widget.findChild<QToolButton *>(QStringLiteral("pauseButton")))
+        , stop(widget.findChild<QToolButton *>(QStringLiteral("stopButton")))
+        , last(widget.findChild<QToolButton *>(QStringLiteral("endButton")))
+        , slider(widget.findChild<QSlider *>(QStringLiteral("progressSlider")))
+        , position(widget.findChild<QSpinBox *>(QStringLiteral("positionBox")))
+    {
+        widget.setReplayInterval(intervalMs);
+        QObject::connect(&widget, &LogPlayerWidget::measurementAvailable, &widget,
+            [this](MeasurementResponse response, SafetyOperatingStatus) {
+                scans << response.timestamp;
+                plausible << response.valid;
+            });
+        // Failed reads of the replay file, counted on the thread that reads.
+        auto *manager = widget.findChild<MeasurementManager *>();
+        QObject::connect(manager, &MeasurementManager::measFileErrorDetected, manager,
+            [this](FileErrorResponse) { ++failedReads; }, Qt::DirectConnection);
+        widget.resize(342, 269);
+        widget.show();
+    }
+
+    QPoint handleCentre() const
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        return slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+    }
+};
+
+QList<SafetyLogData> numberedScans(int count)
+{
+    QList<SafetyLogData> scans;
+    for (int n = 0; n < count; ++n)
+        scans << numberedScan(n);
+    return scans;
+}
+
+} // namespace
+
+// Replaying measurement files on the player page.
+class TestLogPlayerWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_five;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_five = path(QStringLiteral("five.nvb"));
+        QVERIFY(LogTestSupport::recordFile(m_five, numberedScans(5), QStringLiteral("RV-P"), QStringLiteral("2.4"),
+            QStringLiteral("SN-5")));
+    }
+
+    void cleanupTestCase()
+    {
+        PluginsManager::destroyInstance();
+    }
+
+    void oneRecordFile()
+    {
+        const QString file = path(QStringLiteral("one.nvb"));
+        QVERIFY(LogTestSupport::recordFile(file, numberedScans(1)));
+        Player p(0);
+        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
+        QVERIFY(p.widget.openFile(file));
+        QCOMPARE(p.slider->maximum(), 0);
+        QCOMPARE(p.position->maximum(), 0);
+        QVERIFY(stopped.wait(5000));
+        QCOMPARE(p.scans, QList<qint64>({ 0 }));
+        // The end of the file: twelve reads past the last record.
+        QCOMPARE(p.failedReads.load(), 12);
+        QTRY_VERIFY(!p.pause->isEnabled());
+        QVERIFY(!p.play->isEnabled());
+        QVERIFY(p.prompts.messages.isEmpty());
+    }
+
+    void playsEveryRecordInOrder()
+    {
+        Player p(0);
+        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
+        QSignalSpy started(&p.widget, &LogPlayerWidget::readingStarted);
+        QVERIFY(p.widget.openFile(m_five));
+        QVERIFY(stopped.wait(5000));
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(p.scans, QList<qint64>({ 0, 1, 2, 3, 4 }));
+        QTRY_COMPARE(p.slider->value(), 4);
+        QCOMPARE(p.position->value(), 4);
+        // First goes back and shows the first record.
+        p.scans.clear();
+        QTest::mouseClick(p.first, Qt::LeftButton);
+        QVERIFY(!p.scans.isEmpty());
+        QCOMPARE(p.scans.last(), qint64(0));
+        QVERIFY(p.play->isEnabled());
+    }
+
+    void lastDisablesPlayUntilMovedBack()
+    {
+        Player p(200);
+        QVERIFY(p.widget.openFile(m_five));
+        QTRY_VERIFY(p.pause->isEnabled());
+        QTest::mouseClick(p.last, Qt::LeftButton);
+        QCOMPARE(p.scans.last(), qint64(4));
+        QVERIFY(!p.play->isEnabled());
+        QTRY_COMPARE(p.slider->value(), 4);
+        QVERIFY(!p.play->isEnabled());
+        QTRY_VERIFY(!p.pause->isEnabled());
+        p.position->setValue(2);
+        QCOMPARE(p.scans.last(), qint64(2));
+        QVERIFY(p.play->isEnabled());
+    }
+
+    void pauseShowsTheNextRecord()
+    {
+        Player p(300);
+        QVERIFY(p.widget.openFile(m_five));
+        QTRY_COMPARE(p.scans.size(), 1);
+        QTest::mouseClick(p.pause, Qt::LeftButton);
+        QCOMPARE(p.scans, QList<qint64>({ 0, 1 }));
+        QVERIFY(p.play->isEnabled());
+        QTRY_VERIFY(!p.pause->isEnabled());
+        QTRY_COMPARE(p.slider->value(), 1);
+        // Play goes on from there.
+        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
+        p.widget.setReplayInterval(0);
+        QTest::mouseClick(p.play, Qt::LeftButton);
+        QTRY_COMPARE(p.scans, QList<qint64>({ 0, 1, 2, 3, 4 }));
+    }
+
+    void sliderDragStepsAndResumes()
+    {
+        Player p(150);
+        QVERIFY(p.widget.openFile(m_five));
+        QTRY_COMPARE(p.scans.size(), 1);
+        QSignalSpy started(&p.widget, &LogPlayerWidget::readingStarted);
+        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
+        QTest::mousePress(p.slider, Qt::LeftButton, Qt::NoModifier, p.handleCentre());
+        QVERIFY(p.slider->isSliderDown());
+        QTRY_VERIFY(stopped.count() >= 1);
+        const int before = p.scans.size();
+        p.slider->setValue(3);
+        p.slider->setValue(2);
+        QCOMPARE(p.scans.mid(before), QList<qint64>({ 3, 2 }));
+        QTest::mouseRelease(p.slider, Qt::LeftButton, Qt::NoModifier, p.handleCentre());
+        QTRY_VERIFY(started.count() >= 1);
+        // Playback goes on after the record shown last.
+        QTRY_VERIFY(p.scans.contains(4));
+        const int two = p.scans.lastIndexOf(2);
+        QVERIFY(two >= 0 && two + 1 < p.scans.size());
+        QVERIFY(p.scans.at(two + 1) == 2 || p.scans.at(two + 1) == 3);
+    }
+
+    void hiddenPageMovesToLast()
+    {
+        Player p(300);
+        QVERIFY(p.widget.openFile(m_five));
+        QTRY_COMPARE(p.scans.size(), 1);
+        p.widget.hide();
+        QCOMPARE(p.scans.last(), qint64(4));
+        QTRY_COMPARE(p.slider->value(), 4);
+        QVERIFY(!p.play->isEnabled());
+        QTRY_VERIFY(!p.pause->isEnabled());
+    }
+
+    void damagedFileIsRefused()
+    {
+        const QString file = path(QStringLiteral("damaged.nvb"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a measurement\n");
+        f.close();
+        Player p(0);
+        QTest::mouseClick(p.open, Qt::LeftButton);
+        QVERIFY(!p.open->isEnabled());
+        QVERIFY(!p.widget.openFile(file));
+        QCOMPARE(p.prompts.messages.size(), 1);
+        QCOMPARE(p.prompts.messages.first().text, QStringLiteral("Measurement file could not be opened."));
+        QCOMPARE(p.prompts.messages.first().icon, QMessageBox::Warning);
+        QVERIFY(!p.open->isEnabled());
+        QVERIFY(!p.play->isEnabled());
+        p.widget.enableOpenButton();
+        QVERIFY(p.open->isEnabled());
+    }
+
+    void openButtonAsksTheWindow()
+    {
+        Player p(0);
+        QSignalSpy asked(&p.widget, &LogPlayerWidget::measurementFileOpened);
+        QTest::mouseClick(p.open, Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(!p.open->isEnabled());
+        // The window refused (scanner still connected): the button comes back.
+        p.widget.enableOpenButton();
+        QVERIFY(p.open->isEnabled());
+    }
+
+    void plausibility_data()
+    {
+        QTest::addColumn<int>("errorDistances");
+        QTest::addColumn<bool>("plausible");
+        QTest::newRow("9 999 error distances") << 9999 << true;
+        QTest::newRow("10 000 error distances") << 10000 << false;
+    }
+
+    void plausibility()
+    {
+        QFETCH(int, errorDistances);
+        QFETCH(bool, plausible);
+        SafetyLogData scan = numberedScan(0, 12000);
+        for (int i = 0; i < errorDistances; ++i)
+            scan.response.distances[i] = i % 2 ? 1048575 : 2000000;
+        // Just below the limit does not count.
+        scan.response.distances[errorDistances] = 1048574;
+        const QString file = path(QStringLiteral("plausible%1.nvb").arg(errorDistances));
+        QVERIFY(LogTestSupport::recordFile(file, { scan }));
+        Player p(0);
+        p.widget.setErrDistThreshold(10000);
+        p.widget.setErrDistLimit(1048575);
+        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
+        QVERIFY(p.widget.openFile(file));
+        QVERIFY(stopped.wait(5000));
+        QCOMPARE(p.plausible, QList<bool>({ plausible }));
+    }
+
+    void headerRelays()
+    {
+        Player p(0);
+        QStringList seen;
+        connect(&p.widget, &LogPlayerWidget::sensorModelNameChanged, this,
+            [&seen](const QString &name) { seen << QStringLiteral("model ") + name; });
+        connect(&p.widget, &LogPlayerWidget::versionTypeNameChanged, this,
+            [&seen](const QString &name) { seen << QStringLiteral("version ") + name; });
+        connect(&p.widget, &LogPlayerWidget::serialNumberChanged, this,
+            [&seen](const QString &serial) { seen << QStringLiteral("serial ") + serial; });
+        connect(&p.widget, &LogPlayerWidget::allAreasReady, this,
+            [&seen](const QVector<QSharedPointer<AreaObject>> &) { seen << QStringLiteral("areas"); });
+        connect(&p.widget, &LogPlayerWidget::sensorSettingsReady, this,
+            [&seen](SafetyData::SafetySensorSettings *settings) {
+                seen << (settings ? QStringLiteral("settings") : QStringLiteral("null settings"));
+            });
+        QVERIFY(p.widget.openFile(m_five));
+        QCOMPARE(seen, QStringList({ "model RV-P", "version 2.4", "serial SN-5", "areas", "settings" }));
+        QCOMPARE(p.widget.findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), m_five);
+    }
+
+    void stopButtonResets()
+    {
+        Player p(200);
+        QVERIFY(p.widget.openFile(m_five));
+        QTRY_VERIFY(p.stop->isEnabled());
+        QSignalSpy stopSignal(&p.widget, &LogPlayerWidget::stopButtonTriggered);
+        QTest::mouseClick(p.stop, Qt::LeftButton);
+        QCOMPARE(stopSignal.count(), 1);
+        QVERIFY(p.open->isEnabled());
+        QVERIFY(!p.pause->isEnabled());
+        p.widget.stopReplay();
+        QVERIFY(!p.play->isEnabled());
+        QCOMPARE(p.slider->maximum(), 0);
+        QVERIFY(!p.widget.findChild<MeasurementManager *>()->isFileOpen(MeasurementManager::ReplayFile));
+    }
+
+    // Both pages go while their threads run: the replay stops, the recording is written out.
+    void teardownWhileRunning()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        const QString recorded = path(QStringLiteral("teardown-both.nvb"));
+        {
+            ScriptedPrompts prompts;
+            auto player = std::make_unique<LogPlayerWidget>();
+            auto recorder = std::make_unique<LogRecorderWidget>();
+            player->setReplayInterval(50);
+            recorder->setSensor(h.sensor.get());
+            recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(1000);
+            connect(player.get(), &LogPlayerWidget::measurementAvailable, recorder.get(),
+                [&recorder](MeasurementResponse response, SafetyOperatingStatus status) {
+                    recorder->addData(SafetyLogData(response, status));
+                });
+            prompts.fileAnswers << recorded;
+            QTest::mouseClick(recorder->findChild<QPushButton *>(QStringLiteral("recordStartButton")), Qt::LeftButton);
+            QTRY_VERIFY(recorder->isRecording());
+            QVERIFY(player->openFile(m_five));
+            QTRY_VERIFY(player->findChild<QSlider *>()->value() >= 1);
+            player.reset();
+            recorder.reset();
+        }
+        h.sensor->pauseMeasurement();
+        bool opened = false;
+        const QList<SafetyLogData> records = LogTestSupport::readFile(recorded, &opened);
+        QVERIFY(opened);
+        QVERIFY(!records.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLogPlayerWidget)
+#include "tst_logplayerwidget.moc"
