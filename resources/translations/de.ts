@@ -174,6 +174,29 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination status</source>
+        <translation>Verschmutzungsstatus</translation>
+    </message>
+    <message>
+        <source>No contamination</source>
+        <translation>Keine Verschmutzung</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Verschmutzungsfehler</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
     <name>DetectionTableModel</name>
     <message>
         <source>Name</source>
@@ -186,6 +209,73 @@
     <message>
         <source>Graph</source>
         <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[Impulse/Scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[°/s]</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Vorwärts(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Rückwärts(-)</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV-Status</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Endgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Endwinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Impulszahl</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,29 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination status</source>
+        <translation>Contamination status</translation>
+    </message>
+    <message>
+        <source>No contamination</source>
+        <translation>No contamination</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Contamination error</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
     <name>DetectionTableModel</name>
     <message>
         <source>Name</source>
@@ -186,6 +209,73 @@
     <message>
         <source>Graph</source>
         <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[count/scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Forward(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Reverse(-)</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV status</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Final Velocity</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Final Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Pulse Count</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
     </message>
 </context>
 <context>

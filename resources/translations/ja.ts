@@ -174,6 +174,29 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination status</source>
+        <translation>汚れ状態</translation>
+    </message>
+    <message>
+        <source>No contamination</source>
+        <translation>汚れなし</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>汚れエラー</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+</context>
+<context>
     <name>DetectionTableModel</name>
     <message>
         <source>Name</source>
@@ -186,6 +209,73 @@
     <message>
         <source>Graph</source>
         <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダー入力</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[カウント/スキャン]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>前進(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>後退(-)</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV状態</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>最終速度</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>最終角速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>パルス数</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダー</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,29 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination status</source>
+        <translation>污染状态</translation>
+    </message>
+    <message>
+        <source>No contamination</source>
+        <translation>无污染</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>污染错误</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+</context>
+<context>
     <name>DetectionTableModel</name>
     <message>
         <source>Name</source>
@@ -186,6 +209,73 @@
     <message>
         <source>Graph</source>
         <translation>图表</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>不适用</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[计数/扫描]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>前进(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>后退(-)</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV状态</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>最终速度</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>最终角速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>脉冲数</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
     </message>
 </context>
 <context>
