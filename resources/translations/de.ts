@@ -3820,4 +3820,347 @@ oder Messdatei öffnen</translation>
             <translation>Wiedergabe</translation>
         </message>
     </context>
+    <context>
+        <name>ContaminationDiagnosticWidget</name>
+        <message>
+            <source>Contamination status</source>
+            <translation>Verschmutzungsstatus</translation>
+        </message>
+        <message>
+            <source>No contamination</source>
+            <translation>Keine Verschmutzung</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Verschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Contamination error</source>
+            <translation>Verschmutzungsfehler</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionTableModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Verlauf</translation>
+        </message>
+    </context>
+    <context>
+        <name>EncoderDiagnosticWidget</name>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encodereingang</translation>
+        </message>
+        <message>
+            <source>NA</source>
+            <translation>k. A.</translation>
+        </message>
+        <message>
+            <source>[count/scan]</source>
+            <translation>[Impulse/Scan]</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/s]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[°/s]</translation>
+        </message>
+        <message>
+            <source>Forward(+)</source>
+            <translation>Vorwärts(+)</translation>
+        </message>
+        <message>
+            <source>Reverse(-)</source>
+            <translation>Rückwärts(-)</translation>
+        </message>
+        <message>
+            <source>Invalid</source>
+            <translation>Ungültig</translation>
+        </message>
+        <message>
+            <source>AGV status</source>
+            <translation>AGV-Status</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Muster</translation>
+        </message>
+        <message>
+            <source>Final Velocity</source>
+            <translation>Endgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Final Angular Velocity</source>
+            <translation>Endwinkelgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Richtung</translation>
+        </message>
+        <message>
+            <source>Pulse Count</source>
+            <translation>Impulszahl</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Encoder</source>
+            <translation>Encoder</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionModel</name>
+        <message>
+            <source>Protection</source>
+            <translation>Schutz</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktiviert</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Deaktiviert</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[s]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>Fensterverschmutzungsfehler</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>Fensterverschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>Synchronsignal</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>Slave %1</translation>
+        </message>
+        <message>
+            <source>Sensing</source>
+            <translation>Erfassung</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>Min. Erfassungsbreite</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>Aktive Bereiche</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>Bereichseingangsverzögerung</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>Laser-Aus-Modus</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>Betriebsart</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Schutz1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Waring1, 2</source>
+            <translation>Schutz1 + Warnung1, 2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Verschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7-Segment-Anzeige</translation>
+        </message>
+        <message>
+            <source>Upside down configuration</source>
+            <translation>Überkopfmontage</translation>
+        </message>
+        <message>
+            <source>Auxiliary outputs</source>
+            <translation>Hilfsausgänge</translation>
+        </message>
+        <message>
+            <source>Auxiliary output1</source>
+            <translation>Hilfsausgang1</translation>
+        </message>
+        <message>
+            <source>Auxiliary output2</source>
+            <translation>Hilfsausgang2</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Funktion</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>Wiederanlaufsperre</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>Referenzüberwachung</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>Muting</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>Bereichssequenz</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>Master/Slave</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>Aktuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>Anzahl Slaves</translation>
+        </message>
+        <message>
+            <source>Use the OSSD output</source>
+            <translation>OSSD-Ausgang verwenden</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encodereingang</translation>
+        </message>
+        <message>
+            <source>Area configuration</source>
+            <translation>Bereichskonfiguration</translation>
+        </message>
+        <message>
+            <source>Scan skip count</source>
+            <translation>Scan-Überspringungen</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Rain/Dist filter</source>
+            <translation>Regen-/Staubfilter</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputOutputWidget</name>
+        <message>
+            <source>IOControl</source>
+            <translation>E/A-Steuerung</translation>
+        </message>
+        <message>
+            <source>Area number</source>
+            <translation>Bereichsnummer</translation>
+        </message>
+        <message>
+            <source>Error number</source>
+            <translation>Fehlernummer</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Angular velocity</source>
+            <translation>Winkelgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Pattern number</source>
+            <translation>Musternummer</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Error detail</source>
+            <translation>Fehlerdetail</translation>
+        </message>
+        <message>
+            <source>Error details</source>
+            <translation>Fehlerdetails</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/s]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[°/s]</translation>
+        </message>
+    </context>
 </TS>

@@ -3820,4 +3820,347 @@ or measurement file</translation>
             <translation>Player</translation>
         </message>
     </context>
+    <context>
+        <name>ContaminationDiagnosticWidget</name>
+        <message>
+            <source>Contamination status</source>
+            <translation>Contamination status</translation>
+        </message>
+        <message>
+            <source>No contamination</source>
+            <translation>No contamination</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Contamination warning</translation>
+        </message>
+        <message>
+            <source>Contamination error</source>
+            <translation>Contamination error</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>:</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionTableModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Graph</translation>
+        </message>
+    </context>
+    <context>
+        <name>EncoderDiagnosticWidget</name>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encoder input</translation>
+        </message>
+        <message>
+            <source>NA</source>
+            <translation>NA</translation>
+        </message>
+        <message>
+            <source>[count/scan]</source>
+            <translation>[count/scan]</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/sec]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[deg/sec]</translation>
+        </message>
+        <message>
+            <source>Forward(+)</source>
+            <translation>Forward(+)</translation>
+        </message>
+        <message>
+            <source>Reverse(-)</source>
+            <translation>Reverse(-)</translation>
+        </message>
+        <message>
+            <source>Invalid</source>
+            <translation>Invalid</translation>
+        </message>
+        <message>
+            <source>AGV status</source>
+            <translation>AGV status</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Pattern</translation>
+        </message>
+        <message>
+            <source>Final Velocity</source>
+            <translation>Final Velocity</translation>
+        </message>
+        <message>
+            <source>Final Angular Velocity</source>
+            <translation>Final Angular Velocity</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Pulse Count</source>
+            <translation>Pulse Count</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>Velocity</translation>
+        </message>
+        <message>
+            <source>Encoder</source>
+            <translation>Encoder</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionModel</name>
+        <message>
+            <source>Protection</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[sec]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Medium</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>Window contamination error</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>Window contamination warning</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>Synchronous signal</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>Slave %1</translation>
+        </message>
+        <message>
+            <source>Sensing</source>
+            <translation>Sensing</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>Min detection width</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>Active areas</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>Area input delay</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>Laser off mode</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>Operation mode</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Protection1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Waring1, 2</source>
+            <translation>Protection1 + Waring1, 2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Contamination warning</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7 segment display</translation>
+        </message>
+        <message>
+            <source>Upside down configuration</source>
+            <translation>Upside down configuration</translation>
+        </message>
+        <message>
+            <source>Auxiliary outputs</source>
+            <translation>Auxiliary outputs</translation>
+        </message>
+        <message>
+            <source>Auxiliary output1</source>
+            <translation>Auxiliary output1</translation>
+        </message>
+        <message>
+            <source>Auxiliary output2</source>
+            <translation>Auxiliary output2</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Function</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>Interlock</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>Reference monitor</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>Muting</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>Area sequence</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>Master slave</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>Current device</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>Slave count</translation>
+        </message>
+        <message>
+            <source>Use the OSSD output</source>
+            <translation>Use the OSSD output</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encoder input</translation>
+        </message>
+        <message>
+            <source>Area configuration</source>
+            <translation>Area configuration</translation>
+        </message>
+        <message>
+            <source>Scan skip count</source>
+            <translation>Scan skip count</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>Rain/Dist filter</source>
+            <translation>Rain/Dist filter</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputOutputWidget</name>
+        <message>
+            <source>IOControl</source>
+            <translation>IOControl</translation>
+        </message>
+        <message>
+            <source>Area number</source>
+            <translation>Area number</translation>
+        </message>
+        <message>
+            <source>Error number</source>
+            <translation>Error number</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>Velocity</translation>
+        </message>
+        <message>
+            <source>Angular velocity</source>
+            <translation>Angular velocity</translation>
+        </message>
+        <message>
+            <source>Pattern number</source>
+            <translation>Pattern number</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Error detail</source>
+            <translation>Error detail</translation>
+        </message>
+        <message>
+            <source>Error details</source>
+            <translation>Error details</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/sec]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[deg/sec]</translation>
+        </message>
+    </context>
 </TS>

@@ -3820,4 +3820,347 @@ or measurement file</source>
             <translation>プレーヤー</translation>
         </message>
     </context>
+    <context>
+        <name>ContaminationDiagnosticWidget</name>
+        <message>
+            <source>Contamination status</source>
+            <translation>汚れ状態</translation>
+        </message>
+        <message>
+            <source>No contamination</source>
+            <translation>汚れなし</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>汚れ警告</translation>
+        </message>
+        <message>
+            <source>Contamination error</source>
+            <translation>汚れエラー</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionTableModel</name>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状態</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>グラフ</translation>
+        </message>
+    </context>
+    <context>
+        <name>EncoderDiagnosticWidget</name>
+        <message>
+            <source>Encoder input</source>
+            <translation>エンコーダー入力</translation>
+        </message>
+        <message>
+            <source>NA</source>
+            <translation>NA</translation>
+        </message>
+        <message>
+            <source>[count/scan]</source>
+            <translation>[カウント/スキャン]</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/秒]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[度/秒]</translation>
+        </message>
+        <message>
+            <source>Forward(+)</source>
+            <translation>前進(+)</translation>
+        </message>
+        <message>
+            <source>Reverse(-)</source>
+            <translation>後退(-)</translation>
+        </message>
+        <message>
+            <source>Invalid</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>AGV status</source>
+            <translation>AGV状態</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>パターン</translation>
+        </message>
+        <message>
+            <source>Final Velocity</source>
+            <translation>最終速度</translation>
+        </message>
+        <message>
+            <source>Final Angular Velocity</source>
+            <translation>最終角速度</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Pulse Count</source>
+            <translation>パルス数</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Encoder</source>
+            <translation>エンコーダー</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionModel</name>
+        <message>
+            <source>Protection</source>
+            <translation>保護</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[秒]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>窓汚れエラー</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>窓汚れ警告</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>同期信号</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスター</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>スレーブ %1</translation>
+        </message>
+        <message>
+            <source>Sensing</source>
+            <translation>検出</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>最小検出幅</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>有効エリア数</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>エリア入力遅延</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>レーザーオフモード</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>動作モード</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保護1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Waring1, 2</source>
+            <translation>保護1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>汚れ警告</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7セグメント表示</translation>
+        </message>
+        <message>
+            <source>Upside down configuration</source>
+            <translation>上下反転設定</translation>
+        </message>
+        <message>
+            <source>Auxiliary outputs</source>
+            <translation>補助出力</translation>
+        </message>
+        <message>
+            <source>Auxiliary output1</source>
+            <translation>補助出力1</translation>
+        </message>
+        <message>
+            <source>Auxiliary output2</source>
+            <translation>補助出力2</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>インターロック</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>リファレンスモニター</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>ミューティング</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>エリアシーケンス</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>マスター/スレーブ</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>現在のデバイス</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>スレーブ数</translation>
+        </message>
+        <message>
+            <source>Use the OSSD output</source>
+            <translation>OSSD出力を使用</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>エンコーダー入力</translation>
+        </message>
+        <message>
+            <source>Area configuration</source>
+            <translation>エリア設定</translation>
+        </message>
+        <message>
+            <source>Scan skip count</source>
+            <translation>スキャンスキップ数</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Rain/Dist filter</source>
+            <translation>雨/塵フィルター</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputOutputWidget</name>
+        <message>
+            <source>IOControl</source>
+            <translation>IO制御</translation>
+        </message>
+        <message>
+            <source>Area number</source>
+            <translation>エリア番号</translation>
+        </message>
+        <message>
+            <source>Error number</source>
+            <translation>エラー番号</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Angular velocity</source>
+            <translation>角速度</translation>
+        </message>
+        <message>
+            <source>Pattern number</source>
+            <translation>パターン番号</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Error detail</source>
+            <translation>エラー詳細</translation>
+        </message>
+        <message>
+            <source>Error details</source>
+            <translation>エラー詳細</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/秒]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[度/秒]</translation>
+        </message>
+    </context>
 </TS>

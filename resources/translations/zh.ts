@@ -3820,4 +3820,347 @@ or measurement file</source>
             <translation>播放器</translation>
         </message>
     </context>
+    <context>
+        <name>ContaminationDiagnosticWidget</name>
+        <message>
+            <source>Contamination status</source>
+            <translation>污染状态</translation>
+        </message>
+        <message>
+            <source>No contamination</source>
+            <translation>无污染</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>污染警告</translation>
+        </message>
+        <message>
+            <source>Contamination error</source>
+            <translation>污染错误</translation>
+        </message>
+        <message>
+            <source>:</source>
+            <translation>：</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionTableModel</name>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>图表</translation>
+        </message>
+    </context>
+    <context>
+        <name>EncoderDiagnosticWidget</name>
+        <message>
+            <source>Encoder input</source>
+            <translation>编码器输入</translation>
+        </message>
+        <message>
+            <source>NA</source>
+            <translation>不适用</translation>
+        </message>
+        <message>
+            <source>[count/scan]</source>
+            <translation>[计数/扫描]</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/秒]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[度/秒]</translation>
+        </message>
+        <message>
+            <source>Forward(+)</source>
+            <translation>前进(+)</translation>
+        </message>
+        <message>
+            <source>Reverse(-)</source>
+            <translation>后退(-)</translation>
+        </message>
+        <message>
+            <source>Invalid</source>
+            <translation>无效</translation>
+        </message>
+        <message>
+            <source>AGV status</source>
+            <translation>AGV状态</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Final Velocity</source>
+            <translation>最终速度</translation>
+        </message>
+        <message>
+            <source>Final Angular Velocity</source>
+            <translation>最终角速度</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Pulse Count</source>
+            <translation>脉冲数</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Encoder</source>
+            <translation>编码器</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionModel</name>
+        <message>
+            <source>Protection</source>
+            <translation>保护</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>值</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>启用</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[秒]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>窗口污染错误</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>窗口污染警告</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>同步信号</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>主机</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>从机 %1</translation>
+        </message>
+        <message>
+            <source>Sensing</source>
+            <translation>检测</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>最小检测宽度</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>有效区域</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>区域输入延迟</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>激光关闭模式</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>运行模式</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保护1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Waring1, 2</source>
+            <translation>保护1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>污染警告</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7段显示</translation>
+        </message>
+        <message>
+            <source>Upside down configuration</source>
+            <translation>倒置配置</translation>
+        </message>
+        <message>
+            <source>Auxiliary outputs</source>
+            <translation>辅助输出</translation>
+        </message>
+        <message>
+            <source>Auxiliary output1</source>
+            <translation>辅助输出1</translation>
+        </message>
+        <message>
+            <source>Auxiliary output2</source>
+            <translation>辅助输出2</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>功能</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>联锁</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>参考监视</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>屏蔽</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>区域序列</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>主/从</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>当前设备</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>从机数量</translation>
+        </message>
+        <message>
+            <source>Use the OSSD output</source>
+            <translation>使用OSSD输出</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>编码器输入</translation>
+        </message>
+        <message>
+            <source>Area configuration</source>
+            <translation>区域配置</translation>
+        </message>
+        <message>
+            <source>Scan skip count</source>
+            <translation>扫描跳过次数</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关</translation>
+        </message>
+        <message>
+            <source>Rain/Dist filter</source>
+            <translation>雨/尘过滤器</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputOutputWidget</name>
+        <message>
+            <source>IOControl</source>
+            <translation>IO控制</translation>
+        </message>
+        <message>
+            <source>Area number</source>
+            <translation>区域编号</translation>
+        </message>
+        <message>
+            <source>Error number</source>
+            <translation>错误编号</translation>
+        </message>
+        <message>
+            <source>Velocity</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>Angular velocity</source>
+            <translation>角速度</translation>
+        </message>
+        <message>
+            <source>Pattern number</source>
+            <translation>模式编号</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>详细信息</translation>
+        </message>
+        <message>
+            <source>Error detail</source>
+            <translation>错误详情</translation>
+        </message>
+        <message>
+            <source>Error details</source>
+            <translation>错误详情</translation>
+        </message>
+        <message>
+            <source>[cm/sec]</source>
+            <translation>[cm/秒]</translation>
+        </message>
+        <message>
+            <source>[deg/sec]</source>
+            <translation>[度/秒]</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "sensor/handle/ksensor.h"
+
+#include <QByteArrayList>
+#include <QList>
+#include <QPointer>
+#include <QStateMachine>
+
+class QAbstractState;
+class SafetySensor;
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// Brings a connected scanner into live monitoring: pauses a running measurement, asks for
+// normal mode, reads the configuration and the areas, and starts the measurement stream.
+// Every command goes through the scanner handle; the machine sends nothing itself. Each
+// working state leaves on the scanner's two communication errors and on a cancel.
+class SensorMonitorMachine : public QStateMachine
+{
+    Q_OBJECT
+
+public:
+    explicit SensorMonitorMachine(QObject *parent = nullptr);
+    ~SensorMonitorMachine() override;
+
+    // Attaches the scanner and builds the states; a second call replaces the states and the
+    // mode connection of the first.
+    void setSensor(SafetySensor *sensor);
+    SafetySensor *sensor() const;
+
+    void setSkipModeChange(bool skip) { m_skipModeChange = skip; }
+    void setSkipSettingRead(bool skip) { m_skipSettingRead = skip; }
+    bool skipModeChange() const { return m_skipModeChange; }
+    bool skipSettingRead() const { return m_skipSettingRead; }
+
+    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
+
+signals:
+    void jumpToNextTarget();
+    void stateMachineCancelled();
+    void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
+    void monitorModeChangeReady(KSensor::ActionMode mode);
+    void readSettingStarted();
+
+private slots:
+    void parameterInitialized();
+    void measurementStopEntered();
+    void monitorModeChangeEntered();
+    void settingReadEntered();
+    void measurementStartEntered();
+    void monitorModeChangeFinished();
+    void monitorModeChangeError();
+    void cancelStateMachine();
+    void change2MonitorMode(KSensor::ActionMode mode);
+    void changeVersionInfo(QByteArrayList version);
+
+private:
+    void buildStates();
+    void dropStates();
+
+    QPointer<SafetySensor> m_sensor;
+    bool m_skipModeChange = false;
+    bool m_skipSettingRead = false;
+    SafetyData::SafetySensorSettings *m_settings;
+    QList<QAbstractState *> m_states;
+    QMetaObject::Connection m_modeConnection;
+};

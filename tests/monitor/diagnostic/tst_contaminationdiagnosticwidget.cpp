@@ -1,0 +1,194 @@
+#include "monitor/diagnostic/contaminationdiagnosticwidget.h"
+
+#include "handletestsupport.h"
+#include "monitortestsupport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Every overlay has a colour of its own: the state sets the hue, the channel the low bits of
+// blue. A probe on the window answers which overlay lies on top there.
+QString overlayAt(const QImage &image, const QPoint &point)
+{
+    const QRgb pixel = image.pixel(point);
+    if (qAlpha(pixel) < 255)
+        return QStringLiteral("none");
+    const int red = qRed(pixel);
+    const int green = qGreen(pixel);
+    const int blue = qBlue(pixel);
+    if (red == 240 && green == 240 && blue > 232)
+        return QStringLiteral("Ch%1Normal").arg(blue - 232);
+    if (red == 250 && green == 210 && blue > 10)
+        return QStringLiteral("Ch%1Warning").arg(blue - 10);
+    if (red == 220 && green == 20 && blue > 10)
+        return QStringLiteral("Ch%1Error").arg(blue - 10);
+    return QStringLiteral("base");
+}
+
+// A point in the middle of a channel's part of the window, and one in the part the next
+// channel's overlay covers too (the overlays overlap by a few degrees).
+QPoint windowPoint(double along)
+{
+    const double degrees = 210.0 - along;
+    const double radius = 86.0;
+    return QPoint(int(128.0 + radius * qCos(qDegreesToRadians(degrees))),
+        int(150.0 - radius * qSin(qDegreesToRadians(degrees))));
+}
+
+QPoint middleOf(int channel)
+{
+    return windowPoint((channel - 1) * 30.0 + 13.0);
+}
+
+QPoint overlapAfter(int channel)
+{
+    return windowPoint(channel * 30.0 + 2.0);
+}
+
+QImage shown(const ContaminationDiagnosticWidget &panel)
+{
+    const auto *label = panel.findChild<QLabel *>("contamiImage");
+    return label && label->pixmap() ? label->pixmap()->toImage() : QImage();
+}
+
+qint64 cacheKey(const ContaminationDiagnosticWidget &panel)
+{
+    const auto *label = panel.findChild<QLabel *>("contamiImage");
+    return label && label->pixmap() ? label->pixmap()->cacheKey() : 0;
+}
+
+SensorInformationData withLevels(const std::array<int, 8> &levels)
+{
+    SensorInformationData data;
+    for (int i = 0; i < 8; ++i)
+        data.contaminationLevels[i] = levels[i];
+    return data;
+}
+
+} // namespace
+
+class TestContaminationDiagnosticWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction()
+    {
+        ContaminationDiagnosticWidget panel;
+        const QImage image = shown(panel);
+        QCOMPARE(image.size(), QSize(256, 256));
+        for (int channel = 1; channel <= 8; ++channel)
+            QCOMPARE(overlayAt(image, middleOf(channel)), QStringLiteral("Ch%1Normal").arg(channel));
+        // The base outside the window, nothing in the corners.
+        QCOMPARE(overlayAt(image, QPoint(128, 200)), QStringLiteral("base"));
+        QCOMPARE(overlayAt(image, QPoint(2, 2)), QStringLiteral("none"));
+        QCOMPARE(panel.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("Contamination status"));
+        QCOMPARE(panel.findChild<QLabel *>("label_2")->text(), QStringLiteral("No contamination"));
+        QCOMPARE(panel.findChild<QLabel *>("label_3")->text(), QStringLiteral("Contamination warning"));
+        QCOMPARE(panel.findChild<QLabel *>("label_4")->text(), QStringLiteral("Contamination error"));
+        const QStringList legends{"noColor", "warningColor", "errorColor"};
+        const QStringList pictures{"white", "yellow", "red"};
+        for (int i = 0; i < 3; ++i) {
+            const QLabel *legend = panel.findChild<QLabel *>(legends.at(i));
+            QVERIFY(legend && legend->pixmap());
+            QCOMPARE(legend->pixmap()->toImage(), QPixmap(":/WireConnectionDialog/" + pictures.at(i)).toImage());
+        }
+    }
+
+    void statesPickTheOverlays_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("0") << 0 << "Normal";
+        QTest::newRow("1") << 1 << "Warning";
+        QTest::newRow("2") << 2 << "Error";
+        QTest::newRow("3") << 3 << "Normal";
+        QTest::newRow("-1") << -1 << "Normal";
+        QTest::newRow("16") << 16 << "Normal";
+    }
+
+    void statesPickTheOverlays()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, kind);
+        ContaminationDiagnosticWidget panel;
+        // Away from 0 first, so every row changes the picture.
+        panel.setSensorInformation(withLevels({1, 1, 1, 1, 1, 1, 1, 2}));
+        panel.setSensorInformation(withLevels({state, 0, 0, 0, 0, 0, 0, state}));
+        const QImage image = shown(panel);
+        QCOMPARE(overlayAt(image, middleOf(1)), "Ch1" + kind);
+        QCOMPARE(overlayAt(image, middleOf(8)), "Ch8" + kind);
+        QCOMPARE(overlayAt(image, middleOf(4)), QStringLiteral("Ch4Normal"));
+        QCOMPARE(ContaminationDiagnosticWidget::channelPixmap(3, state).toImage(),
+            QPixmap(":/SensorDiagnosticWidget/Ch3" + kind).toImage());
+    }
+
+    void redrawOnlyOnChange()
+    {
+        ContaminationDiagnosticWidget panel;
+        const qint64 first = cacheKey(panel);
+        panel.setSensorInformation(withLevels({0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(cacheKey(panel), first);
+        panel.setSensorInformation(withLevels({0, 0, 2, 0, 0, 0, 0, 0}));
+        const qint64 second = cacheKey(panel);
+        QVERIFY(second != first);
+        panel.setSensorInformation(withLevels({0, 0, 2, 0, 0, 0, 0, 0}));
+        QCOMPARE(cacheKey(panel), second);
+
+        // One changed channel: the whole picture anew from the base, not painted over the last.
+        panel.setSensorInformation(withLevels({0, 0, 0, 0, 0, 1, 0, 0}));
+        const QImage image = shown(panel);
+        QCOMPARE(overlayAt(image, middleOf(3)), QStringLiteral("Ch3Normal"));
+        QCOMPARE(overlayAt(image, middleOf(6)), QStringLiteral("Ch6Warning"));
+        QCOMPARE(panel.channelStates()[5], 1);
+    }
+
+    void laterChannelsLieOverEarlierOnes()
+    {
+        ContaminationDiagnosticWidget panel;
+        panel.setSensorInformation(withLevels({2, 1, 2, 1, 2, 1, 2, 1}));
+        const QImage image = shown(panel);
+        for (int channel = 1; channel < 8; ++channel)
+            QCOMPARE(overlayAt(image, overlapAfter(channel)), QStringLiteral("Ch%1%2").arg(channel + 1).arg(channel % 2 ? "Warning" : "Error"));
+    }
+
+    void picturesAreOfTheirSize()
+    {
+        QCOMPARE(QPixmap(":/SensorDiagnosticWidget/ContaminationSensor").size(), QSize(256, 256));
+        for (int channel = 1; channel <= 8; ++channel) {
+            for (const char *kind : {"Normal", "Warning", "Error"}) {
+                const QImage image = QImage(QStringLiteral(":/SensorDiagnosticWidget/Ch%1%2").arg(channel).arg(kind));
+                QCOMPARE(image.size(), QSize(256, 256));
+                QVERIFY(image.hasAlphaChannel());
+            }
+        }
+    }
+
+    void recordsFromTheScanner()
+    {
+        HandleOnEmulator h(EmulatorModel::RVA, 2, false);
+        QVERIFY(h.ready);
+        SensorInformationScript script;
+        script.levels[1] = 1;
+        script.levels[6] = 2;
+        h.emulator->setHandler("SI", [script](const QByteArray &) { return QList<QByteArray>{script.reply()}; });
+        ContaminationDiagnosticWidget panel;
+        connect(h.sensor.get(), &SafetySensor::sensorInformationReady, &panel,
+            &ContaminationDiagnosticWidget::setSensorInformation);
+        QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
+        h.sensor->startSensorInformation();
+        QVERIFY(records.wait(3000));
+        h.sensor->pauseSensorInformation();
+        const QImage image = shown(panel);
+        QCOMPARE(overlayAt(image, middleOf(2)), QStringLiteral("Ch2Warning"));
+        QCOMPARE(overlayAt(image, middleOf(7)), QStringLiteral("Ch7Error"));
+        QCOMPARE(overlayAt(image, middleOf(1)), QStringLiteral("Ch1Normal"));
+    }
+};
+
+QTEST_MAIN(TestContaminationDiagnosticWidget)
+#include "tst_contaminationdiagnosticwidget.moc"

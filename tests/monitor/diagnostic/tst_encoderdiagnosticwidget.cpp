@@ -1,0 +1,214 @@
+#include "monitor/diagnostic/encoderdiagnosticoncewidget.h"
+#include "monitor/diagnostic/encoderdiagnosticwidget.h"
+
+#include "handletestsupport.h"
+#include "monitortestsupport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// A small German catalogue of the panel's texts.
+class EncoderCatalogue : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "EncoderDiagnosticWidget") != 0)
+            return QString();
+        const QByteArray source(sourceText);
+        if (source == "Encoder input")
+            return QStringLiteral("Encodereingang");
+        if (source == "Encoder")
+            return QStringLiteral("Geber");
+        if (source == "NA")
+            return QStringLiteral("n. v.");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+SensorInformationData encoderRecord(int pulse, int status, int speed)
+{
+    SensorInformationData data;
+    for (int i = 0; i < 4; ++i) {
+        data.encoderPulseCounts[i] = pulse;
+        data.encoderDirections[i] = status;
+        data.encoderSpeeds[i] = speed;
+    }
+    return data;
+}
+
+QString cell(const EncoderDiagnosticWidget &panel, int group, int item)
+{
+    return panel.group(group)->itemValue(item);
+}
+
+} // namespace
+
+class TestEncoderDiagnosticWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encoderTexts_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("velocity");
+
+        const QString speed = "-25 [cm/sec]";
+        QTest::newRow("used, -1") << true << -1 << "Invalid(-1)" << "";
+        QTest::newRow("used, 0") << true << 0 << "Invalid(0)" << "\r\n" + speed;
+        QTest::newRow("used, 1") << true << 1 << "Forward(+)" << "\r\n" + speed;
+        QTest::newRow("used, 2") << true << 2 << "Reverse(-)" << "\r\n" + speed;
+        QTest::newRow("used, 3") << true << 3 << "Invalid(3)" << "--\r\n(" + speed + ")";
+        QTest::newRow("used, 4") << true << 4 << "Invalid(4)" << "";
+        QTest::newRow("used, 5") << true << 5 << "Invalid(5)" << "";
+        QTest::newRow("unused, -1") << false << -1 << "Invalid(-1)" << "--\r\n(" + speed + ")";
+        QTest::newRow("unused, 0") << false << 0 << "NA" << "NA";
+        QTest::newRow("unused, 1") << false << 1 << "Invalid(1)" << "--\r\n(" + speed + ")";
+        QTest::newRow("unused, 2") << false << 2 << "Invalid(2)" << "--\r\n(" + speed + ")";
+        QTest::newRow("unused, 3") << false << 3 << "Invalid(3)" << "--\r\n(" + speed + ")";
+        QTest::newRow("unused, 4") << false << 4 << "Invalid(4)" << "--\r\n(" + speed + ")";
+        QTest::newRow("unused, 5") << false << 5 << "Invalid(5)" << "--\r\n(" + speed + ")";
+    }
+
+    void encoderTexts()
+    {
+        QFETCH(bool, used);
+        QFETCH(int, status);
+        QFETCH(QString, direction);
+        QFETCH(QString, velocity);
+        EncoderDiagnosticWidget panel;
+        panel.setSensorInformation(encoderRecord(used ? 37 : 65535, status, -25));
+        for (int encoder = 0; encoder < 4; ++encoder) {
+            QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, encoder), direction);
+            QCOMPARE(cell(panel, EncoderDiagnosticWidget::VelocityGroup, encoder), velocity);
+            QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, encoder),
+                used ? QStringLiteral("37 [count/scan]") : QStringLiteral("NA"));
+        }
+    }
+
+    void agvStatus()
+    {
+        EncoderDiagnosticWidget panel;
+        panel.show();
+        QVERIFY(!panel.findChild<QWidget *>("Item4Widget")->isVisibleTo(&panel));
+        QCOMPARE(panel.group(EncoderDiagnosticWidget::AgvStatusGroup)->itemTitle(0), QStringLiteral("Pattern"));
+        QCOMPARE(panel.group(EncoderDiagnosticWidget::AgvStatusGroup)->itemTitle(1), QStringLiteral("Final Velocity"));
+        QCOMPARE(panel.group(EncoderDiagnosticWidget::AgvStatusGroup)->itemTitle(2), QStringLiteral("Final Angular Velocity"));
+
+        SensorInformationData none = encoderRecord(65535, 0, 0);
+        none.encoderValue = 3;
+        none.speed = 40;
+        panel.setSensorInformation(none);
+        for (int item = 0; item < 3; ++item)
+            QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, item), QStringLiteral("NA"));
+
+        SensorInformationData one = none;
+        one.encoderPulseCounts[2] = 12;
+        one.encoderValue = 0;
+        one.speed = 40;
+        one.angularSpeed = -5;
+        panel.setSensorInformation(one);
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 0), QStringLiteral("0"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 1), QStringLiteral("\r\n40 [cm/sec]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 2), QStringLiteral("-5 [deg/sec]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 2), QStringLiteral("12 [count/scan]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 1), QStringLiteral("NA"));
+    }
+
+    void titlesAndClearing()
+    {
+        EncoderDiagnosticWidget panel;
+        const QStringList groups{"AGV status", "Direction", "Pulse Count", "Velocity"};
+        for (int group = 0; group < 4; ++group)
+            QCOMPARE(panel.group(group)->title(), groups.at(group));
+        for (int group = 1; group < 4; ++group) {
+            for (int item = 0; item < 4; ++item)
+                QCOMPARE(panel.group(group)->itemTitle(item), QStringLiteral("Encoder%1").arg(item + 1));
+        }
+        QVERIFY(!panel.group(4));
+        panel.clearValues();
+        for (int group = 0; group < 4; ++group) {
+            for (int item = 0; item < 4; ++item)
+                QCOMPARE(cell(panel, group, item), QStringLiteral("--"));
+        }
+        // Cells outside the four are ignored.
+        panel.group(0)->setItemValue(4, "x");
+        panel.group(0)->setItemTitle(-1, "x");
+        panel.group(0)->setItemVisible(7, false);
+        QCOMPARE(panel.group(0)->itemValue(4), QString());
+
+        // setLanguage writes the values of the stored record again.
+        panel.setSensorInformation(encoderRecord(10, 1, 3));
+        panel.clearValues();
+        QSignalSpy changed(&panel, &EncoderDiagnosticWidget::languageChanged);
+        panel.setLanguage("ja");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toString(), QStringLiteral("ja"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, 0), QStringLiteral("Forward(+)"));
+    }
+
+    void languageChange()
+    {
+        EncoderDiagnosticWidget panel;
+        panel.setSensorInformation(encoderRecord(65535, 0, 0));
+        QSignalSpy changed(&panel, &EncoderDiagnosticWidget::languageChanged);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        EncoderCatalogue catalogue;
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        QTRY_VERIFY(changed.count() > 0);
+        QCOMPARE(changed.last().first().toString(), QStringLiteral("de"));
+        QCOMPARE(panel.findChild<QGroupBox *>("encoderDiagnosticGroupBox")->title(), QStringLiteral("Encodereingang"));
+        QCOMPARE(panel.group(EncoderDiagnosticWidget::DirectionGroup)->itemTitle(1), QStringLiteral("Geber2"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 0), QStringLiteral("n. v."));
+        QCoreApplication::removeTranslator(&catalogue);
+        QLocale::setDefault(before);
+    }
+
+    // Records decoded from the scanner's replies.
+    void recordsFromTheScanner()
+    {
+        HandleOnEmulator h(EmulatorModel::RVA, 2, false);
+        QVERIFY(h.ready);
+        SensorInformationScript script;
+        script.statuses[0] = 2;
+        script.statuses[1] = 3;
+        script.pattern = 5;
+        script.pulses[0] = 120;
+        script.pulses[1] = 7;
+        script.speeds[0] = -30;
+        script.speeds[1] = 44;
+        script.finalSpeed = -28;
+        script.angularSpeed = 9;
+        h.emulator->setHandler("SI", [script](const QByteArray &) { return QList<QByteArray>{script.reply()}; });
+        EncoderDiagnosticWidget panel;
+        panel.clearValues();
+        connect(h.sensor.get(), &SafetySensor::sensorInformationReady, &panel, &EncoderDiagnosticWidget::setSensorInformation);
+        QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
+        h.sensor->startSensorInformation();
+        QVERIFY(records.wait(3000));
+        h.sensor->pauseSensorInformation();
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 0), QStringLiteral("5"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 1), QStringLiteral("\r\n-28 [cm/sec]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 2), QStringLiteral("9 [deg/sec]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, 0), QStringLiteral("Reverse(-)"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::VelocityGroup, 0), QStringLiteral("\r\n-30 [cm/sec]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 0), QStringLiteral("120 [count/scan]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, 1), QStringLiteral("Invalid(3)"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::VelocityGroup, 1), QStringLiteral("--\r\n(44 [cm/sec])"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, 2), QStringLiteral("NA"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 3), QStringLiteral("NA"));
+    }
+};
+
+QTEST_MAIN(TestEncoderDiagnosticWidget)
+#include "tst_encoderdiagnosticwidget.moc"

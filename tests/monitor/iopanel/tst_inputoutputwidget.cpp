@@ -1,0 +1,345 @@
+#include "monitor/iopanel/inputoutputwidget.h"
+
+#include <QGroupBox>
+#include <QJsonObject>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+QWidget *part(const QWidget &panel, const char *name)
+{
+    return panel.findChild<QWidget *>(QLatin1String(name));
+}
+
+QString textOf(const QWidget &panel, const char *name)
+{
+    const auto *label = panel.findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+bool shown(const QWidget &panel, const char *name)
+{
+    const QWidget *widget = part(panel, name);
+    return widget && widget->isVisibleTo(&panel);
+}
+
+QImage lampImage(const QWidget &panel, const char *name)
+{
+    const auto *label = panel.findChild<QLabel *>(QLatin1String(name));
+    return label && label->pixmap() ? label->pixmap()->toImage() : QImage();
+}
+
+// The colour of the lamp: the picture's middle row, away from the caption, sampled at the side.
+QString lampColour(const QWidget &panel, const char *name)
+{
+    const QImage image = lampImage(panel, name);
+    if (image.isNull())
+        return QStringLiteral("none");
+    const QRgb pixel = image.pixel(image.width() / 2, 5);
+    if (qRed(pixel) > qGreen(pixel) + 60)
+        return QStringLiteral("red");
+    if (qGreen(pixel) > qRed(pixel) + 60)
+        return QStringLiteral("green");
+    if (qAbs(qRed(pixel) - qGreen(pixel)) < 20 && qAlpha(pixel) > 0)
+        return QStringLiteral("gray");
+    return QStringLiteral("?");
+}
+
+// The caption painted into a picture of the given lamp colour, for comparison.
+QImage expectedLamp(const QString &resource, const QString &caption)
+{
+    QPixmap picture = QPixmap(resource).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&picture);
+    painter.setFont(QFont(QStringLiteral("Arial"), 9, 75));
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, caption);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, caption);
+    painter.end();
+    return picture.toImage();
+}
+
+} // namespace
+
+class TestInputOutputWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction()
+    {
+        InputOutputWidget panel;
+        panel.show();
+        QCOMPARE(panel.objectName(), QStringLiteral("InputOutputWidget"));
+        QCOMPARE(panel.windowTitle(), QStringLiteral("IOControl"));
+        QCOMPARE(panel.minimumHeight(), 75);
+        QCOMPARE(textOf(panel, "areaNumber"), QStringLiteral("0"));
+        QVERIFY(shown(panel, "areaNumberWidget"));
+        QVERIFY(!shown(panel, "errorNumberWidget"));
+        QVERIFY(!shown(panel, "errMessageGroupBox"));
+        QVERIFY(!shown(panel, "speedGroupBox"));
+        QVERIFY(!shown(panel, "patternGroupBox"));
+        for (const char *lamp : {"lockoutOutput", "mutResetOutput0", "mutResetOutput1", "cleanOutput"})
+            QVERIFY(!shown(panel, lamp));
+        for (const char *lamp : {"output0", "output1", "output2"}) {
+            QVERIFY(shown(panel, lamp));
+            QCOMPARE(part(panel, lamp)->size(), QSize(50, 50));
+            QCOMPARE(lampColour(panel, lamp), QStringLiteral("gray"));
+        }
+        QCOMPARE(lampImage(panel, "output0"), expectedLamp(":/InputOutputWidget/gray", "OSSD\n1/2"));
+        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/gray", "WARN\n1"));
+        QCOMPARE(textOf(panel, "areaNumberTitle"), QStringLiteral("Area number"));
+        QCOMPARE(textOf(panel, "errorMessageTitle"), QStringLiteral("Error detail"));
+        QCOMPARE(textOf(panel, "patternNumberTitle"), QStringLiteral("Pattern number"));
+    }
+
+    void calls_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("error 64") << "error" << 64 << "errorNumberWidget" << true << "errorNumber" << "--";
+        QTest::newRow("error 0") << "error" << 0 << "errorNumberWidget" << true << "errorNumber" << "--";
+        QTest::newRow("error 65") << "error" << 65 << "errorNumberWidget" << true << "errorNumber" << "41";
+        QTest::newRow("error 198") << "error" << 198 << "errorNumberWidget" << true << "errorNumber" << "C6";
+        QTest::newRow("error -1") << "error" << -1 << "errorNumberWidget" << false << "errorNumber" << "C6";
+        QTest::newRow("area -1") << "area" << -1 << "areaNumberWidget" << false << "areaNumber" << "--";
+        QTest::newRow("area 0") << "area" << 0 << "areaNumberWidget" << true << "areaNumber" << "0";
+        QTest::newRow("area 31") << "area" << 31 << "areaNumberWidget" << true << "areaNumber" << "31";
+        QTest::newRow("velocity") << "velocity" << 120 << "speedGroupBox" << true << "velocity" << "120 [cm/sec]";
+        QTest::newRow("velocity hidden") << "velocity hidden" << 120 << "speedGroupBox" << false << "velocity" << "";
+        QTest::newRow("angular, both flags") << "angular both" << -15 << "angleVelocityWidget" << true << "angleVelocity" << "-15 [deg/sec]";
+        QTest::newRow("angular, call only") << "angular call" << 7 << "angleVelocityWidget" << false << "angleVelocity" << "7 [deg/sec]";
+        QTest::newRow("angular, profile only") << "angular profile" << 7 << "angleVelocityWidget" << false << "angleVelocity" << "7 [deg/sec]";
+        QTest::newRow("pattern 0") << "pattern" << 0 << "patternGroupBox" << true << "patternNumber" << "1";
+        QTest::newRow("pattern 7") << "pattern" << 7 << "patternGroupBox" << true << "patternNumber" << "8";
+        QTest::newRow("pattern hidden") << "pattern hidden" << 7 << "patternGroupBox" << false << "patternNumber" << "";
+        QTest::newRow("error details") << "errorDetails" << 0 << "errMessageGroupBox" << true << "errorMessageTitle" << "Error details";
+        QTest::newRow("error details text") << "errorDetails" << 0 << "errMessageGroupBox" << true << "errorMessage" << "text";
+        QTest::newRow("no error details") << "noErrorDetails" << 0 << "errMessageGroupBox" << false << "errorMessage" << "";
+        QTest::newRow("details") << "details" << 0 << "errMessageGroupBox" << true << "errorMessageTitle" << "Details";
+        QTest::newRow("empty details keep the box") << "emptyDetails" << 0 << "errMessageGroupBox" << true << "errorMessage" << "text";
+    }
+
+    void calls()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, value);
+        QFETCH(QString, widget);
+        QFETCH(bool, visible);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        InputOutputWidget panel;
+        panel.show();
+        if (call == "error") {
+            panel.setErrorNumber(198);
+            panel.setErrorNumber(value);
+        } else if (call == "area") {
+            panel.setAreaNumber(value);
+        } else if (call == "velocity") {
+            panel.setVelocity(value, true);
+        } else if (call == "velocity hidden") {
+            panel.setVelocity(value, false);
+        } else if (call.startsWith("angular")) {
+            panel.setVelocity(1, true);
+            panel.applyProfile(QJsonObject{{"isVisible", true},
+                {"isEncoderAngleVelocitySpeedVisibleEnable", call != "angular call"}});
+            panel.setAngularVelocity(value, call != "angular profile");
+        } else if (call == "pattern") {
+            panel.setPatternNumber(value, true);
+        } else if (call == "pattern hidden") {
+            panel.setPatternNumber(value, false);
+        } else if (call == "errorDetails") {
+            panel.setErrorDetails("text");
+        } else if (call == "noErrorDetails") {
+            panel.setErrorDetails("text");
+            panel.setErrorDetails(QString());
+        } else if (call == "details") {
+            panel.setErrorDetails("text");
+            panel.setDetails("more");
+        } else if (call == "emptyDetails") {
+            panel.setErrorDetails("text");
+            panel.setDetails(QString());
+        }
+        QCOMPARE(shown(panel, qPrintable(widget)), visible);
+        QCOMPARE(textOf(panel, qPrintable(label)), text);
+    }
+
+    void lamps()
+    {
+        InputOutputWidget panel;
+        panel.show();
+        panel.setOssdLamp(0, true);
+        panel.setWarningLamp(0, false);
+        panel.setWarningLamp(1, true);
+        QCOMPARE(lampImage(panel, "output0"), expectedLamp(":/InputOutputWidget/red", "OSSD\n1/2"));
+        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/green", "WARN\n1"));
+        QCOMPARE(lampImage(panel, "output2"), expectedLamp(":/InputOutputWidget/red", "WARN\n2"));
+        // Indexes outside the pair change nothing.
+        const QImage before = lampImage(panel, "output1");
+        panel.setOssdLamp(2, true);
+        panel.setWarningLamp(-1, true);
+        QCOMPARE(lampImage(panel, "output1"), before);
+
+        // Dual protection: the third lamp goes, the second shows the second OSSD pair.
+        panel.dualProtectionEnabled(true);
+        QVERIFY(panel.isDualProtection());
+        QVERIFY(!shown(panel, "output2"));
+        panel.setOssdLamp(1, false);
+        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/green", "OSSD\n3/4"));
+        panel.resetIndicators();
+        QVERIFY(shown(panel, "output2"));
+        QCOMPARE(lampImage(panel, "output2"), expectedLamp(":/InputOutputWidget/gray", "WARN\n2"));
+        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/gray", "WARN\n1"));
+    }
+
+    void auxLamps_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("muting 1") << 0 << "mutResetOutput0" << "Muting\n1";
+        QTest::newRow("muting 2") << 1 << "mutResetOutput1" << "Muting\n2";
+        QTest::newRow("reset 1") << 2 << "mutResetOutput0" << "Reset\n1";
+        QTest::newRow("reset 2") << 3 << "mutResetOutput1" << "Reset\n2";
+        QTest::newRow("clean") << 4 << "cleanOutput" << "Clean!";
+        QTest::newRow("lockout") << 5 << "lockoutOutput" << "Lockout";
+    }
+
+    void auxLamps()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        InputOutputWidget panel;
+        panel.show();
+        panel.setAuxLamp(kind, true);
+        QVERIFY(shown(panel, qPrintable(label)));
+        QCOMPARE(lampImage(panel, qPrintable(label)), expectedLamp(":/InputOutputWidget/red", caption));
+        panel.setAuxLamp(kind, false);
+        QVERIFY(!shown(panel, qPrintable(label)));
+        QCOMPARE(lampImage(panel, qPrintable(label)), expectedLamp(":/InputOutputWidget/red", caption));
+    }
+
+    void otherAuxKindSetsAllFour()
+    {
+        InputOutputWidget panel;
+        panel.show();
+        panel.setAuxLamp(6, true);
+        for (const char *lamp : {"lockoutOutput", "mutResetOutput0", "mutResetOutput1", "cleanOutput"}) {
+            QVERIFY(shown(panel, lamp));
+            // Shown without being painted.
+            QVERIFY(lampImage(panel, lamp).isNull());
+        }
+        panel.setAuxLamp(-1, false);
+        for (const char *lamp : {"lockoutOutput", "mutResetOutput0", "mutResetOutput1", "cleanOutput"})
+            QVERIFY(!shown(panel, lamp));
+    }
+
+    void profile_data()
+    {
+        QTest::addColumn<QJsonObject>("profile");
+        QTest::addColumn<bool>("groups");
+        QTest::addColumn<bool>("angular");
+        QTest::newRow("visible") << QJsonObject{{"isVisible", true}, {"isEncoderAngleVelocitySpeedVisibleEnable", true}} << true << true;
+        QTest::newRow("no isVisible") << QJsonObject{{"widget_name", "inputoutputwidget"}} << false << false;
+        QTest::newRow("isVisible a string") << QJsonObject{{"isVisible", "true"}, {"isEncoderAngleVelocitySpeedVisibleEnable", "true"}} << false << false;
+        QTest::newRow("hidden") << QJsonObject{{"isVisible", false}} << false << false;
+    }
+
+    void profile()
+    {
+        QFETCH(QJsonObject, profile);
+        QFETCH(bool, groups);
+        QFETCH(bool, angular);
+        InputOutputWidget panel;
+        panel.show();
+        // The angular flag of an earlier profile does not survive.
+        panel.applyProfile(QJsonObject{{"isVisible", true}, {"isEncoderAngleVelocitySpeedVisibleEnable", true}});
+        panel.applyProfile(profile);
+        QCOMPARE(shown(panel, "outputGroupBox"), groups);
+        QCOMPARE(shown(panel, "auxGroupBox"), groups);
+        QCOMPARE(panel.isAngularVelocityVisible(), angular);
+    }
+
+    void encoderAndDetails()
+    {
+        InputOutputWidget panel;
+        panel.show();
+        panel.encoderInputEnabled(true);
+        QVERIFY(shown(panel, "speedGroupBox"));
+        QVERIFY(shown(panel, "patternGroupBox"));
+        panel.encoderInputEnabled(false);
+        QVERIFY(!shown(panel, "speedGroupBox"));
+        QVERIFY(!shown(panel, "patternGroupBox"));
+    }
+
+    void contaminationPictures_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("177") << 177 << "contami0";
+        QTest::newRow("185") << 185 << "contami0";
+        QTest::newRow("178") << 178 << "contami30";
+        QTest::newRow("186") << 186 << "contami30";
+        QTest::newRow("184") << 184 << "contami240";
+        QTest::newRow("192") << 192 << "contami240";
+        QTest::newRow("193") << 193 << "contami_all";
+        QTest::newRow("176") << 176 << "";
+        QTest::newRow("194") << 194 << "";
+        QTest::newRow("-1") << -1 << "";
+    }
+
+    void contaminationPictures()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, resource);
+        InputOutputWidget panel;
+        const QPixmap picture = panel.contaminationPixmap(error);
+        if (resource.isEmpty()) {
+            QVERIFY(picture.isNull());
+            return;
+        }
+        const QPixmap source(":/InputOutputWidget/" + resource);
+        QCOMPARE(source.size(), QSize(256, 256));
+        QCOMPARE(picture.size(), QSize(98, 98));
+        QCOMPARE(picture.toImage(), source.scaled(98, 98, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+    }
+
+    void contaminationPicturesDiffer()
+    {
+        InputOutputWidget panel;
+        QSet<QByteArray> seen;
+        for (int error = 177; error <= 184; ++error) {
+            const QImage image = panel.contaminationPixmap(error).toImage();
+            seen.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())));
+        }
+        QCOMPARE(seen.size(), 8);
+    }
+
+    void lampPictures()
+    {
+        for (const char *name : {":/InputOutputWidget/red", ":/InputOutputWidget/green", ":/InputOutputWidget/gray",
+                 ":/SensorMonitorWidget/on", ":/SensorMonitorWidget/off"})
+            QCOMPARE(QPixmap(QLatin1String(name)).size(), QSize(32, 32));
+    }
+
+    void languageChange()
+    {
+        InputOutputWidget panel;
+        panel.setAreaNumber(3);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&panel, &change);
+        QCOMPARE(textOf(panel, "areaNumberTitle"), QStringLiteral("Area number"));
+        // The value labels take empty texts until the next scan.
+        QCOMPARE(textOf(panel, "areaNumber"), QString());
+    }
+};
+
+QTEST_MAIN(TestInputOutputWidget)
+#include "tst_inputoutputwidget.moc"
