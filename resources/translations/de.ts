@@ -1268,6 +1268,24 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>Der Sensor ist vom Computer getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>

@@ -1268,6 +1268,24 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>The sensor is unpluged from the computer.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>Created files</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>

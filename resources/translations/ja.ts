@@ -1268,6 +1268,24 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>センサがコンピュータから外れています。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>

@@ -1268,6 +1268,24 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>传感器已与计算机断开连接。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>已创建的文件</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>
