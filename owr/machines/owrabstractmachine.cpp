@@ -2,14 +2,6 @@
 
 #include "owr/replacement/owrlogsmanager.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
-#include <cmath>
-
-namespace {
-double owrWaitScale = 1.0;
-}
 
 OWR_AbstractMachine::OWR_AbstractMachine(QObject *parent)
     : QStateMachine(parent)
@@ -32,23 +24,6 @@ void OWR_AbstractMachine::appendErrorMessage(const QString &text)
 void OWR_AbstractMachine::clearErrorMessage()
 {
     m_errorMessage = QString();
-}
-
-void OWR_AbstractMachine::setWaitScaleForTests(double scale)
-{
-    owrWaitScale = scale > 0 ? scale : 1.0;
-}
-
-int OWR_AbstractMachine::scaledWait(int milliseconds)
-{
-    return int(std::lround(milliseconds * owrWaitScale));
-}
-
-void OWR_AbstractMachine::waitInLocalLoop(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(scaledWait(milliseconds), &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void OWR_AbstractMachine::log(const QString &line)

@@ -20,12 +20,6 @@ public:
     void clearErrorMessage();
     QString errorMessage() const { return m_errorMessage; }
 
-    // Time scale of every pause of the replacement machines; 1 in the product.
-    static void setWaitScaleForTests(double scale);
-    static int scaledWait(int milliseconds);
-    // A nested event loop that returns after the (scaled) wait.
-    static void waitInLocalLoop(int milliseconds);
-
 signals:
     void successSignal();
     void failureSignal();

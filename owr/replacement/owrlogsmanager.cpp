@@ -147,9 +147,11 @@ bool OWR_LogsManager::writeLog(const QString &message)
 {
     if (!isLogOpen())
         return false;
-    const QString line = QLatin1Char('[')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.z")) + QStringLiteral("] ")
-        + message + QLatin1Char('\n');
+    // Milliseconds without leading zeros ("05.6" is 6 ms); Qt's own "z" would print them as
+    // a fraction.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString line = QLatin1Char('[') + now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss."))
+        + QString::number(now.time().msec()) + QStringLiteral("] ") + message + QLatin1Char('\n');
     const QByteArray bytes = encodeLine(line, m_logPosition);
     const bool written = m_logFile.write(bytes) == bytes.size();
     return m_logFile.flush() && written;

@@ -1279,6 +1279,17 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>Could not connect to sensor.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>

@@ -1279,6 +1279,17 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>センサに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>

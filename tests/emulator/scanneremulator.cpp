@@ -84,7 +84,15 @@ bool ScannerEmulator::emulateScanner(EmulatorModel model, int versionType)
     m_live.setFirmware(m_firmware);
     m_commands = std::make_unique<EmulatorCommandSet>(m_firmware, m_state, m_live);
     m_sharp = std::make_unique<EmulatorSharpSet>(m_firmware, m_state);
+    m_sharp->setCrossing(m_crossing);
     return true;
+}
+
+void ScannerEmulator::setContaminationCrossing(const QList<int> &crossing)
+{
+    m_crossing = crossing;
+    if (m_sharp)
+        m_sharp->setCrossing(crossing);
 }
 
 QByteArray ScannerEmulator::sharpEntry(const QByteArray &name) const

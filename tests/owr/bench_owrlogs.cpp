@@ -52,9 +52,10 @@ void floorPlainWrites(benchmark::State &state)
         }
         state.ResumeTiming();
         for (int i = 0; i < owrBenchLines; ++i) {
-            const QByteArray line = (QLatin1Char('[')
-                                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.z"))
-                                     + QStringLiteral("] ") + benchMessage(i) + QLatin1Char('\n'))
+            const QDateTime now = QDateTime::currentDateTime();
+            const QByteArray line = (QLatin1Char('[') + now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss."))
+                                     + QString::number(now.time().msec()) + QStringLiteral("] ") + benchMessage(i)
+                                     + QLatin1Char('\n'))
                                         .toUtf8();
             file.write(line);
             file.flush();

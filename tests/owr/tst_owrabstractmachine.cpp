@@ -115,14 +115,6 @@ private slots:
         QCOMPARE(machine.startEntries, 2);
         QCOMPARE(succeeded.count(), 1);
     }
-
-    void scaledWaitKeepsItsConstants()
-    {
-        OWR_AbstractMachine::setWaitScaleForTests(0.01);
-        QCOMPARE(OWR_AbstractMachine::scaledWait(15000), 150);
-        OWR_AbstractMachine::setWaitScaleForTests(1.0);
-        QCOMPARE(OWR_AbstractMachine::scaledWait(300), 300);
-    }
 };
 
 QTEST_MAIN(TestOwrAbstractMachine)

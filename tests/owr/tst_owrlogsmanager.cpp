@@ -184,7 +184,7 @@ private slots:
         QVERIFY(logs->recoveryFileExists());
         QCOMPARE(logs->getContamiRecoveryTableValue(), (QVector<int>{1, 2, 3}));
         const QStringList lines = OwrTest::currentLogMessages();
-        QVERIFY(lines.contains(QStringLiteral("[RecoveryContamiTableValue]1, 2, 3, ")));
+        QVERIFY2(lines.contains(QStringLiteral("[RecoveryContamiTableValue]1, 2, 3, ")), qPrintable(lines.join('|')));
         QVERIFY(lines.contains(QStringLiteral("File Saved / OK")));
         QCOMPARE(lines.last(), QStringLiteral("[result]true"));
     }
