@@ -1297,6 +1297,31 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Deaktivieren Sie die Master-Slave-Funktion, bevor Sie die Justierung mit dieser Anwendung durchführen.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Die Sensorparameter konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>

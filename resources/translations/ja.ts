@@ -1297,6 +1297,31 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>本アプリケーションで調整を行う前に、マスタ・スレーブ機能を無効にしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>復元ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>復元ファイルの読み込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OfflineConfigurationReader</name>
     <message>
         <source>Select SD card</source>

@@ -100,6 +100,12 @@ QByteArray ScannerEmulator::sharpEntry(const QByteArray &name) const
     return m_sharp ? m_sharp->entry(name) : QByteArray();
 }
 
+void ScannerEmulator::setSharpEntry(const QByteArray &name, const QByteArray &value)
+{
+    if (m_sharp)
+        m_sharp->setEntry(name, value);
+}
+
 QList<int> ScannerEmulator::sharpReadings() const
 {
     return m_sharp ? m_sharp->readings() : QList<int>();

@@ -61,6 +61,8 @@ public:
     EmulatorFaults &faults() { return m_faults; }
     // The value of a '#' configuration or information entry; empty when unknown.
     QByteArray sharpEntry(const QByteArray &name) const;
+    // Sets a '#' configuration entry as the scanner holds it (no effect before a scanner is emulated).
+    void setSharpEntry(const QByteArray &name, const QByteArray &value);
     // Second values of the last '#' measurement reply: the settling value, eight channels,
     // two zeros and the high/low flag.
     QList<int> sharpReadings() const;
