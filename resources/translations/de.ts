@@ -4163,4 +4163,58 @@ oder Messdatei öffnen</translation>
             <translation>[°/s]</translation>
         </message>
     </context>
+    <context>
+        <name>OWR_AbstractMachine</name>
+        <message>
+            <source>Failed to obtain parameters.</source>
+            <translation>Die Parameter konnten nicht abgerufen werden.</translation>
+        </message>
+        <message>
+            <source>The sensor is unpluged from the computer.</source>
+            <translation>Der Sensor ist vom Computer getrennt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_AbstractProdutCommand</name>
+        <message>
+            <source>Open Error</source>
+            <translation>Verbindung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Could not connect to sensor.</source>
+            <translation>Keine Verbindung zum Sensor möglich.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_LogsManager</name>
+        <message>
+            <source>Created files</source>
+            <translation>Erstellte Dateien</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_StartCheckMachine</name>
+        <message>
+            <source>Disable the master-slave function before the adjustment by this application.</source>
+            <translation>Deaktivieren Sie die Master-Slave-Funktion, bevor Sie die Justierung mit dieser Anwendung durchführen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableRecoveryMaschine</name>
+        <message>
+            <source>Restoration file does not exist.</source>
+            <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
+        </message>
+        <message>
+            <source>Failed to read restoration file.</source>
+            <translation>Die Wiederherstellungsdatei konnte nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableSaveMachine</name>
+        <message>
+            <source>Failed to save sensor parameter.</source>
+            <translation>Die Sensorparameter konnten nicht gespeichert werden.</translation>
+        </message>
+    </context>
 </TS>

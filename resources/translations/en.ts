@@ -4163,4 +4163,58 @@ or measurement file</translation>
             <translation>[deg/sec]</translation>
         </message>
     </context>
+    <context>
+        <name>OWR_AbstractMachine</name>
+        <message>
+            <source>Failed to obtain parameters.</source>
+            <translation>Failed to obtain parameters.</translation>
+        </message>
+        <message>
+            <source>The sensor is unpluged from the computer.</source>
+            <translation>The sensor is unpluged from the computer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_AbstractProdutCommand</name>
+        <message>
+            <source>Open Error</source>
+            <translation>Connection failed</translation>
+        </message>
+        <message>
+            <source>Could not connect to sensor.</source>
+            <translation>Could not connect to sensor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_LogsManager</name>
+        <message>
+            <source>Created files</source>
+            <translation>Created files</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_StartCheckMachine</name>
+        <message>
+            <source>Disable the master-slave function before the adjustment by this application.</source>
+            <translation>Disable the master-slave function before the adjustment by this application.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableRecoveryMaschine</name>
+        <message>
+            <source>Restoration file does not exist.</source>
+            <translation>Restoration file does not exist.</translation>
+        </message>
+        <message>
+            <source>Failed to read restoration file.</source>
+            <translation>Failed to read restoration file.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableSaveMachine</name>
+        <message>
+            <source>Failed to save sensor parameter.</source>
+            <translation>Failed to save sensor parameter.</translation>
+        </message>
+    </context>
 </TS>

@@ -4163,4 +4163,58 @@ or measurement file</source>
             <translation>[度/秒]</translation>
         </message>
     </context>
+    <context>
+        <name>OWR_AbstractMachine</name>
+        <message>
+            <source>Failed to obtain parameters.</source>
+            <translation>パラメータの取得に失敗しました。</translation>
+        </message>
+        <message>
+            <source>The sensor is unpluged from the computer.</source>
+            <translation>センサがコンピュータから外れています。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_AbstractProdutCommand</name>
+        <message>
+            <source>Open Error</source>
+            <translation>接続に失敗しました</translation>
+        </message>
+        <message>
+            <source>Could not connect to sensor.</source>
+            <translation>センサに接続できませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_LogsManager</name>
+        <message>
+            <source>Created files</source>
+            <translation>作成されたファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_StartCheckMachine</name>
+        <message>
+            <source>Disable the master-slave function before the adjustment by this application.</source>
+            <translation>本アプリケーションで調整を行う前に、マスタ・スレーブ機能を無効にしてください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableRecoveryMaschine</name>
+        <message>
+            <source>Restoration file does not exist.</source>
+            <translation>復元ファイルが存在しません。</translation>
+        </message>
+        <message>
+            <source>Failed to read restoration file.</source>
+            <translation>復元ファイルの読み込みに失敗しました。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableSaveMachine</name>
+        <message>
+            <source>Failed to save sensor parameter.</source>
+            <translation>センサパラメータの保存に失敗しました。</translation>
+        </message>
+    </context>
 </TS>

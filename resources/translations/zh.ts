@@ -4163,4 +4163,58 @@ or measurement file</source>
             <translation>[度/秒]</translation>
         </message>
     </context>
+    <context>
+        <name>OWR_AbstractMachine</name>
+        <message>
+            <source>Failed to obtain parameters.</source>
+            <translation>获取参数失败。</translation>
+        </message>
+        <message>
+            <source>The sensor is unpluged from the computer.</source>
+            <translation>传感器已与计算机断开连接。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_AbstractProdutCommand</name>
+        <message>
+            <source>Open Error</source>
+            <translation>连接失败</translation>
+        </message>
+        <message>
+            <source>Could not connect to sensor.</source>
+            <translation>无法连接到传感器。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_LogsManager</name>
+        <message>
+            <source>Created files</source>
+            <translation>已创建的文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_StartCheckMachine</name>
+        <message>
+            <source>Disable the master-slave function before the adjustment by this application.</source>
+            <translation>使用本应用程序进行调整之前，请禁用主从功能。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableRecoveryMaschine</name>
+        <message>
+            <source>Restoration file does not exist.</source>
+            <translation>恢复文件不存在。</translation>
+        </message>
+        <message>
+            <source>Failed to read restoration file.</source>
+            <translation>读取恢复文件失败。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_TableSaveMachine</name>
+        <message>
+            <source>Failed to save sensor parameter.</source>
+            <translation>保存传感器参数失败。</translation>
+        </message>
+    </context>
 </TS>

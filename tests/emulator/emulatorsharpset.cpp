@@ -54,15 +54,27 @@ QByteArray EmulatorSharpSet::daName() const
     return m_firmware.model == EmulatorModel::RVA ? "contami_da_select" : "reserved_5";
 }
 
+int EmulatorSharpSet::channelReading(int channel) const
+{
+    const int da = m_entries.value(daName()).toInt(nullptr, 16);
+    if (channel - 1 < m_crossing.size())
+        return da < m_crossing.at(channel - 1) ? 0x0FFF : 0;
+    const int selected = m_entries.value(channelName()).toInt(nullptr, 16);
+    return da * 16 + channel + (channel == selected ? 0x1000 : 0);
+}
+
+QList<int> EmulatorSharpSet::secondValues(int replyIndex) const
+{
+    QList<int> values{replyIndex % 2 == 0 ? 0x20 : 0x10};
+    for (int c = 1; c <= 8; ++c)
+        values.append(channelReading(c));
+    values << 0 << 0 << replyIndex % 2;
+    return values;
+}
+
 QList<int> EmulatorSharpSet::readings() const
 {
-    // Channel c reads 16 x DA + c; the selected channel reads 0x1000 more.
-    const int da = m_entries.value(daName()).toInt(nullptr, 16);
-    const int channel = m_entries.value(channelName()).toInt(nullptr, 16);
-    QList<int> values{da};
-    for (int c = 1; c <= 8; ++c)
-        values.append(da * 16 + c + (c == channel ? 0x1000 : 0));
-    return values;
+    return m_lastReadings.isEmpty() ? secondValues(m_measurements) : m_lastReadings;
 }
 
 QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload)
@@ -91,10 +103,16 @@ QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload)
         return {sharpReply("CW00:" + payload.mid(2))};
     }
     if (command == "GT") {
-        const QList<int> values = readings();
+        const QList<int> values = secondValues(m_measurements++);
+        m_lastReadings = values;
+        const int selected = m_entries.value(channelName()).toInt(nullptr, 16);
         QByteArray pairs;
-        for (const int value : values)
-            pairs += hex(value / 16, 4) + hex(value, 4);
+        for (int i = 0; i < values.size(); ++i) {
+            int first = values.at(i) / 16;
+            if (i == 0)
+                first = selected >= 1 && selected <= 8 ? channelReading(selected) : 0;
+            pairs += hex(first, 4) + hex(values.at(i), 4);
+        }
         return {sharpReply("GT00:" + hex(values.first(), 4) + ":" + m_entries.value(channelName()) + ":" + pairs)};
     }
     return {sharpReply(command + "60")};

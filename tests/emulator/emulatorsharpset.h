@@ -13,6 +13,12 @@ class EmulatorDeviceState;
 // configuration list (CL), single entries read (CR) and written (CW), contamination
 // measurements (GT) whose readings follow the DA value and channel written, and the
 // mode changes PD (setting mode) and PE (normal mode).
+//
+// A measurement reply carries twelve pairs of 4-digit values. Second values: [0] a
+// settling value that alternates 0x20, 0x10 from one reply to the next (it drops on every
+// second reply), [1..8] the eight channels, [9] and [10] zero, [11] a high/low flag that
+// alternates 0, 1. First values: [0] the reading of the selected channel (0 when none is
+// selected), the others a sixteenth of their second value.
 class EmulatorSharpSet
 {
 public:
@@ -25,18 +31,27 @@ public:
     void restarted(int notReadyReads);
     QByteArray entry(const QByteArray &name) const { return m_entries.value(name); }
     void setEntry(const QByteArray &name, const QByteArray &value) { m_entries.insert(name, value); }
-    // The readings of a measurement: a first value and eight channel values.
+    // The second values of the last measurement reply (of the next one before any).
     QList<int> readings() const;
+    // Channel c (1 to 8) reads 0x0FFF below DA value crossing[c-1] and 0 from it on, so a
+    // search's crossings are known in advance. Empty: channel c reads 16 x DA + c, the
+    // selected channel 0x1000 more.
+    void setCrossing(const QList<int> &crossing) { m_crossing = crossing; }
 
 private:
     EmulatorReply information();
     EmulatorReply configurationList() const;
     QByteArray channelName() const;
     QByteArray daName() const;
+    QList<int> secondValues(int replyIndex) const;
+    int channelReading(int channel) const;
 
     const EmulatorFirmware &m_firmware;
     EmulatorDeviceState &m_state;
     QList<QByteArray> m_names;          // configuration entries, in list order
     QMap<QByteArray, QByteArray> m_entries;
     int m_notReadyReads = 0;
+    QList<int> m_crossing;
+    int m_measurements = 0;
+    QList<int> m_lastReadings;
 };

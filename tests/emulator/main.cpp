@@ -63,7 +63,11 @@ int main(int argc, char *argv[])
                                        .arg(EmulatorFaults::kindNames().join(QStringLiteral(", ")))
                                        .arg(EmulatorFaults::defaultLateMs),
                                    QStringLiteral("fault"));
-    parser.addOptions({model, versionType, port, password, delay, restart, fault});
+    const QCommandLineOption crossing(QStringLiteral("contami-crossing"),
+                                      QStringLiteral("DA values, comma-separated, at which channels 1 to 8 of a '#' "
+                                                     "measurement cross (0x0FFF below, 0 from the value on)."),
+                                      QStringLiteral("values"));
+    parser.addOptions({model, versionType, port, password, delay, restart, fault, crossing});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -83,6 +87,18 @@ int main(int argc, char *argv[])
             return 2;
         }
         emulator.deviceState().setPassword(text);
+    }
+    if (parser.isSet(crossing)) {
+        QList<int> values;
+        for (const QString &text : parser.value(crossing).split(QLatin1Char(','))) {
+            bool ok = false;
+            values.append(text.trimmed().toInt(&ok));
+            if (!ok || values.size() > 8) {
+                err << "Not a list of up to 8 DA values: " << parser.value(crossing) << "\n";
+                return 2;
+            }
+        }
+        emulator.setContaminationCrossing(values);
     }
     emulator.setReplyDelay(parser.value(delay).toInt());
     emulator.setRestartTime(parser.value(restart).toInt());

@@ -84,12 +84,26 @@ bool ScannerEmulator::emulateScanner(EmulatorModel model, int versionType)
     m_live.setFirmware(m_firmware);
     m_commands = std::make_unique<EmulatorCommandSet>(m_firmware, m_state, m_live);
     m_sharp = std::make_unique<EmulatorSharpSet>(m_firmware, m_state);
+    m_sharp->setCrossing(m_crossing);
     return true;
+}
+
+void ScannerEmulator::setContaminationCrossing(const QList<int> &crossing)
+{
+    m_crossing = crossing;
+    if (m_sharp)
+        m_sharp->setCrossing(crossing);
 }
 
 QByteArray ScannerEmulator::sharpEntry(const QByteArray &name) const
 {
     return m_sharp ? m_sharp->entry(name) : QByteArray();
+}
+
+void ScannerEmulator::setSharpEntry(const QByteArray &name, const QByteArray &value)
+{
+    if (m_sharp)
+        m_sharp->setEntry(name, value);
 }
 
 QList<int> ScannerEmulator::sharpReadings() const

@@ -61,8 +61,14 @@ public:
     EmulatorFaults &faults() { return m_faults; }
     // The value of a '#' configuration or information entry; empty when unknown.
     QByteArray sharpEntry(const QByteArray &name) const;
-    // Channel readings of a '#' measurement: the first value, then eight channels.
+    // Sets a '#' configuration entry as the scanner holds it (no effect before a scanner is emulated).
+    void setSharpEntry(const QByteArray &name, const QByteArray &value);
+    // Second values of the last '#' measurement reply: the settling value, eight channels,
+    // two zeros and the high/low flag.
     QList<int> sharpReadings() const;
+    // DA values at which the eight channels' '#' measurement readings cross (0x0FFF below,
+    // 0 from the value on); empty: readings follow the DA value (see EmulatorSharpSet).
+    void setContaminationCrossing(const QList<int> &crossing);
 
     // Pause before every reply (the pace of scans polled one after another).
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
@@ -118,6 +124,7 @@ private:
     EmulatorLiveData m_live;
     EmulatorFaults m_faults;
     std::unique_ptr<EmulatorCommandSet> m_commands;
+    QList<int> m_crossing;
     std::unique_ptr<EmulatorSharpSet> m_sharp;
     int m_replyDelayMs = 0;
     int m_restartMs = 10000;

@@ -140,17 +140,32 @@ void TestScannerEmulatorSharpSet::measurementFollowsDaAndChannel()
     QCOMPARE(fields.size(), 4);
     QCOMPARE(fields.at(0), QByteArray("GT00"));
     const QByteArray pairs = fields.at(3);
-    QCOMPARE(pairs.size(), 9 * 8);
+    QCOMPARE(pairs.size(), 12 * 8);
     // Second values of pairs 1 to 8 are the channels: 16 x DA + channel, the selected
     // channel 0x1000 higher.
     QList<int> channels;
     for (int i = 1; i <= 8; ++i)
         channels << pairs.mid(i * 8 + 4, 4).toInt(nullptr, 16);
     QCOMPARE(channels, (QList<int>{0x31, 0x1032, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38}));
+    // First value of pair 0: the selected channel's reading; second values 0 and 11: the
+    // settling value and the high/low flag, both alternating from reply to reply.
+    QCOMPARE(pairs.mid(0, 4), QByteArray("1032"));
+    QCOMPARE(pairs.mid(4, 4), QByteArray("0020"));
+    QCOMPARE(pairs.mid(11 * 8 + 4, 4), QByteArray("0000"));
 
     QCOMPARE(m_client->sharpRequest("CWcontami_da_select=0001"), QByteArray("CW00:contami_da_select=0001"));
     const QByteArray again = m_client->sharpRequest("GT0").split(':').at(3);
     QCOMPARE(again.mid(8 + 4, 4), QByteArray("0011"));
+    QCOMPARE(again.mid(4, 4), QByteArray("0010"));
+    QCOMPARE(again.mid(11 * 8 + 4, 4), QByteArray("0001"));
+
+    // Crossing DA values: a channel reads 0x0FFF below its value and 0 from it on.
+    m_emulator->setContaminationCrossing({2, 1, 5});
+    const QByteArray crossed = m_client->sharpRequest("GT0").split(':').at(3);
+    QList<int> readings;
+    for (int i = 1; i <= 8; ++i)
+        readings << crossed.mid(i * 8 + 4, 4).toInt(nullptr, 16);
+    QCOMPARE(readings, (QList<int>{0x0FFF, 0, 0x0FFF, 0x14, 0x15, 0x16, 0x17, 0x18}));
 }
 
 void TestScannerEmulatorSharpSet::restartAfterConfirmedFlashWrite()

@@ -1,0 +1,86 @@
+#include "owrtestsupport.h"
+
+#include "owr/replacement/owradjustparameters.h"
+#include "owr/replacement/owrlogsmanager.h"
+#include "zwkeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace OwrTest {
+
+QByteArray decodeFile(const QByteArray &bytes, bool *ok)
+{
+    const QByteArray key(ZwKeys::lineScramblerKey);
+    QByteArray plain;
+    bool pairsOk = true;
+    for (int i = 0; i + 1 < bytes.size(); i += 2) {
+        if (bytes.at(i) != '\0')
+            pairsOk = false;
+        plain.append(char(quint8(bytes.at(i + 1)) ^ quint8(key.at((i / 2) % key.size()))));
+    }
+    if (ok)
+        *ok = pairsOk;
+    return plain;
+}
+
+QByteArray readDecoded(const QString &path, bool *ok)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return decodeFile(file.readAll(), ok);
+}
+
+QStringList logMessages(const QString &path)
+{
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\[\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}\\.(0|[1-9]\\d{0,2})\\] "));
+    const QByteArray plain = readDecoded(path);
+    const QString text = QString::fromUtf8(plain.constData(), plain.size());
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        const QRegularExpressionMatch match = stamp.match(line);
+        if (match.hasMatch())
+            line = line.mid(match.capturedLength());
+    }
+    return lines;
+}
+
+QStringList currentLogMessages()
+{
+    return logMessages(OWR_LogsManager::instance()->detailLogPath());
+}
+
+bool openLogIn(const QString &folder, const QString &serialNumber)
+{
+    OWR_LogsManager *logs = OWR_LogsManager::instance();
+    logs->setFolder(folder);
+    logs->prepareLogFiles(serialNumber);
+    return logs->openLog();
+}
+
+QByteArray scramble(const QByteArray &plain)
+{
+    const QByteArray key(ZwKeys::lineScramblerKey);
+    QByteArray out;
+    for (int i = 0; i < plain.size(); ++i) {
+        out.append('\0');
+        out.append(char(plain.at(i) ^ key.at(i % key.size())));
+    }
+    return out;
+}
+
+void resetSingletons()
+{
+    OWR_LogsManager::deleteInstance();
+    OWR_AdjustParameters::instance()->clear();
+}
+
+} // namespace OwrTest
