@@ -1,6 +1,8 @@
 // Open and save of a large scrambled project through the rwm manager (the unsupported-settings
 // check included), beside the same file read and written by the project file object alone (the
-// floor: everything the manager adds is the check and the hand-over).
+// floor: everything the manager adds is the check and the hand-over). In a sanitizer build the
+// allocator's state weighs more than that share: compare with
+// --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -62,6 +64,9 @@ static void ManagerSave(benchmark::State &state)
     RwmProjectManager manager;
     manager.setSensorSettings(&large.settings);
     manager.setAreaModel(&large.table);
+    // One untimed round first, here and in every benchmark of this file: the first round of a
+    // process pays for memory the later ones reuse.
+    manager.save(large.path, false);
     for (auto _ : state) {
         if (manager.save(large.path, false) != ProjectManager::NoError)
             state.SkipWithError("save failed");
@@ -72,6 +77,7 @@ BENCHMARK(ManagerSave)->Unit(benchmark::kMillisecond);
 static void FloorFileSave(benchmark::State &state)
 {
     ManagedProject &large = managedProject();
+    large.saveThroughFile();
     for (auto _ : state) {
         if (!large.saveThroughFile())
             state.SkipWithError("save failed");
@@ -91,6 +97,7 @@ static void ManagerOpen(benchmark::State &state)
     QObject::connect(&manager, &ProjectManager::allAreasChanged,
         [&areas](const QVector<QSharedPointer<AreaObject>> &list) { areas = list.size(); });
     int flags = 0;
+    manager.load(large.path, &flags);
     for (auto _ : state) {
         flags = 0;
         if (manager.load(large.path, &flags) != ProjectManager::NoError || areas != 177)
@@ -106,6 +113,15 @@ static void FloorFileOpen(benchmark::State &state)
     large.saveThroughFile();
     AreaTableModel target;
     AreaTableFixture::setUp(target, 1);
+    {
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        file.setAreaModel(&target);
+        if (file.open(large.path, true)) {
+            file.readSettings();
+            file.readAreas();
+            file.close();
+        }
+    }
     for (auto _ : state) {
         SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
         file.setAreaModel(&target);

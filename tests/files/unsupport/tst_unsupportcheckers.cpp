@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "areatablefixture.h"
+#include "files/managers/rwmprojectmanager.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
@@ -21,6 +22,8 @@
 #include "model/records/sensingsetting.h"
 #include "model/regions/abstractregionobject.h"
 #include "unsupporteditorrecorder.h"
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -119,6 +122,7 @@ private slots:
     void commonAreaWidthThenLimit();
     void messagesOfACheckersBits();
     void pluginsManagerHandsOutTheChecker();
+    void fullCostProjectLoadedAfterLowCost();
 
 private:
     AreaList makeAreas();
@@ -448,6 +452,32 @@ void TestUnSupportCheckers::pluginsManagerHandsOutTheChecker()
     profile->setModelAndVersion(2, 2);
     QVERIFY(checker.isNull());
     QCOMPARE(className(profile->unsupportSettingChecker()), QStringLiteral("UnSupport_RVA_11X"));
+}
+
+void TestUnSupportCheckers::fullCostProjectLoadedAfterLowCost()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("full-cost.rwm"));
+    Settings settings;
+    settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
+    RwmProjectManager writer;
+    writer.setSensorSettings(&settings);
+    writer.setAreaModel(m_table.get());
+    QCOMPARE(writer.save(file, false), ProjectManager::NoError);
+
+    PluginsManager::instance()->setModelAndVersion(0, 6);
+    PluginsManager::instance()->setModelAndVersion(0, 5);
+    RwmProjectManager reader;
+    AreaTableModel table;
+    AreaTableFixture::setUp(table, 1);
+    reader.setAreaModel(&table);
+    QString address;
+    connect(&reader, &ProjectManager::sensorSettingsChanged, this,
+        [&address](Settings *loaded) { address = loaded->ipAddressSetting()->ipAddress(); });
+    int flags = 0;
+    QCOMPARE(reader.load(file, &flags), ProjectManager::NoError);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::EthernetReset, 0);
+    QCOMPARE(address, QStringLiteral("10.1.2.3"));
 }
 
 QTEST_MAIN(TestUnSupportCheckers)
