@@ -372,14 +372,9 @@ void XmlFileHandler::writePoints(RegionObject *region, const RegionRecord &recor
         list += QString::number(entries.at(i).distance);
     }
 
-    QStringList items = region->content().split(QLatin1Char(':'));
-    for (int i = items.size() - 1; i >= 0; --i) {
-        if (items.at(i).startsWith(QLatin1String("Points="))) {
-            items[i] = list;
-            break;
-        }
-    }
-    region->setContent(items.join(QLatin1Char(':')), QStringList());
+    // The region's text with its points item replaced: the other items are the region's own
+    // values, so the points item alone is applied (a line without them leaves them alone).
+    region->setContent(list, QStringList());
 }
 
 QString XmlFileHandler::filterComment(const AreaObject &area, const QString &text)

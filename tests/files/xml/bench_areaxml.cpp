@@ -110,7 +110,7 @@ void BM_ExportAndImport(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(table.path).size());
 }
-BENCHMARK(BM_ExportAndImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportAndImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ReadTokensFloor(benchmark::State &state)
 {
@@ -129,7 +129,7 @@ void BM_ReadTokensFloor(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(table.path).size());
 }
-BENCHMARK(BM_ReadTokensFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadTokensFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

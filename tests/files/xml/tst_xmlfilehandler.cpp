@@ -605,11 +605,12 @@ void TestXmlFileHandler::rvaWarningsFollowTheFirstProtection()
             QCOMPARE(warning->minDetectionWidth(), 3);
             QCOMPARE(warning->isRainFilterEnabled(), false);
         }
+        // The warning's own off delay of 5, as such a region takes it, unless the protection's is copied.
+        const auto probe = readerTable(RVA);
+        RegionObject *fresh = probe->localArea(1)->findRegionObject(RegionType::WarningRegion, 0);
+        fresh->setOffDelay(5);
         const RegionObject *warning = area.findRegionObject(RegionType::WarningRegion, 0);
-        if (compatible)
-            QCOMPARE(warning->offDelay(), protection->offDelay());
-        else if (protection->offDelay() != warning->offDelay())
-            QVERIFY(warning->offDelay() != protection->offDelay());
+        QCOMPARE(warning->offDelay(), compatible ? protection->offDelay() : fresh->offDelay());
     }
 }
 
