@@ -1319,7 +1319,7 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <name>OWR_RebootMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
-        <translation type="unfinished">Die Parameter konnten nicht abgerufen werden.</translation>
+        <translation>Die Parameter konnten nicht abgerufen werden.</translation>
     </message>
 </context>
 <context>

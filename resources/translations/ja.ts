@@ -1319,7 +1319,7 @@ Please check the sensor sepcification.</source>
     <name>OWR_RebootMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
-        <translation type="unfinished">パラメータの取得に失敗しました。</translation>
+        <translation>パラメータの取得に失敗しました。</translation>
     </message>
 </context>
 <context>

@@ -1319,7 +1319,7 @@ Please check the sensor sepcification.</source>
     <name>OWR_RebootMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
-        <translation type="unfinished">获取参数失败。</translation>
+        <translation>获取参数失败。</translation>
     </message>
 </context>
 <context>
