@@ -1,4 +1,8 @@
+#include "handletestsupport.h"
+#include "owr/commands/owrrvaprodutcommand.h"
+#include "owr/commands/owrrvprodutcommand.h"
 #include "owr/machines/owrpreparationmachine.h"
+#include "owr/machines/owrrebootmachine.h"
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
@@ -10,6 +14,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -238,6 +243,123 @@ private slots:
         QCOMPARE(developerModeAfter.size(), 2);
         QVERIFY(developerModeAfter.at(0) >= 100);
         QVERIFY(developerModeAfter.at(1) >= 100);
+    }
+
+    void requestOrderOnTheEmulator_data()
+    {
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<QList<QByteArray>>("requests");
+        QTest::newRow("RV") << 0
+                            << QList<QByteArray>{"PD",
+                                                 "CRreserved_1",
+                                                 "CRreserved_2",
+                                                 "CWs_reserved_02=0001",
+                                                 "CRs_reserved_02",
+                                                 "CWreserved_1=0000",
+                                                 "CRreserved_1",
+                                                 "CWreserved_2=01F4",
+                                                 "CRreserved_2",
+                                                 "FE01",
+                                                 "IN",
+                                                 "IN",
+                                                 "AR00",
+                                                 "PD",
+                                                 "CWdeveloper_mode=0009",
+                                                 "CRdeveloper_mode"};
+        QTest::newRow("RVA") << 1
+                             << QList<QByteArray>{"PD",
+                                                  "CRcontami_error_value",
+                                                  "CWcontami_calibration_incomplete=0001",
+                                                  "CRcontami_calibration_incomplete",
+                                                  "CWcontami_error_value=0000",
+                                                  "CRcontami_error_value",
+                                                  "FE01",
+                                                  "IN",
+                                                  "IN",
+                                                  "AR00",
+                                                  "PD",
+                                                  "CWdeveloper_mode=0009",
+                                                  "CRdeveloper_mode"};
+    }
+    void requestOrderOnTheEmulator()
+    {
+        QFETCH(int, modelType);
+        QFETCH(QList<QByteArray>, requests);
+        OwrWait::setScaleForTests(0.01);
+        QTemporaryDir dir;
+        QVERIFY(OwrTest::openLogIn(dir.path()));
+        const bool rva = modelType == 1;
+        HandleOnEmulator handle(rva ? EmulatorModel::RVA : EmulatorModel::RV, rva ? 2 : 7, false);
+        QVERIFY(handle.ready);
+        handle.emulator->setRestartTime(50);
+        handle.emulator->setNotReadyReads(1);
+        setModelType(modelType);
+        std::unique_ptr<OWR_AbstractProdutCommand> command;
+        if (rva)
+            command = std::make_unique<OWR_RVAProdutCommand>();
+        else
+            command = std::make_unique<OWR_RVProdutCommand>();
+        SafetySensor *sensor = handle.sensor.get();
+        command->setSensor(sensor);
+        QSignalSpy list(sensor, &SafetySensor::configurationListDone);
+        connect(sensor, &SafetySensor::configurationListDone, command.get(), &OWR_AbstractProdutCommand::setConfigurationList);
+        command->getConfigurationList();
+        QVERIFY(list.wait(3000));
+
+        // The main machine's relay and the dialog's reboot handling.
+        OWR_PreparationMachine machine;
+        OWR_RebootMachine reboot(nullptr, true);
+        using P = OWR_PreparationMachine;
+        using C = OWR_AbstractProdutCommand;
+        using R = OWR_AbstractRebootMachine;
+        C *c = command.get();
+        connect(&machine, &P::changeSettingModeSignal, c, &C::changeSettingMode);
+        connect(&machine, &P::getContamiLowSignal, c, &C::getContamiLowThreshold);
+        connect(&machine, &P::getContamiHighSignal, c, &C::getContamiHighThreshold);
+        connect(&machine, &P::setContamiIncompleteSignal, c, &C::setContamiIncomplete);
+        connect(&machine, &P::setContamiLowThresholdSignal, c, &C::setContamiLowThreshold);
+        connect(&machine, &P::setContamiHighThresholdSignal, c, &C::setContamiHighThreshold);
+        connect(&machine, &P::getLockoutStateSignal, c, &C::getLockoutState);
+        connect(&machine, &P::setDeveloperModeSignal, c, &C::setDeveloperMode);
+        connect(sensor, &SafetySensor::settingModeReady, &machine, &P::changedSettingMode);
+        connect(sensor, &SafetySensor::configurationReadDone, &machine, [&](const SharpGeneralData &entry) {
+            c->setConfigurationData(entry);
+            machine.setConfigurationData(entry);
+        });
+        connect(sensor, &SafetySensor::configurationWriteDone, &machine, &P::configurationWriteDone);
+        connect(sensor, &SafetySensor::measurmentReady, &machine,
+                [&](const SafetyLogData &scan) { machine.setLockoutState(scan.status.lockoutStatus); });
+        connect(&reboot, &R::writeConfirmSignal, c, &C::writeConfirm);
+        connect(&reboot, &R::reConnectSignal, c, &C::reConnect);
+        connect(&reboot, &R::getInformationSignal, c, &C::getInformation);
+        connect(c, &C::closedSignal, &reboot, &R::closeSuccess);
+        connect(c, &C::reConnectSuccess, &reboot, &R::reConnectSuccess);
+        connect(c, &C::reConnectFailed, &reboot, &R::reConnectFaild);
+        connect(sensor, &SafetySensor::flashWriteEnded, &reboot, [&](SafetyProtocolCommand::ConfirmStatus status) {
+            c->closeSensor(status);
+            if (reboot.isRunning())
+                reboot.receiveFlashEndCommand(status);
+        });
+        connect(sensor, &SafetySensor::infoReadDone, &reboot, [&](const QVector<SharpGeneralData> &info) {
+            if (reboot.isRunning())
+                reboot.infoRead(info);
+        });
+        connect(&machine, &P::rebootRequestSignal, &reboot, [&](RebootType type) {
+            QCOMPARE(type, ConfirmReboot);
+            reboot.start();
+        });
+        connect(&reboot, &QState::finished, &machine, &P::rebooted);
+        connect(&reboot, &OWR_AbstractMachine::failureSignal, &machine, &P::errorRebooted);
+
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        const int before = handle.requests().size();
+        machine.start();
+        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, 15000);
+        QVERIFY2(ended, handle.requests().mid(before).join(' ').constData());
+        QVERIFY2(succeeded.count() == 1, qPrintable(machine.errorMessage()));
+        QCOMPARE(handle.requests().mid(before), requests);
+        QCOMPARE(handle.emulator->sharpEntry("developer_mode"), QByteArray("0009"));
     }
 
     void retryErrorWhileWaiting()

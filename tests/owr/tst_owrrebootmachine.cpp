@@ -247,14 +247,17 @@ private slots:
     void confirmRebootOnTheEmulator_data()
     {
         QTest::addColumn<int>("modelType");
-        QTest::newRow("RV") << 0;
-        QTest::newRow("RVA") << 1;
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("RV") << 0 << false;
+        QTest::newRow("RVA") << 1 << false;
+        QTest::newRow("RV over the pty") << 0 << true;
     }
     void confirmRebootOnTheEmulator()
     {
         QFETCH(int, modelType);
+        QFETCH(bool, serial);
         const bool rva = modelType == 1;
-        HandleOnEmulator handle(rva ? EmulatorModel::RVA : EmulatorModel::RV, rva ? 2 : 7, false);
+        HandleOnEmulator handle(rva ? EmulatorModel::RVA : EmulatorModel::RV, rva ? 2 : 7, serial);
         QVERIFY(handle.ready);
         handle.emulator->setRestartTime(100);
         handle.emulator->setNotReadyReads(2);
@@ -280,8 +283,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 10000);
         QVERIFY2(succeeded.count() == 1, qPrintable(machine.errorMessage()));
         QCOMPARE(handle.requests().mid(before), (QList<QByteArray>{"FE01", "IN", "IN", "IN"}));
-        QVERIFY(disconnected.count() >= 1);
-        QCOMPARE(connected.count(), 1);
+        if (!serial) {
+            QVERIFY(disconnected.count() >= 1);
+            QCOMPARE(connected.count(), 1);
+        }
         QCOMPARE(machine.currentDeviceState(), QStringLiteral("3"));
         QVERIFY(handle.sensor->isConnected());
     }
