@@ -7,6 +7,8 @@
 
 #include "device/link/kconnection.h"
 
+#include <QTimer>
+
 namespace {
 constexpr int owrReconnectAttempts = 5;
 constexpr int owrReconnectPauseMs = 1000;
@@ -116,9 +118,13 @@ void OWR_AbstractProdutCommand::closeSensor(SafetyProtocolCommand::ConfirmStatus
 {
     if (status != SafetyProtocolCommand::Confirm)
         return;
-    if (isConnected())
-        m_sensor->close();
-    emit closedSignal();
+    // Called from the handle's flash-write end announcement: the protocol finishes taking that
+    // reply first, or the request would stay awaited on the reopened link.
+    QTimer::singleShot(0, this, [this] {
+        if (isConnected())
+            m_sensor->close();
+        emit closedSignal();
+    });
 }
 
 void OWR_AbstractProdutCommand::reConnect()

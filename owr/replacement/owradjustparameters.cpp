@@ -40,12 +40,15 @@ int OWR_AdjustParameters::modelTypeFromProductName(const QString &name)
     return owrUnsupportedModel;
 }
 
+QString OWR_AdjustParameters::informationName(const SharpGeneralData &entry)
+{
+    return entry.name.isEmpty() ? entry.id : entry.name;
+}
+
 void OWR_AdjustParameters::setInformation(const QVector<SharpGeneralData> &information)
 {
     for (const SharpGeneralData &entry : information) {
-        // Information entries carry the parameter name before '=' (the record's name); the
-        // leading field is the entry's number.
-        const QString key = entry.name.isEmpty() ? entry.id : entry.name;
+        const QString key = informationName(entry);
         if (key == QLatin1String("product_name"))
             m_modelType = modelTypeFromProductName(entry.value);
         else if (key == QLatin1String("serial_number"))

@@ -19,6 +19,9 @@ public:
     static OWR_AdjustParameters *instance();
 
     static int modelTypeFromProductName(const QString &name);
+    // The parameter name of an information entry: the text before '=' (the record's name);
+    // the leading field is only the entry's number.
+    static QString informationName(const SharpGeneralData &entry);
 
     void setInformation(const QVector<SharpGeneralData> &information);
     int modelType() const { return m_modelType; }

@@ -2428,6 +2428,32 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor befindet sich im Verriegelungszustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht abgerufen werden.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_StartCheckMachine</name>
     <message>
         <source>Disable the master-slave function before the adjustment by this application.</source>

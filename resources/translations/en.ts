@@ -2428,6 +2428,32 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_StartCheckMachine</name>
     <message>
         <source>Disable the master-slave function before the adjustment by this application.</source>

@@ -2428,6 +2428,32 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>キャリブレーションに失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサがロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_StartCheckMachine</name>
     <message>
         <source>Disable the master-slave function before the adjustment by this application.</source>

@@ -2428,6 +2428,32 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_StartCheckMachine</name>
     <message>
         <source>Disable the master-slave function before the adjustment by this application.</source>

@@ -77,7 +77,7 @@ QList<int> EmulatorSharpSet::readings() const
     return m_lastReadings.isEmpty() ? secondValues(m_measurements) : m_lastReadings;
 }
 
-QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload)
+QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload, int link)
 {
     const QByteArray command = payload.left(2);
     if (command == "IN")
@@ -86,6 +86,8 @@ QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload)
         return {configurationList()};
     if (command == "PD" || command == "PE") {
         m_state.setMode(command == "PD" ? EmulatorDeviceState::Mode::Setting : EmulatorDeviceState::Mode::Normal);
+        if (command == "PD" && !m_state.flashWriteOpen())
+            m_state.startFlashWrite(link);
         return {sharpReply(command + "00")};
     }
     if (command == "CR") {

@@ -24,7 +24,9 @@ class EmulatorSharpSet
 public:
     EmulatorSharpSet(const EmulatorFirmware &firmware, EmulatorDeviceState &state);
 
-    QList<EmulatorReply> handle(const QByteArray &payload);
+    // A '#' setting-mode request opens the flash write that a confirmed flash-write end (on
+    // the STX/ETX set) commits, as the scanner does for '#' configuration writes.
+    QList<EmulatorReply> handle(const QByteArray &payload, int link);
 
     // After a restart "device_state" reads not ready (1) for this many information
     // replies, then ready (3).

@@ -239,7 +239,7 @@ QList<EmulatorReply> ScannerEmulator::answer(const QByteArray &payload, bool sha
     }
     if (!m_commands)
         return replies;
-    return sharp ? m_sharp->handle(payload) : m_commands->handle(payload, link);
+    return sharp ? m_sharp->handle(payload, link) : m_commands->handle(payload, link);
 }
 
 void ScannerEmulator::deliver(int link, const QList<EmulatorReply> &replies, const EmulatorFaults::Rule *fault,

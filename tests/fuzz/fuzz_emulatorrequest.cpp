@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!(isSharp ? EmulatorFraming::sharpPayloadOf(cut.content, &payload)
                       : EmulatorFraming::payloadOf(cut.content, &payload)))
             continue;
-        const QList<EmulatorReply> replies = isSharp ? sharp.handle(payload) : commands.handle(payload, 0);
+        const QList<EmulatorReply> replies = isSharp ? sharp.handle(payload, 0) : commands.handle(payload, 0);
         for (const EmulatorReply &reply : replies)
             checkFramed(reply);
         commands.takeRestartRequest();

@@ -99,7 +99,7 @@ QList<QByteArray> answer(const QByteArray &request, bool sharp)
     Script *s = script();
     s->lastRequest = s->clock.elapsed();
     if (s->replies.isEmpty())
-        return sharp ? payloadsOf(s->sharp->handle(request)) : payloadsOf(s->commands->handle(request, 0));
+        return sharp ? payloadsOf(s->sharp->handle(request, 0)) : payloadsOf(s->commands->handle(request, 0));
     QByteArray reply = s->replies.takeFirst();
     if (!reply.isEmpty() && uchar(reply.at(0)) < 0x08) {
         emulator()->faults().addAtRequest(1, frameFaults[uchar(reply.at(0))]);

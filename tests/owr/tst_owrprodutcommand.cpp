@@ -316,13 +316,19 @@ private slots:
         QVERIFY(bench.ready);
         QSignalSpy closed(bench.command.get(), &OWR_AbstractProdutCommand::closedSignal);
         bench.command->closeSensor(SafetyProtocolCommand::ConfirmStatus(status));
-        QCOMPARE(closed.count(), closes ? 1 : 0);
-        QCOMPARE(bench.handle.sensor->isConnected(), !closes);
-        // Closed already: still announced.
         if (closes) {
+            QVERIFY(closed.wait(2000));
+            QVERIFY(!bench.handle.sensor->isConnected());
+            // Closed already: still announced.
             bench.command->closeSensor(SafetyProtocolCommand::Confirm);
+            QVERIFY(closed.wait(2000));
             QCOMPARE(closed.count(), 2);
+            return;
         }
+        // Marker: a confirmed close asked for afterwards is announced first and alone.
+        bench.command->closeSensor(SafetyProtocolCommand::Confirm);
+        QVERIFY(closed.wait(2000));
+        QCOMPARE(closed.count(), 1);
     }
 
     void reconnectsWhenTheScannerListensAgain()
