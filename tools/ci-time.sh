@@ -62,7 +62,10 @@ if [ $build_status -ne 0 ]; then
   exit $build_status
 fi
 if [ $test_status -ne 0 ]; then
-  echo "tests failed ($test_status):" >&2
+  # The clone goes with the temporary folder; the test log is kept for the failures' output.
+  kept="${TMPDIR:-/tmp}/zw-ci-time-tests.log"
+  cp "$work/test.log" "$kept"
+  echo "tests failed ($test_status); the whole test log is in $kept:" >&2
   grep -E 'Failed|Not Run|\*\*\*' "$work/test.log" | tail -n 30 >&2
 fi
 exit $test_status
