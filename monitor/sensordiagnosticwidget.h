@@ -1,44 +1,52 @@
 #pragma once
 
-#include <QStringList>
+#include "sensor/information/sensorinformationdata.h"
+
+#include <QPointer>
 #include <QWidget>
 
 namespace SafetyData {
 class SafetySensorSettings;
 }
+class ContaminationDiagnosticWidget;
+class EncoderDiagnosticWidget;
+class IOTable;
 class SafetySensor;
-class SensorInformationData;
+class SensorDiagnosticMachine;
 
-// The diagnostic page: contamination and error history of the connected scanner. Until the
-// page is built here it keeps whether its diagnosis runs and records the calls it receives.
+// The diagnostic page: with a scanner connected it shows, with every sensor-information record,
+// the encoder values, the contamination of each window channel and the state and recent
+// history of every input and output terminal. Its machine starts the scanner's polling.
 class SensorDiagnosticWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SensorDiagnosticWidget(QWidget *parent = nullptr);
+    ~SensorDiagnosticWidget() override;
 
-    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
-    SafetySensor *sensor() const { return m_sensor; }
+    void setSensor(SafetySensor *sensor);
+    SafetySensor *sensor() const;
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
-    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
-    bool isDiagnosisRunning() const { return m_running; }
-    int sensorInformationCount() const { return m_informationCount; }
-
-    QStringList calls() const { return m_calls; }
-    void clearCalls() { m_calls.clear(); }
-
-public slots:
-    // Starts the diagnosis unless it runs; stops it when it runs.
+    SafetyData::SafetySensorSettings *sensorSettings() const;
+    // Starts the diagnosis unless it is being started; stops it while it is.
     void startDiagnosis();
     void stopDiagnosis();
-    // The contamination values of the scanner's information replies while the page is active.
-    void updateContamination(const SensorInformationData &data);
+    bool isDiagnosisRunning() const;
+    void setSensorInformation(const SensorInformationData &data);
+    SensorInformationData sensorInformation() const { return m_information; }
+
+    EncoderDiagnosticWidget *encoderPanel() const;
+    ContaminationDiagnosticWidget *contaminationPanel() const;
+    IOTable *ioTable() const { return m_table; }
+    SensorDiagnosticMachine *machine() const;
 
 private:
-    QStringList m_calls;
-    SafetySensor *m_sensor = nullptr;
-    SafetyData::SafetySensorSettings *m_settings = nullptr;
-    bool m_running = false;
-    int m_informationCount = 0;
+    QPointer<SafetySensor> m_sensor;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    SensorInformationData m_information;
+    QPointer<EncoderDiagnosticWidget> m_encoder;
+    QPointer<ContaminationDiagnosticWidget> m_contamination;
+    QPointer<SensorDiagnosticMachine> m_machine;
+    IOTable *m_table = nullptr;
 };

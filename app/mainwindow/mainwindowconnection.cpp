@@ -200,7 +200,7 @@ void MainWindow::updateSensorInformation()
 void MainWindow::sensorInformationReady(const SensorInformationData &data)
 {
     if (m_diagnostic && m_mode->isDiagnosticChecked())
-        m_diagnostic->updateContamination(data);
+        m_diagnostic->setSensorInformation(data);
 }
 
 void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)

@@ -1,7 +1,5 @@
 #include "monitor/detection/detectionstatusitem.h"
 
-#include <QSequentialIterable>
-
 bool DetectionStatusItem::operator==(const DetectionStatusItem &other) const
 {
     if (type != other.type || number != other.number || status != other.status)
@@ -14,8 +12,6 @@ void DetectionStatusItem::registerMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<QQueue<qint64>>("QQueue<qlonglong>");
-        QMetaType::registerConverter<QQueue<qint64>, QtMetaTypePrivate::QSequentialIterableImpl>(
-            QtMetaTypePrivate::QSequentialIterableConvertFunctor<QQueue<qint64>>());
         qRegisterMetaType<DetectionStatusItem>("DetectionStatusItem");
         qRegisterMetaType<QVector<DetectionStatusItem>>("QVector<DetectionStatusItem>");
         return true;

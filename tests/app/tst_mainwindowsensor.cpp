@@ -6,6 +6,7 @@
 #include "app/mainwindow/modeselection.h"
 #include "device/frames/receivedeventargs.h"
 #include "model/definitions/pluginsmanager.h"
+#include "monitor/diagnostic/iotable.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
@@ -259,11 +260,14 @@ private slots:
     {
         connectAndReadVersion(false);
         auto *diagnostic = m_window->findChild<SensorDiagnosticWidget *>();
-        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
-        QCOMPARE(diagnostic->sensorInformationCount(), 0);
+        SensorInformationData record;
+        record.outputStates[0] = true;
+        emit m_window->sensor()->sensorInformationReady(record);
+        QCOMPARE(diagnostic->ioTable()->rows().first().history.size(), 0);
         modeBar()->setDiagnosticChecked(true, true);
-        emit m_window->sensor()->sensorInformationReady(SensorInformationData());
-        QCOMPARE(diagnostic->sensorInformationCount(), 1);
+        emit m_window->sensor()->sensorInformationReady(record);
+        QCOMPARE(diagnostic->ioTable()->rows().first().history.size(), 1);
+        QVERIFY(diagnostic->ioTable()->rows().first().state);
     }
 
     // A scanner whose last flash write was not completed is taken into configuration mode

@@ -90,6 +90,8 @@ void floorDrawLines(benchmark::State &state)
         lines.append(QLine(previous, point));
         previous = point;
     }
+    // The graph starts at its first value: the first segment has no length.
+    lines.first().setP1(lines.first().p2());
     QImage image(cell.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     for (auto _ : state) {
