@@ -127,6 +127,149 @@
     </message>
 </context>
 <context>
+    <name>AbstractFunctionReportSettingWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder-Eingang</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder-Eingangseinstellungen</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>Mustereinstellungen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Musteranzahl</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>Encoder 3,4 verwenden</translation>
+    </message>
+    <message>
+        <source>Right side encoder</source>
+        <translation>Rechter Encoder</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[Impulse/cm]</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Encoder 1 pulse count</source>
+        <translation>Impulszahl Encoder 1</translation>
+    </message>
+    <message>
+        <source>Encoder 2 pulse count</source>
+        <translation>Impulszahl Encoder 2</translation>
+    </message>
+    <message>
+        <source>Encoder 3 pulse count</source>
+        <translation>Impulszahl Encoder 3</translation>
+    </message>
+    <message>
+        <source>Encoder 4 pulse count</source>
+        <translation>Impulszahl Encoder 4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>Eingang für Encoder 3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>Eingang für Encoder 4</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>FTS-Breite</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Mustertyp</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>Unabhängige Prüfung</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>
@@ -749,6 +892,69 @@
     <message>
         <source>The file does not exist.</source>
         <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralReportWidget</name>
+    <message>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE-Slave-Adresse</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>Konfigurations-ID (vollständige Einstellungen)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>Konfigurations-ID (ohne IP-Konfiguration und Datum)</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensorinformationen</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet-Informationen</translation>
     </message>
 </context>
 <context>
@@ -1958,28 +2164,36 @@ Bereich %0</translation>
         <translation>Unabhängige Prüfung</translation>
     </message>
     <message>
-        <source>FSoE slave address</source><translation>FSoE-Slave-Adresse</translation>
+        <source>FSoE slave address</source>
+        <translation>FSoE-Slave-Adresse</translation>
     </message>
     <message>
-        <source>UDP settings</source><translation>UDP-Einstellungen</translation>
+        <source>UDP settings</source>
+        <translation>UDP-Einstellungen</translation>
     </message>
     <message>
-        <source>Communication mode</source><translation>Kommunikationsmodus</translation>
+        <source>Communication mode</source>
+        <translation>Kommunikationsmodus</translation>
     </message>
     <message>
-        <source>Port number</source><translation>Portnummer</translation>
+        <source>Port number</source>
+        <translation>Portnummer</translation>
     </message>
     <message>
-        <source>Cycle</source><translation>Zyklus</translation>
+        <source>Cycle</source>
+        <translation>Zyklus</translation>
     </message>
     <message>
-        <source>Data type</source><translation>Datentyp</translation>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
     </message>
     <message>
-        <source>Reference monitor</source><translation>Referenzüberwachung</translation>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
     </message>
     <message>
-        <source>signal</source><translation>Signal</translation>
+        <source>signal</source>
+        <translation>Signal</translation>
     </message>
 </context>
 <context>
@@ -2035,43 +2249,56 @@ Bereich %0</translation>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
-        <source>Protection1</source><translation>Schutz1</translation>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>Schutz2</translation>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
     </message>
     <message>
-        <source>Protection3</source><translation>Schutz3</translation>
+        <source>Protection3</source>
+        <translation>Schutz3</translation>
     </message>
     <message>
-        <source>Protection4</source><translation>Schutz4</translation>
+        <source>Protection4</source>
+        <translation>Schutz4</translation>
     </message>
     <message>
-        <source>Protection5</source><translation>Schutz5</translation>
+        <source>Protection5</source>
+        <translation>Schutz5</translation>
     </message>
     <message>
-        <source>Reference area</source><translation>Referenzbereich</translation>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
     </message>
     <message>
-        <source>Details</source><translation>Details</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>Keine Fehler</translation>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
     </message>
     <message>
-        <source>Log</source><translation>Protokoll</translation>
+        <source>Log</source>
+        <translation>Protokoll</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>Zeitstempel</translation>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
-        <source>Area</source><translation>Bereich</translation>
+        <source>Area</source>
+        <translation>Bereich</translation>
     </message>
     <message>
-        <source>Min distance</source><translation>Min. Abstand</translation>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
     </message>
     <message>
-        <source>Step</source><translation>Schritt</translation>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,149 @@
     </message>
 </context>
 <context>
+    <name>AbstractFunctionReportSettingWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>エンコーダ 1/2</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>エンコーダ 3/4</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>パターン設定</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>エンコーダ3,4使用</translation>
+    </message>
+    <message>
+        <source>Right side encoder</source>
+        <translation>右側エンコーダ</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[カウント/cm]</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容誤差</translation>
+    </message>
+    <message>
+        <source>Encoder 1 pulse count</source>
+        <translation>エンコーダ1パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder 2 pulse count</source>
+        <translation>エンコーダ2パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder 3 pulse count</source>
+        <translation>エンコーダ3パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder 4 pulse count</source>
+        <translation>エンコーダ4パルス数</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>エンコーダ3の入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>エンコーダ4の入力</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>パターン種別</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立チェック</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>
@@ -749,6 +892,69 @@
     <message>
         <source>The file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralReportWidget</name>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoEスレーブアドレス</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>コンフィグレーションID（全設定）</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>コンフィグレーションID（IP設定と日付を除く）</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>センサー情報</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>イーサネット情報</translation>
     </message>
 </context>
 <context>
@@ -1958,28 +2164,36 @@ Area %0</source>
         <translation>独立チェック</translation>
     </message>
     <message>
-        <source>FSoE slave address</source><translation>FSoEスレーブアドレス</translation>
+        <source>FSoE slave address</source>
+        <translation>FSoEスレーブアドレス</translation>
     </message>
     <message>
-        <source>UDP settings</source><translation>UDP設定</translation>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
     </message>
     <message>
-        <source>Communication mode</source><translation>通信モード</translation>
+        <source>Communication mode</source>
+        <translation>通信モード</translation>
     </message>
     <message>
-        <source>Port number</source><translation>ポート番号</translation>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
     </message>
     <message>
-        <source>Cycle</source><translation>周期</translation>
+        <source>Cycle</source>
+        <translation>周期</translation>
     </message>
     <message>
-        <source>Data type</source><translation>データ種別</translation>
+        <source>Data type</source>
+        <translation>データ種別</translation>
     </message>
     <message>
-        <source>Reference monitor</source><translation>リファレンス監視</translation>
+        <source>Reference monitor</source>
+        <translation>リファレンス監視</translation>
     </message>
     <message>
-        <source>signal</source><translation>信号</translation>
+        <source>signal</source>
+        <translation>信号</translation>
     </message>
 </context>
 <context>
@@ -2035,43 +2249,56 @@ Area %0</source>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
-        <source>Protection1</source><translation>保護1</translation>
+        <source>Protection1</source>
+        <translation>保護1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>保護2</translation>
+        <source>Protection2</source>
+        <translation>保護2</translation>
     </message>
     <message>
-        <source>Protection3</source><translation>保護3</translation>
+        <source>Protection3</source>
+        <translation>保護3</translation>
     </message>
     <message>
-        <source>Protection4</source><translation>保護4</translation>
+        <source>Protection4</source>
+        <translation>保護4</translation>
     </message>
     <message>
-        <source>Protection5</source><translation>保護5</translation>
+        <source>Protection5</source>
+        <translation>保護5</translation>
     </message>
     <message>
-        <source>Reference area</source><translation>リファレンスエリア</translation>
+        <source>Reference area</source>
+        <translation>リファレンスエリア</translation>
     </message>
     <message>
-        <source>Details</source><translation>詳細</translation>
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>エラーはありません</translation>
+        <source>No Errors</source>
+        <translation>エラーはありません</translation>
     </message>
     <message>
-        <source>Log</source><translation>ログ</translation>
+        <source>Log</source>
+        <translation>ログ</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>タイムスタンプ</translation>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <source>Area</source><translation>エリア</translation>
+        <source>Area</source>
+        <translation>エリア</translation>
     </message>
     <message>
-        <source>Min distance</source><translation>最小距離</translation>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
     </message>
     <message>
-        <source>Step</source><translation>ステップ</translation>
+        <source>Step</source>
+        <translation>ステップ</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,149 @@
     </message>
 </context>
 <context>
+    <name>AbstractFunctionReportSettingWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>编码器 1/2</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>编码器 3/4</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>使用编码器3,4</translation>
+    </message>
+    <message>
+        <source>Right side encoder</source>
+        <translation>右侧编码器</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[计数/cm]</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Encoder 1 pulse count</source>
+        <translation>编码器1脉冲数</translation>
+    </message>
+    <message>
+        <source>Encoder 2 pulse count</source>
+        <translation>编码器2脉冲数</translation>
+    </message>
+    <message>
+        <source>Encoder 3 pulse count</source>
+        <translation>编码器3脉冲数</translation>
+    </message>
+    <message>
+        <source>Encoder 4 pulse count</source>
+        <translation>编码器4脉冲数</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>编码器3的输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>编码器4的输入</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV宽度</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立检查</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+</context>
+<context>
     <name>AreaObject</name>
     <message>
         <source>Laser OFF</source>
@@ -749,6 +892,69 @@
     <message>
         <source>The file does not exist.</source>
         <translation>文件不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralReportWidget</name>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE从站地址</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>配置ID（全部设置）</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>配置ID（不含IP配置和日期）</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>传感器信息</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
     </message>
 </context>
 <context>
@@ -1958,28 +2164,36 @@ Area %0</source>
         <translation>独立检查</translation>
     </message>
     <message>
-        <source>FSoE slave address</source><translation>FSoE从站地址</translation>
+        <source>FSoE slave address</source>
+        <translation>FSoE从站地址</translation>
     </message>
     <message>
-        <source>UDP settings</source><translation>UDP设置</translation>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
     </message>
     <message>
-        <source>Communication mode</source><translation>通信模式</translation>
+        <source>Communication mode</source>
+        <translation>通信模式</translation>
     </message>
     <message>
-        <source>Port number</source><translation>端口号</translation>
+        <source>Port number</source>
+        <translation>端口号</translation>
     </message>
     <message>
-        <source>Cycle</source><translation>周期</translation>
+        <source>Cycle</source>
+        <translation>周期</translation>
     </message>
     <message>
-        <source>Data type</source><translation>数据类型</translation>
+        <source>Data type</source>
+        <translation>数据类型</translation>
     </message>
     <message>
-        <source>Reference monitor</source><translation>参考监视</translation>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
     </message>
     <message>
-        <source>signal</source><translation>信号</translation>
+        <source>signal</source>
+        <translation>信号</translation>
     </message>
 </context>
 <context>
@@ -2035,43 +2249,56 @@ Area %0</source>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
-        <source>Protection1</source><translation>保护1</translation>
+        <source>Protection1</source>
+        <translation>保护1</translation>
     </message>
     <message>
-        <source>Protection2</source><translation>保护2</translation>
+        <source>Protection2</source>
+        <translation>保护2</translation>
     </message>
     <message>
-        <source>Protection3</source><translation>保护3</translation>
+        <source>Protection3</source>
+        <translation>保护3</translation>
     </message>
     <message>
-        <source>Protection4</source><translation>保护4</translation>
+        <source>Protection4</source>
+        <translation>保护4</translation>
     </message>
     <message>
-        <source>Protection5</source><translation>保护5</translation>
+        <source>Protection5</source>
+        <translation>保护5</translation>
     </message>
     <message>
-        <source>Reference area</source><translation>参考区域</translation>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
     </message>
     <message>
-        <source>Details</source><translation>详细信息</translation>
+        <source>Details</source>
+        <translation>详细信息</translation>
     </message>
     <message>
-        <source>No Errors</source><translation>无错误</translation>
+        <source>No Errors</source>
+        <translation>无错误</translation>
     </message>
     <message>
-        <source>Log</source><translation>日志</translation>
+        <source>Log</source>
+        <translation>日志</translation>
     </message>
     <message>
-        <source>Timestamp</source><translation>时间戳</translation>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
     </message>
     <message>
-        <source>Area</source><translation>区域</translation>
+        <source>Area</source>
+        <translation>区域</translation>
     </message>
     <message>
-        <source>Min distance</source><translation>最小距离</translation>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
     </message>
     <message>
-        <source>Step</source><translation>步</translation>
+        <source>Step</source>
+        <translation>步</translation>
     </message>
 </context>
 <context>

@@ -350,7 +350,17 @@ void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()
         for (int version : it.value()) {
             const QString where = QStringLiteral("model %1 version %2").arg(it.key()).arg(version);
             manager->setModelAndVersion(it.key(), version);
-            QVERIFY2(manager->reportModel().size() == 1, qPrintable(where));
+            QHash<QString, QJsonObject> profiles;
+            for (const QJsonValue &entry : manager->reportModel())
+                profiles.insert(entry.toObject().value("widget_name").toString().trimmed().toLower(), entry.toObject());
+            QVERIFY2(profiles.contains(QStringLiteral("areamodel")), qPrintable(where));
+            // The general report page: FSoE address on MZC only, retransmission time on RVA 2 only.
+            const QJsonObject general = profiles.value(QStringLiteral("generalmodel"));
+            QVERIFY2(general.value("isFSoESlaveAddressVisible").isBool(), qPrintable(where));
+            QCOMPARE(general.value("isFSoESlaveAddressVisible").toBool(), it.key() == 1);
+            QCOMPARE(general.value("isEthernetInformationVisible").toBool(true), true);
+            QVERIFY2(general.value("isTCPRetransmissonTimeVisible").isBool(), qPrintable(where));
+            QCOMPARE(general.value("isTCPRetransmissonTimeVisible").toBool(), it.key() == 2 && version == 2);
             QVERIFY2(manager->isSettingWriteEtherConnectionEnable(), qPrintable(where));
             for (bool rain : {false, true}) {
                 const QJsonArray params = manager->responseTimeData(0, rain);
