@@ -18,7 +18,7 @@
 namespace {
 
 // Every text of the section shares the base class's context.
-QString flagText(bool enabled)
+QString encoderFlagText(bool enabled)
 {
     return enabled ? AbstractFunctionReportSettingWidget::tr("Enabled")
                    : AbstractFunctionReportSettingWidget::tr("Disabled");
@@ -36,7 +36,7 @@ QString terminalText(int terminal)
     }
 }
 
-QString withUnit(int value, const QString &unit)
+QString encoderUnitText(int value, const QString &unit)
 {
     return QStringLiteral("%1 %2").arg(value).arg(unit);
 }
@@ -182,7 +182,7 @@ void FunctionReportEncoderWidget::updateEncoderTables()
     if (m_encoder34Box)
         m_encoder34Box->hide();
 
-    m_statusTable->keyAppend(0, AbstractFunctionReportSettingWidget::tr("Status"), flagText(enabled));
+    m_statusTable->keyAppend(0, AbstractFunctionReportSettingWidget::tr("Status"), encoderFlagText(enabled));
     if (!enabled) {
         m_statusTable->resizeColumnsToContents();
         return;
@@ -190,7 +190,7 @@ void FunctionReportEncoderWidget::updateEncoderTables()
     const bool fourInput = encoder->encoder34Use();
     m_statusTable->keyAppend(1, AbstractFunctionReportSettingWidget::tr("Pattern count"), QString::number(encoder->inputPattern()));
     if (m_encoder34UseVisible) {
-        m_statusTable->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Encoder3,4 use"), flagText(fourInput));
+        m_statusTable->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Encoder3,4 use"), encoderFlagText(fourInput));
         if (fourInput) {
             QString rightSide = QStringLiteral("--");
             if (!slave)
@@ -203,21 +203,21 @@ void FunctionReportEncoderWidget::updateEncoderTables()
 
     const QString percent = AbstractFunctionReportSettingWidget::tr("[%]");
     const QString pulseUnit = AbstractFunctionReportSettingWidget::tr("[count/cm]");
-    m_encoder12Table->keyAppend(0, AbstractFunctionReportSettingWidget::tr("Tolerance"), withUnit(encoder->errorTolerance(), percent));
-    m_encoder12Table->keyAppend(1, AbstractFunctionReportSettingWidget::tr("Encoder 1 pulse count"), withUnit(encoder->encoderPulse(0), pulseUnit));
-    m_encoder12Table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Encoder 2 pulse count"), withUnit(encoder->encoderPulse(1), pulseUnit));
+    m_encoder12Table->keyAppend(0, AbstractFunctionReportSettingWidget::tr("Tolerance"), encoderUnitText(encoder->errorTolerance(), percent));
+    m_encoder12Table->keyAppend(1, AbstractFunctionReportSettingWidget::tr("Encoder 1 pulse count"), encoderUnitText(encoder->encoderPulse(0), pulseUnit));
+    m_encoder12Table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Encoder 2 pulse count"), encoderUnitText(encoder->encoderPulse(1), pulseUnit));
     m_encoder12Table->resizeColumnsToContents();
 
     if (fourInput) {
         if (m_encoder34Box)
             m_encoder34Box->show();
         const QString dash = QStringLiteral("--");
-        m_encoder34Table->keyAppend(0, AbstractFunctionReportSettingWidget::tr("Tolerance"), withUnit(encoder->errorTolerance34(), percent));
-        m_encoder34Table->keyAppend(1, AbstractFunctionReportSettingWidget::tr("Encoder 3 pulse count"), withUnit(encoder->encoderPulse(2), pulseUnit));
-        m_encoder34Table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Encoder 4 pulse count"), withUnit(encoder->encoderPulse(3), pulseUnit));
+        m_encoder34Table->keyAppend(0, AbstractFunctionReportSettingWidget::tr("Tolerance"), encoderUnitText(encoder->errorTolerance34(), percent));
+        m_encoder34Table->keyAppend(1, AbstractFunctionReportSettingWidget::tr("Encoder 3 pulse count"), encoderUnitText(encoder->encoderPulse(2), pulseUnit));
+        m_encoder34Table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Encoder 4 pulse count"), encoderUnitText(encoder->encoderPulse(3), pulseUnit));
         m_encoder34Table->keyAppend(3, AbstractFunctionReportSettingWidget::tr("Input for Encoder 3"), slave ? dash : terminalText(encoder->encoder3Tarminal()));
         m_encoder34Table->keyAppend(4, AbstractFunctionReportSettingWidget::tr("Input for Encoder 4"), slave ? dash : terminalText(encoder->encoder4Tarminal()));
-        m_encoder34Table->keyAppend(5, AbstractFunctionReportSettingWidget::tr("AGV Width"), slave ? dash : withUnit(encoder->baseLine(), AbstractFunctionReportSettingWidget::tr("[cm]")));
+        m_encoder34Table->keyAppend(5, AbstractFunctionReportSettingWidget::tr("AGV Width"), slave ? dash : encoderUnitText(encoder->baseLine(), AbstractFunctionReportSettingWidget::tr("[cm]")));
         m_encoder34Table->resizeColumnsToContents();
     }
     updatePatternBoxes();
@@ -255,13 +255,13 @@ void FunctionReportEncoderWidget::updatePatternBoxes()
         bool showGrid = false;
         if (pattern.type() == StaticInput) {
             table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Area"), QString::number(pattern.staticArea() + 1));
-            table->keyAppend(3, AbstractFunctionReportSettingWidget::tr("Velocity monitoring"), flagText(pattern.checkSpeed()));
+            table->keyAppend(3, AbstractFunctionReportSettingWidget::tr("Velocity monitoring"), encoderFlagText(pattern.checkSpeed()));
             if (fourInput) {
-                table->keyAppend(4, AbstractFunctionReportSettingWidget::tr("Independent check"), flagText(pattern.checkIndepend()));
-                table->keyAppend(5, AbstractFunctionReportSettingWidget::tr("Angular velocity monitoring"), flagText(pattern.checkAngularSpeed()));
+                table->keyAppend(4, AbstractFunctionReportSettingWidget::tr("Independent check"), encoderFlagText(pattern.checkIndepend()));
+                table->keyAppend(5, AbstractFunctionReportSettingWidget::tr("Angular velocity monitoring"), encoderFlagText(pattern.checkAngularSpeed()));
                 showGrid = pattern.checkSpeed() || pattern.checkIndepend() || pattern.checkAngularSpeed();
             } else if (pattern.checkSpeed()) {
-                table->keyAppend(4, AbstractFunctionReportSettingWidget::tr("Independent check"), flagText(pattern.checkIndepend()));
+                table->keyAppend(4, AbstractFunctionReportSettingWidget::tr("Independent check"), encoderFlagText(pattern.checkIndepend()));
                 showGrid = true;
             }
             model = new ReportVariableTalbeStaticEncoder(grid);

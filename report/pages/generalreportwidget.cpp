@@ -18,12 +18,6 @@ constexpr int ProductBoxMargin = 30;
 constexpr int SensorBoxMargin = 36;
 constexpr int SensorRowCount = 3;
 
-bool profileFlag(const QJsonObject &profile, const char *key, bool fallback)
-{
-    const QJsonValue value = profile.value(QLatin1String(key));
-    return value.isBool() ? value.toBool() : fallback;
-}
-
 } // namespace
 
 GeneralReportWidget::GeneralReportWidget(QWidget *parent)
@@ -118,11 +112,11 @@ QString GeneralReportWidget::ethernetTitle(int key) const
 
 void GeneralReportWidget::applyProfile(const QJsonObject &profile)
 {
-    m_isFSoESlaveAddressVisible = profileFlag(profile, "isFSoESlaveAddressVisible", false);
-    m_isEthernetInformationVisible = profileFlag(profile, "isEthernetInformationVisible", true);
+    m_isFSoESlaveAddressVisible = ReportPageLook::profileFlag(profile, "isFSoESlaveAddressVisible", false);
+    m_isEthernetInformationVisible = ReportPageLook::profileFlag(profile, "isEthernetInformationVisible", true);
     if (m_ethernetBox)
         m_ethernetBox->setVisible(m_isEthernetInformationVisible);
-    m_isTCPRetransmissonTimeVisible = profileFlag(profile, "isTCPRetransmissonTimeVisible", false);
+    m_isTCPRetransmissonTimeVisible = ReportPageLook::profileFlag(profile, "isTCPRetransmissonTimeVisible", false);
 
     if (m_productTable) {
         m_productTable->clear();

@@ -9,6 +9,12 @@
 
 namespace ReportPageLook {
 
+bool profileFlag(const QJsonObject &profile, const char *key, bool fallback)
+{
+    const QJsonValue value = profile.value(QLatin1String(key));
+    return value.isBool() ? value.toBool() : fallback;
+}
+
 QString greyStyle()
 {
     return QStringLiteral("background-color: rgb(226, 226, 226);");

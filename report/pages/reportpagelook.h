@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 class QGroupBox;
@@ -12,6 +13,8 @@ class ReportVariableTableView;
 namespace ReportPageLook {
 
 QString greyStyle();
+// A profile flag: the key's value when it is a JSON bool, else the fallback.
+bool profileFlag(const QJsonObject &profile, const char *key, bool fallback);
 QString whiteStyle();
 
 // A grey, bold group box with a vertical layout.

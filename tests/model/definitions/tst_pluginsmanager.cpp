@@ -361,6 +361,17 @@ void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()
             QCOMPARE(general.value("isEthernetInformationVisible").toBool(true), true);
             QVERIFY2(general.value("isTCPRetransmissonTimeVisible").isBool(), qPrintable(where));
             QCOMPARE(general.value("isTCPRetransmissonTimeVisible").toBool(), it.key() == 2 && version == 2);
+            // The function report page: every flag a bool; rows only where the configuration holds them.
+            const QJsonObject functions = profiles.value(QStringLiteral("functionmodel"));
+            QCOMPARE(functions.size(), 14);
+            for (auto flag = functions.constBegin(); flag != functions.constEnd(); ++flag)
+                QVERIFY2(flag.key() == QLatin1String("widget_name") || flag.value().isBool(), qPrintable(where));
+            QCOMPARE(functions.value("isUdpSettingVisible").toBool(), it.key() == 1);
+            QCOMPARE(functions.value("isUseHWInput").toBool(), it.key() == 1);
+            QCOMPARE(functions.value("isEdmSettingVisible").toBool(), it.key() != 1);
+            QCOMPARE(functions.value("isContamiWarningVisible").toBool(), it.key() == 2);
+            QCOMPARE(functions.value("isInputModeTypeVisible").toBool(), it.key() == 2 && version == 2);
+            QCOMPARE(functions.value("isRVCompatibleModeVisible").toBool(), it.key() == 2 && version == 2);
             QVERIFY2(manager->isSettingWriteEtherConnectionEnable(), qPrintable(where));
             for (bool rain : {false, true}) {
                 const QJsonArray params = manager->responseTimeData(0, rain);

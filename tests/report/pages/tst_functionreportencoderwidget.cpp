@@ -24,7 +24,7 @@
 
 namespace {
 
-QStringList rows(const ReportTableView *table)
+QStringList encoderRows(const ReportTableView *table)
 {
     QStringList texts;
     const ReportTableModel *model = table->reportModel();
@@ -34,9 +34,9 @@ QStringList rows(const ReportTableView *table)
 }
 
 // A host page holding the section as the function report page does.
-struct Host
+struct EncoderHost
 {
-    Host()
+    EncoderHost()
         : page(new QWidget)
         , section(new FunctionReportEncoderWidget(page.get()))
     {
@@ -84,7 +84,7 @@ struct Host
     QWidget *top = nullptr;
 };
 
-EncoderPatternSetting pattern(UseType type, bool speed = false, bool independ = false, bool angular = false,
+EncoderPatternSetting encoderPattern(UseType type, bool speed = false, bool independ = false, bool angular = false,
                               const QString &comment = QString())
 {
     EncoderPatternSetting p;
@@ -98,7 +98,7 @@ EncoderPatternSetting pattern(UseType type, bool speed = false, bool independ = 
 }
 
 // Settings with an enabled encoder input of the given patterns.
-void fill(SafetyData::SafetySensorSettings &settings, bool fourInput, const QVector<EncoderPatternSetting> &patterns,
+void fillEncoder(SafetyData::SafetySensorSettings &settings, bool fourInput, const QVector<EncoderPatternSetting> &patterns,
           int count = -1)
 {
     EncoderInputSetting *encoder = settings.encoderInputSetting();
@@ -108,7 +108,7 @@ void fill(SafetyData::SafetySensorSettings &settings, bool fourInput, const QVec
     encoder->setInputPattern(count < 0 ? patterns.size() : count);
 }
 
-class MarkingCatalogue : public QTranslator
+class EncoderCatalogue : public QTranslator
 {
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
@@ -150,7 +150,7 @@ private slots:
 
 void TestFunctionReportEncoderWidget::createWidgetBuildsOnce()
 {
-    Host host;
+    EncoderHost host;
     QVERIFY(host.top);
     QCOMPARE(host.top, host.encoderInput());
     QCOMPARE(host.top->parentWidget(), host.page.get());
@@ -202,7 +202,7 @@ void TestFunctionReportEncoderWidget::statusAndEncoderTables()
     QFETCH(QStringList, encoder34);
 
     SafetyData::SafetySensorSettings settings;
-    fill(settings, use == 2, {pattern(StaticInput), pattern(EncoderInput)});
+    fillEncoder(settings, use == 2, {encoderPattern(StaticInput), encoderPattern(EncoderInput)});
     EncoderInputSetting *encoder = settings.encoderInputSetting();
     encoder->setEnabled(use > 0);
     encoder->setErrorTolerance(10);
@@ -215,11 +215,11 @@ void TestFunctionReportEncoderWidget::statusAndEncoderTables()
     settings.masterSlaveSetting()->setEnabled(true);
     settings.masterSlaveSetting()->setCurrentDevice(slave ? 1 : 0);
 
-    Host host;
+    EncoderHost host;
     host.section->setEncoder34UseVisible(rowsFlag);
     host.section->setSensorSettings(&settings);
 
-    QTEST(rows(host.status()), "status");
+    QTEST(encoderRows(host.status()), "status");
     QCOMPARE(host.encoder12Box()->isHidden(), use == 0);
     QCOMPARE(host.patternSettings()->isHidden(), use == 0);
     QCOMPARE(host.encoder34Box()->isHidden(), use != 2);
@@ -227,11 +227,11 @@ void TestFunctionReportEncoderWidget::statusAndEncoderTables()
         QCOMPARE(host.encoder12()->rowCount(), 0);
         QVERIFY(host.patternBoxes().isEmpty());
     } else {
-        QCOMPARE(rows(host.encoder12()), QStringList({"Tolerance=10 [%]", "Encoder 1 pulse count=51 [count/cm]",
+        QCOMPARE(encoderRows(host.encoder12()), QStringList({"Tolerance=10 [%]", "Encoder 1 pulse count=51 [count/cm]",
                                                       "Encoder 2 pulse count=52 [count/cm]"}));
         QCOMPARE(host.shownPatterns(), QList<int>({0, 1}));
     }
-    QCOMPARE(rows(host.encoder34()), encoder34);
+    QCOMPARE(encoderRows(host.encoder34()), encoder34);
 }
 
 void TestFunctionReportEncoderWidget::terminalTexts_data()
@@ -249,11 +249,11 @@ void TestFunctionReportEncoderWidget::terminalTexts()
     QFETCH(int, terminal);
     QFETCH(QString, text);
     SafetyData::SafetySensorSettings settings;
-    fill(settings, true, {pattern(NotUsed)});
+    fillEncoder(settings, true, {encoderPattern(NotUsed)});
     settings.encoderInputSetting()->setEncoder3Tarminal(terminal);
     settings.encoderInputSetting()->setEncoder4Tarminal(terminal);
     settings.encoderInputSetting()->setRightSide(EncoderInputSetting::ENCODER_12_ARE_RIGHT);
-    Host host;
+    EncoderHost host;
     host.section->setEncoder34UseVisible(true);
     host.section->setSensorSettings(&settings);
     QCOMPARE(host.encoder34()->keyValue(3), text);
@@ -271,41 +271,41 @@ void TestFunctionReportEncoderWidget::patternRowsAndGrids_data()
 
     const QStringList head = {"Pattern type=Static input", "Pattern comment=dock"};
     const QStringList area = {"Area=5"};
-    QTest::newRow("not used") << false << pattern(NotUsed, true, true, false, "dock")
+    QTest::newRow("not used") << false << encoderPattern(NotUsed, true, true, false, "dock")
                               << QStringList{"Pattern type=Not used", "Pattern comment=dock"} << false << QByteArray();
     QTest::newRow("static 2 no speed")
-        << false << pattern(StaticInput, false, true, true, "dock")
+        << false << encoderPattern(StaticInput, false, true, true, "dock")
         << head + area + QStringList{"Velocity monitoring=Disabled"} << false
         << QByteArray("ReportVariableTalbeStaticEncoder");
     QTest::newRow("static 2 speed")
-        << false << pattern(StaticInput, true, false, false, "dock")
+        << false << encoderPattern(StaticInput, true, false, false, "dock")
         << head + area + QStringList{"Velocity monitoring=Enabled", "Independent check=Disabled"} << true
         << QByteArray("ReportVariableTalbeStaticEncoder");
     const QStringList four = head + area;
     QTest::newRow("static 4 none")
-        << true << pattern(StaticInput, false, false, false, "dock")
+        << true << encoderPattern(StaticInput, false, false, false, "dock")
         << four + QStringList{"Velocity monitoring=Disabled", "Independent check=Disabled",
                               "Angular velocity monitoring=Disabled"}
         << false << QByteArray("ReportVariableTalbeStaticEncoder");
     QTest::newRow("static 4 speed")
-        << true << pattern(StaticInput, true, false, false, "dock")
+        << true << encoderPattern(StaticInput, true, false, false, "dock")
         << four + QStringList{"Velocity monitoring=Enabled", "Independent check=Disabled",
                               "Angular velocity monitoring=Disabled"}
         << true << QByteArray("ReportVariableTalbeStaticEncoder");
     QTest::newRow("static 4 independent")
-        << true << pattern(StaticInput, false, true, false, "dock")
+        << true << encoderPattern(StaticInput, false, true, false, "dock")
         << four + QStringList{"Velocity monitoring=Disabled", "Independent check=Enabled",
                               "Angular velocity monitoring=Disabled"}
         << true << QByteArray("ReportVariableTalbeStaticEncoder");
     QTest::newRow("static 4 angular")
-        << true << pattern(StaticInput, false, false, true, "dock")
+        << true << encoderPattern(StaticInput, false, false, true, "dock")
         << four + QStringList{"Velocity monitoring=Disabled", "Independent check=Disabled",
                               "Angular velocity monitoring=Enabled"}
         << true << QByteArray("ReportVariableTalbeStaticEncoder");
-    QTest::newRow("encoder 2") << false << pattern(EncoderInput, false, false, false, "dock")
+    QTest::newRow("encoder 2") << false << encoderPattern(EncoderInput, false, false, false, "dock")
                                << QStringList{"Pattern type=Encoder input", "Pattern comment=dock"} << true
                                << QByteArray("ReportVariableTable2InputEncoderModel");
-    QTest::newRow("encoder 4") << true << pattern(EncoderInput, false, false, false, "dock")
+    QTest::newRow("encoder 4") << true << encoderPattern(EncoderInput, false, false, false, "dock")
                                << QStringList{"Pattern type=Encoder input", "Pattern comment=dock"} << true
                                << QByteArray("ReportVariableTable4InputEncoderModel");
 }
@@ -317,13 +317,13 @@ void TestFunctionReportEncoderWidget::patternRowsAndGrids()
     QFETCH(bool, gridShown);
     QFETCH(QByteArray, gridClass);
     SafetyData::SafetySensorSettings settings;
-    fill(settings, fourInput, {pattern});
-    Host host;
+    fillEncoder(settings, fourInput, {pattern});
+    EncoderHost host;
     host.section->setSensorSettings(&settings);
 
     QCOMPARE(host.patternBoxes().size(), 1);
     QCOMPARE(host.patternBoxes().at(0)->title(), QStringLiteral("Pattern 1"));
-    QTEST(rows(host.patternTable(0)), "rows");
+    QTEST(encoderRows(host.patternTable(0)), "rows");
     ReportVariableTableView *grid = host.patternGrid(0);
     QCOMPARE(!grid->isHidden(), gridShown);
     if (gridClass.isEmpty()) {
@@ -341,10 +341,10 @@ void TestFunctionReportEncoderWidget::patternRowsAndGrids()
 void TestFunctionReportEncoderWidget::patternBoxesAreReused()
 {
     SafetyData::SafetySensorSettings settings;
-    fill(settings, false,
-         {pattern(StaticInput, true, false, false, "a"), pattern(EncoderInput, false, false, false, "b"),
-          pattern(StaticInput, false, false, false, "c"), pattern(EncoderInput, false, false, false, "d")});
-    Host host;
+    fillEncoder(settings, false,
+         {encoderPattern(StaticInput, true, false, false, "a"), encoderPattern(EncoderInput, false, false, false, "b"),
+          encoderPattern(StaticInput, false, false, false, "c"), encoderPattern(EncoderInput, false, false, false, "d")});
+    EncoderHost host;
     host.section->setSensorSettings(&settings);
     const QList<QGroupBox *> boxes = host.patternBoxes();
     QCOMPARE(boxes.size(), 4);
@@ -356,7 +356,7 @@ void TestFunctionReportEncoderWidget::patternBoxesAreReused()
     QCOMPARE(host.shownPatterns(), QList<int>({0, 1}));
 
     QVector<EncoderPatternSetting> changed = settings.encoderInputSetting()->patterns();
-    changed[3] = pattern(StaticInput, false, false, false, "fresh");
+    changed[3] = encoderPattern(StaticInput, false, false, false, "fresh");
     settings.encoderInputSetting()->setPatterns(changed);
     settings.encoderInputSetting()->setInputPattern(4);
     host.section->setSensorSettings(&settings);
@@ -377,8 +377,8 @@ void TestFunctionReportEncoderWidget::patternBoxesAreReused()
 void TestFunctionReportEncoderWidget::countBeyondTheStoredPatternsShowsThoseThatExist()
 {
     SafetyData::SafetySensorSettings settings;
-    fill(settings, true, {pattern(StaticInput, true), pattern(EncoderInput)}, 8);
-    Host host;
+    fillEncoder(settings, true, {encoderPattern(StaticInput, true), encoderPattern(EncoderInput)}, 8);
+    EncoderHost host;
     host.section->setSensorSettings(&settings);
     QCOMPARE(host.status()->keyValue(1), QStringLiteral("8"));
     QCOMPARE(host.patternBoxes().size(), 2);
@@ -388,8 +388,8 @@ void TestFunctionReportEncoderWidget::countBeyondTheStoredPatternsShowsThoseThat
 void TestFunctionReportEncoderWidget::nullSettingsEmptyTheFixedTables()
 {
     SafetyData::SafetySensorSettings settings;
-    fill(settings, true, {pattern(StaticInput, true), pattern(EncoderInput)});
-    Host host;
+    fillEncoder(settings, true, {encoderPattern(StaticInput, true), encoderPattern(EncoderInput)});
+    EncoderHost host;
     host.section->setSensorSettings(&settings);
     QVERIFY(host.encoder34()->rowCount() > 0);
 
@@ -403,9 +403,9 @@ void TestFunctionReportEncoderWidget::nullSettingsEmptyTheFixedTables()
 
 void TestFunctionReportEncoderWidget::languageChangeRetitlesTheBoxes()
 {
-    Host host;
+    EncoderHost host;
     QSignalSpy changed(host.section, &FunctionReportEncoderWidget::languageChanged);
-    MarkingCatalogue catalogue;
+    EncoderCatalogue catalogue;
     QVERIFY(QCoreApplication::installTranslator(&catalogue));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(host.section, &change);
@@ -430,8 +430,8 @@ void TestFunctionReportEncoderWidget::destructionInEitherOrder()
     QFETCH(bool, sectionFirst);
     QFETCH(bool, patternBoxDeleted);
     SafetyData::SafetySensorSettings settings;
-    fill(settings, true, {pattern(StaticInput, true), pattern(EncoderInput)});
-    Host host;
+    fillEncoder(settings, true, {encoderPattern(StaticInput, true), encoderPattern(EncoderInput)});
+    EncoderHost host;
     host.section->setSensorSettings(&settings);
     QPointer<QWidget> top = host.top;
     QPointer<QGroupBox> firstBox = host.patternBoxes().at(0);

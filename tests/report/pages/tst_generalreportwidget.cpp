@@ -16,13 +16,13 @@
 
 namespace {
 
-QJsonObject profile(const QByteArray &json)
+QJsonObject generalProfile(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
 }
 
 // "title=value" of every row of a table.
-QStringList rows(const ReportTableView *table)
+QStringList generalRows(const ReportTableView *table)
 {
     QStringList texts;
     const ReportTableModel *model = table->reportModel();
@@ -31,33 +31,33 @@ QStringList rows(const ReportTableView *table)
     return texts;
 }
 
-QList<ReportTableView *> tables(const GeneralReportWidget &page)
+QList<ReportTableView *> generalTables(const GeneralReportWidget &page)
 {
     return page.findChildren<ReportTableView *>();
 }
 
 ReportTableView *productTable(const GeneralReportWidget &page)
 {
-    return tables(page).value(0);
+    return generalTables(page).value(0);
 }
 
 ReportTableView *sensorTable(const GeneralReportWidget &page)
 {
-    return tables(page).value(1);
+    return generalTables(page).value(1);
 }
 
 ReportTableView *ethernetTable(const GeneralReportWidget &page)
 {
-    return tables(page).value(2);
+    return generalTables(page).value(2);
 }
 
-QGroupBox *box(const GeneralReportWidget &page, int index)
+QGroupBox *generalBox(const GeneralReportWidget &page, int index)
 {
     return page.findChildren<QGroupBox *>().value(index);
 }
 
 // A catalogue of a handful of marked texts, by context.
-class MarkingCatalogue : public QTranslator
+class GeneralCatalogue : public QTranslator
 {
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
@@ -76,7 +76,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-GeneralSetting *product(QObject *parent)
+GeneralSetting *makeProduct(QObject *parent)
 {
     return new GeneralSetting(parent, QStringLiteral("RVA-1"), QStringLiteral("S123"), QStringLiteral("1.1.0"),
                               QString(), QStringLiteral("Line 4"), QStringLiteral("Mia"), QStringLiteral("2026/12/01"),
@@ -106,7 +106,7 @@ private slots:
 void TestGeneralReportWidget::productRowsWaitForTheProfile()
 {
     GeneralReportWidget page;
-    GeneralSetting *general = product(&page);
+    GeneralSetting *general = makeProduct(&page);
     IPAddressSetting ethernet(nullptr, QStringLiteral("10.0.0.5"), QStringLiteral("255.0.0.0"), QString(), 200);
     ethernet.setDefaultGateway(QStringLiteral("10.0.0.1"));
 
@@ -115,7 +115,7 @@ void TestGeneralReportWidget::productRowsWaitForTheProfile()
     QCOMPARE(productTable(page)->rowCount(), 0);
     QVERIFY(page.configurationID().isEmpty());
     QVERIFY(page.configurationIDNotFull().isEmpty());
-    QCOMPARE(rows(ethernetTable(page)), QStringList({"IP address=10.0.0.5", "Subnet mask=255.0.0.0",
+    QCOMPARE(generalRows(ethernetTable(page)), QStringList({"IP address=10.0.0.5", "Subnet mask=255.0.0.0",
                                                     "Default gateway=10.0.0.1"}));
 }
 
@@ -140,11 +140,11 @@ void TestGeneralReportWidget::productRowsFollowTheSlaveAddressFlag()
     QFETCH(int, address);
     QFETCH(QStringList, expected);
     GeneralReportWidget page;
-    GeneralSetting *general = product(&page);
+    GeneralSetting *general = makeProduct(&page);
     general->setSlaveAddress(address);
     page.setProductInfo(general);
-    page.applyProfile(profile(json));
-    QCOMPARE(rows(productTable(page)), expected);
+    page.applyProfile(generalProfile(json));
+    QCOMPARE(generalRows(productTable(page)), expected);
     QCOMPARE(page.configurationID(), QStringLiteral("ABCD1234"));
     QCOMPARE(page.configurationIDNotFull(), QStringLiteral("EF56"));
 }
@@ -168,12 +168,12 @@ void TestGeneralReportWidget::ethernetRowsFollowTheRetransmissionFlag()
     QFETCH(QString, fourthRow);
     GeneralReportWidget page;
     IPAddressSetting ethernet(nullptr, QStringLiteral("192.168.1.7"), QStringLiteral("255.255.255.0"), QString(), time);
-    page.applyProfile(profile(json));
+    page.applyProfile(generalProfile(json));
     page.setEthernetInfo(&ethernet);
     QStringList expected = {"IP address=192.168.1.7", "Subnet mask=255.255.255.0", "Default gateway=192.168.0.254"};
     if (!fourthRow.isEmpty())
         expected << fourthRow;
-    QCOMPARE(rows(ethernetTable(page)), expected);
+    QCOMPARE(generalRows(ethernetTable(page)), expected);
 }
 
 void TestGeneralReportWidget::onlyJsonBooleansCount_data()
@@ -206,17 +206,17 @@ void TestGeneralReportWidget::onlyJsonBooleansCount()
     QFETCH(QByteArray, second);
     GeneralReportWidget page;
     page.show();
-    page.applyProfile(profile(first));
-    page.applyProfile(profile(second));
+    page.applyProfile(generalProfile(first));
+    page.applyProfile(generalProfile(second));
     QTEST(productTable(page)->rowCount(), "productRows");
     QTEST(ethernetTable(page)->rowCount(), "ethernetRows");
-    QTEST(box(page, 2)->isHidden(), "ethernetHidden");
+    QTEST(generalBox(page, 2)->isHidden(), "ethernetHidden");
 }
 
 void TestGeneralReportWidget::sensorRowsShowDashesUntilTheVersion()
 {
     GeneralReportWidget page;
-    QCOMPARE(rows(sensorTable(page)), QStringList({"Product name=--", "Firmware version=--", "Serial number=--"}));
+    QCOMPARE(generalRows(sensorTable(page)), QStringList({"Product name=--", "Firmware version=--", "Serial number=--"}));
     QCOMPARE(page.sensorModelText(), QStringLiteral("--"));
 
     GeneralSetting scanner;
@@ -225,7 +225,7 @@ void TestGeneralReportWidget::sensorRowsShowDashesUntilTheVersion()
     scanner.setSerialNumber(QStringLiteral("70001234"));
     page.setVersionInfo(scanner);
     scanner.setSerialNumber(QStringLiteral("changed later"));
-    QCOMPARE(rows(sensorTable(page)),
+    QCOMPARE(generalRows(sensorTable(page)),
              QStringList({"Product name=RV-15", "Firmware version=2.4.1", "Serial number=70001234"}));
     QCOMPARE(page.sensorModelText(), QStringLiteral("RV-15"));
     QCOMPARE(page.firmwareVersionText(), QStringLiteral("2.4.1"));
@@ -237,10 +237,10 @@ void TestGeneralReportWidget::recordsAreReadAgainOnEveryProfile()
     GeneralReportWidget page;
     // Before a record arrives the page shows its own.
     page.applyProfile(QJsonObject());
-    QCOMPARE(rows(productTable(page)).mid(0, 2), QStringList({"Product identity=Undefined", "User name=Undefined"}));
-    QCOMPARE(rows(ethernetTable(page)).value(0), QStringLiteral("IP address=192.168.0.10"));
+    QCOMPARE(generalRows(productTable(page)).mid(0, 2), QStringList({"Product identity=Undefined", "User name=Undefined"}));
+    QCOMPARE(generalRows(ethernetTable(page)).value(0), QStringLiteral("IP address=192.168.0.10"));
 
-    GeneralSetting *general = product(&page);
+    GeneralSetting *general = makeProduct(&page);
     IPAddressSetting ethernet(nullptr, QStringLiteral("10.1.1.1"), QStringLiteral("255.0.0.0"), QString(), 200);
     page.setProductInfo(general);
     page.setEthernetInfo(&ethernet);
@@ -249,9 +249,9 @@ void TestGeneralReportWidget::recordsAreReadAgainOnEveryProfile()
 
     general->setProductID(QStringLiteral("Line 9"));
     ethernet.setIpAddress(QStringLiteral("10.9.9.9"));
-    page.applyProfile(profile(R"({"isTCPRetransmissonTimeVisible": true})"));
-    QCOMPARE(rows(productTable(page)).value(0), QStringLiteral("Product identity=Line 9"));
-    QCOMPARE(rows(ethernetTable(page)).value(0), QStringLiteral("IP address=10.9.9.9"));
+    page.applyProfile(generalProfile(R"({"isTCPRetransmissonTimeVisible": true})"));
+    QCOMPARE(generalRows(productTable(page)).value(0), QStringLiteral("Product identity=Line 9"));
+    QCOMPARE(generalRows(ethernetTable(page)).value(0), QStringLiteral("IP address=10.9.9.9"));
     // Read, never written.
     QCOMPARE(productChanges.count(), 1);
     QCOMPARE(addressChanges.count(), 1);
@@ -263,16 +263,16 @@ void TestGeneralReportWidget::boxesFollowTheirTables()
     page.resize(600, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QGroupBox *productBox = box(page, 0);
-    QGroupBox *sensorBox = box(page, 1);
+    QGroupBox *productBox = generalBox(page, 0);
+    QGroupBox *sensorBox = generalBox(page, 1);
     QCOMPARE(sensorBox->maximumHeight(), sensorTable(page)->maximumHeight() + 36);
 
     QSignalSpy resized(productTable(page), &ReportTableView::rowsResized);
-    page.applyProfile(profile(R"({"isFSoESlaveAddressVisible": false})"));
+    page.applyProfile(generalProfile(R"({"isFSoESlaveAddressVisible": false})"));
     QVERIFY(!resized.isEmpty());
     QTRY_COMPARE(productBox->maximumHeight(), productTable(page)->height() + 30);
     const int fiveRows = productBox->maximumHeight();
-    page.applyProfile(profile(R"({"isFSoESlaveAddressVisible": true})"));
+    page.applyProfile(generalProfile(R"({"isFSoESlaveAddressVisible": true})"));
     QTRY_COMPARE(productBox->maximumHeight(), productTable(page)->height() + 30);
     QVERIFY(productBox->maximumHeight() > fiveRows);
 }
@@ -281,21 +281,21 @@ void TestGeneralReportWidget::languageChangeRetitlesAndRebuildsTheEthernetRows()
 {
     GeneralReportWidget page;
     IPAddressSetting ethernet(nullptr, QStringLiteral("192.168.1.7"), QStringLiteral("255.255.255.0"), QString(), 300);
-    page.applyProfile(profile(R"({"isTCPRetransmissonTimeVisible": true})"));
+    page.applyProfile(generalProfile(R"({"isTCPRetransmissonTimeVisible": true})"));
     page.setEthernetInfo(&ethernet);
     QSignalSpy changed(&page, &GeneralReportWidget::languageChanged);
 
-    MarkingCatalogue catalogue;
+    GeneralCatalogue catalogue;
     QVERIFY(QCoreApplication::installTranslator(&catalogue));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&page, &change);
     QCoreApplication::removeTranslator(&catalogue);
 
     QVERIFY(!changed.isEmpty());
-    QCOMPARE(box(page, 0)->title(), QStringLiteral("Produktinformation"));
+    QCOMPARE(generalBox(page, 0)->title(), QStringLiteral("Produktinformation"));
     QCOMPARE(productTable(page)->reportModel()->title(0), QStringLiteral("Produktkennung"));
     QCOMPARE(sensorTable(page)->reportModel()->title(0), QStringLiteral("Produktname"));
-    QCOMPARE(rows(ethernetTable(page)),
+    QCOMPARE(generalRows(ethernetTable(page)),
              QStringList({"IP-Adresse=192.168.1.7", "Subnet mask=255.255.255.0", "Default gateway=192.168.0.254",
                           "TCP-Wiederholung=3 Sek"}));
     // The FSoE row stays absent: updating a title of a key the table lacks adds nothing.
