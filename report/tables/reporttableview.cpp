@@ -4,6 +4,7 @@
 #include "report/tables/reporttablelook.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 ReportTableView::ReportTableView(QWidget *parent)
     : QTableView(parent)
@@ -32,6 +33,23 @@ void ReportTableView::setModel(QAbstractItemModel *model)
     connect(model, &QAbstractItemModel::modelReset, this, &ReportTableView::recalculateSizes);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableView::resizeRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableView::resizeRows);
+}
+
+int ReportTableView::sizeHintForColumn(int column) const
+{
+    const int hint = QTableView::sizeHintForColumn(column);
+    // The title column's size hint is the bare text measured in the report font: the column
+    // also needs the delegate's margins, and the text as this view draws it.
+    if (column != 0 || hint <= 0 || !model())
+        return hint;
+    int drawn = 0;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QStringList lines = model()->index(row, 0).data().toString().split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            drawn = qMax(drawn, fontMetrics().horizontalAdvance(line));
+    }
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return qMax(hint, drawn) + 2 * textMargin;
 }
 
 ReportTableModel *ReportTableView::reportModel() const

@@ -16,6 +16,9 @@ public:
     explicit ReportTableView(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    // The title column as wide as its widest title drawn, plus the margins the item delegate
+    // keeps around its text, so that no title is elided.
+    int sizeHintForColumn(int column) const override;
     virtual int rowCount() const;
 
     // The view's own model, whatever setModel was given later.

@@ -4313,4 +4313,529 @@ oder Messdatei öffnen</translation>
             <translation>Zustandsverlauf</translation>
         </message>
     </context>
+    <context>
+        <name>AbstractFunctionReportSettingWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktiviert</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Deaktiviert</translation>
+        </message>
+        <message>
+            <source>IN_E</source>
+            <translation>IN_E</translation>
+        </message>
+        <message>
+            <source>RESET</source>
+            <translation>RESET</translation>
+        </message>
+        <message>
+            <source>IN_B</source>
+            <translation>IN_B</translation>
+        </message>
+        <message>
+            <source>Encoder 1/2</source>
+            <translation>Encoder 1/2</translation>
+        </message>
+        <message>
+            <source>settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Encoder 3/4</source>
+            <translation>Encoder 3/4</translation>
+        </message>
+        <message>
+            <source>Static input</source>
+            <translation>Statischer Eingang</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encoder-Eingang</translation>
+        </message>
+        <message>
+            <source>Not used</source>
+            <translation>Nicht verwendet</translation>
+        </message>
+        <message>
+            <source>Encoder input settings</source>
+            <translation>Encoder-Eingangseinstellungen</translation>
+        </message>
+        <message>
+            <source>Pattern settings</source>
+            <translation>Mustereinstellungen</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Pattern count</source>
+            <translation>Musteranzahl</translation>
+        </message>
+        <message>
+            <source>Encoder3,4 use</source>
+            <translation>Encoder 3,4 verwenden</translation>
+        </message>
+        <message>
+            <source>Right side encoder</source>
+            <translation>Rechter Encoder</translation>
+        </message>
+        <message>
+            <source>[%]</source>
+            <translation>[%]</translation>
+        </message>
+        <message>
+            <source>[count/cm]</source>
+            <translation>[Impulse/cm]</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Toleranz</translation>
+        </message>
+        <message>
+            <source>Encoder 1 pulse count</source>
+            <translation>Impulszahl Encoder 1</translation>
+        </message>
+        <message>
+            <source>Encoder 2 pulse count</source>
+            <translation>Impulszahl Encoder 2</translation>
+        </message>
+        <message>
+            <source>Encoder 3 pulse count</source>
+            <translation>Impulszahl Encoder 3</translation>
+        </message>
+        <message>
+            <source>Encoder 4 pulse count</source>
+            <translation>Impulszahl Encoder 4</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 3</source>
+            <translation>Eingang für Encoder 3</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 4</source>
+            <translation>Eingang für Encoder 4</translation>
+        </message>
+        <message>
+            <source>AGV Width</source>
+            <translation>FTS-Breite</translation>
+        </message>
+        <message>
+            <source>[cm]</source>
+            <translation>[cm]</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Muster</translation>
+        </message>
+        <message>
+            <source>Pattern type</source>
+            <translation>Mustertyp</translation>
+        </message>
+        <message>
+            <source>Pattern comment</source>
+            <translation>Musterkommentar</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Bereich</translation>
+        </message>
+        <message>
+            <source>Velocity monitoring</source>
+            <translation>Geschwindigkeitsüberwachung</translation>
+        </message>
+        <message>
+            <source>Independent check</source>
+            <translation>Unabhängige Prüfung</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>Winkelgeschwindigkeitsüberwachung</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionReportWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktiviert</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Deaktiviert</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>Max. Schutzabstand</translation>
+        </message>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[s]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>Status only</source>
+            <translation>Nur Status</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Abstand</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensität</translation>
+        </message>
+        <message>
+            <source>Full step distance</source>
+            <translation>Abstand aller Schritte</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuell</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>Unbegrenzt</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[min]</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>Hardware-E/A verwenden</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>EtherCAT-Kommunikation verwenden</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>Schutz</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>Einschaltverzögerung</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>Ausschaltverzögerung</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ %1</source>
+            <translation>Reset/RES_REQ-%1</translation>
+        </message>
+        <message>
+            <source>signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Start / Restart setting</source>
+            <translation>Start-/Wiederanlaufeinstellung</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Verzögerung</translation>
+        </message>
+        <message>
+            <source>Independent setting for master/slave communication error</source>
+            <translation>Eigene Einstellung bei Master/Slave-Kommunikationsfehler</translation>
+        </message>
+        <message>
+            <source>MUTING/OVERRIDE %1</source>
+            <translation>MUTING/OVERRIDE-%1</translation>
+        </message>
+        <message>
+            <source>Muting input sequence</source>
+            <translation>Muting-Eingangsreihenfolge</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>Zeitabstand zwischen den Eingängen</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>Maximale Muting-Dauer</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>Maximale Override-Dauer</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>Erfassungseinstellungen</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP-Einstellungen</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings</source>
+            <translation>Referenzüberwachungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>Verriegelungseinstellungen</translation>
+        </message>
+        <message>
+            <source>Muting settings</source>
+            <translation>Muting-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Area sequence settings</source>
+            <translation>Bereichsfolgeeinstellungen</translation>
+        </message>
+        <message>
+            <source>Master slave settings</source>
+            <translation>Master-Slave-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>Min. Erfassungsbreite</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>Aktive Bereiche</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>Bereichseingangsverzögerung</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>Laser-Aus-Modus</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>Betriebsart</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7-Segment-Anzeige</translation>
+        </message>
+        <message>
+            <source>Auxiliary output</source>
+            <translation>Hilfsausgang</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Verschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Reset Request</source>
+            <translation>Rücksetzanforderung</translation>
+        </message>
+        <message>
+            <source>Muting Output</source>
+            <translation>Muting-Ausgang</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keiner</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>Fensterverschmutzungsfehler</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>Fensterverschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>Synchronsignal</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Schutz1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>Schutz1 + Warnung1, 2</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>Umgedreht</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>Deaktiviert</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>Zielmodus</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>Auf Anfrage</translation>
+        </message>
+        <message>
+            <source>Communication mode</source>
+            <translation>Kommunikationsmodus</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>Portnummer</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>Zyklus</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Toleranz</translation>
+        </message>
+        <message>
+            <source>Response Time</source>
+            <translation>Ansprechzeit</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 s</translation>
+        </message>
+        <message>
+            <source>Off response time</source>
+            <translation>Aus-Ansprechzeit</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>Aktuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>Anzahl Slaves</translation>
+        </message>
+        <message>
+            <source>Use slave outputs</source>
+            <translation>Slave-Ausgänge verwenden</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>Slave %1</translation>
+        </message>
+        <message>
+            <source>To areas</source>
+            <translation>Zu Bereichen</translation>
+        </message>
+        <message>
+            <source>From area%1</source>
+            <translation>Von Bereich%1</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>s</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralReportWidget</name>
+        <message>
+            <source>Product identity</source>
+            <translation>Produktkennung</translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE-Slave-Adresse</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Complete settings)</source>
+            <translation>Konfigurations-ID (vollständige Einstellungen)</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Without IP configuration and Date)</source>
+            <translation>Konfigurations-ID (ohne IP-Konfiguration und Datum)</translation>
+        </message>
+        <message>
+            <source>Product name</source>
+            <translation>Produktname</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>Subnetzmaske</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>Standard-Gateway</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>Produktinformationen</translation>
+        </message>
+        <message>
+            <source>Sensor information</source>
+            <translation>Sensorinformationen</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>Ethernet-Informationen</translation>
+        </message>
+    </context>
 </TS>

@@ -4313,4 +4313,529 @@ or measurement file</translation>
             <translation>Status graph</translation>
         </message>
     </context>
+    <context>
+        <name>AbstractFunctionReportSettingWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>IN_E</source>
+            <translation>IN_E</translation>
+        </message>
+        <message>
+            <source>RESET</source>
+            <translation>RESET</translation>
+        </message>
+        <message>
+            <source>IN_B</source>
+            <translation>IN_B</translation>
+        </message>
+        <message>
+            <source>Encoder 1/2</source>
+            <translation>Encoder 1/2</translation>
+        </message>
+        <message>
+            <source>settings</source>
+            <translation>settings</translation>
+        </message>
+        <message>
+            <source>Encoder 3/4</source>
+            <translation>Encoder 3/4</translation>
+        </message>
+        <message>
+            <source>Static input</source>
+            <translation>Static input</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encoder input</translation>
+        </message>
+        <message>
+            <source>Not used</source>
+            <translation>Not used</translation>
+        </message>
+        <message>
+            <source>Encoder input settings</source>
+            <translation>Encoder input settings</translation>
+        </message>
+        <message>
+            <source>Pattern settings</source>
+            <translation>Pattern settings</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Pattern count</source>
+            <translation>Pattern count</translation>
+        </message>
+        <message>
+            <source>Encoder3,4 use</source>
+            <translation>Encoder3,4 use</translation>
+        </message>
+        <message>
+            <source>Right side encoder</source>
+            <translation>Right side encoder</translation>
+        </message>
+        <message>
+            <source>[%]</source>
+            <translation>[%]</translation>
+        </message>
+        <message>
+            <source>[count/cm]</source>
+            <translation>[count/cm]</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Encoder 1 pulse count</source>
+            <translation>Encoder 1 pulse count</translation>
+        </message>
+        <message>
+            <source>Encoder 2 pulse count</source>
+            <translation>Encoder 2 pulse count</translation>
+        </message>
+        <message>
+            <source>Encoder 3 pulse count</source>
+            <translation>Encoder 3 pulse count</translation>
+        </message>
+        <message>
+            <source>Encoder 4 pulse count</source>
+            <translation>Encoder 4 pulse count</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 3</source>
+            <translation>Input for Encoder 3</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 4</source>
+            <translation>Input for Encoder 4</translation>
+        </message>
+        <message>
+            <source>AGV Width</source>
+            <translation>AGV Width</translation>
+        </message>
+        <message>
+            <source>[cm]</source>
+            <translation>[cm]</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Pattern</translation>
+        </message>
+        <message>
+            <source>Pattern type</source>
+            <translation>Pattern type</translation>
+        </message>
+        <message>
+            <source>Pattern comment</source>
+            <translation>Pattern comment</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>Velocity monitoring</source>
+            <translation>Velocity monitoring</translation>
+        </message>
+        <message>
+            <source>Independent check</source>
+            <translation>Independent check</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>Angular velocity monitoring</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionReportWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>Max protection distance</translation>
+        </message>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[sec]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Medium</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>Status only</source>
+            <translation>Status only</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>Full step distance</source>
+            <translation>Full step distance</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manual</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>Unlimited</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[min]</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>Use hardware IO</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>Use EtherCAT communication</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>On delay</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>Off delay</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ %1</source>
+            <translation>Reset/RES_REQ %1</translation>
+        </message>
+        <message>
+            <source>signal</source>
+            <translation>signal</translation>
+        </message>
+        <message>
+            <source>Start / Restart setting</source>
+            <translation>Start / Restart setting</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Delay</translation>
+        </message>
+        <message>
+            <source>Independent setting for master/slave communication error</source>
+            <translation>Independent setting for master/slave communication error</translation>
+        </message>
+        <message>
+            <source>MUTING/OVERRIDE %1</source>
+            <translation>MUTING/OVERRIDE %1</translation>
+        </message>
+        <message>
+            <source>Muting input sequence</source>
+            <translation>Muting input sequence</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>Time interval between inputs</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>Maximum muting period</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>Maximum override period</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>Sensing settings</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP settings</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM settings</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings</source>
+            <translation>Reference monitor settings</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>Interlock settings</translation>
+        </message>
+        <message>
+            <source>Muting settings</source>
+            <translation>Muting settings</translation>
+        </message>
+        <message>
+            <source>Area sequence settings</source>
+            <translation>Area sequence settings</translation>
+        </message>
+        <message>
+            <source>Master slave settings</source>
+            <translation>Master slave settings</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>Min detection width</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>Active areas</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>Area input delay</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>Laser off mode</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>Operation mode</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7 segment display</translation>
+        </message>
+        <message>
+            <source>Auxiliary output</source>
+            <translation>Auxiliary output</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Contamination warning</translation>
+        </message>
+        <message>
+            <source>Reset Request</source>
+            <translation>Reset Request</translation>
+        </message>
+        <message>
+            <source>Muting Output</source>
+            <translation>Muting Output</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>Window contamination error</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>Window contamination warning</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>Synchronous signal</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Protection1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>Protection1 + Warning1, 2</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>Upside down</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>Deactivate</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>Target mode</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>On request</translation>
+        </message>
+        <message>
+            <source>Communication mode</source>
+            <translation>Communication mode</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP address</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>Port number</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>Cycle</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>Data type</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Response Time</source>
+            <translation>Response Time</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1 sec</translation>
+        </message>
+        <message>
+            <source>Off response time</source>
+            <translation>Off response time</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>Current device</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>Slave count</translation>
+        </message>
+        <message>
+            <source>Use slave outputs</source>
+            <translation>Use slave outputs</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>Slave %1</translation>
+        </message>
+        <message>
+            <source>To areas</source>
+            <translation>To areas</translation>
+        </message>
+        <message>
+            <source>From area%1</source>
+            <translation>From area%1</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>sec</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralReportWidget</name>
+        <message>
+            <source>Product identity</source>
+            <translation>Product identity</translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>User name</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE slave address</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Complete settings)</source>
+            <translation>Configuration ID (Complete settings)</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Without IP configuration and Date)</source>
+            <translation>Configuration ID (Without IP configuration and Date)</translation>
+        </message>
+        <message>
+            <source>Product name</source>
+            <translation>Product name</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware version</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Serial number</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP address</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>Subnet mask</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>Default gateway</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>Product information</translation>
+        </message>
+        <message>
+            <source>Sensor information</source>
+            <translation>Sensor information</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>Ethernet information</translation>
+        </message>
+    </context>
 </TS>

@@ -4313,4 +4313,529 @@ or measurement file</source>
             <translation>状態グラフ</translation>
         </message>
     </context>
+    <context>
+        <name>AbstractFunctionReportSettingWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>IN_E</source>
+            <translation>IN_E</translation>
+        </message>
+        <message>
+            <source>RESET</source>
+            <translation>RESET</translation>
+        </message>
+        <message>
+            <source>IN_B</source>
+            <translation>IN_B</translation>
+        </message>
+        <message>
+            <source>Encoder 1/2</source>
+            <translation>エンコーダ 1/2</translation>
+        </message>
+        <message>
+            <source>settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Encoder 3/4</source>
+            <translation>エンコーダ 3/4</translation>
+        </message>
+        <message>
+            <source>Static input</source>
+            <translation>静的入力</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>エンコーダ入力</translation>
+        </message>
+        <message>
+            <source>Not used</source>
+            <translation>未使用</translation>
+        </message>
+        <message>
+            <source>Encoder input settings</source>
+            <translation>エンコーダ入力設定</translation>
+        </message>
+        <message>
+            <source>Pattern settings</source>
+            <translation>パターン設定</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>ステータス</translation>
+        </message>
+        <message>
+            <source>Pattern count</source>
+            <translation>パターン数</translation>
+        </message>
+        <message>
+            <source>Encoder3,4 use</source>
+            <translation>エンコーダ3,4使用</translation>
+        </message>
+        <message>
+            <source>Right side encoder</source>
+            <translation>右側エンコーダ</translation>
+        </message>
+        <message>
+            <source>[%]</source>
+            <translation>[%]</translation>
+        </message>
+        <message>
+            <source>[count/cm]</source>
+            <translation>[カウント/cm]</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>許容誤差</translation>
+        </message>
+        <message>
+            <source>Encoder 1 pulse count</source>
+            <translation>エンコーダ1パルス数</translation>
+        </message>
+        <message>
+            <source>Encoder 2 pulse count</source>
+            <translation>エンコーダ2パルス数</translation>
+        </message>
+        <message>
+            <source>Encoder 3 pulse count</source>
+            <translation>エンコーダ3パルス数</translation>
+        </message>
+        <message>
+            <source>Encoder 4 pulse count</source>
+            <translation>エンコーダ4パルス数</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 3</source>
+            <translation>エンコーダ3の入力</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 4</source>
+            <translation>エンコーダ4の入力</translation>
+        </message>
+        <message>
+            <source>AGV Width</source>
+            <translation>AGV幅</translation>
+        </message>
+        <message>
+            <source>[cm]</source>
+            <translation>[cm]</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>パターン</translation>
+        </message>
+        <message>
+            <source>Pattern type</source>
+            <translation>パターン種別</translation>
+        </message>
+        <message>
+            <source>Pattern comment</source>
+            <translation>パターンコメント</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>エリア</translation>
+        </message>
+        <message>
+            <source>Velocity monitoring</source>
+            <translation>速度監視</translation>
+        </message>
+        <message>
+            <source>Independent check</source>
+            <translation>独立チェック</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>角速度監視</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionReportWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>最大保護距離</translation>
+        </message>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[秒]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Status only</source>
+            <translation>ステータスのみ</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>ステータス</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>距離</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>強度</translation>
+        </message>
+        <message>
+            <source>Full step distance</source>
+            <translation>全ステップ距離</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>手動</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>無制限</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[分]</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>ハードウェアIOを使用</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>EtherCAT通信を使用</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>保護</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>オン遅延</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>オフ遅延</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ %1</source>
+            <translation>Reset/RES_REQ %1</translation>
+        </message>
+        <message>
+            <source>signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>Start / Restart setting</source>
+            <translation>スタート/リスタート設定</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>遅延</translation>
+        </message>
+        <message>
+            <source>Independent setting for master/slave communication error</source>
+            <translation>マスタ/スレーブ通信エラー時の個別設定</translation>
+        </message>
+        <message>
+            <source>MUTING/OVERRIDE %1</source>
+            <translation>MUTING/OVERRIDE %1</translation>
+        </message>
+        <message>
+            <source>Muting input sequence</source>
+            <translation>ミューティング入力順序</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>入力間の時間間隔</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>最大ミューティング時間</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>最大オーバーライド時間</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>検出設定</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP設定</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM設定</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings</source>
+            <translation>リファレンス監視設定</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>インターロック設定</translation>
+        </message>
+        <message>
+            <source>Muting settings</source>
+            <translation>ミューティング設定</translation>
+        </message>
+        <message>
+            <source>Area sequence settings</source>
+            <translation>エリアシーケンス設定</translation>
+        </message>
+        <message>
+            <source>Master slave settings</source>
+            <translation>マスタ/スレーブ設定</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>最小検出幅</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>有効エリア数</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>エリア入力遅延</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>レーザーオフモード</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>動作モード</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7セグメント表示</translation>
+        </message>
+        <message>
+            <source>Auxiliary output</source>
+            <translation>補助出力</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>汚れ警告</translation>
+        </message>
+        <message>
+            <source>Reset Request</source>
+            <translation>リセット要求</translation>
+        </message>
+        <message>
+            <source>Muting Output</source>
+            <translation>ミューティング出力</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>窓汚れエラー</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>窓汚れ警告</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>同期信号</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保護1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>保護1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>上下反転</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>ターゲットモード</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>要求時</translation>
+        </message>
+        <message>
+            <source>Communication mode</source>
+            <translation>通信モード</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IPアドレス</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>ポート番号</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>周期</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>データ種別</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>許容誤差</translation>
+        </message>
+        <message>
+            <source>Response Time</source>
+            <translation>応答時間</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1秒</translation>
+        </message>
+        <message>
+            <source>Off response time</source>
+            <translation>オフ応答時間</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>現在の機器</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>スレーブ数</translation>
+        </message>
+        <message>
+            <source>Use slave outputs</source>
+            <translation>スレーブ出力を使用</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスタ</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>スレーブ %1</translation>
+        </message>
+        <message>
+            <source>To areas</source>
+            <translation>移行先エリア</translation>
+        </message>
+        <message>
+            <source>From area%1</source>
+            <translation>エリア%1から</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralReportWidget</name>
+        <message>
+            <source>Product identity</source>
+            <translation>製品識別</translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>ユーザー名</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日付</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoEスレーブアドレス</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Complete settings)</source>
+            <translation>コンフィグレーションID（全設定）</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Without IP configuration and Date)</source>
+            <translation>コンフィグレーションID（IP設定と日付を除く）</translation>
+        </message>
+        <message>
+            <source>Product name</source>
+            <translation>製品名</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>ファームウェアバージョン</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IPアドレス</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>サブネットマスク</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>デフォルトゲートウェイ</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>製品情報</translation>
+        </message>
+        <message>
+            <source>Sensor information</source>
+            <translation>センサー情報</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>イーサネット情報</translation>
+        </message>
+    </context>
 </TS>

@@ -4313,4 +4313,529 @@ or measurement file</source>
             <translation>状态图</translation>
         </message>
     </context>
+    <context>
+        <name>AbstractFunctionReportSettingWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>有效</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>无效</translation>
+        </message>
+        <message>
+            <source>IN_E</source>
+            <translation>IN_E</translation>
+        </message>
+        <message>
+            <source>RESET</source>
+            <translation>RESET</translation>
+        </message>
+        <message>
+            <source>IN_B</source>
+            <translation>IN_B</translation>
+        </message>
+        <message>
+            <source>Encoder 1/2</source>
+            <translation>编码器 1/2</translation>
+        </message>
+        <message>
+            <source>settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Encoder 3/4</source>
+            <translation>编码器 3/4</translation>
+        </message>
+        <message>
+            <source>Static input</source>
+            <translation>静态输入</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>编码器输入</translation>
+        </message>
+        <message>
+            <source>Not used</source>
+            <translation>未使用</translation>
+        </message>
+        <message>
+            <source>Encoder input settings</source>
+            <translation>编码器输入设置</translation>
+        </message>
+        <message>
+            <source>Pattern settings</source>
+            <translation>模式设置</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Pattern count</source>
+            <translation>模式数</translation>
+        </message>
+        <message>
+            <source>Encoder3,4 use</source>
+            <translation>使用编码器3,4</translation>
+        </message>
+        <message>
+            <source>Right side encoder</source>
+            <translation>右侧编码器</translation>
+        </message>
+        <message>
+            <source>[%]</source>
+            <translation>[%]</translation>
+        </message>
+        <message>
+            <source>[count/cm]</source>
+            <translation>[计数/cm]</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>容差</translation>
+        </message>
+        <message>
+            <source>Encoder 1 pulse count</source>
+            <translation>编码器1脉冲数</translation>
+        </message>
+        <message>
+            <source>Encoder 2 pulse count</source>
+            <translation>编码器2脉冲数</translation>
+        </message>
+        <message>
+            <source>Encoder 3 pulse count</source>
+            <translation>编码器3脉冲数</translation>
+        </message>
+        <message>
+            <source>Encoder 4 pulse count</source>
+            <translation>编码器4脉冲数</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 3</source>
+            <translation>编码器3的输入</translation>
+        </message>
+        <message>
+            <source>Input for Encoder 4</source>
+            <translation>编码器4的输入</translation>
+        </message>
+        <message>
+            <source>AGV Width</source>
+            <translation>AGV宽度</translation>
+        </message>
+        <message>
+            <source>[cm]</source>
+            <translation>[cm]</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Pattern type</source>
+            <translation>模式类型</translation>
+        </message>
+        <message>
+            <source>Pattern comment</source>
+            <translation>模式注释</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>区域</translation>
+        </message>
+        <message>
+            <source>Velocity monitoring</source>
+            <translation>速度监视</translation>
+        </message>
+        <message>
+            <source>Independent check</source>
+            <translation>独立检查</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>角速度监视</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionReportWidget</name>
+        <message>
+            <source>Enabled</source>
+            <translation>有效</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>无效</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>最大保护距离</translation>
+        </message>
+        <message>
+            <source>[ms]</source>
+            <translation>[毫秒]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[秒]</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>Status only</source>
+            <translation>仅状态</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>距离</translation>
+        </message>
+        <message>
+            <source>Intensity</source>
+            <translation>强度</translation>
+        </message>
+        <message>
+            <source>Full step distance</source>
+            <translation>全步距离</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>手动</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自动</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>无限制</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[分钟]</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>使用硬件IO</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>使用EtherCAT通信</translation>
+        </message>
+        <message>
+            <source>Protection</source>
+            <translation>保护</translation>
+        </message>
+        <message>
+            <source>On delay</source>
+            <translation>接通延迟</translation>
+        </message>
+        <message>
+            <source>Off delay</source>
+            <translation>断开延迟</translation>
+        </message>
+        <message>
+            <source>Reset/RES_REQ %1</source>
+            <translation>Reset/RES_REQ %1</translation>
+        </message>
+        <message>
+            <source>signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>Start / Restart setting</source>
+            <translation>启动/重启设置</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延迟</translation>
+        </message>
+        <message>
+            <source>Independent setting for master/slave communication error</source>
+            <translation>主/从通信错误的独立设置</translation>
+        </message>
+        <message>
+            <source>MUTING/OVERRIDE %1</source>
+            <translation>MUTING/OVERRIDE %1</translation>
+        </message>
+        <message>
+            <source>Muting input sequence</source>
+            <translation>屏蔽输入顺序</translation>
+        </message>
+        <message>
+            <source>Time interval between inputs</source>
+            <translation>输入间时间间隔</translation>
+        </message>
+        <message>
+            <source>Maximum muting period</source>
+            <translation>最大屏蔽时间</translation>
+        </message>
+        <message>
+            <source>Maximum override period</source>
+            <translation>最大超控时间</translation>
+        </message>
+        <message>
+            <source>Sensing settings</source>
+            <translation>检测设置</translation>
+        </message>
+        <message>
+            <source>UDP settings</source>
+            <translation>UDP设置</translation>
+        </message>
+        <message>
+            <source>EDM settings</source>
+            <translation>EDM设置</translation>
+        </message>
+        <message>
+            <source>Reference monitor settings</source>
+            <translation>参考监视设置</translation>
+        </message>
+        <message>
+            <source>Interlock settings</source>
+            <translation>联锁设置</translation>
+        </message>
+        <message>
+            <source>Muting settings</source>
+            <translation>屏蔽设置</translation>
+        </message>
+        <message>
+            <source>Area sequence settings</source>
+            <translation>区域顺序设置</translation>
+        </message>
+        <message>
+            <source>Master slave settings</source>
+            <translation>主从设置</translation>
+        </message>
+        <message>
+            <source>Min detection width</source>
+            <translation>最小检测宽度</translation>
+        </message>
+        <message>
+            <source>Active areas</source>
+            <translation>有效区域</translation>
+        </message>
+        <message>
+            <source>Area input delay</source>
+            <translation>区域输入延迟</translation>
+        </message>
+        <message>
+            <source>Laser off mode</source>
+            <translation>激光关闭模式</translation>
+        </message>
+        <message>
+            <source>Operation mode</source>
+            <translation>运行模式</translation>
+        </message>
+        <message>
+            <source>7 segment display</source>
+            <translation>7段显示</translation>
+        </message>
+        <message>
+            <source>Auxiliary output</source>
+            <translation>辅助输出</translation>
+        </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>污染警告</translation>
+        </message>
+        <message>
+            <source>Reset Request</source>
+            <translation>复位请求</translation>
+        </message>
+        <message>
+            <source>Muting Output</source>
+            <translation>屏蔽输出</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>窗口污染错误</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>窗口污染警告</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>同步信号</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保护1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>保护1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>上下颠倒</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>停用</translation>
+        </message>
+        <message>
+            <source>Target mode</source>
+            <translation>目标模式</translation>
+        </message>
+        <message>
+            <source>On request</source>
+            <translation>按请求</translation>
+        </message>
+        <message>
+            <source>Communication mode</source>
+            <translation>通信模式</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP地址</translation>
+        </message>
+        <message>
+            <source>Port number</source>
+            <translation>端口号</translation>
+        </message>
+        <message>
+            <source>Cycle</source>
+            <translation>周期</translation>
+        </message>
+        <message>
+            <source>Data type</source>
+            <translation>数据类型</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>容差</translation>
+        </message>
+        <message>
+            <source>Response Time</source>
+            <translation>响应时间</translation>
+        </message>
+        <message>
+            <source>1 sec</source>
+            <translation>1秒</translation>
+        </message>
+        <message>
+            <source>Off response time</source>
+            <translation>断开响应时间</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>当前设备</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>从站数</translation>
+        </message>
+        <message>
+            <source>Use slave outputs</source>
+            <translation>使用从站输出</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>主站</translation>
+        </message>
+        <message>
+            <source>Slave %1</source>
+            <translation>从站 %1</translation>
+        </message>
+        <message>
+            <source>To areas</source>
+            <translation>目标区域</translation>
+        </message>
+        <message>
+            <source>From area%1</source>
+            <translation>从区域%1</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneralReportWidget</name>
+        <message>
+            <source>Product identity</source>
+            <translation>产品标识</translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>FSoE slave address</source>
+            <translation>FSoE从站地址</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Complete settings)</source>
+            <translation>配置ID（全部设置）</translation>
+        </message>
+        <message>
+            <source>Configuration ID (Without IP configuration and Date)</source>
+            <translation>配置ID（不含IP配置和日期）</translation>
+        </message>
+        <message>
+            <source>Product name</source>
+            <translation>产品名称</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>固件版本</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>序列号</translation>
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation>IP地址</translation>
+        </message>
+        <message>
+            <source>Subnet mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>Default gateway</source>
+            <translation>默认网关</translation>
+        </message>
+        <message>
+            <source>Product information</source>
+            <translation>产品信息</translation>
+        </message>
+        <message>
+            <source>Sensor information</source>
+            <translation>传感器信息</translation>
+        </message>
+        <message>
+            <source>Ethernet information</source>
+            <translation>以太网信息</translation>
+        </message>
+    </context>
 </TS>

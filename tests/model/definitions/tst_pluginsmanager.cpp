@@ -350,7 +350,28 @@ void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()
         for (int version : it.value()) {
             const QString where = QStringLiteral("model %1 version %2").arg(it.key()).arg(version);
             manager->setModelAndVersion(it.key(), version);
-            QVERIFY2(manager->reportModel().size() == 1, qPrintable(where));
+            QHash<QString, QJsonObject> profiles;
+            for (const QJsonValue &entry : manager->reportModel())
+                profiles.insert(entry.toObject().value("widget_name").toString().trimmed().toLower(), entry.toObject());
+            QVERIFY2(profiles.contains(QStringLiteral("areamodel")), qPrintable(where));
+            // The general report page: FSoE address on MZC only, retransmission time on RVA 2 only.
+            const QJsonObject general = profiles.value(QStringLiteral("generalmodel"));
+            QVERIFY2(general.value("isFSoESlaveAddressVisible").isBool(), qPrintable(where));
+            QCOMPARE(general.value("isFSoESlaveAddressVisible").toBool(), it.key() == 1);
+            QCOMPARE(general.value("isEthernetInformationVisible").toBool(true), true);
+            QVERIFY2(general.value("isTCPRetransmissonTimeVisible").isBool(), qPrintable(where));
+            QCOMPARE(general.value("isTCPRetransmissonTimeVisible").toBool(), it.key() == 2 && version == 2);
+            // The function report page: every flag a bool; rows only where the configuration holds them.
+            const QJsonObject functions = profiles.value(QStringLiteral("functionmodel"));
+            QCOMPARE(functions.size(), 14);
+            for (auto flag = functions.constBegin(); flag != functions.constEnd(); ++flag)
+                QVERIFY2(flag.key() == QLatin1String("widget_name") || flag.value().isBool(), qPrintable(where));
+            QCOMPARE(functions.value("isUdpSettingVisible").toBool(), it.key() == 1);
+            QCOMPARE(functions.value("isUseHWInput").toBool(), it.key() == 1);
+            QCOMPARE(functions.value("isEdmSettingVisible").toBool(), it.key() != 1);
+            QCOMPARE(functions.value("isContamiWarningVisible").toBool(), it.key() == 2);
+            QCOMPARE(functions.value("isInputModeTypeVisible").toBool(), it.key() == 2 && version == 2);
+            QCOMPARE(functions.value("isRVCompatibleModeVisible").toBool(), it.key() == 2 && version == 2);
             QVERIFY2(manager->isSettingWriteEtherConnectionEnable(), qPrintable(where));
             for (bool rain : {false, true}) {
                 const QJsonArray params = manager->responseTimeData(0, rain);

@@ -78,7 +78,7 @@ QString bodyOf(const ReportSetup &setup)
     return pdf.body();
 }
 
-QStringList rowTexts(const PdfTable &table)
+QStringList tableRowTexts(const PdfTable &table)
 {
     QStringList texts;
     for (const PdfTableRow &row : table) {
@@ -331,7 +331,7 @@ void TestSafetyProjectReport::errorTables()
 
     CannedReport report;
     report.setRamErrorData(data);
-    QCOMPARE(rowTexts(report.ramErrorTable()), rows);
+    QCOMPARE(tableRowTexts(report.ramErrorTable()), rows);
 
     // The flash table follows the same rule in the document.
     report.setFlashErrorData(data);
@@ -356,7 +356,7 @@ void TestSafetyProjectReport::referenceMonitorTable()
 
     settings.referenceMonitorSetting()->setEnabled(true);
     QVERIFY(report.isReferenceMonitorUsed());
-    QCOMPARE(rowTexts(report.referenceMonitorTable()), (QStringList{"H Reference area", "Tolerance | 200 [mm]"}));
+    QCOMPARE(tableRowTexts(report.referenceMonitorTable()), (QStringList{"H Reference area", "Tolerance | 200 [mm]"}));
 }
 
 void TestSafetyProjectReport::valueTexts()

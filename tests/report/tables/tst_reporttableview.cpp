@@ -38,6 +38,7 @@ private slots:
     void textChangesKeepTheHeight();
     void forwardsToItsOwnModel();
     void laterModelDoesNotReplaceItsOwn();
+    void shortTitlesKeepTheirMargins();
     void showsNoScrollBarAndAllowsNoEditing();
 
 private:
@@ -235,6 +236,20 @@ void TestReportTableView::showsNoScrollBarAndAllowsNoEditing()
     QVERIFY(!m_view->horizontalHeader()->isVisible());
     QTRY_COMPARE(m_view->height(), m_view->maximumHeight());
     QVERIFY(!m_view->verticalScrollBar()->isVisible());
+}
+
+void TestReportTableView::shortTitlesKeepTheirMargins()
+{
+    m_view->append(QStringLiteral("Status"), QStringLiteral("Disabled"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    m_view->resizeColumnsToContents();
+    // The delegate draws the text inside these margins: the column holds them on top of the
+    // measured title, whichever of the measuring and the drawing font is the wider.
+    const int textMargin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+    const int drawn = m_view->fontMetrics().horizontalAdvance(QStringLiteral("Status"));
+    const int needed = qMax(drawn, m_view->reportModel()->titleSizeHint().width()) + 2 * textMargin;
+    QVERIFY2(m_view->columnWidth(0) >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(m_view->columnWidth(0)).arg(needed)));
 }
 
 QTEST_MAIN(TestReportTableView)
