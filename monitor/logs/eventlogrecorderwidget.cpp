@@ -342,7 +342,7 @@ void EventLogRecorderWidget::addData(SafetyLogData log)
     const int trigger = m_triggerTime;
     const int end = trigger != -1 ? trigger + d : 2 * d;
     MeasurementResponse response = log.response;
-    response.logTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    response.logTime = currentLogTime();
     const bool full = !m_writer.isRunning() && m_accumulatedMs > d;
     const int now = clockElapsed();
     if (m_lastClockMs != -1) {
@@ -370,6 +370,19 @@ void EventLogRecorderWidget::addData(SafetyLogData log)
         startWriter();
     }
     m_previousResult = result;
+}
+
+QString EventLogRecorderWidget::currentLogTime()
+{
+    // "yyyy-MM-dd hh:mm:ss.zzz" of the local time; the part up to the seconds is formatted once
+    // per second, since scans come many times a second.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = now / 1000;
+    if (second != m_logTimeSecond || m_logTimePrefix.isEmpty()) {
+        m_logTimeSecond = second;
+        m_logTimePrefix = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    return m_logTimePrefix + QLatin1Char('.') + QString::number(now % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
 void EventLogRecorderWidget::startWriter()

@@ -102,6 +102,7 @@ private:
     // The clock's reading: ms since its restart, wrapping every 24 hours.
     int clockElapsed() const;
     void startWriter();
+    QString currentLogTime();
 
     QPointer<SafetySensor> m_sensor;
     std::unique_ptr<MeasurementManager> m_manager;
@@ -132,6 +133,9 @@ private:
     std::atomic_int m_recordLimit{ MaxRecords };
     // Header values of the current event file, taken on the GUI thread when it starts.
     QString m_eventFolder;
+    // The formatted local time up to the seconds, and the second it shows (GUI thread only).
+    QString m_logTimePrefix;
+    qint64 m_logTimeSecond = -1;
     int m_headerVersionType = -1;
     int m_headerModel = -1;
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -184,6 +185,10 @@ private slots:
         QVERIFY2(qAbs(first - firstFrom) <= 60, qPrintable(QString::number(first)));
         const qint64 lastExpected = eventAt + seconds * 1000;
         QVERIFY2(qAbs(last - lastExpected) <= 90, qPrintable(QString::number(last)));
+        // Stamped with the local time as the recorders write it.
+        const QRegularExpression logTime(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}$"));
+        for (const SafetyLogData &record : records)
+            QVERIFY2(logTime.match(record.response.logTime).hasMatch(), qPrintable(record.response.logTime));
         // Every scan in between, none twice.
         for (int i = 1; i < records.size(); ++i)
             QCOMPARE(records.at(i).response.timestamp - records.at(i - 1).response.timestamp, qint64(30));
