@@ -19,7 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutexLocker>
+
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QThread>
@@ -225,6 +225,11 @@ void EventLogRecorderWidget::setClockSource(std::function<qint64()> source)
     m_clockSource = source ? std::move(source) : std::function<qint64()>(&monotonicMs);
 }
 
+void EventLogRecorderWidget::setRecordLimit(int records)
+{
+    m_recordLimit = records;
+}
+
 void EventLogRecorderWidget::restartClock()
 {
     m_clockStart = m_clockSource();
@@ -268,7 +273,7 @@ void EventLogRecorderWidget::startRecordProcess()
     m_durationBox->setEnabled(false);
     m_stopButton->setEnabled(true);
     {
-        const QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_queue.clear();
     }
     if (!m_updater.isRunning())
@@ -337,7 +342,7 @@ void EventLogRecorderWidget::addData(SafetyLogData log)
     const int trigger = m_triggerTime;
     const int end = trigger != -1 ? trigger + d : 2 * d;
     MeasurementResponse response = log.response;
-    response.logTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    response.logTime = currentLogTime();
     const bool full = !m_writer.isRunning() && m_accumulatedMs > d;
     const int now = clockElapsed();
     if (m_lastClockMs != -1) {
@@ -349,12 +354,12 @@ void EventLogRecorderWidget::addData(SafetyLogData log)
         }
     }
     m_lastClockMs = now;
-    const bool closed = m_accumulatedMs > end || m_writtenCount >= MaxRecords;
+    const bool closed = m_accumulatedMs > end || m_writtenCount >= m_recordLimit;
     m_windowClosed = closed;
     if (closed)
         return;
     {
-        const QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_queue.append(SafetyLogData(response, status));
         if (full)
             m_queue.removeFirst();
@@ -365,6 +370,19 @@ void EventLogRecorderWidget::addData(SafetyLogData log)
         startWriter();
     }
     m_previousResult = result;
+}
+
+QString EventLogRecorderWidget::currentLogTime()
+{
+    // "yyyy-MM-dd hh:mm:ss.zzz" of the local time; the part up to the seconds is formatted once
+    // per second, since scans come many times a second.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = now / 1000;
+    if (second != m_logTimeSecond || m_logTimePrefix.isEmpty()) {
+        m_logTimeSecond = second;
+        m_logTimePrefix = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    return m_logTimePrefix + QLatin1Char('.') + QString::number(now % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
 void EventLogRecorderWidget::startWriter()
@@ -403,12 +421,12 @@ void EventLogRecorderWidget::writeEventFile()
     while (!m_writer.isStopRequested()) {
         if (!m_manager->isFileOpen(MeasurementManager::RecordingFile))
             break;
-        if (m_writtenCount >= MaxRecords)
+        if (m_writtenCount >= m_recordLimit)
             break;
         SafetyLogData log;
         bool taken = false;
         {
-            const QMutexLocker locker(&m_queueMutex);
+            const std::lock_guard<std::mutex> locker(m_queueMutex);
             if (!m_queue.isEmpty()) {
                 log = m_queue.takeFirst();
                 taken = true;
@@ -426,7 +444,7 @@ void EventLogRecorderWidget::writeEventFile()
     if (!m_updater.isRunning())
         emit recordStopped();
     {
-        const QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_queue.clear();
     }
     m_manager->closeFile(MeasurementManager::RecordingFile);
@@ -440,7 +458,7 @@ void EventLogRecorderWidget::stopRecordProcess()
     m_stopButton->setEnabled(false);
     // A writer still writing its event file keeps its queue.
     if (!m_writer.isRunning()) {
-        const QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_queue.clear();
     }
     if (m_updater.isRunning())

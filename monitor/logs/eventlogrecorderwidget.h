@@ -5,7 +5,7 @@
 #include "sensor/scan/safetylogdata.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
@@ -60,6 +60,8 @@ public:
     // Test-only: the monotonic millisecond source of the recorder's clock (called from the GUI
     // thread and the updater). Set before arming.
     void setClockSource(std::function<qint64()> source);
+    // Test-only: fewer records per event file than MaxRecords, so the limit is reached quickly.
+    void setRecordLimit(int records);
 
 public slots:
     void addData(SafetyLogData log);
@@ -100,6 +102,7 @@ private:
     // The clock's reading: ms since its restart, wrapping every 24 hours.
     int clockElapsed() const;
     void startWriter();
+    QString currentLogTime();
 
     QPointer<SafetySensor> m_sensor;
     std::unique_ptr<MeasurementManager> m_manager;
@@ -110,7 +113,8 @@ private:
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     std::atomic_bool m_recording{ false };
     int m_dayCount = 0;
-    QMutex m_queueMutex;
+    // A standard mutex, so that thread checkers see what it orders.
+    std::mutex m_queueMutex;
     QList<SafetyLogData> m_queue;
     std::atomic_int m_previousResult{ -1 };
     std::function<qint64()> m_clockSource;
@@ -126,8 +130,12 @@ private:
     std::atomic_int m_protectionCount{ 1 };
     QVector<QSharedPointer<AreaObject>> m_areas;
     std::atomic_int m_sensorModel{ -1 };
+    std::atomic_int m_recordLimit{ MaxRecords };
     // Header values of the current event file, taken on the GUI thread when it starts.
     QString m_eventFolder;
+    // The formatted local time up to the seconds, and the second it shows (GUI thread only).
+    QString m_logTimePrefix;
+    qint64 m_logTimeSecond = -1;
     int m_headerVersionType = -1;
     int m_headerModel = -1;
 

@@ -17,7 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutexLocker>
+
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -194,9 +194,11 @@ bool LogRecorderWidget::isRecording() const
 
 void LogRecorderWidget::addData(SafetyLogData log)
 {
-    if (!m_recording)
+    // Once the limit is reached the writer only writes out what is queued: a writer slower
+    // than the scans would otherwise never find the queue empty.
+    if (!m_recording || m_writer.isStopRequested())
         return;
-    const QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     m_queue.append(log);
 }
 
@@ -267,7 +269,7 @@ void LogRecorderWidget::recordStartPressed()
             m_recordStopButton->setEnabled(true);
             m_elapsed.restart();
             {
-                const QMutexLocker locker(&m_queueMutex);
+                const std::lock_guard<std::mutex> locker(m_queueMutex);
                 m_queue.clear();
             }
             if (!m_writer.isRunning())
@@ -300,7 +302,7 @@ void LogRecorderWidget::writeQueuedScans()
     while (true) {
         bool empty = false;
         {
-            const QMutexLocker locker(&m_queueMutex);
+            const std::lock_guard<std::mutex> locker(m_queueMutex);
             empty = m_queue.isEmpty();
         }
         if (m_writer.isStopRequested() && empty)
@@ -313,7 +315,7 @@ void LogRecorderWidget::writeQueuedScans()
         } else {
             SafetyLogData log;
             {
-                const QMutexLocker locker(&m_queueMutex);
+                const std::lock_guard<std::mutex> locker(m_queueMutex);
                 log = m_queue.takeFirst();
             }
             // Scans the scanner marked invalid are not recorded.
@@ -352,7 +354,7 @@ void LogRecorderWidget::recordStopPressed()
         UiPrompts::instance()->information(this, QCoreApplication::applicationName(), text);
     }
     {
-        const QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_queue.clear();
     }
     m_scanLimit = 0;

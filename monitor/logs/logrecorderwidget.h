@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
@@ -102,7 +102,8 @@ private:
     AreaTableModel *m_defaultAreaModel = nullptr;
     QPointer<AreaTableModel> m_areaModel;
     QVector<QSharedPointer<AreaObject>> m_areas;
-    QMutex m_queueMutex;
+    // A standard mutex, so that thread checkers see what it orders.
+    std::mutex m_queueMutex;
     QList<SafetyLogData> m_queue;
     QElapsedTimer m_elapsed;
     QDateTime m_startTime;

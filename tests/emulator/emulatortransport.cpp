@@ -98,8 +98,12 @@ void EmulatorTransport::pump(int link)
 {
     if (m_busy.value(link))
         return;
-    QQueue<Step> &queue = m_queues[link];
-    while (!queue.isEmpty()) {
+    while (true) {
+        // A write can drop the link, and its queue with it, before it returns.
+        const auto found = m_queues.find(link);
+        if (found == m_queues.end() || found->isEmpty())
+            return;
+        QQueue<Step> &queue = *found;
         if (queue.head().pauseMs > 0) {
             m_busy[link] = true;
             const int pause = queue.head().pauseMs;

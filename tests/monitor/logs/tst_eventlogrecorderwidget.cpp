@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -42,7 +43,9 @@ struct EventPage {
     QComboBox *duration;
     QLabel *elapsed;
     QLabel *recordingLabel;
-    QSignalSpy label;
+    // What the writers announced, received on the test's thread.
+    int labelSignals = 0;
+    int ended = 0;
 
     explicit EventPage(SafetySensor *sensor)
         : start(widget.findChild<QPushButton *>(QStringLiteral("eventStartButton")))
@@ -50,8 +53,12 @@ struct EventPage {
         , duration(widget.findChild<QComboBox *>(QStringLiteral("durationBox")))
         , elapsed(widget.findChild<QLabel *>(QStringLiteral("elapsedValue")))
         , recordingLabel(widget.findChild<QLabel *>(QStringLiteral("recordingLabel")))
-        , label(&widget, &EventLogRecorderWidget::setRecordingLabelVisibleSignal)
     {
+        QObject::connect(&widget, &EventLogRecorderWidget::setRecordingLabelVisibleSignal, &widget,
+            [this](bool visible) {
+                ++labelSignals;
+                ended += visible ? 0 : 1;
+            }, Qt::QueuedConnection);
         widget.setClockSource([this] { return now.load(); });
         widget.setSensor(sensor);
         widget.setVersionType(7, 0);
@@ -76,6 +83,16 @@ struct EventPage {
         widget.addData(scan);
     }
 
+    // One scan 30 ms after the last with the given outputs (a 1 marks an output that is off).
+    void feedBits(const char *bits)
+    {
+        now += 30;
+        SafetyLogData scan = LogTestSupport::numberedScan(0, 3);
+        scan.response.timestamp = now - armedAt;
+        scan.status.ossdStatus1 = outputBits(bits);
+        widget.addData(scan);
+    }
+
     // Scans every 30 ms until the clock reaches the time since arming; off from offFrom on.
     void feedUntil(qint64 until, qint64 offFrom = -1, qint64 onFrom = -1)
     {
@@ -86,20 +103,11 @@ struct EventPage {
         }
     }
 
-    // Event files whose writer has ended.
-    int filesEnded() const
-    {
-        int ended = 0;
-        for (const QList<QVariant> &arguments : label)
-            ended += arguments.first().toBool() ? 0 : 1;
-        return ended;
-    }
-
     // Waits until the writers of that many event files have ended and the page shows it.
     bool waitFilesEnded(int files, int timeoutMs = 20000)
     {
         return QTest::qWaitFor(
-            [this, files] { return filesEnded() >= files && recordingLabel->isHidden(); }, timeoutMs);
+            [this, files] { return ended >= files && recordingLabel->isHidden(); }, timeoutMs);
     }
 };
 
@@ -177,6 +185,10 @@ private slots:
         QVERIFY2(qAbs(first - firstFrom) <= 60, qPrintable(QString::number(first)));
         const qint64 lastExpected = eventAt + seconds * 1000;
         QVERIFY2(qAbs(last - lastExpected) <= 90, qPrintable(QString::number(last)));
+        // Stamped with the local time as the recorders write it.
+        const QRegularExpression logTime(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}$"));
+        for (const SafetyLogData &record : records)
+            QVERIFY2(logTime.match(record.response.logTime).hasMatch(), qPrintable(record.response.logTime));
         // Every scan in between, none twice.
         for (int i = 1; i < records.size(); ++i)
             QCOMPARE(records.at(i).response.timestamp - records.at(i - 1).response.timestamp, qint64(30));
@@ -195,7 +207,8 @@ private slots:
         QCOMPARE(eventFiles(folder).size(), 1);
         // Off all along after the file.
         page.feedUntil(10000, 0);
-        QCOMPARE(page.label.count(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.labelSignals, 2);
         // On, then off again: a second file.
         page.feedUntil(12000);
         page.feedUntil(15000, 12000);
@@ -206,23 +219,26 @@ private slots:
     // A file ends at the record limit and the recorder arms again.
     void fullFileEndsAndRearms()
     {
+        // The product's limit is 100 000 records; the test lowers it to keep the run short.
+        const int limit = 3000;
         EventPage page(m_handle->sensor.get());
+        page.widget.setRecordLimit(limit);
         const QString folder = newFolder();
         QVERIFY(page.arm(folder, 1));
         page.feedUntil(2000);
         page.feed(true, 1);
         // The clock stands still: only the record limit closes this window.
-        for (int n = 0; n < EventLogRecorderWidget::MaxRecords + 200; ++n) {
+        for (int n = 0; n < limit + 200; ++n) {
             page.feed(true, 1);
-            if (n % 5000 == 0)
+            if (n % 500 == 0)
                 QCoreApplication::processEvents();
         }
-        QVERIFY(page.waitFilesEnded(1, 120000));
+        QVERIFY(page.waitFilesEnded(1));
         QStringList files = eventFiles(folder);
         QCOMPARE(files.size(), 1);
         MeasurementManager replay;
         QVERIFY(replay.open(folder + QLatin1Char('/') + files.first(), true));
-        QCOMPARE(replay.recordCount(), EventLogRecorderWidget::MaxRecords);
+        QCOMPARE(replay.recordCount(), limit);
         replay.closeFile(MeasurementManager::ReplayFile);
         // Armed again: the next event makes a new file.
         page.feedUntil(page.now - page.armedAt + 2000);
@@ -284,25 +300,19 @@ private slots:
         page.widget.setProtectionCount(2);
         const QString folder = newFolder();
         QVERIFY(page.arm(folder, 1));
-        auto feedMzc = [&page](const char *bits) {
-            page.now += 30;
-            SafetyLogData scan = LogTestSupport::numberedScan(0, 3);
-            scan.response.timestamp = page.now - page.armedAt;
-            scan.status.ossdStatus1 = outputBits(bits);
-            page.widget.addData(scan);
-        };
         for (int n = 0; n < 10; ++n)
-            feedMzc("00000000");
+            page.feedBits("00000000");
         // Entry 2 lies beyond two protections.
         for (int n = 0; n < 80; ++n)
-            feedMzc("00100000");
+            page.feedBits("00100000");
         for (int n = 0; n < 10; ++n)
-            feedMzc("00000000");
+            page.feedBits("00000000");
         for (int n = 0; n < 80; ++n)
-            feedMzc("01000000");
+            page.feedBits("01000000");
         QVERIFY(page.waitFilesEnded(1));
         // One file only: the entry beyond the protections started none.
-        QCOMPARE(page.label.count(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.labelSignals, 2);
         QCOMPARE(eventFiles(folder).size(), 1);
     }
 
@@ -323,7 +333,8 @@ private slots:
         QVERIFY(!page.stop->isEnabled());
         QCOMPARE(page.elapsed->text(), QStringLiteral("00:00:00"));
         page.feedUntil(6000, 4000);
-        QCOMPARE(page.label.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(page.labelSignals, 0);
         QCOMPARE(eventFiles(folder).size(), 0);
     }
 

@@ -42,6 +42,9 @@ struct Player {
     QList<qint64> scans;
     QList<bool> plausible;
     std::atomic_int failedReads{ 0 };
+    // Starts and ends of the replay loop, received on the test's thread.
+    int starts = 0;
+    int stops = 0;
 
     explicit Player(int intervalMs)
         : open(widget.findChild<QToolButton *>(QStringLiteral("openButton")))
@@ -63,8 +66,17 @@ struct Player {
         auto *manager = widget.findChild<MeasurementManager *>();
         QObject::connect(manager, &MeasurementManager::measFileErrorDetected, manager,
             [this](FileErrorResponse) { ++failedReads; }, Qt::DirectConnection);
+        QObject::connect(&widget, &LogPlayerWidget::readingStarted, &widget, [this] { ++starts; },
+            Qt::QueuedConnection);
+        QObject::connect(&widget, &LogPlayerWidget::readingStopped, &widget, [this] { ++stops; },
+            Qt::QueuedConnection);
         widget.resize(342, 269);
         widget.show();
+    }
+
+    bool waitStops(int count)
+    {
+        return QTest::qWaitFor([this, count] { return stops >= count; }, 10000);
     }
 
     QPoint handleCentre() const
@@ -122,11 +134,10 @@ private slots:
         const QString file = path(QStringLiteral("one.nvb"));
         QVERIFY(LogTestSupport::recordFile(file, numberedScans(1)));
         Player p(0);
-        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
         QVERIFY(p.widget.openFile(file));
         QCOMPARE(p.slider->maximum(), 0);
         QCOMPARE(p.position->maximum(), 0);
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(p.waitStops(1));
         QCOMPARE(p.scans, QList<qint64>({ 0 }));
         // The end of the file: twelve reads past the last record.
         QCOMPARE(p.failedReads.load(), 12);
@@ -138,11 +149,9 @@ private slots:
     void playsEveryRecordInOrder()
     {
         Player p(0);
-        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
-        QSignalSpy started(&p.widget, &LogPlayerWidget::readingStarted);
         QVERIFY(p.widget.openFile(m_five));
-        QVERIFY(stopped.wait(5000));
-        QCOMPARE(started.count(), 1);
+        QVERIFY(p.waitStops(1));
+        QCOMPARE(p.starts, 1);
         QCOMPARE(p.scans, QList<qint64>({ 0, 1, 2, 3, 4 }));
         QTRY_COMPARE(p.slider->value(), 4);
         QCOMPARE(p.position->value(), 4);
@@ -181,7 +190,6 @@ private slots:
         QTRY_VERIFY(!p.pause->isEnabled());
         QTRY_COMPARE(p.slider->value(), 1);
         // Play goes on from there.
-        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
         p.widget.setReplayInterval(0);
         QTest::mouseClick(p.play, Qt::LeftButton);
         QTRY_COMPARE(p.scans, QList<qint64>({ 0, 1, 2, 3, 4 }));
@@ -192,17 +200,15 @@ private slots:
         Player p(150);
         QVERIFY(p.widget.openFile(m_five));
         QTRY_COMPARE(p.scans.size(), 1);
-        QSignalSpy started(&p.widget, &LogPlayerWidget::readingStarted);
-        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
         QTest::mousePress(p.slider, Qt::LeftButton, Qt::NoModifier, p.handleCentre());
         QVERIFY(p.slider->isSliderDown());
-        QTRY_VERIFY(stopped.count() >= 1);
+        QTRY_VERIFY(p.stops >= 1);
         const int before = p.scans.size();
         p.slider->setValue(3);
         p.slider->setValue(2);
         QCOMPARE(p.scans.mid(before), QList<qint64>({ 3, 2 }));
         QTest::mouseRelease(p.slider, Qt::LeftButton, Qt::NoModifier, p.handleCentre());
-        QTRY_VERIFY(started.count() >= 1);
+        QTRY_VERIFY(p.starts >= 2);
         // Playback goes on after the record shown last.
         QTRY_VERIFY(p.scans.contains(4));
         const int two = p.scans.lastIndexOf(2);
@@ -276,9 +282,8 @@ private slots:
         Player p(0);
         p.widget.setErrDistThreshold(10000);
         p.widget.setErrDistLimit(1048575);
-        QSignalSpy stopped(&p.widget, &LogPlayerWidget::readingStopped);
         QVERIFY(p.widget.openFile(file));
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(p.waitStops(1));
         QCOMPARE(p.plausible, QList<bool>({ plausible }));
     }
 
