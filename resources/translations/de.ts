@@ -4838,4 +4838,43 @@ oder Messdatei öffnen</translation>
             <translation>Ethernet-Informationen</translation>
         </message>
     </context>
+    <context>
+        <name>AreaTeachingForm</name>
+        <message>
+            <source>Teaching Control</source>
+            <translation>Teaching-Steuerung</translation>
+        </message>
+        <message>
+            <source>Offset:</source>
+            <translation>Versatz:</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>Show all points</source>
+            <translation>Alle Punkte anzeigen</translation>
+        </message>
+        <message>
+            <source>Teaching is applied to the full field view</source>
+            <translation>Das Teaching gilt für das gesamte Sichtfeld</translation>
+        </message>
+        <message>
+            <source>Controls XY</source>
+            <translation>Kontrollpunkte XY</translation>
+        </message>
+        <message>
+            <source>Controls Polar</source>
+            <translation>Kontrollpunkte polar</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+    </context>
 </TS>

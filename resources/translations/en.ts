@@ -4838,4 +4838,43 @@ or measurement file</translation>
             <translation>Ethernet information</translation>
         </message>
     </context>
+    <context>
+        <name>AreaTeachingForm</name>
+        <message>
+            <source>Teaching Control</source>
+            <translation>Teaching Control</translation>
+        </message>
+        <message>
+            <source>Offset:</source>
+            <translation>Offset:</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>Show all points</source>
+            <translation>Show all points</translation>
+        </message>
+        <message>
+            <source>Teaching is applied to the full field view</source>
+            <translation>Teaching is applied to the full field view</translation>
+        </message>
+        <message>
+            <source>Controls XY</source>
+            <translation>Controls XY</translation>
+        </message>
+        <message>
+            <source>Controls Polar</source>
+            <translation>Controls Polar</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+    </context>
 </TS>

@@ -4838,4 +4838,43 @@ or measurement file</source>
             <translation>イーサネット情報</translation>
         </message>
     </context>
+    <context>
+        <name>AreaTeachingForm</name>
+        <message>
+            <source>Teaching Control</source>
+            <translation>ティーチング制御</translation>
+        </message>
+        <message>
+            <source>Offset:</source>
+            <translation>オフセット:</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>Show all points</source>
+            <translation>すべての点を表示</translation>
+        </message>
+        <message>
+            <source>Teaching is applied to the full field view</source>
+            <translation>ティーチングは全視野に適用されます</translation>
+        </message>
+        <message>
+            <source>Controls XY</source>
+            <translation>制御点 XY</translation>
+        </message>
+        <message>
+            <source>Controls Polar</source>
+            <translation>制御点 極座標</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
 </TS>

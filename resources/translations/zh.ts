@@ -4838,4 +4838,43 @@ or measurement file</source>
             <translation>以太网信息</translation>
         </message>
     </context>
+    <context>
+        <name>AreaTeachingForm</name>
+        <message>
+            <source>Teaching Control</source>
+            <translation>示教控制</translation>
+        </message>
+        <message>
+            <source>Offset:</source>
+            <translation>偏移:</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <translation>mm</translation>
+        </message>
+        <message>
+            <source>Show all points</source>
+            <translation>显示所有点</translation>
+        </message>
+        <message>
+            <source>Teaching is applied to the full field view</source>
+            <translation>示教应用于整个视野</translation>
+        </message>
+        <message>
+            <source>Controls XY</source>
+            <translation>控制点 XY</translation>
+        </message>
+        <message>
+            <source>Controls Polar</source>
+            <translation>控制点 极坐标</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
 </TS>
