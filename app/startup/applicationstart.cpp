@@ -6,6 +6,7 @@
 #include "app/startup/splashscreen.h"
 #include "areas/areapreview.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
+#include "report/manager/pdfprojectmanager.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ std::unique_ptr<MainWindow> startApplication()
     AreaPreview::installAsAreaTablePreview();
     // Loads and the edit flow correct settings through the checker of the model and firmware.
     UnSupportCheckerFactory::install();
+    // Saves to ".pdf" print the report.
+    PdfProjectManager::install();
 
     SplashScreen splash;
     splash.show();

@@ -186,3 +186,48 @@ void FileAreaManager::setAreaModel(AreaTableModel *model)
     m_areaModel = model;
     broadcast([=](ProjectManager &manager) { manager.setAreaModel(model); });
 }
+
+void FileAreaManager::setAreaImages(const QVector<QPixmap> &images)
+{
+    broadcast([&](ProjectManager &manager) { manager.setAreaImages(images); });
+}
+
+void FileAreaManager::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    broadcast([&](ProjectManager &manager) { manager.setAllAreas(areas); });
+}
+
+void FileAreaManager::setRamErrorData(const SafetyErrorData &data)
+{
+    broadcast([&](ProjectManager &manager) { manager.setRamErrorData(data); });
+}
+
+void FileAreaManager::setFlashErrorData(const SafetyErrorData &data)
+{
+    broadcast([&](ProjectManager &manager) { manager.setFlashErrorData(data); });
+}
+
+void FileAreaManager::setErrorLogUpdateTime(const QDateTime &time)
+{
+    broadcast([&](ProjectManager &manager) { manager.setErrorLogUpdateTime(time); });
+}
+
+void FileAreaManager::setDetectionLogs(const QVector<DetectionLogData> &logs)
+{
+    broadcast([&](ProjectManager &manager) { manager.setDetectionLogs(logs); });
+}
+
+void FileAreaManager::setDetectionLogUpdateTime(const QDateTime &time)
+{
+    broadcast([&](ProjectManager &manager) { manager.setDetectionLogUpdateTime(time); });
+}
+
+void FileAreaManager::setProjectDataOnly(bool projectDataOnly)
+{
+    broadcast([=](ProjectManager &manager) { manager.setProjectDataOnly(projectDataOnly); });
+}
+
+void FileAreaManager::setProtectionCount(int count)
+{
+    broadcast([=](ProjectManager &manager) { manager.setProtectionCount(count); });
+}

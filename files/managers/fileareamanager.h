@@ -1,6 +1,11 @@
 #pragma once
 
 #include "model/records/sensortypeinformation.h"
+#include "sensor/logs/detectionlogdata.h"
+#include "sensor/logs/safetyerrordata.h"
+
+#include <QDateTime>
+#include <QPixmap>
 
 #include <QObject>
 #include <QPointer>
@@ -77,6 +82,16 @@ public slots:
     void setMaxRange(long range);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAreaModel(AreaTableModel *model);
+    // What a report prints besides settings and areas; every manager keeps its own copy.
+    void setAreaImages(const QVector<QPixmap> &images);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setRamErrorData(const SafetyErrorData &data);
+    void setFlashErrorData(const SafetyErrorData &data);
+    void setErrorLogUpdateTime(const QDateTime &time);
+    void setDetectionLogs(const QVector<DetectionLogData> &logs);
+    void setDetectionLogUpdateTime(const QDateTime &time);
+    void setProjectDataOnly(bool projectDataOnly);
+    void setProtectionCount(int count);
 
 signals:
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> areas);

@@ -3291,6 +3291,30 @@ Bereich %0</translation>
             <source>signal</source>
             <translation>Signal</translation>
         </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Verschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>Winkelgeschwindigkeitsüberwachung</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>deg/s</source>
+            <translation>Grad/s</translation>
+        </message>
+        <message>
+            <source>cm/s</source>
+            <translation>cm/s</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>Bis</translation>
+        </message>
     </context>
     <context>
         <name>ReferenceMonitorSettingWidget</name>
@@ -4875,6 +4899,186 @@ oder Messdatei öffnen</translation>
         <message>
             <source>Stop</source>
             <translation>Stopp</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionLogModel</name>
+        <message>
+            <source>Protection%1</source>
+            <translation>Schutz%1</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Slave</source>
+            <translation>Slave</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Bereich</translation>
+        </message>
+        <message>
+            <source>No detection logs</source>
+            <translation>Keine Erkennungsprotokolle</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Master/slave</source>
+            <translation>Master/Slave</translation>
+        </message>
+        <message>
+            <source>Min distance</source>
+            <translation>Min. Abstand</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Schritt</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Zeitstempel</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLogModel</name>
+        <message>
+            <source>No Errors</source>
+            <translation>Keine Fehler</translation>
+        </message>
+        <message>
+            <source>System Error</source>
+            <translation>Systemfehler</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Zeitstempel</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfProjectManager</name>
+        <message>
+            <source>Report File</source>
+            <translation>Berichtsdatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectManager</name>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[s]</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[min]</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>EtherCAT-Kommunikation verwenden</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>Hardware-E/A verwenden</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>Schutz1 + Warnung1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Schutz1, 2</translation>
+        </message>
+        <message>
+            <source>Manual / Auto</source>
+            <translation>Manuell / Automatisch</translation>
+        </message>
+        <message>
+            <source>Manual / Manual</source>
+            <translation>Manuell / Manuell</translation>
+        </message>
+        <message>
+            <source>Auto / Auto</source>
+            <translation>Automatisch / Automatisch</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>Unbegrenzt</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>Max. Schutzabstand</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>Fensterverschmutzungsfehler</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>Fensterverschmutzungswarnung</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>Synchronsignal</translation>
+        </message>
+        <message>
+            <source>MUTING1 - MUTING2</source>
+            <translation>MUTING1 - MUTING2</translation>
+        </message>
+        <message>
+            <source>MUTING2 - MUTING1</source>
+            <translation>MUTING2 - MUTING1</translation>
+        </message>
+        <message>
+            <source>MUTING3 - MUTING4</source>
+            <translation>MUTING3 - MUTING4</translation>
+        </message>
+        <message>
+            <source>MUTING4 - MUTING3</source>
+            <translation>MUTING4 - MUTING3</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktiviert</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Deaktiviert</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>Kopfüber</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>%0 [ms]</source>
+            <translation>%0 [ms]</translation>
         </message>
     </context>
 </TS>

@@ -3291,6 +3291,30 @@ Area %0</translation>
             <source>signal</source>
             <translation>signal</translation>
         </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>Contamination warning</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>Angular velocity monitoring</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>deg/s</source>
+            <translation>deg/s</translation>
+        </message>
+        <message>
+            <source>cm/s</source>
+            <translation>cm/sec</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>To</translation>
+        </message>
     </context>
     <context>
         <name>ReferenceMonitorSettingWidget</name>
@@ -4875,6 +4899,186 @@ or measurement file</translation>
         <message>
             <source>Stop</source>
             <translation>Stop</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionLogModel</name>
+        <message>
+            <source>Protection%1</source>
+            <translation>Protection%1</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Log</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Slave</source>
+            <translation>Slave</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>No detection logs</source>
+            <translation>No detection logs</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Master/slave</source>
+            <translation>Master/slave</translation>
+        </message>
+        <message>
+            <source>Min distance</source>
+            <translation>Min distance</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Timestamp</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLogModel</name>
+        <message>
+            <source>No Errors</source>
+            <translation>No Errors</translation>
+        </message>
+        <message>
+            <source>System Error</source>
+            <translation>System Error</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Timestamp</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfProjectManager</name>
+        <message>
+            <source>Report File</source>
+            <translation>Report File</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectManager</name>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[sec]</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[min]</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>Use EtherCAT communication</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>Use hardware IO</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>Protection1 + Warning1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>Protection1, 2</translation>
+        </message>
+        <message>
+            <source>Manual / Auto</source>
+            <translation>Manual / Auto</translation>
+        </message>
+        <message>
+            <source>Manual / Manual</source>
+            <translation>Manual / Manual</translation>
+        </message>
+        <message>
+            <source>Auto / Auto</source>
+            <translation>Auto / Auto</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>Unlimited</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>Max protection distance</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>Window contamination error</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>Window contamination warning</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>Synchronous signal</translation>
+        </message>
+        <message>
+            <source>MUTING1 - MUTING2</source>
+            <translation>MUTING1 - MUTING2</translation>
+        </message>
+        <message>
+            <source>MUTING2 - MUTING1</source>
+            <translation>MUTING2 - MUTING1</translation>
+        </message>
+        <message>
+            <source>MUTING3 - MUTING4</source>
+            <translation>MUTING3 - MUTING4</translation>
+        </message>
+        <message>
+            <source>MUTING4 - MUTING3</source>
+            <translation>MUTING4 - MUTING3</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Disabled</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>Upside down</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>%0 [ms]</source>
+            <translation>%0 [ms]</translation>
         </message>
     </context>
 </TS>

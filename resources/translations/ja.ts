@@ -3291,6 +3291,30 @@ Area %0</source>
             <source>signal</source>
             <translation>信号</translation>
         </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>汚れ警告</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>角速度監視</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>始点</translation>
+        </message>
+        <message>
+            <source>deg/s</source>
+            <translation>deg/s</translation>
+        </message>
+        <message>
+            <source>cm/s</source>
+            <translation>cm/s</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>終点</translation>
+        </message>
     </context>
     <context>
         <name>ReferenceMonitorSettingWidget</name>
@@ -4875,6 +4899,186 @@ or measurement file</source>
         <message>
             <source>Stop</source>
             <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionLogModel</name>
+        <message>
+            <source>Protection%1</source>
+            <translation>保護%1</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>ログ</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスター</translation>
+        </message>
+        <message>
+            <source>Slave</source>
+            <translation>スレーブ</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>エリア</translation>
+        </message>
+        <message>
+            <source>No detection logs</source>
+            <translation>検出ログはありません</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Master/slave</source>
+            <translation>マスター/スレーブ</translation>
+        </message>
+        <message>
+            <source>Min distance</source>
+            <translation>最小距離</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>ステップ</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>タイムスタンプ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLogModel</name>
+        <message>
+            <source>No Errors</source>
+            <translation>エラーはありません</translation>
+        </message>
+        <message>
+            <source>System Error</source>
+            <translation>システムエラー</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>タイムスタンプ</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfProjectManager</name>
+        <message>
+            <source>Report File</source>
+            <translation>レポートファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectManager</name>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[秒]</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[分]</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>EtherCAT通信を使用</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>ハードウェア IO を使用</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>保護1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保護1, 2</translation>
+        </message>
+        <message>
+            <source>Manual / Auto</source>
+            <translation>手動 / 自動</translation>
+        </message>
+        <message>
+            <source>Manual / Manual</source>
+            <translation>手動 / 手動</translation>
+        </message>
+        <message>
+            <source>Auto / Auto</source>
+            <translation>自動 / 自動</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>無制限</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>最大保護距離</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>窓汚れエラー</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>窓汚れ警告</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>同期信号</translation>
+        </message>
+        <message>
+            <source>MUTING1 - MUTING2</source>
+            <translation>MUTING1 - MUTING2</translation>
+        </message>
+        <message>
+            <source>MUTING2 - MUTING1</source>
+            <translation>MUTING2 - MUTING1</translation>
+        </message>
+        <message>
+            <source>MUTING3 - MUTING4</source>
+            <translation>MUTING3 - MUTING4</translation>
+        </message>
+        <message>
+            <source>MUTING4 - MUTING3</source>
+            <translation>MUTING4 - MUTING3</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>上下反転</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>通常</translation>
+        </message>
+        <message>
+            <source>%0 [ms]</source>
+            <translation>%0 [ms]</translation>
         </message>
     </context>
 </TS>

@@ -3291,6 +3291,30 @@ Area %0</source>
             <source>signal</source>
             <translation>信号</translation>
         </message>
+        <message>
+            <source>Contamination warning</source>
+            <translation>污染警告</translation>
+        </message>
+        <message>
+            <source>Angular velocity monitoring</source>
+            <translation>角速度监视</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>起点</translation>
+        </message>
+        <message>
+            <source>deg/s</source>
+            <translation>度/秒</translation>
+        </message>
+        <message>
+            <source>cm/s</source>
+            <translation>cm/s</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>终点</translation>
+        </message>
     </context>
     <context>
         <name>ReferenceMonitorSettingWidget</name>
@@ -4875,6 +4899,186 @@ or measurement file</source>
         <message>
             <source>Stop</source>
             <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionLogModel</name>
+        <message>
+            <source>Protection%1</source>
+            <translation>保护%1</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>日志</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>主机</translation>
+        </message>
+        <message>
+            <source>Slave</source>
+            <translation>从机</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>区域</translation>
+        </message>
+        <message>
+            <source>No detection logs</source>
+            <translation>无检测日志</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>详细信息</translation>
+        </message>
+        <message>
+            <source>Master/slave</source>
+            <translation>主机/从机</translation>
+        </message>
+        <message>
+            <source>Min distance</source>
+            <translation>最小距离</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>步</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>时间戳</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLogModel</name>
+        <message>
+            <source>No Errors</source>
+            <translation>无错误</translation>
+        </message>
+        <message>
+            <source>System Error</source>
+            <translation>系统错误</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>详细信息</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>时间戳</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfProjectManager</name>
+        <message>
+            <source>Report File</source>
+            <translation>报告文件</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectManager</name>
+        <message>
+            <source>[ms]</source>
+            <translation>[ms]</translation>
+        </message>
+        <message>
+            <source>[sec]</source>
+            <translation>[秒]</translation>
+        </message>
+        <message>
+            <source>[min]</source>
+            <translation>[分钟]</translation>
+        </message>
+        <message>
+            <source>Use EtherCAT communication</source>
+            <translation>使用EtherCAT通信</translation>
+        </message>
+        <message>
+            <source>Use hardware IO</source>
+            <translation>使用硬件 IO</translation>
+        </message>
+        <message>
+            <source>Protection1 + Warning1, 2</source>
+            <translation>保护1 + 警告1, 2</translation>
+        </message>
+        <message>
+            <source>Protection1, 2</source>
+            <translation>保护1, 2</translation>
+        </message>
+        <message>
+            <source>Manual / Auto</source>
+            <translation>手动 / 自动</translation>
+        </message>
+        <message>
+            <source>Manual / Manual</source>
+            <translation>手动 / 手动</translation>
+        </message>
+        <message>
+            <source>Auto / Auto</source>
+            <translation>自动 / 自动</translation>
+        </message>
+        <message>
+            <source>Unlimited</source>
+            <translation>无限制</translation>
+        </message>
+        <message>
+            <source>Max protection distance</source>
+            <translation>最大保护距离</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Window contamination error</source>
+            <translation>窗口污染错误</translation>
+        </message>
+        <message>
+            <source>Window contamination warning</source>
+            <translation>窗口污染警告</translation>
+        </message>
+        <message>
+            <source>Synchronous signal</source>
+            <translation>同步信号</translation>
+        </message>
+        <message>
+            <source>MUTING1 - MUTING2</source>
+            <translation>MUTING1 - MUTING2</translation>
+        </message>
+        <message>
+            <source>MUTING2 - MUTING1</source>
+            <translation>MUTING2 - MUTING1</translation>
+        </message>
+        <message>
+            <source>MUTING3 - MUTING4</source>
+            <translation>MUTING3 - MUTING4</translation>
+        </message>
+        <message>
+            <source>MUTING4 - MUTING3</source>
+            <translation>MUTING4 - MUTING3</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>启用</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>Upside down</source>
+            <translation>上下颠倒</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>%0 [ms]</source>
+            <translation>%0 [ms]</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "report/logs/detectionitemplotter.h"
+#include "sensor/logs/detectionlogdata.h"
+
+#include <QPair>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+class AreaObject;
+class AreaTableModel;
+class DetectionLogView;
+class MasterSlaveSetting;
+class PlotAreaForm;
+class QLabel;
+class SafetySensor;
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The "Detection log report" tab: when the log was read, the table of its entries and a plot
+// with the selected entry's area and one marker per protection at its minimum distance. The
+// page keeps copies of the configuration's areas in an area table of its own.
+class DetectionLogReportWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DetectionLogReportWidget(QWidget *parent = nullptr);
+    ~DetectionLogReportWidget() override;
+
+    void setSensor(SafetySensor *sensor);
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void selectFirstLog();
+
+    DetectionLogView *logView() const;
+    AreaTableModel *areaTable() const;
+    PlotAreaForm *plot() const;
+    const DetectionItemPlotter &markers() const { return m_plotter; }
+    DetectionLogData selectedLog() const { return m_selectedLog; }
+    QString updateTimeText() const;
+    // The reference area text put aside while an entry of area 0 is shown.
+    QString stashedReferenceArea() const { return m_referenceAreaContent; }
+
+    // Where the marker of a protection's minimum distance lies, from the scanner's step geometry.
+    static QPointF markerPosition(const DetectionLogData &log, int protection, SafetySensor *sensor);
+    // Radius (whole millimetres) and angle (degrees, 0 straight ahead, steps of 0.25) of a plot
+    // position; with wrap, angles above 270 become negative.
+    static QPair<double, double> polarPosition(QPointF position, bool wrap);
+
+public slots:
+    void setUpdateTimeText(QDateTime time);
+    void setDetectionDataLogs(QVector<DetectionLogData> logs);
+    void setSlaveIOVisible(bool visible);
+    void setDualProtectEnabled(bool value);
+    void setReferenceMonitorEnabled(bool value);
+    void setMasterSlaveSettings(MasterSlaveSetting *masterSlave);
+    void setProtectionCount(int count);
+    void setAreaVisible(bool visible);
+    void clear();
+    void setSensorRotation(double rotation);
+    void setSensorFlipped(bool state);
+    void setAreaContent(QString content);
+
+private slots:
+    void updateDetectionLogArea(DetectionLogData log);
+
+private:
+    void plotDetections();
+
+    QPointer<QLabel> m_updateTime;
+    QPointer<DetectionLogView> m_view;
+    QPointer<AreaTableModel> m_areaTable;
+    QPointer<PlotAreaForm> m_plot;
+    QPointer<SafetySensor> m_sensor;
+    DetectionItemPlotter m_plotter;
+    QString m_referenceAreaContent;
+    int m_protectionCount = 1;
+    DetectionLogData m_selectedLog;
+};
