@@ -1508,6 +1508,26 @@ Speed</source>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定をサポートしていません。</translation>
     </message>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(反転)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(反転)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(反転)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(反転)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(反転)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingWidget</name>

@@ -47,8 +47,11 @@ FunctionSelector::FunctionSelector(QWidget *parent)
     qRegisterMetaType<ProtectionType>("ProtectionType");
     m_tabGroup.setExclusive(true);
     ui->setupUi(this, g_encoderInputMaker, g_areaSequenceMaker);
+    buildPinTable();
     setupButtonGroup();
     connectPages();
+    connect(this, &FunctionSelector::pinAssignChanged, this, &FunctionSelector::pinAssignTableChanged);
+    pinAssignTableChanged();
     ui->sensing->setEnabled(true);
     ui->sensingButton->setChecked(true);
     ui->stackedWidget->setCurrentIndex(0);

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QCheckBox;
+class QTableWidgetItem;
 
 // The Function step of the configuration editor: the function switches, one stacked page per
 // function and the table of the signal each wire of the scanner's cable carries.
@@ -37,6 +38,8 @@ public:
     ~FunctionSelector() override;
 
     bool isModified() const { return m_modified; }
+    // The edition hub clears the flag once a configuration is loaded or saved.
+    void setModified(bool modified) { m_modified = modified; }
     bool isDualProtectChecked() const;
     QList<int> encoderPulse() const;
     bool isUdpAddressAcceptable();
@@ -108,6 +111,7 @@ signals:
     void selectorResponseTimeChanged(ReferenceMonitorSetting::ResponseTimeType type);
 
 public slots:
+    void pinAssignTableChanged();
     void makeDefaultHorizonTabColor();
     void setReferenceMonitorChecked(bool value);
     void setMasterSlaveChecked(bool value);
@@ -160,6 +164,7 @@ private slots:
 
 private:
     void setupButtonGroup();
+    void buildPinTable();
     void connectPages();
     void setModifiedFlag() { m_modified = true; }
     void auxOutputEdited();
@@ -176,6 +181,7 @@ private:
     WireConnectionDialog m_wireDialog;
     QButtonGroup m_tabGroup;
     QHash<QString, QString> m_pinNames;
+    QHash<int, QTableWidgetItem *> m_pinItems;
     int m_sensorModel = -1;
     CombinationFlags m_flags;
 };

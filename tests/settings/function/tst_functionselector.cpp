@@ -274,6 +274,18 @@ private slots:
         QVERIFY(selector.isModified());
     }
 
+    void modifiedFlagIsCleared()
+    {
+        FunctionSelector selector;
+        QVERIFY(!selector.isModified());
+        emit selector.findChild<MutingSettingWidget *>(QStringLiteral("muting"))->inputIntervalChanged(Protection1, 2);
+        QVERIFY(selector.isModified());
+        selector.setModified(false);
+        QVERIFY(!selector.isModified());
+        emit selector.findChild<SensingSettingWidget *>(QStringLiteral("sensing"))->auxOutput2Changed(1);
+        QVERIFY(selector.isModified());
+    }
+
     void udpAddress_data()
     {
         QTest::addColumn<QString>("address");

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -530,6 +531,106 @@ private slots:
         f.selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
         const QStringList without = items();
         QVERIFY(withInterlock != without);
+    }
+
+    void pinTable_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("ownOutputs");
+        QTest::addColumn<int>("aux1");
+        QTest::addColumn<QString>("texts"); // pins 3 to 20
+        const QString nc = QStringLiteral("NC");
+        const auto line = [nc](QMap<int, QString> pins) {
+            QStringList texts;
+            for (int p = 3; p <= 20; ++p)
+                texts << pins.value(p, nc);
+            return texts.join(QLatin1Char(','));
+        };
+        const QMap<int, QString> base = {{3, "OSSD1"}, {4, "OSSD2"}, {5, "WARNING1"}, {6, "WARNING2"}};
+        QMap<int, QString> pair17 = base;
+        const char *inputs[] = {"A", "B", "C", "D", "E"};
+        for (int i = 0; i < 5; ++i) {
+            pair17.insert(7 + i, QStringLiteral("IN_%1").arg(QLatin1String(inputs[i])));
+            pair17.insert(12 + i, QStringLiteral("IN_%1(Inv)").arg(QLatin1String(inputs[i])));
+        }
+        QMap<int, QString> pair16 = pair17;
+        pair16.remove(11);
+        pair16.remove(16);
+        QMap<int, QString> fixed7 = pair16;
+        for (int p : {10, 15})
+            fixed7.remove(p);
+        QMap<int, QString> dual = base;
+        dual.insert(5, "OSSD3");
+        dual.insert(6, "OSSD4");
+        QMap<int, QString> edm = base;
+        edm.insert(11, "EDM1");
+        QMap<int, QString> interlock = base;
+        interlock.insert(17, "RESET1");
+        interlock.insert(19, "Reset Request1");
+        QMap<int, QString> muting = base;
+        muting.insert(17, "RESET1");
+        muting.insert(19, "Muting Output1");
+        muting.insert(10, "MUTING1");
+        muting.insert(15, "MUTING2");
+        muting.insert(9, "OVERRIDE1");
+        QMap<int, QString> aux = base;
+        aux.insert(19, "Warning output");
+        QTest::newRow("one area") << QStringList() << 1 << false << false << 0 << true << 0 << line(base);
+        QTest::newRow("pair 17") << QStringList() << 17 << false << false << 0 << true << 0 << line(pair17);
+        QTest::newRow("pair 16") << QStringList() << 16 << false << false << 0 << true << 0 << line(pair16);
+        QTest::newRow("fixed 7") << QStringList() << 7 << true << false << 0 << true << 0 << line(fixed7);
+        QTest::newRow("dual") << QStringList() << 1 << false << true << 0 << true << 0 << line(dual);
+        QTest::newRow("edm") << QStringList{"edmCheck"} << 1 << false << false << 0 << true << 0 << line(edm);
+        QTest::newRow("interlock") << QStringList{"interlockCheck"} << 1 << false << false << 0 << true << 0 << line(interlock);
+        QTest::newRow("muting 1") << QStringList{"mutingCheck"} << 1 << false << false << 0 << true << 0 << line(muting);
+        QTest::newRow("slave") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << true << 0 << line(base);
+        QTest::newRow("slave without outputs") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << false << 0
+                                               << line({});
+        QTest::newRow("auxiliary output 1") << QStringList() << 1 << false << false << 0 << true << 3 << line(aux);
+    }
+
+    void pinTable()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, areas);
+        QFETCH(bool, fixed);
+        QFETCH(bool, dual);
+        QFETCH(int, device);
+        QFETCH(bool, ownOutputs);
+        QFETCH(int, aux1);
+        QFETCH(QString, texts);
+        RulesFixture f;
+        f.selector->setFunctionSelectorModel(rulesFlags({"slaveOutputDisable_EDM", "slaveOutputDisable_Interlock",
+                                                          "interlock_MasterSlave_SlaveOutputNotUse"}));
+        f.selector->setMutingModel(currentEditionBlock(QStringLiteral("muting")));
+        f.selector->setInterlockModel(currentEditionBlock(QStringLiteral("interlock")));
+        f.sensing()->setDefinedArea(areas);
+        QCOMPARE(f.sensing()->definedAreaCount(), areas);
+        if (fixed)
+            f.radio("InputFixedRadioButton")->click();
+        if (dual)
+            f.radio("dualProtect_output")->click();
+        f.sensing()->setAuxOutput1(aux1);
+        for (const QString &name : clicks) {
+            f.click(name);
+            if (name == QLatin1String("masterSlaveCheck")) {
+                f.masterSlave()->setCurrentDevice(device);
+                f.masterSlave()->setUseOssdOutputs(ownOutputs);
+            }
+        }
+        emit f.selector->pinAssignChanged();
+        auto *table = f.selector->findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+        QStringList actual;
+        for (int row = 0; row < 18; ++row) {
+            actual << table->item(row, 1)->text();
+            QCOMPARE(table->item(row, 1)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+            QVERIFY(table->cellWidget(row, 0));
+        }
+        QCOMPARE(actual.join(QLatin1Char(',')), texts);
     }
 
     void shippedDefinitionsApply()
