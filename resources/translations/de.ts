@@ -5081,4 +5081,110 @@ oder Messdatei öffnen</translation>
             <translation>%0 [ms]</translation>
         </message>
     </context>
+    <context>
+        <name>FunctionSelector</name>
+        <message>
+            <source>Sensing</source>
+            <translation>Erfassung</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>Wiederanlaufsperre</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>Referenzüberwachung</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>Muting</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>Bereichssequenz</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>Master/Slave</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encodereingang</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Einstellung</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Pin assignment</source>
+            <translation>Pinbelegung</translation>
+        </message>
+        <message>
+            <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+            <translation>Bei Zugangsabsicherung (vertikale Anwendung) sollten die Referenzsegmente auf jeder Seite so eingerichtet werden, dass Verschiebungen leicht erkannt werden.</translation>
+        </message>
+        <message>
+            <source>Refer to user's manual for detail.</source>
+            <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+        </message>
+        <message>
+            <source>It is necessary to use the Interlock function with Master slave function.</source>
+            <translation>Die Master-Slave-Funktion muss zusammen mit der Wiederanlaufsperre verwendet werden.</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+        </message>
+        <message>
+            <source>IN_A(Inv)</source>
+            <translation>IN_A(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_B(Inv)</source>
+            <translation>IN_B(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_C(Inv)</source>
+            <translation>IN_C(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_D(Inv)</source>
+            <translation>IN_D(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_E(Inv)</source>
+            <translation>IN_E(Inv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MasterSlaveSettingWidget</name>
+        <message>
+            <source>Master slave settings (Enabled)</source>
+            <translation>Master-Slave-Einstellungen (aktiviert)</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>Aktuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>Anzahl Slaves</translation>
+        </message>
+        <message>
+            <source>Compatibility Mode</source>
+            <translation>Kompatibilitätsmodus</translation>
+        </message>
+        <message>
+            <source>Warning: Settings of the slave units should match with the master unit.</source>
+            <translation>Warnung: Die Einstellungen der Slave-Geräte sollten mit denen des Master-Geräts übereinstimmen.</translation>
+        </message>
+    </context>
 </TS>

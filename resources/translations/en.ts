@@ -5081,4 +5081,110 @@ or measurement file</translation>
             <translation>%0 [ms]</translation>
         </message>
     </context>
+    <context>
+        <name>FunctionSelector</name>
+        <message>
+            <source>Sensing</source>
+            <translation>Sensing</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>Interlock</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>Reference monitor</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>Muting</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>Area sequence</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>Master slave</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>Encoder input</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Pin assignment</source>
+            <translation>Pin assignment</translation>
+        </message>
+        <message>
+            <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+            <translation>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</translation>
+        </message>
+        <message>
+            <source>Refer to user's manual for detail.</source>
+            <translation>Refer to user's manual for detail.</translation>
+        </message>
+        <message>
+            <source>It is necessary to use the Interlock function with Master slave function.</source>
+            <translation>It is necessary to use the Interlock function with Master slave function.</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>The connected sensor does not support the current setting.</translation>
+        </message>
+        <message>
+            <source>IN_A(Inv)</source>
+            <translation>IN_A(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_B(Inv)</source>
+            <translation>IN_B(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_C(Inv)</source>
+            <translation>IN_C(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_D(Inv)</source>
+            <translation>IN_D(Inv)</translation>
+        </message>
+        <message>
+            <source>IN_E(Inv)</source>
+            <translation>IN_E(Inv)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MasterSlaveSettingWidget</name>
+        <message>
+            <source>Master slave settings (Enabled)</source>
+            <translation>Master slave settings (Enabled)</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>Current device</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>Slave count</translation>
+        </message>
+        <message>
+            <source>Compatibility Mode</source>
+            <translation>Compatibility Mode</translation>
+        </message>
+        <message>
+            <source>Warning: Settings of the slave units should match with the master unit.</source>
+            <translation>Warning: Settings of the slave units should match with the master unit.</translation>
+        </message>
+    </context>
 </TS>

@@ -5081,4 +5081,110 @@ or measurement file</source>
             <translation>%0 [ms]</translation>
         </message>
     </context>
+    <context>
+        <name>FunctionSelector</name>
+        <message>
+            <source>Sensing</source>
+            <translation>センシング</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>インターロック</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>参照モニタ</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>ミューティング</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>エリアシーケンス</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>マスタースレーブ</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>エンコーダ入力</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>Pin assignment</source>
+            <translation>ピン割り当て</translation>
+        </message>
+        <message>
+            <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+            <translation>アクセス保護（垂直）用途では、変位を容易に検出できるよう、参照セグメントを両側に設定してください。</translation>
+        </message>
+        <message>
+            <source>Refer to user's manual for detail.</source>
+            <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+        </message>
+        <message>
+            <source>It is necessary to use the Interlock function with Master slave function.</source>
+            <translation>マスタースレーブ機能ではインターロック機能を使用する必要があります。</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>接続されたセンサは現在の設定をサポートしていません。</translation>
+        </message>
+        <message>
+            <source>IN_A(Inv)</source>
+            <translation>IN_A(反転)</translation>
+        </message>
+        <message>
+            <source>IN_B(Inv)</source>
+            <translation>IN_B(反転)</translation>
+        </message>
+        <message>
+            <source>IN_C(Inv)</source>
+            <translation>IN_C(反転)</translation>
+        </message>
+        <message>
+            <source>IN_D(Inv)</source>
+            <translation>IN_D(反転)</translation>
+        </message>
+        <message>
+            <source>IN_E(Inv)</source>
+            <translation>IN_E(反転)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MasterSlaveSettingWidget</name>
+        <message>
+            <source>Master slave settings (Enabled)</source>
+            <translation>マスタースレーブ設定（有効）</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>現在のデバイス</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>スレーブ数</translation>
+        </message>
+        <message>
+            <source>Compatibility Mode</source>
+            <translation>互換モード</translation>
+        </message>
+        <message>
+            <source>Warning: Settings of the slave units should match with the master unit.</source>
+            <translation>警告：スレーブユニットの設定はマスターユニットと一致させてください。</translation>
+        </message>
+    </context>
 </TS>

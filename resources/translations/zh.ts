@@ -5081,4 +5081,110 @@ or measurement file</source>
             <translation>%0 [ms]</translation>
         </message>
     </context>
+    <context>
+        <name>FunctionSelector</name>
+        <message>
+            <source>Sensing</source>
+            <translation>检测</translation>
+        </message>
+        <message>
+            <source>EDM</source>
+            <translation>EDM</translation>
+        </message>
+        <message>
+            <source>Interlock</source>
+            <translation>联锁</translation>
+        </message>
+        <message>
+            <source>Reference monitor</source>
+            <translation>参考监视</translation>
+        </message>
+        <message>
+            <source>Muting</source>
+            <translation>屏蔽</translation>
+        </message>
+        <message>
+            <source>Area sequence</source>
+            <translation>区域顺序</translation>
+        </message>
+        <message>
+            <source>Master slave</source>
+            <translation>主从</translation>
+        </message>
+        <message>
+            <source>Encoder input</source>
+            <translation>编码器输入</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>Pin assignment</source>
+            <translation>引脚分配</translation>
+        </message>
+        <message>
+            <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+            <translation>在出入防护（垂直）应用中，应在每一侧配置参考段，以便容易检测到位移。</translation>
+        </message>
+        <message>
+            <source>Refer to user's manual for detail.</source>
+            <translation>详情请参阅用户手册。</translation>
+        </message>
+        <message>
+            <source>It is necessary to use the Interlock function with Master slave function.</source>
+            <translation>主从功能必须与联锁功能一起使用。</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>所连接的传感器不支持当前设置。</translation>
+        </message>
+        <message>
+            <source>IN_A(Inv)</source>
+            <translation>IN_A(反相)</translation>
+        </message>
+        <message>
+            <source>IN_B(Inv)</source>
+            <translation>IN_B(反相)</translation>
+        </message>
+        <message>
+            <source>IN_C(Inv)</source>
+            <translation>IN_C(反相)</translation>
+        </message>
+        <message>
+            <source>IN_D(Inv)</source>
+            <translation>IN_D(反相)</translation>
+        </message>
+        <message>
+            <source>IN_E(Inv)</source>
+            <translation>IN_E(反相)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MasterSlaveSettingWidget</name>
+        <message>
+            <source>Master slave settings (Enabled)</source>
+            <translation>主从设置（已启用）</translation>
+        </message>
+        <message>
+            <source>Current device</source>
+            <translation>当前设备</translation>
+        </message>
+        <message>
+            <source>Slave count</source>
+            <translation>从机数量</translation>
+        </message>
+        <message>
+            <source>Compatibility Mode</source>
+            <translation>兼容模式</translation>
+        </message>
+        <message>
+            <source>Warning: Settings of the slave units should match with the master unit.</source>
+            <translation>警告：从机单元的设置应与主机单元一致。</translation>
+        </message>
+    </context>
 </TS>

@@ -14,9 +14,19 @@
 //   switches and values; selector % 8 == 4, Reference monitor page: the "reference_monitor"
 //   block, then tolerances and response times. Checks: getters of missing entries read 0 or
 //   false; the tolerance stays within 100 and 10000.
+//   selector % 8 == 5, Master slave page: the "master_slave" block twice, then bytes giving
+//   devices, slave counts, own-output and compatibility states. Checks: the editors are built
+//   once; a missing editor reads its neutral value; the master always uses its own outputs.
+//   selector % 8 == 6, Function step: the "function_selector", "master_slave" and
+//   "encoder_input" blocks, then bytes naming function check boxes to click (and devices and
+//   own-output states of the master/slave page). Checks: no two functions the combination
+//   flags exclude are ever checked together.
 #include "fuzzsupport.h"
 #include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/pluginsmanager.h"
+#include "../common/scriptedprompts.h"
+#include "settings/function/functionselector.h"
+#include "settings/function/masterslavesettingwidget.h"
 #include "settings/pages/filterinputtext.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "settings/pages/interlocksettingwidget.h"
@@ -26,6 +36,8 @@
 #include "settings/pages/sensingsettingwidget.h"
 #include "settings/widgets/settingscontainerwidget.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -205,6 +217,87 @@ void fuzzReferencePage(const QList<QByteArray> &parts)
     page.setModel(blockOf(parts.at(0)));
 }
 
+void fuzzMasterSlavePage(const QList<QByteArray> &parts)
+{
+    MasterSlaveSettingWidget page;
+    const QJsonObject block = blockOf(parts.at(0));
+    page.initModel(block);
+    const int combos = page.findChildren<QComboBox *>().size();
+    const int checks = page.findChildren<QCheckBox *>().size();
+    FuzzSupport::require(combos + checks <= 4 && checks >= 1);
+    page.initModel(block);
+    FuzzSupport::require(page.findChildren<QComboBox *>().size() == combos);
+    FuzzSupport::require(page.findChildren<QCheckBox *>().size() == checks);
+    const bool hasDevice = block.value(QLatin1String("current_device")).isObject();
+    const bool hasOutputs = block.value(QLatin1String("use_ossd_outputs")).isObject();
+    const bool outputsBox = page.findChild<QWidget *>(QStringLiteral("slaveOssdWidget"))->findChild<QCheckBox *>();
+    for (const char byte : parts.at(1).left(64)) {
+        const auto bits = static_cast<unsigned char>(byte);
+        const int before = page.currentDevice();
+        switch (bits >> 6) {
+        case 0: page.setCurrentDevice(bits & 0x0F); break;
+        case 1: page.setSlaveCount(bits & 0x0F); break;
+        case 2: page.setUseOssdOutputs(bits & 0x01); break;
+        default: page.setRVCompatibleModeChecked(bits & 0x01); break;
+        }
+        if (!hasDevice)
+            FuzzSupport::require(page.currentDevice() == 0);
+        if (!hasOutputs)
+            FuzzSupport::require(!page.useOssdOutputs());
+        if (before != 0 && page.currentDevice() == 0 && outputsBox)
+            FuzzSupport::require(page.useOssdOutputs());
+    }
+    page.setLanguage(QString::fromUtf8(parts.at(2).left(8)));
+}
+
+void requireNoExcludedPair(const FunctionSelector &selector)
+{
+    const FunctionSelector::CombinationFlags &flags = selector.combinationFlags();
+    const auto on = [&selector](const char *name) { return selector.findChild<QCheckBox *>(QLatin1String(name))->isChecked(); };
+    const bool muting = on("mutingCheck");
+    FuzzSupport::require(!(muting && on("masterSlaveCheck") && !flags.muting_MasterSlave));
+    FuzzSupport::require(!(muting && on("encoderInputCheck") && !flags.muting_Encoder));
+    FuzzSupport::require(!(muting && on("interlockCheck") && !flags.muting_Inerlock
+                           && !flags.encoderAndSlaveOutputEnable_Interlock));
+    const bool dual = selector.isDualProtectChecked();
+    FuzzSupport::require(!(dual && on("masterSlaveCheck") && !flags.dualProtection_MasterSlave));
+    FuzzSupport::require(!(dual && on("encoderInputCheck") && !flags.dualProtection_Encoder));
+}
+
+void fuzzFunctionSelector(const QList<QByteArray> &parts)
+{
+    ScriptedPrompts prompts;
+    FunctionSelector selector;
+    selector.setFunctionSelectorModel(blockOf(parts.at(0)));
+    selector.setMasterSlaveModel(blockOf(parts.at(1)));
+    selector.setEncoderInputModel(blockOf(parts.at(2)));
+    requireNoExcludedPair(selector);
+    static const char *const boxes[] = {"edmCheck", "interlockCheck", "referenceMonitorCheck", "mutingCheck",
+                                        "areaSequenceCheck", "masterSlaveCheck", "encoderInputCheck"};
+    auto *page = selector.findChild<MasterSlaveSettingWidget *>(QStringLiteral("masterSlave"));
+    auto *sensing = selector.findChild<SensingSettingWidget *>(QStringLiteral("sensing"));
+    for (const char byte : parts.at(3).left(48)) {
+        const auto bits = static_cast<unsigned char>(byte);
+        switch (bits >> 6) {
+        case 0:
+        case 1: {
+            QCheckBox *box = selector.findChild<QCheckBox *>(QLatin1String(boxes[bits % 7]));
+            if (box->isEnabled() && box->isVisibleTo(&selector))
+                box->toggle();
+            break;
+        }
+        case 2: page->setCurrentDevice(bits & 0x03); page->setUseOssdOutputs(bits & 0x04); break;
+        default:
+            sensing->resetDualProtection(bits & 0x01);
+            sensing->setInputModeType(bits & 0x02 ? SensingSetting::FixedInputMode : SensingSetting::PairInputMode);
+            break;
+        }
+        requireNoExcludedPair(selector);
+    }
+    selector.setFunctionSelectorModel(blockOf(parts.at(0)));
+    requireNoExcludedPair(selector);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -238,6 +331,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     case 4:
         fuzzReferencePage(parts);
+        break;
+    case 5:
+        fuzzMasterSlavePage(parts);
+        break;
+    case 6:
+        fuzzFunctionSelector(parts);
         break;
     default:
         break;

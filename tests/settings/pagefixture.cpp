@@ -52,6 +52,11 @@ void PagePlugins::select(int version) const
     PluginsManager::instance()->setModelAndVersion(0, version);
 }
 
+bool PagePlugins::addProductFile(const QString &name, const QByteArray &text)
+{
+    return writeEnciphered(m_folder.filePath(QStringLiteral("P0/%1.set").arg(name)), text);
+}
+
 QJsonObject currentEditionBlock(const QString &name)
 {
     for (const QJsonValue &element : PluginsManager::instance()->settingEditionModel()) {

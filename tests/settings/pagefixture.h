@@ -22,6 +22,8 @@ public:
     bool isValid() const { return m_valid; }
     // Selects version code i of the product.
     void select(int version) const;
+    // Writes a further file of the product, named without the suffix.
+    bool addProductFile(const QString &name, const QByteArray &text);
 
 private:
     QTemporaryDir m_folder;

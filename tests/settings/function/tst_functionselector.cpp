@@ -1,0 +1,420 @@
+#include "settings/function/functionselector.h"
+
+#include "settings/function/abstractareasequencesettingwidget.h"
+#include "settings/function/abstractencoderinputsettingwidget.h"
+#include "settings/function/masterslavesettingwidget.h"
+#include "settings/pages/edmsettingwidget.h"
+#include "settings/pages/interlocksettingwidget.h"
+#include "settings/pages/mutingsettingwidget.h"
+#include "settings/pages/referencemonitorsettingwidget.h"
+#include "settings/pages/sensingsettingwidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QStringList selectorButtons = {"sensingButton", "edmButton", "interlockButton", "referenceButton",
+                                     "mutingButton", "areaSequenceButton", "masterSlaveButton", "encoderInputButton"};
+const QStringList selectorChecks = {"edmCheck", "interlockCheck", "referenceMonitorCheck", "mutingCheck",
+                                    "areaSequenceCheck", "masterSlaveCheck", "encoderInputCheck"};
+const QString yellowCheck = QStringLiteral("QCheckBox{background-color: yellow;}");
+const QString plainCheck = QStringLiteral("QCheckBox{background-color: none;}");
+
+// Encoder input page with scripted answers, recording the calls it receives.
+class ScriptedEncoderPage : public AbstractEncoderInputSettingWidget
+{
+public:
+    using AbstractEncoderInputSettingWidget::AbstractEncoderInputSettingWidget;
+    QList<int> encoderPulses() const override { return pulses; }
+    void setActiveAreaCount(int count) override { calls << QStringLiteral("setActiveAreaCount %1").arg(count); }
+    QList<int> pulses;
+    QStringList calls;
+};
+
+class ScriptedSequencePage : public AbstractAreaSequenceSettingWidget
+{
+public:
+    using AbstractAreaSequenceSettingWidget::AbstractAreaSequenceSettingWidget;
+    void resizeTableRows() override { ++resized; }
+    int resized = 0;
+};
+
+ScriptedEncoderPage *g_lastEncoderPage = nullptr;
+ScriptedSequencePage *g_lastSequencePage = nullptr;
+
+AbstractEncoderInputSettingWidget *makeScriptedEncoder(QWidget *parent)
+{
+    g_lastEncoderPage = new ScriptedEncoderPage(parent);
+    return g_lastEncoderPage;
+}
+
+AbstractAreaSequenceSettingWidget *makeScriptedSequence(QWidget *parent)
+{
+    g_lastSequencePage = new ScriptedSequencePage(parent);
+    return g_lastSequencePage;
+}
+
+template<typename T>
+T *selectorChild(const QWidget &selector, const QString &name)
+{
+    return selector.findChild<T *>(name);
+}
+
+QToolButton *selectorButton(const QWidget &selector, const QString &name)
+{
+    return selectorChild<QToolButton>(selector, name);
+}
+
+QCheckBox *selectorCheck(const QWidget &selector, const QString &name)
+{
+    return selectorChild<QCheckBox>(selector, name);
+}
+
+int stackIndex(const QWidget &selector)
+{
+    return selectorChild<QStackedWidget>(selector, QStringLiteral("stackedWidget"))->currentIndex();
+}
+
+// Records the selector's signals, each with the modified flag as it was at that moment.
+QStringList *recordSelector(FunctionSelector &selector)
+{
+    auto *events = new QStringList;
+    QObject::connect(&selector, &QObject::destroyed, [events] { delete events; });
+    const auto mark = [&selector, events](const QString &name) {
+        events->append(name + (selector.isModified() ? QStringLiteral("+") : QStringLiteral("-")));
+    };
+    QObject::connect(&selector, &FunctionSelector::pinAssignChanged, [mark] { mark(QStringLiteral("pin")); });
+    QObject::connect(&selector, &FunctionSelector::auxOutputChanged, [mark] { mark(QStringLiteral("aux")); });
+    QObject::connect(&selector, &FunctionSelector::selectorResponseTimeChanged,
+                     [mark](ReferenceMonitorSetting::ResponseTimeType type) {
+                         mark(QStringLiteral("response%1").arg(int(type)));
+                     });
+    return events;
+}
+
+} // namespace
+
+using PageSignal = std::function<void(FunctionSelector &)>;
+Q_DECLARE_METATYPE(PageSignal)
+
+class TestFunctionSelector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        FunctionSelector::setEncoderInputMaker(nullptr);
+        FunctionSelector::setAreaSequenceMaker(nullptr);
+    }
+
+    void construction()
+    {
+        FunctionSelector selector;
+        QCOMPARE(stackIndex(selector), 0);
+        for (const QString &name : selectorButtons) {
+            QToolButton *button = selectorButton(selector, name);
+            QVERIFY2(button, qPrintable(name));
+            const bool sensing = name == QLatin1String("sensingButton");
+            QCOMPARE(button->isEnabled(), sensing);
+            QCOMPARE(button->isChecked(), sensing);
+        }
+        for (const QString &name : selectorChecks)
+            QVERIFY2(!selectorCheck(selector, name)->isChecked(), qPrintable(name));
+        QVERIFY(!selector.isModified());
+        auto *stack = selectorChild<QStackedWidget>(selector, QStringLiteral("stackedWidget"));
+        const QStringList pages = {"sensing", "edm", "interlock", "reference", "muting", "areaSequence", "masterSlave",
+                                   "encoderInput"};
+        QCOMPARE(stack->count(), 8);
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(stack->widget(i)->findChild<QWidget *>(pages.at(i)), qPrintable(pages.at(i)));
+        QVERIFY(qobject_cast<SensingSettingWidget *>(stack->widget(0)->findChild<QWidget *>(QStringLiteral("sensing"))));
+        QVERIFY(qobject_cast<MasterSlaveSettingWidget *>(stack->widget(6)->findChild<QWidget *>(QStringLiteral("masterSlave"))));
+        auto *table = selectorChild<QTableWidget>(selector, QStringLiteral("pinAssignTable"));
+        QCOMPARE(table->rowCount(), 18);
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("3"));
+        QCOMPARE(table->verticalHeaderItem(17)->text(), QStringLiteral("20"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Color"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Pin assignment"));
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("edm") << "edmButton" << 1 << "edmCheck";
+        QTest::newRow("interlock") << "interlockButton" << 2 << "interlockCheck";
+        QTest::newRow("reference") << "referenceButton" << 3 << "";
+        QTest::newRow("muting") << "mutingButton" << 4 << "mutingCheck";
+        QTest::newRow("area sequence") << "areaSequenceButton" << 5 << "areaSequenceCheck";
+        QTest::newRow("master slave") << "masterSlaveButton" << 6 << "masterSlaveCheck";
+        QTest::newRow("encoder input") << "encoderInputButton" << 7 << "encoderInputCheck";
+    }
+
+    void buttons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        FunctionSelector::setAreaSequenceMaker(&makeScriptedSequence);
+        FunctionSelector selector;
+        for (const QString &name : selectorChecks)
+            selectorCheck(selector, name)->setStyleSheet(yellowCheck);
+        QToolButton *target = selectorButton(selector, button);
+        target->setEnabled(true);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(stackIndex(selector), index);
+        QVERIFY(!selectorButton(selector, QStringLiteral("sensingButton"))->isChecked());
+        for (const QString &name : selectorChecks)
+            QCOMPARE(selectorCheck(selector, name)->styleSheet(), name == entry ? plainCheck : yellowCheck);
+        QCOMPARE(g_lastSequencePage->resized, index == 5 ? 1 : 0);
+
+        // Back to the Sensing page, which drops the frame's highlight.
+        auto *frame = selectorChild<QFrame>(selector, QStringLiteral("sensingFrame"));
+        frame->setStyleSheet(QStringLiteral("QFrame{background-color: yellow;}"));
+        QTest::mouseClick(selectorButton(selector, QStringLiteral("sensingButton")), Qt::LeftButton);
+        QCOMPARE(stackIndex(selector), 0);
+        QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame{background-color: none;}"));
+        QVERIFY(!target->isChecked());
+    }
+
+    void sensingButtonCheckedTwiceRunsNoSwitch()
+    {
+        FunctionSelector selector;
+        auto *frame = selectorChild<QFrame>(selector, QStringLiteral("sensingFrame"));
+        auto *stack = selectorChild<QStackedWidget>(selector, QStringLiteral("stackedWidget"));
+        frame->setStyleSheet(QStringLiteral("QFrame{background-color: yellow;}"));
+        stack->setCurrentIndex(4);
+        selector.setSensingButtonChecked(true);
+        QCOMPARE(stack->currentIndex(), 4);
+        QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame{background-color: yellow;}"));
+
+        QToolButton *edm = selectorButton(selector, QStringLiteral("edmButton"));
+        edm->setEnabled(true);
+        edm->setChecked(true);
+        QCOMPARE(stack->currentIndex(), 1);
+        selector.setSensingButtonChecked(true);
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame{background-color: none;}"));
+    }
+
+    void clearHighlightsTouchesOnlyTheExactYellow()
+    {
+        FunctionSelector selector;
+        const QString other = QStringLiteral("QCheckBox{background-color: red;}");
+        for (const QString &name : selectorChecks)
+            selectorCheck(selector, name)->setStyleSheet(yellowCheck);
+        selectorCheck(selector, QStringLiteral("edmCheck"))->setStyleSheet(other);
+        auto *frame = selectorChild<QFrame>(selector, QStringLiteral("sensingFrame"));
+        frame->setStyleSheet(QStringLiteral("QFrame{background-color: yellow;}"));
+        selector.clearHighlights();
+        QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame{background-color: none;}"));
+        QCOMPARE(selectorCheck(selector, QStringLiteral("edmCheck"))->styleSheet(), other);
+        for (const char *name : {"interlockCheck", "mutingCheck", "areaSequenceCheck", "encoderInputCheck"})
+            QCOMPARE(selectorCheck(selector, QLatin1String(name))->styleSheet(), plainCheck);
+        QCOMPARE(selectorCheck(selector, QStringLiteral("referenceMonitorCheck"))->styleSheet(), yellowCheck);
+        QCOMPARE(selectorCheck(selector, QStringLiteral("masterSlaveCheck"))->styleSheet(), yellowCheck);
+
+        frame->setStyleSheet(QStringLiteral("QFrame{color: blue;}"));
+        selector.clearHighlights();
+        QCOMPARE(frame->styleSheet(), QStringLiteral("QFrame{color: blue;}"));
+
+        selector.makeDefaultHorizonTabColor();
+        QCOMPARE(selectorCheck(selector, QStringLiteral("referenceMonitorCheck"))->styleSheet(), yellowCheck);
+        QCOMPARE(selectorCheck(selector, QStringLiteral("edmCheck"))->styleSheet(), other);
+    }
+
+    void relays_data()
+    {
+        QTest::addColumn<PageSignal>("send");
+        QTest::addColumn<QStringList>("expected");
+        const auto sensing = [](FunctionSelector &s) { return s.findChild<SensingSettingWidget *>(QStringLiteral("sensing")); };
+        const auto interlock = [](FunctionSelector &s) { return s.findChild<InterlockSettingWidget *>(QStringLiteral("interlock")); };
+        const auto muting = [](FunctionSelector &s) { return s.findChild<MutingSettingWidget *>(QStringLiteral("muting")); };
+        const auto encoder = [](FunctionSelector &s) { return s.findChild<AbstractEncoderInputSettingWidget *>(QStringLiteral("encoderInput")); };
+        const QStringList aux = {"pin+", "aux+"};
+        QTest::newRow("aux output 1") << PageSignal([=](FunctionSelector &s) { emit sensing(s)->auxOutput1Changed(3); }) << aux;
+        QTest::newRow("aux output 2") << PageSignal([=](FunctionSelector &s) { emit sensing(s)->auxOutput2Changed(1); }) << aux;
+        QTest::newRow("restart") << PageSignal([=](FunctionSelector &s) { emit interlock(s)->restartChanged(Protection2, 1); }) << QStringList();
+        QTest::newRow("delay") << PageSignal([=](FunctionSelector &s) { emit interlock(s)->delayChanged(Protection1, 2); }) << QStringList();
+        QTest::newRow("comm error restart") << PageSignal([=](FunctionSelector &s) { emit interlock(s)->commErrRestartChanged(Protection1, 1); }) << QStringList();
+        QTest::newRow("comm error") << PageSignal([=](FunctionSelector &s) { emit interlock(s)->communicationErrorChanged(Protection2, true); }) << QStringList();
+        QTest::newRow("input sequence") << PageSignal([=](FunctionSelector &s) { emit muting(s)->inputSequenceChanged(Protection1, 1); }) << QStringList();
+        QTest::newRow("input interval") << PageSignal([=](FunctionSelector &s) { emit muting(s)->inputIntervalChanged(Protection1, 1); }) << QStringList();
+        QTest::newRow("muting period") << PageSignal([=](FunctionSelector &s) { emit muting(s)->mutingPeriodChanged(Protection1, 1); }) << QStringList();
+        QTest::newRow("override period") << PageSignal([=](FunctionSelector &s) { emit muting(s)->overridePeriodChanged(Protection2, 1); }) << QStringList();
+        QTest::newRow("encoder hardware input") << PageSignal([=](FunctionSelector &s) { emit encoder(s)->hardwareInputChanged(true); }) << QStringList{"pin+"};
+        QTest::newRow("response time") << PageSignal([](FunctionSelector &s) {
+            emit s.findChild<ReferenceMonitorSettingWidget *>(QStringLiteral("reference"))->responseTimeChanged(ReferenceMonitorSetting::ActiveResponseTime);
+        }) << QStringList{"response1-"};
+        QTest::newRow("encoder settings") << PageSignal([=](FunctionSelector &s) { emit encoder(s)->encoderSettingsChanged(); }) << QStringList();
+    }
+
+    void relays()
+    {
+        QFETCH(PageSignal, send);
+        QFETCH(QStringList, expected);
+        FunctionSelector selector;
+        QStringList *events = recordSelector(selector);
+        QVERIFY(!selector.isModified());
+        send(selector);
+        QCOMPARE(*events, expected);
+        QVERIFY(selector.isModified());
+    }
+
+    void modifiedFlagIsCleared()
+    {
+        FunctionSelector selector;
+        QVERIFY(!selector.isModified());
+        emit selector.findChild<MutingSettingWidget *>(QStringLiteral("muting"))->inputIntervalChanged(Protection1, 2);
+        QVERIFY(selector.isModified());
+        selector.setModified(false);
+        QVERIFY(!selector.isModified());
+        emit selector.findChild<SensingSettingWidget *>(QStringLiteral("sensing"))->auxOutput2Changed(1);
+        QVERIFY(selector.isModified());
+    }
+
+    void udpAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("acceptable");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("leading zero") << "010.1.2.3" << 2 << true << "10.1.2.3";
+        QTest::newRow("zero address") << "0.0.0.0" << 2 << false << "0.0.0.0";
+        QTest::newRow("part above 255") << "300.1.2.3" << 2 << false << "300.1.2.3";
+        QTest::newRow("five parts") << "1.2.3.4.5" << 2 << false << "1.2.3.4.5";
+        QTest::newRow("text") << "abc" << 2 << false << "abc";
+        QTest::newRow("empty parts") << "192..168.0.1" << 2 << true << "192.168.0.1";
+        QTest::newRow("text deactivated") << "abc" << 0 << true << "abc";
+        QTest::newRow("zero on request") << "0.0.0.0" << 1 << true << "0.0.0.0";
+        QTest::newRow("five parts on request") << "1.2.3.4.5" << 1 << true << "1.2.3.4.5";
+    }
+
+    void udpAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, mode);
+        QFETCH(bool, acceptable);
+        QFETCH(QString, kept);
+        FunctionSelector selector;
+        auto *sensing = selector.findChild<SensingSettingWidget *>(QStringLiteral("sensing"));
+        sensing->setCommunicationMode(mode);
+        QCOMPARE(sensing->communicationMode(), mode);
+        sensing->setIpAddress(address);
+        QCOMPARE(selector.isUdpAddressAcceptable(), acceptable);
+        QCOMPARE(sensing->ipAddress(), kept);
+    }
+
+    void encoderPulse()
+    {
+        FunctionSelector::setEncoderInputMaker(&makeScriptedEncoder);
+        FunctionSelector selector;
+        g_lastEncoderPage->pulses = {120};
+        QCOMPARE(selector.encoderPulse(), (QList<int>{50, 50}));
+        g_lastEncoderPage->pulses = {};
+        QCOMPARE(selector.encoderPulse(), (QList<int>{50, 50}));
+        g_lastEncoderPage->pulses = {120, 240, 360};
+        QCOMPARE(selector.encoderPulse(), (QList<int>{120, 240, 360}));
+    }
+
+    void makersPlaceTheirPages()
+    {
+        FunctionSelector::setEncoderInputMaker(&makeScriptedEncoder);
+        FunctionSelector::setAreaSequenceMaker(&makeScriptedSequence);
+        FunctionSelector selector;
+        auto *stack = selectorChild<QStackedWidget>(selector, QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->widget(7)->findChild<QWidget *>(QStringLiteral("encoderInput")), g_lastEncoderPage);
+        QCOMPARE(stack->widget(5)->findChild<QWidget *>(QStringLiteral("areaSequence")), g_lastSequencePage);
+        g_lastEncoderPage->pulses = {7, 8};
+        QCOMPARE(selector.encoderPulse(), (QList<int>{7, 8}));
+        QToolButton *button = selectorButton(selector, QStringLiteral("areaSequenceButton"));
+        button->setEnabled(true);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(g_lastSequencePage->resized, 1);
+
+        // Without makers the selector builds the bases.
+        FunctionSelector::setEncoderInputMaker(nullptr);
+        FunctionSelector::setAreaSequenceMaker(nullptr);
+        FunctionSelector plain;
+        auto *plainStack = selectorChild<QStackedWidget>(plain, QStringLiteral("stackedWidget"));
+        auto *encoder = plainStack->widget(7)->findChild<AbstractEncoderInputSettingWidget *>(QStringLiteral("encoderInput"));
+        QVERIFY(encoder);
+        QVERIFY(!dynamic_cast<ScriptedEncoderPage *>(encoder));
+        QVERIFY(plainStack->widget(5)->findChild<AbstractAreaSequenceSettingWidget *>(QStringLiteral("areaSequence")));
+    }
+
+    void pageBasesAnswerNeutrally()
+    {
+        AbstractEncoderInputSettingWidget encoder;
+        encoder.setEncoderPulses({1, 2, 3, 4});
+        encoder.setPatternCount(5);
+        QVERIFY(encoder.encoderPulses().isEmpty());
+        QCOMPARE(encoder.patternCount(), 0);
+        QVERIFY(!encoder.isInputEUsed());
+        QVERIFY(!encoder.hasInputCombination2());
+        QVERIFY(encoder.staticAreas().isEmpty());
+        QVERIFY(encoder.encoderPatternSettings().isEmpty());
+        QCOMPARE(encoder.speedRangeError(), 0);
+        AbstractAreaSequenceSettingWidget sequence;
+        sequence.setActiveAreaCount(6);
+        QCOMPARE(sequence.activeAreaCount(), 6);
+        QVERIFY(sequence.actualAreaSequence().isEmpty());
+        QVERIFY(!sequence.hasDestinationInEveryRow());
+    }
+
+    void languageChange()
+    {
+        FunctionSelector selector;
+        auto *sensing = selector.findChild<SensingSettingWidget *>(QStringLiteral("sensing"));
+        QSignalSpy sensingLanguage(sensing, &SensingSettingWidget::languageChanged);
+        QSignalSpy pins(&selector, &FunctionSelector::pinAssignChanged);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations_tavo/de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QApplication::processEvents();
+        const auto translated = [](const char *text) { return QCoreApplication::translate("FunctionSelector", text); };
+        const QString setting = translated("Setting");
+        const QString edm = translated("EDM");
+        const QString encoder = translated("Encoder input");
+        const QString color = translated("Color");
+        const QString assignment = translated("Pin assignment");
+        const QString buttonText = selectorButton(selector, QStringLiteral("masterSlaveButton"))->text();
+        const QString encoderText = selectorCheck(selector, QStringLiteral("encoderInputCheck"))->text();
+        const QString edmText = selectorCheck(selector, QStringLiteral("edmCheck"))->text();
+        auto *table = selectorChild<QTableWidget>(selector, QStringLiteral("pinAssignTable"));
+        const QString header0 = table->horizontalHeaderItem(0)->text();
+        const QString header1 = table->horizontalHeaderItem(1)->text();
+        QCoreApplication::removeTranslator(&german);
+        QLocale::setDefault(QLocale::c());
+        QApplication::processEvents();
+
+        QVERIFY(setting != QLatin1String("Setting"));
+        QVERIFY(assignment != QLatin1String("Pin assignment"));
+        QCOMPARE(buttonText, setting);
+        QCOMPARE(encoderText, encoder);
+        QCOMPARE(edmText, edm);
+        QCOMPARE(header0, color);
+        QCOMPARE(header1, assignment);
+        QVERIFY(!sensingLanguage.isEmpty());
+        QCOMPARE(sensingLanguage.first().at(0).toString(), QStringLiteral("de"));
+        QCOMPARE(pins.size(), 2); // one per language change
+        QCOMPARE(selectorButton(selector, QStringLiteral("edmButton"))->text(), QStringLiteral("Setting"));
+    }
+};
+
+QTEST_MAIN(TestFunctionSelector)
+#include "tst_functionselector.moc"
