@@ -299,6 +299,38 @@ private slots:
             QStringLiteral("OWR_ReturnParameterMachine_No2::initializeParameter")));
     }
 
+    void refusedReopenOnTheEmulator()
+    {
+        OwrWait::setScaleForTests(0.01);
+        HandleOnEmulator handle(EmulatorModel::RV, 7, false);
+        QVERIFY(handle.ready);
+        setModelType(0);
+        OWR_RVProdutCommand command;
+        command.setSensor(handle.sensor.get());
+        // The scanner drops the link on the next information read and refuses new
+        // connections for longer than the command set keeps trying.
+        handle.emulator->setRestartTime(3000);
+        handle.emulator->faults().addOnCommand("IN", EmulatorFaults::Kind::RefuseReconnect);
+        const int before = handle.requests().size();
+        command.getInformation();
+        QTRY_VERIFY(handle.requests().size() > before);
+        OWR_ReturnParameterMachine_No1 machine;
+        using C = OWR_AbstractProdutCommand;
+        connect(&machine, &A::reConnectSignal, &command, &C::reConnect);
+        connect(&machine, &A::changeSettingModeSignal, &command, &C::changeSettingMode);
+        connect(&command, &C::reConnectSuccess, &machine, &A::reConnectSuccess);
+        connect(&command, &C::reConnectFailed, &machine, &A::reConnectFailed);
+        QSignalSpy commandError(&command, &C::error);
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        machine.initializeParameter();
+        machine.start();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(machine.errorMessage(), QString());
+        QCOMPARE(commandError.count(), 1);
+        QCOMPARE(commandError.at(0).at(1).toString(), QStringLiteral("Could not connect to sensor."));
+        QCOMPARE(handle.requests().mid(before), QList<QByteArray>{"IN"});
+    }
+
     void onTheEmulator_data()
     {
         QTest::addColumn<int>("substrate");
