@@ -2421,6 +2421,17 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         </message>
     </context>
     <context>
+        <name>OWR_AbstractReturnParameterMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_LogsManager</name>
         <message>
             <source>Created files</source>
@@ -2454,6 +2465,13 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         </message>
     </context>
     <context>
+        <name>OWR_ReturnParameterMachine</name>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>Der Parameter konnte nicht geschrieben werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_StartCheckMachine</name>
         <message>
             <source>Disable the master-slave function before the adjustment by this application.</source>
@@ -2476,6 +2494,21 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         <message>
             <source>Failed to save sensor parameter.</source>
             <translation>Die Sensorparameter konnten nicht gespeichert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_WriteContamiTableMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+        </message>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>Der Parameter konnte nicht geschrieben werden.</translation>
         </message>
     </context>
     <context>

@@ -2421,6 +2421,17 @@ Please check the sensor sepcification.</translation>
         </message>
     </context>
     <context>
+        <name>OWR_AbstractReturnParameterMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>Calibration failed. Please try again.</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>If it fails repeatedly, contact the help desk.</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_LogsManager</name>
         <message>
             <source>Created files</source>
@@ -2454,6 +2465,13 @@ Please check the sensor sepcification.</translation>
         </message>
     </context>
     <context>
+        <name>OWR_ReturnParameterMachine</name>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>Failed to write parameter.</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_StartCheckMachine</name>
         <message>
             <source>Disable the master-slave function before the adjustment by this application.</source>
@@ -2476,6 +2494,21 @@ Please check the sensor sepcification.</translation>
         <message>
             <source>Failed to save sensor parameter.</source>
             <translation>Failed to save sensor parameter.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_WriteContamiTableMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>Calibration failed. Please try again.</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>If it fails repeatedly, contact the help desk.</translation>
+        </message>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>Failed to write parameter.</translation>
         </message>
     </context>
     <context>

@@ -2421,6 +2421,17 @@ Please check the sensor sepcification.</source>
         </message>
     </context>
     <context>
+        <name>OWR_AbstractReturnParameterMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>キャリブレーションに失敗しました。もう一度やり直してください。</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_LogsManager</name>
         <message>
             <source>Created files</source>
@@ -2454,6 +2465,13 @@ Please check the sensor sepcification.</source>
         </message>
     </context>
     <context>
+        <name>OWR_ReturnParameterMachine</name>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>パラメータの書き込みに失敗しました。</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_StartCheckMachine</name>
         <message>
             <source>Disable the master-slave function before the adjustment by this application.</source>
@@ -2476,6 +2494,21 @@ Please check the sensor sepcification.</source>
         <message>
             <source>Failed to save sensor parameter.</source>
             <translation>センサパラメータの保存に失敗しました。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_WriteContamiTableMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>キャリブレーションに失敗しました。もう一度やり直してください。</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+        </message>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>パラメータの書き込みに失敗しました。</translation>
         </message>
     </context>
     <context>

@@ -2421,6 +2421,17 @@ Please check the sensor sepcification.</source>
         </message>
     </context>
     <context>
+        <name>OWR_AbstractReturnParameterMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>校准失败。请重试。</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>如果反复失败，请联系服务台。</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_LogsManager</name>
         <message>
             <source>Created files</source>
@@ -2454,6 +2465,13 @@ Please check the sensor sepcification.</source>
         </message>
     </context>
     <context>
+        <name>OWR_ReturnParameterMachine</name>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>写入参数失败。</translation>
+        </message>
+    </context>
+    <context>
         <name>OWR_StartCheckMachine</name>
         <message>
             <source>Disable the master-slave function before the adjustment by this application.</source>
@@ -2476,6 +2494,21 @@ Please check the sensor sepcification.</source>
         <message>
             <source>Failed to save sensor parameter.</source>
             <translation>保存传感器参数失败。</translation>
+        </message>
+    </context>
+    <context>
+        <name>OWR_WriteContamiTableMachine</name>
+        <message>
+            <source>Calibration failed. Please try again.</source>
+            <translation>校准失败。请重试。</translation>
+        </message>
+        <message>
+            <source>If it fails repeatedly, contact the help desk.</source>
+            <translation>如果反复失败，请联系服务台。</translation>
+        </message>
+        <message>
+            <source>Failed to write parameter.</source>
+            <translation>写入参数失败。</translation>
         </message>
     </context>
     <context>
