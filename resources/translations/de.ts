@@ -2421,6 +2421,53 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No1</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die eingestellten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACalculationMachine_No4</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die eingestellten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No1</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No3</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No4</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
@@ -2444,6 +2491,13 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Can not start adjustment.</source>
         <translation>Die Justierung kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RVSubstrateCheckMachine</name>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>Der Sensor ist vom Computer getrennt.</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2530,13 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Die Sensorparameter konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die eingestellten Parameter sind ungültig.</translation>
     </message>
 </context>
 <context>

@@ -2421,6 +2421,53 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No1</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACalculationMachine_No4</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No1</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No3</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No4</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
@@ -2444,6 +2491,13 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Can not start adjustment.</source>
         <translation>Can not start adjustment.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RVSubstrateCheckMachine</name>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>The sensor is unpluged from the computer.</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2530,13 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
     </message>
 </context>
 <context>

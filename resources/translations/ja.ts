@@ -2421,6 +2421,53 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No1</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整したパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACalculationMachine_No4</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整したパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No1</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>キャリブレーションに失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No3</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>キャリブレーションに失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No4</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>キャリブレーションに失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
@@ -2444,6 +2491,13 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Can not start adjustment.</source>
         <translation>調整を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RVSubstrateCheckMachine</name>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>センサがコンピュータから外れています。</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2530,13 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整したパラメータが不正です。</translation>
     </message>
 </context>
 <context>

@@ -2421,6 +2421,53 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No1</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACalculationMachine_No4</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No1</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No3</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_DACheckMachine_No4</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
@@ -2444,6 +2491,13 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Can not start adjustment.</source>
         <translation>无法开始调整。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RVSubstrateCheckMachine</name>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>传感器已与计算机断开连接。</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2530,13 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
     </message>
 </context>
 <context>
