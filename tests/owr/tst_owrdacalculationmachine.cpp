@@ -274,6 +274,16 @@ private slots:
         QVERIFY(succeeded.wait(60000));
         QCOMPARE(m->newContamiTable(), newTable);
         QCOMPARE(m->adjustedDAValues().first(), newTable.first() + (rva ? 500 : 200));
+        if (rva)
+            return;
+        // The new table as the table write sends it: sixteen 4-digit values, the rest of the
+        // correction data zero.
+        const QByteArray payload = "CW10" + QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8)
+                                   + QByteArray(4032, '0');
+        const int before = handle.requests().size();
+        c->writeContamiTable(m->newContamiTable());
+        QTRY_VERIFY(handle.requests().size() > before);
+        QCOMPARE(handle.requests().at(before), payload);
     }
 };
 
