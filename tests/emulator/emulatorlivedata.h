@@ -39,7 +39,9 @@ public:
     QByteArray nextScan();
     QByteArray scanStatus(int scan) const;
     QByteArray sensorInformation() const; // 91 characters
-    QByteArray contaminationVersion() const { return "0102"; }
+    // The CPU and the FPGA version of the contamination unit, two characters each.
+    QByteArray contaminationVersion() const { return m_contaminationVersion; }
+    void setContaminationVersion(const QByteArray &version) { m_contaminationVersion = version; }
 
 private:
     EmulatorFirmware m_firmware;
@@ -48,5 +50,6 @@ private:
     QList<QByteArray> m_detections;
     int m_rotation = 0;
     QVector<int> m_distances;
+    QByteArray m_contaminationVersion = "0102";
     int m_scanCount = 0;
 };

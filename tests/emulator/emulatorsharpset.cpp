@@ -68,7 +68,7 @@ QList<int> EmulatorSharpSet::secondValues(int replyIndex) const
     QList<int> values{replyIndex % 2 == 0 ? 0x20 : 0x10};
     for (int c = 1; c <= 8; ++c)
         values.append(channelReading(c));
-    values << 0 << 0 << replyIndex % 2;
+    values << 0 << 0 << (replyIndex / m_highLowPeriod) % 2;
     return values;
 }
 
@@ -130,7 +130,7 @@ EmulatorReply EmulatorSharpSet::information()
     const QList<QPair<QByteArray, QByteArray>> entries{{"product_name", m_firmware.modelText},
                                                        {"serial_number", m_state.serialNumber()},
                                                        {"firmware_version", m_firmware.firmwareText},
-                                                       {"fpga_version", "1.00"},
+                                                       {"fpga_version", m_fpgaVersion},
                                                        {"device_state", deviceState}};
     QByteArray reply = "IN00";
     for (int i = 0; i < entries.size(); ++i)

@@ -39,6 +39,10 @@ public:
     // search's crossings are known in advance. Empty: channel c reads 16 x DA + c, the
     // selected channel 0x1000 more.
     void setCrossing(const QList<int> &crossing) { m_crossing = crossing; }
+    // The "fpga_version" the information list reports ("1.00" unless set).
+    void setFpgaVersion(const QByteArray &version) { m_fpgaVersion = version; }
+    // The high/low flag keeps its value for this many replies (1 unless set).
+    void setHighLowPeriod(int replies) { m_highLowPeriod = qMax(1, replies); }
 
 private:
     EmulatorReply information();
@@ -56,4 +60,6 @@ private:
     QList<int> m_crossing;
     int m_measurements = 0;
     QList<int> m_lastReadings;
+    QByteArray m_fpgaVersion = "1.00";
+    int m_highLowPeriod = 1;
 };

@@ -85,6 +85,7 @@ bool ScannerEmulator::emulateScanner(EmulatorModel model, int versionType)
     m_commands = std::make_unique<EmulatorCommandSet>(m_firmware, m_state, m_live);
     m_sharp = std::make_unique<EmulatorSharpSet>(m_firmware, m_state);
     m_sharp->setCrossing(m_crossing);
+    m_sharp->setFpgaVersion(m_sharpFpgaVersion);
     return true;
 }
 
@@ -104,6 +105,19 @@ void ScannerEmulator::setSharpEntry(const QByteArray &name, const QByteArray &va
 {
     if (m_sharp)
         m_sharp->setEntry(name, value);
+}
+
+void ScannerEmulator::setSharpFpgaVersion(const QByteArray &version)
+{
+    m_sharpFpgaVersion = version;
+    if (m_sharp)
+        m_sharp->setFpgaVersion(version);
+}
+
+void ScannerEmulator::setSharpHighLowPeriod(int replies)
+{
+    if (m_sharp)
+        m_sharp->setHighLowPeriod(replies);
 }
 
 QList<int> ScannerEmulator::sharpReadings() const

@@ -69,6 +69,11 @@ public:
     // DA values at which the eight channels' '#' measurement readings cross (0x0FFF below,
     // 0 from the value on); empty: readings follow the DA value (see EmulatorSharpSet).
     void setContaminationCrossing(const QList<int> &crossing);
+    // The FPGA version the '#' information list reports (kept across a new emulated scanner).
+    void setSharpFpgaVersion(const QByteArray &version);
+    // The '#' measurement's high/low flag keeps its value for this many replies (no effect
+    // before a scanner is emulated).
+    void setSharpHighLowPeriod(int replies);
 
     // Pause before every reply (the pace of scans polled one after another).
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
@@ -122,6 +127,7 @@ private:
     EmulatorFirmware m_firmware;
     EmulatorDeviceState m_state;
     EmulatorLiveData m_live;
+    QByteArray m_sharpFpgaVersion = "1.00";
     EmulatorFaults m_faults;
     std::unique_ptr<EmulatorCommandSet> m_commands;
     QList<int> m_crossing;

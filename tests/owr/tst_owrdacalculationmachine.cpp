@@ -1,0 +1,291 @@
+#include "handletestsupport.h"
+#include "owr/calculation/owrdacalculationmachine_no1.h"
+#include "owr/calculation/owrdacalculationmachine_no2.h"
+#include "owr/calculation/owrdacalculationmachine_no3.h"
+#include "owr/calculation/owrdacalculationmachine_no4.h"
+#include "owr/commands/owrrvaprodutcommand.h"
+#include "owr/commands/owrrvprodutcommand.h"
+#include "owr/replacement/owrwait.h"
+#include "owrtestsupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using CalcMachine = OWR_VariablePitchBase;
+
+// Plays the main machine and the dialog; a reading gives channel c the value reading(c, DA).
+struct CalcRelay {
+    explicit CalcRelay(CalcMachine &m)
+        : machine(m)
+    {
+        const auto later = [this](std::function<void()> action) { QTimer::singleShot(0, &machine, action); };
+        QObject::connect(&machine, &CalcMachine::changeSettingModeSignal, &machine, [this, later] {
+            requests << "setting";
+            later([this] { machine.changedSettingMode(); });
+        });
+        QObject::connect(&machine, &CalcMachine::changeNormalModeSignal, &machine, [this, later] {
+            requests << "normal";
+            later([this] { machine.changedNormalMode(); });
+        });
+        QObject::connect(&machine, &CalcMachine::setContamiChSignal, &machine, [this, later](int value) {
+            requests << QStringLiteral("ch %1").arg(value);
+            later([this] { machine.configurationWriteDone(); });
+        });
+        QObject::connect(&machine, &CalcMachine::setContamiDaSignal, &machine, [this, later](int value) {
+            requests << QStringLiteral("da %1").arg(value);
+            da = value;
+            das << value;
+            later([this] { machine.configurationWriteDone(); });
+        });
+        QObject::connect(&machine, &CalcMachine::getContamiDataSignal, &machine,
+                         [this, later](OWR_ContamiDataMachine::ContamiDataGetType type) {
+                             requests << QStringLiteral("read %1").arg(int(type));
+                             QVector<int> values;
+                             for (int c = 0; c < 8; ++c)
+                                 values << reading(c, da);
+                             later([this, values] {
+                                 OWR_ContamiDetail detail;
+                                 detail.setContamiValues(values);
+                                 machine.setContamiAve(detail);
+                             });
+                         });
+    }
+
+    CalcMachine &machine;
+    QStringList requests;
+    QList<int> das;
+    int da = 0;
+    std::function<int(int, int)> reading = [](int, int) { return 0; };
+};
+
+QVector<int> table(int low, int high)
+{
+    return QVector<int>(8, low) + QVector<int>(8, high);
+}
+
+} // namespace
+
+class TestOwrDACalculationMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        OwrTest::resetSingletons();
+        OwrWait::setScaleForTests(0.01);
+    }
+    void cleanup()
+    {
+        OwrWait::setScaleForTests(1.0);
+        OwrTest::resetSingletons();
+    }
+
+    void no1SearchAndTableWithItsLog()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OwrTest::openLogIn(dir.path()));
+        OWR_DACalculationMachine_No1 machine;
+        machine.setContamiTable(table(1000, 1300));
+        CalcRelay relay(machine);
+        relay.reading = [](int, int da) { return 1500 - da; };
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        machine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 10000);
+        QCOMPARE(relay.das, (QList<int>{700, 800, 900, 1000, 1100, 1000, 1010, 1020, 1030, 1040}));
+        QCOMPARE(relay.requests.mid(0, 6), (QStringList{"setting", "ch 0", "da 700", "normal", "read 0", "read 0"}));
+        QCOMPARE(machine.newContamiTable(), table(830, 1115));
+        const QStringList log = OwrTest::currentLogMessages();
+        const int block = log.indexOf(QStringLiteral("--- Adjust table value(No offset) ---"));
+        QVERIFY(block > 0);
+        QCOMPARE(log.at(block - 1), QStringLiteral("OWR_DACalculationMachine_No1::entryHighDAValueCalculateState_Func"));
+        const QStringList expected{
+            "--- Adjust table value(No offset) ---",
+            "[newLow_NoOffset ]1030, 1030, 1030, 1030, 1030, 1030, 1030, 1030, ",
+            "[newHigh_NoOffset]1115, 1115, 1115, 1115, 1115, 1115, 1115, 1115, ",
+            "------",
+            "--- Offset value ---",
+            "[m_lowDAValueOffset]-200, -200, -200, -200, -200, -200, -200, -200, ",
+            "[m_highDAValueOffset]0, 0, 0, 0, 0, 0, 0, 0, ",
+            "------",
+            "--- No offset + Offset = Write table value ---",
+            "[m_newContamiTable]830, 830, 830, 830, 830, 830, 830, 830, 1115, 1115, 1115, 1115, 1115, 1115, 1115, 1115, ",
+            "------",
+            "[isResult]true"};
+        QCOMPARE(log.mid(block, expected.size()), expected);
+        const int constants = log.indexOf(QStringLiteral("[m_lowStartValue]700"));
+        QVERIFY(constants > 0);
+        QCOMPARE(log.mid(constants, 7),
+                 (QStringList{"[m_lowStartValue]700", "[m_adjustTargetValue]470",
+                              "[m_lowDAValueOffset]-200, -200, -200, -200, -200, -200, -200, -200, ",
+                              "[m_highDAValueOffset]0, 0, 0, 0, 0, 0, 0, 0, ", "[m_minContamiDAValue]0",
+                              "[m_maxContamiDAValue]4095", "[m_adjustPichList]100, 10, "}));
+    }
+
+    void no4LimitsHighValues()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OwrTest::openLogIn(dir.path()));
+        OWR_DACalculationMachine_No4 machine;
+        machine.setContamiTable(table(1000, 2000));
+        CalcRelay relay(machine);
+        // Falls below 10 from 1990 down: found 2000 after three stages.
+        relay.reading = [](int, int da) { return da - 1990; };
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        machine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 10000);
+        QCOMPARE(relay.requests.at(4), QStringLiteral("read 9"));
+        QCOMPARE(machine.newContamiTable(), table(2000, 3800));
+        const QStringList log = OwrTest::currentLogMessages();
+        for (int c = 1; c <= 8; ++c)
+            QVERIFY(log.contains(QStringLiteral("[CH%1]Force set value.").arg(c)));
+        QVERIFY(log.indexOf(QStringLiteral("[CH8]Force set value.")) < log.indexOf(QStringLiteral("[isResult]true")));
+        QVERIFY(log.contains(QStringLiteral("[m_adjustPichList]100, 30, 10, ")));
+    }
+
+    void illegalTableFails()
+    {
+        OWR_DACalculationMachine_No2 machine;
+        machine.setContamiTable(table(2000, 1000));
+        CalcRelay relay(machine);
+        // Rises above 470 below 400: found 400, low value 400 - 500 illegal.
+        relay.reading = [](int, int da) { return da < 400 ? 1000 : 0; };
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        machine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QCOMPARE(machine.errorMessage(), QStringLiteral("Adjusted parameters are illegal."));
+        QCOMPARE(machine.newContamiTable().mid(0, 8), QVector<int>(8, -100));
+    }
+
+    void walkOutOfRangeFailsAndSecondRunStartsAfresh()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OwrTest::openLogIn(dir.path()));
+        OWR_DACalculationMachine_No1 machine;
+        machine.setContamiTable(table(1000, 1300));
+        CalcRelay relay(machine);
+        relay.reading = [](int, int) { return 1000; };
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        machine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(relay.das.last(), 4000);
+        QVERIFY(OwrTest::currentLogMessages().contains(QStringLiteral("[Error m_currentDAValue]4100")));
+        QCOMPARE(machine.errorMessage(), QStringLiteral("Adjusted parameters are illegal."));
+        QVERIFY(machine.newContamiTable().isEmpty());
+
+        relay.das.clear();
+        relay.reading = [](int, int da) { return 1500 - da; };
+        machine.clearErrorMessage();
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        machine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 10000);
+        QCOMPARE(relay.das.first(), 700);
+        QCOMPARE(machine.newContamiTable(), table(830, 1115));
+    }
+
+    void shortTableIsRefused()
+    {
+        OWR_DACalculationMachine_No3 machine;
+        machine.setContamiTable(QVector<int>(15, 1000));
+        CalcRelay relay(machine);
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        machine.start();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(machine.errorMessage(), QStringLiteral("Adjusted parameters are illegal."));
+        QVERIFY(relay.requests.isEmpty());
+        QVERIFY(machine.newContamiTable().isEmpty());
+    }
+
+    void searchOnTheEmulator_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QList<int>>("crossing");
+        QTest::addColumn<QVector<int>>("oldTable");
+        QTest::addColumn<QVector<int>>("newTable");
+        // No1 walks up until a channel reads 0 (crossing at 1035: found 1030).
+        QTest::newRow("No1 on an RV") << 1 << QVector<int>(8, 1035).toList() << table(1000, 1300) << table(830, 1115);
+        // No3 walks down until a channel reads 0x0FFF (below its crossing 1770: found 1770).
+        QTest::newRow("No3 on an RVA") << 3 << QVector<int>(8, 1770).toList() << table(1800, 1500)
+                                       << (QVector<int>(8, 1270)
+                                           + QVector<int>{1246, 1209, 1209, 1209, 1209, 1209, 1209, 1246});
+    }
+    void searchOnTheEmulator()
+    {
+        QFETCH(int, member);
+        QFETCH(QList<int>, crossing);
+        QFETCH(QVector<int>, oldTable);
+        QFETCH(QVector<int>, newTable);
+        const bool rva = member == 3;
+        HandleOnEmulator handle(rva ? EmulatorModel::RVA : EmulatorModel::RV, rva ? 2 : 7, false);
+        QVERIFY(handle.ready);
+        handle.emulator->setContaminationCrossing(crossing);
+        SafetySensor *sensor = handle.sensor.get();
+        std::unique_ptr<OWR_AbstractProdutCommand> command;
+        if (rva)
+            command = std::make_unique<OWR_RVAProdutCommand>();
+        else
+            command = std::make_unique<OWR_RVProdutCommand>();
+        command->setSensor(sensor);
+        QSignalSpy list(sensor, &SafetySensor::configurationListDone);
+        connect(sensor, &SafetySensor::configurationListDone, command.get(), &OWR_AbstractProdutCommand::setConfigurationList);
+        command->getConfigurationList();
+        QVERIFY(list.wait(3000));
+
+        std::unique_ptr<CalcMachine> machine;
+        if (rva)
+            machine = std::make_unique<OWR_DACalculationMachine_No3>();
+        else
+            machine = std::make_unique<OWR_DACalculationMachine_No1>();
+        machine->setContamiTable(oldTable);
+        OWR_ContamiDataMachine data;
+        using C = OWR_AbstractProdutCommand;
+        CalcMachine *m = machine.get();
+        C *c = command.get();
+        connect(m, &CalcMachine::changeSettingModeSignal, c, &C::changeSettingMode);
+        connect(m, &CalcMachine::changeNormalModeSignal, c, &C::changeNormalMode);
+        connect(m, &CalcMachine::setContamiChSignal, c, &C::setContamiCh);
+        connect(m, &CalcMachine::setContamiDaSignal, c, &C::setContamiDa);
+        connect(m, &CalcMachine::getContamiDataSignal, &data, [&](OWR_ContamiDataMachine::ContamiDataGetType type) {
+            data.setContamiGetType(type);
+            data.start();
+        });
+        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, c, &C::getContamiData);
+        connect(sensor, &SafetySensor::measurementDataReady, &data, &OWR_ContamiDataMachine::setContamiData);
+        connect(&data, &OWR_AbstractMachine::successSignal, m, [&] {
+            // The data machine stops after its success signal; the next request starts it again.
+            QTimer::singleShot(0, m, [&] { m->setContamiAve(data.contamiAverageDetail()); });
+        });
+        connect(sensor, &SafetySensor::settingModeReady, m, &CalcMachine::changedSettingMode);
+        connect(sensor, &SafetySensor::normalModeReady, m, &CalcMachine::changedNormalMode);
+        connect(sensor, &SafetySensor::configurationWriteDone, m, &CalcMachine::configurationWriteDone);
+        connect(sensor, &SafetySensor::retryCountError, m, &CalcMachine::commandRetryCountError);
+
+        QSignalSpy succeeded(m, &OWR_AbstractMachine::successSignal);
+        m->start();
+        QVERIFY(succeeded.wait(60000));
+        QCOMPARE(m->newContamiTable(), newTable);
+        QCOMPARE(m->adjustedDAValues().first(), newTable.first() + (rva ? 500 : 200));
+        if (rva)
+            return;
+        // The new table as the table write sends it: sixteen 4-digit values, the rest of the
+        // correction data zero.
+        const QByteArray payload = "CW10" + QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8)
+                                   + QByteArray(4032, '0');
+        const int before = handle.requests().size();
+        c->writeContamiTable(m->newContamiTable());
+        QTRY_VERIFY(handle.requests().size() > before);
+        QCOMPARE(handle.requests().at(before), payload);
+    }
+};
+
+QTEST_MAIN(TestOwrDACalculationMachine)
+#include "tst_owrdacalculationmachine.moc"
