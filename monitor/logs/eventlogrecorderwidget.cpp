@@ -1,5 +1,7 @@
 #include "monitor/logs/eventlogrecorderwidget.h"
 
+#include "monitor/logs/logrecorderwidget.h"
+
 #include "files/common/filesuffixes.h"
 #include "files/managers/measurementmanager.h"
 #include "model/areas/areatablemodel.h"
@@ -520,25 +522,6 @@ void EventLogRecorderWidget::setRecordingLabelVisible(bool isVisible)
 
 void EventLogRecorderWidget::logFileErrorDetected(FileErrorResponse response)
 {
-    QString message;
-    switch (response.code) {
-    case FileErrorResponse::WriteFailed:
-        message = tr("An error occurred when writing to the file.");
-        break;
-    case FileErrorResponse::ReadFailed:
-        message = tr("An error occurred when reading from the file.");
-        break;
-    case FileErrorResponse::FileNotFound:
-        message = tr("The file could not be found.");
-        break;
-    case FileErrorResponse::FileNotAccessible:
-        message = tr("The file could not be accessed.");
-        break;
-    case FileErrorResponse::FileCannotBeOpened:
-        message = tr("The file could not be opened.");
-        break;
-    default:
-        break;
-    }
-    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), message);
+    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(),
+                                   LogRecorderWidget::fileErrorText(response));
 }

@@ -402,25 +402,24 @@ void LogRecorderWidget::onMeasFileErrorDetected(FileErrorResponse response)
     // A failed recording reports once; its writer then ends by itself.
     if (m_errorShown.exchange(true))
         return;
-    QString message;
+    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), fileErrorText(response));
+}
+
+QString LogRecorderWidget::fileErrorText(const FileErrorResponse &response)
+{
     switch (response.code) {
     case FileErrorResponse::WriteFailed:
-        message = tr("An error occurred when writing to the file.");
-        break;
+        return tr("An error occurred when writing to the file.");
     case FileErrorResponse::ReadFailed:
-        message = tr("An error occurred when reading from the file.");
-        break;
+        return tr("An error occurred when reading from the file.");
     case FileErrorResponse::FileNotFound:
-        message = tr("The file could not be found.");
-        break;
+        return tr("The file could not be found.");
     case FileErrorResponse::FileNotAccessible:
-        message = tr("The file could not be accessed.");
-        break;
+        return tr("The file could not be accessed.");
     case FileErrorResponse::FileCannotBeOpened:
-        message = tr("The file could not be opened.");
-        break;
+        return tr("The file could not be opened.");
     default:
         break;
     }
-    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), message);
+    return QString();
 }

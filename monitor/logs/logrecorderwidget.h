@@ -55,6 +55,8 @@ public:
     static QString elapsedText(qint64 milliseconds);
     // A chosen file name with the measurement suffix ("run.txt" -> "run.txt.nvb").
     static QString withMeasurementSuffix(const QString &fileName);
+    // The message of a measurement file's error, as both recorder pages show it.
+    static QString fileErrorText(const FileErrorResponse &response);
 
 public slots:
     void addData(SafetyLogData log);

@@ -1474,26 +1474,6 @@ Geschwindigkeit</translation>
         <source>Save measurement file</source>
         <translation>Messdatei speichern</translation>
     </message>
-    <message>
-        <source>An error occurred when writing to the file.</source>
-        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>An error occurred when reading from the file.</source>
-        <translation>Beim Lesen der Datei ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>The file could not be found.</source>
-        <translation>Die Datei wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The file could not be accessed.</source>
-        <translation>Auf die Datei konnte nicht zugegriffen werden.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>Die Datei konnte nicht geöffnet werden.</translation>
-    </message>
 </context>
 <context>
     <name>FileAreaManager</name>

@@ -1474,26 +1474,6 @@ Speed</translation>
         <source>Save measurement file</source>
         <translation>Save measurement file</translation>
     </message>
-    <message>
-        <source>An error occurred when writing to the file.</source>
-        <translation>An error occurred when writing to the file.</translation>
-    </message>
-    <message>
-        <source>An error occurred when reading from the file.</source>
-        <translation>An error occurred when reading from the file.</translation>
-    </message>
-    <message>
-        <source>The file could not be found.</source>
-        <translation>The file could not be found.</translation>
-    </message>
-    <message>
-        <source>The file could not be accessed.</source>
-        <translation>The file could not be accessed.</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>The file could not be opened.</translation>
-    </message>
 </context>
 <context>
     <name>FileAreaManager</name>

@@ -1474,26 +1474,6 @@ Speed</source>
         <source>Save measurement file</source>
         <translation>測定ファイルの保存</translation>
     </message>
-    <message>
-        <source>An error occurred when writing to the file.</source>
-        <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>An error occurred when reading from the file.</source>
-        <translation>ファイルの読み込み中にエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>The file could not be found.</source>
-        <translation>ファイルが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be accessed.</source>
-        <translation>ファイルにアクセスできませんでした。</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>ファイルを開けませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>FileAreaManager</name>

@@ -1474,26 +1474,6 @@ Speed</source>
         <source>Save measurement file</source>
         <translation>保存测量文件</translation>
     </message>
-    <message>
-        <source>An error occurred when writing to the file.</source>
-        <translation>写入文件时出错。</translation>
-    </message>
-    <message>
-        <source>An error occurred when reading from the file.</source>
-        <translation>读取文件时出错。</translation>
-    </message>
-    <message>
-        <source>The file could not be found.</source>
-        <translation>找不到文件。</translation>
-    </message>
-    <message>
-        <source>The file could not be accessed.</source>
-        <translation>无法访问文件。</translation>
-    </message>
-    <message>
-        <source>The file could not be opened.</source>
-        <translation>无法打开文件。</translation>
-    </message>
 </context>
 <context>
     <name>FileAreaManager</name>
