@@ -15,6 +15,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "model/records/udpcommunicationsetting.h"
+#include "report/manager/pdfprojectmanager.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/tables/reporttablemodel.h"
 #include "report/tables/reporttableview.h"
@@ -121,6 +122,75 @@ struct FunctionSettings
     QList<QObject *> owned;
 };
 
+// The settings whose out-of-range index the screen and the PDF word differently.
+enum class ClampedField { Width, AreaDelay, EdmOn, EdmOff, StartRestart, InterlockDelay, MutingInterval, MutingPeriod,
+                          OverridePeriod };
+
+// The page's text for the field set to index.
+QString shownClampedText(ClampedField field, int index)
+{
+    FunctionSettings s;
+    s.sensing()->setMinimumDetectionWidth(field == ClampedField::Width ? index : 0);
+    s.sensing()->setAreaInputDelay(field == ClampedField::AreaDelay ? index : 0);
+    s.setEdms({new EDMSetting(nullptr, true, field == ClampedField::EdmOn ? index : 0,
+                              field == ClampedField::EdmOff ? index : 0, true)});
+    s.setInterlocks({makeInterlock(true, field == ClampedField::StartRestart ? index : 0,
+                                   field == ClampedField::InterlockDelay ? index : 0)});
+    s.setMutings({makeMuting(true, 0, field == ClampedField::MutingInterval ? index : 0,
+                             field == ClampedField::MutingPeriod ? index : 0,
+                             field == ClampedField::OverridePeriod ? index : 0)});
+    FunctionReportWidget page;
+    page.setSensorSettings(&s.settings);
+    switch (field) {
+    case ClampedField::Width:
+        return functionTable(page, "Sensing")->keyValue(0);
+    case ClampedField::AreaDelay:
+        return functionTable(page, "Sensing")->keyValue(2);
+    case ClampedField::EdmOn:
+        return functionProtection(page, "edm", 0)->keyValue(1);
+    case ClampedField::EdmOff:
+        return functionProtection(page, "edm", 0)->keyValue(2);
+    case ClampedField::StartRestart:
+        return functionProtection(page, "interlock", 0)->keyValue(2);
+    case ClampedField::InterlockDelay:
+        return functionProtection(page, "interlock", 0)->keyValue(3);
+    case ClampedField::MutingInterval:
+        return functionProtection(page, "muting", 0)->keyValue(3);
+    case ClampedField::MutingPeriod:
+        return functionProtection(page, "muting", 0)->keyValue(4);
+    case ClampedField::OverridePeriod:
+        return functionProtection(page, "muting", 0)->keyValue(5);
+    }
+    return QString();
+}
+
+// The PDF report's text for the field set to index: a look-up in the manager's value table.
+QString pdfClampedText(ClampedField field, int index)
+{
+    PdfProjectManager pdf;
+    switch (field) {
+    case ClampedField::Width:
+        return pdf.minDetectionWidthTexts().value(index);
+    case ClampedField::AreaDelay:
+        return pdf.areaInputDelayTexts().value(index);
+    case ClampedField::EdmOn:
+        return pdf.edmOnDelayTexts().value(index);
+    case ClampedField::EdmOff:
+        return pdf.edmOffDelayTexts().value(index);
+    case ClampedField::StartRestart:
+        return pdf.startRestartTexts().value(index);
+    case ClampedField::InterlockDelay:
+        return pdf.interlockDelayTexts().value(index);
+    case ClampedField::MutingInterval:
+        return pdf.mutingInputIntervalTexts().value(index);
+    case ClampedField::MutingPeriod:
+        return pdf.maxMutingPeriodTexts().value(index);
+    case ClampedField::OverridePeriod:
+        return pdf.maxOverridePeriodTexts().value(index);
+    }
+    return QString();
+}
+
 class FunctionCatalogue : public QTranslator
 {
 public:
@@ -142,6 +212,8 @@ public:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(ClampedField)
 
 class TestFunctionReportWidget : public QObject
 {
@@ -171,6 +243,8 @@ private slots:
     void interlockRows();
     void mutingAndEdmTexts_data();
     void mutingAndEdmTexts();
+    void outOfRangeIndexesDifferFromThePdf_data();
+    void outOfRangeIndexesDifferFromThePdf();
     void signalSourcesSurviveTheRebuild();
     void languageChangeRebuildsUnderTheCurrentFlags();
 };
@@ -664,6 +738,41 @@ void TestFunctionReportWidget::mutingAndEdmTexts()
     QTEST(functionRows(functionProtection(page, "muting", index)), "muting");
     ReportTableView *edmTable = functionProtection(page, "edm", index);
     QCOMPARE(edmTable->keyValue(1) + QLatin1Char('/') + edmTable->keyValue(2), edm);
+}
+
+void TestFunctionReportWidget::outOfRangeIndexesDifferFromThePdf_data()
+{
+    QTest::addColumn<ClampedField>("field");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("pdf");
+    // The screen clamps most indexes past its table; the PDF leaves them empty. Both are meant:
+    // a change to either side shows here. The last valid index reads the same on both.
+    QTest::newRow("width 4") << ClampedField::Width << 4 << "40 [mm] (Max protection distance: 2.8 [m])"
+                             << "40 [mm] (Max protection distance: 2.8 [m])";
+    QTest::newRow("width -1") << ClampedField::Width << -1 << "30 [mm] (Max protection distance: 2.1 [m])" << "";
+    QTest::newRow("width 5") << ClampedField::Width << 5 << "" << "";
+    QTest::newRow("delay 4") << ClampedField::AreaDelay << 4 << "2 [sec]" << "2 [sec]";
+    QTest::newRow("delay -1") << ClampedField::AreaDelay << -1 << "30 [ms]" << "";
+    QTest::newRow("delay 5") << ClampedField::AreaDelay << 5 << "2 [sec]" << "";
+    QTest::newRow("EDM on 2") << ClampedField::EdmOn << 2 << "300 [ms]" << "300 [ms]";
+    QTest::newRow("EDM on -1") << ClampedField::EdmOn << -1 << "90 [ms]" << "";
+    QTest::newRow("EDM on 3") << ClampedField::EdmOn << 3 << "300 [ms]" << "";
+    QTest::newRow("EDM off 3") << ClampedField::EdmOff << 3 << "360 [ms]" << "";
+    QTest::newRow("start/restart 3") << ClampedField::StartRestart << 3 << "" << "";
+    QTest::newRow("interlock delay 5") << ClampedField::InterlockDelay << 5 << "6 [sec]" << "6 [sec]";
+    QTest::newRow("interlock delay 6") << ClampedField::InterlockDelay << 6 << "7 [sec]" << "";
+    QTest::newRow("muting interval 4") << ClampedField::MutingInterval << 4 << "10 [sec]" << "";
+    QTest::newRow("muting period 4") << ClampedField::MutingPeriod << 4 << "Unlimited" << "";
+    QTest::newRow("override period 3") << ClampedField::OverridePeriod << 3 << "12 [min]" << "";
+}
+
+void TestFunctionReportWidget::outOfRangeIndexesDifferFromThePdf()
+{
+    QFETCH(ClampedField, field);
+    QFETCH(int, index);
+    QTEST(shownClampedText(field, index), "shown");
+    QTEST(pdfClampedText(field, index), "pdf");
 }
 
 void TestFunctionReportWidget::signalSourcesSurviveTheRebuild()
