@@ -98,6 +98,12 @@ void TestRegionParametersView::bindsBothWays()
     pick(off, 2);
     QCOMPARE(params->value(QStringLiteral("OffDelay")).toInt(), 6);
     QCOMPARE(offSpy.last().at(0).toInt(), 6);
+
+    view.setWarningVisible(true);
+    view.resize(261, view.sizeHint().height());
+    const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(view.grab().save(folder + QStringLiteral("/regionparametersview.png")));
 }
 
 void TestRegionParametersView::emptyModelKeepsPreviousBinding()
