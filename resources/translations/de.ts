@@ -4376,6 +4376,17 @@ Bereich %0</translation>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>Warnung: Für eine Ansprechzeit unter 120 ms müssen die Schutzausgänge aller Slave-Geräte verwendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>

@@ -4376,6 +4376,17 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>

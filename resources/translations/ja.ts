@@ -4376,6 +4376,17 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>警告: 応答時間を120ms未満に設定するには、すべてのスレーブユニットの保護出力を使用する必要があります。</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>

@@ -4376,6 +4376,17 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>警告：要将响应时间设置为低于120ms，必须使用所有从机单元的保护输出。</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>
