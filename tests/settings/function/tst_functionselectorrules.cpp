@@ -300,7 +300,9 @@ private slots:
     {
         RulesFixture f;
         f.selector->setFunctionSelectorModel(rulesFlags({}));
-        f.selector->findChild<AbstractAreaSequenceSettingWidget *>(QStringLiteral("areaSequence"))->setActiveAreaCount(4);
+        f.selector->setDefinedArea(4);
+        f.selector->editFinishedAreaCountNotifi(4);
+        QCOMPARE(f.selector->findChild<AbstractAreaSequenceSettingWidget *>(QStringLiteral("areaSequence"))->activeAreaCount(), 4);
         emit f.sensing()->activeAreaCountEditing(4);
         QVERIFY(f.box(QStringLiteral("areaSequenceCheck"))->isEnabled());
         f.encoder->areas = {1, 255, 3};
