@@ -203,6 +203,218 @@ private slots:
         QCOMPARE(selector->isModified(), modifies);
         QCOMPARE(pins.count(), pin ? 1 : 0);
     }
+
+    void blockingSetters_data()
+    {
+        QTest::addColumn<FacadeCall>("call");
+        QTest::addColumn<QByteArray>("ruleSignal");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("blocked");
+        const QByteArray edmRule = SIGNAL(selectorEdm1Enabled(bool));
+        const QByteArray interlockRule = SIGNAL(selectorInterlock2Enabled(bool));
+        const QByteArray mutingRule = SIGNAL(updateMutingEnable());
+        QTest::newRow("edm blocked") << FacadeCall{[](FunctionSelector &s) { s.setEDMChecked(true, true); }} << edmRule << "edmCheck" << true;
+        QTest::newRow("edm") << FacadeCall{[](FunctionSelector &s) { s.setEDMChecked(true); }} << edmRule << "edmCheck" << false;
+        QTest::newRow("interlock blocked") << FacadeCall{[](FunctionSelector &s) { s.setInterlockChecked(true, true); }} << interlockRule << "interlockCheck" << true;
+        QTest::newRow("interlock") << FacadeCall{[](FunctionSelector &s) { s.setInterlockChecked(true); }} << interlockRule << "interlockCheck" << false;
+        QTest::newRow("muting blocked") << FacadeCall{[](FunctionSelector &s) { s.setMutingChecked(true, true); }} << mutingRule << "mutingCheck" << true;
+        QTest::newRow("muting") << FacadeCall{[](FunctionSelector &s) { s.setMutingChecked(true); }} << mutingRule << "mutingCheck" << false;
+    }
+
+    void blockingSetters()
+    {
+        QFETCH(FacadeCall, call);
+        QFETCH(QByteArray, ruleSignal);
+        QFETCH(QString, box);
+        QFETCH(bool, blocked);
+        PluginsManager::instance()->setModelAndVersion(2, 2);
+        auto selector = makeFacadeSelector();
+        selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
+        selector->setInterlockModel(currentEditionBlock(QStringLiteral("interlock")));
+        selector->setMutingModel(currentEditionBlock(QStringLiteral("muting")));
+        selector->setModified(false);
+        QSignalSpy rule(selector.get(), ruleSignal.constData());
+        QSignalSpy pins(selector.get(), &FunctionSelector::pinAssignChanged);
+        call.run(*selector);
+        QVERIFY(selector->findChild<QCheckBox *>(box)->isChecked());
+        QCOMPARE(rule.count(), blocked ? 0 : 1);
+        QVERIFY(selector->isModified());
+        QVERIFY(pins.count() >= 1);
+    }
+
+    void quietSetters()
+    {
+        PluginsManager::instance()->setModelAndVersion(2, 2);
+        auto selector = makeFacadeSelector();
+        selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
+        auto *sensing = selector->findChild<SensingSettingWidget *>(QStringLiteral("sensing"));
+        selector->setModified(false);
+        g_facadeEncoder->calls.clear();
+
+        // A silent area count: the page stays quiet, the step still counts as changed.
+        QSignalSpy editing(sensing, &SensingSettingWidget::activeAreaCountEditing);
+        QSignalSpy finished(sensing, &SensingSettingWidget::activeAreaCountEditFinished);
+        QSignalSpy pins(selector.get(), &FunctionSelector::pinAssignChanged);
+        selector->setDefinedArea(5, true);
+        QCOMPARE(selector->definedAreaCount(), 5);
+        QCOMPARE(editing.count() + finished.count(), 0);
+        QVERIFY(selector->isModified());
+        QCOMPARE(pins.count(), 1);
+        QCOMPARE(g_facadeEncoder->calls, QStringList{"areas 5"});
+
+        // A finished area edit reaches both pages and leaves the flag alone.
+        selector->setModified(false);
+        g_facadeEncoder->calls.clear();
+        QSignalSpy active(selector.get(), &FunctionSelector::selectorActiveAreaChanged);
+        selector->editFinishedAreaCountNotifi(3);
+        QCOMPARE(g_facadeEncoder->calls, QStringList{"areas 3"});
+        QCOMPARE(g_facadeSequence->calls.last(), QStringLiteral("areas 3"));
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(active.first().first().toInt(), 3);
+        QVERIFY(!selector->isModified());
+
+        // The warning count only rebuilds the pin table.
+        pins.clear();
+        selector->setWarningCount(2);
+        QCOMPARE(pins.count(), 1);
+        QVERIFY(!selector->isModified());
+
+        // Without dual protection a protection's EDM stays as it was.
+        auto *edm = selector->findChild<EDMSettingWidget *>(QStringLiteral("edm"));
+        const bool edm2 = edm->isEdm2Checked();
+        pins.clear();
+        selector->setEDMChecked(Protection2, !edm2);
+        QCOMPARE(edm->isEdm2Checked(), edm2);
+        QCOMPARE(pins.count(), 0);
+        QVERIFY(!selector->isModified());
+    }
+
+    void encoderCheckIsEnabledOnlyToCheckIt()
+    {
+        auto selector = makeFacadeSelector();
+        auto *box = selector->findChild<QCheckBox *>(QStringLiteral("encoderInputCheck"));
+        box->setEnabled(false);
+        selector->setEncoderInputChecked(false);
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!box->isChecked());
+        selector->setEncoderInputChecked(true);
+        QVERIFY(box->isEnabled());
+        QVERIFY(box->isChecked());
+        QVERIFY(selector->isEncoderInputChecked());
+    }
+
+    void encoderRecordLoad_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("recordPatterns");
+        QTest::addColumn<bool>("recordInputE");
+        QTest::addColumn<QString>("countAndInputE");
+        QTest::newRow("RVA 6 patterns") << int(SensorTypeInformation::RVA) << 6 << false << "count 6,inputE 1";
+        QTest::newRow("RVA 4 patterns") << int(SensorTypeInformation::RVA) << 4 << true << "count 4,inputE 0";
+        QTest::newRow("RV input E") << int(SensorTypeInformation::RV) << 2 << true << "count 8,inputE 1";
+        QTest::newRow("MZC without input E") << int(SensorTypeInformation::MZC) << 8 << false << "count 4,inputE 0";
+    }
+
+    void encoderRecordLoad()
+    {
+        QFETCH(int, model);
+        QFETCH(int, recordPatterns);
+        QFETCH(bool, recordInputE);
+        QFETCH(QString, countAndInputE);
+        auto selector = makeFacadeSelector();
+        selector->setVersionType(1, SensorTypeInformation::SensorModel(model));
+        EncoderInputSetting record;
+        record.setEnabled(true);
+        record.setEncoderPulse({120, 240});
+        record.setErrorTolerance(11);
+        record.setErrorTolerance34(13);
+        record.setEncoder34Use(true);
+        record.setRightSide(2);
+        record.setEncoder3Tarminal(1);
+        record.setEncoder4Tarminal(2);
+        record.setBaseLine(30);
+        record.setInputPattern(recordPatterns);
+        record.setInputEEnabled(recordInputE);
+        record.setPatterns(QVector<EncoderPatternSetting>(3));
+        g_facadeEncoder->calls.clear();
+        selector->setEncoderInputSetting(&record);
+        const QStringList expected = QStringList{"pulses 120,240", "tolerance 11", "tolerance34 13", "34 1", "right 2",
+                                                 "comb3 1", "comb4 2", "base 30"}
+            + countAndInputE.split(QLatin1Char(',')) + QStringList{"patterns 3"};
+        // Checking the encoder box first runs the switch rules, which may tell the page its areas.
+        QVERIFY(selector->isEncoderInputChecked());
+        const int first = g_facadeEncoder->calls.indexOf(expected.first());
+        QVERIFY(first >= 0);
+        QCOMPARE(g_facadeEncoder->calls.mid(first), expected);
+    }
+
+    void neutralAnswers()
+    {
+        FunctionSelector selector;
+        QCOMPARE(selector.minDetectWidth(), -1);
+        QCOMPARE(selector.auxiliaryOutput1(), 0);
+        QCOMPARE(selector.auxiliaryOutput2(), 0);
+        QVERIFY(!selector.isAuxiliaryOutputUsed());
+        QVERIFY(!selector.isMinDetectWidthAbove(0));
+        QCOMPARE(selector.startRestartMode(Protection1), 0);
+        QCOMPARE(selector.commErrRestartMode(Protection1), 0);
+        QVERIFY(!selector.isCommunicationErrorChecked(Protection1));
+        QVERIFY(!selector.isAnyCommunicationErrorChecked());
+        QCOMPARE(selector.referenceResponseTime(), 0);
+        QCOMPARE(selector.currentDevice(), 0);
+        QCOMPARE(selector.slaveCount(), 0);
+        QVERIFY(!selector.isOwnOutputsUsed());
+        QVERIFY(!selector.isInputEEnabled());
+        // A protection the pages do not have.
+        const auto seventh = Protection7;
+        QCOMPARE(selector.edmOnDelay(seventh), 2);
+        QCOMPARE(selector.edmOffDelay(seventh), 0);
+        QCOMPARE(selector.edmOnDelay(Protection3), 2);
+        QCOMPARE(selector.edmOffDelay(Protection3), 0);
+        QVERIFY(!selector.isEDMChecked(seventh));
+        QCOMPARE(selector.interlockDelay(seventh), 0);
+        QCOMPARE(selector.startRestartMode(seventh), 0);
+        QVERIFY(!selector.isEachMutingChecked(seventh));
+        QCOMPARE(selector.mutingInputSequence(seventh), 0);
+        QCOMPARE(selector.maximumOverridePeriod(seventh), 0);
+        QVERIFY(!selector.isCommunicationErrorChecked(seventh));
+        // Setters without an editor change nothing and do not fail.
+        selector.setMinDetectWidth(70);
+        selector.setAuxiliaryOutput1(3);
+        selector.setStartRestartMode(seventh, 1);
+        selector.setMutingInputSequence(seventh, 1);
+        QCOMPARE(selector.minDetectWidth(), -1);
+        QCOMPARE(selector.auxiliaryOutput1(), 0);
+    }
+
+    void edmAndSlaveAnswers()
+    {
+        PluginsManager::instance()->setModelAndVersion(2, 2);
+        auto selector = makeFacadeSelector();
+        selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
+        selector->setEDMChecked(true);
+        QVERIFY(!selector->isDualProtection());
+        QVERIFY(selector->isEDMChecked(Protection1));
+        QVERIFY(!selector->isEDMChecked(Protection2));
+        // Slave: the encoder's input combination check does not apply.
+        QVERIFY(selector->isEncoder34InputSame());
+        selector->setMasterSlaveChecked(true);
+        QVERIFY(QMetaObject::invokeMethod(selector.get(), "setSelectorCurrentDevice", Q_ARG(int, 1)));
+        QVERIFY(selector->isSlave());
+        QVERIFY(!selector->isEncoder34InputSame());
+    }
+
+    void modifiedFlag()
+    {
+        auto selector = makeFacadeSelector();
+        QVERIFY(!selector->isModified());
+        selector->setProtectionCount(2);
+        QVERIFY(selector->isModified());
+        selector->setModified(false);
+        QVERIFY(!selector->isModified());
+        selector->setCommErrRestartMode(Protection1, 1);
+        QVERIFY(selector->isModified());
+    }
 };
 
 QTEST_MAIN(TestFunctionSelectorFacade)
