@@ -11,6 +11,7 @@
 #include "settings/pages/sensingsettingwidget.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -402,6 +403,17 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(selector.get(), "setSelectorCurrentDevice", Q_ARG(int, 1)));
         QVERIFY(selector->isSlave());
         QVERIFY(!selector->isEncoder34InputSame());
+        selector->setMasterSlaveChecked(false);
+        // Dual protection: protection 2 follows its own EDM group alone.
+        selector->findChild<QRadioButton *>(QStringLiteral("dualProtect_output"))->click();
+        QVERIFY(selector->isDualProtection());
+        auto *group2 = selector->findChild<QGroupBox *>(QStringLiteral("groupEDM2"));
+        group2->setChecked(true);
+        selector->setEDMChecked(false, true);
+        QVERIFY(selector->isEDMChecked(Protection2));
+        group2->setChecked(false);
+        selector->setEDMChecked(true, true);
+        QVERIFY(!selector->isEDMChecked(Protection2));
     }
 
     void modifiedFlag()
@@ -413,6 +425,64 @@ private slots:
         selector->setModified(false);
         QVERIFY(!selector->isModified());
         selector->setCommErrRestartMode(Protection1, 1);
+        QVERIFY(selector->isModified());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        for (const auto &pair : shippedVersions())
+            QTest::addRow("model %d version %d", pair.first, pair.second) << pair.first << pair.second;
+    }
+
+    // A configuration copied in through the setters in the hub's order comes back unchanged
+    // through the queries.
+    void roundTrip()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        auto selector = makeFacadeSelector();
+        selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
+        selector->setReferenceMonitorModel(currentEditionBlock(QStringLiteral("reference_monitor")));
+        selector->setInterlockModel(currentEditionBlock(QStringLiteral("interlock")));
+        selector->setMutingModel(currentEditionBlock(QStringLiteral("muting")));
+        selector->setVersionType(version, SensorTypeInformation::SensorModel(model));
+
+        selector->setLaserOffMode(true);
+        selector->setUpsideDownConfig(true);
+        selector->setAreaInputDelay(1);
+        selector->setContamiWarningValue(1);
+        selector->setEDMChecked(true, true);
+        selector->setEDMOnDelay(Protection1, 1);
+        selector->setEDMOffDelay(Protection1, 1);
+        selector->setInterlockChecked(true, true);
+        selector->setInterlockChecked(Protection1, true);
+        selector->setInterlockDelay(Protection1, 1);
+        selector->setReferenceMonitorTolerance(100);
+        selector->setCommunicationMode(1);
+        selector->setDataType(2);
+        selector->setPortNumber(10941);
+        selector->setUdpIpAddress(QStringLiteral("192.168.0.20"));
+
+        QCOMPARE(selector->isLaserOffMode(), true);
+        QCOMPARE(selector->isUpsideDownConfig(), true);
+        QCOMPARE(selector->areaInputDelay(), 1);
+        QCOMPARE(selector->contamiWarningValue(), 1);
+        QCOMPARE(selector->isEDMChecked(Protection1), true);
+        QCOMPARE(selector->edmOnDelay(Protection1), 1);
+        QCOMPARE(selector->edmOffDelay(Protection1), 1);
+        QCOMPARE(selector->edmOnDelay(Protection3), 2);
+        QCOMPARE(selector->edmOffDelay(Protection3), 0);
+        // Interlock enabled is the function box and the protection's own state.
+        QCOMPARE(selector->isInterlockChecked() && selector->isEachInterlockChecked(Protection1), true);
+        QCOMPARE(selector->interlockDelay(Protection1), 1);
+        QCOMPARE(selector->referenceMonitorTolerance(), 100);
+        QCOMPARE(selector->udpCommunicationMode(), 1);
+        QCOMPARE(selector->udpDataType(), 2);
+        QCOMPARE(selector->udpPortNumber(), 10941);
+        QCOMPARE(selector->udpIpAddress(), QStringLiteral("192.168.0.20"));
         QVERIFY(selector->isModified());
     }
 };
