@@ -122,14 +122,22 @@ void FunctionSelector::connectPages()
         emit pinAssignChanged();
     });
     connect(ui->sensing, &SensingSettingWidget::activeAreaCountEditing, this, &FunctionSelector::editingAreaCountNotifi);
+    connect(ui->sensing, &SensingSettingWidget::activeAreaCountEditFinished, this,
+            &FunctionSelector::editFinishedAreaCountNotifi);
     connect(ui->sensingButton, &QToolButton::toggled, this, &FunctionSelector::switchToSensingSetting);
+    connect(ui->sensing, &SensingSettingWidget::actualMinDetWidthChanged, this, &FunctionSelector::setSelectorMinDetectWidth);
+    connect(ui->sensing, &SensingSettingWidget::laserOffCheckToggled, this, &FunctionSelector::setSelectorLaserOffMode);
+    connect(ui->sensing, &SensingSettingWidget::actualAreaInpDelayChanged, this, &FunctionSelector::setSelectorAreaInputDelay);
     connect(ui->sensing, &SensingSettingWidget::actualDualProtectSelected, this, &FunctionSelector::dualProtectionEnabled);
     connect(ui->sensing, &SensingSettingWidget::actualInputModeTypeChanged, this,
             &FunctionSelector::areaSwitchingInputModeTypeChanged);
+    connect(ui->areaSequence, &AbstractAreaSequenceSettingWidget::actualAreaSequenceChanged, this,
+            &FunctionSelector::setSelectorAreaSequence);
     connect(ui->masterSlaveButton, &QToolButton::toggled, this, &FunctionSelector::switchToMasterSlave);
     connect(ui->masterSlaveCheck, &QCheckBox::toggled, this, &FunctionSelector::showMasterSlaveCaution);
     connect(ui->masterSlave, &MasterSlaveSettingWidget::actualCurrentDeviceChanged, this,
             &FunctionSelector::setSelectorCurrentDevice);
+    connect(ui->masterSlave, &MasterSlaveSettingWidget::actualSlaveCountChanged, this, &FunctionSelector::setSelectorSlaveCount);
     connect(ui->masterSlave, &MasterSlaveSettingWidget::actualUseOssdOutputChanged, this, &FunctionSelector::slaveOutputsUsed);
     connect(ui->masterSlave, &MasterSlaveSettingWidget::actualRVCompatibleModeChanged, this,
             &FunctionSelector::changeRVCompatibleMode);
@@ -139,16 +147,30 @@ void FunctionSelector::connectPages()
     connect(ui->edmCheck, &QCheckBox::toggled, ui->edm, &EDMSettingWidget::setActualEdmChecked);
     connect(ui->edm, &EDMSettingWidget::actualEdm1Enabled, this, &FunctionSelector::changeEDM1Enabled);
     connect(ui->edm, &EDMSettingWidget::actualEdm2Enabled, this, &FunctionSelector::changeEDM2Enabled);
+    connect(ui->edm, &EDMSettingWidget::actualEdm1OnDelayChanged, this, &FunctionSelector::setSelectorEdm1OnDelay);
+    connect(ui->edm, &EDMSettingWidget::actualEdm1OffDelayChanged, this, &FunctionSelector::setSelectorEdm1OffDelay);
+    connect(ui->edm, &EDMSettingWidget::actualEdm2OnDelayChanged, this, &FunctionSelector::setSelectorEdm2OnDelay);
+    connect(ui->edm, &EDMSettingWidget::actualEdm2OffDelayChanged, this, &FunctionSelector::setSelectorEdm2OffDelay);
     connect(ui->referenceButton, &QToolButton::toggled, this, &FunctionSelector::switchToReference);
     connect(ui->referenceMonitorCheck, &QCheckBox::toggled, this, &FunctionSelector::showReferenceMonitorCaution);
+    connect(ui->reference, &ReferenceMonitorSettingWidget::actualToleranceChanged, this,
+            &FunctionSelector::setSelectorRefMoniTolerance);
     connect(ui->reference, &ReferenceMonitorSettingWidget::responseTimeChanged, this,
             [this](ReferenceMonitorSetting::ResponseTimeType type) {
                 emit selectorResponseTimeChanged(type);
                 setModifiedFlag();
             });
     connect(ui->encoderInput, &AbstractEncoderInputSettingWidget::encoderSettingsChanged, this, modified);
+    connect(ui->encoderInput, &AbstractEncoderInputSettingWidget::actualPulse1Changed, this,
+            &FunctionSelector::setSelectorEncPulse1);
+    connect(ui->encoderInput, &AbstractEncoderInputSettingWidget::actualPulse2Changed, this,
+            &FunctionSelector::setSelectorEncPulse2);
+    connect(ui->encoderInput, &AbstractEncoderInputSettingWidget::actualErrToleranceChanged, this,
+            &FunctionSelector::setSelectorEncErrTolerance);
     connect(ui->encoderInput, &AbstractEncoderInputSettingWidget::UsedInputChanged, this,
             &FunctionSelector::updateFunctionAvailability);
+    connect(ui->encoderInput, &AbstractEncoderInputSettingWidget::actualEncoder34InputCheckChanged, this,
+            &FunctionSelector::encoder34InputCheckChanged);
 }
 
 void FunctionSelector::switchToSensingSetting(bool toggled)

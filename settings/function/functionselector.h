@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/records/areasequencedestination.h"
+#include "model/records/encoderpatternsetting.h"
 #include "model/records/protectiontype.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/records/usetype.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/sensingsetting.h"
 #include "settings/dialogs/wireconnectiondialog.h"
@@ -16,6 +20,7 @@
 
 #include <memory>
 
+class EncoderInputSetting;
 class QCheckBox;
 class QTableWidgetItem;
 
@@ -81,6 +86,92 @@ public:
     static QString referenceMonitorCautionText();
     bool isSlave() const { return m_isSlave; }
 
+    // Sensing page.
+    bool isLaserOffMode() const;
+    bool isUpsideDownConfig() const;
+    int areaSwitchingInputModeType() const;
+    bool isMinDetectWidthAbove(int value) const;
+    bool isDualProtection() const;
+    int definedAreaCount() const;
+    int minDetectWidth() const;
+    int areaInputDelay() const;
+    int auxiliaryOutput1() const;
+    int auxiliaryOutput2() const;
+    bool isAuxiliaryOutputUsed() const;
+    int contamiWarningValue() const;
+    int udpCommunicationMode() const;
+    int udpDataType() const;
+    int udpDataInterval() const;
+    int udpPortNumber() const;
+    QString udpIpAddress() const;
+
+    // EDM page.
+    bool isEDMChecked(ProtectionType type) const;
+    bool isEDMEnabled() const;
+    int edmOnDelay(ProtectionType type) const;
+    int edmOffDelay(ProtectionType type) const;
+
+    // Interlock page.
+    bool isInterlockChecked() const;
+    bool isEachInterlockChecked(ProtectionType type) const;
+    int startRestartMode(ProtectionType type) const;
+    int interlockDelay(ProtectionType type) const;
+    bool isCommunicationErrorChecked(ProtectionType type) const;
+    int commErrRestartMode(ProtectionType type) const;
+    bool isAnyCommunicationErrorChecked() const;
+
+    // Muting page.
+    bool isMutingChecked() const;
+    bool isEachMutingChecked(ProtectionType type) const;
+    int mutingInputSequence(ProtectionType type) const;
+    int mutingInputInterval(ProtectionType type) const;
+    int maximumMutingPeriod(ProtectionType type) const;
+    int maximumOverridePeriod(ProtectionType type) const;
+
+    // Reference monitor page.
+    bool isReferenceMonitorChecked() const;
+    int referenceMonitorTolerance() const;
+    int referenceResponseTime() const;
+    bool isActiveResponseTime() const;
+
+    // Master slave page.
+    bool isMasterSlaveChecked() const;
+    bool isMasterSlaveEnabled() const;
+    int currentDevice() const;
+    int slaveCount() const;
+    bool isOwnOutputsUsed() const;
+    bool isRVCompatibleModeChecked() const;
+
+    // Encoder input page.
+    bool isEncoderInputChecked() const;
+    int encoderErrorTolerance() const;
+    int encoderErrorTolerance34() const;
+    bool setErrorToleranceLimit(int limit);
+    bool isInputEEnabled() const;
+    bool isIndependentCheckUsed() const;
+    bool hasUnsupportedEncoderSpeed() const;
+    bool isEncoderInput34Checked() const;
+    void setEncoderInput34Checked(bool checked);
+    int encoderPatternCount() const;
+    int encoderRightSide() const;
+    int inputCombination3() const;
+    int inputCombination4() const;
+    int encoderBaseLine() const;
+    QVector<EncoderPatternSetting> encoderPatternSetting() const;
+    bool hasDuplicatedEncoderArea() const;
+    bool isEncoder34InputSame() const;
+    bool hasEncoderInputPattern() const;
+    bool hasEncoderArea() const;
+    int encoderSpeedRangeError() const;
+    void encoder34InputCheckChanged(bool checked);
+
+    // Area sequence page.
+    bool isAreaSequenceChecked() const;
+    QVector<AreaSequenceDestination> areaSequenceSetting() const;
+    bool isAreaSequenceComplete() const;
+
+    QString wirePicture(const QString &colourKey) const;
+
     void setSensingButtonChecked(bool checked);
     void clearHighlights();
     void clearCheckBoxHighlight(QCheckBox *box);
@@ -91,6 +182,54 @@ public:
     static const char *const plainFrameStyle;
 
 signals:
+    void selectorMinDetWidthChanged(int index);
+    void selectorActiveAreaChanged(int count);
+    void selectorAreaInpDelayChanged(int index);
+    void protectionCountChanged(bool value);
+    void selectorLaserOffChecked(bool state);
+    void selectorUpsideDownConfigChecked(bool state);
+    void selectorAuxOut1Changed(int index);
+    void selectorAuxOut2Changed(int index);
+    void udpIpAddressChanged(QString text);
+    void udpPornNumberChanged(int value);
+    void udpIntervalChanged(int value);
+    void dataTypeChanged(int type);
+    void communicationModeChanged(int mode);
+    void selectorMut1InpSeqChanged(int value);
+    void selectorMut2InpSeqChanged(int value);
+    void selectorMut1InpTimeDiffChanged(int value);
+    void selectorMut2InpTimeDiffChanged(int value);
+    void selectorMut1MaxMutPeriodChanged(int value);
+    void selectorMut2MaxMutPeriodChanged(int value);
+    void selectorMut1MaxOverPeriodChanged(int value);
+    void selectorMut2MaxOverPeriodChanged(int value);
+    void selectorInterlockRestartChanged(ProtectionType type, int value);
+    void selectorInterlockDelayChanged(ProtectionType type, int value);
+    void selectorInterlock2DelayChanged(int value);
+    void selectorInterlock1CommErrEnabled(bool value);
+    void selectorInterlock2CommErrEnabled(bool value);
+    void selectorInterlock1CommErrRestart(int value);
+    void selectorInterlock2CommErrRestart(int value);
+    void selectorEdm1OnDelayChanged(int value);
+    void selectorEdm1OffDelayChanged(int value);
+    void selectorEdm2OnDelayChanged(int value);
+    void selectorEdm2OffDelayChanged(int value);
+    void selectorToleranceChanged(int value);
+    void selectorSlaveCountChanged(int value);
+    void selectorPulse1Changed(int value);
+    void selectorPulse2Changed(int value);
+    void selectorErrToleranceChanged(int value);
+    void selectorInputEChecked(bool value);
+    void selectorSelectPatternsChanged(QList<UseType> patterns);
+    void selectorSpeedsChanged(QList<QList<long>> speedsLow, QList<QList<long>> speedsHigh, QList<QList<int>> areas);
+    void selectorStaticInpSettingChanged(QList<int> areas, QList<bool> speedMoni, QList<long> speedLowers,
+                                         QList<long> speedUppers);
+    void selectorStaticSpeedLowChanged(QList<long> speeds);
+    void selectorStaticSpeedHighChanged(QList<long> speeds);
+    void selectorEncoder2StaticSpeedLowChanged(QList<long> speeds);
+    void selectorEncoder2StaticSpeedHighChanged(QList<long> speeds);
+    void selectorSpeedMoniChecksChanged(QList<bool> errors);
+    void selectorIndependentCheckChanged(QList<bool> check);
     void selectorMutEnabled(ProtectionType type, bool enabled);
     void selectorEdm1Enabled(bool enabled);
     void selectorEdm2Enabled(bool enabled);
@@ -111,10 +250,56 @@ signals:
     void selectorResponseTimeChanged(ReferenceMonitorSetting::ResponseTimeType type);
 
 public slots:
+    void setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type);
     void pinAssignTableChanged();
+    void setLaserOffMode(bool state);
+    void setUpsideDownConfig(bool state);
+    void setAuxiliaryOutput1(int value);
+    void setAuxiliaryOutput2(int value);
+    void updateErrToleUppderLimit();
+    void editFinishedAreaCountNotifi(int count);
     void makeDefaultHorizonTabColor();
     void setReferenceMonitorChecked(bool value);
+    void setReferenceMonitorTolerance(int value);
+    void resetDualProtect(bool dualProtect);
+    void setDefinedArea(int value) { setDefinedArea(value, false); }
+    void setDefinedArea(int value, bool blockSignal);
+    void setMinDetectWidth(int value);
+    void setAreaInputDelay(int value);
+    void setContamiWarningValue(int value);
+    void setAreaSwitchingInputModeType(SensingSetting::InputModeType type);
+    void setEDMChecked(bool value) { setEDMChecked(value, false); }
+    void setEDMChecked(bool value, bool isBlocked);
+    void setEDMChecked(ProtectionType type, bool value);
+    void setEDMOnDelay(ProtectionType type, int value);
+    void setEDMOffDelay(ProtectionType type, int value);
+    void setInterlockChecked(bool value) { setInterlockChecked(value, false); }
+    void setInterlockChecked(bool value, bool isBlocked);
+    void setInterlockChecked(ProtectionType type, bool value);
+    void setStartRestartMode(ProtectionType type, int value);
+    void setInterlockDelay(ProtectionType type, int value);
+    void setMutingChecked(bool value) { setMutingChecked(value, false); }
+    void setMutingChecked(bool value, bool isBlocked);
+    void setEachMutingChecked(ProtectionType type, bool value);
+    void setMutingInputSequence(ProtectionType type, int value);
+    void setMutingInputInterval(ProtectionType type, int value);
+    void setMaximumMutingPeriod(ProtectionType type, int value);
+    void setMaximumOverridePeriod(ProtectionType type, int value);
+    void setAreaSequenceChecked(bool value);
+    void setAreaSequenceSetting(const QVector<AreaSequenceDestination> &destinations);
     void setMasterSlaveChecked(bool value);
+    void setCurrentDevice(int value);
+    void setSlaveCount(int value);
+    void setOwnOutputsUsed(bool value);
+    void setRVCompatibleModeChecked(bool value);
+    void setEncoderInputChecked(bool value);
+    void setEncoderPulse(const QList<int> &pulses);
+    void setErrorTolerance(int value);
+    void setInputEChecked(bool value);
+    void setEncoderInputSetting(EncoderInputSetting *setting);
+    void resetEncoderInputSetting();
+    void resetIndependentCheckSetting();
+    void update4PatternSetting();
     void changeMutingEnabled(ProtectionType type, bool value);
     void changeInterlockEnabled(ProtectionType type, bool value);
     void changeEDM1Enabled(bool value);
@@ -130,6 +315,20 @@ public slots:
     void setMutingHWChecked(const QList<bool> &checks);
     void updateEncoderEnabled(bool value);
     void verifyFunctionTypeChange(FunctionType::FuncTypes flag);
+    void setCommunicationError(ProtectionType type, bool value);
+    void setCommErrRestartMode(ProtectionType type, int value);
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void setProtectionCount(int count);
+    void setWarningCount(int count);
+    void setCommunicationMode(int mode);
+    void setDataType(int type);
+    void setDataInterval(int value);
+    void setPortNumber(int value);
+    void setUdpIpAddress(const QString &text);
+    void setUdpGateway(const QString &text);
+    void setAreaComments(const QStringList &comments);
+    void setMinSpeedLowEnabled(bool enabled);
+    void setMaxSpeedHighEnabled(bool enabled);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -144,6 +343,48 @@ private slots:
     void switchToMasterSlave(bool toggled);
     void switchToEncoderInput(bool toggled);
     void switchToTitle();
+
+    void setSelectorMinDetectWidth(int index);
+    void setSelectorAreaInputDelay(int index);
+    void setSelectorLaserOffMode(bool state);
+    void setSelectorUpsideDownConfig(bool state);
+    void setSelectorAuxOut1(int index);
+    void setSelectorAuxOut2(int index);
+    void setSelectorAreaSequence();
+    void setSelectorSlaveCount(int index);
+    void setSelectorMut1InpSeq(int index);
+    void setSelectorMut2InpSeq(int index);
+    void setSelectorMut1InpTimeDiff(int index);
+    void setSelectorMut2InpTimeDiff(int index);
+    void setSelectorMut1MaxMutPeriod(int index);
+    void setSelectorMut2MaxMutPeriod(int index);
+    void setSelectorMut1MaxOverPeriod(int index);
+    void setSelectorMut2MaxOverPeriod(int index);
+    void setSelectorInterlockRestartMode(ProtectionType type, int index);
+    void setSelectorInterlockDelay(ProtectionType type, int index);
+    void setSelectorInterlock1CommErr(bool value);
+    void setSelectorInterlock2CommErr(bool value);
+    void setSelectorInterlock1CommErrRestart(int value);
+    void setSelectorInterlock2CommErrRestart(int value);
+    void setSelectorEdm1OnDelay(int index);
+    void setSelectorEdm2OnDelay(int index);
+    void setSelectorEdm1OffDelay(int index);
+    void setSelectorEdm2OffDelay(int index);
+    void setSelectorRefMoniTolerance(int value);
+    void setSelectorEncMinSpeed(int value);
+    void setSelectorEncMaxSpeed(int value);
+    void setSelectorEncPulse1(int value);
+    void setSelectorEncPulse2(int value);
+    void setSelectorEncErrTolerance(int value);
+    void setSelectorEncSelectPatterns(QList<UseType> patterns);
+    void setSelectorEncSpeedsAndArea(QList<QList<long>> low, QList<QList<long>> high, QList<QList<int>> area);
+    void setSelectorEncStaticInputs(QList<int> area, QList<bool> monitor, QList<long> low, QList<long> high);
+    void setSelectorEncStatisLowSpeed(QList<long> speeds);
+    void setSelectorEncStaticHighSpeed(QList<long> speeds);
+    void setSelectorEnc2StatisLowSpeed(QList<long> speeds);
+    void setSelectorEnc2StaticHighSpeed(QList<long> speeds);
+    void setSelectorEncStaticMonitor(QList<bool> monitor);
+    void setSelectorIndependentChecked(QList<bool> checks);
 
     void edmSettingChecked(bool state);
     void interlockSettingChecked(bool state);

@@ -41,7 +41,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSet>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <cstdlib>
@@ -294,8 +296,55 @@ void fuzzFunctionSelector(const QList<QByteArray> &parts)
         }
         requireNoExcludedPair(selector);
     }
+    // Values from files and scanners reach the step through its setters, in any range.
+    const QByteArray calls = parts.at(4).left(96);
+    for (int i = 0; i + 1 < calls.size(); i += 2) {
+        const int value = static_cast<signed char>(calls.at(i + 1));
+        const auto type = static_cast<ProtectionType>(static_cast<unsigned char>(calls.at(i + 1)) % 8);
+        switch (static_cast<unsigned char>(calls.at(i)) % 24) {
+        case 0: selector.setDefinedArea(value, value & 1); break;
+        case 1: selector.setEDMChecked(value & 1, value & 2); break;
+        case 2: selector.setEDMChecked(type, value & 1); break;
+        case 3: selector.setEDMOnDelay(type, value); break;
+        case 4: selector.setInterlockChecked(value & 1, value & 2); break;
+        case 5: selector.setInterlockChecked(type, value & 1); break;
+        case 6: selector.setStartRestartMode(type, value); break;
+        case 7: selector.setInterlockDelay(type, value); break;
+        case 8: selector.setMutingChecked(value & 1, value & 2); break;
+        case 9: selector.setEachMutingChecked(type, value & 1); break;
+        case 10: selector.setMutingInputSequence(type, value); break;
+        case 11: selector.setMaximumOverridePeriod(type, value); break;
+        case 12: selector.setCommunicationError(type, value & 1); break;
+        case 13: selector.setCommErrRestartMode(type, value); break;
+        case 14: selector.setProtectionCount(value); break;
+        case 15: selector.setAuxiliaryOutput1(value); break;
+        case 16: selector.setAuxiliaryOutput2(value); break;
+        case 17: selector.setMinDetectWidth(value); break;
+        case 18: selector.setAreaInputDelay(value); break;
+        case 19: selector.setCurrentDevice(value); break;
+        case 20: selector.setSlaveCount(value); break;
+        case 21: selector.setEncoderInputChecked(value & 1); break;
+        case 22: selector.editFinishedAreaCountNotifi(value); break;
+        default: selector.setWarningCount(value); break;
+        }
+    }
     selector.setFunctionSelectorModel(blockOf(parts.at(0)));
     requireNoExcludedPair(selector);
+    emit selector.pinAssignChanged();
+    static const char *const keys[] = {"ossd1", "ossd2", "ossd3", "ossd4", "warning1", "warning2", "inA", "inB", "inC",
+                                       "inD", "inE", "nc", "edm1", "edm2", "reset1", "reset2", "resReq1", "resReq2",
+                                       "override1", "override2", "muting1", "muting2", "muting3", "muting4", "mutOut1",
+                                       "mutOut2", "encA1", "encA2", "encA3", "encA4", "encB1", "encB2", "encB3", "encB4"};
+    QSet<QString> known = {sensing->auxOutput1Text(), sensing->auxOutput2Text()};
+    for (const char *key : keys)
+        known.insert(selector.signalName(QLatin1String(key)));
+    for (const char input : {'A', 'B', 'C', 'D', 'E'})
+        known.insert(QStringLiteral("IN_%1(Inv)").arg(QLatin1Char(input)));
+    auto *table = selector.findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+    FuzzSupport::require(table && table->rowCount() == 18);
+    for (int row = 0; row < table->rowCount(); ++row)
+        FuzzSupport::require(table->item(row, 1) && !table->item(row, 1)->text().isEmpty()
+                             && known.contains(table->item(row, 1)->text()));
 }
 
 } // namespace

@@ -236,6 +236,11 @@ private slots:
         if (fixed)
             f.radio("InputFixedRadioButton")->click();
         for (const QString &name : clicks) {
+            if (name == QLatin1String("muting2")) {
+                f.selector->setEachMutingChecked(Protection1, true);
+                f.selector->setEachMutingChecked(Protection2, true);
+                continue;
+            }
             f.click(name);
             if (name == QLatin1String("masterSlaveCheck")) {
                 f.masterSlave()->setCurrentDevice(device);
@@ -300,7 +305,9 @@ private slots:
     {
         RulesFixture f;
         f.selector->setFunctionSelectorModel(rulesFlags({}));
-        f.selector->findChild<AbstractAreaSequenceSettingWidget *>(QStringLiteral("areaSequence"))->setActiveAreaCount(4);
+        f.selector->setDefinedArea(4);
+        f.selector->editFinishedAreaCountNotifi(4);
+        QCOMPARE(f.selector->findChild<AbstractAreaSequenceSettingWidget *>(QStringLiteral("areaSequence"))->activeAreaCount(), 4);
         emit f.sensing()->activeAreaCountEditing(4);
         QVERIFY(f.box(QStringLiteral("areaSequenceCheck"))->isEnabled());
         f.encoder->areas = {1, 255, 3};
@@ -577,6 +584,14 @@ private slots:
         muting.insert(10, "MUTING1");
         muting.insert(15, "MUTING2");
         muting.insert(9, "OVERRIDE1");
+        QMap<int, QString> muting2 = muting;
+        muting2.insert(5, "OSSD3");
+        muting2.insert(6, "OSSD4");
+        muting2.insert(18, "RESET2");
+        muting2.insert(8, "MUTING3");
+        muting2.insert(13, "MUTING4");
+        muting2.insert(14, "OVERRIDE2");
+        muting2.insert(20, "Muting Output2");
         QMap<int, QString> aux = base;
         aux.insert(19, "Warning output");
         QTest::newRow("one area") << QStringList() << 1 << false << false << 0 << true << 0 << line(base);
@@ -587,6 +602,7 @@ private slots:
         QTest::newRow("edm") << QStringList{"edmCheck"} << 1 << false << false << 0 << true << 0 << line(edm);
         QTest::newRow("interlock") << QStringList{"interlockCheck"} << 1 << false << false << 0 << true << 0 << line(interlock);
         QTest::newRow("muting 1") << QStringList{"mutingCheck"} << 1 << false << false << 0 << true << 0 << line(muting);
+        QTest::newRow("muting 2") << QStringList{"mutingCheck", "muting2"} << 1 << false << true << 0 << true << 0 << line(muting2);
         QTest::newRow("slave") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << true << 0 << line(base);
         QTest::newRow("slave without outputs") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << false << 0
                                                << line({});
@@ -616,6 +632,11 @@ private slots:
             f.radio("dualProtect_output")->click();
         f.sensing()->setAuxOutput1(aux1);
         for (const QString &name : clicks) {
+            if (name == QLatin1String("muting2")) {
+                f.selector->setEachMutingChecked(Protection1, true);
+                f.selector->setEachMutingChecked(Protection2, true);
+                continue;
+            }
             f.click(name);
             if (name == QLatin1String("masterSlaveCheck")) {
                 f.masterSlave()->setCurrentDevice(device);
