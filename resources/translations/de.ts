@@ -4387,6 +4387,124 @@ Bereich %0</translation>
     </message>
 </context>
 <context>
+    <name>RegionView</name>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit gilt die Ansprechzeit des aktiven Bereichs.</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Eingestellte Ansprechzeit x %1</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Anzahl übersprungener Scans %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Einstellung der übersprungenen Scans.</translation>
+    </message>
+    <message>
+        <source>2.5 m</source>
+        <translation>2,5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5,3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2,1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3,3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2,8 m</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max. Schutzabstand</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Nicht unterstützte Zeichen in der Zwischenablage wurden auf 0 gesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionViewForm</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>Bereichseinstellungen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Regen-/Staubfilter</translation>
+    </message>
+    <message>
+        <source>Min Detection</source>
+        <translation>Min. Erfassung</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Kontrollpunkte XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Kontrollpunkte polar</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teachen</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>

@@ -4387,6 +4387,124 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RegionView</name>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>请注意：选择“关断响应时间”时，响应时间将变为当前工作区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间随扫描跳过次数的设置而变化。</translation>
+    </message>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 米</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 米</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 米</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 米</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 米</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>系统剪贴板中复制的不支持字符已重置为 0。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionViewForm</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>滤波器</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 尘埃滤波器</translation>
+    </message>
+    <message>
+        <source>Min Detection</source>
+        <translation>最小检测</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>公差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>关断响应时间</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>控制点 XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>控制点 极坐标</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>示教</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeBaseEncoder</name>
     <message>
         <source>[cm/sec]</source>
