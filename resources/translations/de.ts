@@ -4318,6 +4318,13 @@ Bereich %0</translation>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4723,6 +4730,17 @@ Bereich %0</translation>
     <message>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>Bereich %0%1</translation>
     </message>
 </context>
 <context>

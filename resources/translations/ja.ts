@@ -4318,6 +4318,13 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4723,6 +4730,17 @@ Area %0</source>
     <message>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>エリア%0%1</translation>
     </message>
 </context>
 <context>
