@@ -414,6 +414,40 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>エリアシーケンス設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>すべての組み合わせを選択</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>移行先エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>エリア%1から</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -2456,6 +2490,17 @@ Speed</source>
     <message>
         <source>Area is confirmed</source>
         <translation>エリアは確認済みです</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--エリアを選択--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア%1</translation>
     </message>
 </context>
 <context>
