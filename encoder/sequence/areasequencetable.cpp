@@ -32,6 +32,11 @@ AreaSequenceTable::AreaSequenceTable(QWidget *parent)
 
 AreaSequenceTable::~AreaSequenceTable() = default;
 
+AreaSequenceTableModel *AreaSequenceTable::sequenceModel() const
+{
+    return m_model;
+}
+
 void AreaSequenceTable::setEncoderEnabled(bool enabled)
 {
     if (enabled == m_encoderEnabled)

@@ -38,7 +38,7 @@ public:
     QVector<AreaSequenceDestination> actualAreaSequence() const;
     void setMaxAssign(bool enabled, int maximum);
 
-    AreaSequenceTableModel *sequenceModel() const { return m_model; }
+    AreaSequenceTableModel *sequenceModel() const;
 
 public slots:
     void setEncoderEnabled(bool enabled);

@@ -906,6 +906,25 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Von Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Bis Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDetail_MZC</name>
     <message>
         <source>Internal system error.</source>

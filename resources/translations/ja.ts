@@ -906,6 +906,25 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>選択エリア</translation>
+    </message>
+</context>
+<context>
     <name>ErrorDetail_MZC</name>
     <message>
         <source>Internal system error.</source>
