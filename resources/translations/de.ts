@@ -414,6 +414,40 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>Bereichssequenz-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Alle Kombinationen auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>Zu Bereichen</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>Von Bereich %1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -869,6 +903,25 @@ Geschwindigkeit</translation>
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Von Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Bis Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich auswählen</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2509,17 @@ Geschwindigkeit</translation>
     <message>
         <source>Area is confirmed</source>
         <translation>Bereich ist bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Bereich auswählen--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Bereich %1</translation>
     </message>
 </context>
 <context>

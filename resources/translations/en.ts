@@ -414,6 +414,40 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>Area sequence settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Select all combinations</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>From area %1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -869,6 +903,25 @@ Speed</translation>
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Area %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2509,17 @@ Speed</translation>
     <message>
         <source>Area is confirmed</source>
         <translation>Area is confirmed</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Select area--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
     </message>
 </context>
 <context>

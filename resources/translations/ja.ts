@@ -414,6 +414,40 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>エリアシーケンス設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>すべての組み合わせを選択</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>移行先エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>エリア%1から</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -869,6 +903,25 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>選択エリア</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2509,17 @@ Speed</source>
     <message>
         <source>Area is confirmed</source>
         <translation>エリアは確認済みです</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--エリアを選択--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア%1</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,40 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>区域序列设置 (已启用)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>选择所有组合</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>至区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>从区域%1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -869,6 +903,25 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2509,17 @@ Speed</source>
     <message>
         <source>Area is confirmed</source>
         <translation>区域已确认</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--选择区域--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>
