@@ -3343,6 +3343,45 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Die Protokolldatei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Anpassung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Angepasste Parameter werden in den Sensor geschrieben</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Sensorparameter werden geprüft</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Anpassung wird beendet</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Anpassung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Anpassung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>

@@ -3343,6 +3343,45 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Failed to create log file.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Preparing adjustment</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Updating adjusted parameters in sensor</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Checking sensor parameters</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Ending adjustment</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Finished adjustment</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Failed adjustment</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>

@@ -3343,6 +3343,45 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>ログファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>調整の準備中</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>調整済みパラメータをセンサーに書き込み中</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>センサーパラメータを確認中</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>調整を終了中</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>調整完了</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>調整失敗</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>

@@ -3343,6 +3343,45 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>无法创建日志文件。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>正在准备调整</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>正在将调整后的参数写入传感器</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>正在检查传感器参数</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>正在结束调整</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>调整完成</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>调整失败</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>
