@@ -544,6 +544,13 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3677,6 +3684,52 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>The canvas image could not be saved as &quot;%1&quot;.</source>
         <translation>Das Bild der Zeichenfläche konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>ChangeColor</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Totzone anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>Feldanzeige</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>Detektionsmarkierung</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Messbereich</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,13 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Select Color</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3677,6 +3684,52 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>The canvas image could not be saved as &quot;%1&quot;.</source>
         <translation>The canvas image could not be saved as &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>ChangeColor</source>
+        <translation>ChangeColor</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>DeadZoneVisibility</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>Zone View</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>Detection highlight</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,13 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>色の選択</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3677,6 +3684,52 @@ Please check the sensor sepcification.</source>
     <message>
         <source>The canvas image could not be saved as &quot;%1&quot;.</source>
         <translation>キャンバス画像を「%1」として保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>ChangeColor</source>
+        <translation>色を変更</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>不感帯の表示</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>領域表示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>検出の強調表示</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>測定範囲</translation>
     </message>
 </context>
 <context>

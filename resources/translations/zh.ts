@@ -544,6 +544,13 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3677,6 +3684,52 @@ Please check the sensor sepcification.</source>
     <message>
         <source>The canvas image could not be saved as &quot;%1&quot;.</source>
         <translation>无法将画布图像保存为“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>ChangeColor</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>显示盲区</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>区域显示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>检测突出显示</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>测量范围</translation>
     </message>
 </context>
 <context>
