@@ -414,6 +414,85 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Bereichskommentar</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <source>Rain filter</source>
+        <translation>Regenfilter</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max. Schutzabstand</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>Nicht verwendetes Muting</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
