@@ -5131,6 +5131,126 @@ Bereich %0</translation>
             <source>Refer to user's manual for detail.</source>
             <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
         </message>
+        <message>
+            <source>Ethernet information is invalid.</source>
+            <translation>Die Ethernet-Informationen sind ungültig.</translation>
+        </message>
+        <message>
+            <source>Ethernet information should be properly configured before proceeding to next step.</source>
+            <translation>Die Ethernet-Informationen müssen korrekt eingestellt sein, bevor Sie zum nächsten Schritt gehen.</translation>
+        </message>
+        <message>
+            <source>Hints:</source>
+            <translation>Hinweise:</translation>
+        </message>
+        <message>
+            <source>Each field should not contain "0.0.0.0".</source>
+            <translation>Kein Feld darf "0.0.0.0" enthalten.</translation>
+        </message>
+        <message>
+            <source>Subnet mask has to be contiguous.</source>
+            <translation>Die Subnetzmaske muss zusammenhängend sein.</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be distinct.</source>
+            <translation>IP-Adresse und Standard-Gateway müssen verschieden sein.</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be in the same local network.</source>
+            <translation>IP-Adresse und Standard-Gateway müssen im selben lokalen Netzwerk liegen.</translation>
+        </message>
+        <message>
+            <source>UDP setting is invalid.</source>
+            <translation>Die UDP-Einstellung ist ungültig.</translation>
+        </message>
+        <message>
+            <source>UDP setting should be properly configured before proceeding to next step.</source>
+            <translation>Die UDP-Einstellung muss korrekt eingestellt sein, bevor Sie zum nächsten Schritt gehen.</translation>
+        </message>
+        <message>
+            <source>Area sequence setting is incomplete.</source>
+            <translation>Die Bereichsfolge-Einstellung ist unvollständig.</translation>
+        </message>
+        <message>
+            <source>Area sequence must be configured with at least one checkmark in each row.</source>
+            <translation>Die Bereichsfolge muss in jeder Zeile mindestens ein Häkchen haben.</translation>
+        </message>
+        <message>
+            <source>Please check the configuration.</source>
+            <translation>Bitte prüfen Sie die Konfiguration.</translation>
+        </message>
+        <message>
+            <source>Encoder input setting is incomplete.</source>
+            <translation>Die Encodereingangs-Einstellung ist unvollständig.</translation>
+        </message>
+        <message>
+            <source>Please assign area so that no area is used more than once.</source>
+            <translation>Bitte weisen Sie die Bereiche so zu, dass kein Bereich mehrfach verwendet wird.</translation>
+        </message>
+        <message>
+            <source>Encoder input must be configured with at least one encoder input pattern.</source>
+            <translation>Der Encodereingang muss mindestens ein Encodereingangsmuster haben.</translation>
+        </message>
+        <message>
+            <source>At least one area must be set for encoder input settings.</source>
+            <translation>Für die Encodereingangs-Einstellungen muss mindestens ein Bereich festgelegt sein.</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+            <translation>Wählen Sie einen Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/s].</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+            <translation>Wählen Sie einen Geschwindigkeitswert außerhalb des Bereichs -9 bis 9 [cm/s].</translation>
+        </message>
+        <message>
+            <source>Encoders 3 and 4 should be set up different input.</source>
+            <translation>Encoder 3 und 4 müssen unterschiedliche Eingänge haben.</translation>
+        </message>
+        <message>
+            <source>Area configuration is incomplete.</source>
+            <translation>Die Bereichskonfiguration ist unvollständig.</translation>
+        </message>
+        <message>
+            <source>All areas should be properly configured before proceeding to next step.</source>
+            <translation>Alle Bereiche müssen korrekt eingestellt sein, bevor Sie zum nächsten Schritt gehen.</translation>
+        </message>
+        <message>
+            <source>All active protection areas should be properly configured.</source>
+            <translation>Alle aktiven Schutzbereiche müssen korrekt eingestellt sein.</translation>
+        </message>
+        <message>
+            <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+            <translation>Der Referenzbereich benötigt mindestens 1 Abschnitt mit 0,75° oder 2 Abschnitte mit je 0,25°.</translation>
+        </message>
+        <message>
+            <source>Sections of Protection should be at least 1.75deg.</source>
+            <translation>Schutzabschnitte müssen mindestens 1,75° breit sein.</translation>
+        </message>
+        <message>
+            <source>Sections of Warning should be at least 1.75deg or none.</source>
+            <translation>Warnabschnitte müssen mindestens 1,75° breit sein oder fehlen.</translation>
+        </message>
+        <message>
+            <source>Area must be set outside detection capability limited area.</source>
+            <translation>Der Bereich muss außerhalb des Bereichs mit eingeschränkter Erfassungsfähigkeit liegen.</translation>
+        </message>
+        <message>
+            <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+            <translation>Eine Bereichsanzahl von %1 oder mehr verringert die Zeichenauflösung aller Bereiche.</translation>
+        </message>
+        <message>
+            <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+            <translation>Die Bereichskontur erscheint stufig, und die Bereichsform kann vom beabsichtigten Bereich abweichen.</translation>
+        </message>
+        <message>
+            <source>Verify areas carefully before writing to the sensor.</source>
+            <translation>Prüfen Sie die Bereiche sorgfältig, bevor Sie sie in den Sensor schreiben.</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+        </message>
     </context>
     <context>
         <name>SensorInformation</name>
@@ -5648,6 +5768,49 @@ oder Messdatei öffnen</translation>
         <message>
             <source>Not used muting</source>
             <translation>Nicht verwendetes Muting</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArrowProcessWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Load from SD card</source>
+            <translation>Von SD-Karte laden</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Funktion</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Bereich</translation>
+        </message>
+        <message>
+            <source>Detailed Function</source>
+            <translation>Detaillierte Funktion</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>Save to SD card</source>
+            <translation>Auf SD-Karte speichern</translation>
+        </message>
+        <message>
+            <source>Read from sensor</source>
+            <translation>Vom Sensor lesen</translation>
+        </message>
+        <message>
+            <source>Transmit to sensor</source>
+            <translation>An Sensor übertragen</translation>
         </message>
     </context>
 </TS>

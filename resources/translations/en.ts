@@ -5131,6 +5131,126 @@ Area %0</translation>
             <source>Refer to user's manual for detail.</source>
             <translation>Refer to user's manual for detail.</translation>
         </message>
+        <message>
+            <source>Ethernet information is invalid.</source>
+            <translation>Ethernet information is invalid.</translation>
+        </message>
+        <message>
+            <source>Ethernet information should be properly configured before proceeding to next step.</source>
+            <translation>Ethernet information should be properly configured before proceeding to next step.</translation>
+        </message>
+        <message>
+            <source>Hints:</source>
+            <translation>Hints:</translation>
+        </message>
+        <message>
+            <source>Each field should not contain "0.0.0.0".</source>
+            <translation>Each field should not contain "0.0.0.0".</translation>
+        </message>
+        <message>
+            <source>Subnet mask has to be contiguous.</source>
+            <translation>Subnet mask has to be contiguous.</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be distinct.</source>
+            <translation>IP address and default gateway should be distinct.</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be in the same local network.</source>
+            <translation>IP address and default gateway should be in the same local network.</translation>
+        </message>
+        <message>
+            <source>UDP setting is invalid.</source>
+            <translation>UDP setting is invalid.</translation>
+        </message>
+        <message>
+            <source>UDP setting should be properly configured before proceeding to next step.</source>
+            <translation>UDP setting should be properly configured before proceeding to next step.</translation>
+        </message>
+        <message>
+            <source>Area sequence setting is incomplete.</source>
+            <translation>Area sequence setting is incomplete.</translation>
+        </message>
+        <message>
+            <source>Area sequence must be configured with at least one checkmark in each row.</source>
+            <translation>Area sequence must be configured with at least one checkmark in each row.</translation>
+        </message>
+        <message>
+            <source>Please check the configuration.</source>
+            <translation>Please check the configuration.</translation>
+        </message>
+        <message>
+            <source>Encoder input setting is incomplete.</source>
+            <translation>Encoder input setting is incomplete.</translation>
+        </message>
+        <message>
+            <source>Please assign area so that no area is used more than once.</source>
+            <translation>Please assign area so that no area is used more than once.</translation>
+        </message>
+        <message>
+            <source>Encoder input must be configured with at least one encoder input pattern.</source>
+            <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+        </message>
+        <message>
+            <source>At least one area must be set for encoder input settings.</source>
+            <translation>At least one area must be set for encoder input settings.</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+            <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+            <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+        </message>
+        <message>
+            <source>Encoders 3 and 4 should be set up different input.</source>
+            <translation>Encoders 3 and 4 should be set up different input.</translation>
+        </message>
+        <message>
+            <source>Area configuration is incomplete.</source>
+            <translation>Area configuration is incomplete.</translation>
+        </message>
+        <message>
+            <source>All areas should be properly configured before proceeding to next step.</source>
+            <translation>All areas should be properly configured before proceeding to next step.</translation>
+        </message>
+        <message>
+            <source>All active protection areas should be properly configured.</source>
+            <translation>All active protection areas should be properly configured.</translation>
+        </message>
+        <message>
+            <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+            <translation>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</translation>
+        </message>
+        <message>
+            <source>Sections of Protection should be at least 1.75deg.</source>
+            <translation>Sections of Protection should be at least 1.75deg.</translation>
+        </message>
+        <message>
+            <source>Sections of Warning should be at least 1.75deg or none.</source>
+            <translation>Sections of Warning should be at least 1.75deg or none.</translation>
+        </message>
+        <message>
+            <source>Area must be set outside detection capability limited area.</source>
+            <translation>Area must be set outside detection capability limited area.</translation>
+        </message>
+        <message>
+            <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+            <translation>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</translation>
+        </message>
+        <message>
+            <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+            <translation>Contour of the area will appear blocky and the area shape may be different than the intended area.</translation>
+        </message>
+        <message>
+            <source>Verify areas carefully before writing to the sensor.</source>
+            <translation>Verify areas carefully before writing to the sensor.</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>The connected sensor does not support the current setting.</translation>
+        </message>
     </context>
     <context>
         <name>SensorInformation</name>
@@ -5648,6 +5768,49 @@ or measurement file</translation>
         <message>
             <source>Not used muting</source>
             <translation>Not used muting</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArrowProcessWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Load from SD card</source>
+            <translation>Load from SD card</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Function</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>Detailed Function</source>
+            <translation>Detailed Function</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>Save to SD card</source>
+            <translation>Save to SD card</translation>
+        </message>
+        <message>
+            <source>Read from sensor</source>
+            <translation>Read from sensor</translation>
+        </message>
+        <message>
+            <source>Transmit to sensor</source>
+            <translation>Transmit to sensor</translation>
         </message>
     </context>
 </TS>

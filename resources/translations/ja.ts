@@ -5131,6 +5131,126 @@ Area %0</source>
             <source>Refer to user's manual for detail.</source>
             <translation>詳細はユーザーズマニュアルを参照してください。</translation>
         </message>
+        <message>
+            <source>Ethernet information is invalid.</source>
+            <translation>イーサネット情報が無効です。</translation>
+        </message>
+        <message>
+            <source>Ethernet information should be properly configured before proceeding to next step.</source>
+            <translation>次のステップに進む前に、イーサネット情報を正しく設定してください。</translation>
+        </message>
+        <message>
+            <source>Hints:</source>
+            <translation>ヒント:</translation>
+        </message>
+        <message>
+            <source>Each field should not contain "0.0.0.0".</source>
+            <translation>各フィールドに "0.0.0.0" を含めないでください。</translation>
+        </message>
+        <message>
+            <source>Subnet mask has to be contiguous.</source>
+            <translation>サブネットマスクは連続している必要があります。</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be distinct.</source>
+            <translation>IPアドレスとデフォルトゲートウェイは異なる必要があります。</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be in the same local network.</source>
+            <translation>IPアドレスとデフォルトゲートウェイは同じローカルネットワーク内にある必要があります。</translation>
+        </message>
+        <message>
+            <source>UDP setting is invalid.</source>
+            <translation>UDP設定が無効です。</translation>
+        </message>
+        <message>
+            <source>UDP setting should be properly configured before proceeding to next step.</source>
+            <translation>次のステップに進む前に、UDP設定を正しく設定してください。</translation>
+        </message>
+        <message>
+            <source>Area sequence setting is incomplete.</source>
+            <translation>エリアシーケンス設定が不完全です。</translation>
+        </message>
+        <message>
+            <source>Area sequence must be configured with at least one checkmark in each row.</source>
+            <translation>エリアシーケンスは各行に少なくとも1つのチェックを設定する必要があります。</translation>
+        </message>
+        <message>
+            <source>Please check the configuration.</source>
+            <translation>設定を確認してください。</translation>
+        </message>
+        <message>
+            <source>Encoder input setting is incomplete.</source>
+            <translation>エンコーダ入力設定が不完全です。</translation>
+        </message>
+        <message>
+            <source>Please assign area so that no area is used more than once.</source>
+            <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+        </message>
+        <message>
+            <source>Encoder input must be configured with at least one encoder input pattern.</source>
+            <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定する必要があります。</translation>
+        </message>
+        <message>
+            <source>At least one area must be set for encoder input settings.</source>
+            <translation>エンコーダ入力設定には少なくとも1つのエリアを設定する必要があります。</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+            <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+            <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+        </message>
+        <message>
+            <source>Encoders 3 and 4 should be set up different input.</source>
+            <translation>エンコーダ3と4には異なる入力を設定してください。</translation>
+        </message>
+        <message>
+            <source>Area configuration is incomplete.</source>
+            <translation>エリア設定が不完全です。</translation>
+        </message>
+        <message>
+            <source>All areas should be properly configured before proceeding to next step.</source>
+            <translation>次のステップに進む前に、すべてのエリアを正しく設定してください。</translation>
+        </message>
+        <message>
+            <source>All active protection areas should be properly configured.</source>
+            <translation>有効なすべての保護エリアを正しく設定してください。</translation>
+        </message>
+        <message>
+            <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+            <translation>参照エリアには、0.75度のセクションが1つ以上、または0.25度のセクションが2つ以上必要です。</translation>
+        </message>
+        <message>
+            <source>Sections of Protection should be at least 1.75deg.</source>
+            <translation>保護のセクションは1.75度以上である必要があります。</translation>
+        </message>
+        <message>
+            <source>Sections of Warning should be at least 1.75deg or none.</source>
+            <translation>警告のセクションは1.75度以上か、なしである必要があります。</translation>
+        </message>
+        <message>
+            <source>Area must be set outside detection capability limited area.</source>
+            <translation>エリアは検出能力制限エリアの外に設定する必要があります。</translation>
+        </message>
+        <message>
+            <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+            <translation>エリア数を%1以上にすると、すべてのエリアの描画解像度が低下します。</translation>
+        </message>
+        <message>
+            <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+            <translation>エリアの輪郭が粗くなり、エリアの形状が意図したものと異なる場合があります。</translation>
+        </message>
+        <message>
+            <source>Verify areas carefully before writing to the sensor.</source>
+            <translation>センサに書き込む前に、エリアを十分に確認してください。</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>接続されているセンサは現在の設定に対応していません。</translation>
+        </message>
     </context>
     <context>
         <name>SensorInformation</name>
@@ -5648,6 +5768,49 @@ or measurement file</source>
         <message>
             <source>Not used muting</source>
             <translation>未使用のミューティング</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArrowProcessWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Load from SD card</source>
+            <translation>SDカードから読み込み</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>一般</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>エリア</translation>
+        </message>
+        <message>
+            <source>Detailed Function</source>
+            <translation>詳細機能</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Save to SD card</source>
+            <translation>SDカードに保存</translation>
+        </message>
+        <message>
+            <source>Read from sensor</source>
+            <translation>センサから読み込み</translation>
+        </message>
+        <message>
+            <source>Transmit to sensor</source>
+            <translation>センサへ送信</translation>
         </message>
     </context>
 </TS>

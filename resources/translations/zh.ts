@@ -5131,6 +5131,126 @@ Area %0</source>
             <source>Refer to user's manual for detail.</source>
             <translation>详情请参阅用户手册。</translation>
         </message>
+        <message>
+            <source>Ethernet information is invalid.</source>
+            <translation>以太网信息无效。</translation>
+        </message>
+        <message>
+            <source>Ethernet information should be properly configured before proceeding to next step.</source>
+            <translation>进入下一步之前，必须正确配置以太网信息。</translation>
+        </message>
+        <message>
+            <source>Hints:</source>
+            <translation>提示：</translation>
+        </message>
+        <message>
+            <source>Each field should not contain "0.0.0.0".</source>
+            <translation>各字段不能为"0.0.0.0"。</translation>
+        </message>
+        <message>
+            <source>Subnet mask has to be contiguous.</source>
+            <translation>子网掩码必须是连续的。</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be distinct.</source>
+            <translation>IP地址和默认网关必须不同。</translation>
+        </message>
+        <message>
+            <source>IP address and default gateway should be in the same local network.</source>
+            <translation>IP地址和默认网关必须位于同一局域网内。</translation>
+        </message>
+        <message>
+            <source>UDP setting is invalid.</source>
+            <translation>UDP设置无效。</translation>
+        </message>
+        <message>
+            <source>UDP setting should be properly configured before proceeding to next step.</source>
+            <translation>进入下一步之前，必须正确配置UDP设置。</translation>
+        </message>
+        <message>
+            <source>Area sequence setting is incomplete.</source>
+            <translation>区域顺序设置不完整。</translation>
+        </message>
+        <message>
+            <source>Area sequence must be configured with at least one checkmark in each row.</source>
+            <translation>区域顺序的每一行必须至少勾选一项。</translation>
+        </message>
+        <message>
+            <source>Please check the configuration.</source>
+            <translation>请检查配置。</translation>
+        </message>
+        <message>
+            <source>Encoder input setting is incomplete.</source>
+            <translation>编码器输入设置不完整。</translation>
+        </message>
+        <message>
+            <source>Please assign area so that no area is used more than once.</source>
+            <translation>请分配区域，使每个区域只使用一次。</translation>
+        </message>
+        <message>
+            <source>Encoder input must be configured with at least one encoder input pattern.</source>
+            <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+        </message>
+        <message>
+            <source>At least one area must be set for encoder input settings.</source>
+            <translation>编码器输入设置必须至少设置一个区域。</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+            <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
+        </message>
+        <message>
+            <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+            <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
+        </message>
+        <message>
+            <source>Encoders 3 and 4 should be set up different input.</source>
+            <translation>编码器3和4必须设置不同的输入。</translation>
+        </message>
+        <message>
+            <source>Area configuration is incomplete.</source>
+            <translation>区域配置不完整。</translation>
+        </message>
+        <message>
+            <source>All areas should be properly configured before proceeding to next step.</source>
+            <translation>进入下一步之前，必须正确配置所有区域。</translation>
+        </message>
+        <message>
+            <source>All active protection areas should be properly configured.</source>
+            <translation>所有有效的保护区域必须正确配置。</translation>
+        </message>
+        <message>
+            <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+            <translation>参考区域至少需要1个0.75度的区段或2个各0.25度的区段。</translation>
+        </message>
+        <message>
+            <source>Sections of Protection should be at least 1.75deg.</source>
+            <translation>保护区段必须至少为1.75度。</translation>
+        </message>
+        <message>
+            <source>Sections of Warning should be at least 1.75deg or none.</source>
+            <translation>警告区段必须至少为1.75度或不设置。</translation>
+        </message>
+        <message>
+            <source>Area must be set outside detection capability limited area.</source>
+            <translation>区域必须设置在检测能力受限区域之外。</translation>
+        </message>
+        <message>
+            <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+            <translation>将区域数量设置为%1或以上会降低所有区域的绘制分辨率。</translation>
+        </message>
+        <message>
+            <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+            <translation>区域轮廓将呈现锯齿状，区域形状可能与预期不同。</translation>
+        </message>
+        <message>
+            <source>Verify areas carefully before writing to the sensor.</source>
+            <translation>写入传感器之前，请仔细核对各区域。</translation>
+        </message>
+        <message>
+            <source>The connected sensor does not support the current setting.</source>
+            <translation>所连接的传感器不支持当前设置。</translation>
+        </message>
     </context>
     <context>
         <name>SensorInformation</name>
@@ -5648,6 +5768,49 @@ or measurement file</source>
         <message>
             <source>Not used muting</source>
             <translation>未使用的屏蔽</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArrowProcessWidget</name>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>Load from SD card</source>
+            <translation>从SD卡加载</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>常规</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>功能</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>区域</translation>
+        </message>
+        <message>
+            <source>Detailed Function</source>
+            <translation>详细功能</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Save to SD card</source>
+            <translation>保存到SD卡</translation>
+        </message>
+        <message>
+            <source>Read from sensor</source>
+            <translation>从传感器读取</translation>
+        </message>
+        <message>
+            <source>Transmit to sensor</source>
+            <translation>发送到传感器</translation>
         </message>
     </context>
 </TS>
