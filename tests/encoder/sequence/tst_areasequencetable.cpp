@@ -273,6 +273,11 @@ private slots:
         clickItem(*editor, 0, Qt::LeftButton);
         QCOMPARE(editor->checkedAreas(), (QVector<int>{0, 2, 3}));
         QCOMPARE(ticks.count(), 2);
+        const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QVERIFY(w.table.grab().save(folder + QStringLiteral("/areasequenceeditor.png")));
+            QVERIFY(editor->view()->window()->grab().save(folder + QStringLiteral("/areasequencelist.png")));
+        }
         // Nothing reaches the row before the editor commits.
         QCOMPARE(w.table.actualAreaSequence().at(1).destination(), QVector<int>{0});
 
