@@ -464,6 +464,57 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Regioneneinstellungen</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Bereichskommentar:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Größenbegrenzung: 64 Zeichen</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Scan-Auslassungen:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Sichtbarkeit der Totzone</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>

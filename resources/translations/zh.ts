@@ -464,6 +464,57 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>区域注释:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>长度限制: 64个字符</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>扫描跳过次数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>盲区可见性</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
