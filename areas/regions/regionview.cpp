@@ -102,6 +102,7 @@ void RegionView::ensureOutlineItem()
     if (m_outlineItem)
         return;
     m_controlItems.clear();
+    m_brushKey = BrushKey();
     m_outlineItem = new QGraphicsSelectablePathItem();
     m_outlineItem->setVisible(false);
     connect(m_outlineItem.data(), &QGraphicsSelectablePathItem::clicked, this, &RegionView::regionClicked);
@@ -114,6 +115,8 @@ void RegionView::prepareTables()
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->verticalHeader()->hide();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        // The point number keeps a narrow column; the two values share the rest.
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
         table->setColumnWidth(0, 70);
         connect(table, &ControlsTable::cellActivated, this, &RegionView::pointsTableSelected);
         connect(table, &ControlsTable::keyPressed, this, &RegionView::pointTableKeyPressed);
