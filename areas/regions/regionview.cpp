@@ -409,8 +409,11 @@ void RegionView::buildMinDetectionEditor()
     if (!editor)
         return;
     m_minDetectionEditor = editor;
-    if (QWidget *widget = editor->widget())
+    if (QWidget *widget = editor->widget()) {
         m_ui->minDetectionSettingLayout->addWidget(widget);
+        // Built after the page may already be shown: shown now, not on a later pass.
+        widget->show();
+    }
     connect(editor, &WidgetManager::localValueChanged, this, &RegionView::minDetectionEdited);
     connect(this, &RegionView::languageChanged, this, &RegionView::updateMinDetectionTitle);
     connect(this, &RegionView::languageChanged, editor, &WidgetManager::setLanguage);
@@ -595,11 +598,18 @@ void RegionView::changeEvent(QEvent *event)
         if (m_minDetectionEditor)
             updateDistanceText();
         retranslate();
+        m_ui->fitTeachingWidth();
     } else if (event->type() == QEvent::EnabledChange) {
         if (m_plot)
             m_plot->setTeachingButtonClicked(false);
         regionChanged();
     }
+}
+
+void RegionView::showEvent(QShowEvent *event)
+{
+    m_ui->fitTeachingWidth();
+    QWidget::showEvent(event);
 }
 
 void RegionView::pointsTableChanged()

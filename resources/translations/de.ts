@@ -4489,11 +4489,11 @@ Bereich %0</translation>
     </message>
     <message>
         <source>Controls XY</source>
-        <translation>Kontrollpunkte XY</translation>
+        <translation>Punkte XY</translation>
     </message>
     <message>
         <source>Controls Polar</source>
-        <translation>Kontrollpunkte polar</translation>
+        <translation>Punkte polar</translation>
     </message>
     <message>
         <source>Coordinates</source>

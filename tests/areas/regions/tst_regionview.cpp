@@ -111,6 +111,8 @@ struct PageWindow
         : region(makeRegion(kind))
     {
         putVertices(*region, {{200, 2000}, {540, 3000}, {880, 2000}});
+        if (region->parametersManager())
+            region->setParametersModel(QJsonDocument::fromJson(QByteArray(DelayModel)).array());
         auto *layout = new QHBoxLayout(&window);
         plot = new PlotAreaForm;
         page = new RegionView;
@@ -195,6 +197,8 @@ std::unique_ptr<RegionObject> replica(const RegionObject &region)
 {
     auto copy = makeRegion(region.zoneType());
     copy->setMaxRange(region.maxRange());
+    copy->setParametersModel(region.parametersModel());
+    copy->setParametersContent(region.parametersContent());
     copy->setPoints(region.points());
     return copy;
 }
@@ -412,6 +416,8 @@ void TestRegionView::relaysTheSignalsItsOwnerListensTo()
     QVERIFY(w.region->isRainFilterEnabled());
     // With the filter the list holds 70 and 150 mm only.
     QCOMPARE(editor->count(), 2);
+    QVERIFY(editor->isVisible());
+    emit w.plot->onArcReady(DrawToolFrame::AddOperation, QPointF(0, 0), 2000.0, 20.0, 160.0);
     saveScreenshot(w.window, QStringLiteral("regionview"));
 }
 
