@@ -414,6 +414,119 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF响应时间</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Rain filter</source>
+        <translation>雨滤波器</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>未使用的屏蔽</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>区域序列设置 (已启用)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>选择所有组合</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>至区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>从区域%1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -464,6 +577,49 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Load from SD card</source>
+        <translation>从SD卡加载</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>详细功能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>保存到SD卡</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>从传感器读取</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>发送到传感器</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -507,6 +663,13 @@ Speed</source>
     <message>
         <source>Set</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
@@ -869,6 +1032,25 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2641,17 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--选择区域--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域%1</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Line numeric input</source>
@@ -3279,6 +3472,45 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>无法创建日志文件。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>正在准备调整</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>正在将调整后的参数写入传感器</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>正在检查传感器参数</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>正在结束调整</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>调整完成</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>调整失败</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>
@@ -3574,6 +3806,52 @@ Please check the sensor sepcification.</source>
     <message>
         <source>The canvas image could not be saved as &quot;%1&quot;.</source>
         <translation>无法将画布图像保存为“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>ChangeColor</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>显示盲区</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>区域显示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>检测突出显示</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>测量范围</translation>
     </message>
 </context>
 <context>
@@ -4318,6 +4596,13 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4726,6 +5011,17 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>区域%0%1</translation>
+    </message>
+</context>
+<context>
     <name>SensingSetting</name>
     <message>
         <source>Fixed Input Mode</source>
@@ -4950,12 +5246,124 @@ Area %0</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-        <translation>对于出入防护(垂直)应用,应在两侧配置参考段,以便容易检测到位移。</translation>
+        <source>Ethernet information is invalid.</source>
+        <translation>以太网信息无效。</translation>
     </message>
     <message>
-        <source>Refer to user&apos;s manual for detail.</source>
-        <translation>详情请参阅用户手册。</translation>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，必须正确配置以太网信息。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>提示：</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各字段不能为&quot;0.0.0.0&quot;。</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>子网掩码必须是连续的。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP地址和默认网关必须不同。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP地址和默认网关必须位于同一局域网内。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP设置无效。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，必须正确配置UDP设置。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>区域顺序设置不完整。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>区域顺序的每一行必须至少勾选一项。</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>请检查配置。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>编码器输入设置不完整。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使每个区域只使用一次。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+    <message>
+        <source>At least one area must be set for encoder input settings.</source>
+        <translation>编码器输入设置必须至少设置一个区域。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 should be set up different input.</source>
+        <translation>编码器3和4必须设置不同的输入。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>区域配置不完整。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，必须正确配置所有区域。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>所有有效的保护区域必须正确配置。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>参考区域至少需要1个0.75度的区段或2个各0.25度的区段。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保护区段必须至少为1.75度。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告区段必须至少为1.75度或不设置。</translation>
+    </message>
+    <message>
+        <source>Area must be set outside detection capability limited area.</source>
+        <translation>区域必须设置在检测能力受限区域之外。</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>将区域数量设置为%1或以上会降低所有区域的绘制分辨率。</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>区域轮廓将呈现锯齿状，区域形状可能与预期不同。</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>写入传感器之前，请仔细核对各区域。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "settings/shared/uiprompts.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
@@ -75,6 +76,11 @@ QString UiPrompts::existingFolder(QWidget *parent, const QString &caption, const
 bool UiPrompts::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+QColor UiPrompts::color(QWidget *parent, const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parent, title, QColorDialog::ShowAlphaChannel);
 }
 
 QMessageBox::StandardButton UiPrompts::warning(QWidget *parent, const QString &title, const QString &text,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 
@@ -39,6 +40,8 @@ public:
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     // Hands the URL to the desktop's default handler; false when the desktop refuses it.
     virtual bool openUrl(const QUrl &url);
+    // The colour dialog with its alpha channel shown; an invalid colour when the user cancels.
+    virtual QColor color(QWidget *parent, const QColor &initial, const QString &title);
 
     // Shorthands with one OK button unless buttons are given.
     QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,

@@ -1,5 +1,5 @@
 #include "app/connection/ethernetconnectionwidget.h"
-#include "app/startup/settingsfile.h"
+#include "files/common/settingsfile.h"
 
 #include <QLineEdit>
 #include <QSettings>

@@ -10,6 +10,7 @@
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
+#include "workflow/steps/arrowprocesswidget.h"
 
 #include "refusingport.h"
 #include "scanneremulator.h"
@@ -156,8 +157,15 @@ private slots:
         QVERIFY(!isOn("actionHome"));
         QVERIFY(!isOn("connectionToolBar"));
         QVERIFY(!isOn("versionToolBar"));
-        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::General);
-        QVERIFY(edition()->calls().contains(QStringLiteral("lockArrowAreaSteps")));
+        QCOMPARE(edition()->currentStep(), SensorEditionWidget::General);
+        QVERIFY(edition()->isGeneralStepChecked());
+        // The later steps are locked: even the Detailed step does not offer Confirm.
+        auto *bar = edition()->findChild<ArrowProcessWidget *>();
+        for (const char *name : {"editionButton", "confirmButton", "transmitButton"})
+            QVERIFY2(!WindowTestSupport::stepButton(edition(), name)->isEnabled(), name);
+        bar->setDetailedEnabled(true);
+        bar->setDetailedChecked(true, false);
+        QVERIFY(!WindowTestSupport::stepButton(edition(), "confirmButton")->isEnabled());
         QVERIFY(m_window->windowTitle().endsWith(QLatin1String(" -* ")));
         QVERIFY(m_window->deviceWatcher()->isActive());
     }
@@ -283,14 +291,14 @@ private slots:
         QVERIFY(isOn("action_New") && isOn("action_Save"));
         QVERIFY(isOn("versionToolBar"));
         QVERIFY(!isOn("menuWindow"));
-        QVERIFY(edition()->calls().contains(QStringLiteral("applyFunctionSettingsToAreaEdition")));
+        QVERIFY(edition()->isGeneralStepChecked());
         QVERIFY(m_prompts->messages.isEmpty());
     }
 
     void cancelledSaveQuestionKeepsTheConfiguration()
     {
         action("actionEdition")->trigger();
-        edition()->markEdited();
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
         m_prompts->buttonAnswers = {QMessageBox::Cancel};
         action("actionMonitoring")->trigger();
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to monitor mode.")});
@@ -309,7 +317,7 @@ private slots:
     void monitorFromReportAsksNothing()
     {
         action("actionEdition")->trigger();
-        edition()->markEdited();
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
         action("actionReport")->setEnabled(true);
         action("actionReport")->trigger();
         action("actionMonitoring")->trigger();
@@ -352,7 +360,7 @@ private slots:
         action("actionEdition")->trigger();
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
-        QVERIFY(edition()->calls().contains(QStringLiteral("startEditionModeMachine(0,false,true)")));
+        QVERIFY(edition()->isEditionMachineRunning());
         emit edition()->editionModeMachineFinished(true, true);
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
@@ -450,7 +458,7 @@ private slots:
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(m_window->currentMode(), 1);
         QVERIFY(!monitor()->areRecordersEnabled());
-        QVERIFY(!edition()->isArrowSensorMode());
+        QCOMPARE(WindowTestSupport::stepButton(edition(), "readFromSensorButton")->text(), QStringLiteral("Load from SD card"));
     }
 
     void removedPtyDuringARunningReplacementStaysSilent()
@@ -505,7 +513,7 @@ private slots:
         emit edition()->transmissionSucceeded();
         QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(currentPage(), 0);
-        QVERIFY(!edition()->isArrowSensorMode());
+        QCOMPARE(WindowTestSupport::stepButton(edition(), "readFromSensorButton")->text(), QStringLiteral("Load from SD card"));
     }
 
     void recordingDisablesTheModeBar()
@@ -525,11 +533,13 @@ private slots:
     void closingDuringATransmissionIsIgnored()
     {
         connectOverTcp();
-        edition()->setCheckedStep(SensorEditionWidget::Transmit);
+        edition()->setArrowTransmitEnabled(true);
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QVERIFY(edition()->isTransmitStepChecked());
         m_window->show();
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
-        edition()->setCheckedStep(SensorEditionWidget::General);
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "generalButton"), Qt::LeftButton);
         modeBar()->setMonitorChecked(true, true);
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isSensorConnected());

@@ -3,13 +3,16 @@
 #include "app/connection/serialconnectionwidget.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/welcome/welcomewindowwidget.h"
-#include "app/startup/settingsfile.h"
+#include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
+#include "windowtestsupport.h"
 #include "workflow/sensoreditionwidget.h"
+
+#include <QPushButton>
 
 #include "scriptedprompts.h"
 
@@ -164,7 +167,7 @@ private slots:
         QByteArray state;
         {
             MainWindow window;
-            window.resize(900, 700);
+            window.resize(1300, 700);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto *tree = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
@@ -176,7 +179,7 @@ private slots:
         for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" })
             QVERIFY2(window.findChild<QDockWidget *>(QLatin1String(name)), name);
         QCOMPARE(window.saveState(0), state);
-        QCOMPARE(window.size(), QSize(900, 700));
+        QCOMPARE(window.size(), QSize(1300, 700));
     }
 
     // ---- wiring ----
@@ -234,7 +237,7 @@ private slots:
         auto *welcome = window.findChild<WelcomeWindowWidget *>();
         auto *edition = window.findChild<SensorEditionWidget *>();
         auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"));
-        edition->markEdited();
+        WindowTestSupport::editGeneralPage(edition, QStringLiteral("Installer"));
         emit welcome->newButtonClicked();
         QCOMPARE(pages->currentIndex(), 1);
         QVERIFY(!edition->isEditorDirty());
@@ -254,22 +257,24 @@ private slots:
 
     void editionStepsGateTheSelectors_data()
     {
-        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("general") << int(SensorEditionWidget::General) << true;
-        QTest::newRow("function") << int(SensorEditionWidget::Function) << true;
-        QTest::newRow("area") << int(SensorEditionWidget::EditArea) << true;
-        QTest::newRow("confirm") << int(SensorEditionWidget::Confirm) << false;
-        QTest::newRow("transmit") << int(SensorEditionWidget::Transmit) << false;
+        QTest::newRow("general") << QStringList{"functionButton", "generalButton"} << true;
+        QTest::newRow("function") << QStringList{"functionButton"} << true;
+        QTest::newRow("area") << QStringList{"functionButton", "editionButton"} << true;
+        QTest::newRow("confirm") << QStringList{"functionButton", "editionButton", "confirmButton"} << false;
+        QTest::newRow("transmit") << QStringList{"transmitButton"} << false;
     }
 
     void editionStepsGateTheSelectors()
     {
-        QFETCH(int, step);
+        QFETCH(QStringList, clicks);
         QFETCH(bool, enabled);
         MainWindow window;
         auto *edition = window.findChild<SensorEditionWidget *>();
-        edition->selectEditionType(SensorEditionWidget::ConfigurationType(step));
+        edition->setArrowTransmitEnabled(true);
+        for (const QString &name : clicks)
+            QTest::mouseClick(WindowTestSupport::stepButton(edition, qPrintable(name)), Qt::LeftButton);
         QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled(), enabled);
         QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("modelToolBar"))->isEnabled(), enabled);
     }

@@ -41,6 +41,7 @@ public:
                          QString *selectedFilter) override;
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
     bool openUrl(const QUrl &url) override;
+    QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
 
     // Answers in order; an unscripted message box answers its default button (Ok without one).
     QList<QMessageBox::StandardButton> buttonAnswers;
@@ -51,6 +52,14 @@ public:
     std::function<void()> onMessage;
     // URLs the desktop accepts; every other URL is refused.
     QList<QUrl> openableUrls;
+
+    // Colours picked in order; an unscripted colour dialog is cancelled (invalid colour).
+    QList<QColor> colorAnswers;
+    struct ColorRequest {
+        QColor initial;
+        QString title;
+    };
+    QList<ColorRequest> colorRequests;
 
     QList<Message> messages;
     QList<QUrl> openedUrls;
@@ -121,4 +130,10 @@ inline bool ScriptedPrompts::openUrl(const QUrl &url)
 {
     openedUrls.append(url);
     return openableUrls.contains(url);
+}
+
+inline QColor ScriptedPrompts::color(QWidget *, const QColor &initial, const QString &title)
+{
+    colorRequests.append({initial, title});
+    return colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
 }

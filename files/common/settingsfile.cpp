@@ -1,4 +1,4 @@
-#include "app/startup/settingsfile.h"
+#include "files/common/settingsfile.h"
 
 #include <QStandardPaths>
 
