@@ -102,6 +102,7 @@ void RegionView::ensureOutlineItem()
     if (m_outlineItem)
         return;
     m_controlItems.clear();
+    m_brushKey = BrushKey();
     m_outlineItem = new QGraphicsSelectablePathItem();
     m_outlineItem->setVisible(false);
     connect(m_outlineItem.data(), &QGraphicsSelectablePathItem::clicked, this, &RegionView::regionClicked);
@@ -114,6 +115,8 @@ void RegionView::prepareTables()
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->verticalHeader()->hide();
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        // The point number keeps a narrow column; the two values share the rest.
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
         table->setColumnWidth(0, 70);
         connect(table, &ControlsTable::cellActivated, this, &RegionView::pointsTableSelected);
         connect(table, &ControlsTable::keyPressed, this, &RegionView::pointTableKeyPressed);
@@ -406,8 +409,11 @@ void RegionView::buildMinDetectionEditor()
     if (!editor)
         return;
     m_minDetectionEditor = editor;
-    if (QWidget *widget = editor->widget())
+    if (QWidget *widget = editor->widget()) {
         m_ui->minDetectionSettingLayout->addWidget(widget);
+        // Built after the page may already be shown: shown now, not on a later pass.
+        widget->show();
+    }
     connect(editor, &WidgetManager::localValueChanged, this, &RegionView::minDetectionEdited);
     connect(this, &RegionView::languageChanged, this, &RegionView::updateMinDetectionTitle);
     connect(this, &RegionView::languageChanged, editor, &WidgetManager::setLanguage);
@@ -592,11 +598,18 @@ void RegionView::changeEvent(QEvent *event)
         if (m_minDetectionEditor)
             updateDistanceText();
         retranslate();
+        m_ui->fitTeachingWidth();
     } else if (event->type() == QEvent::EnabledChange) {
         if (m_plot)
             m_plot->setTeachingButtonClicked(false);
         regionChanged();
     }
+}
+
+void RegionView::showEvent(QShowEvent *event)
+{
+    m_ui->fitTeachingWidth();
+    QWidget::showEvent(event);
 }
 
 void RegionView::pointsTableChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QPointF>
@@ -106,6 +107,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void controlAdded(QPointF point);
@@ -168,4 +170,19 @@ private:
     QPointer<WidgetManager> m_minDetectionEditor;
     QJsonObject m_minDetectionJson;
     bool m_filterVisible = false;
+    // What the outline's brush was made for.
+    struct BrushKey
+    {
+        const RegionObject *region = nullptr;
+        bool enabled = false;
+        QRgb color = 0;
+        int id = -1;
+        int kind = -1;
+        bool operator==(const BrushKey &other) const
+        {
+            return region == other.region && enabled == other.enabled && color == other.color && id == other.id
+                && kind == other.kind;
+        }
+    };
+    BrushKey m_brushKey;
 };

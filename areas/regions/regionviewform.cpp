@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -165,6 +166,10 @@ void RegionViewForm::setupUi(QWidget *page)
     teachingWidget = new AreaTeachingForm();
     teachingWidget->setObjectName(QStringLiteral("teachingWidget"));
     teachingScrollArea->setWidget(teachingWidget);
+    // The form's wrapped texts make the area size it to the width without the vertical
+    // scroll bar; with the bar always there the form is sized to what it can show.
+    teachingScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    teachingScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     teachingLayout->addWidget(teachingScrollArea);
     controls->addTab(teachingTab, QString());
     verticalLayout->addWidget(controls, 1);
@@ -173,6 +178,16 @@ void RegionViewForm::setupUi(QWidget *page)
 
     controls->setCurrentIndex(1);
     tabWidget->setCurrentIndex(1);
+}
+
+void RegionViewForm::fitTeachingWidth()
+{
+    // The teaching form is never cut at the side: the scroll area is at least as wide as the
+    // polished form with the vertical scroll bar beside it.
+    teachingWidget->ensurePolished();
+    const int form = qMax(teachingWidget->sizeHint().width(), teachingWidget->minimumSizeHint().width());
+    teachingScrollArea->setMinimumWidth(form + teachingScrollArea->verticalScrollBar()->sizeHint().width()
+                                        + 2 * teachingScrollArea->frameWidth());
 }
 
 void RegionViewForm::retranslateUi(QWidget *page)

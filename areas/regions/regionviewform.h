@@ -27,6 +27,8 @@ class RegionViewForm
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
+    // Widens the teaching tab to the teaching form (its texts depend on style and language).
+    void fitTeachingWidth();
 
     QVBoxLayout *verticalLayout = nullptr;
     QGroupBox *filterGroupBox = nullptr;

@@ -15,9 +15,11 @@
 #include <QLineF>
 #include <QPen>
 #include <QPolygonF>
+#include <QtMath>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -66,12 +68,15 @@ void RegionView::updateOutlineItem()
         QPen pen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
         pen.setCosmetic(true);
         m_outlineItem->setPen(pen);
-        if (isEnabled()) {
-            m_outlineItem->setBrush(m_region->activeBrush());
-        } else {
-            m_outlineItem->setBrush(m_region->inactiveBrush());
-            m_outlineItem->setGraphicsEffect(nullptr);
+        // The brushes carry a rendered pattern: made again only when what they show changed.
+        const BrushKey key{m_region.data(), isEnabled(), m_region->color().rgba(), m_region->id(),
+                           int(m_region->zoneType())};
+        if (!(key == m_brushKey)) {
+            m_brushKey = key;
+            m_outlineItem->setBrush(isEnabled() ? m_region->activeBrush() : m_region->inactiveBrush());
         }
+        if (!isEnabled())
+            m_outlineItem->setGraphicsEffect(nullptr);
         m_outlineItem->setPath(m_region->outlinePath());
     }
     m_outlineItem->setVisible(m_region && m_visibilityCheckBox->isChecked());
@@ -114,15 +119,20 @@ void RegionView::updateControlItems(int skippedIndex)
             m_controlItems[i] = newControlItem();
         QGraphicsMovableItem *item = m_controlItems.at(i).data();
         const QSignalBlocker blocker(item);
-        item->setCursor(QCursor(Qt::SizeAllCursor));
-        item->setRect(m_handleRect);
+        // Each property is written only when it differs: a refresh touches many handles.
+        if (!item->hasCursor() || item->cursor().shape() != Qt::SizeAllCursor)
+            item->setCursor(QCursor(Qt::SizeAllCursor));
+        if (item->rect() != m_handleRect)
+            item->setRect(m_handleRect);
         item->setVisible(isEnabled());
         item->setId(i);
         const QPointF point = m_region->controlPoint(i);
         const QPointF offset = item->pos() - point;
         if (std::abs(offset.x()) > 1e-12 || std::abs(offset.y()) > 1e-12)
             item->setPos(point);
-        item->setToolTip(QString::number(i + 1));
+        const QString tip = QString::number(i + 1);
+        if (item->toolTip() != tip)
+            item->setToolTip(tip);
     }
     for (int i = count; i < m_controlItems.size(); ++i)
         if (m_controlItems.at(i))
@@ -205,7 +215,12 @@ QPointF RegionView::itemPositionChanging(int id, QPointF newPosition, bool dragg
     } else if (m_region->regionType() && dragging && acceptsShapes()) {
         m_region->setContinuousOperation(true);
         m_region->moveControlPoint(id, snapped);
-        updateOutlineItem();
+        // Only the outline moves while dragging; pen and brush stay. Emptied first: the item
+        // would otherwise compare the old and the new outline point by point.
+        if (m_outlineItem) {
+            m_outlineItem->setPath(QPainterPath());
+            m_outlineItem->setPath(m_region->outlinePath());
+        }
     }
     return snapped;
 }
@@ -270,21 +285,94 @@ void RegionView::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF cente
 
 // ---------------------------------------------------------------- taught outline
 
-bool RegionView::diffAngle(QPointF last, QPointF current, const QVector<QPointF> &neighbours)
+namespace {
+
+// Arc tangent of y / x in degrees, within about 0.012 degrees of std::atan2 and with the same
+// signs and quadrants; exact at the axes.
+double roughAtan2Degrees(double y, double x)
 {
-    QVector<double> turns;
-    turns.reserve(TurnNeighbourCount);
-    const QLineF incoming(last, current);
-    for (int i = 0; i < TurnNeighbourCount; ++i) {
-        const QPointF next = i < neighbours.size() ? neighbours.at(i) : QPointF(0, 0);
-        double turn = QLineF(current, next).angleTo(incoming);
+    const double ax = std::abs(x);
+    const double ay = std::abs(y);
+    if (ax == 0.0 && ay == 0.0)
+        return 0.0;
+    const bool steep = ay > ax;
+    const double a = steep ? ax / ay : ay / ax;
+    const double s = a * a;
+    double r = ((-0.0464964749 * s + 0.15931422) * s - 0.327622764) * s * a + a;
+    if (steep)
+        r = M_PI_2 - r;
+    if (x < 0)
+        r = M_PI - r;
+    if (std::signbit(y))
+        r = -r;
+    return qRadiansToDegrees(r);
+}
+
+// The turn at current towards next, seen from last, in (-180, 180] as QLineF::angleTo gives it
+// (y pointing down); rough or exact.
+double turnAngle(QPointF last, QPointF current, QPointF next, bool exact)
+{
+    const QPointF in = current - last;
+    const QPointF out = next - current;
+    double turn;
+    if (in.isNull() || out.isNull()) {
+        // A line without length has the angle 0: the turn is the other line's own angle.
+        turn = QLineF(current, next).angleTo(QLineF(last, current));
         if (turn > 180.0)
             turn -= 360.0;
-        turns.append(turn);
+        return turn;
     }
-    std::sort(turns.begin(), turns.end());
-    const double average = (turns.at(1) + turns.at(2) + turns.at(3)) / 3.0;
-    return std::abs(average) > TurnLimitDegrees;
+    const double cross = in.x() * out.y() - in.y() * out.x();
+    const double dot = in.x() * out.x() + in.y() * out.y();
+    turn = exact ? qRadiansToDegrees(std::atan2(cross, dot)) : roughAtan2Degrees(cross, dot);
+    if (turn <= -180.0)
+        turn += 360.0;
+    return turn;
+}
+
+// The turn test over up to five neighbours; missing neighbours count as the origin. The
+// middle three turns decide; rough angles settle every case clearly away from the limit and
+// the few near it are measured exactly.
+bool turnsAt(QPointF last, QPointF current, const QPointF *neighbours, int count)
+{
+    constexpr double undecided = 1.0; // degrees of the sum of three, far above the rough error
+    for (bool exact : {false, true}) {
+        std::array<double, TurnNeighbourCount> turns;
+        for (int i = 0; i < TurnNeighbourCount; ++i)
+            turns[i] = turnAngle(last, current, i < count ? neighbours[i] : QPointF(0, 0), exact);
+        std::sort(turns.begin(), turns.end());
+        const double sum = std::abs(turns[1] + turns[2] + turns[3]);
+        if (exact || std::abs(sum - 3 * TurnLimitDegrees) > undecided)
+            return sum / 3.0 > TurnLimitDegrees;
+    }
+    return false;
+}
+
+// One thinning pass over the control points listed in order (step numbers): a control point
+// stays when the outline turns there, judged against the point kept last (the origin at
+// first) and the next five listed points, and when it lies at 1 mm or more.
+void thinPass(const QVector<int> &listed, const QVector<QPointF> &positions, const QVector<int> &distances,
+              QVector<bool> &control)
+{
+    QPointF lastKept(0, 0);
+    std::array<QPointF, TurnNeighbourCount> next;
+    for (int k = 0; k < listed.size(); ++k) {
+        const int step = listed.at(k);
+        int count = 0;
+        for (int j = k + 1; j < listed.size() && count < TurnNeighbourCount; ++j)
+            next[count++] = positions.at(listed.at(j));
+        const bool keep = turnsAt(lastKept, positions.at(step), next.data(), count) && distances.at(step) >= 1;
+        control[step] = keep;
+        if (keep)
+            lastKept = positions.at(step);
+    }
+}
+
+} // namespace
+
+bool RegionView::diffAngle(QPointF last, QPointF current, const QVector<QPointF> &neighbours)
+{
+    return turnsAt(last, current, neighbours.constData(), std::min(int(neighbours.size()), TurnNeighbourCount));
 }
 
 void RegionView::teachingDataReady(QVector<QPointF> points)
@@ -298,47 +386,36 @@ void RegionView::teachingDataReady(QVector<QPointF> points)
     // Only the steps both the taught list and the region have.
     const int steps = std::min(int(points.size()), region->pointCount());
 
+    QVector<QPointF> positions(steps);
+    QVector<int> distances(steps);
+    QVector<bool> control(steps);
     for (int i = 0; i < steps; ++i) {
         RegionPoint &point = region->pointRef(i);
         const int distance = roundedDistance(QLineF(QPointF(0, 0), points.at(i)).length());
         point.setPolar(distance, point.angle);
-        point.vertex = distance >= 1;
+        positions[i] = point.position;
+        distances[i] = distance;
+        control[i] = distance >= 1;
     }
 
     const bool showAll = m_ui->teachingWidget && m_ui->teachingWidget->showAllPoints();
     if (!showAll) {
-        // Forward: a control point stays when the outline turns there, judged against the
-        // point kept last and the next five control points.
-        QPointF lastKept(0, 0);
-        for (int i = 0; i < steps; ++i) {
-            RegionPoint &point = region->pointRef(i);
-            if (!point.vertex)
-                continue;
-            QVector<QPointF> next;
-            for (int j = i + 1; j < steps && next.size() < TurnNeighbourCount; ++j)
-                if (region->pointRef(j).vertex)
-                    next.append(region->pointRef(j).position);
-            const bool keep = diffAngle(lastKept, point.position, next) && point.distance >= 1;
-            point.vertex = keep;
-            if (keep)
-                lastKept = point.position;
-        }
-        // Backward: the same from the last step down, against the previous five.
-        lastKept = QPointF(0, 0);
-        for (int i = steps - 1; i >= 0; --i) {
-            RegionPoint &point = region->pointRef(i);
-            if (!point.vertex)
-                continue;
-            QVector<QPointF> previous;
-            for (int j = i - 1; j >= 0 && previous.size() < TurnNeighbourCount; --j)
-                if (region->pointRef(j).vertex)
-                    previous.append(region->pointRef(j).position);
-            const bool keep = diffAngle(lastKept, point.position, previous) && point.distance >= 1;
-            point.vertex = keep;
-            if (keep)
-                lastKept = point.position;
-        }
+        // Forward with the next five control points, then backward with the previous five
+        // of those still kept; a pass changes only points it has already passed.
+        QVector<int> listed;
+        listed.reserve(steps);
+        for (int i = 0; i < steps; ++i)
+            if (control.at(i))
+                listed.append(i);
+        thinPass(listed, positions, distances, control);
+        listed.clear();
+        for (int i = steps - 1; i >= 0; --i)
+            if (control.at(i))
+                listed.append(i);
+        thinPass(listed, positions, distances, control);
     }
+    for (int i = 0; i < steps; ++i)
+        region->pointRef(i).vertex = control.at(i);
 
     region->applyMaxRange();
     region->setResolution(resolution);

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -110,6 +111,8 @@ struct PageWindow
         : region(makeRegion(kind))
     {
         putVertices(*region, {{200, 2000}, {540, 3000}, {880, 2000}});
+        if (region->parametersManager())
+            region->setParametersModel(QJsonDocument::fromJson(QByteArray(DelayModel)).array());
         auto *layout = new QHBoxLayout(&window);
         plot = new PlotAreaForm;
         page = new RegionView;
@@ -194,6 +197,8 @@ std::unique_ptr<RegionObject> replica(const RegionObject &region)
 {
     auto copy = makeRegion(region.zoneType());
     copy->setMaxRange(region.maxRange());
+    copy->setParametersModel(region.parametersModel());
+    copy->setParametersContent(region.parametersContent());
     copy->setPoints(region.points());
     return copy;
 }
@@ -218,6 +223,14 @@ struct GermanLanguage
     QTranslator translator;
     bool loaded = false;
 };
+
+// Saves the window when a screenshot folder is given (for looking at the page by eye).
+void saveScreenshot(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
 
 QPoint pixelOf(const PageWindow &w, QGraphicsItem *item)
 {
@@ -296,6 +309,7 @@ private slots:
     void shapesIgnoredWhileDisabledOrHidden();
     void diffAngle_data();
     void diffAngle();
+    void diffAngleFollowsTheTurnRuleEverywhere();
     void taughtOutlineIsThinned();
     void taughtOutlineWithAllPoints();
     void taughtListLengthsAndResolution();
@@ -402,6 +416,9 @@ void TestRegionView::relaysTheSignalsItsOwnerListensTo()
     QVERIFY(w.region->isRainFilterEnabled());
     // With the filter the list holds 70 and 150 mm only.
     QCOMPARE(editor->count(), 2);
+    QVERIFY(editor->isVisible());
+    emit w.plot->onArcReady(DrawToolFrame::AddOperation, QPointF(0, 0), 2000.0, 20.0, 160.0);
+    saveScreenshot(w.window, QStringLiteral("regionview"));
 }
 
 void TestRegionView::distanceText_data()
@@ -603,6 +620,7 @@ void TestRegionView::languageChangeRetitlesAndKeepsTheRegion()
         QCOMPARE(w.child<QCheckBox>("rainFilterCheckBox")->text(), QStringLiteral("Regen-/Staubfilter"));
         QVERIFY(!language.isEmpty());
         QCOMPARE(language.last().at(0).toString(), QStringLiteral("de"));
+        saveScreenshot(*w.page, QStringLiteral("regionview-de"));
     }
     QCOMPARE(group->title(), QStringLiteral("Minimum detection width"));
     QCOMPARE(w.region->responseTime(), 1);
@@ -869,6 +887,57 @@ void TestRegionView::diffAngle()
     QCOMPARE(RegionView::diffAngle(last, current, neighbours), turns);
 }
 
+void TestRegionView::diffAngleFollowsTheTurnRuleEverywhere()
+{
+    // The rule as written: turn angles by QLineF::angleTo, above 180 less 360, the extremes
+    // dropped, the middle three averaged against 20 degrees. Random outlines, and outlines
+    // bent by close to 20 degrees, must all be judged alike.
+    const auto rule = [](QPointF last, QPointF current, const QVector<QPointF> &neighbours, double *average) {
+        QVector<double> turns;
+        for (int i = 0; i < 5; ++i) {
+            const QPointF next = i < neighbours.size() ? neighbours.at(i) : QPointF(0, 0);
+            double turn = QLineF(current, next).angleTo(QLineF(last, current));
+            if (turn > 180.0)
+                turn -= 360.0;
+            turns.append(turn);
+        }
+        std::sort(turns.begin(), turns.end());
+        *average = (turns.at(1) + turns.at(2) + turns.at(3)) / 3.0;
+        return std::abs(*average) > 20.0;
+    };
+    QRandomGenerator random(20261213);
+    int nearLimit = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const auto coordinate = [&random]() { return random.bounded(-5000, 5001) + random.generateDouble(); };
+        const QPointF last = round % 7 == 0 ? QPointF(0, 0) : QPointF(coordinate(), coordinate());
+        const QPointF current(coordinate(), coordinate());
+        QVector<QPointF> neighbours;
+        const int count = round % 11 == 0 ? int(random.bounded(0, 5)) : 5;
+        if (round % 2) {
+            // A run bent by close to the limit after current.
+            const double bend = (random.bounded(2) ? 1 : -1) * (19.0 + 2.0 * random.generateDouble());
+            QLineF ray(current, current + (current - last));
+            ray.setAngle(ray.angle() + bend);
+            for (int i = 1; i <= count; ++i) {
+                ray.setLength(100.0 * i + random.bounded(30));
+                neighbours.append(ray.p2() + QPointF(random.generateDouble(), random.generateDouble()));
+            }
+        } else {
+            for (int i = 0; i < count; ++i)
+                neighbours.append(QPointF(coordinate(), coordinate()));
+        }
+        double average = 0;
+        const bool expected = rule(last, current, neighbours, &average);
+        if (std::abs(std::abs(average) - 20.0) < 1e-9)
+            continue; // on the limit itself rounding decides
+        if (std::abs(std::abs(average) - 20.0) < 0.5)
+            ++nearLimit;
+        QVERIFY2(RegionView::diffAngle(last, current, neighbours) == expected,
+                 qPrintable(QStringLiteral("round %1, average %2").arg(round).arg(average, 0, 'f', 9)));
+    }
+    QVERIFY(nearLimit > 100);
+}
+
 void TestRegionView::taughtOutlineIsThinned()
 {
     PageWindow w;
@@ -1044,6 +1113,7 @@ void TestRegionView::copyAndPasteOnlyOnTheCoordinatesTab()
     QVERIFY(w.page->teachingForm()->isActive());
     QVERIFY(!w.page->outlineItem()->isVisible());
     QVERIFY(w.visibleHandles().isEmpty());
+    saveScreenshot(w.window, QStringLiteral("regionview-teaching"));
 
     // Teaching off: back to the coordinates.
     QTest::mouseClick(button, Qt::LeftButton);
