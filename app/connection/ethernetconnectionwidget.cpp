@@ -2,7 +2,7 @@
 
 #include "ui_ethernetconnectionwidget.h"
 
-#include "app/startup/settingsfile.h"
+#include "settings/shared/settingsfile.h"
 #include "model/definitions/sharedhelpers.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "app/startup/settingsfile.h"
+#include "settings/shared/settingsfile.h"
 #include "app/welcome/welcomewindowwidget.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/sensormonitorwidget.h"

@@ -1,5 +1,5 @@
 #include "app/connection/ethernetconnectionwidget.h"
-#include "app/startup/settingsfile.h"
+#include "settings/shared/settingsfile.h"
 
 #include <QLineEdit>
 #include <QSettings>

@@ -3,7 +3,7 @@
 #include "app/connection/serialconnectionwidget.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/welcome/welcomewindowwidget.h"
-#include "app/startup/settingsfile.h"
+#include "settings/shared/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"

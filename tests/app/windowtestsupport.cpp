@@ -2,7 +2,7 @@
 
 #include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/startup/settingsfile.h"
+#include "settings/shared/settingsfile.h"
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"

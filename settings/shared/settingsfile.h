@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// The path of "Settings.ini", the INI file of window and connection preferences, in the
+// The path of "Settings.ini", the INI file of the window's and the pages' preferences, in the
 // per-application configuration folder.
 QString settingsFilePath();

@@ -1,4 +1,4 @@
-#include "app/startup/settingsfile.h"
+#include "settings/shared/settingsfile.h"
 
 #include <QStandardPaths>
 
