@@ -33,7 +33,7 @@ QByteArray owrBenchTable()
 }
 
 // One procedure; false when it did not end with the success box.
-bool owrBenchRun(qint64 &elapsedMs, qint64 &floorMs)
+bool owrBenchRun(qint64 &elapsedMs, qint64 &floorMs, qint64 &requests)
 {
     HandleOnEmulator handle(EmulatorModel::RVA, 2, false);
     if (!handle.ready)
@@ -59,7 +59,8 @@ bool owrBenchRun(qint64 &elapsedMs, qint64 &floorMs)
     dialog.findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
     const bool ended = QTest::qWaitFor([&] { return !prompts.messages.isEmpty(); }, 120000);
     elapsedMs = timer.elapsed();
-    floorMs = OwrWait::pausedMilliseconds() + qint64(owrBenchReplyDelayMs) * emulator->requests().size();
+    requests = emulator->requests().size();
+    floorMs = OwrWait::pausedMilliseconds() + qint64(owrBenchReplyDelayMs) * requests;
     OWR_LogsManager::deleteInstance();
     OWR_AdjustParameters::instance()->clear();
     return ended && prompts.messages.first().icon == QMessageBox::Information;
@@ -69,14 +70,16 @@ void wholeRvaProcedure(benchmark::State &state)
 {
     qint64 elapsed = 0;
     qint64 floor = 0;
+    qint64 requests = 0;
     for (auto _ : state) {
-        if (!owrBenchRun(elapsed, floor)) {
+        if (!owrBenchRun(elapsed, floor, requests)) {
             state.SkipWithError("the procedure did not succeed");
             return;
         }
         state.SetIterationTime(double(elapsed) / 1000.0);
     }
     state.counters["floor_ms"] = double(floor);
+    state.counters["requests"] = double(requests);
     state.counters["ratio_to_floor"] = floor > 0 ? double(elapsed) / double(floor) : 0.0;
 }
 
@@ -86,7 +89,8 @@ void floorWaitsAndDelays(benchmark::State &state)
 {
     qint64 elapsed = 0;
     qint64 floor = 0;
-    if (!owrBenchRun(elapsed, floor)) {
+    qint64 requests = 0;
+    if (!owrBenchRun(elapsed, floor, requests)) {
         state.SkipWithError("the procedure did not succeed");
         return;
     }
