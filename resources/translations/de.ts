@@ -3486,7 +3486,7 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Setzen Sie das neue optische Fenster in sauberer Umgebung ein.&lt;/p&gt;&lt;p&gt;・Schalten Sie die Master-Slave-Funktion während der Anpassung mit dieser Anwendung aus.&lt;/p&gt;&lt;p&gt;・Diese Anwendung arbeitet nicht, solange „CF“ in der 7-Segment-Anzeige des KRM steht.&lt;/p&gt;&lt;p&gt; Zur Fehlernummer siehe die Fehlerbehebung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Setzen Sie das neue optische Fenster in sauberer Umgebung ein.&lt;/p&gt;&lt;p&gt;・Schalten Sie während der Anpassung die Master-Slave-Funktion aus.&lt;/p&gt;&lt;p&gt;・Diese Anwendung arbeitet nicht, solange „CF“ in der 7-Segment-Anzeige des KRM steht.&lt;/p&gt;&lt;p&gt; Zur Fehlernummer siehe die Fehlerbehebung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Start
