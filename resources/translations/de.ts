@@ -5864,4 +5864,73 @@ oder Messdatei öffnen</translation>
             <translation>Verbleibend</translation>
         </message>
     </context>
+    <context>
+        <name>OpticalWindowReplacementWidget</name>
+        <message>
+            <source>Optical Window Replacement</source>
+            <translation>Austausch der Optikscheibe</translation>
+        </message>
+        <message>
+            <source>Folder for saving restoration files</source>
+            <translation>Ordner für die Wiederherstellungsdateien</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Wichtig</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Setzen Sie das neue optische Fenster in sauberer Umgebung ein.&lt;/p&gt;&lt;p&gt;・Schalten Sie während der Anpassung die Master-Slave-Funktion aus.&lt;/p&gt;&lt;p&gt;・Diese Anwendung arbeitet nicht, solange „CF“ in der 7-Segment-Anzeige des KRM steht.&lt;/p&gt;&lt;p&gt; Zur Fehlernummer siehe die Fehlerbehebung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Start
+Calibration</source>
+            <translation>Kalibrierung
+starten</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Select Folder</source>
+            <translation>Ordner wählen</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Was not able to create restoration  files.</source>
+            <translation>Die Wiederherstellungsdateien konnten nicht erstellt werden.</translation>
+        </message>
+        <message>
+            <source>Save location of restoration files must be writable folder.</source>
+            <translation>Der Speicherort der Wiederherstellungsdateien muss ein beschreibbarer Ordner sein.</translation>
+        </message>
+        <message>
+            <source>Select Path Error</source>
+            <translation>Fehler bei der Ordnerwahl</translation>
+        </message>
+        <message>
+            <source>Folder not selected.</source>
+            <translation>Kein Ordner gewählt.</translation>
+        </message>
+        <message>
+            <source>Folder not exists.</source>
+            <translation>Der Ordner existiert nicht.</translation>
+        </message>
+        <message>
+            <source>Start Calibration</source>
+            <translation>Kalibrierung wird gestartet</translation>
+        </message>
+        <message>
+            <source>Adjustment has been completed.</source>
+            <translation>Die Anpassung ist abgeschlossen.</translation>
+        </message>
+    </context>
 </TS>

@@ -5864,4 +5864,73 @@ or measurement file</translation>
             <translation>Remaining</translation>
         </message>
     </context>
+    <context>
+        <name>OpticalWindowReplacementWidget</name>
+        <message>
+            <source>Optical Window Replacement</source>
+            <translation>Optical Window Replacement</translation>
+        </message>
+        <message>
+            <source>Folder for saving restoration files</source>
+            <translation>Folder for saving restoration files</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Important</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Start
+Calibration</source>
+            <translation>Start
+Calibration</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Select Folder</source>
+            <translation>Select Folder</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Was not able to create restoration  files.</source>
+            <translation>Was not able to create restoration  files.</translation>
+        </message>
+        <message>
+            <source>Save location of restoration files must be writable folder.</source>
+            <translation>Save location of restoration files must be writable folder.</translation>
+        </message>
+        <message>
+            <source>Select Path Error</source>
+            <translation>Select Path Error</translation>
+        </message>
+        <message>
+            <source>Folder not selected.</source>
+            <translation>Folder not selected.</translation>
+        </message>
+        <message>
+            <source>Folder not exists.</source>
+            <translation>Folder not exists.</translation>
+        </message>
+        <message>
+            <source>Start Calibration</source>
+            <translation>Start Calibration</translation>
+        </message>
+        <message>
+            <source>Adjustment has been completed.</source>
+            <translation>Adjustment has been completed.</translation>
+        </message>
+    </context>
 </TS>

@@ -5864,4 +5864,73 @@ or measurement file</source>
             <translation>残り</translation>
         </message>
     </context>
+    <context>
+        <name>OpticalWindowReplacementWidget</name>
+        <message>
+            <source>Optical Window Replacement</source>
+            <translation>光学窓の交換</translation>
+        </message>
+        <message>
+            <source>Folder for saving restoration files</source>
+            <translation>復元ファイルの保存フォルダ</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>重要</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・新しい光学窓は清浄な環境で交換してください。&lt;/p&gt;&lt;p&gt;・本アプリケーションによる調整中はマスタースレーブ機能を無効にしてください。&lt;/p&gt;&lt;p&gt;・KRMの7セグメント表示に「CF」が表示されているときは本アプリケーションは動作しません。&lt;/p&gt;&lt;p&gt; エラー番号についてはトラブルシューティングを参照してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Start
+Calibration</source>
+            <translation>キャリブレーション
+開始</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Select Folder</source>
+            <translation>フォルダの選択</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Was not able to create restoration  files.</source>
+            <translation>復元ファイルを作成できませんでした。</translation>
+        </message>
+        <message>
+            <source>Save location of restoration files must be writable folder.</source>
+            <translation>復元ファイルの保存先は書き込み可能なフォルダにしてください。</translation>
+        </message>
+        <message>
+            <source>Select Path Error</source>
+            <translation>パス選択エラー</translation>
+        </message>
+        <message>
+            <source>Folder not selected.</source>
+            <translation>フォルダが選択されていません。</translation>
+        </message>
+        <message>
+            <source>Folder not exists.</source>
+            <translation>フォルダが存在しません。</translation>
+        </message>
+        <message>
+            <source>Start Calibration</source>
+            <translation>キャリブレーション開始</translation>
+        </message>
+        <message>
+            <source>Adjustment has been completed.</source>
+            <translation>調整が完了しました。</translation>
+        </message>
+    </context>
 </TS>

@@ -5864,4 +5864,73 @@ or measurement file</source>
             <translation>剩余</translation>
         </message>
     </context>
+    <context>
+        <name>OpticalWindowReplacementWidget</name>
+        <message>
+            <source>Optical Window Replacement</source>
+            <translation>光学窗口更换</translation>
+        </message>
+        <message>
+            <source>Folder for saving restoration files</source>
+            <translation>恢复文件的保存文件夹</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>重要</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・请在洁净的环境中更换新的光学窗口。&lt;/p&gt;&lt;p&gt;・使用本应用程序调整期间，请禁用主从功能。&lt;/p&gt;&lt;p&gt;・KRM 的七段显示屏显示“CF”时，本应用程序无法工作。&lt;/p&gt;&lt;p&gt; 错误编号请参阅故障排除。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Start
+Calibration</source>
+            <translation>开始
+校准</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Select Folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Was not able to create restoration  files.</source>
+            <translation>无法创建恢复文件。</translation>
+        </message>
+        <message>
+            <source>Save location of restoration files must be writable folder.</source>
+            <translation>恢复文件的保存位置必须是可写的文件夹。</translation>
+        </message>
+        <message>
+            <source>Select Path Error</source>
+            <translation>路径选择错误</translation>
+        </message>
+        <message>
+            <source>Folder not selected.</source>
+            <translation>未选择文件夹。</translation>
+        </message>
+        <message>
+            <source>Folder not exists.</source>
+            <translation>文件夹不存在。</translation>
+        </message>
+        <message>
+            <source>Start Calibration</source>
+            <translation>开始校准</translation>
+        </message>
+        <message>
+            <source>Adjustment has been completed.</source>
+            <translation>调整已完成。</translation>
+        </message>
+    </context>
 </TS>

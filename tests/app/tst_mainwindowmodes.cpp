@@ -27,7 +27,9 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -465,17 +467,27 @@ private slots:
     {
         connectOverPty();
         auto *replacement = m_window->findChild<OpticalWindowReplacementWidget *>();
-        replacement->setMachineRunning(true);
-        replacement->show();
-        replacement->activateWindow();
+        QTemporaryDir folder;
+        m_prompts->fileAnswers << folder.path();
+        replacement->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+        // The setting-mode menu entry.
+        m_window->findChild<QAction *>(QStringLiteral("actionOpticalWindowAdjust"))->setEnabled(true);
+        m_window->findChild<QAction *>(QStringLiteral("actionOpticalWindowAdjust"))->trigger();
         QApplication::setActiveWindow(replacement);
         if (!replacement->isActiveWindow())
             QSKIP("the platform does not activate windows");
+        // The procedure runs on the window's scanner: its first request reaches the emulator.
+        m_emulator->clearRecords();
+        replacement->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+        QTRY_VERIFY(m_emulator->requests().contains("IN"));
+        QVERIFY(replacement->machine()->isRunning());
         m_emulator->stop();
         m_window->devicesChanged();
-        QCOMPARE(replacement->forcedDisconnections(), 1);
         QVERIFY(!m_window->isSensorConnected());
-        QVERIFY(m_prompts->messages.isEmpty());
+        // Only the procedure reports the loss, in its own error box.
+        QTRY_VERIFY(!replacement->isVisible());
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Failed to obtain parameters.")});
+        QCOMPARE(m_prompts->messages.first().title, QStringLiteral("Error"));
     }
 
     void tcpLinkIgnoresSerialChanges()
