@@ -372,27 +372,27 @@ void TestDetectionLogReportWidget::polarPosition()
 
 void TestDetectionLogReportWidget::screenshot()
 {
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    fillInformation(h.sensor.get(), 540);
+    const QVector<DetectionLogData> logs = readDetections(h, markerLog);
+    QCOMPARE(logs.size(), markerLog.size());
     DetectionLogReportWidget page;
     page.resize(1400, 700);
-    QVector<DetectionLogData> logs(3);
-    for (int index = 0; index < logs.size(); ++index) {
-        logs[index].master.areaNumber = index + 1;
-        logs[index].master.minDistances = {{0, 1200 + index}};
-        logs[index].master.steps = {{0, 400}};
-        logs[index].readTime = QDateTime(QDate(2026, 12, 13), QTime(9, 0));
-        logs[index].age = index * 30;
-    }
+    page.setSensor(h.sensor.get());
     page.setUpdateTimeText(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     page.setProtectionCount(2);
     page.setDetectionDataLogs(logs);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.selectFirstLog();
+    page.plot()->setZoomLevel(200);
     const QString target = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
     if (!target.isEmpty())
         QVERIFY(page.grab().save(target + QStringLiteral("/detectionlogpage.png")));
     QVERIFY(page.logView()->isVisible());
-    QVERIFY(page.logView()->width() > 0);
+    // The last column keeps its 150 pixels at least.
+    QVERIFY(page.logView()->columnWidth(5) >= 150);
 }
 
 QTEST_MAIN(TestDetectionLogReportWidget)
