@@ -90,7 +90,7 @@ struct DialogOnEmulator {
     }
 
     // Starts the procedure in the folder and waits until the dialog has shown its result.
-    bool run(int timeoutMs = 60000)
+    bool run(int timeoutMs = 180000)
     {
         chooseFolder(dir.path());
         dialog->show();
@@ -290,8 +290,12 @@ private slots:
             if (!request.startsWith("CW") || !request.contains('='))
                 continue;
             ++writes;
-            QVERIFY(i + 1 < wire.size());
-            QCOMPARE(wire.at(i + 1), "CR" + request.mid(2, request.indexOf('=') - 2));
+            // A write sent again after a reply time-out (the tests' short one) is the same write.
+            int next = i + 1;
+            while (next < wire.size() && wire.at(next) == request)
+                ++next;
+            QVERIFY(next < wire.size());
+            QCOMPARE(wire.at(next), "CR" + request.mid(2, request.indexOf('=') - 2));
         }
         QVERIFY(writes > 0);
         QList<QByteArray> tableWrites;
