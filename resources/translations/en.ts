@@ -3620,6 +3620,25 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>Error detected</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
@@ -4875,12 +4894,6 @@ Area %0</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-    </message>
-    <message>
-        <source>Refer to user&apos;s manual for detail.</source>
-    </message>
-    <message>
         <source>Ethernet information is invalid.</source>
         <translation>Ethernet information is invalid.</translation>
     </message>
@@ -5096,6 +5109,93 @@ Area %0</translation>
     <message>
         <source>Supported</source>
         <translation>Supported</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>Initiating the transmission process...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>Transmission process initiated.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>Transmitting and verifying funtional settings...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>Fuctional settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>Transmitting and verifying reference area...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>Reference area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>Transmitting and verifying protection areas...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>Protection area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>Transmitting and verifying warning areas...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>Warning area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>Transmitting and verifying  muting areas...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>Muting area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>Completing the transmission process.</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>Transmission process completed.</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>Restarting the sensor. Please wait.</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>Sensor is restarted.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Progress: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>Sensor restart was suspended.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Transmission succeeded.</translation>
     </message>
 </context>
 <context>
