@@ -72,7 +72,31 @@ EncoderAngularSpeedTable::EncoderAngularSpeedTable(QWidget *parent)
             &EncoderAngularSpeedTable::onAreaComboChanged);
 }
 
-EncoderAngularSpeedTable::~EncoderAngularSpeedTable() = default;
+EncoderAngularSpeedTable::~EncoderAngularSpeedTable()
+{
+    // The children outlive this part of the object: nothing of theirs may reach it any more.
+    disconnect(m_horizontalHeader, nullptr, this, nullptr);
+    disconnect(m_verticalHeader, nullptr, this, nullptr);
+    if (m_model)
+        disconnect(m_model.data(), nullptr, this, nullptr);
+    if (m_delegate)
+        disconnect(m_delegate.data(), nullptr, this, nullptr);
+}
+
+EncoderAngularSpeedTableModel *EncoderAngularSpeedTable::gridModel() const
+{
+    return m_model;
+}
+
+EncoderAngularSpeedTableDelegate *EncoderAngularSpeedTable::gridDelegate() const
+{
+    return m_delegate;
+}
+
+AngularSpeedTableCornerWidget *EncoderAngularSpeedTable::cornerWidget() const
+{
+    return m_corner;
+}
 
 void EncoderAngularSpeedTable::setVelocitySpeeds(const QVector<EncoderSpeedArgs> &speeds)
 {

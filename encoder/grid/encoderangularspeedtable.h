@@ -42,11 +42,11 @@ public:
 
     int rowCountSet() const { return m_rowCount; }
     int columnCountSet() const { return m_columnCount; }
-    EncoderAngularSpeedTableModel *gridModel() const { return m_model; }
-    EncoderAngularSpeedTableDelegate *gridDelegate() const { return m_delegate; }
+    EncoderAngularSpeedTableModel *gridModel() const;
+    EncoderAngularSpeedTableDelegate *gridDelegate() const;
     EncoderVelocityHeader *velocityHeader() const { return m_verticalHeader; }
     EncoderVelocityHeader *angularVelocityHeader() const { return m_horizontalHeader; }
-    AngularSpeedTableCornerWidget *cornerWidget() const { return m_corner; }
+    AngularSpeedTableCornerWidget *cornerWidget() const;
 
 public slots:
     void setAreaComments(const QStringList &comments);

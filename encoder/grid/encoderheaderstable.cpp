@@ -20,6 +20,9 @@ EncoderHeadersTable::EncoderHeadersTable(Qt::Orientation orientation, QWidget *p
     setItemDelegate(m_delegate);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The separator part is narrower than the style's smallest section.
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
 
     if (orientation == Qt::Horizontal) {
         setRowHeight(AbstractEncoderHeadersTableModel::SeparatorPart, 15);

@@ -22,6 +22,8 @@ EncoderVelocityHeader::EncoderVelocityHeader(Qt::Orientation orientation, int so
 
 EncoderVelocityHeader::~EncoderVelocityHeader()
 {
+    for (EncoderHeadersTable *cell : qAsConst(m_cells))
+        disconnect(cell, nullptr, this, nullptr);
     qDeleteAll(m_cells);
     m_cells.clear();
     delete m_checker;

@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>Geschwindigkeitsbereich</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -950,6 +961,21 @@ Geschwindigkeit</translation>
     <message>
         <source> (Disabled)</source>
         <translation> (Deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
     </message>
 </context>
 <context>

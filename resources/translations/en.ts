@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>Velocity Range</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -950,6 +961,21 @@ Speed</translation>
     <message>
         <source> (Disabled)</source>
         <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Area %1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
     </message>
 </context>
 <context>

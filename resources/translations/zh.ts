@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>速度范围</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -950,6 +961,21 @@ Speed</source>
     <message>
         <source> (Disabled)</source>
         <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
     </message>
 </context>
 <context>
