@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>Geschwindigkeitsbereich</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -1004,6 +1015,21 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderDiagnosticWidget</name>
     <message>
         <source>Encoder input</source>
@@ -1068,6 +1094,25 @@ Geschwindigkeit</translation>
     <message>
         <source>Encoder</source>
         <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Muster %1</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder-Eingang</translation>
     </message>
 </context>
 <context>

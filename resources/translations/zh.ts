@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>速度范围</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -1004,6 +1015,21 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderDiagnosticWidget</name>
     <message>
         <source>Encoder input</source>
@@ -1068,6 +1094,25 @@ Speed</source>
     <message>
         <source>Encoder</source>
         <translation>编码器</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>模式%1</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
     </message>
 </context>
 <context>
