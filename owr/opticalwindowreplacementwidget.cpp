@@ -496,7 +496,7 @@ void OpticalWindowReplacementWidget::adjustmentFailed(const QString &title, cons
 
 void OpticalWindowReplacementWidget::showErrorMessage(const QString &title, const QString &message)
 {
-    UiPrompts::instance()->critical(this, title, message);
+    UiPrompts::instance()->styledCritical(this, title, message, QStringLiteral("QLabel{ color: red}"));
 }
 
 void OpticalWindowReplacementWidget::disconnectAll()

@@ -55,6 +55,15 @@ QMessageBox::StandardButton UiPrompts::warningWithoutCloseButton(QWidget *parent
     return QMessageBox::StandardButton(box.exec());
 }
 
+QMessageBox::StandardButton UiPrompts::styledCritical(QWidget *parent, const QString &title, const QString &text,
+                                                      const QString &styleSheet)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setStyleSheet(styleSheet);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QString UiPrompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                 const QString &filter, QString *selectedFilter)
 {

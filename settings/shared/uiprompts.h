@@ -36,6 +36,10 @@ public:
     // must be read through to their end.
     virtual QMessageBox::StandardButton warningWithoutCloseButton(QWidget *parent, const QString &title,
                                                                   const QString &text);
+    // A critical box with one OK button in a fixed-size dialog frame, its texts drawn with the
+    // given style sheet (for errors that must stand out, such as red texts).
+    virtual QMessageBox::StandardButton styledCritical(QWidget *parent, const QString &title, const QString &text,
+                                                       const QString &styleSheet);
     // Shows folders only and keeps symbolic links as chosen.
     virtual QString existingFolder(QWidget *parent, const QString &caption, const QString &folder);
     // Hands the URL to the desktop's default handler; false when the desktop refuses it.

@@ -21,6 +21,8 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         // False for a box shown without the close button of its title bar.
         bool closeButton = true;
+        // The style sheet of a styled box (in a fixed-size frame); empty for every other box.
+        QString styleSheet = QString();
     };
 
     ScriptedPrompts();
@@ -35,6 +37,8 @@ public:
                                                    QMessageBox::StandardButton defaultButton) override;
     QMessageBox::StandardButton warningWithoutCloseButton(QWidget *parent, const QString &title,
                                                           const QString &text) override;
+    QMessageBox::StandardButton styledCritical(QWidget *parent, const QString &title, const QString &text,
+                                               const QString &styleSheet) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                          QString *selectedFilter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
@@ -100,6 +104,18 @@ inline QMessageBox::StandardButton ScriptedPrompts::warningWithoutCloseButton(QW
                                                                               const QString &text)
 {
     messages.append({QMessageBox::Warning, title, text, QString(), QMessageBox::Ok, QMessageBox::NoButton, false});
+    if (onMessage)
+        onMessage();
+    if (!buttonAnswers.isEmpty())
+        return buttonAnswers.takeFirst();
+    return QMessageBox::Ok;
+}
+
+inline QMessageBox::StandardButton ScriptedPrompts::styledCritical(QWidget *, const QString &title,
+                                                                   const QString &text, const QString &styleSheet)
+{
+    messages.append({QMessageBox::Critical, title, text, QString(), QMessageBox::Ok, QMessageBox::NoButton, true,
+                     styleSheet});
     if (onMessage)
         onMessage();
     if (!buttonAnswers.isEmpty())

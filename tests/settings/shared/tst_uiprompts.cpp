@@ -40,6 +40,47 @@ private slots:
         QCOMPARE(buttons.size(), 1);
     }
 
+    // The styled critical box: one OK button, the style sheet on the box, a fixed-size dialog frame.
+    void styledCriticalCarriesItsStyleInAFixedFrame()
+    {
+        Qt::WindowFlags seenFlags;
+        QString seenStyle;
+        QString seenText;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        QSize minimum;
+        QSize maximum;
+        int buttons = 0;
+        bool found = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            found = true;
+            seenFlags = box->windowFlags();
+            seenStyle = box->styleSheet();
+            seenText = box->text();
+            seenIcon = box->icon();
+            minimum = box->minimumSize();
+            maximum = box->maximumSize();
+            buttons = box->buttons().size();
+            // ZW_SCREENSHOT_DIR: a picture of the box, to look at.
+            if (qEnvironmentVariableIsSet("ZW_SCREENSHOT_DIR"))
+                box->grab().save(qEnvironmentVariable("ZW_SCREENSHOT_DIR") + QStringLiteral("/styled_critical.png"));
+            box->button(QMessageBox::Ok)->click();
+        });
+        const QMessageBox::StandardButton answer = UiPrompts::instance()->styledCritical(
+            nullptr, QStringLiteral("Title"), QStringLiteral("It failed."), QStringLiteral("QLabel{ color: red}"));
+        QVERIFY(found);
+        QCOMPARE(answer, QMessageBox::Ok);
+        QCOMPARE(seenStyle, QStringLiteral("QLabel{ color: red}"));
+        QCOMPARE(seenText, QStringLiteral("It failed."));
+        QCOMPARE(seenIcon, QMessageBox::Critical);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(seenFlags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(seenFlags & Qt::MSWindowsFixedSizeDialogHint);
+        QCOMPARE(minimum, maximum);
+    }
+
     // The ordinary warning keeps its close button.
     void ordinaryWarningKeepsItsCloseButton()
     {
