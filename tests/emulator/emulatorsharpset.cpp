@@ -65,8 +65,11 @@ int EmulatorSharpSet::channelReading(int channel, int highLowFlag) const
         const int index = highLowFlag == 1 ? channel - 1 : channel + 7;
         da = m_state.block(tableKey).mid(index * 4, 4).toInt(nullptr, 16);
     }
-    if (channel - 1 < m_crossing.size())
-        return da < m_crossing.at(channel - 1) ? 0x0FFF : 0;
+    if (channel - 1 < m_crossing.size()) {
+        const int crossing = m_crossing.at(channel - 1);
+        const int recovery = channel - 1 < m_recovery.size() ? m_recovery.at(channel - 1) : crossing;
+        return da < crossing || (recovery > crossing && da >= recovery) ? 0x0FFF : 0;
+    }
     return da * 16 + channel + (channel == selected ? 0x1000 : 0);
 }
 

@@ -41,6 +41,10 @@ public:
     // search's crossings are known in advance. Empty: channel c reads 16 x DA + c, the
     // selected channel 0x1000 more.
     void setCrossing(const QList<int> &crossing) { m_crossing = crossing; }
+    // Channel c (1 to 8, one with a crossing) reads 0x0FFF again from DA value recovery[c-1]
+    // on, when that lies above its crossing: a dark band between the two values, as substrates
+    // that are bright at both ends of the DA range read. Empty: dark from the crossing on.
+    void setRecovery(const QList<int> &recovery) { m_recovery = recovery; }
     // The "fpga_version" the information list reports ("1.00" unless set).
     void setFpgaVersion(const QByteArray &version) { m_fpgaVersion = version; }
     // The high/low flag keeps its value for this many replies (1 unless set).
@@ -61,6 +65,7 @@ private:
     QMap<QByteArray, QByteArray> m_entries;
     int m_notReadyReads = 0;
     QList<int> m_crossing;
+    QList<int> m_recovery;
     int m_measurements = 0;
     QList<int> m_lastReadings;
     QByteArray m_fpgaVersion = "1.00";

@@ -67,7 +67,11 @@ int main(int argc, char *argv[])
                                       QStringLiteral("DA values, comma-separated, at which channels 1 to 8 of a '#' "
                                                      "measurement cross (0x0FFF below, 0 from the value on)."),
                                       QStringLiteral("values"));
-    parser.addOptions({model, versionType, port, password, delay, restart, fault, crossing});
+    const QCommandLineOption recovery(QStringLiteral("contami-recovery"),
+                                      QStringLiteral("DA values, comma-separated, from which channels 1 to 8 of a '#' "
+                                                     "measurement read 0x0FFF again (above the channel's crossing)."),
+                                      QStringLiteral("values"));
+    parser.addOptions({model, versionType, port, password, delay, restart, fault, crossing, recovery});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -88,17 +92,28 @@ int main(int argc, char *argv[])
         }
         emulator.deviceState().setPassword(text);
     }
-    if (parser.isSet(crossing)) {
-        QList<int> values;
-        for (const QString &text : parser.value(crossing).split(QLatin1Char(','))) {
+    // Up to eight DA values, one per channel.
+    const auto daValues = [&parser](const QCommandLineOption &option, QList<int> *values) {
+        for (const QString &text : parser.value(option).split(QLatin1Char(','))) {
             bool ok = false;
-            values.append(text.trimmed().toInt(&ok));
-            if (!ok || values.size() > 8) {
-                err << "Not a list of up to 8 DA values: " << parser.value(crossing) << "\n";
-                return 2;
-            }
+            values->append(text.trimmed().toInt(&ok));
+            if (!ok || values->size() > 8)
+                return false;
         }
-        emulator.setContaminationCrossing(values);
+        return true;
+    };
+    for (const QCommandLineOption *option : {&crossing, &recovery}) {
+        if (!parser.isSet(*option))
+            continue;
+        QList<int> values;
+        if (!daValues(*option, &values)) {
+            err << "Not a list of up to 8 DA values: " << parser.value(*option) << "\n";
+            return 2;
+        }
+        if (option == &crossing)
+            emulator.setContaminationCrossing(values);
+        else
+            emulator.setContaminationRecovery(values);
     }
     emulator.setReplyDelay(parser.value(delay).toInt());
     emulator.setRestartTime(parser.value(restart).toInt());

@@ -85,6 +85,7 @@ bool ScannerEmulator::emulateScanner(EmulatorModel model, int versionType)
     m_commands = std::make_unique<EmulatorCommandSet>(m_firmware, m_state, m_live);
     m_sharp = std::make_unique<EmulatorSharpSet>(m_firmware, m_state);
     m_sharp->setCrossing(m_crossing);
+    m_sharp->setRecovery(m_recovery);
     m_sharp->setFpgaVersion(m_sharpFpgaVersion);
     return true;
 }
@@ -94,6 +95,13 @@ void ScannerEmulator::setContaminationCrossing(const QList<int> &crossing)
     m_crossing = crossing;
     if (m_sharp)
         m_sharp->setCrossing(crossing);
+}
+
+void ScannerEmulator::setContaminationRecovery(const QList<int> &recovery)
+{
+    m_recovery = recovery;
+    if (m_sharp)
+        m_sharp->setRecovery(recovery);
 }
 
 QByteArray ScannerEmulator::sharpEntry(const QByteArray &name) const

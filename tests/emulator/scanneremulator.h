@@ -69,6 +69,9 @@ public:
     // DA values at which the eight channels' '#' measurement readings cross (0x0FFF below,
     // 0 from the value on); empty: readings follow the DA value (see EmulatorSharpSet).
     void setContaminationCrossing(const QList<int> &crossing);
+    // DA values from which channels 1 to 8 read 0x0FFF again (a value above the channel's
+    // crossing; empty or not above it: 0 from the crossing on).
+    void setContaminationRecovery(const QList<int> &recovery);
     // The FPGA version the '#' information list reports (kept across a new emulated scanner).
     void setSharpFpgaVersion(const QByteArray &version);
     // The '#' measurement's high/low flag keeps its value for this many replies (no effect
@@ -131,6 +134,7 @@ private:
     EmulatorFaults m_faults;
     std::unique_ptr<EmulatorCommandSet> m_commands;
     QList<int> m_crossing;
+    QList<int> m_recovery;
     std::unique_ptr<EmulatorSharpSet> m_sharp;
     int m_replyDelayMs = 0;
     int m_restartMs = 10000;

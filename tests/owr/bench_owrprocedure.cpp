@@ -2,21 +2,25 @@
 // handle and the emulator over loopback TCP), with a reply delay D and the waits scaled by s,
 // against its floor: the sum of the procedure's scaled waits plus D for every request the
 // emulator received, both counted in the same run. Goal: within 1.2 times the floor.
+// The run is awaited in an event loop that sleeps until its next event: QTest's waits sleep
+// 10 ms between their passes over the events, which cost each exchange up to 40 ms.
 #include "handletestsupport.h"
 #include "owr/opticalwindowreplacementwidget.h"
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"
+#include "owrtestsupport.h"
 #include "scriptedprompts.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -57,8 +61,10 @@ bool owrBenchRun(qint64 &elapsedMs, qint64 &floorMs, qint64 &requests)
     QElapsedTimer timer;
     timer.start();
     dialog.findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
-    const bool ended = QTest::qWaitFor([&] { return !prompts.messages.isEmpty(); }, 120000);
-    elapsedMs = timer.elapsed();
+    const qint64 clickedMs = timer.elapsed();
+    qint64 waitedMs = 0;
+    const bool ended = OwrTest::waitForMessage(prompts, 120000, &waitedMs);
+    elapsedMs = clickedMs + waitedMs;
     requests = emulator->requests().size();
     floorMs = OwrWait::pausedMilliseconds() + qint64(owrBenchReplyDelayMs) * requests;
     OWR_LogsManager::deleteInstance();
@@ -97,7 +103,9 @@ void floorWaitsAndDelays(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        QTest::qWait(int(floor));
+        QEventLoop loop;
+        QTimer::singleShot(int(floor), &loop, &QEventLoop::quit);
+        loop.exec();
         state.SetIterationTime(double(timer.elapsed()) / 1000.0);
     }
 }

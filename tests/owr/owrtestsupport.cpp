@@ -2,10 +2,14 @@
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
+#include "scriptedprompts.h"
 #include "zwkeys.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QRegularExpression>
 
 namespace OwrTest {
@@ -23,6 +27,33 @@ QByteArray decodeFile(const QByteArray &bytes, bool *ok)
     if (ok)
         *ok = pairsOk;
     return plain;
+}
+
+bool waitForMessage(ScriptedPrompts &prompts, int timeoutMs, qint64 *elapsedMs)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAfter = -1;
+    const std::function<void()> before = prompts.onMessage;
+    // The box's caller goes on after the box; the loop ends once control is back in it.
+    prompts.onMessage = [&] {
+        if (before)
+            before();
+        if (shownAfter < 0)
+            shownAfter = clock.elapsed();
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    };
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    if (prompts.messages.isEmpty())
+        loop.exec();
+    prompts.onMessage = before;
+    if (elapsedMs)
+        *elapsedMs = shownAfter >= 0 ? shownAfter : clock.elapsed();
+    return !prompts.messages.isEmpty();
 }
 
 QByteArray readDecoded(const QString &path, bool *ok)

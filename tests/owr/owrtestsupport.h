@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QTemporaryDir;
+class ScriptedPrompts;
 
 // Helpers of the window-replacement tests.
 namespace OwrTest {
@@ -24,6 +25,11 @@ QStringList currentLogMessages();
 bool openLogIn(const QString &folder, const QString &serialNumber = QStringLiteral("SN1234"));
 // Scrambles the text as the restoration file stores it (position from 0).
 QByteArray scramble(const QByteArray &plain);
+// Runs the event loop until the prompts record a message box (true) or the time is up (false);
+// *elapsedMs (when given) gets the time until the box was recorded. The loop sleeps until the
+// next event, where QTest::qWaitFor sleeps 10 ms between passes over the events, which adds
+// up to most of the time of a procedure made of many short exchanges.
+bool waitForMessage(ScriptedPrompts &prompts, int timeoutMs, qint64 *elapsedMs = nullptr);
 // Resets the shared singletons between tests.
 void resetSingletons();
 

@@ -105,7 +105,8 @@ struct DialogOnEmulator {
         grab();
         QObject::connect(dialog->machine(), &OWR_Machine::stateUpdate, dialog.get(), grab);
         child<QPushButton>("btnStartAdjust")->click();
-        const bool ended = QTest::qWaitFor([this] { return !prompts.messages.isEmpty() && !dialog->isVisible(); }, timeoutMs);
+        const bool ended = OwrTest::waitForMessage(prompts, timeoutMs)
+            && QTest::qWaitFor([this] { return !dialog->isVisible(); }, timeoutMs);
         QObject::disconnect(dialog->machine(), &OWR_Machine::stateUpdate, dialog.get(), nullptr);
         return ended;
     }
@@ -206,6 +207,7 @@ private slots:
         QCOMPARE(on.prompts.messages.size(), title.isEmpty() ? 0 : 1);
         if (!title.isEmpty()) {
             QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+            QCOMPARE(on.prompts.messages.first().styleSheet, QStringLiteral("QLabel{ color: red}"));
             QCOMPARE(on.prompts.messages.first().title, title);
             QCOMPARE(on.prompts.messages.first().text, text);
         }
@@ -229,19 +231,34 @@ private slots:
         QTest::addColumn<bool>("serialLink");
         QTest::addColumn<QByteArray>("fpga");
         QTest::addColumn<QList<int>>("crossing");
+        QTest::addColumn<QList<int>>("recovery");
         QTest::addColumn<QVector<int>>("saved");
         QTest::addColumn<QString>("substrate");
+        // The head of the table written, where computed by hand; empty: not checked.
+        QTest::addColumn<QByteArray>("tableWritten");
         // Hand-computed: the search stops at 1030, the last value below the crossing 1035; low
         // 1030 - 200 = 830 (0x033E), high 1030 x 1300 / 1200 = 1115 (0x045B).
-        QTest::newRow("RV 2119 sweeps to No1, TCP") << int(EmulatorModel::RV) << 7 << false << QByteArray("21190000")
-                                                    << QVector<int>(8, 1035).toList() << table(1000, 1300)
-                                                    << "No1";
+        QTest::newRow("RV 2119 sweeps to No1, TCP")
+            << int(EmulatorModel::RV) << 7 << false << QByteArray("21190000") << QVector<int>(8, 1035).toList()
+            << QList<int>() << table(1000, 1300) << "No1"
+            << QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8);
+        // Channels dark from 1500 to 2499 and bright again from 2500: channel 1 reads bright at
+        // the sweep's last DA value 3000, so the substrate is No2. Its search walks down from
+        // 2100 (dark) and stops at 1500, the last dark value; low 1500 - 500 = 1000 (0x03E8),
+        // high 1500 x (2200 - 240) / (1300 + 500) = 1633 (1633.33 truncated) + 240 = 1873
+        // (0x0751). The check then reads the low values bright and the high values dark.
+        QTest::newRow("RV 2119 sweeps to No2, pty")
+            << int(EmulatorModel::RV) << 7 << true << QByteArray("21190000") << QVector<int>(8, 1500).toList()
+            << QVector<int>(8, 2500).toList() << table(1300, 2200) << "No2"
+            << QByteArray("03E8").repeated(8) + QByteArray("0751").repeated(8);
         QTest::newRow("RV 211A is No3, pty") << int(EmulatorModel::RV) << 7 << true << QByteArray("211A0000")
-                                             << QVector<int>(8, 1600).toList() << table(1000, 2000) << "No3";
+                                             << QVector<int>(8, 1600).toList() << QList<int>() << table(1000, 2000)
+                                             << "No3" << QByteArray();
         // No4 finds its start value 3000 at once (reading 0 from the crossing 3000 on); the high
         // values 3000 x 1500 / 1800 = 2500 then read full, as its check wants.
         QTest::newRow("RVA 0101 is No4, TCP") << int(EmulatorModel::RVA) << 2 << false << QByteArray()
-                                              << QVector<int>(8, 3000).toList() << table(1800, 1500) << "No4";
+                                              << QVector<int>(8, 3000).toList() << QList<int>() << table(1800, 1500)
+                                              << "No4" << QByteArray();
     }
     void wholeProcedure()
     {
@@ -250,8 +267,10 @@ private slots:
         QFETCH(bool, serialLink);
         QFETCH(QByteArray, fpga);
         QFETCH(QList<int>, crossing);
+        QFETCH(QList<int>, recovery);
         QFETCH(QVector<int>, saved);
         QFETCH(QString, substrate);
+        QFETCH(QByteArray, tableWritten);
         const EmulatorModel emulated = EmulatorModel(model);
         DialogOnEmulator on(emulated, versionType, serialLink);
         QVERIFY(on.handle.ready);
@@ -261,6 +280,7 @@ private slots:
         else
             emulator->setSharpFpgaVersion(fpga);
         emulator->setContaminationCrossing(crossing);
+        emulator->setContaminationRecovery(recovery);
         // A signal reading settles within one phase of the high/low flag.
         emulator->setSharpHighLowPeriod(3);
         const QByteArray code = correctionCode(emulated);
@@ -273,6 +293,7 @@ private slots:
         QCOMPARE(on.prompts.messages.size(), 1);
         QVERIFY2(box.icon == QMessageBox::Information, qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("OK"));
+        QVERIFY(box.styleSheet.isEmpty());
         QVERIFY(!on.detailLogName().isEmpty());
         QCOMPARE(box.text, QStringLiteral("Adjustment has been completed.\n\nCreated files\n - ") + serial
                                + QStringLiteral(".csv\n - ") + on.detailLogName());
@@ -307,8 +328,8 @@ private slots:
         const QVector<int> written = tableHead(tableWrites.first().mid(4));
         QVERIFY(written != saved);
         QCOMPARE(tableWrites.first().mid(4, 64), correctionBlock(written).left(64));
-        if (substrate == QLatin1String("No1"))
-            QCOMPARE(tableWrites.first().mid(4, 64), QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8));
+        if (!tableWritten.isEmpty())
+            QCOMPARE(tableWrites.first().mid(4, 64), tableWritten);
         // The scanner keeps the new table.
         QCOMPARE(tableHead(emulator->deviceState().block("C" + code)), written);
 
@@ -383,6 +404,8 @@ private slots:
         QCOMPARE(on.prompts.messages.size(), 1);
         const ScriptedPrompts::Message box = on.prompts.messages.first();
         QCOMPARE(box.icon, QMessageBox::Critical);
+        // Errors stand out in red.
+        QCOMPARE(box.styleSheet, QStringLiteral("QLabel{ color: red}"));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QString expected = text;
         if (!on.detailLogName().isEmpty()) {

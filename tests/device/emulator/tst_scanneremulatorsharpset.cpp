@@ -166,6 +166,18 @@ void TestScannerEmulatorSharpSet::measurementFollowsDaAndChannel()
     for (int i = 1; i <= 8; ++i)
         readings << crossed.mid(i * 8 + 4, 4).toInt(nullptr, 16);
     QCOMPARE(readings, (QList<int>{0x0FFF, 0, 0x0FFF, 0x14, 0x15, 0x16, 0x17, 0x18}));
+
+    // Recovery DA values above a crossing end its dark band: at DA 6 channel 1 (dark from 2 to
+    // 3) reads 0x0FFF again, channel 3 (dark from 5 to 6) still 0; a recovery not above its
+    // crossing (channel 2) leaves the channel dark.
+    m_emulator->setContaminationRecovery({4, 1, 7});
+    QCOMPARE(m_client->sharpRequest("CWcontami_da_select=0006"), QByteArray("CW00:contami_da_select=0006"));
+    const QByteArray banded = m_client->sharpRequest("GT0").split(':').at(3);
+    readings.clear();
+    for (int i = 1; i <= 8; ++i)
+        readings << banded.mid(i * 8 + 4, 4).toInt(nullptr, 16);
+    QCOMPARE(readings, (QList<int>{0x0FFF, 0, 0, 0x64, 0x65, 0x66, 0x67, 0x68}));
+    m_emulator->setContaminationRecovery({});
 }
 
 void TestScannerEmulatorSharpSet::restartAfterConfirmedFlashWrite()
