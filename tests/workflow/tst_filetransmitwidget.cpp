@@ -316,7 +316,16 @@ private slots:
     // Passwords are masked once typed; the copy still carries them.
     void passwordsMaskedAfterEdit()
     {
-        QCOMPARE(password(0)->echoMode(), QLineEdit::PasswordEchoOnEdit);
+        QApplication::setActiveWindow(m_page.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        type(password(0), QStringLiteral("12345678"));
+        QCOMPARE(password(0)->displayText(), QStringLiteral("12345678"));
+        serial(0)->setFocus();
+        QTRY_VERIFY(!password(0)->hasFocus());
+        QCOMPARE(password(0)->text(), QStringLiteral("12345678"));
+        QVERIFY(!password(0)->displayText().contains(QLatin1Char('1')));
+        QCOMPARE(password(0)->displayText().size(), 8);
+        QCOMPARE(m_page->deviceRecords(), QByteArrayList{QByteArray("12345678")});
     }
 
     void paste()
