@@ -2,6 +2,7 @@
 
 #include "handletestsupport.h"
 #include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/regionfactory.h"
 #include "scriptedprompts.h"
@@ -138,6 +139,44 @@ private slots:
                             : QStringLiteral("Enter 7 digits serial number and 8 digits password."));
         QCOMPARE(files->findChild<QGroupBox *>(QStringLiteral("fileTransmitGroupBox"))->title(),
                  foe ? QStringLiteral("FoE settings") : QStringLiteral("SD card settings"));
+    }
+
+    // Every shipped version carries its "transmit" object and its SD-card names: FoE texts for
+    // MZC only, the IP settings shown and normal serial numbers everywhere.
+    void shippedTransmitObjects_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        for (int version = 0; version <= 8; ++version)
+            QTest::addRow("RV %d", version) << 0 << version;
+        QTest::newRow("MZC 1") << 1 << 1;
+        QTest::newRow("RVA 1") << 2 << 1;
+        QTest::newRow("RVA 2") << 2 << 2;
+    }
+
+    void shippedTransmitObjects()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        QCOMPARE(PluginsManager::instance()->model(), model);
+        QCOMPARE(PluginsManager::instance()->versionType(), version);
+        const QJsonObject names = PluginsManager::instance()->fileTransmitModel();
+        QCOMPARE(names.value(QStringLiteral("SensorSDCardName")).toString(), QStringLiteral("sd-conf"));
+        QCOMPARE(names.value(QStringLiteral("AppliSDCardName")).toString(), QStringLiteral("sd_conf"));
+        QJsonObject transmit;
+        for (const QJsonValue &entry : PluginsManager::instance()->settingEditionModel()) {
+            if (entry.toObject().value(QStringLiteral("widget_name")).toString().trimmed().toLower() == QLatin1String("transmit"))
+                transmit = entry.toObject();
+        }
+        QVERIFY(!transmit.isEmpty());
+        TransmitWidget page;
+        page.setTransmitModel(transmit);
+        FileTransmitWidget *files = page.filePage();
+        QCOMPARE(files->isOutputFoeType(), model == 1);
+        QVERIFY(!files->isSerialPlusType());
+        QVERIFY(files->findChild<QLabel *>(QStringLiteral("ipLabel"))->isVisibleTo(files));
+        PluginsManager::destroyInstance();
     }
 
     // The file page gets the data it saves, the SD card's serial numbers and the reset.
