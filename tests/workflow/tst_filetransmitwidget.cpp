@@ -34,20 +34,20 @@ namespace {
 const QString sdFailure = QStringLiteral("SD card settings could not be saved.");
 const QString succeeded = QStringLiteral("Transmission succeeded.");
 
-QByteArray fileBytes(const QString &path)
+QByteArray transmitFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+bool writeTransmitBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Every entry of the folder, hidden ones included.
-QStringList entries(const QString &folder)
+QStringList folderEntries(const QString &folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
@@ -65,14 +65,14 @@ bool copyDefinitionsWithNames(const QString &from, const QString &to, const QByt
         const QString target = to + source.mid(from.size());
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return false;
-        QByteArray bytes = fileBytes(source);
+        QByteArray bytes = transmitFileBytes(source);
         const QByteArray payload = source.endsWith(QLatin1String(".set")) ? cipher.readDefinitionFile(source) : QByteArray();
         if (payload.contains("FileTransmitModel")) {
             QString text = QString::fromUtf8(payload);
             text.replace(names, QStringLiteral("\"FileTransmitModel\": ") + QString::fromUtf8(model));
             bytes = cipher.encodeFile(text.toUtf8(), DefinitionFileCipher::Compressed | DefinitionFileCipher::Digest, 0x42);
         }
-        if (!writeBytes(target, bytes))
+        if (!writeTransmitBytes(target, bytes))
             return false;
     }
     return true;
@@ -418,8 +418,8 @@ private slots:
         AreaTableModel *before = m_sensor->areaModel();
         QVERIFY(before);
         // An earlier set on the card is replaced.
-        QVERIFY(writeBytes(path(QStringLiteral("sd-conf.qvr")), "old"));
-        QVERIFY(writeBytes(path(QStringLiteral("sd_conf.rwmkt")), "old"));
+        QVERIFY(writeTransmitBytes(path(QStringLiteral("sd-conf.qvr")), "old"));
+        QVERIFY(writeTransmitBytes(path(QStringLiteral("sd_conf.rwmkt")), "old"));
         QTest::mouseClick(excludeIp(), Qt::LeftButton);
         QVERIFY(excludeIp()->isChecked());
         QSignalSpy saved(m_page.get(), &FileTransmitWidget::sdCardSaveSucceeded);
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(messages(), QStringList{succeeded});
         QCOMPARE(m_prompts->messages.first().icon, QMessageBox::Information);
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(entries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
+        QCOMPARE(folderEntries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
         const SDCardSettings info = readInfo(path(QStringLiteral("sd-conf.qvr")), SensorTypeInformation::RV, 7);
         QCOMPARE(info.targets.size(), 1);
         QCOMPARE(info.targets.first().first, QByteArray("1234567"));
@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(m_prompts->messages.size(), 1);
         QCOMPARE(m_prompts->messages.first().text, succeeded);
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(entries(m_dir->path()), QStringList({"foe_config.foe", "foe_config.rwt"}));
+        QCOMPARE(folderEntries(m_dir->path()), QStringList({"foe_config.foe", "foe_config.rwt"}));
         const SDCardSettings info = readInfo(path(QStringLiteral("foe_config.foe")), SensorTypeInformation::MZC, 1);
         QCOMPARE(info.targets.size(), 1);
         QCOMPARE(info.targets.first().first, QByteArray("1234567"));
@@ -487,16 +487,16 @@ private slots:
         PluginsManager::setPluginsFolderOverride(definitions.path());
         preparePage(SensorTypeInformation::RV, 7);
         QCOMPARE(PluginsManager::instance()->fileTransmitModel(), QJsonDocument::fromJson(model).object());
-        QVERIFY(writeBytes(path(QStringLiteral("sd-conf.qvr")), "old scanner file"));
-        QVERIFY(writeBytes(path(QStringLiteral("sd_conf.rwmkt")), "old project file"));
+        QVERIFY(writeTransmitBytes(path(QStringLiteral("sd-conf.qvr")), "old scanner file"));
+        QVERIFY(writeTransmitBytes(path(QStringLiteral("sd_conf.rwmkt")), "old project file"));
         QSignalSpy saved(m_page.get(), &FileTransmitWidget::sdCardSaveSucceeded);
         clickSave();
         QCOMPARE(messages(), QStringList{sdFailure});
         QCOMPARE(m_prompts->messages.first().icon, QMessageBox::Warning);
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(entries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
-        QCOMPARE(fileBytes(path(QStringLiteral("sd-conf.qvr"))), QByteArray("old scanner file"));
-        QCOMPARE(fileBytes(path(QStringLiteral("sd_conf.rwmkt"))), QByteArray("old project file"));
+        QCOMPARE(folderEntries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
+        QCOMPARE(transmitFileBytes(path(QStringLiteral("sd-conf.qvr"))), QByteArray("old scanner file"));
+        QCOMPARE(transmitFileBytes(path(QStringLiteral("sd_conf.rwmkt"))), QByteArray("old project file"));
         QCOMPARE(serial(0)->text(), QStringLiteral("1234567"));
     }
 
@@ -506,14 +506,14 @@ private slots:
     {
         preparePage(SensorTypeInformation::RV, 7);
         AreaTableModel *before = m_sensor->areaModel();
-        QVERIFY(writeBytes(path(QStringLiteral("sd-conf.qvr")), "old scanner file"));
+        QVERIFY(writeTransmitBytes(path(QStringLiteral("sd-conf.qvr")), "old scanner file"));
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sd_conf.rwmkt")));
         QSignalSpy saved(m_page.get(), &FileTransmitWidget::sdCardSaveSucceeded);
         clickSave();
         QCOMPARE(messages(), QStringList{sdFailure});
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(entries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
-        QCOMPARE(fileBytes(path(QStringLiteral("sd-conf.qvr"))), QByteArray("old scanner file"));
+        QCOMPARE(folderEntries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
+        QCOMPARE(transmitFileBytes(path(QStringLiteral("sd-conf.qvr"))), QByteArray("old scanner file"));
         QVERIFY(QFileInfo(path(QStringLiteral("sd_conf.rwmkt"))).isDir());
         QCOMPARE(serial(0)->text(), QStringLiteral("1234567"));
         QVERIFY(saveButton()->isEnabled());
@@ -529,7 +529,7 @@ private slots:
         QVERIFY(m_prompts->fileAnswers.isEmpty());
         QVERIFY(m_prompts->messages.isEmpty());
         QCOMPARE(saved.count(), 0);
-        QVERIFY(entries(m_dir->path()).isEmpty());
+        QVERIFY(folderEntries(m_dir->path()).isEmpty());
         QCOMPARE(serial(0)->text(), QStringLiteral("1234567"));
     }
 };

@@ -57,7 +57,7 @@ QString definitionBaseName(const QJsonObject &names, const QString &key)
     return name;
 }
 
-QString fileName(const QString &base, const QString &suffix)
+QString transmitFileName(const QString &base, const QString &suffix)
 {
     return base.isEmpty() ? QString() : QStringLiteral("%1.%2").arg(base, suffix);
 }
@@ -470,8 +470,8 @@ void FileTransmitWidget::saveOutputFileInfo()
 void FileTransmitWidget::saveSdCardFiles()
 {
     const QJsonObject names = PluginsManager::instance()->fileTransmitModel();
-    saveFiles({tr("Select SD card"), fileName(definitionBaseName(names, QStringLiteral("SensorSDCardName")), scannerSdSuffix),
-               fileName(definitionBaseName(names, QStringLiteral("AppliSDCardName")), projectSdSuffix), scannerSdSuffix,
+    saveFiles({tr("Select SD card"), transmitFileName(definitionBaseName(names, QStringLiteral("SensorSDCardName")), scannerSdSuffix),
+               transmitFileName(definitionBaseName(names, QStringLiteral("AppliSDCardName")), projectSdSuffix), scannerSdSuffix,
                projectSdSuffix, tr("SD card settings could not be saved.")});
 }
 
