@@ -1792,6 +1792,89 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>Geben Sie die 7-stellige Seriennummer und das 8-stellige Passwort ein.</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>Anzahl der Geräte:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>Zielgeräte:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>IP-Adresseinstellungen ausschließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>Geben Sie die Produkt-Seriennummer und das 8-stellige Passwort ein.</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SD-Karten-Einstellungen</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>SD-Karte auswählen</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>Die SD-Karten-Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>Die FoE-Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Übertragung erfolgreich.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Protection</source>

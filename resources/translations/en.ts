@@ -1792,6 +1792,89 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>Enter 7 digits serial number and 8 digits password.</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE settings</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>Device count:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>Target devices:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>Exclude  IP address settings</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>Enter product serial number and 8 digits password.</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SD card settings</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>Select SD card</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>SD card settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Transmission succeeded.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Protection</source>

@@ -1792,6 +1792,89 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>7桁のシリアル番号と8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE設定</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>デバイス数:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>対象デバイス:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP設定</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>IPアドレス設定を除外する</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>製品シリアル番号と8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SDカード設定</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードのレコード数がリストの容量を超えています</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>SDカードを選択</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>SDカード設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>転送に成功しました。</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Protection</source>

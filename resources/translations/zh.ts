@@ -1792,6 +1792,89 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>请输入7位序列号和8位密码。</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE设置</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>设备数量:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>目标设备:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP设置</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>排除IP地址设置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>请输入产品序列号和8位密码。</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SD卡设置</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>选择SD卡</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>无法保存SD卡设置。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>无法保存FoE设置。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>传输成功。</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Protection</source>

@@ -17,6 +17,7 @@
 #include "sensor/errors/errordetail_mzc.h"
 #include "sensor/errors/errordetail_rv.h"
 #include "sensor/errors/errordetail_rva.h"
+#include "sensor/firmware/safetycatsettingsfile.h"
 #include "sensor/firmware/safetyproprotocol_t05_ver1_0_x.h"
 #include "sensor/firmware/safetyproprotocol_t05_ver1_1_x.h"
 #include "sensor/firmware/safetyprotocol_t05_v01.h"
@@ -132,6 +133,11 @@ SafetySensor::SafetySensor(KConnection *link, QObject *parent)
         addWriteMachine(protocol);
     }
     connectSharpProtocol();
+
+    // MZC configurations go to files only: the writer gets no connection and no machines.
+    m_catSettingsFile = new SafetyCatSettingsFile(this);
+    m_catSettingsFile->setAreaModel(m_ownAreaModel);
+    m_catSettingsFile->createGenerator();
 
     m_singleCommandMachine = std::make_unique<SingleCommandMachine>();
     m_singleCommandMachine->setProtocol(m_sharpProtocol);
@@ -412,6 +418,27 @@ AreaTableModel *SafetySensor::areaModel() const
     return protocol ? protocol->areaModel() : nullptr;
 }
 
+AreaTableModel *SafetySensor::ownAreaModel() const
+{
+    return m_ownAreaModel;
+}
+
+SafetyProtocol *SafetySensor::settingsFileProtocol() const
+{
+    if (SafetyProtocol *protocol = currentProtocol())
+        return protocol;
+    if (m_sensorModel == SensorTypeInformation::MZC && m_catSettingsFile
+        && m_catSettingsFile->versionType() == m_versionType)
+        return m_catSettingsFile;
+    return nullptr;
+}
+
+QByteArrayList SafetySensor::sdCardInfo() const
+{
+    SafetyProtocol *protocol = settingsFileProtocol();
+    return protocol ? protocol->sdCardInfo() : QByteArrayList();
+}
+
 // Geometry and records
 
 Converter SafetySensor::converter()
@@ -443,13 +470,13 @@ void SafetySensor::setMeasurmentType(KSensor::MeasurementType)
 
 void SafetySensor::setSdCardInfo(QByteArrayList info)
 {
-    if (SafetyProtocol *protocol = currentProtocol())
+    if (SafetyProtocol *protocol = settingsFileProtocol())
         protocol->setSdCardInfo(info);
 }
 
 void SafetySensor::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    if (SafetyProtocol *protocol = currentProtocol())
+    if (SafetyProtocol *protocol = settingsFileProtocol())
         protocol->setSensorSettings(settings);
 }
 
@@ -481,6 +508,8 @@ void SafetySensor::setAreaModel(AreaTableModel *model)
 {
     for (SafetyProtocol *protocol : qAsConst(m_protocols))
         protocol->setAreaModel(model);
+    if (m_catSettingsFile)
+        m_catSettingsFile->setAreaModel(model);
 }
 
 // Mode replies

@@ -31,6 +31,7 @@
 
 class AbstractErrorDetail;
 class AreaTableModel;
+class SafetyCatSettingsFile;
 class SafetyProtocol;
 class SensorReadMachine;
 class SensorWriteMachine;
@@ -131,6 +132,10 @@ public:
     AbstractErrorDetail *errorDetail() const;
     void clearCommandQueues();
     AreaTableModel *areaModel() const;
+    // The area model the handle made and owns; the protocols hold it until given another.
+    AreaTableModel *ownAreaModel() const;
+    // The device records the next settings file carries.
+    QByteArrayList sdCardInfo() const;
     QVector<SafetyProtocol *> protocols() const;
     SharpProtocol *sharpProtocol() const;
     SingleCommandMachine *singleCommandMachine() const;
@@ -254,8 +259,12 @@ private:
     void reportSharpWrite(bool succeeded);
     // The request joiner of identifiers and files: every payload framed as on the wire.
     QByteArray framedRequests(const QList<QByteArray> &payloads) const;
+    // The object that writes and reads the settings files of the selected pair: the current
+    // protocol, or the MZC file writer, which serves files only.
+    SafetyProtocol *settingsFileProtocol() const;
 
     QVector<SafetyProtocol *> m_protocols;
+    SafetyCatSettingsFile *m_catSettingsFile = nullptr;
     SharpProtocol *m_sharpProtocol = nullptr;
     QVector<SensorReadMachine *> m_readMachines;
     QVector<SensorWriteMachine *> m_writeMachines;

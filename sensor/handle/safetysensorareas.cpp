@@ -79,7 +79,7 @@ QPainterPath SafetySensor::areaRangePath()
 
 QByteArray SafetySensor::framedRequests(const QList<QByteArray> &payloads) const
 {
-    SafetyProtocol *protocol = currentProtocol();
+    SafetyProtocol *protocol = settingsFileProtocol();
     QByteArray stream;
     if (!protocol)
         return stream;
@@ -106,7 +106,7 @@ QPair<QString, QString> SafetySensor::configurationIds(SafetyData::SafetySensorS
 
 bool SafetySensor::readSdCardInfoFile(QString path)
 {
-    SafetyProtocol *protocol = currentProtocol();
+    SafetyProtocol *protocol = settingsFileProtocol();
     QFile file(path);
     if (!protocol || !file.open(QIODevice::ReadOnly))
         return false;
@@ -136,7 +136,7 @@ bool SafetySensor::writeSettingsFile(QString path, bool excludeIpAddress)
 
 QByteArray SafetySensor::buildSettingsFileData(bool flag)
 {
-    SafetyProtocol *protocol = currentProtocol();
+    SafetyProtocol *protocol = settingsFileProtocol();
     if (!protocol)
         return QByteArray();
     const SafetyProtocol::Joiner headerJoiner = [](const QList<QByteArray> &records) {

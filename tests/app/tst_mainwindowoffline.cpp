@@ -6,13 +6,21 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
 #include "settings/pages/generalsettingwidget.h"
+#include "model/areas/areatablemodel.h"
 #include "workflow/sensoreditionwidget.h"
+#include "workflow/transmit/filetransmitwidget.h"
+#include "workflow/transmit/serialnumberwidget.h"
+#include "workflow/transmit/transmitwidget.h"
 
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -333,6 +341,67 @@ private slots:
     }
 
     // Without unsaved edits the read goes on unasked.
+    // A set saved by the transmit step's file page loads back through the window's read command.
+    void aSavedSetLoadsBack_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("MZC: FoE folder") << 1 << 1 << QStringList{"foe_config.foe", "foe_config.rwt"};
+        QTest::newRow("RV: SD card") << 0 << 7 << QStringList{"sd-conf.qvr", "sd_conf.rwmkt"};
+    }
+
+    void aSavedSetLoadsBack()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QStringList, files);
+        m_window->applyModelAndVersion(model, version);
+        QCOMPARE(m_window->sensor()->sensorModel(), SensorTypeInformation::SensorModel(model));
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+
+        auto *transmit = edition()->findChild<TransmitWidget *>();
+        QVERIFY(transmit);
+        SafetyData::SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("From page"));
+        AreaTableModel areas;
+        areas.setVersionType(version, SensorTypeInformation::SensorModel(model));
+        areas.updateRegionFactory();
+        areas.setRegionCount(3);
+        areas.setItemCount(2);
+        transmit->startTransmission(1, &settings, &areas);
+        FileTransmitWidget *page = transmit->filePage();
+        auto *table = page->findChild<QTableWidget *>(QStringLiteral("deviceTable"));
+        page->findChild<QSpinBox *>(QStringLiteral("deviceCount"))->setValue(2);
+        QTest::keyClicks(qobject_cast<SerialNumberWidget *>(table->cellWidget(0, 0))->lineEdit(), QStringLiteral("1234567"));
+        QTest::keyClicks(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), QStringLiteral("12345678"));
+        QTest::keyClicks(qobject_cast<SerialNumberWidget *>(table->cellWidget(1, 0))->lineEdit(), QStringLiteral("7654321"));
+        QTest::keyClicks(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("87654321"));
+        QSignalSpy saved(edition(), &SensorEditionWidget::sdCardSaveSucceeded);
+        m_prompts->messages.clear();
+        m_prompts->fileAnswers = QStringList{card.path()};
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
+        QCOMPARE(messageTexts().value(0), QStringLiteral("Transmission succeeded."));
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(QDir(card.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+        editAtTransmitStep();
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_prompts->fileAnswers = QStringList{model == 1 ? card.path() : card.filePath(files.first())};
+        emit edition()->readFromSensorTriggered();
+
+        QCOMPARE(messageTexts(), QStringList{loadingQuestion});
+        QCOMPARE(general()->userName(), QStringLiteral("From page"));
+        const SDCardSettings info = edition()->sdCardInfo();
+        QCOMPARE(info.targets.size(), 2);
+        QCOMPARE(info.targets.at(0), qMakePair(QByteArray("1234567"), QByteArray("12345678")));
+        QCOMPARE(info.targets.at(1), qMakePair(QByteArray("7654321"), QByteArray("87654321")));
+        // The file page shows the card's serial numbers.
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(qobject_cast<SerialNumberWidget *>(table->cellWidget(1, 0))->text(), QStringLiteral("7654321"));
+    }
+
     void aReadWithoutEditsAsksNothing()
     {
         writeProject(QStringLiteral("sd_conf.rwmkt"), QStringLiteral("From card"));

@@ -1,6 +1,18 @@
 #include "workflow/transmit/transmitwidget.h"
 
+#include "workflow/transmit/filetransmitwidget.h"
 #include "workflow/transmit/sensortransmitwidget.h"
+
+namespace {
+
+// A key of the "transmit" object counts only when it holds a JSON bool.
+bool flagOf(const QJsonObject &model, const QString &key, bool fallback)
+{
+    const QJsonValue value = model.value(key);
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+} // namespace
 
 TransmitWidget::TransmitWidget(QWidget *parent)
     : QStackedWidget(parent)
@@ -11,7 +23,7 @@ TransmitWidget::TransmitWidget(QWidget *parent)
     m_scannerPage = new SensorTransmitWidget;
     m_scannerPage->setObjectName(QStringLiteral("page1"));
     addWidget(m_scannerPage);
-    m_filePage = new QWidget;
+    m_filePage = new FileTransmitWidget;
     m_filePage->setObjectName(QStringLiteral("page2"));
     addWidget(m_filePage);
     setCurrentIndex(0);
@@ -20,6 +32,7 @@ TransmitWidget::TransmitWidget(QWidget *parent)
     connect(m_scannerPage, &SensorTransmitWidget::transmissionFailed, this, &TransmitWidget::transmissionFailed);
     connect(m_scannerPage, &SensorTransmitWidget::sensorWaitingStarted, this, &TransmitWidget::sensorWaitStarted);
     connect(m_scannerPage, &SensorTransmitWidget::cancelTriggered, this, &TransmitWidget::cancelTriggered);
+    connect(m_filePage, &FileTransmitWidget::sdCardSaveSucceeded, this, &TransmitWidget::sdCardSaveSucceeded);
 }
 
 TransmitWidget::~TransmitWidget() = default;
@@ -32,7 +45,8 @@ void TransmitWidget::startTransmission(const int &index, SafetyData::SafetySenso
     setCurrentIndex(index);
     if (index == 0)
         m_scannerPage->startTransmission(settings, areas);
-    // The file page takes the settings and the area table once it is there.
+    else
+        m_filePage->setTransmitData(settings, areas);
 }
 
 void TransmitWidget::setSensor(SafetySensor *sensor)
@@ -40,23 +54,26 @@ void TransmitWidget::setSensor(SafetySensor *sensor)
     if (!sensor)
         return;
     m_scannerPage->setSensor(sensor);
+    m_filePage->setSensor(sensor);
 }
 
-void TransmitWidget::setVersionType(int, SensorTypeInformation::SensorModel)
+void TransmitWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
     // Only the file page depends on the firmware version.
+    m_filePage->setVersionType(type, model);
 }
 
 void TransmitWidget::clearDeviceList()
 {
-    // The file page's device table.
+    if (m_filePage)
+        m_filePage->resetDeviceTable();
 }
 
 void TransmitWidget::setTransmitModel(const QJsonObject &model)
 {
-    // "isIpAddressVisible" (default true), "isSerialPlusType" and "isOutputFoeType" (default
-    // false) are the file page's.
-    Q_UNUSED(model)
+    m_filePage->setIPAddressVisible(flagOf(model, QStringLiteral("isIpAddressVisible"), true));
+    m_filePage->setSerialPlusType(flagOf(model, QStringLiteral("isSerialPlusType"), false));
+    m_filePage->setOutputFoeType(flagOf(model, QStringLiteral("isOutputFoeType"), false));
 }
 
 void TransmitWidget::updateParametersProgress(int count) { m_scannerPage->updateParametersProgress(count); }
@@ -84,6 +101,5 @@ void TransmitWidget::failWriteEndProcess() { m_scannerPage->failWriteEndProcess(
 
 void TransmitWidget::setSDCardInfo(SDCardSettings settings)
 {
-    // The file page's serial numbers.
-    Q_UNUSED(settings)
+    m_filePage->setSDCardSerialNumber(settings);
 }

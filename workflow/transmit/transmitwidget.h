@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 
 class AreaTableModel;
+class FileTransmitWidget;
 class SafetySensor;
 class SensorTransmitWidget;
 
@@ -35,7 +36,7 @@ public:
     void setTransmitModel(const QJsonObject &model);
 
     SensorTransmitWidget *scannerPage() const { return m_scannerPage; }
-    QWidget *filePage() const { return m_filePage; }
+    FileTransmitWidget *filePage() const { return m_filePage; }
 
 public slots:
     void updateParametersProgress(int count);
@@ -68,6 +69,5 @@ signals:
 
 private:
     SensorTransmitWidget *m_scannerPage = nullptr;
-    // The SD-card and FoE file page takes this place once it is there.
-    QWidget *m_filePage = nullptr;
+    FileTransmitWidget *m_filePage = nullptr;
 };

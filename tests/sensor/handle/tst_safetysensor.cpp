@@ -352,7 +352,8 @@ void TestSafetySensor::withoutPairOperationsDoNothing()
     QVERIFY(h.sensor->areas().isEmpty());
     QCOMPARE(h.sensor->areaCount(), 0);
     QCOMPARE(h.sensor->maxProtectionRegionCount(), 1);
-    QVERIFY(h.sensor->buildSettingsFileData(false).isEmpty());
+    // MZC sets go to files: the device file is built without sending anything.
+    QVERIFY(!h.sensor->buildSettingsFileData(false).isEmpty());
     QCOMPARE(h.sensor->configurationIds(&settings, {}), qMakePair(QString(), QString()));
     h.sensor->readConfiguration();
     h.sensor->startMeasurement();

@@ -77,6 +77,7 @@ private slots:
     void maxProtectionRegionCount();
     void settingsFileReadsBack();
     void settingsFileFailureKeepsThePreviousFile();
+    void mzcSettingsFileWithoutLiveProtocol();
 };
 
 void TestSafetySensorOperations::preconditions_data()
@@ -677,10 +678,62 @@ void TestSafetySensorOperations::settingsFileFailureKeepsThePreviousFile()
     QVERIFY(previous.open(QIODevice::WriteOnly));
     previous.write("previous content");
     previous.close();
-    sensor.setVersionType(1, SensorTypeInformation::MZC);
+    sensor.setVersionType(3, SensorTypeInformation::RVA);
     QVERIFY(!sensor.writeSettingsFile(path, false));
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(), QByteArray("previous content"));
+}
+
+// MZC sets go to files only: the handle writes and reads its FoE device file while it keeps no
+// protocol for a live link.
+void TestSafetySensorOperations::mzcSettingsFileWithoutLiveProtocol()
+{
+    SafetySensor sensor;
+    sensor.setVersionType(1, SensorTypeInformation::MZC);
+    QVERIFY(!sensor.currentProtocol());
+    QVERIFY(!sensor.areaModel());
+    SafetyData::SafetySensorSettings settings;
+    sensor.setSensorSettings(&settings);
+    sensor.setSdCardInfo({"1234567" "12345678", "7654321" "87654321"});
+    QCOMPARE(sensor.sdCardInfo().size(), 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("foe_config.foe"));
+    QVERIFY(sensor.writeSettingsFile(path, false));
+
+    QSignalSpy ready(&sensor, &SafetySensor::sdCardInfoReady);
+    QVERIFY(sensor.readSdCardInfoFile(path));
+    const SDCardSettings read = ready.first().first().value<SDCardSettings>();
+    QCOMPARE(read.targets.size(), 2);
+    QCOMPARE(read.targets.at(0), qMakePair(QByteArray("1234567"), QByteArray("12345678")));
+    QCOMPARE(read.targets.at(1), qMakePair(QByteArray("7654321"), QByteArray("87654321")));
+    // Frames: STX, 4 length digits, the request, 4 CRC digits, ETX. The MZC blocks between the
+    // flash-write start and end, in the order of the MZC set.
+    QStringList codes;
+    for (const QByteArray &frame : read.frames) {
+        QVERIFY(frame.startsWith('\x02') && frame.endsWith('\x03'));
+        QCOMPARE(frame.mid(1, 4).toInt(nullptr, 16), frame.size());
+        codes << QString::fromLatin1(frame.mid(5, 4));
+    }
+    const QStringList expected = {"FS00", "SW00", "SW01", "SW02", "SW03", "SW07", "SW10", "SW04", "SW06", "SW08",
+                                  "SW09", "SW0A", "SW0B", "SW0C", "SW0D", "SW19", "SW1A", "SW1B", "SW1C", "SW1D",
+                                  "SW1E", "SW1F", "SW20", "SW21", "SW22", "SW23", "SW24", "SW25", "SW26", "SW27",
+                                  "SW28", "SW29", "SW18", "FE00"};
+    QCOMPARE(codes, expected);
+
+    // A flipped byte fails the file's CRC.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[40] = bytes[40] ^ 0x01;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    QVERIFY(!sensor.readSdCardInfoFile(path));
+    QCOMPARE(ready.count(), 1);
+
+    // Still no live link for MZC.
+    KRM_RV_RegionFactory factory;
+    QVERIFY(!sensor.writeConfiguration(smallConfiguration(&factory), &settings));
 }
 
 QTEST_GUILESS_MAIN(TestSafetySensorOperations)
