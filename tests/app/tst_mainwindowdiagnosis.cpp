@@ -7,6 +7,7 @@
 #include "monitor/diagnostic/iotable.h"
 #include "monitor/diagnostic/iotablemodel.h"
 #include "monitor/sensordiagnosticwidget.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/protocol/safetyprotocol.h"
@@ -93,9 +94,12 @@ private:
     void connectAndEnterDiagnosis()
     {
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
         QVERIFY(version.wait(5000));
+        // The monitor page reads the configuration first.
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         QCOMPARE(PluginsManager::instance()->model(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(modeButton("diagnostic")->isEnabled(), 5000);
         // A running measurement, as the monitor page leaves it.

@@ -11,6 +11,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
+#include "monitor/logs/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -25,6 +26,8 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -525,8 +528,10 @@ private slots:
         emit w.monitor->measFileOpened();
         QVERIFY(!w.selector->isVisible());
         QCOMPARE(texts(w.prompts.messages), boxes);
-        QCOMPARE(w.monitor->logFile(), replayed ? file : QString());
-        QVERIFY(w.monitor->isLogFileOpenEnabled());
+        QCOMPARE(w.monitor->toolBox()->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(),
+                 replayed ? file : QString());
+        QCOMPARE(w.monitor->toolBox()->currentIndex(), replayed ? 2 : 1);
+        QVERIFY(w.monitor->toolBox()->findChild<QToolButton *>(QStringLiteral("openButton"))->isEnabled());
         // A replay runs in the monitor mode.
         QCOMPARE(w.pages->currentIndex(), replayed ? 2 : 0);
         QCOMPARE(w.window.currentMode(), 1);
@@ -654,7 +659,7 @@ private slots:
         Window w;
         w.window.welcomeOpenTriggered();
         QVERIFY(!w.selector->isVisible());
-        QVERIFY(w.monitor->isLogFileOpenEnabled());
+        QVERIFY(w.monitor->toolBox()->findChild<QToolButton *>(QStringLiteral("openButton"))->isEnabled());
         QVERIFY(w.prompts.messages.isEmpty());
     }
 

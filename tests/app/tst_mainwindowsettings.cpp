@@ -5,6 +5,7 @@
 #include "app/welcome/welcomewindowwidget.h"
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
+#include "areas/canvas/plotareaform.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -106,7 +107,9 @@ private slots:
         const QSettings stored(settingsFilePath(), QSettings::IniFormat);
         QStringList keys = stored.allKeys();
         keys.sort();
-        QCOMPARE(keys, QStringList({ "CurrentPath", "EditionZoomLevel", "MainWindowGeometry", "MainWindowState",
+        // The plot panel of the monitor page keeps its detection colours beside them.
+        QCOMPARE(keys, QStringList({ "CurrentPath", "DetectProColor", "DetectWraColor", "EditionZoomLevel",
+                                     "MainWindowGeometry", "MainWindowState",
                                      "ModelSelection", "MonitorZoomLevel", "SensorFlipped", "SensorRotation",
                                      "SerialConnectionDefault", "VersionSelection" }));
         QCOMPARE(stored.value("SerialConnectionDefault").toString(), QStringLiteral("false"));
@@ -117,9 +120,9 @@ private slots:
         auto *report = window.findChild<ReportWidget *>();
         QCOMPARE(edition->plotZoomLevel(), 70);
         QCOMPARE(monitor->zoomLevel(), 30);
-        for (double rotation : { edition->plotRotation(), monitor->sensorRotation(), report->sensorRotation() })
+        for (double rotation : { edition->plotRotation(), monitor->plotForm()->sensorRotation(), report->sensorRotation() })
             QCOMPARE(rotation, 12.5);
-        QVERIFY(edition->isPlotFlipped() && monitor->isSensorFlipped() && report->isSensorFlipped());
+        QVERIFY(edition->isPlotFlipped() && monitor->plotForm()->isSensorFlipped() && report->isSensorFlipped());
         QVERIFY(!window.isSerialDefault());
         QVERIFY(action(window, "actionEthernet_connection")->isChecked());
         QCOMPARE(PluginsManager::instance()->versionType(), version);
@@ -173,9 +176,15 @@ private slots:
             state = window.saveState(0);
         }
         MainWindow window;
-        for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" })
-            QVERIFY2(window.findChild<QDockWidget *>(QLatin1String(name)), name);
-        QCOMPARE(window.saveState(0), state);
+        for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" }) {
+            auto *dock = window.findChild<QDockWidget *>(QLatin1String(name));
+            QVERIFY2(dock, name);
+            QCOMPARE(window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        }
+        // The tree left open comes back with the monitor page's panels; off that page they stay hidden.
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        QVERIFY(!window.findChild<QDockWidget *>(QStringLiteral("treeDock"))->isVisible());
+        QCOMPARE(monitor->panels().at(0).second, true);
         QCOMPARE(window.size(), QSize(900, 700));
     }
 
@@ -189,9 +198,9 @@ private slots:
         auto *report = window.findChild<ReportWidget *>();
         emit edition->sensorRotationChanged(45);
         emit edition->sensorFlipped(true);
-        QCOMPARE(monitor->sensorRotation(), 45.0);
+        QCOMPARE(monitor->plotForm()->sensorRotation(), 45.0);
         QCOMPARE(report->sensorRotation(), 45.0);
-        QVERIFY(monitor->isSensorFlipped() && report->isSensorFlipped());
+        QVERIFY(monitor->plotForm()->isSensorFlipped() && report->isSensorFlipped());
         emit monitor->sensorRotationChanged(90);
         emit monitor->sensorFlipped(false);
         QCOMPARE(edition->plotRotation(), 90.0);

@@ -31,6 +31,12 @@ namespace {
 
 enum class Config { None, Single, SingleWithReference, Dual };
 
+struct ConfigRow {
+    const char *name;
+    Config config;
+    bool reference;
+};
+
 QColor alpha(QColor color, double value)
 {
     color.setAlphaF(value);
@@ -168,11 +174,7 @@ private slots:
         const QColor yellow = alpha(Qt::yellow, 0.5);
         const QColor red(Qt::red);
         const QColor violet(0xaa, 0x00, 0xff);
-        const struct {
-            const char *name;
-            Config config;
-            bool reference;
-        } configs[] = {{"no settings", Config::None, false},
+        const ConfigRow configs[] = {{"no settings", Config::None, false},
                        {"single", Config::Single, false},
                        {"single with reference", Config::SingleWithReference, true},
                        {"dual", Config::Dual, true}};
