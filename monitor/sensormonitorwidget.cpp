@@ -3,6 +3,7 @@
 #include "areas/canvas/canvascoordinates.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/overlays/measurementdetectionplotwidget.h"
+#include "areas/regions/areaview.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/auxiliarysetting.h"
@@ -23,11 +24,6 @@
 #include "monitor/plotpanel/plotvisiblepanelwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
-
-#if __has_include("areas/regions/areaview.h")
-#include "areas/regions/areaview.h"
-#define ZW_HAS_AREAVIEW 1
-#endif
 
 #include <QAction>
 #include <QCoreApplication>
@@ -93,10 +89,8 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     m_toolBox->setPlayerEnabled(true);
     m_toolBox->setRecordersEnabled(false);
 
-#ifdef ZW_HAS_AREAVIEW
     if (m_areaView)
         m_areaView->setEnabled(false);
-#endif
     m_plotPanel = new PlotVisiblePanelWidget(this);
 
     if (m_plotForm) {
@@ -109,10 +103,8 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
         connect(m_plotForm, &PlotAreaForm::sensorFlipped, this, &SensorMonitorWidget::sensorFlipped);
         connect(m_plotForm, &PlotAreaForm::zoomLevelChanged, this, &SensorMonitorWidget::zoomLevelChanged);
         connect(m_plotForm, &PlotAreaForm::plotMoved, this, &SensorMonitorWidget::plotMoved);
-#ifdef ZW_HAS_AREAVIEW
         if (m_areaView)
             m_areaView->setPlotter(m_plotForm);
-#endif
         if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup())
             m_plotForm->addItem(detections);
         m_plotForm->centerView(QPointF(0, 0));
@@ -167,14 +159,12 @@ void SensorMonitorWidget::setupForm()
     verticalLayout2->addWidget(loggingTool);
     horizontalLayout->addLayout(verticalLayout2);
 
-#ifdef ZW_HAS_AREAVIEW
     // Only the region controller that draws the shown area into the plot: it takes no room.
     auto *areaView = new AreaView(this);
     areaView->setObjectName(QStringLiteral("monitorRegionControl"));
     areaView->setMaximumWidth(0);
     horizontalLayout->addWidget(areaView);
     m_areaView = areaView;
-#endif
 
     auto *verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -245,11 +235,7 @@ DetectionTableModel *SensorMonitorWidget::detectionModel() const
 
 AreaView *SensorMonitorWidget::areaView() const
 {
-#ifdef ZW_HAS_AREAVIEW
     return m_areaView.data();
-#else
-    return nullptr;
-#endif
 }
 
 // Docks
@@ -534,7 +520,6 @@ SafetyData::SafetySensorSettings *SensorMonitorWidget::settingsRecord() const
 
 void SensorMonitorWidget::applyBackgroundArea(SafetyData::SafetySensorSettings *settings, bool withTolerance)
 {
-#ifdef ZW_HAS_AREAVIEW
     if (!m_areaView)
         return;
     const QVector<QSharedPointer<AreaObject>> areas = sensorAreas();
@@ -546,10 +531,6 @@ void SensorMonitorWidget::applyBackgroundArea(SafetyData::SafetySensorSettings *
     } else {
         m_areaView->setBackgroundArea(nullptr);
     }
-#else
-    Q_UNUSED(settings)
-    Q_UNUSED(withTolerance)
-#endif
 }
 
 void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSettings *settings)
@@ -681,12 +662,10 @@ void SensorMonitorWidget::setErrorRangeAsZero(bool value)
 void SensorMonitorWidget::clearAreaView()
 {
     m_currentAreaNumber = -1;
-#ifdef ZW_HAS_AREAVIEW
     if (m_areaView) {
         m_areaView->setArea(QSharedPointer<AreaObject>());
         m_areaView->setBackgroundArea(nullptr);
     }
-#endif
 }
 
 void SensorMonitorWidget::clearDisplay()
@@ -946,11 +925,9 @@ void SensorMonitorWidget::showArea(int areaNumber)
 {
     m_currentAreaNumber = areaNumber;
     clearDetectionHistories();
-#ifdef ZW_HAS_AREAVIEW
     // Row 0 of the scanner's areas is the reference area.
     if (m_areaView && m_sensor && areaNumber >= 0 && areaNumber + 1 < m_sensor->areaCount())
         m_areaView->setArea(m_sensor->area(areaNumber + 1));
-#endif
     if (m_plotForm) {
         if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup()) {
             m_plotForm->removeItem(detections);

@@ -1,14 +1,536 @@
 #include "owr/opticalwindowreplacementwidget.h"
 
+#include "owr/commands/owrrvaprodutcommand.h"
+#include "owr/commands/owrrvprodutcommand.h"
+#include "owr/machines/owrmachine.h"
+#include "owr/machines/owrrebootmachine.h"
+#include "owr/machines/owrwithoutrebootmachine.h"
+#include "owr/replacement/owradjustparameters.h"
+#include "owr/replacement/owrlogsmanager.h"
+#include "sensor/handle/safetysensor.h"
+#include "files/common/settingsfile.h"
+#include "settings/shared/uiprompts.h"
+#include "ui_opticalwindowreplacementwidget.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QSettings>
+#include <QtDebug>
+
+namespace {
+
+constexpr int owrRvModelType = 0;
+constexpr int owrRvaModelType = 1;
+constexpr int owrUnsupportedModelType = 3;
+
+void owrLog(const QString &line)
+{
+    OWR_LogsManager::instance()->writeLog(line);
+}
+
+} // namespace
+
 OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui::OpticalWindowReplacementWidget)
+    , m_machine(new OWR_Machine(this))
+    , m_settingsKey(QStringLiteral("OpticalWindowReplacementLogSaveFolderPath"))
+    , m_contamiDataMachine(new OWR_ContamiDataMachine(this))
 {
+    qRegisterMetaType<RebootType>("RebootType");
+    ui->setupUi(this);
+    // The form's fixed 713 x 369 leaves the notes cut with this platform's fonts and style: the
+    // width stays, the height grows to what the content needs.
+    setFixedSize(width(), qMax(height(), layout()->minimumSize().height()));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    setModal(true);
+    ui->pbRate->setMaximum(100);
+
+    m_productCommands.insert(owrRvModelType, new OWR_RVProdutCommand(this));
+    m_productCommands.insert(owrRvaModelType, new OWR_RVAProdutCommand(this));
+    m_productCommand = m_productCommands.first();
+    connectMachineToProductCommand();
+
+    using W = OpticalWindowReplacementWidget;
+    using M = OWR_Machine;
+    connect(ui->quitButton, &QToolButton::clicked, this, &QWidget::hide);
+    connect(ui->btnFolderSelect, &QToolButton::clicked, this, &W::selectFolder);
+    connect(ui->btnStartAdjust, &QPushButton::clicked, this, &W::startAdjustment);
+    connect(m_machine, &OWR_AbstractMachine::successSignal, this, &W::adjustmentSucceeded);
+    connect(m_machine, &M::failureSignal, this, &W::adjustmentFailed);
+    connect(m_machine, &M::stateUpdate, ui->laState, &QLabel::setText);
+    connect(this, &W::getInfoDataSignal, m_machine, &M::receiveInformation);
+    connect(this, &W::getInfoErrorSignal, m_machine, &M::receiveErrorInformation);
+    connect(this, &W::contamiVersionPassSignal, m_machine, &M::contamiVersionPassSignal);
+    connect(this, &W::setConfigurationListSignal, m_machine, &M::setConfigurationListSignal);
+    connect(this, &W::setCollectionListSignal, m_machine, &M::setContamiTableSignal);
+    connect(this, &W::setConfigurationDataSignal, m_machine, &M::setConfigurationDataSignal);
+    connect(this, &W::correctionWriteDone, m_machine, &M::correctionWriteDone);
+    connect(m_machine, &M::rebootRequestSignal, this, &W::rebootSensor);
+    connect(m_machine, &M::getContamiDataSignal, this, &W::getContamiData);
+
+    m_rebootMachines.insert(ConfirmReboot, new OWR_RebootMachine(this, true));
+    m_rebootMachines.insert(WithOutReboot, new OWR_WithOutRebootMachine(this));
+    m_rebootMachines.insert(NotConnectReboot, new OWR_RebootMachine(this, false));
+
+    connect(m_contamiDataMachine, &OWR_ContamiDataMachine::getContamiDataSignal, m_productCommand.data(),
+            &OWR_AbstractProdutCommand::getContamiData);
+    connect(m_contamiDataMachine, &QState::finished, this, &W::aveCalculationCompleted);
+    connect(m_contamiDataMachine, &OWR_AbstractMachine::failureSignal, this, &W::aveCalculationFailed);
+
+    loadFolderPath();
+}
+
+OpticalWindowReplacementWidget::~OpticalWindowReplacementWidget()
+{
+    delete ui;
+    OWR_LogsManager::deleteInstance();
+}
+
+void OpticalWindowReplacementWidget::setSensor(QPointer<SafetySensor> sensor)
+{
+    if (m_sensor != sensor)
+        m_sensor = sensor;
+    if (m_productCommand)
+        m_productCommand->setSensor(m_sensor);
+    ui->laState->clear();
+    connectSensor();
+}
+
+void OpticalWindowReplacementWidget::connectSensor()
+{
+    if (!m_sensor)
+        return;
+    SafetySensor *s = m_sensor.data();
+    using W = OpticalWindowReplacementWidget;
+    using M = OWR_Machine;
+    // Made again for every procedure: the end of the last one removed them.
+    disconnect(s, nullptr, this, nullptr);
+    disconnect(s, nullptr, m_machine.data(), nullptr);
+    disconnect(s, nullptr, m_contamiDataMachine.data(), nullptr);
+    // The handle's own relays: the protocol objects change with every version the handle selects.
+    connect(s, &SafetySensor::infoReadDone, this, &W::infoRead);
+    connect(s, &SafetySensor::contamiVersionReady, m_machine.data(), &M::receiveContamiVersion);
+    connect(s, &SafetySensor::errorDetected, this, &W::commandError);
+    connect(s, &SafetySensor::masterSlaveReady, m_machine.data(), &M::setMSSettingSignal);
+    connect(s, &SafetySensor::collectionDataReady, this, &W::setCollectionData);
+    connect(s, &SafetySensor::correctionDataWriteDone, this, &W::correctionDataWriteDone);
+    connect(s, &SafetySensor::settingModeReady, m_machine.data(), &M::settingModeReadySignal);
+    connect(s, &SafetySensor::normalModeReady, m_machine.data(), &M::normalModeReadySignal);
+    connect(s, &SafetySensor::configurationListDone, this, &W::setConfigurationList);
+    connect(s, &SafetySensor::configurationReadDone, this, &W::setConfigurationData);
+    connect(s, &SafetySensor::configurationWriteDone, m_machine.data(), &M::configurationWriteDoneSignal);
+    connect(s, &SafetySensor::flashWriteEnded, this, &W::receiveFlashEndCommand);
+    connect(s, &SafetySensor::measurmentReady, this, &W::setLockoutState);
+    // The reply to the flash-write start that a command set sends ("FS00").
+    connect(s, &SafetySensor::flashWriteStarted, this, &W::flashWriteStartDone);
+    connect(s, &SafetySensor::crcCalculationDone, m_machine.data(), &M::crcCalculationDone);
+    connect(s, &SafetySensor::measurementDataReady, m_contamiDataMachine.data(),
+            &OWR_ContamiDataMachine::setContamiData);
+    connect(s, &SafetySensor::retryCountError, this, &W::commandRetryCountError);
+    connect(s, &SafetySensor::error, this, &W::sensorError);
+}
+
+void OpticalWindowReplacementWidget::connectMachineToProductCommand()
+{
+    OWR_AbstractProdutCommand *c = m_productCommand.data();
+    if (!c)
+        return;
+    using M = OWR_Machine;
+    using C = OWR_AbstractProdutCommand;
+    M *m = m_machine.data();
+    connect(m, &M::getInformationSignal, c, &C::getInformation);
+    connect(m, &M::getContamiVersionSignal, c, &C::getContamiVersion);
+    connect(m, &M::getMSSettingSignal, c, &C::getMSSetting);
+    connect(m, &M::getContamiTableSignal, c, &C::getContamiTable);
+    connect(m, &M::getContamiBackupTableSignal, c, &C::getContamiBackupTable);
+    connect(m, &M::getContamiIncompleteFlagSignal, c, &C::getContamiIncompleteFlag);
+    connect(m, &M::changeSettingModeSignal, c, &C::changeSettingMode);
+    connect(m, &M::changeNormalModeSignal, c, &C::changeNormalMode);
+    connect(m, &M::getConfigurationListSignal, c, &C::getConfigurationList);
+    connect(m, &M::getContamiLowSignal, c, &C::getContamiLowThreshold);
+    connect(m, &M::getContamiHighSignal, c, &C::getContamiHighThreshold);
+    connect(m, &M::setContamiIncompleteSignal, c, &C::setContamiIncomplete);
+    connect(m, &M::setContamiLowThresholdSignal, c, &C::setContamiLowThreshold);
+    connect(m, &M::setContamiHighThresholdSignal, c, &C::setContamiHighThreshold);
+    connect(m, &M::getLockoutStateSignal, c, &C::getLockoutState);
+    connect(m, &M::setDeveloperModeSignal, c, &C::setDeveloperMode);
+    connect(m, &M::setContamiChSignal, c, &C::setContamiCh);
+    connect(m, &M::setContamiDaSignal, c, &C::setContamiDa);
+    connect(m, &M::setContamiAverageCountSignal, c, &C::setContamiAverageCount);
+    connect(m, &M::writeContamiTable, c, &C::writeContamiTable);
+    connect(m, &M::crcCalculation, c, &C::crcCalculation);
+    connect(m, &M::flashWriteStartSignal, c, &C::writeStart);
+    connect(m, &M::reConnectSignal, c, &C::reConnect);
+    connect(c, &C::error, this, &OpticalWindowReplacementWidget::showErrorMessage);
+    connect(c, &C::reConnectSuccess, m, &M::reConnectSuccess);
+    connect(c, &C::reConnectFailed, m, &M::reConnectFailed);
+}
+
+void OpticalWindowReplacementWidget::disconnectProductCommand()
+{
+    OWR_AbstractProdutCommand *c = m_productCommand.data();
+    if (!c)
+        return;
+    disconnect(this, nullptr, c, nullptr);
+    disconnect(c, nullptr, this, nullptr);
+    disconnect(m_machine.data(), nullptr, c, nullptr);
+    disconnect(c, nullptr, m_machine.data(), nullptr);
+}
+
+void OpticalWindowReplacementWidget::connectRebootMachine(RebootType type)
+{
+    stopRebootMachines();
+    OWR_AbstractRebootMachine *r = m_rebootMachines.value(type);
+    OWR_AbstractProdutCommand *c = m_productCommand.data();
+    if (!r)
+        return;
+    using R = OWR_AbstractRebootMachine;
+    using C = OWR_AbstractProdutCommand;
+    if (c) {
+        connect(r, &R::writeConfirmSignal, c, &C::writeConfirm);
+        connect(r, &R::writeConfirmWithOutRebootSignal, c, &C::writeConfirmWithOutReboot);
+        connect(r, &R::reConnectSignal, c, &C::reConnect);
+        connect(r, &R::getInformationSignal, c, &C::getInformation);
+        connect(c, &C::reConnectSuccess, r, &R::reConnectSuccess);
+        connect(c, &C::reConnectFailed, r, &R::reConnectFaild);
+        connect(c, &C::closedSignal, r, &R::closeSuccess);
+    }
+    connect(r, &OWR_AbstractMachine::failureSignal, this, &OpticalWindowReplacementWidget::errorRebootMachine);
+    connect(r, &QState::finished, this, &OpticalWindowReplacementWidget::stopRebootMachine);
+}
+
+void OpticalWindowReplacementWidget::stopRebootMachines()
+{
+    for (OWR_AbstractRebootMachine *machine : qAsConst(m_rebootMachines)) {
+        machine->stop();
+        disconnect(machine, nullptr, this, nullptr);
+        disconnect(this, nullptr, machine, nullptr);
+        if (m_productCommand) {
+            disconnect(machine, nullptr, m_productCommand.data(), nullptr);
+            disconnect(m_productCommand.data(), nullptr, machine, nullptr);
+        }
+    }
+}
+
+// ---- folder and start ---------------------------------------------------------------------
+
+void OpticalWindowReplacementWidget::selectFolder()
+{
+    const QString folder = UiPrompts::instance()->existingFolder(this, tr("Select Folder"), ui->leFolderPath->text());
+    // A cancelled choice keeps the folder there is.
+    if (folder.isEmpty())
+        return;
+    if (OWR_LogsManager::instance()->isWritableFolder(folder)) {
+        ui->leFolderPath->setText(folder);
+        saveFolderPath();
+        return;
+    }
+    showErrorMessage(tr("Error"), tr("Was not able to create restoration  files.") + QLatin1Char('\n')
+                                      + tr("Save location of restoration files must be writable folder."));
+}
+
+void OpticalWindowReplacementWidget::startAdjustment()
+{
+    const QString folder = ui->leFolderPath->text();
+    if (folder.isEmpty()) {
+        showErrorMessage(tr("Select Path Error"), tr("Folder not selected."));
+        return;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        showErrorMessage(tr("Select Path Error"), tr("Folder not exists."));
+        return;
+    }
+    ui->pbRate->setMaximum(0);
+    ui->btnFolderSelect->setEnabled(false);
+    ui->btnStartAdjust->setEnabled(false);
+    ui->quitButton->setEnabled(false);
+    ui->laState->setText(tr("Start Calibration"));
+    connectSensor();
+    if (m_sensor) {
+        // Live scans would otherwise keep reaching the procedure's lockout relay.
+        m_sensor->pauseMeasurement();
+        m_sensor->pauseSensorInformation();
+    }
+    OWR_LogsManager::instance()->setFolder(folder);
+    m_machine->start();
+}
+
+void OpticalWindowReplacementWidget::saveFolderPath()
+{
+    QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    settings.setValue(m_settingsKey, ui->leFolderPath->text());
+}
+
+void OpticalWindowReplacementWidget::loadFolderPath()
+{
+    QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    ui->leFolderPath->setText(settings.value(m_settingsKey, QString()).toString());
+}
+
+// ---- scanner replies ----------------------------------------------------------------------
+
+void OpticalWindowReplacementWidget::infoRead(QVector<SharpGeneralData> sharpINDatas)
+{
+    if (m_rebooting) {
+        for (auto it = m_rebootMachines.cbegin(); it != m_rebootMachines.cend(); ++it) {
+            if (it.value()->isRunning())
+                it.value()->infoRead(sharpINDatas);
+        }
+        return;
+    }
+    selectProdutCommand(sharpINDatas);
+}
+
+void OpticalWindowReplacementWidget::selectProdutCommand(QVector<SharpGeneralData> sharpINDatas)
+{
+    OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
+    parameters->setInformation(sharpINDatas);
+    const int modelType = parameters->modelType();
+    if (modelType == owrUnsupportedModelType) {
+        parameters->clear();
+        emit getInfoErrorSignal(QStringLiteral("Failed to obtain parameters."));
+        return;
+    }
+    disconnectProductCommand();
+    m_productCommand = nullptr;
+    for (auto it = m_productCommands.cbegin(); it != m_productCommands.cend(); ++it) {
+        if (it.key() != modelType)
+            continue;
+        m_productCommand = it.value();
+        m_productCommand->setSensor(m_sensor);
+        m_machine->setContamiTableLength(m_productCommand->contamiTableLength());
+        parameters->setContamiTableLength(m_productCommand->contamiTableLength());
+        connectMachineToProductCommand();
+        emit getInfoDataSignal(sharpINDatas);
+        return;
+    }
+    parameters->clear();
+    emit getInfoErrorSignal(QStringLiteral("Non-supporting sensor."));
+}
+
+void OpticalWindowReplacementWidget::setConfigurationList(QVector<SharpGeneralData> sharpCLDatas)
+{
+    if (!m_productCommand)
+        return;
+    m_productCommand->setConfigurationList(sharpCLDatas);
+    emit setConfigurationListSignal();
+}
+
+void OpticalWindowReplacementWidget::setConfigurationData(SharpGeneralData sharpCRData)
+{
+    if (!m_productCommand)
+        return;
+    m_productCommand->setConfigurationData(sharpCRData);
+    emit setConfigurationDataSignal(sharpCRData);
+}
+
+void OpticalWindowReplacementWidget::setCollectionData(QVector<int> datas)
+{
+    emit setCollectionListSignal(datas);
+}
+
+void OpticalWindowReplacementWidget::correctionDataWriteDone(QByteArray receiveData)
+{
+    emit correctionWriteDone(receiveData);
+}
+
+void OpticalWindowReplacementWidget::rebootSensor(RebootType startType)
+{
+    m_rebooting = true;
+    connectRebootMachine(startType);
+    if (OWR_AbstractRebootMachine *machine = m_rebootMachines.value(startType))
+        machine->start();
+}
+
+void OpticalWindowReplacementWidget::getContamiData(OWR_ContamiDataMachine::ContamiDataGetType contamiGetType)
+{
+    m_contamiDataFailed = false;
+    m_contamiDataMachine->setContamiGetType(contamiGetType);
+    m_contamiDataMachine->start();
+}
+
+void OpticalWindowReplacementWidget::commandError(QString header, ReceivedEventArgs receiveData, QByteArray status)
+{
+    if (!m_productCommand)
+        return;
+    if (m_productCommand->commandError(header, receiveData, status)) {
+        if (m_productCommand->contamiVersionRefused())
+            emit contamiVersionPassSignal();
+        return;
+    }
+    OWR_LogsManager *logs = OWR_LogsManager::instance();
+    logs->writeLog(QStringLiteral("OpticalWindowReplacementWidget::commandError"));
+    logs->writeBytes(QStringLiteral("receiveData.m_command"), receiveData.command);
+    logs->writeBytes(QStringLiteral("receiveData.m_body"), receiveData.data);
+    logs->writeBytes(QStringLiteral("status"), status);
+}
+
+void OpticalWindowReplacementWidget::receiveFlashEndCommand(SafetyProtocolCommand::ConfirmStatus status)
+{
+    if (m_productCommand)
+        m_productCommand->closeSensor(status);
+    for (OWR_AbstractRebootMachine *machine : qAsConst(m_rebootMachines)) {
+        if (machine->isRunning())
+            machine->receiveFlashEndCommand(status);
+    }
+}
+
+void OpticalWindowReplacementWidget::stopRebootMachine()
+{
+    m_rebooting = false;
+    stopRebootMachines();
+    emit m_machine->rebootedSignal();
+}
+
+void OpticalWindowReplacementWidget::errorRebootMachine()
+{
+    m_rebooting = false;
+    stopRebootMachines();
+    emit m_machine->errorRebootedSignal();
+}
+
+void OpticalWindowReplacementWidget::setLockoutState(SafetyLogData log)
+{
+    if (m_machine)
+        emit m_machine->setLockoutStateSignal(log.status.lockoutStatus);
+}
+
+void OpticalWindowReplacementWidget::aveCalculationCompleted()
+{
+    // A failed acquisition ends in a final state too; its failure has been passed on already.
+    if (m_contamiDataFailed)
+        return;
+    m_contamiDataMachine->stop();
+    emit m_machine->setContamiAveSignal(m_contamiDataMachine->contamiAverageDetail());
+}
+
+void OpticalWindowReplacementWidget::aveCalculationFailed()
+{
+    qCritical() << "OpticalWindowReplacementWidget::aveCalculationFailed";
+    m_contamiDataFailed = true;
+    m_contamiDataMachine->stop();
+    emit m_machine->failedContamiAveSignal();
+}
+
+void OpticalWindowReplacementWidget::flashWriteStartDone()
+{
+    if (m_machine)
+        emit m_machine->flashWriteStartRedadySignal();
+}
+
+void OpticalWindowReplacementWidget::commandRetryCountError()
+{
+    owrLog(QStringLiteral("OpticalWindowReplacementWidget::commandRetryCountError"));
+    if (m_machine && m_machine->isRunning())
+        emit m_machine->commandRetryCountError();
+}
+
+void OpticalWindowReplacementWidget::sensorError(QString header, QString message)
+{
+    const bool refused = message == QLatin1String("isRunning");
+    const bool readBackFailed = header == QLatin1String("configuration") && message == QLatin1String("WriteError");
+    if (!refused && !readBackFailed)
+        return;
+    owrLog(QStringLiteral("OpticalWindowReplacementWidget::sensorError"));
+    OWR_LogsManager::instance()->writeString(header, message);
+    if (m_machine && m_machine->isRunning())
+        emit m_machine->commandRetryCountError();
 }
 
 bool OpticalWindowReplacementWidget::forceDisconnectedEvent()
 {
-    ++m_forcedDisconnections;
-    const bool wasRunning = m_machineRunning;
-    m_machineRunning = false;
-    return wasRunning;
+    owrLog(QStringLiteral("OpticalWindowReplacementWidget::forceDisconnectedEvent"));
+    bool running = false;
+    for (OWR_AbstractRebootMachine *machine : qAsConst(m_rebootMachines)) {
+        if (machine->isRunning()) {
+            running = true;
+            machine->forceDisconnectedError();
+        }
+    }
+    if (m_contamiDataMachine && m_contamiDataMachine->isRunning()) {
+        running = true;
+        m_contamiDataMachine->forceDisconnectedError();
+    }
+    if (m_machine && m_machine->isRunning()) {
+        emit m_machine->forceDisconnectedError();
+        return true;
+    }
+    return running;
+}
+
+// ---- ends ---------------------------------------------------------------------------------
+
+void OpticalWindowReplacementWidget::endRun()
+{
+    if (m_machine->isRunning())
+        m_machine->stop();
+    disconnectAll();
+    ui->pbRate->setMaximum(100);
+    ui->btnFolderSelect->setEnabled(true);
+    ui->btnStartAdjust->setEnabled(true);
+    ui->quitButton->setEnabled(true);
+}
+
+void OpticalWindowReplacementWidget::adjustmentSucceeded()
+{
+    OWR_LogsManager *logs = OWR_LogsManager::instance();
+    const QString files = logs->createdFilesMessage();
+    logs->closeLog();
+    endRun();
+    QString text = tr("Adjustment has been completed.");
+    if (!files.isEmpty())
+        text += QStringLiteral("\n\n") + files;
+    UiPrompts::instance()->information(this, QStringLiteral("OK"), text);
+    hide();
+}
+
+void OpticalWindowReplacementWidget::adjustmentFailed(const QString &title, const QString &message)
+{
+    OWR_LogsManager::instance()->closeLog();
+    endRun();
+    showErrorMessage(title, message);
+    hide();
+}
+
+void OpticalWindowReplacementWidget::showErrorMessage(const QString &title, const QString &message)
+{
+    UiPrompts::instance()->critical(this, title, message);
+}
+
+void OpticalWindowReplacementWidget::disconnectAll()
+{
+    SafetySensor *s = m_sensor.data();
+    if (!s)
+        return;
+    disconnect(s, nullptr, this, nullptr);
+    disconnect(this, nullptr, s, nullptr);
+    disconnect(s, nullptr, m_machine.data(), nullptr);
+    disconnect(m_machine.data(), nullptr, s, nullptr);
+    disconnect(s, nullptr, m_contamiDataMachine.data(), nullptr);
+    disconnect(m_contamiDataMachine.data(), nullptr, s, nullptr);
+    s->unsetConnection();
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+void OpticalWindowReplacementWidget::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->laState->clear();
+}
+
+void OpticalWindowReplacementWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void OpticalWindowReplacementWidget::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    disconnectAll();
+    emit OWR_hideEvent();
 }

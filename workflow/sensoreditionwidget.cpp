@@ -1,25 +1,56 @@
 #include "workflow/sensoreditionwidget.h"
 
-#include "settings/shared/uiprompts.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
-#include "model/records/referencemonitorsetting.h"
+#include "model/definitions/sharedhelpers.h"
+#include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "sensor/handle/safetysensor.h"
+#include "settings/function/functionselector.h"
+#include "settings/pages/generalsettingwidget.h"
+#include "settings/shared/operationprogress.h"
+#include "workflow/steps/arrowprocesswidget.h"
 
-#include <QCoreApplication>
+#include <QJsonObject>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
-QString editionFlagText(bool value)
+
+QWidget *pageHolding(QWidget *editor)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (editor)
+        layout->addWidget(editor);
+    return page;
 }
+
 } // namespace
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent)
-    , m_settings(new SafetyData::SafetySensorSettings(this))
+    , m_settings(new SafetyData::SafetySensorSettings(parent))
     , m_areaModel(new AreaTableModel)
 {
+    qRegisterMetaType<SensorEditionWidget::ConfigurationType>("SensorEditionWidget::ConfigurationType");
+    qRegisterMetaType<SensorEditionWidget::ConfigurationTypes>("SensorEditionWidget::ConfigurationTypes");
+    qRegisterMetaType<SensorEditionWidget::ConfigurationTypes>("ConfigurationTypes");
+    // Without a parent the record is the page's own.
+    if (!parent)
+        m_settings->setParent(this);
+
+    buildForm();
+    m_stack->setCurrentIndex(GeneralPage);
+
+    connectFunctionPage();
+    connectStepBar();
+    if (m_progress)
+        connect(m_progress, &OperationProgress::operationCanceled, this, &SensorEditionWidget::cancelReadOperation);
+
     // A machine that announced its end no longer runs.
     connect(this, &SensorEditionWidget::editionModeMachineFinished, this, [this] { m_editionMachineRunning = false; });
     connect(this, &SensorEditionWidget::defaultMachineFinished, this, [this] { m_defaultMachineRunning = false; });
@@ -27,150 +58,492 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
 
 SensorEditionWidget::~SensorEditionWidget() = default;
 
+void SensorEditionWidget::buildForm()
+{
+    resize(1050, 392);
+    setMinimumWidth(1050);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(5);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_arrow = new ArrowProcessWidget(this);
+    layout->addWidget(m_arrow);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    layout->addWidget(m_stack);
+
+    m_general = new GeneralSettingWidget;
+    m_function = new FunctionSelector;
+    m_stack->addWidget(pageHolding(m_general));
+    m_stack->addWidget(pageHolding(m_function));
+    // The area editor, the confirm page and the transmit page take their places here.
+    m_stack->addWidget(pageHolding(nullptr));
+    m_stack->addWidget(pageHolding(nullptr));
+    m_stack->addWidget(pageHolding(nullptr));
+    m_stack->setCurrentIndex(TransmitPage);
+
+    m_progress = new OperationProgress(this);
+    m_progress->setWindowFlags(m_progress->windowFlags() | Qt::Window);
+    m_progress->hide();
+}
+
+void SensorEditionWidget::connectFunctionPage()
+{
+    if (!m_function)
+        return;
+    connect(m_function, &FunctionSelector::selectorActiveAreaChanged, this, &SensorEditionWidget::setEditActiveAreaCount);
+    connect(m_function, &FunctionSelector::selectorDualProtectEnabled, this,
+            &SensorEditionWidget::setEditDualProtectEnabled);
+    connect(m_function, &FunctionSelector::selectorMinDetWidthChanged, this, &SensorEditionWidget::setEditMinDetectWidth);
+    connect(m_function, &FunctionSelector::selectorLaserOffChecked, this, [](bool) {
+        // Reaches the area editor's laser-off area (area 1) once the editor is there.
+    });
+    connect(m_function, &FunctionSelector::updateMutingEnable, this, &SensorEditionWidget::updateEditMutingEnabled);
+    connect(m_function, &FunctionSelector::selectorMutEnabled, this, &SensorEditionWidget::setEditMutingStatus);
+    connect(m_function, &FunctionSelector::selectorRefMoniEnabled, this, &SensorEditionWidget::setEditRefMoniEnabled);
+    connect(m_function, &FunctionSelector::selectorToleranceChanged, this, &SensorEditionWidget::setEditRefMoniTolerance);
+    connect(m_function, &FunctionSelector::selectorMasterSlaveEnabled, this,
+            &SensorEditionWidget::setEditMasterSlaveStatus);
+    connect(m_function, &FunctionSelector::selectorCurrentDeviceChanged, this, &SensorEditionWidget::setEditCurrentDevice);
+    connect(m_function, &FunctionSelector::selectorRVCompatibleModeChanged, this,
+            &SensorEditionWidget::setMSRVCompatibleModeEnabled);
+    connect(m_function, &FunctionSelector::selectorSlaveOutputUsed, this, &SensorEditionWidget::setEditSlaveOutputsUsed);
+    connect(m_function, &FunctionSelector::auxOutputChanged, this, [this] {
+        if (m_arrow && !m_applyingDefinitions)
+            m_arrow->setFunctionDirty(true);
+    });
+}
+
+void SensorEditionWidget::connectStepBar()
+{
+    if (!m_arrow)
+        return;
+    connect(m_arrow, &ArrowProcessWidget::readFromSensorToggled, this, &SensorEditionWidget::transitionToReadFromSensor);
+    connect(m_arrow, &ArrowProcessWidget::generalToggled, this,
+            QOverload<bool>::of(&SensorEditionWidget::transitionToGeneralEdition));
+    connect(m_arrow, &ArrowProcessWidget::functionToggled, this, &SensorEditionWidget::transitionToFunctionEdition);
+    connect(m_arrow, &ArrowProcessWidget::editionToggled, this, &SensorEditionWidget::transitionToAreaEdition);
+    connect(m_arrow, &ArrowProcessWidget::confirmToggled, this, &SensorEditionWidget::transitionToConfirmMode);
+    connect(m_arrow, &ArrowProcessWidget::transmitToggled, this, &SensorEditionWidget::transitionToTransmitMode);
+}
+
 QAction *SensorEditionWidget::areaAction(AreaActionKind) const
 {
     return nullptr;
 }
 
-void SensorEditionWidget::refuseValidation(const QString &name, const QString &warning)
+void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
 {
-    m_refusedValidation = name;
-    m_refusalWarning = warning;
+    if (!sensor)
+        return;
+    m_sensor = sensor;
+    if (m_arrow)
+        m_arrow->setSensor(sensor);
 }
 
-bool SensorEditionWidget::refuses(const char *name)
+// Steps.
+
+void SensorEditionWidget::transitionToReadFromSensor(bool value)
 {
-    m_calls << QLatin1String(name);
-    if (m_refusedValidation != QLatin1String(name))
-        return false;
-    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), m_refusalWarning);
-    return true;
+    if (value)
+        emit readFromSensorTriggered();
 }
 
-bool SensorEditionWidget::validateUdpSettings()
+void SensorEditionWidget::transitionToGeneralEdition(bool value)
 {
-    return refuses("validateUdpSettings");
+    transitionToGeneralEdition(value, true);
 }
 
-bool SensorEditionWidget::validateAreaSequence()
+void SensorEditionWidget::transitionToGeneralEdition(bool value, bool moveFlag)
 {
-    return refuses("validateAreaSequence");
-}
-
-bool SensorEditionWidget::validateEncoderAreaUniqueness()
-{
-    return refuses("validateEncoderAreaUniqueness");
-}
-
-bool SensorEditionWidget::validateEncoderPatterns()
-{
-    return refuses("validateEncoderPatterns");
-}
-
-bool SensorEditionWidget::validateEncoderAreas()
-{
-    return refuses("validateEncoderAreas");
-}
-
-bool SensorEditionWidget::validateEncoderVelocities()
-{
-    return refuses("validateEncoderVelocities");
-}
-
-bool SensorEditionWidget::validateEncoders34()
-{
-    return refuses("validateEncoders34");
-}
-
-void SensorEditionWidget::clearEditorDirtyFlags()
-{
-    m_dirty = false;
-}
-
-void SensorEditionWidget::accumulateUnsupportFlags()
-{
-    m_calls << QStringLiteral("accumulateUnsupportFlags");
-}
-
-int SensorEditionWidget::checkUnsupportedSetting()
-{
-    m_calls << QStringLiteral("checkUnsupportedSetting");
-    const int flags = m_unsupportFlags;
-    m_unsupportFlags = 0;
-    return flags;
+    if (moveFlag)
+        m_currentStep = General;
+    if (m_arrow && !m_arrow->isVisible())
+        m_arrow->show();
+    if (value) {
+        pauseMeasurement();
+        setAreaActionsEnabled(false);
+        m_stack->setCurrentIndex(GeneralPage);
+    }
+    emit editionTypeChanged(General);
 }
 
 void SensorEditionWidget::showGeneralStep(bool silent)
 {
-    m_calls << QStringLiteral("showGeneralStep(%1)").arg(silent ? "true" : "false");
-    m_step = General;
-    m_arrowTransmitEnabled = false;
-    emit editionTypeChanged(General);
+    if (m_arrow) {
+        if (!m_arrow->isGeneralChecked())
+            m_arrow->setGeneralChecked(true, silent);
+        m_arrow->setTransmitEnabled(false);
+    }
+    m_currentStep = General;
+    transitionToGeneralEdition(true, false);
 }
 
-void SensorEditionWidget::selectEditionType(ConfigurationType type)
+bool SensorEditionWidget::refuseOnEthernetError()
 {
-    m_step = type;
-    emit editionTypeChanged(type);
+    if (!validateEthernetSettings())
+        return false;
+    if (m_arrow) {
+        m_arrow->setGeneralChecked(true, false);
+        m_arrow->lockSteps();
+    }
+    return true;
+}
+
+bool SensorEditionWidget::hasFunctionError()
+{
+    return validateAreaSequence() || validateEncoderAreaUniqueness() || validateEncoderPatterns()
+        || validateEncoderAreas() || validateEncoderVelocities() || validateEncoders34();
+}
+
+void SensorEditionWidget::transitionToFunctionEdition(bool checked)
+{
+    if (!checked)
+        return;
+    if (refuseOnEthernetError())
+        return;
+    if (m_arrow)
+        m_arrow->setEditionEnabled(true);
+    pauseMeasurement();
+    setAreaActionsEnabled(false);
+    m_stack->setCurrentIndex(FunctionPage);
+    // The area editor hands its area comments and its last area row over here once it is there.
+    emit editionTypeChanged(Function);
+}
+
+void SensorEditionWidget::transitionToAreaEdition(bool checked)
+{
+    if (!checked)
+        return;
+    if (refuseOnEthernetError())
+        return;
+    if (hasFunctionError()) {
+        if (m_arrow) {
+            m_arrow->setDetailedChecked(true, false);
+            m_arrow->setTransmitEnabled(false);
+        }
+        return;
+    }
+    if (m_arrow)
+        m_arrow->setConfirmEnabled(true);
+    m_stack->setCurrentIndex(AreaPage);
+    applyFunctionSettingsToAreaEdition();
+    if (m_sensor && !m_sensor->isMeasuring())
+        m_sensor->startMeasurement();
+    emit areaEditionReady();
+    emit editionTypeChanged(EditArea);
+}
+
+void SensorEditionWidget::transitionToDetailedEdition(bool)
+{
+}
+
+void SensorEditionWidget::transitionToConfirmMode(bool checked)
+{
+    if (!checked)
+        return;
+    setAreaActionsEnabled(false);
+    if (refuseOnEthernetError())
+        return;
+    if (validateAreaSections()) {
+        if (m_arrow) {
+            m_arrow->setEditionChecked(true, false);
+            m_arrow->setConfirmEnabled(m_model != SensorTypeInformation::MZC);
+            m_arrow->setTransmitEnabled(false);
+        }
+        return;
+    }
+    if (hasFunctionError()) {
+        if (m_arrow) {
+            m_arrow->setDetailedChecked(true, false);
+            m_arrow->setTransmitEnabled(false);
+        }
+        return;
+    }
+    pauseMeasurement();
+    SafetyData::SafetySensorSettings *settings = collectSettingsFromWidgets();
+    const QVector<QSharedPointer<AreaObject>> areas = m_areas;
+    // The list holds the reference area first.
+    if (!areas.isEmpty())
+        settings->sensingSetting()->setActiveAreas(areas.size() - 1);
+    if (m_sensor) {
+        const QPair<QString, QString> ids = m_sensor->configurationIds(settings, areas);
+        settings->generalSetting()->setConfigurationID(ids.first);
+        settings->generalSetting()->setConfigurationIDNotFull(ids.second);
+    }
+    m_stack->setCurrentIndex(ConfirmPage);
+    emit editionTypeChanged(Confirm);
+}
+
+void SensorEditionWidget::transitionToTransmitMode(bool checked)
+{
+    if (!checked)
+        return;
+    setAreaActionsEnabled(false);
+    m_currentStep = Transmit;
+    emit editionTypeChanged(Transmit);
+}
+
+void SensorEditionWidget::selectEditionType(ConfigurationType flag)
+{
+    switch (flag) {
+    case Function:
+        if (m_arrow && !m_arrow->isFunctionChecked())
+            m_arrow->setFunctionChecked(true, true);
+        transitionToFunctionEdition(true);
+        break;
+    case EditArea:
+        if (m_arrow) {
+            if (!m_arrow->isEditionChecked())
+                m_arrow->setEditionChecked(true, true);
+            m_arrow->setTransmitEnabled(false);
+        }
+        transitionToAreaEdition(true);
+        break;
+    case Confirm:
+        if (m_arrow && !m_arrow->isConfirmChecked())
+            m_arrow->setConfirmChecked(true, true);
+        transitionToConfirmMode(true);
+        break;
+    default:
+        showGeneralStep(true);
+        break;
+    }
+    m_currentStep = flag;
+}
+
+void SensorEditionWidget::restoreCurrentStep()
+{
+    const ConfigurationType step = m_currentStep;
+    setStepBarEnabled(true);
+    selectEditionType(step);
+    m_currentStep = step;
+}
+
+void SensorEditionWidget::restoreStep(ConfigurationType step)
+{
+    setStepBarEnabled(true);
+    selectEditionType(step);
+}
+
+void SensorEditionWidget::disableArrowTransmitTab()
+{
+    if (m_arrow)
+        m_arrow->setTransmitEnabled(false);
+}
+
+void SensorEditionWidget::transmissionIsReady()
+{
+    // Enabled once the confirm page reports every area verified.
+}
+
+void SensorEditionWidget::resetArrowProcess(bool)
+{
+    if (m_arrow)
+        m_arrow->setConfirmEnabled(false);
+}
+
+void SensorEditionWidget::setReadFromSensorEnabled(bool enabled)
+{
+    if (m_arrow)
+        m_arrow->setReadFromSensorEnabled(enabled);
+}
+
+bool SensorEditionWidget::isReadFromSensorEnabled() const
+{
+    return m_arrow && m_arrow->isReadFromSensorEnabled();
+}
+
+void SensorEditionWidget::setArrowSensorMode(bool sensorMode)
+{
+    if (!m_arrow)
+        return;
+    if (sensorMode)
+        m_arrow->setSensorModeTexts();
+    else
+        m_arrow->setFileModeTexts();
+}
+
+bool SensorEditionWidget::isGeneralStepChecked() const
+{
+    return m_arrow && m_arrow->isGeneralChecked();
+}
+
+bool SensorEditionWidget::isFunctionStepChecked() const
+{
+    return m_arrow && m_arrow->isFunctionChecked();
+}
+
+bool SensorEditionWidget::isAreaEditionStepChecked() const
+{
+    return m_arrow && m_arrow->isEditionChecked();
+}
+
+bool SensorEditionWidget::isTransmitStepChecked() const
+{
+    return m_arrow && m_arrow->isTransmitChecked();
+}
+
+void SensorEditionWidget::lockArrowAreaSteps()
+{
+    if (m_arrow)
+        m_arrow->lockSteps();
+}
+
+void SensorEditionWidget::setStepBarEnabled(bool enabled)
+{
+    if (m_arrow)
+        m_arrow->setEnabled(enabled);
+}
+
+bool SensorEditionWidget::isStepBarEnabled() const
+{
+    return m_arrow && m_arrow->isEnabled();
+}
+
+void SensorEditionWidget::resetArrowBar()
+{
+    if (m_arrow)
+        m_arrow->reset();
+}
+
+QString SensorEditionWidget::referenceMonitorHint() const
+{
+    return FunctionSelector::referenceMonitorCautionText();
+}
+
+void SensorEditionWidget::checkFunctionStep()
+{
+    if (!m_arrow)
+        return;
+    m_arrow->setFunctionChecked(true, false);
+    m_arrow->setDetailedEnabled(false);
+    m_arrow->setConfirmEnabled(false);
+    m_arrow->setTransmitEnabled(false);
+}
+
+void SensorEditionWidget::setAreaActionsForStep(bool enable)
+{
+    setAreaActionsEnabled(enable && isAreaEditionStepChecked());
+}
+
+void SensorEditionWidget::setAreaActionsEnabled(bool)
+{
+    // The area editor's actions follow here once the editor is there.
+}
+
+bool SensorEditionWidget::isScannerTransmitPage() const
+{
+    // The transmit page decides once it is there.
+    return false;
 }
 
 void SensorEditionWidget::recreateAreas()
 {
-    m_calls << QStringLiteral("recreateAreas");
     m_areas.clear();
 }
 
 void SensorEditionWidget::clearSdCardDeviceList()
 {
-    m_calls << QStringLiteral("clearSdCardDeviceList");
     m_sdCardInfo = SDCardSettings();
 }
 
-void SensorEditionWidget::measurementReady(SafetyLogData log)
+void SensorEditionWidget::resetAreaView()
 {
-    ++m_measurementCount;
-    m_lastMeasurement = log;
-}
-
-void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
-{
-    m_calls << QStringLiteral("setSDCardInfo");
-    m_sdCardInfo = settings;
 }
 
 void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
 {
-    m_calls << QStringLiteral("applyFunctionSettingsToAreaEdition");
+    // Protection range, muting, reference monitoring and its tolerance go to the area editor
+    // once it is there.
 }
 
-void SensorEditionWidget::reloadSettingsToWidgets()
+void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
 {
-    m_calls << QStringLiteral("reloadSettingsToWidgets");
-    m_settings->init();
 }
 
-void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSettings *settings)
+void SensorEditionWidget::pauseMeasurement()
 {
-    m_calls << QStringLiteral("applySettingsToWidgets");
-    if (settings)
-        m_settings->copyFrom(*settings);
+    if (m_sensor && m_sensor->isMeasuring())
+        m_sensor->pauseMeasurement();
 }
 
-SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
+// Editor relays: every one reaches the area editor.
+
+void SensorEditionWidget::setEditActiveAreaCount(int)
 {
-    return m_settings;
+    updateEditMutingEnabled();
 }
 
-QString SensorEditionWidget::referenceMonitorHint() const
+void SensorEditionWidget::setEditDualProtectEnabled(bool)
 {
-    return tr("For access protection (vertical) application, the reference segments should be configured on each "
-              "side such that displacements are detected easily.")
-        + QLatin1Char('\n') + tr("Refer to user's manual for detail.");
+    updateEditMutingEnabled();
+}
+
+void SensorEditionWidget::updateEditMutingEnabled()
+{
+}
+
+void SensorEditionWidget::setEditMutingStatus(ProtectionType, bool)
+{
+}
+
+void SensorEditionWidget::setEditRefMoniEnabled(bool)
+{
+}
+
+void SensorEditionWidget::setEditRefMoniTolerance(int)
+{
+}
+
+void SensorEditionWidget::setEditMasterSlaveStatus(bool)
+{
+}
+
+void SensorEditionWidget::setEditCurrentDevice(int)
+{
+}
+
+void SensorEditionWidget::setMSRVCompatibleModeEnabled(bool)
+{
+}
+
+void SensorEditionWidget::setEditSlaveOutputsUsed(bool)
+{
+}
+
+// Public slots.
+
+void SensorEditionWidget::setDate(QString text)
+{
+    m_date = text;
+    if (m_general)
+        m_general->setDate(text);
+}
+
+void SensorEditionWidget::setTeachingEnabled(bool)
+{
+}
+
+void SensorEditionWidget::setArrowTransmitEnabled(bool value)
+{
+    if (m_arrow)
+        m_arrow->setTransmitEnabled(value);
+}
+
+void SensorEditionWidget::cancelReadOperation()
+{
+}
+
+void SensorEditionWidget::cancelDefaultOperation()
+{
+}
+
+void SensorEditionWidget::measurementReady(SafetyLogData)
+{
 }
 
 void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
-    m_calls << QStringLiteral("setAllAreas(%1)").arg(areas.size());
     m_areas = areas;
 }
 
@@ -189,6 +562,10 @@ void SensorEditionWidget::setZoomLevel(int value)
     m_zoomLevel = value;
 }
 
+void SensorEditionWidget::setCenterPos(QPointF)
+{
+}
+
 void SensorEditionWidget::setOnDelay(int delay)
 {
     m_onDelay = delay;
@@ -204,144 +581,116 @@ void SensorEditionWidget::setEditMinDetectWidth(int value)
     m_minDetectionWidth = value;
 }
 
-void SensorEditionWidget::setDate(QString text)
+void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
 {
-    m_date = text;
+    m_sdCardInfo = settings;
 }
 
 void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
     m_versionType = type;
     m_model = model;
+    if (m_function)
+        m_function->setVersionType(type, model);
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
 {
-    m_settingsModel = params;
+    // Definition data shape the pages; they are no edit of the configuration, so the pages'
+    // change flags stay as they were and the Function step is not highlighted for them.
+    const bool generalChanged = m_general && m_general->changeState();
+    const bool functionChanged = m_function && m_function->isModified();
+    m_applyingDefinitions = true;
+    for (const QJsonValue &element : params) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject block = element.toObject();
+        const QJsonValue name = block.value(QStringLiteral("widget_name"));
+        if (!name.isString())
+            continue;
+        dispatch(name.toString().trimmed().toLower(), block);
+    }
+    m_applyingDefinitions = false;
+    if (m_general)
+        m_general->setChangeState(generalChanged);
+    if (m_function)
+        m_function->setModified(functionChanged);
 }
 
-void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray params)
+void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block)
 {
-    m_confirmModel = params;
+    if (name == QLatin1String("general")) {
+        if (m_general)
+            m_general->setModel(block);
+        return;
+    }
+    if (!m_function)
+        return;
+    if (name == QLatin1String("sensing"))
+        m_function->setSensingModel(block);
+    else if (name == QLatin1String("reference_monitor"))
+        m_function->setReferenceMonitorModel(block);
+    else if (name == QLatin1String("encoder_input"))
+        m_function->setEncoderInputModel(block);
+    else if (name == QLatin1String("master_slave"))
+        m_function->setMasterSlaveModel(block);
+    else if (name == QLatin1String("interlock"))
+        m_function->setInterlockModel(block);
+    else if (name == QLatin1String("muting"))
+        m_function->setMutingModel(block);
+    else if (name == QLatin1String("function_selector"))
+        m_function->setFunctionSelectorModel(block);
+    // "area_edition" and "transmit" belong to the area editor and the transmit page.
 }
 
-void SensorEditionWidget::logCall(const QString &call)
+void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray)
 {
-    m_calls.append(call);
 }
 
-void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
+void SensorEditionWidget::endOperationProgress()
 {
-    if (sensor)
-        m_sensor = sensor;
+    if (m_progress)
+        m_progress->hide();
 }
 
-void SensorEditionWidget::restoreCurrentStep()
+// Settings transfer.
+
+void SensorEditionWidget::reloadSettingsToWidgets()
 {
-    logCall(QStringLiteral("restoreCurrentStep"));
-    m_stepBarEnabled = true;
+    m_settings->init();
 }
 
-void SensorEditionWidget::restoreStep(ConfigurationType step)
+void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSettings *settings)
 {
-    logCall(QStringLiteral("restoreStep(%1)").arg(int(step)));
-    m_stepBarEnabled = true;
-    // Function, Area and Confirm are entered as they are; anything else is the General step.
-    if (step == Function || step == EditArea || step == Confirm)
-        selectEditionType(step);
-    else
-        showGeneralStep(true);
+    if (settings)
+        m_settings->copyFrom(*settings);
 }
 
-void SensorEditionWidget::lockArrowAreaSteps()
+SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
 {
-    logCall(QStringLiteral("lockArrowAreaSteps"));
-}
-
-void SensorEditionWidget::setStepBarEnabled(bool enabled)
-{
-    logCall(QStringLiteral("setStepBarEnabled(%1)").arg(editionFlagText(enabled)));
-    m_stepBarEnabled = enabled;
-}
-
-void SensorEditionWidget::setArrowSensorMode(bool sensorMode)
-{
-    logCall(QStringLiteral("setArrowSensorMode(%1)").arg(editionFlagText(sensorMode)));
-    m_arrowSensorMode = sensorMode;
-}
-
-void SensorEditionWidget::setAreaActionsForStep(bool enable)
-{
-    logCall(QStringLiteral("setAreaActionsForStep(%1)").arg(editionFlagText(enable)));
-    m_areaActionsEnabled = enable && isAreaEditionStepChecked();
-}
-
-void SensorEditionWidget::resetArrowBar()
-{
-    logCall(QStringLiteral("resetArrowBar"));
-}
-
-void SensorEditionWidget::resetAreaView()
-{
-    logCall(QStringLiteral("resetAreaView"));
-}
-
-void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
-{
-    logCall(QStringLiteral("changeVersionInfo"));
+    return m_settings;
 }
 
 void SensorEditionWidget::setPassword(const QString &password)
 {
-    logCall(QStringLiteral("setPassword"));
     m_password = password;
 }
 
-void SensorEditionWidget::startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &areas,
-                                                  SafetyData::SafetySensorSettings *, bool isReading, bool isMonitor)
+// Machines.
+
+void SensorEditionWidget::startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &,
+                                                  SafetyData::SafetySensorSettings *, bool, bool)
 {
-    logCall(QStringLiteral("startEditionModeMachine(%1,%2,%3)")
-                .arg(areas.size())
-                .arg(editionFlagText(isReading), editionFlagText(isMonitor)));
     m_editionMachineRunning = true;
 }
 
 void SensorEditionWidget::stopEditionMachines()
 {
-    logCall(QStringLiteral("stopEditionMachines"));
     m_editionMachineRunning = false;
     m_defaultMachineRunning = false;
 }
 
-void SensorEditionWidget::startSensorDefaultMachine(const QByteArray &subHeader)
+void SensorEditionWidget::startSensorDefaultMachine(const QByteArray &)
 {
-    logCall(QStringLiteral("startSensorDefaultMachine(%1)").arg(QString::fromLatin1(subHeader)));
     m_defaultMachineRunning = true;
-}
-
-void SensorEditionWidget::setTeachingEnabled(bool value)
-{
-    logCall(QStringLiteral("setTeachingEnabled(%1)").arg(editionFlagText(value)));
-    m_teachingEnabled = value;
-}
-
-void SensorEditionWidget::setArrowTransmitEnabled(bool value)
-{
-    logCall(QStringLiteral("setArrowTransmitEnabled(%1)").arg(editionFlagText(value)));
-    m_arrowTransmitEnabled = value;
-}
-
-void SensorEditionWidget::cancelReadOperation()
-{
-    logCall(QStringLiteral("cancelReadOperation"));
-}
-
-void SensorEditionWidget::cancelDefaultOperation()
-{
-    logCall(QStringLiteral("cancelDefaultOperation"));
-}
-
-void SensorEditionWidget::endOperationProgress()
-{
-    logCall(QStringLiteral("endOperationProgress"));
 }

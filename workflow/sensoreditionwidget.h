@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/definitions/unsupportsettingseditor.h"
+#include "model/records/protectiontype.h"
 #include "model/records/sensortypeinformation.h"
 #include "sensor/handle/ksensor.h"
 #include "sensor/protocol/sdcardsettings.h"
@@ -7,6 +9,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QPointF>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
@@ -14,101 +17,93 @@
 
 class AreaObject;
 class AreaTableModel;
+class ArrowProcessWidget;
+class FunctionSelector;
 class GeneralSetting;
+class GeneralSettingWidget;
+class OperationProgress;
 class QAction;
+class QStackedWidget;
 class SafetySensor;
 
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// The configuration page: general settings, functions, areas, confirmation and transmission.
-// Until the edit flow is built here, the page keeps the state the main window reads (the
-// configuration, the areas, the view values, the checked step, unsaved changes, running
-// machines) itself, logs each step it is asked for (calls()), and announces only what a
-// caller makes it emit.
-class SensorEditionWidget : public QWidget
+// The configuration page: a step bar over the General page, the Function page, the area editor,
+// the confirm page and the transmit page. It leads the user from step to step, refusing a step
+// whose settings are not valid, and passes Function-page changes on to the area editor. A page
+// that is not there is skipped: every call that would reach it does nothing and every question
+// to it answers false.
+class SensorEditionWidget : public QWidget, public UnSupportSettingsEditor
 {
     Q_OBJECT
 
 public:
-    explicit SensorEditionWidget(QWidget *parent = nullptr);
-    ~SensorEditionWidget() override;
-
-    // The area editor's actions (Undo, Redo, Copy, Cut, Paste, Delete, Delete All); none
-    // until the area editor exists.
-    enum AreaActionKind { Undo, Redo, Copy, Cut, Paste, Delete, DeleteAll };
-    QAction *areaAction(AreaActionKind kind) const;
-
-    bool isReadFromSensorEnabled() const { return m_readFromSensorEnabled; }
-    void setReadFromSensorEnabled(bool enabled) { m_readFromSensorEnabled = enabled; }
-
     enum ConfigurationType { General = 1, Function = 2, EditArea = 4, Detailed = 8, Confirm = 16, Transmit = 32 };
+    Q_ENUM(ConfigurationType)
     Q_DECLARE_FLAGS(ConfigurationTypes, ConfigurationType)
     Q_FLAG(ConfigurationTypes)
 
-    // Each returns true when it found an error and has shown its warning.
-    bool validateUdpSettings();
-    bool validateAreaSequence();
-    bool validateEncoderAreaUniqueness();
-    bool validateEncoderPatterns();
-    bool validateEncoderAreas();
-    bool validateEncoderVelocities();
-    bool validateEncoders34();
-    // Stages the refusal of one validation (named as its function) with its warning text, as
-    // the Function page will decide it; an empty name refuses none.
-    void refuseValidation(const QString &name, const QString &warning);
+    explicit SensorEditionWidget(QWidget *parent = nullptr);
+    ~SensorEditionWidget() override;
 
-    bool isEditorDirty() const { return m_dirty; }
-    void clearEditorDirtyFlags();
-    // An edit in one of the editors.
-    void markEdited() { m_dirty = true; }
+    // Stack pages, in index order.
+    enum Page { GeneralPage, FunctionPage, AreaPage, ConfirmPage, TransmitPage };
 
-    void clearUnsupportFlags() { m_unsupportFlags = 0; }
-    void accumulateUnsupportFlags();
-    int checkUnsupportedSetting();
-    int unsupportFlags() const { return m_unsupportFlags; }
+    // The area editor's actions (Undo, Redo, Copy, Cut, Paste, Delete, Delete All); none
+    // without the area editor.
+    enum AreaActionKind { Undo, Redo, Copy, Cut, Paste, Delete, DeleteAll };
+    QAction *areaAction(AreaActionKind kind) const;
 
-    // Step bar.
+    void setEditionSensor(SafetySensor *sensor);
+
+    // Steps.
     void showGeneralStep(bool silent);
-    bool isGeneralStepChecked() const { return m_step == General; }
-    bool isFunctionStepChecked() const { return m_step == Function; }
-    bool isAreaEditionStepChecked() const { return m_step == EditArea; }
-    bool isTransmitStepChecked() const { return m_step == Transmit; }
-    // The transmit step shows its scanner page (its first page).
-    bool isScannerTransmitPage() const { return m_scannerTransmitPage; }
-    void selectEditionType(ConfigurationType type);
     void restoreCurrentStep();
-    // As restoreCurrentStep for the given step, which then becomes the current step.
     void restoreStep(ConfigurationType step);
+    ConfigurationType currentStep() const { return m_currentStep; }
+    void setReadFromSensorEnabled(bool enabled);
+    bool isReadFromSensorEnabled() const;
+    void setArrowSensorMode(bool sensorMode);
+    bool isGeneralStepChecked() const;
+    bool isFunctionStepChecked() const;
+    bool isAreaEditionStepChecked() const;
+    bool isTransmitStepChecked() const;
     void lockArrowAreaSteps();
     void setStepBarEnabled(bool enabled);
-    bool isStepBarEnabled() const { return m_stepBarEnabled; }
-    void setArrowSensorMode(bool sensorMode);
-    bool isArrowSensorMode() const { return m_arrowSensorMode; }
-    void setAreaActionsForStep(bool enable);
+    bool isStepBarEnabled() const;
+    // The step bar back to the state it is built in.
     void resetArrowBar();
-
+    QString referenceMonitorHint() const;
+    void checkFunctionStep();
+    void setAreaActionsForStep(bool enable);
+    bool isScannerTransmitPage() const;
     void recreateAreas();
-    // The SD-card/FoE target table of the transmit step goes back to one empty row.
     void clearSdCardDeviceList();
-    // The SD-card information the target table of the transmit step shows (empty after
-    // clearSdCardDeviceList).
-    SDCardSettings sdCardInfo() const { return m_sdCardInfo; }
+    // The area editor's live scan plot emptied.
+    void resetAreaView();
     void applyFunctionSettingsToAreaEdition();
+    void changeVersionInfo(const GeneralSetting &setting);
+    QSharedPointer<AreaTableModel> areaModel() const { return m_areaModel; }
+    QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
+    int plotZoomLevel() const { return m_zoomLevel; }
+    double plotRotation() const { return m_rotation; }
+    bool isPlotFlipped() const { return m_flipped; }
+    // The view values and delays the area editor starts from when it is there.
+    int onDelay() const { return m_onDelay; }
+    int offDelay() const { return m_offDelay; }
+    int minDetectionWidth() const { return m_minDetectionWidth; }
+    QString date() const { return m_date; }
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_model; }
+    // The SD-card information the target table of the transmit step shows.
+    SDCardSettings sdCardInfo() const { return m_sdCardInfo; }
+
+    // Settings transfer between the record and the editors.
     void reloadSettingsToWidgets();
     void applySettingsToWidgets(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *collectSettingsFromWidgets();
-    QSharedPointer<AreaTableModel> areaModel() const { return m_areaModel; }
-    QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
-    QString referenceMonitorHint() const;
-    void resetAreaView();
-
-    // The scanner, its identity for the confirm page, and its device password, which the
-    // page writes into the settings it hands out.
-    void setEditionSensor(SafetySensor *sensor);
-    SafetySensor *editionSensor() const { return m_sensor; }
-    void changeVersionInfo(const GeneralSetting &setting);
     void setPassword(const QString &password);
     QString password() const { return m_password; }
 
@@ -120,61 +115,105 @@ public:
     void startSensorDefaultMachine(const QByteArray &subHeader);
     bool isDefaultMachineRunning() const { return m_defaultMachineRunning; }
 
-    int plotZoomLevel() const { return m_zoomLevel; }
-    double plotRotation() const { return m_rotation; }
-    bool isPlotFlipped() const { return m_flipped; }
+    // Step validations: each returns true when it found an error and has shown its warning.
+    bool validateEthernetSettings();
+    bool validateUdpSettings();
+    bool validateAreaSequence();
+    bool validateEncoderAreaUniqueness();
+    bool validateEncoderPatterns();
+    bool validateEncoderAreas();
+    bool validateEncoderVelocities();
+    bool validateEncoders34();
+    bool validateAreaSections();
 
-    int onDelay() const { return m_onDelay; }
-    int offDelay() const { return m_offDelay; }
-    int minDetectionWidth() const { return m_minDetectionWidth; }
-    QString date() const { return m_date; }
-    int versionType() const { return m_versionType; }
-    int sensorModel() const { return m_model; }
-    QJsonArray sensorSettingsModel() const { return m_settingsModel; }
-    QJsonArray confirmSettingsModel() const { return m_confirmModel; }
+    // Settings the connected scanner does not support.
+    void accumulateUnsupportFlags();
+    int checkUnsupportedSetting();
+    void clearUnsupportFlags();
 
-    // The page's state as the edit flow would set it.
-    void setCheckedStep(ConfigurationType step) { m_step = step; }
-    ConfigurationType checkedStep() const { return m_step; }
-    void setScannerTransmitPage(bool scannerPage) { m_scannerTransmitPage = scannerPage; }
-    void setEditionMachineRunning(bool running) { m_editionMachineRunning = running; }
-    bool isTeachingEnabled() const { return m_teachingEnabled; }
-    bool isArrowTransmitEnabled() const { return m_arrowTransmitEnabled; }
-    bool areAreaActionsEnabled() const { return m_areaActionsEnabled; }
+    // Unsaved changes in any of the three editors.
+    bool isEditorDirty() const;
+    void clearEditorDirtyFlags();
 
-    QStringList calls() const { return m_calls; }
-    void clearCalls() { m_calls.clear(); }
-    // Live scans handed to the area editor, and the last of them.
-    int measurementCount() const { return m_measurementCount; }
-    SafetyLogData lastMeasurement() const { return m_lastMeasurement; }
+    // What the unsupported-settings checks read and change, answered by the pages.
+    bool isMinDetectWidthAbove(int value) const override;
+    int minDetectWidth() const override;
+    void setMinDetectWidth(int value) override;
+    bool isDualProtectChecked() const override;
+    void resetDualProtect(bool dualProtect) override;
+    bool isLaserOffMode() const override;
+    void setLaserOffMode(bool enabled) override;
+    bool isUpsideDownConfig() const override;
+    void setUpsideDownConfig(bool enabled) override;
+    bool isAuxiliaryOutputUsed() const override;
+    int auxiliaryOutput1() const override;
+    int auxiliaryOutput2() const override;
+    void setAuxiliaryOutput1(int value) override;
+    void setAuxiliaryOutput2(int value) override;
+    int contamiWarningValue() const override;
+    void setContamiWarningValue(int value) override;
+    int areaSwitchingInputModeType() const override;
+    void setAreaSwitchingInputModeType(int type) override;
+    bool isActiveResponseTime() const override;
+    void setReferenceResponseTime(int responseTime) override;
+    bool isAnyCommunicationErrorChecked() const override;
+    void setCommunicationError(int protectionType, bool checked) override;
+    bool isEDMEnabled() const override;
+    void setEDMChecked(bool value, bool isBlocked) override;
+    bool isMasterSlaveChecked() const override;
+    void setMasterSlaveChecked(bool checked) override;
+    bool isMasterSlaveEnabled() const override;
+    int currentDevice() const override;
+    bool isOwnOutputsUsed() const override;
+    bool isRVCompatibleModeChecked() const override;
+    void setRVCompatibleModeChecked(bool checked) override;
+    bool isEncoderInputChecked() const override;
+    void setEncoderInputChecked(bool checked) override;
+    bool setErrorToleranceLimit(int limit) override;
+    void updateErrToleUppderLimit() override;
+    bool hasUnsupportedEncoderSpeed() const override;
+    bool isInputEEnabled() const override;
+    void setInputEChecked(bool checked) override;
+    bool isIndependentCheckUsed() const override;
+    void resetIndependentCheckSetting() override;
+    bool isEncoderInput34Checked() const override;
+    void setEncoderInput34Checked(bool checked) override;
+    int encoderPatternCount() const override;
+    bool isEthernetAddressChanged() const override;
+    void resetEthernetAddress() override;
+    int etherReTransmitTime() const override;
+    void setEtherReTransmitTime(int time) override;
+    bool hasScanSkipCount() const override;
+    void setScanSkipCount(int count) override;
+    bool hasRainFilter() const override;
+    void setRainFilterEnable(bool enabled) override;
+    bool commonMinDetectionWidth(int *width) const override;
 
 public slots:
-    // A live scan for the area editor.
-    void measurementReady(SafetyLogData log);
-    // Hands SD-card information read back from a device information file to the target table of
-    // the transmit step.
-    void setSDCardInfo(SDCardSettings settings);
-    void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
-    void setSensorRotation(double value);
-    void setSensorFlipped(bool state);
-    void setZoomLevel(int value);
-    void setOnDelay(int delay);
-    void setOffDelay(int delay);
-    void setEditMinDetectWidth(int value);
     void setDate(QString text);
-    void setVersionType(int type, SensorTypeInformation::SensorModel model);
-    void updateSensorSettingsModel(QJsonArray params);
-    void updateConfirmSettingsModel(QJsonArray params);
     void setTeachingEnabled(bool value);
     void setArrowTransmitEnabled(bool value);
     void cancelReadOperation();
     void cancelDefaultOperation();
+    void measurementReady(SafetyLogData log);
+    void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
+    void setSensorRotation(double value);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int value);
+    void setCenterPos(QPointF pos);
+    void setOnDelay(int delay);
+    void setOffDelay(int delay);
+    void setSDCardInfo(SDCardSettings settings);
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void updateSensorSettingsModel(QJsonArray params);
+    void updateConfirmSettingsModel(QJsonArray params);
     void endOperationProgress();
+    void setEditMinDetectWidth(int value);
+    // The area editor's resolution for the area count changed (0 full resolution).
+    void showAreaCountWarning(int type);
 
 signals:
-    void sensorRotationChanged(double value);
-    void sensorFlipped(bool state);
-    void editionTypeChanged(SensorEditionWidget::ConfigurationTypes type);
+    void editionReadSettingFinished();
     void editionModeMachineFinished(bool isReading, bool isMonitor);
     void defaultMachineFinished(bool isOk);
     void transmissionStarted();
@@ -185,16 +224,72 @@ signals:
     void readFromSensorTriggered();
     void loginPasswordRequired();
     void editModeChangeReady(KSensor::ActionMode mode, bool flashIncompleted);
+    void areaEditionReady();
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void zoomLevelChanged(int value);
+    void plotMoved(QPointF pos);
+    void editionTypeChanged(SensorEditionWidget::ConfigurationTypes type);
+
+private slots:
+    void transitionToReadFromSensor(bool value);
+    void transitionToGeneralEdition(bool value, bool moveFlag);
+    void transitionToGeneralEdition(bool value);
+    void transitionToFunctionEdition(bool checked);
+    void transitionToAreaEdition(bool checked);
+    void transitionToDetailedEdition(bool checked);
+    void transitionToConfirmMode(bool checked);
+    void transitionToTransmitMode(bool checked);
+    void selectEditionType(SensorEditionWidget::ConfigurationType flag);
+    void disableArrowTransmitTab();
+    void transmissionIsReady();
+    void resetArrowProcess(bool value);
+
+    // Function page -> area editor.
+    void setEditActiveAreaCount(int count);
+    void setEditDualProtectEnabled(bool value);
+    void updateEditMutingEnabled();
+    void setEditMutingStatus(ProtectionType type, bool value);
+    void setEditRefMoniEnabled(bool value);
+    void setEditRefMoniTolerance(int value);
+    void setEditMasterSlaveStatus(bool value);
+    void setEditCurrentDevice(int value);
+    void setMSRVCompatibleModeEnabled(bool value);
+    void setEditSlaveOutputsUsed(bool value);
 
 private:
-    bool refuses(const char *name);
-    void logCall(const QString &call);
+    void buildForm();
+    void connectFunctionPage();
+    void connectStepBar();
+    void dispatch(const QString &name, const QJsonObject &block);
+    // The Ethernet check of the Function, Area and Confirm steps: on an error the General step
+    // runs and the later steps are locked.
+    bool refuseOnEthernetError();
+    // The function validations in step order; the first finding ends the chain.
+    bool hasFunctionError();
+    void pauseMeasurement();
+    void setAreaActionsEnabled(bool enabled);
+    void warn(const QString &text);
+    static QString hintList(const QStringList &hints);
+    static QString areaSectionsWarning();
 
-    bool m_readFromSensorEnabled = false;
-    bool m_dirty = false;
-    int m_unsupportFlags = 0;
-    ConfigurationType m_step = General;
+    ConfigurationType m_currentStep = General;
+    const QString m_areaSeparator = QStringLiteral("\n\n");
+    QString m_password;
+    SafetySensor *m_sensor = nullptr;
+    quint32 m_unsupportFlags = 0;
+    ArrowProcessWidget *m_arrow = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    GeneralSettingWidget *m_general = nullptr;
+    FunctionSelector *m_function = nullptr;
+    OperationProgress *m_progress = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
+    int m_areaCountWarningType = 0;
+    bool m_applyingDefinitions = false;
+    int m_versionType = -1;
+    int m_model = -1;
+
+    // Held for the area editor, confirm and transmit pages.
     QSharedPointer<AreaTableModel> m_areaModel;
     QVector<QSharedPointer<AreaObject>> m_areas;
     int m_zoomLevel = 50;
@@ -204,27 +299,9 @@ private:
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
     QString m_date;
-    int m_versionType = -1;
-    int m_model = -1;
-    QJsonArray m_settingsModel;
-    QJsonArray m_confirmModel;
-    QString m_refusedValidation;
-    QString m_refusalWarning;
-    QStringList m_calls;
     SDCardSettings m_sdCardInfo;
-    int m_measurementCount = 0;
-    SafetyLogData m_lastMeasurement;
-
-    SafetySensor *m_sensor = nullptr;
-    QString m_password;
-    bool m_scannerTransmitPage = false;
-    bool m_stepBarEnabled = true;
-    bool m_arrowSensorMode = false;
-    bool m_areaActionsEnabled = false;
     bool m_editionMachineRunning = false;
     bool m_defaultMachineRunning = false;
-    bool m_teachingEnabled = false;
-    bool m_arrowTransmitEnabled = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)

@@ -47,6 +47,7 @@ void MainWindow::setupConnectionHandling()
     m_disconnectionMachine = new DisconnectionMachine;
     m_disconnectionMachine->setupStates(m_sensor.get());
     m_diagnostic->setSensor(m_sensor.get());
+    m_opticalWindowDialog->setSensor(m_sensor.get());
     setupErrorDistance();
     connectSensor();
     connect(m_disconnectionMachine, &QStateMachine::finished, this, &MainWindow::finishDisconnectMachine);

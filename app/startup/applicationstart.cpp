@@ -5,6 +5,7 @@
 #include "app/startup/applicationsetup.h"
 #include "app/startup/splashscreen.h"
 #include "areas/areapreview.h"
+#include "encoder/sequence/areasequencesettingwidget.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "report/manager/pdfprojectmanager.h"
 
@@ -24,6 +25,8 @@ std::unique_ptr<MainWindow> startApplication()
     UnSupportCheckerFactory::install();
     // Saves to ".pdf" print the report.
     PdfProjectManager::install();
+    // The Function step builds the real Area sequence page.
+    AreaSequenceSettingWidget::install();
 
     SplashScreen splash;
     splash.show();

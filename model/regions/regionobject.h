@@ -97,6 +97,8 @@ public:
     QSharedPointer<AbstractRegionObject> masterRegion() const { return m_masterRegion; }
     bool followsMaster() const;
     RegionParams *parametersManager() const { return m_parameters.data(); }
+    // The same parameter set, shared with a page that edits it; null when the region has none.
+    QSharedPointer<RegionParams> sharedParametersManager() const { return m_parameters; }
     int onDelay() const;
     int offDelay() const;
     bool isValid() const;

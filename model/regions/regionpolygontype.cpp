@@ -145,7 +145,16 @@ QVector<RegionPoint> RegionPolygonType::holdSteps(const QVector<RegionPoint> &po
     for (int i = 0; i + 1 < points.size(); ++i) {
         const RegionPoint &current = points.at(i);
         const double width = current.angle - points.at(i + 1).angle;
-        for (int j = 0; j < factor; ++j)
+        // The step itself keeps its derived position (the same plane point, without the
+        // trigonometry: the outline is rebuilt at every move of a drag).
+        if (current.derived) {
+            RegionPoint held = current;
+            held.vertex = false;
+            result.append(held);
+        } else {
+            result.append(RegionPoint(false, current.distance, current.angle));
+        }
+        for (int j = 1; j < factor; ++j)
             result.append(RegionPoint(false, current.distance, current.angle - j * width / factor));
     }
     result.append(points.last());
@@ -447,7 +456,22 @@ QPainterPath RegionPolygonType::painterPath(const QVector<RegionPoint> &points) 
     QPainterPath path;
     if (points.isEmpty())
         return path;
-    path.addPolygon(outlinePolygon(holdSteps(points, stepsFactor())));
+    if (stepsFactor() > 1) {
+        path.addPolygon(outlinePolygon(holdSteps(points, stepsFactor())));
+        return path;
+    }
+    // One step per point: the polygon of the held steps, built directly (the outline is
+    // rebuilt at every move of a drag).
+    QPolygonF polygon;
+    polygon.reserve(points.size() + 2);
+    polygon.append(QPointF(0.0, 0.0));
+    for (int i = 0; i + 1 < points.size(); ++i) {
+        const RegionPoint &point = points.at(i);
+        polygon.append(point.derived ? point.position : RegionPoint::polarPoint(point.distance, point.angle));
+    }
+    polygon.append(points.last().position);
+    polygon.append(QPointF(0.0, 0.0));
+    path.addPolygon(polygon);
     return path;
 }
 

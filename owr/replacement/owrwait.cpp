@@ -7,6 +7,7 @@
 
 namespace {
 double owrWaitScale = 1.0;
+qint64 owrPausedMs = 0;
 }
 
 namespace OwrWait {
@@ -24,8 +25,19 @@ int scaled(int milliseconds)
 void pause(int milliseconds)
 {
     QEventLoop loop;
+    owrPausedMs += scaled(milliseconds);
     QTimer::singleShot(scaled(milliseconds), &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+qint64 pausedMilliseconds()
+{
+    return owrPausedMs;
+}
+
+void resetPausedMilliseconds()
+{
+    owrPausedMs = 0;
 }
 
 } // namespace OwrWait

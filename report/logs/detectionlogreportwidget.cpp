@@ -78,8 +78,9 @@ DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
     auto *row = new QHBoxLayout(container);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(m_view);
-    row->addWidget(m_plot);
+    // The table shares the width with the plot, so that its texts are not cut.
+    row->addWidget(m_view, 1);
+    row->addWidget(m_plot, 1);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 5);
     column->setSpacing(5);

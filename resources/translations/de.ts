@@ -414,6 +414,119 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Bereichskommentar</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <source>Rain filter</source>
+        <translation>Regenfilter</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max. Schutzabstand</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>Nicht verwendetes Muting</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>Bereichssequenz-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Alle Kombinationen auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>Zu Bereichen</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>Von Bereich %1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -461,6 +574,100 @@ Geschwindigkeit</translation>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Regioneneinstellungen</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Bereichskommentar:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Größenbegrenzung: 64 Zeichen</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Scan-Auslassungen:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Sichtbarkeit der Totzone</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Load from SD card</source>
+        <translation>Von SD-Karte laden</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detaillierte Funktion</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>Auf SD-Karte speichern</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Vom Sensor lesen</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>An Sensor übertragen</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1083,25 @@ Geschwindigkeit</translation>
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Von Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Bis Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich auswählen</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2692,17 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Bereich auswählen--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Line numeric input</source>
@@ -3286,6 +3523,45 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Die Protokolldatei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Anpassung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Angepasste Parameter werden in den Sensor geschrieben</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Sensorparameter werden geprüft</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Anpassung wird beendet</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Anpassung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Anpassung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>
@@ -3432,6 +3708,75 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Verbleibende Zeit: Etwa </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Austausch der Optikscheibe</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>Ordner für die Wiederherstellungsdateien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Setzen Sie das neue optische Fenster in sauberer Umgebung ein.&lt;/p&gt;&lt;p&gt;・Schalten Sie während der Anpassung die Master-Slave-Funktion aus.&lt;/p&gt;&lt;p&gt;・Diese Anwendung arbeitet nicht, solange „CF“ in der 7-Segment-Anzeige des KRM steht.&lt;/p&gt;&lt;p&gt; Zur Fehlernummer siehe die Fehlerbehebung.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>Kalibrierung
+starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>Die Wiederherstellungsdateien konnten nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>Der Speicherort der Wiederherstellungsdateien muss ein beschreibbarer Ordner sein.</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>Fehler bei der Ordnerwahl</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>Kein Ordner gewählt.</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Kalibrierung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>Die Anpassung ist abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -4371,6 +4716,13 @@ Bereich %0</translation>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4437,6 +4789,124 @@ Bereich %0</translation>
     <message>
         <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
         <translation>Warnung: Für eine Ansprechzeit unter 120 ms müssen die Schutzausgänge aller Slave-Geräte verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit gilt die Ansprechzeit des aktiven Bereichs.</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Eingestellte Ansprechzeit x %1</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Anzahl übersprungener Scans %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Einstellung der übersprungenen Scans.</translation>
+    </message>
+    <message>
+        <source>2.5 m</source>
+        <translation>2,5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5,3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2,1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3,3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2,8 m</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max. Schutzabstand</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Nicht unterstützte Zeichen in der Zwischenablage wurden auf 0 gesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionViewForm</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>Bereichseinstellungen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Regen-/Staubfilter</translation>
+    </message>
+    <message>
+        <source>Min Detection</source>
+        <translation>Min. Erfassung</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Kontrollpunkte XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Kontrollpunkte polar</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teachen</translation>
     </message>
 </context>
 <context>
@@ -4658,6 +5128,17 @@ Bereich %0</translation>
     <message>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>Bereich %0%1</translation>
     </message>
 </context>
 <context>
@@ -4885,12 +5366,124 @@ Bereich %0</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-        <translation>Bei Zugangsschutz (vertikal) sollten die Referenzsegmente auf jeder Seite so konfiguriert werden, dass Verschiebungen leicht erkannt werden.</translation>
+        <source>Ethernet information is invalid.</source>
+        <translation>Die Ethernet-Informationen sind ungültig.</translation>
     </message>
     <message>
-        <source>Refer to user&apos;s manual for detail.</source>
-        <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>Die Ethernet-Informationen müssen korrekt eingestellt sein, bevor Sie zum nächsten Schritt gehen.</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>Kein Feld darf &quot;0.0.0.0&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>Die Subnetzmaske muss zusammenhängend sein.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP-Adresse und Standard-Gateway müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP-Adresse und Standard-Gateway müssen im selben lokalen Netzwerk liegen.</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>Die UDP-Einstellung ist ungültig.</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>Die UDP-Einstellung muss korrekt eingestellt sein, bevor Sie zum nächsten Schritt gehen.</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>Die Bereichsfolge-Einstellung ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>Die Bereichsfolge muss in jeder Zeile mindestens ein Häkchen haben.</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>Bitte prüfen Sie die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>Die Encodereingangs-Einstellung ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Bitte weisen Sie die Bereiche so zu, dass kein Bereich mehrfach verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Der Encodereingang muss mindestens ein Encodereingangsmuster haben.</translation>
+    </message>
+    <message>
+        <source>At least one area must be set for encoder input settings.</source>
+        <translation>Für die Encodereingangs-Einstellungen muss mindestens ein Bereich festgelegt sein.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Wählen Sie einen Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/s].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Wählen Sie einen Geschwindigkeitswert außerhalb des Bereichs -9 bis 9 [cm/s].</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 should be set up different input.</source>
+        <translation>Encoder 3 und 4 müssen unterschiedliche Eingänge haben.</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>Die Bereichskonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>Alle Bereiche müssen korrekt eingestellt sein, bevor Sie zum nächsten Schritt gehen.</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>Alle aktiven Schutzbereiche müssen korrekt eingestellt sein.</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>Der Referenzbereich benötigt mindestens 1 Abschnitt mit 0,75° oder 2 Abschnitte mit je 0,25°.</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>Schutzabschnitte müssen mindestens 1,75° breit sein.</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>Warnabschnitte müssen mindestens 1,75° breit sein oder fehlen.</translation>
+    </message>
+    <message>
+        <source>Area must be set outside detection capability limited area.</source>
+        <translation>Der Bereich muss außerhalb des Bereichs mit eingeschränkter Erfassungsfähigkeit liegen.</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>Eine Bereichsanzahl von %1 oder mehr verringert die Zeichenauflösung aller Bereiche.</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>Die Bereichskontur erscheint stufig, und die Bereichsform kann vom beabsichtigten Bereich abweichen.</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>Prüfen Sie die Bereiche sorgfältig, bevor Sie sie in den Sensor schreiben.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
 </context>
 <context>

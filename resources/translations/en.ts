@@ -414,6 +414,119 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Area number</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>Rain filter</source>
+        <translation>Rain filter</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>Not used muting</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>Area sequence settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Select all combinations</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>From area %1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -461,6 +574,100 @@ Speed</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Regions Settings</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Area comment:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Size limit: 64 characters</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Scan skip count:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>DeadZoneVisibility</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Remaining</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Load from SD card</source>
+        <translation>Load from SD card</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detailed Function</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>Save to SD card</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Read from sensor</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>Transmit to sensor</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1083,25 @@ Speed</translation>
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Area %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2692,17 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Select area--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Line numeric input</source>
@@ -3286,6 +3523,45 @@ Please check the sensor sepcification.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Failed to create log file.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Preparing adjustment</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Updating adjusted parameters in sensor</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Checking sensor parameters</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Ending adjustment</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Finished adjustment</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Failed adjustment</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>
@@ -3432,6 +3708,75 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Time remaining: About </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Optical Window Replacement</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>Folder for saving restoration files</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>Start
+Calibration</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>Was not able to create restoration  files.</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>Save location of restoration files must be writable folder.</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>Select Path Error</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>Folder not selected.</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>Folder not exists.</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Start Calibration</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>Adjustment has been completed.</translation>
     </message>
 </context>
 <context>
@@ -4371,6 +4716,13 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4437,6 +4789,124 @@ Area %0</translation>
     <message>
         <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
         <translation>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Response time setting x %1</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan skip count %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Response time of the device will change with the scan skip count setting.</translation>
+    </message>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Unsupported characters copied in the system clipboard are reset to 0.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionViewForm</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>Region Settings</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Rain / Dust Filter</translation>
+    </message>
+    <message>
+        <source>Min Detection</source>
+        <translation>Min Detection</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teaching</translation>
     </message>
 </context>
 <context>
@@ -4658,6 +5128,17 @@ Area %0</translation>
     <message>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>Area %0%1</translation>
     </message>
 </context>
 <context>
@@ -4885,12 +5366,124 @@ Area %0</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-        <translation>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</translation>
+        <source>Ethernet information is invalid.</source>
+        <translation>Ethernet information is invalid.</translation>
     </message>
     <message>
-        <source>Refer to user&apos;s manual for detail.</source>
-        <translation>Refer to user&apos;s manual for detail.</translation>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>Ethernet information should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>Hints:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>Each field should not contain &quot;0.0.0.0&quot;.</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>Subnet mask has to be contiguous.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP address and default gateway should be distinct.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP address and default gateway should be in the same local network.</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP setting is invalid.</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>UDP setting should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>Area sequence setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>Area sequence must be configured with at least one checkmark in each row.</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>Please check the configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>Encoder input setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>At least one area must be set for encoder input settings.</source>
+        <translation>At least one area must be set for encoder input settings.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 should be set up different input.</source>
+        <translation>Encoders 3 and 4 should be set up different input.</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>Area configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>All areas should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>All active protection areas should be properly configured.</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>Sections of Protection should be at least 1.75deg.</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>Sections of Warning should be at least 1.75deg or none.</translation>
+    </message>
+    <message>
+        <source>Area must be set outside detection capability limited area.</source>
+        <translation>Area must be set outside detection capability limited area.</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>Contour of the area will appear blocky and the area shape may be different than the intended area.</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>Verify areas carefully before writing to the sensor.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
     </message>
 </context>
 <context>

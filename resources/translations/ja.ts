@@ -414,6 +414,119 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>リファレンスエリア</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF応答時間</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容誤差</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ数</translation>
+    </message>
+    <message>
+        <source>Rain filter</source>
+        <translation>雨フィルタ</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>未使用のミューティング</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>エリアシーケンス設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>すべての組み合わせを選択</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>移行先エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>エリア%1から</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -461,6 +574,100 @@ Speed</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>領域設定</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>エリアコメント:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>文字数制限: 64文字</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>スキャンスキップ数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>領域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>不感帯の表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>残り</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Load from SD card</source>
+        <translation>SDカードから読み込み</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>詳細機能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>SDカードに保存</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>センサから読み込み</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>センサへ送信</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1083,25 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>選択エリア</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2692,17 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--エリアを選択--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア%1</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Line numeric input</source>
@@ -3286,6 +3523,45 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>ログファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>調整の準備中</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>調整済みパラメータをセンサーに書き込み中</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>センサーパラメータを確認中</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>調整を終了中</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>調整完了</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>調整失敗</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>
@@ -3432,6 +3708,75 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>残り時間: 約 </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓の交換</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>復元ファイルの保存フォルダ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・新しい光学窓は清浄な環境で交換してください。&lt;/p&gt;&lt;p&gt;・本アプリケーションによる調整中はマスタースレーブ機能を無効にしてください。&lt;/p&gt;&lt;p&gt;・KRMの7セグメント表示に「CF」が表示されているときは本アプリケーションは動作しません。&lt;/p&gt;&lt;p&gt; エラー番号についてはトラブルシューティングを参照してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>キャリブレーション
+開始</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダの選択</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>復元ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>復元ファイルの保存先は書き込み可能なフォルダにしてください。</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>パス選択エラー</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>フォルダが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>フォルダが存在しません。</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>キャリブレーション開始</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>調整が完了しました。</translation>
     </message>
 </context>
 <context>
@@ -4371,6 +4716,13 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4437,6 +4789,124 @@ Area %0</source>
     <message>
         <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
         <translation>警告: 応答時間を120ms未満に設定するには、すべてのスレーブユニットの保護出力を使用する必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>「オフ応答時間」を選択すると、応答時間は動作中エリアの応答時間に変わります。</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>機器の応答時間はスキャンスキップ回数の設定に応じて変わります。</translation>
+    </message>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>システムクリップボードにコピーされた未対応の文字は 0 にリセットされます。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionViewForm</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>領域設定</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 粉塵フィルタ</translation>
+    </message>
+    <message>
+        <source>Min Detection</source>
+        <translation>最小検出</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>オフ応答時間</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>制御点 XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>制御点 極座標</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>ティーチング</translation>
     </message>
 </context>
 <context>
@@ -4658,6 +5128,17 @@ Area %0</source>
     <message>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>エリア%0%1</translation>
     </message>
 </context>
 <context>
@@ -4885,12 +5366,124 @@ Area %0</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-        <translation>アクセス保護(垂直)用途では、変位を検出しやすいように基準セグメントを両側に設定してください。</translation>
+        <source>Ethernet information is invalid.</source>
+        <translation>イーサネット情報が無効です。</translation>
     </message>
     <message>
-        <source>Refer to user&apos;s manual for detail.</source>
-        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前に、イーサネット情報を正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>ヒント:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各フィールドに &quot;0.0.0.0&quot; を含めないでください。</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>サブネットマスクは連続している必要があります。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは異なる必要があります。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは同じローカルネットワーク内にある必要があります。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP設定が無効です。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前に、UDP設定を正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>エリアシーケンス設定が不完全です。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>エリアシーケンスは各行に少なくとも1つのチェックを設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>エンコーダ入力設定が不完全です。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>At least one area must be set for encoder input settings.</source>
+        <translation>エンコーダ入力設定には少なくとも1つのエリアを設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 should be set up different input.</source>
+        <translation>エンコーダ3と4には異なる入力を設定してください。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>エリア設定が不完全です。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前に、すべてのエリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>有効なすべての保護エリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>参照エリアには、0.75度のセクションが1つ以上、または0.25度のセクションが2つ以上必要です。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保護のセクションは1.75度以上である必要があります。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告のセクションは1.75度以上か、なしである必要があります。</translation>
+    </message>
+    <message>
+        <source>Area must be set outside detection capability limited area.</source>
+        <translation>エリアは検出能力制限エリアの外に設定する必要があります。</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>エリア数を%1以上にすると、すべてのエリアの描画解像度が低下します。</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>エリアの輪郭が粗くなり、エリアの形状が意図したものと異なる場合があります。</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>センサに書き込む前に、エリアを十分に確認してください。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続されているセンサは現在の設定に対応していません。</translation>
     </message>
 </context>
 <context>

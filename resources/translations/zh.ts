@@ -414,6 +414,119 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF响应时间</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Rain filter</source>
+        <translation>雨滤波器</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>未使用的屏蔽</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>区域序列设置 (已启用)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>选择所有组合</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>至区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>从区域%1</translation>
+    </message>
+</context>
+<context>
     <name>AreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -461,6 +574,100 @@ Speed</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>区域注释:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>长度限制: 64个字符</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>扫描跳过次数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>盲区可见性</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Load from SD card</source>
+        <translation>从SD卡加载</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>详细功能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>保存到SD卡</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>从传感器读取</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>发送到传感器</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1083,25 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
 </context>
 <context>
@@ -2466,6 +2692,17 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--选择区域--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域%1</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Line numeric input</source>
@@ -3286,6 +3523,45 @@ Please check the sensor sepcification.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>无法创建日志文件。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>正在准备调整</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>正在将调整后的参数写入传感器</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>正在检查传感器参数</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>正在结束调整</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>调整完成</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>调整失败</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Calibration failed. Please try again.</source>
@@ -3432,6 +3708,75 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>剩余时间：约 </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窗口更换</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>恢复文件的保存文件夹</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・Replace the new optical window at clean environment.&lt;/p&gt;&lt;p&gt;・Disable the master-slave function during the adjustment by this application.&lt;/p&gt;&lt;p&gt;・This application does not work when “CF” is displayed on the 7-segment display of KRM.&lt;/p&gt;&lt;p&gt; Refer to the troubleshooting for the error number.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;・请在洁净的环境中更换新的光学窗口。&lt;/p&gt;&lt;p&gt;・使用本应用程序调整期间，请禁用主从功能。&lt;/p&gt;&lt;p&gt;・KRM 的七段显示屏显示“CF”时，本应用程序无法工作。&lt;/p&gt;&lt;p&gt; 错误编号请参阅故障排除。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>开始
+校准</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>无法创建恢复文件。</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>恢复文件的保存位置必须是可写的文件夹。</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>路径选择错误</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>未选择文件夹。</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>开始校准</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>调整已完成。</translation>
     </message>
 </context>
 <context>
@@ -4371,6 +4716,13 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RVA_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
         <source>Form</source>
@@ -4437,6 +4789,124 @@ Area %0</source>
     <message>
         <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
         <translation>警告：要将响应时间设置为低于120ms，必须使用所有从机单元的保护输出。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>请注意：选择“关断响应时间”时，响应时间将变为当前工作区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间随扫描跳过次数的设置而变化。</translation>
+    </message>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 米</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 米</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 米</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 米</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 米</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>系统剪贴板中复制的不支持字符已重置为 0。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionViewForm</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>滤波器</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 尘埃滤波器</translation>
+    </message>
+    <message>
+        <source>Min Detection</source>
+        <translation>最小检测</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>公差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>关断响应时间</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>控制点 XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>控制点 极坐标</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>示教</translation>
     </message>
 </context>
 <context>
@@ -4658,6 +5128,17 @@ Area %0</source>
     <message>
         <source>Timestamp</source>
         <translation>时间戳</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>区域%0%1</translation>
     </message>
 </context>
 <context>
@@ -4885,12 +5366,124 @@ Area %0</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
-        <translation>对于出入防护(垂直)应用,应在两侧配置参考段,以便容易检测到位移。</translation>
+        <source>Ethernet information is invalid.</source>
+        <translation>以太网信息无效。</translation>
     </message>
     <message>
-        <source>Refer to user&apos;s manual for detail.</source>
-        <translation>详情请参阅用户手册。</translation>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，必须正确配置以太网信息。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>提示：</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各字段不能为&quot;0.0.0.0&quot;。</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>子网掩码必须是连续的。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP地址和默认网关必须不同。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP地址和默认网关必须位于同一局域网内。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP设置无效。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，必须正确配置UDP设置。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>区域顺序设置不完整。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>区域顺序的每一行必须至少勾选一项。</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>请检查配置。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>编码器输入设置不完整。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使每个区域只使用一次。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+    <message>
+        <source>At least one area must be set for encoder input settings.</source>
+        <translation>编码器输入设置必须至少设置一个区域。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 should be set up different input.</source>
+        <translation>编码器3和4必须设置不同的输入。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>区域配置不完整。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，必须正确配置所有区域。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>所有有效的保护区域必须正确配置。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>参考区域至少需要1个0.75度的区段或2个各0.25度的区段。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保护区段必须至少为1.75度。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告区段必须至少为1.75度或不设置。</translation>
+    </message>
+    <message>
+        <source>Area must be set outside detection capability limited area.</source>
+        <translation>区域必须设置在检测能力受限区域之外。</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>将区域数量设置为%1或以上会降低所有区域的绘制分辨率。</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>区域轮廓将呈现锯齿状，区域形状可能与预期不同。</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>写入传感器之前，请仔细核对各区域。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,7 @@ void SafetySensor::connectProtocol(SafetyProtocol *p)
     connect(p, &AbstractProtocol::errorDetected, this, &SafetySensor::errorDetected);
     connect(p, &SafetyProtocol::contamiVersionReady, this, &SafetySensor::contamiVersionReady);
     connect(p, &SafetyProtocol::collectionDataReady, this, &SafetySensor::collectionDataReady);
+    connect(p, &SafetyProtocol::masterSlaveReady, this, &SafetySensor::masterSlaveReady);
     connect(p, &SafetyProtocol::correctionDataWriteDone, this, &SafetySensor::correctionDataWriteDone);
     connect(p, &SafetyProtocol::flashWriteStarted, this, &SafetySensor::flashWriteStarted);
     connect(p, &SafetyProtocol::flashWriteEnded, this, &SafetySensor::flashWriteEnded);

@@ -5,6 +5,7 @@
 #include "device/replies/zonedataargs.h"
 #include "device/sharp/sharpgeneraldata.h"
 #include "device/sharp/sharpgtdata.h"
+#include "model/records/masterslavesetting.h"
 #include "model/records/sensortypeinformation.h"
 #include "sensor/handle/ksensor.h"
 #include "sensor/information/plxinformation.h"
@@ -195,6 +196,8 @@ signals:
     void infoReadDone(QVector<SharpGeneralData> sharpINDatas);
     void contamiVersionReady(QByteArray data);
     void collectionDataReady(QVector<int> datas);
+    // The current pair's master/slave record read for the window replacement (owned by the protocol).
+    void masterSlaveReady(MasterSlaveSetting *data);
     void correctionDataWriteDone(QByteArray receiveData);
     void flashWriteStarted();
     void settingModeReady();

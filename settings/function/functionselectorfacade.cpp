@@ -22,6 +22,13 @@ bool isFirstTwo(ProtectionType type)
     return type == Protection1 || type == Protection2;
 }
 
+// A choice list that shows no entry (a value from a file or scanner outside the list was put
+// into it) holds no valid setting: the record gets the neutral value instead of -1.
+int chosenIndex(int index, int neutral)
+{
+    return index < 0 ? neutral : index;
+}
+
 void setBoxState(QCheckBox *box, bool value, bool isBlocked)
 {
     if (isBlocked) {
@@ -43,7 +50,7 @@ bool FunctionSelector::isMinDetectWidthAbove(int value) const { return ui->sensi
 bool FunctionSelector::isDualProtection() const { return ui->sensing->isDualProtection(); }
 int FunctionSelector::definedAreaCount() const { return ui->sensing->definedAreaCount(); }
 int FunctionSelector::minDetectWidth() const { return ui->sensing->minDetectWidth(); }
-int FunctionSelector::areaInputDelay() const { return ui->sensing->areaInputDelayIndex(); }
+int FunctionSelector::areaInputDelay() const { return chosenIndex(ui->sensing->areaInputDelayIndex(), 0); }
 int FunctionSelector::auxiliaryOutput1() const { return ui->sensing->auxOutput1(); }
 int FunctionSelector::auxiliaryOutput2() const { return ui->sensing->auxOutput2(); }
 
@@ -52,7 +59,7 @@ bool FunctionSelector::isAuxiliaryOutputUsed() const
     return ui->sensing->isAuxOutput1Assigned() || ui->sensing->isAuxOutput2Assigned();
 }
 
-int FunctionSelector::contamiWarningValue() const { return ui->sensing->contamiWarningValue(); }
+int FunctionSelector::contamiWarningValue() const { return chosenIndex(ui->sensing->contamiWarningValue(), 0); }
 int FunctionSelector::udpCommunicationMode() const { return ui->sensing->communicationMode(); }
 int FunctionSelector::udpDataType() const { return ui->sensing->dataType(); }
 int FunctionSelector::udpDataInterval() const { return ui->sensing->dataInterval(); }
@@ -106,12 +113,12 @@ bool FunctionSelector::isEDMEnabled() const { return ui->edmCheck->isEnabled(); 
 
 int FunctionSelector::edmOnDelay(ProtectionType type) const
 {
-    return isFirstTwo(type) ? ui->edm->onDelay(type) : 2;
+    return isFirstTwo(type) ? chosenIndex(ui->edm->onDelay(type), 2) : 2;
 }
 
 int FunctionSelector::edmOffDelay(ProtectionType type) const
 {
-    return isFirstTwo(type) ? ui->edm->offDelay(type) : 0;
+    return isFirstTwo(type) ? chosenIndex(ui->edm->offDelay(type), 0) : 0;
 }
 
 void FunctionSelector::setEDMChecked(bool value, bool isBlocked)
@@ -151,7 +158,7 @@ int FunctionSelector::startRestartMode(ProtectionType type) const { return ui->i
 
 int FunctionSelector::interlockDelay(ProtectionType type) const
 {
-    return type >= Protection1 && type <= Protection5 ? ui->interlock->delay(type) : 0;
+    return type >= Protection1 && type <= Protection5 ? chosenIndex(ui->interlock->delay(type), 0) : 0;
 }
 
 bool FunctionSelector::isCommunicationErrorChecked(ProtectionType type) const

@@ -1,5 +1,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationstart.h"
+#include "encoder/sequence/areasequencesettingwidget.h"
+#include "settings/function/functionselector.h"
 #include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/definitions/unsupportsettingmanager.h"
@@ -33,6 +35,11 @@ private slots:
         checker = PluginsManager::instance()->unsupportSettingChecker();
         QVERIFY(checker);
         QCOMPARE(QString::fromLatin1(checker->metaObject()->className()), QStringLiteral("UnSupport_RVA_11X"));
+
+        // The Function step builds the real Area sequence page.
+        FunctionSelector selector;
+        QVERIFY(qobject_cast<AreaSequenceSettingWidget *>(selector.findChild<QWidget *>(QStringLiteral("areaSequence"))));
+        FunctionSelector::setAreaSequenceMaker(nullptr);
     }
 };
 

@@ -173,8 +173,12 @@ private slots:
             return;
         QSignalSpy records(m_window->sensor(), &SafetySensor::sensorInformationReady);
         QVERIFY(records.wait(3000));
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         QTest::mouseClick(modeButton(qPrintable(target)), Qt::LeftButton);
         QVERIFY(currentPage() != 4);
+        // Back in monitor mode the page reads the configuration again first.
+        if (target == QLatin1String("monitor"))
+            QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         // The reply pending at the switch may still come; after it no request goes out.
         QVERIFY(passMarker());
         const int polled = m_emulator->requests().count("SI00");

@@ -9,6 +9,7 @@
 #include "model/records/generalsetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/regions/regionfactory.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
 #include "monitor/logs/monitortoolbox.h"
@@ -21,7 +22,10 @@
 #include "app/connection/connectionwidget.h"
 #include "device/link/kconnection.h"
 #include "scanneremulator.h"
+#include "answeringfunctionpages.h"
+#include "handletestsupport.h"
 #include "scriptedprompts.h"
+#include "windowtestsupport.h"
 
 #include <QAction>
 #include <QDate>
@@ -93,6 +97,7 @@ private:
 
     struct Window {
         ScriptedPrompts prompts;
+        AnsweringFunctionPages functionPages;
         MainWindow window;
         SensorEditionWidget *edition;
         SensorMonitorWidget *monitor;
@@ -120,8 +125,17 @@ private:
         {
             mode->setConfigurationChecked(true, true);
             pages->setCurrentIndex(1);
-            edition->markEdited();
+            WindowTestSupport::editGeneralPage(edition, QStringLiteral("Installer"));
         }
+
+        // Areas on the edition page, to tell whether an action replaced them.
+        QVector<QSharedPointer<AreaObject>> placeAreas()
+        {
+            const QVector<QSharedPointer<AreaObject>> areas = smallConfiguration(&regionFactory);
+            edition->setAllAreas(areas);
+            return areas;
+        }
+        RegionFactory regionFactory;
 
         void setUserName(const QString &name)
         {
@@ -199,7 +213,9 @@ private slots:
         QTest::newRow("no changes") << true << false << 0 << "" << "" << "Ann" << true << QStringList() << false;
         QTest::newRow("yes, failing validation")
             << true << true << int(QMessageBox::Yes) << "validateEncoderAreas" << "q1.rwm" << "Ann" << false
-            << QStringList({ question, "Encoder refused" }) << false;
+            << QStringList({ question, "Encoder input setting is incomplete.\n"
+                                       "At least one area must be set for encoder input settings.\n"
+                                       "Please check the configuration." }) << false;
         QTest::newRow("yes and saved") << true << true << int(QMessageBox::Yes) << "" << "q2.rwm" << "Ann" << true
                                        << QStringList({ question }) << true;
         QTest::newRow("yes, save dialog cancelled")
@@ -227,8 +243,11 @@ private slots:
         QFETCH(bool, written);
         Window w;
         if (dirty)
-            w.edition->markEdited();
-        w.edition->refuseValidation(refused, QStringLiteral("Encoder refused"));
+            WindowTestSupport::editGeneralPage(w.edition, QStringLiteral("Installer"));
+        if (refused == QLatin1String("validateEncoderAreas")) {
+            w.edition->findChild<FunctionSelector *>()->setEncoderInputChecked(true);
+            AnsweringFunctionPages::encoder->areaInPatterns = false;
+        }
         w.setUserName(userName);
         if (answer)
             w.prompts.buttonAnswers << QMessageBox::StandardButton(answer);
@@ -252,22 +271,60 @@ private slots:
         QCOMPARE(!target.isEmpty() && QFile::exists(target), written);
     }
 
-    // The question checks encoder areas before the input patterns, Save the other way round.
+    // Both roads stop at the first failing check: the question checks encoder areas before the
+    // input patterns, Save the other way round.
+    void validationOrder_data()
+    {
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<QString>("questionShows");
+        QTest::addColumn<QString>("saveShows");
+        const QString udp = QStringLiteral("UDP setting is invalid.");
+        const QString sequence = QStringLiteral("Area sequence must be configured");
+        const QString velocity = QStringLiteral("outside of range from -9 to 9");
+        const QString unique = QStringLiteral("no area is used more than once");
+        const QString areas = QStringLiteral("At least one area must be set");
+        const QString patterns = QStringLiteral("at least one encoder input pattern");
+        const QString input34 = QStringLiteral("Encoders 3 and 4");
+        QTest::newRow("udp, sequence") << QStringList{"udp", "sequence", "velocity"} << udp << udp;
+        QTest::newRow("sequence, velocity") << QStringList{"sequence", "velocity", "unique"} << sequence << sequence;
+        QTest::newRow("velocity, uniqueness") << QStringList{"velocity", "unique", "areas"} << velocity << velocity;
+        QTest::newRow("uniqueness, areas, patterns") << QStringList{"unique", "areas", "patterns"} << unique << unique;
+        QTest::newRow("areas, patterns") << QStringList{"areas", "patterns", "34"} << areas << patterns;
+        QTest::newRow("encoders 3 and 4 last") << QStringList{"34"} << input34 << input34;
+    }
+
     void validationOrder()
     {
+        QFETCH(QStringList, failing);
+        QFETCH(QString, questionShows);
+        QFETCH(QString, saveShows);
         Window w;
-        w.edition->markEdited();
-        w.edition->clearCalls();
+        auto *function = w.edition->findChild<FunctionSelector *>();
+        AnsweringEncoderPage *encoder = AnsweringFunctionPages::encoder;
+        function->setEncoderInputChecked(true);
+        if (failing.contains(QLatin1String("udp"))) {
+            function->setCommunicationMode(2);
+            function->setUdpIpAddress(QStringLiteral("1.2.3"));
+        }
+        if (failing.contains(QLatin1String("sequence"))) {
+            function->setAreaSequenceChecked(true);
+            AnsweringFunctionPages::sequence->complete = false;
+        }
+        encoder->speedError = failing.contains(QLatin1String("velocity")) ? 1 : 0;
+        encoder->duplicateAreas = failing.contains(QLatin1String("unique"));
+        encoder->areaInPatterns = !failing.contains(QLatin1String("areas"));
+        encoder->inputPattern = !failing.contains(QLatin1String("patterns"));
+        encoder->sameInput34 = failing.contains(QLatin1String("34"));
+        WindowTestSupport::editGeneralPage(w.edition, QStringLiteral("Installer"));
+
         w.prompts.buttonAnswers << QMessageBox::Yes;
         QVERIFY(!w.window.askToSaveChanges(QStringLiteral("t"), QStringLiteral("q"), true));
-        const QStringList common = { "validateUdpSettings", "validateAreaSequence", "validateEncoderVelocities",
-                                     "validateEncoderAreaUniqueness" };
-        QCOMPARE(w.edition->calls(),
-                 common + QStringList({ "validateEncoderAreas", "validateEncoderPatterns", "validateEncoders34" }));
-        w.edition->clearCalls();
+        QCOMPARE(w.prompts.messages.size(), 2);
+        QVERIFY2(w.prompts.messages.last().text.contains(questionShows), qPrintable(w.prompts.messages.last().text));
+        w.prompts.messages.clear();
         w.window.saveTriggered();
-        QCOMPARE(w.edition->calls(),
-                 common + QStringList({ "validateEncoderPatterns", "validateEncoderAreas", "validateEncoders34" }));
+        QCOMPARE(w.prompts.messages.size(), 1);
+        QVERIFY2(w.prompts.messages.last().text.contains(saveShows), qPrintable(w.prompts.messages.last().text));
     }
 
     // Every caller passes its own text and stops on Cancel.
@@ -289,7 +346,7 @@ private slots:
         QFETCH(QString, text);
         Window w;
         w.editInConfiguration();
-        w.edition->clearCalls();
+        const QVector<QSharedPointer<AreaObject>> areas = w.placeAreas();
         const int model = PluginsManager::instance()->model();
         w.prompts.buttonAnswers << QMessageBox::Cancel;
         w.prompts.fileAnswers << path(QStringLiteral("never.rwm"));
@@ -310,7 +367,7 @@ private slots:
         QCOMPARE(w.prompts.messages.first().text, text);
         QCOMPARE(w.prompts.messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
         // Stopped: nothing reset, no dialog, still on the configuration page, still edited.
-        QVERIFY(!w.edition->calls().contains(QStringLiteral("recreateAreas")));
+        QCOMPARE(w.edition->allAreas(), areas);
         QCOMPARE(w.prompts.fileAnswers.size(), 1);
         QVERIFY(!w.selector->isVisible());
         QCOMPARE(w.pages->currentIndex(), 1);
@@ -782,13 +839,14 @@ private slots:
             writeScrambled(dir.filePath(name), { "[General]", "User Name=x" });
         }
         Window w;
-        w.edition->markEdited();
+        WindowTestSupport::editGeneralPage(w.edition, QStringLiteral("Installer"));
+        const QVector<QSharedPointer<AreaObject>> areas = w.placeAreas();
         w.window.welcomeTemplateOpenTriggered(
             name.isEmpty() ? QJsonObject() : QJsonObject({ { "path", dir.filePath(name) } }));
         QCOMPARE(texts(w.prompts.messages), QStringList({ "Template file could not be opened." }));
         QCOMPARE(w.prompts.messages.first().icon, QMessageBox::Warning);
         // Then a new empty project.
-        QVERIFY(w.edition->calls().contains(QStringLiteral("recreateAreas")));
+        QVERIFY(w.edition->allAreas() != areas);
         QCOMPARE(w.pages->currentIndex(), 1);
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -800,18 +858,30 @@ private slots:
     {
         Window w;
         w.mode->setConfigurationChecked(true, true);
-        w.edition->markEdited();
+        WindowTestSupport::editGeneralPage(w.edition, QStringLiteral("Installer"));
         QCOMPARE(w.pages->currentIndex(), 0);
-        w.edition->clearCalls();
+        // The page as a write leaves it: elsewhere, its step bar off, with areas, a user name and
+        // device targets.
+        QTest::mouseClick(WindowTestSupport::stepButton(w.edition, "functionButton"), Qt::LeftButton);
+        w.edition->setStepBarEnabled(false);
+        const QVector<QSharedPointer<AreaObject>> areas = w.placeAreas();
+        w.setUserName(QStringLiteral("Before"));
+        SDCardSettings info;
+        info.valid = true;
+        info.targets << qMakePair(QByteArray("RV00001"), QByteArray("PASSWORD"));
+        w.edition->setSDCardInfo(info);
         w.window.newTriggered();
         QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.pages->currentIndex(), 1);
-        // The edition mode is entered first (offline: its step and the settings check), then
-        // the page starts an empty project.
-        QCOMPARE(w.edition->calls(),
-                 QStringList({ "restoreCurrentStep", "accumulateUnsupportFlags", "checkUnsupportedSetting",
-                               "showGeneralStep(false)", "recreateAreas", "reloadSettingsToWidgets",
-                               "clearSdCardDeviceList" }));
+        // The edition mode is entered first (the step restored), then the page starts an empty
+        // project on its General step.
+        QVERIFY(w.edition->isStepBarEnabled());
+        QVERIFY(w.edition->isGeneralStepChecked());
+        QCOMPARE(w.edition->currentStep(), SensorEditionWidget::General);
+        QVERIFY(w.edition->allAreas() != areas);
+        QVERIFY(w.userName() != QLatin1String("Before"));
+        QVERIFY(w.edition->sdCardInfo().targets.isEmpty());
+        QVERIFY(!w.edition->isEditorDirty());
         QVERIFY(w.action("action_New")->isEnabled());
     }
 
@@ -821,11 +891,13 @@ private slots:
     {
         Window w;
         w.editInConfiguration();
-        w.edition->clearCalls();
+        const QVector<QSharedPointer<AreaObject>> areas = w.placeAreas();
+        w.setUserName(QStringLiteral("Before"));
         PluginsManager *profile = PluginsManager::instance();
         w.window.applyModelAndVersion(profile->model(), profile->versionType());
         QVERIFY(w.prompts.messages.isEmpty());
-        QVERIFY(w.edition->calls().isEmpty());
+        QCOMPARE(w.edition->allAreas(), areas);
+        QCOMPARE(w.userName(), QStringLiteral("Before"));
         QVERIFY(w.edition->isEditorDirty());
     }
 
@@ -860,12 +932,12 @@ private slots:
                 other = v;
         }
         QVERIFY(other >= 0);
-        w.edition->clearCalls();
+        const QVector<QSharedPointer<AreaObject>> areas = w.placeAreas();
         w.window.applyModelAndVersion(model, other);
         QCOMPARE(profile->versionType(), other);
-        QVERIFY(w.edition->calls().contains(QStringLiteral("accumulateUnsupportFlags")));
-        QVERIFY(w.edition->calls().contains(QStringLiteral("checkUnsupportedSetting")));
-        QVERIFY(!w.edition->calls().contains(QStringLiteral("recreateAreas")));
+        // The areas stay; the checker of this test corrects nothing, so nothing is reported.
+        QCOMPARE(w.edition->allAreas(), areas);
+        QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.edition->versionType(), other);
     }
 

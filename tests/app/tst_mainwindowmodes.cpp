@@ -13,6 +13,7 @@
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
+#include "workflow/steps/arrowprocesswidget.h"
 
 #include "refusingport.h"
 #include "scanneremulator.h"
@@ -29,7 +30,9 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -162,8 +165,15 @@ private slots:
         QVERIFY(!isOn("actionHome"));
         QVERIFY(!isOn("connectionToolBar"));
         QVERIFY(!isOn("versionToolBar"));
-        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::General);
-        QVERIFY(edition()->calls().contains(QStringLiteral("lockArrowAreaSteps")));
+        QCOMPARE(edition()->currentStep(), SensorEditionWidget::General);
+        QVERIFY(edition()->isGeneralStepChecked());
+        // The later steps are locked: even the Detailed step does not offer Confirm.
+        auto *bar = edition()->findChild<ArrowProcessWidget *>();
+        for (const char *name : {"editionButton", "confirmButton", "transmitButton"})
+            QVERIFY2(!WindowTestSupport::stepButton(edition(), name)->isEnabled(), name);
+        bar->setDetailedEnabled(true);
+        bar->setDetailedChecked(true, false);
+        QVERIFY(!WindowTestSupport::stepButton(edition(), "confirmButton")->isEnabled());
         QVERIFY(m_window->windowTitle().endsWith(QLatin1String(" -* ")));
         QVERIFY(m_window->deviceWatcher()->isActive());
     }
@@ -289,14 +299,14 @@ private slots:
         QVERIFY(isOn("action_New") && isOn("action_Save"));
         QVERIFY(isOn("versionToolBar"));
         QVERIFY(!isOn("menuWindow"));
-        QVERIFY(edition()->calls().contains(QStringLiteral("applyFunctionSettingsToAreaEdition")));
+        QVERIFY(edition()->isGeneralStepChecked());
         QVERIFY(m_prompts->messages.isEmpty());
     }
 
     void cancelledSaveQuestionKeepsTheConfiguration()
     {
         action("actionEdition")->trigger();
-        edition()->markEdited();
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
         m_prompts->buttonAnswers = {QMessageBox::Cancel};
         action("actionMonitoring")->trigger();
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to monitor mode.")});
@@ -315,7 +325,7 @@ private slots:
     void monitorFromReportAsksNothing()
     {
         action("actionEdition")->trigger();
-        edition()->markEdited();
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
         action("actionReport")->setEnabled(true);
         action("actionReport")->trigger();
         action("actionMonitoring")->trigger();
@@ -358,7 +368,7 @@ private slots:
         action("actionEdition")->trigger();
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
-        QVERIFY(edition()->calls().contains(QStringLiteral("startEditionModeMachine(0,false,true)")));
+        QVERIFY(edition()->isEditionMachineRunning());
         emit edition()->editionModeMachineFinished(true, true);
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
@@ -460,24 +470,34 @@ private slots:
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(m_window->currentMode(), 1);
         QVERIFY(!monitor()->toolBox()->recorder()->isEnabled());
-        QVERIFY(!edition()->isArrowSensorMode());
+        QCOMPARE(WindowTestSupport::stepButton(edition(), "readFromSensorButton")->text(), QStringLiteral("Load from SD card"));
     }
 
     void removedPtyDuringARunningReplacementStaysSilent()
     {
         connectOverPty();
         auto *replacement = m_window->findChild<OpticalWindowReplacementWidget *>();
-        replacement->setMachineRunning(true);
-        replacement->show();
-        replacement->activateWindow();
+        QTemporaryDir folder;
+        m_prompts->fileAnswers << folder.path();
+        replacement->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+        // The setting-mode menu entry.
+        m_window->findChild<QAction *>(QStringLiteral("actionOpticalWindowAdjust"))->setEnabled(true);
+        m_window->findChild<QAction *>(QStringLiteral("actionOpticalWindowAdjust"))->trigger();
         QApplication::setActiveWindow(replacement);
         if (!replacement->isActiveWindow())
             QSKIP("the platform does not activate windows");
+        // The procedure runs on the window's scanner: its first request reaches the emulator.
+        m_emulator->clearRecords();
+        replacement->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+        QTRY_VERIFY(m_emulator->requests().contains("IN"));
+        QVERIFY(replacement->machine()->isRunning());
         m_emulator->stop();
         m_window->devicesChanged();
-        QCOMPARE(replacement->forcedDisconnections(), 1);
         QVERIFY(!m_window->isSensorConnected());
-        QVERIFY(m_prompts->messages.isEmpty());
+        // Only the procedure reports the loss, in its own error box.
+        QTRY_VERIFY(!replacement->isVisible());
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Failed to obtain parameters.")});
+        QCOMPARE(m_prompts->messages.first().title, QStringLiteral("Error"));
     }
 
     void tcpLinkIgnoresSerialChanges()
@@ -515,7 +535,7 @@ private slots:
         emit edition()->transmissionSucceeded();
         QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(currentPage(), 0);
-        QVERIFY(!edition()->isArrowSensorMode());
+        QCOMPARE(WindowTestSupport::stepButton(edition(), "readFromSensorButton")->text(), QStringLiteral("Load from SD card"));
     }
 
     void recordingDisablesTheModeBar()
@@ -535,11 +555,13 @@ private slots:
     void closingDuringATransmissionIsIgnored()
     {
         connectOverTcp();
-        edition()->setCheckedStep(SensorEditionWidget::Transmit);
+        edition()->setArrowTransmitEnabled(true);
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QVERIFY(edition()->isTransmitStepChecked());
         m_window->show();
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
-        edition()->setCheckedStep(SensorEditionWidget::General);
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "generalButton"), Qt::LeftButton);
         modeBar()->setMonitorChecked(true, true);
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isSensorConnected());

@@ -7,8 +7,10 @@
 #include "workflow/sensoreditionwidget.h"
 
 #include "scriptedprompts.h"
+#include "windowtestsupport.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,18 +103,22 @@ private:
     {
         modeBar()->setConfigurationChecked(true, true);
         m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->setCurrentIndex(1);
-        edition()->setCheckedStep(SensorEditionWidget::Transmit);
-        edition()->markEdited();
+        edition()->setArrowTransmitEnabled(true);
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QCOMPARE(edition()->currentStep(), SensorEditionWidget::Transmit);
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
         general()->setUserName(QStringLiteral("Current"));
-        edition()->clearCalls();
         m_prompts->messages.clear();
     }
 
     // Nothing was loaded: the page, its step, its project and the named file are as before.
     void verifyStepRestored()
     {
-        QVERIFY(edition()->calls().contains(QStringLiteral("restoreCurrentStep")));
-        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::Transmit);
+        // Restored: the bar enabled, the General page shown for the stored transmit step, which
+        // stays the current step.
+        QVERIFY(edition()->isStepBarEnabled());
+        QVERIFY(edition()->isGeneralStepChecked());
+        QCOMPARE(edition()->currentStep(), SensorEditionWidget::Transmit);
         QCOMPARE(currentPage(), 1);
         QVERIFY(edition()->isReadFromSensorEnabled());
         QVERIFY(edition()->sdCardInfo().targets.isEmpty());
@@ -199,8 +205,9 @@ private slots:
         QCOMPARE(general()->userName(), QStringLiteral("From card"));
         QCOMPARE(currentPage(), 1);
         QVERIFY(modeBar()->isConfigurationChecked());
-        QCOMPARE(edition()->checkedStep(), SensorEditionWidget::General);
-        QVERIFY(!edition()->calls().contains(QStringLiteral("restoreCurrentStep")));
+        // The load shows the General step; no restore brings the transmit step back.
+        QVERIFY(edition()->isGeneralStepChecked());
+        QCOMPARE(edition()->currentStep(), SensorEditionWidget::General);
         QVERIFY(edition()->isReadFromSensorEnabled());
         QVERIFY(!progressShown());
         // The SD-card information reaches the target table of the transmit step.

@@ -16,8 +16,12 @@
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/regionfactory.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include "handletestsupport.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
@@ -310,8 +314,14 @@ private slots:
         connectAndReadVersion(false);
         m_prompts->buttonAnswers = {QMessageBox::No};
         action("actionEdition")->trigger();
+        // The page elsewhere with its step bar off, as during a write.
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "functionButton"), Qt::LeftButton);
+        edition()->setStepBarEnabled(false);
         emit m_window->sensor()->writingEnded(SafetyProtocolCommand::Discard);
-        QVERIFY(edition()->calls().contains(QStringLiteral("restoreStep(1)")));
+        // The General step restored.
+        QVERIFY(edition()->isStepBarEnabled());
+        QVERIFY(edition()->isGeneralStepChecked());
+        QCOMPARE(edition()->currentStep(), SensorEditionWidget::General);
         QVERIFY(modeBar()->isEnabled());
         QVERIFY(!m_window->isSensorConnected());
     }
@@ -322,19 +332,23 @@ private slots:
         m_prompts->buttonAnswers = {QMessageBox::No};
         action("actionEdition")->trigger();
         emit edition()->editionModeMachineFinished(false, true);
-        edition()->clearCalls();
+        RegionFactory factory;
+        edition()->setAllAreas(smallConfiguration(&factory));
         QSignalSpy finished(m_window->collectionMachine(), &QStateMachine::finished);
         emit edition()->readFromSensorTriggered();
         QVERIFY(edition()->isReadFromSensorEnabled());
+        // Connecting handed the scanner's definition data to the pages: no edit, so nothing was asked.
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
+                                                            "Do you want to read settings from sensor?")});
         QVERIFY(finished.wait(10000));
         QVERIFY(m_window->collectionMachine()->isCollected());
-        const QStringList calls = edition()->calls();
-        QVERIFY(calls.contains(QStringLiteral("recreateAreas")));
-        QVERIFY(calls.indexOf(QStringLiteral("applySettingsToWidgets")) > calls.indexOf(QStringLiteral("recreateAreas")));
-        const int areas = m_window->collectionMachine()->remoteAreas().size();
-        QVERIFY(areas > 0);
-        QVERIFY(calls.contains(QStringLiteral("setAllAreas(%1)").arg(areas)));
-        QVERIFY(calls.contains(QStringLiteral("endOperationProgress")));
+        // The areas read replace the ones before (recreated first), and the settings read are the page's.
+        const QVector<QSharedPointer<AreaObject>> areas = m_window->collectionMachine()->remoteAreas();
+        QVERIFY(!areas.isEmpty());
+        QCOMPARE(edition()->allAreas(), areas);
+        QCOMPARE(edition()->collectSettingsFromWidgets()->generalSetting()->serialNumber(),
+                 m_window->collectionMachine()->settings()->generalSetting()->serialNumber());
+        QVERIFY(!edition()->collectSettingsFromWidgets()->generalSetting()->serialNumber().isEmpty());
     }
 
     void factoryDefaults()
@@ -346,7 +360,7 @@ private slots:
         QVERIFY(!edition()->isDefaultMachineRunning());
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         m_window->defaultSensorClicked("01");
-        QVERIFY(edition()->calls().contains(QStringLiteral("startSensorDefaultMachine(01)")));
+        QVERIFY(edition()->isDefaultMachineRunning());
         m_prompts->messages.clear();
         emit edition()->defaultMachineFinished(false);
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor initialization process failed.")});

@@ -10,7 +10,10 @@
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
+#include "windowtestsupport.h"
 #include "workflow/sensoreditionwidget.h"
+
+#include <QPushButton>
 
 #include "scriptedprompts.h"
 
@@ -167,7 +170,7 @@ private slots:
         QByteArray state;
         {
             MainWindow window;
-            window.resize(900, 700);
+            window.resize(1300, 700);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto *tree = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
@@ -185,7 +188,7 @@ private slots:
         auto *monitor = window.findChild<SensorMonitorWidget *>();
         QVERIFY(!window.findChild<QDockWidget *>(QStringLiteral("treeDock"))->isVisible());
         QCOMPARE(monitor->panels().at(0).second, true);
-        QCOMPARE(window.size(), QSize(900, 700));
+        QCOMPARE(window.size(), QSize(1300, 700));
     }
 
     // ---- wiring ----
@@ -243,7 +246,7 @@ private slots:
         auto *welcome = window.findChild<WelcomeWindowWidget *>();
         auto *edition = window.findChild<SensorEditionWidget *>();
         auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"));
-        edition->markEdited();
+        WindowTestSupport::editGeneralPage(edition, QStringLiteral("Installer"));
         emit welcome->newButtonClicked();
         QCOMPARE(pages->currentIndex(), 1);
         QVERIFY(!edition->isEditorDirty());
@@ -263,22 +266,24 @@ private slots:
 
     void editionStepsGateTheSelectors_data()
     {
-        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("general") << int(SensorEditionWidget::General) << true;
-        QTest::newRow("function") << int(SensorEditionWidget::Function) << true;
-        QTest::newRow("area") << int(SensorEditionWidget::EditArea) << true;
-        QTest::newRow("confirm") << int(SensorEditionWidget::Confirm) << false;
-        QTest::newRow("transmit") << int(SensorEditionWidget::Transmit) << false;
+        QTest::newRow("general") << QStringList{"functionButton", "generalButton"} << true;
+        QTest::newRow("function") << QStringList{"functionButton"} << true;
+        QTest::newRow("area") << QStringList{"functionButton", "editionButton"} << true;
+        QTest::newRow("confirm") << QStringList{"functionButton", "editionButton", "confirmButton"} << false;
+        QTest::newRow("transmit") << QStringList{"transmitButton"} << false;
     }
 
     void editionStepsGateTheSelectors()
     {
-        QFETCH(int, step);
+        QFETCH(QStringList, clicks);
         QFETCH(bool, enabled);
         MainWindow window;
         auto *edition = window.findChild<SensorEditionWidget *>();
-        edition->selectEditionType(SensorEditionWidget::ConfigurationType(step));
+        edition->setArrowTransmitEnabled(true);
+        for (const QString &name : clicks)
+            QTest::mouseClick(WindowTestSupport::stepButton(edition, qPrintable(name)), Qt::LeftButton);
         QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled(), enabled);
         QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("modelToolBar"))->isEnabled(), enabled);
     }

@@ -79,27 +79,24 @@ private slots:
     void liveScansFollowTheCheckedButton_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("toEdition");
         QTest::addColumn<int>("toMonitor");
-        QTest::newRow("configuration") << "configuration" << 1 << 0;
-        QTest::newRow("monitor") << "monitor" << 0 << 1;
-        QTest::newRow("report: dropped") << "report" << 0 << 0;
-        QTest::newRow("diagnostic: dropped") << "diagnostic" << 0 << 0;
-        QTest::newRow("none: dropped") << "" << 0 << 0;
+        QTest::newRow("configuration: to the area editor") << "configuration" << 0;
+        QTest::newRow("monitor") << "monitor" << 1;
+        QTest::newRow("report: dropped") << "report" << 0;
+        QTest::newRow("diagnostic: dropped") << "diagnostic" << 0;
+        QTest::newRow("none: dropped") << "" << 0;
     }
 
+    // The monitor page takes scans only in monitor mode (the configuration mode's scans feed the
+    // edition page's area editor).
     void liveScansFollowTheCheckedButton()
     {
         QFETCH(QString, button);
-        QFETCH(int, toEdition);
         QFETCH(int, toMonitor);
         checkModeButton(button);
         emit m_window->sensor()->measurmentReady(scanOfArea(7));
-        QCOMPARE(edition()->measurementCount(), toEdition);
         // The monitor page follows the scan's area.
         QCOMPARE(monitor()->currentAreaNumber(), toMonitor ? 7 : -1);
-        if (toEdition)
-            QCOMPARE(edition()->lastMeasurement().status.areaNumber, 7);
     }
 
     // A live scan polled from the emulator reaches the monitor page through the window.

@@ -3,11 +3,16 @@
 #include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
 #include "files/common/settingsfile.h"
+#include "settings/pages/generalsettingwidget.h"
+#include "workflow/sensoreditionwidget.h"
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -61,3 +66,17 @@ void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWind
 }
 
 } // namespace WindowTestSupport
+
+void WindowTestSupport::editGeneralPage(SensorEditionWidget *edition, const QString &userName)
+{
+    QLineEdit *field = edition->findChild<GeneralSettingWidget *>()->findChild<QLineEdit *>(QStringLiteral("userName"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, userName);
+}
+
+QPushButton *WindowTestSupport::stepButton(SensorEditionWidget *edition, const char *name)
+{
+    return edition->findChild<QPushButton *>(QLatin1String(name));
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 class MainWindow;
+class QPushButton;
+class QString;
+class SensorEditionWidget;
 class ScannerEmulator;
 class ScriptedPrompts;
 
@@ -21,5 +24,12 @@ void listEmulatorPort(const ScannerEmulator &emulator);
 // window first, and forgets the listed port.
 bool openWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
 void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
+
+// Edits the edition page as a user would: types the name into the General page's user name
+// field, which marks the page changed.
+void editGeneralPage(SensorEditionWidget *edition, const QString &userName);
+
+// The edition page's step button of that object name (the step bar's "generalButton" ...).
+QPushButton *stepButton(SensorEditionWidget *edition, const char *name);
 
 } // namespace WindowTestSupport

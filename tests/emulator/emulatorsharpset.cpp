@@ -54,21 +54,29 @@ QByteArray EmulatorSharpSet::daName() const
     return m_firmware.model == EmulatorModel::RVA ? "contami_da_select" : "reserved_5";
 }
 
-int EmulatorSharpSet::channelReading(int channel) const
+int EmulatorSharpSet::channelReading(int channel, int highLowFlag) const
 {
-    const int da = m_entries.value(daName()).toInt(nullptr, 16);
+    int da = m_entries.value(daName()).toInt(nullptr, 16);
+    const int selected = m_entries.value(channelName()).toInt(nullptr, 16);
+    // Without a channel and DA value of its own the scanner measures with its stored
+    // contamination table: the channel's low value while the flag is 1, its high value while 0.
+    const QByteArray tableKey = "C" + m_firmware.correctionSubCodes.value(0);
+    if (da == 0 && selected == 0 && highLowFlag >= 0 && m_state.hasBlock(tableKey)) {
+        const int index = highLowFlag == 1 ? channel - 1 : channel + 7;
+        da = m_state.block(tableKey).mid(index * 4, 4).toInt(nullptr, 16);
+    }
     if (channel - 1 < m_crossing.size())
         return da < m_crossing.at(channel - 1) ? 0x0FFF : 0;
-    const int selected = m_entries.value(channelName()).toInt(nullptr, 16);
     return da * 16 + channel + (channel == selected ? 0x1000 : 0);
 }
 
 QList<int> EmulatorSharpSet::secondValues(int replyIndex) const
 {
     QList<int> values{replyIndex % 2 == 0 ? 0x20 : 0x10};
+    const int highLowFlag = (replyIndex / m_highLowPeriod) % 2;
     for (int c = 1; c <= 8; ++c)
-        values.append(channelReading(c));
-    values << 0 << 0 << (replyIndex / m_highLowPeriod) % 2;
+        values.append(channelReading(c, highLowFlag));
+    values << 0 << 0 << highLowFlag;
     return values;
 }
 
@@ -112,7 +120,7 @@ QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload, int lin
         for (int i = 0; i < values.size(); ++i) {
             int first = values.at(i) / 16;
             if (i == 0)
-                first = selected >= 1 && selected <= 8 ? channelReading(selected) : 0;
+                first = selected >= 1 && selected <= 8 ? channelReading(selected, -1) : 0;
             pairs += hex(first, 4) + hex(values.at(i), 4);
         }
         return {sharpReply("GT00:" + hex(values.first(), 4) + ":" + m_entries.value(channelName()) + ":" + pairs)};

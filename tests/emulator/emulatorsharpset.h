@@ -18,7 +18,9 @@ class EmulatorDeviceState;
 // settling value that alternates 0x20, 0x10 from one reply to the next (it drops on every
 // second reply), [1..8] the eight channels, [9] and [10] zero, [11] a high/low flag that
 // alternates 0, 1. First values: [0] the reading of the selected channel (0 when none is
-// selected), the others a sixteenth of their second value.
+// selected), the others a sixteenth of their second value. With neither a channel nor a DA
+// value selected, a scanner that holds a contamination table reads each channel at its
+// table value: the low one while the high/low flag is 1, the high one while it is 0.
 class EmulatorSharpSet
 {
 public:
@@ -50,7 +52,8 @@ private:
     QByteArray channelName() const;
     QByteArray daName() const;
     QList<int> secondValues(int replyIndex) const;
-    int channelReading(int channel) const;
+    // highLowFlag: the reply's high/low flag, or -1 for a reading outside a measurement's signal values.
+    int channelReading(int channel, int highLowFlag) const;
 
     const EmulatorFirmware &m_firmware;
     EmulatorDeviceState &m_state;

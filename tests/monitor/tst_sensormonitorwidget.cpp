@@ -4,6 +4,7 @@
 #include "logtestsupport.h"
 #include "model/areas/areaobject.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/regions/areaview.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/regionobject.h"
@@ -371,6 +372,27 @@ private slots:
         QCOMPARE(reference.count(), 1);
         QCOMPARE(reference.first().first().toBool(), true);
         QCOMPARE(applied.count(), 3);
+    }
+
+    void referenceAreaDrawnBehind()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        const QSharedPointer<AreaObject> reference = w.page->sensorAreas().value(0);
+        QVERIFY(reference);
+        SafetySensorSettings record;
+        record.referenceMonitorSetting()->setEnabled(true);
+        record.referenceMonitorSetting()->setTolerance(77);
+        emit h.sensor->sensorSettingsReady(&record);
+        QCOMPARE(w.page->areaView()->backgroundArea(), reference.data());
+        QCOMPARE(reference->tolerance(), 77);
+
+        record.referenceMonitorSetting()->setEnabled(false);
+        emit h.sensor->sensorSettingsReady(&record);
+        QCOMPARE(w.page->areaView()->backgroundArea(), nullptr);
     }
 
     void replayControl_data()

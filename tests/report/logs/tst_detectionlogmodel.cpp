@@ -1,6 +1,8 @@
-// The detection-log table over hand-made entries: rows per entry for the master/slave layouts,
-// the cell texts, the shading and the placeholder.
+// The detection-log table over hand-made entries and over entries read from the emulated
+// scanner: rows per entry for the master/slave layouts, the cell texts, the shading and the
+// placeholder.
 
+#include "handletestsupport.h"
 #include "model/records/masterslavesetting.h"
 #include "report/logs/detectionlogmodel.h"
 
@@ -38,6 +40,27 @@ QStringList row(const DetectionLogModel &model, int row)
     return texts;
 }
 
+QByteArray hexField(qint64 value, int width)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
+}
+
+// A master or slave block of a stored detection-log entry: area minus 1, output bits as two
+// decimal digits (2: the first protection ON, 1: the second), then distance and step (the
+// scanner counts steps in halves).
+QByteArray unitBlock(int area, int outputBits, int distance, int step)
+{
+    return hexField(area - 1, 2) + QByteArray::number(outputBits).rightJustified(2, '0') + hexField(distance, 4)
+        + hexField(step * 2, 4);
+}
+
+// Entry 1: area 3, protection 2 ON, slave 1 in area 2 with its first protection ON.
+// Entry 2: area 1, both outputs ON, the second distance beyond the range.
+const QList<QByteArray> storedLog{
+    unitBlock(3, 1, 1500, 540) + hexField(900, 4) + hexField(1800, 4) + unitBlock(2, 2, 700, 200)
+        + QByteArray(24, '0') + hexField(30, 8),
+    unitBlock(1, 3, 1200, 350) + hexField(20001, 4) + hexField(20, 4) + QByteArray(36, '0') + hexField(4000, 8)};
+
 } // namespace
 
 class TestDetectionLogModel : public QObject
@@ -52,6 +75,8 @@ private slots:
     void entryTexts();
     void slaveRowsWaitForTheNextReset();
     void shading();
+    void entriesReadFromTheScanner_data();
+    void entriesReadFromTheScanner();
 };
 
 void TestDetectionLogModel::layout_data()
@@ -225,6 +250,66 @@ void TestDetectionLogModel::shading()
     QCOMPARE(changes.first().at(1).toModelIndex(), model.index(8, 5));
     QCOMPARE(model.index(4, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue).lighter(180));
     QCOMPARE(model.index(3, 0).data(Qt::BackgroundRole).value<QColor>(), grey);
+}
+
+void TestDetectionLogModel::entriesReadFromTheScanner_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("master");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    const QStringList slaveRow{"", "Slave 1", "Area: 2\nProtection1: ON \nProtection2: OFF ", "--", "--", ""};
+    QTest::newRow("tcp, single scanner")
+        << false << false
+        << QList<QStringList>{{"Log1", "--", "Area: 3\nProtection1: OFF \nProtection2: ON ",
+                               "Protection1: 1500 [mm] \nProtection2: -- [mm] ", "Protection1: 540 \nProtection2: -- ", "-30"},
+                              {"Log2", "--", "Area: 1\nProtection1: ON \nProtection2: ON ",
+                               "Protection1: -- [mm] \nProtection2: -- [mm] ", "Protection1: -- \nProtection2: -- ", "-4000"}};
+    QTest::newRow("pty, master with slave rows")
+        << true << true
+        << QList<QStringList>{{"Log1", "Master", "Area: 3\nProtection1: OFF \nProtection2: ON ",
+                               "Protection1: 1500 [mm] \nProtection2: -- [mm] ", "Protection1: 540 \nProtection2: -- ", "-30"},
+                              slaveRow,
+                              {"Log2", "Master", "Area: 1\nProtection1: ON \nProtection2: ON ",
+                               "Protection1: -- [mm] \nProtection2: -- [mm] ", "Protection1: -- \nProtection2: -- ", "-4000"},
+                              // A slave block of zeros is area 1 with both outputs OFF.
+                              {"", "Slave 1", "Area: 1\nProtection1: OFF \nProtection2: OFF ", "--", "--", ""}};
+}
+
+void TestDetectionLogModel::entriesReadFromTheScanner()
+{
+    QFETCH(bool, serial);
+    QFETCH(bool, master);
+    QFETCH(QList<QStringList>, rows);
+
+    DetectionLogData::registerMetaType();
+    HandleOnEmulator h(EmulatorModel::RV, 7, serial);
+    QVERIFY(h.ready);
+    h.emulator->liveData().setDetectionLog(storedLog, 1);
+    QSignalSpy ready(h.sensor.get(), &SafetySensor::detectionLogReady);
+    QVERIFY(h.sensor->readDetectionLog());
+    QVERIFY(ready.wait(3000));
+    const QVector<DetectionLogData> logs = ready.first().first().value<QVector<DetectionLogData>>();
+    QCOMPARE(logs.size(), 2);
+
+    MasterSlaveSetting masterSlave(nullptr, false, 1, 0, true, true, false);
+    masterSlave.setEnabled(master);
+    masterSlave.setSlaveCount(1);
+    DetectionLogModel model;
+    model.setMasterSlaveSettings(&masterSlave);
+    model.setSlaveIOVisible(true);
+    model.setProtectionCount(2);
+    model.setDetectionDataLogs(logs);
+    QCOMPARE(model.rowCount(), rows.size());
+    int entry = -1;
+    for (int index = 0; index < rows.size(); ++index) {
+        QStringList expected = rows.at(index);
+        // The time stamp: the entry's read time, less the stored age in seconds.
+        if (expected.last().startsWith(QLatin1Char('-')))
+            expected.last() = logs.at(++entry).readTime.addSecs(expected.last().toLongLong())
+                                  .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        QCOMPARE(row(model, index), expected);
+    }
 }
 
 QTEST_MAIN(TestDetectionLogModel)

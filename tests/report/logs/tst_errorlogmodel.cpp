@@ -1,6 +1,7 @@
 // The error-list table: shape, headers and cell texts over empty lists, lists with and without
-// ages, and the resets it announces.
+// ages, and the resets it announces; and the lists of the emulated scanner's error log.
 
+#include "handletestsupport.h"
 #include "report/logs/errorlogmodel.h"
 
 #include <QSignalSpy>
@@ -46,6 +47,8 @@ private slots:
     void shape();
     void explanationsResetOnlyWhenChanged();
     void clearShowsThePlaceholder();
+    void listsReadFromTheScanner_data();
+    void listsReadFromTheScanner();
 };
 
 void TestErrorLogModel::shape_data()
@@ -131,6 +134,65 @@ void TestErrorLogModel::clearShowsThePlaceholder()
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Details"));
         QVERIFY(!model.index(0, 1).isValid());
     }
+}
+
+void TestErrorLogModel::listsReadFromTheScanner_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QList<QStringList>>("ramRows");
+
+    const QString incomplete = QStringLiteral("Sensor configuration is incomplete.\nReconfigure the sensor.");
+    const QString window = QStringLiteral("Optical window is contaminated.\nClean the optical window.");
+    // Ages ride only on the second form of the read: "-N" stands for the read time less N seconds.
+    QTest::newRow("ages, tcp") << 7 << false << QByteArray("ER02")
+                               << QList<QStringList>{{"45", incomplete, "-60"}, {"B1", window, "-3661"}};
+    QTest::newRow("ages, pty") << 5 << true << QByteArray("ER02")
+                               << QList<QStringList>{{"45", incomplete, "-60"}, {"B1", window, "-3661"}};
+    QTest::newRow("no ages") << 2 << false << QByteArray("ER01")
+                             << QList<QStringList>{{"45", incomplete}, {"B1", window}};
+}
+
+void TestErrorLogModel::listsReadFromTheScanner()
+{
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+    QFETCH(QByteArray, request);
+    QFETCH(QList<QStringList>, ramRows);
+
+    ErrorLogData::registerMetaType();
+    HandleOnEmulator h(EmulatorModel::RV, versionType, serial);
+    QVERIFY(h.ready);
+    // The scanner numbers its errors from 1; the tables key them 64 higher.
+    h.emulator->liveData().setErrorLog({{5, 60}, {113, 3661}}, {{113, 0}});
+    h.emulator->clearRecords();
+    QSignalSpy ready(h.sensor.get(), &SafetySensor::errorLogReady);
+    QVERIFY(h.sensor->readErrorLog());
+    QVERIFY(ready.wait(3000));
+    QCOMPARE(h.requests(), QList<QByteArray>{request});
+    const ErrorLogData log = ready.first().first().value<ErrorLogData>();
+
+    ErrorLogModel ram;
+    ram.setUpdateTime(log.updateTime());
+    ram.setErrorDetails(h.sensor->errorDetails());
+    ram.setErrorLists(log.errorList(ErrorLogData::RamList));
+    QCOMPARE(ram.rowCount(), ramRows.size());
+    QCOMPARE(ram.columnCount(), ramRows.first().size());
+    for (int row = 0; row < ramRows.size(); ++row) {
+        QStringList expected = ramRows.at(row);
+        if (expected.size() == 3)
+            expected.last() = log.updateTime().addSecs(expected.last().toLongLong()).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        QCOMPARE(rowTexts(ram, row), expected);
+    }
+
+    // The list before power-on carries no ages.
+    ErrorLogModel flash;
+    flash.setUpdateTime(log.updateTime());
+    flash.setErrorDetails(h.sensor->errorDetails());
+    flash.setErrorLists(log.errorList(ErrorLogData::FlashList));
+    QCOMPARE(flash.columnCount(), 2);
+    QCOMPARE(rowTexts(flash, 0), (QStringList{"B1", ramRows.at(1).at(1)}));
 }
 
 QTEST_MAIN(TestErrorLogModel)

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -373,6 +374,53 @@ private slots:
         QCOMPARE(sequence.activeAreaCount(), 6);
         QVERIFY(sequence.actualAreaSequence().isEmpty());
         QVERIFY(!sequence.hasDestinationInEveryRow());
+    }
+
+    // Column 0 pictures each wire's colour, column 1 holds plain enabled items; a language change
+    // re-translates the inverted inputs.
+    void pinTableForm()
+    {
+        FunctionSelector selector;
+        auto *table = selectorChild<QTableWidget>(selector, QStringLiteral("pinAssignTable"));
+        const QStringList colours = {"red",         "yellow",     "redBlack",    "yellowBlack", "purple",    "gray",
+                                     "white",       "pink",       "green",       "purpleBlack", "grayBlack", "whiteBlack",
+                                     "pinkBlack",   "greenBlack", "yellowGreen", "yellowBlue",  "orange",    "orangeBlack"};
+        for (int row = 0; row < 18; ++row) {
+            auto *label = qobject_cast<QLabel *>(table->cellWidget(row, 0));
+            QVERIFY2(label && label->pixmap(), qPrintable(colours.at(row)));
+            const QImage expected(QStringLiteral(":/WireConnectionDialog/") + colours.at(row));
+            QVERIFY(!expected.isNull());
+            QCOMPARE(label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+                     expected.convertToFormat(QImage::Format_ARGB32));
+            QTableWidgetItem *item = table->item(row, 1);
+            QCOMPARE(item->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+            QCOMPARE(item->type(), row);
+        }
+        QCOMPARE(selector.wirePicture(QStringLiteral("orangeBlack")), QStringLiteral(":/WireConnectionDialog/orangeBlack"));
+        QVERIFY(selector.wirePicture(QStringLiteral("violet")).isEmpty());
+        QCOMPARE(selector.signalName(QStringLiteral("resReq2")), QStringLiteral("Reset Request2"));
+        QVERIFY(selector.signalName(QStringLiteral("IN_A")).isEmpty());
+
+        // Seventeen areas put every inverted input on the table.
+        selector.setDefinedArea(17);
+        QCOMPARE(table->item(9, 1)->text(), QStringLiteral("IN_A(Inv)"));
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral(":/translations_tavo/ja.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&japanese));
+        QApplication::processEvents();
+        QStringList translated;
+        for (int row = 9; row <= 13; ++row)
+            translated << table->item(row, 1)->text();
+        const QStringList expected = {QCoreApplication::translate("FunctionSelector", "IN_A(Inv)"),
+                                      QCoreApplication::translate("FunctionSelector", "IN_B(Inv)"),
+                                      QCoreApplication::translate("FunctionSelector", "IN_C(Inv)"),
+                                      QCoreApplication::translate("FunctionSelector", "IN_D(Inv)"),
+                                      QCoreApplication::translate("FunctionSelector", "IN_E(Inv)")};
+        QCoreApplication::removeTranslator(&japanese);
+        QApplication::processEvents();
+        QVERIFY(expected.first() != QLatin1String("IN_A(Inv)"));
+        QCOMPARE(translated, expected);
+        QCOMPARE(table->item(9, 1)->text(), QStringLiteral("IN_A(Inv)"));
     }
 
     void languageChange()

@@ -388,6 +388,52 @@ private slots:
         QCOMPARE(selector.auxiliaryOutput1(), 0);
     }
 
+    void blankChoices_data()
+    {
+        QTest::addColumn<FacadeCall>("call");
+        QTest::addColumn<FacadeCall>("check");
+        const auto setter = [](std::function<void(FunctionSelector &, int)> set, int value) {
+            return FacadeCall{[set, value](FunctionSelector &s) { set(s, value); }};
+        };
+        // Each check compares the query with the record's neutral value for that field.
+        QTest::newRow("interlock delay above the list")
+            << setter([](FunctionSelector &s, int v) { s.setInterlockDelay(Protection1, v); }, 9)
+            << FacadeCall{[](FunctionSelector &s) { QCOMPARE(s.interlockDelay(Protection1), 0); }};
+        QTest::newRow("interlock delay of protection 5 below the list")
+            << setter([](FunctionSelector &s, int v) { s.setInterlockDelay(Protection5, v); }, -3)
+            << FacadeCall{[](FunctionSelector &s) { QCOMPARE(s.interlockDelay(Protection5), 0); }};
+        QTest::newRow("edm on delay")
+            << setter([](FunctionSelector &s, int v) { s.setEDMOnDelay(Protection1, v); }, 7)
+            << FacadeCall{[](FunctionSelector &s) { QCOMPARE(s.edmOnDelay(Protection1), 2); }};
+        QTest::newRow("edm off delay")
+            << setter([](FunctionSelector &s, int v) { s.setEDMOffDelay(Protection2, v); }, 7)
+            << FacadeCall{[](FunctionSelector &s) { QCOMPARE(s.edmOffDelay(Protection2), 0); }};
+        QTest::newRow("area input delay")
+            << setter([](FunctionSelector &s, int v) { s.setAreaInputDelay(v); }, 12)
+            << FacadeCall{[](FunctionSelector &s) { QCOMPARE(s.areaInputDelay(), 0); }};
+        QTest::newRow("contamination warning")
+            << setter([](FunctionSelector &s, int v) { s.setContamiWarningValue(v); }, 5)
+            << FacadeCall{[](FunctionSelector &s) { QCOMPARE(s.contamiWarningValue(), 0); }};
+    }
+
+    // A value outside a fixed choice list leaves the list without a choice; the record then gets
+    // the field's neutral value, never -1.
+    void blankChoices()
+    {
+        QFETCH(FacadeCall, call);
+        QFETCH(FacadeCall, check);
+        auto selector = makeFacadeSelector();
+        // A valid choice first, so a kept old choice would show as well.
+        selector->setInterlockDelay(Protection1, 3);
+        selector->setInterlockDelay(Protection5, 3);
+        selector->setEDMOnDelay(Protection1, 1);
+        selector->setEDMOffDelay(Protection2, 1);
+        selector->setAreaInputDelay(1);
+        selector->setContamiWarningValue(1);
+        call.run(*selector);
+        check.run(*selector);
+    }
+
     void edmAndSlaveAnswers()
     {
         PluginsManager::instance()->setModelAndVersion(2, 2);

@@ -46,6 +46,14 @@ public:
     }
     void setInputEEnabled(bool enabled) override { inputEOn = enabled; }
     bool isInputEEnabled() const override { return inputEOn; }
+    int patternCount() const override { return patterns; }
+    int inputCombination3() const override { return combination3; }
+    int inputCombination4() const override { return combination4; }
+    bool isEncoderInput34Checked() const override { return use34; }
+    int patterns = 0;
+    int combination3 = 0;
+    int combination4 = 0;
+    bool use34 = false;
     bool combination2 = false;
     bool inputE = false;
     bool inputEEditable = true;
@@ -236,6 +244,20 @@ private slots:
         if (fixed)
             f.radio("InputFixedRadioButton")->click();
         for (const QString &name : clicks) {
+            if (name.startsWith(QLatin1String("enc:"))) {
+                const QStringList parts = name.mid(4).split(QLatin1Char(','));
+                f.encoder->patterns = parts.first().toInt();
+                f.encoder->inputE = parts.contains(QStringLiteral("E"));
+                f.encoder->use34 = parts.contains(QStringLiteral("34"));
+                f.encoder->combination2 = parts.contains(QStringLiteral("X"));
+                for (const QString &part : parts) {
+                    if (part.startsWith(QLatin1String("c3=")))
+                        f.encoder->combination3 = part.mid(3).toInt();
+                    if (part.startsWith(QLatin1String("c4=")))
+                        f.encoder->combination4 = part.mid(3).toInt();
+                }
+                continue;
+            }
             if (name == QLatin1String("muting2")) {
                 f.selector->setEachMutingChecked(Protection1, true);
                 f.selector->setEachMutingChecked(Protection2, true);
@@ -607,6 +629,54 @@ private slots:
         QTest::newRow("slave without outputs") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << false << 0
                                                << line({});
         QTest::newRow("auxiliary output 1") << QStringList() << 1 << false << false << 0 << true << 3 << line(aux);
+
+        // The encoder function: "enc:" scripts the page (pattern count, input E in use, input
+        // combinations of encoders 3 and 4, the 3,4 group, a combination of 2) before the box is
+        // clicked.
+        QMap<int, QString> encoder = base;
+        encoder.insert(7, "IN_A");
+        encoder.insert(12, "IN_A(Inv)");
+        encoder.insert(9, "ENC1_A");
+        encoder.insert(14, "ENC2_A");
+        encoder.insert(10, "ENC1_B");
+        encoder.insert(15, "ENC2_B");
+        QMap<int, QString> encoder5 = encoder;
+        encoder5.insert(8, "IN_B");
+        encoder5.insert(13, "IN_B(Inv)");
+        encoder5.insert(11, "IN_E");
+        encoder5.insert(16, "IN_E(Inv)");
+        QMap<int, QString> encoderEdm = encoder;
+        encoderEdm.insert(11, "EDM1");
+        QMap<int, QString> combination1 = encoder;
+        combination1.insert(8, "ENC4_A");
+        combination1.insert(13, "ENC4_B");
+        combination1.insert(11, "ENC3_A");
+        combination1.insert(16, "ENC3_B");
+        QMap<int, QString> combination2 = encoder;
+        combination2.insert(8, "ENC3_A");
+        combination2.insert(13, "ENC3_B");
+        combination2.insert(17, "ENC4_A");
+        combination2.insert(18, "ENC4_B");
+        QMap<int, QString> combination0 = encoder;
+        combination0.insert(8, "ENC3_A");
+        combination0.insert(13, "ENC3_B");
+        QMap<int, QString> inputEAsSlave = base;
+        QTest::newRow("encoder 2 patterns") << QStringList{"enc:2", "encoderInputCheck"} << 1 << false << false << 0 << true << 0 << line(encoder);
+        QTest::newRow("encoder 5 patterns") << QStringList{"enc:5,E", "encoderInputCheck"} << 1 << false << false << 0 << true << 0 << line(encoder5);
+        QTest::newRow("encoder 8 patterns") << QStringList{"enc:8,E", "encoderInputCheck"} << 1 << false << false << 0 << true << 0 << line(encoder5);
+        QTest::newRow("encoder and edm, no input E") << QStringList{"enc:2", "encoderInputCheck", "edmCheck"} << 1 << false << false << 0 << true << 0
+                                                     << line(encoderEdm);
+        QTest::newRow("encoder 3 on combination 1") << QStringList{"enc:2,E,34,c3=1,c4=0", "encoderInputCheck"} << 1 << false << false << 0 << true << 0
+                                                    << line(combination1);
+        QTest::newRow("encoder 4 on combination 2") << QStringList{"enc:2,34,c3=0,c4=2,X", "encoderInputCheck"} << 1 << false << false << 0 << true << 0
+                                                    << line(combination2);
+        QTest::newRow("encoder 3 on combination 0, encoder 4 on 3") << QStringList{"enc:2,34,c3=0,c4=3", "encoderInputCheck"} << 1 << false << false << 0 << true << 0
+                                                    << line(combination0);
+        // A slave's pattern and encoder inputs are the master's; its own wires stay free.
+        QTest::newRow("encoder combination 2 as slave") << QStringList{"enc:2,34,c3=0,c4=2,X", "encoderInputCheck", "masterSlaveCheck"} << 1 << false << false << 1 << true << 0
+                                                        << line(base);
+        QTest::newRow("encoder input E as slave") << QStringList{"enc:5,E,34,c3=1,c4=1", "encoderInputCheck", "masterSlaveCheck"} << 1 << false << false << 1 << true << 0
+                                                  << line(inputEAsSlave);
     }
 
     void pinTable()
@@ -632,6 +702,20 @@ private slots:
             f.radio("dualProtect_output")->click();
         f.sensing()->setAuxOutput1(aux1);
         for (const QString &name : clicks) {
+            if (name.startsWith(QLatin1String("enc:"))) {
+                const QStringList parts = name.mid(4).split(QLatin1Char(','));
+                f.encoder->patterns = parts.first().toInt();
+                f.encoder->inputE = parts.contains(QStringLiteral("E"));
+                f.encoder->use34 = parts.contains(QStringLiteral("34"));
+                f.encoder->combination2 = parts.contains(QStringLiteral("X"));
+                for (const QString &part : parts) {
+                    if (part.startsWith(QLatin1String("c3=")))
+                        f.encoder->combination3 = part.mid(3).toInt();
+                    if (part.startsWith(QLatin1String("c4=")))
+                        f.encoder->combination4 = part.mid(3).toInt();
+                }
+                continue;
+            }
             if (name == QLatin1String("muting2")) {
                 f.selector->setEachMutingChecked(Protection1, true);
                 f.selector->setEachMutingChecked(Protection2, true);

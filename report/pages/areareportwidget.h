@@ -1,0 +1,136 @@
+#pragma once
+
+#include "model/records/encoderpatternsetting.h"
+#include "model/records/sensortypeinformation.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+class AreaItemDelegate;
+class AreaObject;
+class AreaTableModel;
+class AreaTableView;
+class InverterProxyModel;
+class LaserOffModeSetting;
+class MutingSetting;
+class PlotAreaForm;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+class ReferenceMonitorSetting;
+class RegionObject;
+class ReportTableView;
+class SafetySensor;
+
+// The read-only area page of the report and confirm steps: a strip of area previews with back
+// and next buttons, the settings of the selected area, a warning about protection regions
+// without muting, a colour legend and the selected area on a plot. The page keeps its own
+// copy of the areas, loaded from their text form. Every area the user has seen counts as
+// verified until the verification is restarted.
+class AreaReportWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AreaReportWidget(QWidget *parent = nullptr);
+    ~AreaReportWidget() override;
+
+    // The "areamodel" profile: each flag is false unless its key holds a JSON bool.
+    void applyProfile(const QJsonObject &profile);
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    // Hands the stored muting flags to the area model; hosts call it after setAllAreas.
+    void applyMutingItems();
+    // False while an enabled, valid area has not been shown since the last reset.
+    bool isAllAreasVerified() const;
+    // Starts the verification again from the first enabled area.
+    void resetConfirmation();
+
+    PlotAreaForm *plot() const;
+    AreaTableView *areaTableView() const;
+    AreaTableModel *areaTableModel() const;
+    ReportTableView *settingsTable() const;
+    QLabel *mutingWarning() const;
+    QStackedWidget *legend() const;
+    QToolButton *backButton() const;
+    QToolButton *nextButton() const;
+
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_sensorModel; }
+    int protectionCount() const { return m_protectionCount; }
+    bool isEncoderInput() const { return m_encoderInput; }
+    QVector<EncoderPatternSetting> encoderPatterns() const { return m_encoderPatterns; }
+    ReferenceMonitorSetting *referenceMonitor() const { return m_referenceMonitor; }
+
+public slots:
+    void setMutingSettings(QList<MutingSetting *> mutings);
+    void setReferenceMonitor(ReferenceMonitorSetting *referenceSetting);
+    void setEncoderInput(bool value);
+    void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
+    void setContent(QString content);
+    void setEncoderPatterns(QVector<EncoderPatternSetting> patterns);
+    void setLaserOffModeSetting(const LaserOffModeSetting *laserOffSetting);
+    void setSensor(SafetySensor *sensor);
+    void setSensorRotation(double rotation);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int level);
+    void setCenterPos(QPointF pos);
+    void setAreaCount(int count);
+
+signals:
+    void languageChanged();
+    void selectReset();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void updateArea(int index);
+    void nextButtonClicked();
+    void backButtonClicked();
+
+private:
+    enum LegendText { ProtectionText, MutingText, WarningText, ReferenceText, Warning1Text, Warning2Text };
+
+    QWidget *buildStrip();
+    QWidget *buildLegendPage(bool twoWarnings);
+    QLabel *legendSwatch(const QColor &colour);
+    void retranslateLegend();
+    void updateMutingWarning();
+    void updateButtons(int index);
+    void showReferenceArea(const AreaObject &area);
+    void showNormalArea(int index, const AreaObject &area);
+    QString responseTimeText(const RegionObject &region) const;
+    int delayMilliseconds(int scans) const;
+    static QString widthText(int index, bool rainFilter);
+    static QString wrappedComment(const QString &comment);
+
+    QPointer<PlotAreaForm> m_plot;
+    QPointer<AreaTableView> m_areaTableView;
+    QPointer<AreaItemDelegate> m_delegate;
+    QPointer<AreaTableModel> m_areaTable;
+    QPointer<InverterProxyModel> m_proxy;
+    QPointer<ReportTableView> m_settingsTable;
+    QPointer<QLabel> m_mutingWarning;
+    QPointer<QToolButton> m_backButton;
+    QPointer<QToolButton> m_nextButton;
+    QVector<EncoderPatternSetting> m_encoderPatterns;
+    ReferenceMonitorSetting *m_referenceMonitor = nullptr;
+    bool m_encoderInput = false;
+    QVector<bool> m_mutingFlags;
+    int m_protectionCount = 0;
+    int m_versionType = -1;
+    int m_sensorModel = -1;
+    bool isWarningResponseVisible = false;
+    bool isScanSkipCountVisible = false;
+    bool isMinDetectionWidthVisible = false;
+    bool isReferenceSettingToArea = false;
+    bool RainFilterVisible = false;
+    QPointer<QStackedWidget> m_legend;
+    // The text labels of both legend pages, for re-translation.
+    QList<QPair<QLabel *, LegendText>> m_legendLabels;
+};

@@ -1,0 +1,166 @@
+// The regions page on the area editor's plot: 16 region outlines of 1081 points each (the
+// outline items of 15 region pages and the background area's shape) repainted into an image,
+// beside the floor: QPainter drawing the same 16 polylines into the same image. Beside them,
+// switching the page between two full areas, whose pages and views are reused.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
+#include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/canvas/plotframe.h"
+#include "areas/canvas/scene.h"
+#include "areas/regions/areaview.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/krm_rva_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "areas/items/qgraphicsselectablepathitem.h"
+
+namespace {
+
+constexpr int kProtections = 8;
+constexpr int kWarnings = 7;
+constexpr int kSize = 900;
+
+// Every step of every region drawn, each region at its own wavy distance.
+QSharedPointer<AreaObject> fullArea(AbstractRegionFactory &factory, int seed)
+{
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+    area->setId(1);
+    area->setVersionType(1, SensorTypeInformation::RVA);
+    area->setWarningRange(20000.0);
+    area->setProtectionRange(20000.0);
+    area->setRegionsCount(RegionType::ProtectionRegion, kProtections);
+    area->setRegionsCount(RegionType::WarningRegion, kWarnings);
+    area->setEnabled(true);
+    for (int r = 0; r < area->size(); ++r) {
+        RegionObject *region = area->regionObjectAt(r);
+        QVector<RegionPoint> points = region->points();
+        for (int i = 0; i < points.size(); ++i) {
+            points[i].setDistance(int(1500 + 400 * r + 300 * std::sin(0.03 * i + seed + r)));
+            points[i].vertex = i % 60 == 0 || i == points.size() - 1;
+        }
+        region->setPoints(points);
+    }
+    return area;
+}
+
+struct Canvas
+{
+    Canvas()
+    {
+        plot.resize(kSize + 300, kSize);
+        plot.setZoomLevel(100);
+        plot.centerView(QPointF(0, 0));
+        view.setPlotter(&plot);
+        areas = {fullArea(factory, 0), fullArea(factory, 1)};
+        view.setArea(areas[0]);
+        view.setBackgroundArea(areas[1].data());
+        view.resetSelection();
+        QCoreApplication::processEvents();
+        // Only the outlines are measured: the grid, the field of view and the handles of the
+        // selected region go out of the picture.
+        const QGraphicsItem *behind = view.backgroundGroup();
+        for (QGraphicsItem *item : plot.plotFrame()->scene()->items()) {
+            if (item->parentItem())
+                continue;
+            if (item != behind && !dynamic_cast<QGraphicsSelectablePathItem *>(item))
+                item->hide();
+            else if (item->isVisible())
+                ++outlines;
+        }
+    }
+
+    KRM_RVA_RegionFactory factory;
+    PlotAreaForm plot;
+    AreaView view;
+    QVector<QSharedPointer<AreaObject>> areas;
+    int outlines = 0;
+};
+
+// The part of the scene the image shows: 20 x 20 m around the scanner.
+QRectF sceneWindow()
+{
+    return QRectF(-10000.0, -10000.0, 20000.0, 20000.0);
+}
+
+void BM_AreaViewRepaint(benchmark::State &state)
+{
+    Canvas canvas;
+    QGraphicsScene *scene = canvas.plot.plotFrame()->scene();
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(image.rect()), sceneWindow(), Qt::IgnoreAspectRatio);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    // Each page holds two views; the muting views of these pages have no region to draw.
+    state.counters["items"] = canvas.outlines;
+}
+BENCHMARK(BM_AreaViewRepaint)->Unit(benchmark::kMicrosecond);
+
+// The floor: the 16 outlines as plain polylines, in the scene's coordinates.
+void BM_AreaViewFloor(benchmark::State &state)
+{
+    KRM_RVA_RegionFactory factory;
+    const auto first = fullArea(factory, 0);
+    const auto second = fullArea(factory, 1);
+    QVector<QPolygonF> outlines;
+    for (int r = 0; r < first->size(); ++r) {
+        QPolygonF polygon;
+        for (const RegionPoint &p : first->regionObjectAt(r)->points())
+            polygon << userToScene(p.position);
+        outlines << polygon;
+    }
+    QPolygonF behind;
+    for (const RegionPoint &p : second->regionObjectAt(0)->points())
+        behind << userToScene(p.position);
+    outlines << behind;
+
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    QTransform toImage = QTransform::fromScale(kSize / sceneWindow().width(), kSize / sceneWindow().height());
+    toImage.translate(-sceneWindow().left(), -sceneWindow().top());
+    QPen pen(Qt::red);
+    pen.setCosmetic(true);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(toImage);
+        painter.setPen(pen);
+        for (const QPolygonF &outline : qAsConst(outlines))
+            painter.drawPolyline(outline);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["outlines"] = outlines.size();
+}
+BENCHMARK(BM_AreaViewFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_AreaViewSwitchArea(benchmark::State &state)
+{
+    Canvas canvas;
+    int k = 0;
+    for (auto _ : state)
+        canvas.view.setArea(canvas.areas[++k % 2]);
+}
+BENCHMARK(BM_AreaViewSwitchArea)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

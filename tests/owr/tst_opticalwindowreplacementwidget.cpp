@@ -1,0 +1,493 @@
+#include "handletestsupport.h"
+#include "owr/machines/owrmachine.h"
+#include "owr/machines/owrrebootmachine.h"
+#include "owr/opticalwindowreplacementwidget.h"
+#include "owr/replacement/owradjustparameters.h"
+#include "owr/replacement/owrlogsmanager.h"
+#include "owr/replacement/owrwait.h"
+#include "owrtestsupport.h"
+#include "scriptedprompts.h"
+#include "files/common/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray hex4(int value)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
+}
+
+// The scanner's correction block (1024 values of four hex digits) with the table at its head.
+QByteArray correctionBlock(const QVector<int> &table)
+{
+    QByteArray block;
+    for (int value : table)
+        block += hex4(value);
+    return block.leftJustified(4096, '0');
+}
+
+QVector<int> tableHead(const QByteArray &block, int count = 16)
+{
+    QVector<int> values;
+    for (int i = 0; i < count; ++i)
+        values << block.mid(i * 4, 4).toInt(nullptr, 16);
+    return values;
+}
+
+QVector<int> table(int low, int high)
+{
+    return QVector<int>(8, low) + QVector<int>(8, high);
+}
+
+// The restoration file's line: every value quoted and followed by a comma.
+QByteArray restorationLine(const QVector<int> &values)
+{
+    QByteArray line;
+    for (int value : values)
+        line += '"' + QByteArray::number(value) + "\",";
+    return line;
+}
+
+const QString serial = QStringLiteral("SN20260001");
+
+// The dialog on a scanner handle connected to the emulator as the main window connects it, with
+// scripted prompts and a folder for the replacement files.
+struct DialogOnEmulator {
+    DialogOnEmulator(EmulatorModel model, int versionType, bool serialLink)
+        : handle(model, versionType, serialLink)
+    {
+        handle.emulator->setRestartTime(50);
+        handle.emulator->setNotReadyReads(1);
+        dialog = std::make_unique<OpticalWindowReplacementWidget>();
+        dialog->setSensor(handle.sensor.get());
+    }
+
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+
+    void chooseFolder(const QString &folder)
+    {
+        prompts.fileAnswers << folder;
+        child<QToolButton>("btnFolderSelect")->click();
+    }
+
+    // Starts the procedure in the folder and waits until the dialog has shown its result.
+    bool run(int timeoutMs = 60000)
+    {
+        chooseFolder(dir.path());
+        dialog->show();
+        // ZW_SCREENSHOT_DIR: pictures of the dialog idle and at each progress text, to look at.
+        const QString pictures = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+        auto picture = std::make_shared<int>(0);
+        OpticalWindowReplacementWidget *shown = dialog.get();
+        const auto grab = [pictures, picture, shown] {
+            if (!pictures.isEmpty())
+                shown->grab().save(QStringLiteral("%1/owr_%2.png").arg(pictures).arg((*picture)++, 2, 10, QLatin1Char('0')));
+        };
+        grab();
+        QObject::connect(dialog->machine(), &OWR_Machine::stateUpdate, dialog.get(), grab);
+        child<QPushButton>("btnStartAdjust")->click();
+        const bool ended = QTest::qWaitFor([this] { return !prompts.messages.isEmpty() && !dialog->isVisible(); }, timeoutMs);
+        QObject::disconnect(dialog->machine(), &OWR_Machine::stateUpdate, dialog.get(), nullptr);
+        return ended;
+    }
+
+    QString detailLogName() const
+    {
+        const QStringList logs = QDir(dir.path()).entryList({serial + QStringLiteral("_*_detail.log")}, QDir::Files);
+        return logs.size() == 1 ? logs.first() : QString();
+    }
+
+    bool sent(const QByteArray &prefix) const
+    {
+        for (const QByteArray &request : handle.requests()) {
+            if (request.startsWith(prefix))
+                return true;
+        }
+        return false;
+    }
+
+    QStringList log() const { return OwrTest::logMessages(dir.path() + QLatin1Char('/') + detailLogName()); }
+
+    bool buttonsEnabled() const
+    {
+        return child<QPushButton>("btnStartAdjust")->isEnabled() && child<QToolButton>("btnFolderSelect")->isEnabled()
+            && child<QToolButton>("quitButton")->isEnabled();
+    }
+
+    HandleOnEmulator handle;
+    ScriptedPrompts prompts;
+    QTemporaryDir dir;
+    std::unique_ptr<OpticalWindowReplacementWidget> dialog;
+};
+
+QByteArray correctionCode(EmulatorModel model)
+{
+    return model == EmulatorModel::RVA ? QByteArray("14") : QByteArray("10");
+}
+
+} // namespace
+
+class TestOpticalWindowReplacementWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        QFile::remove(settingsFilePath());
+        OwrTest::resetSingletons();
+        OwrWait::setScaleForTests(0.01);
+    }
+    void cleanup()
+    {
+        OwrWait::setScaleForTests(1.0);
+        OwrTest::resetSingletons();
+    }
+
+    void folderChoiceAndStartChecks_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty field") << "empty" << "Select Path Error" << "Folder not selected.";
+        QTest::newRow("folder deleted after the choice") << "deleted" << "Select Path Error" << "Folder not exists.";
+        QTest::newRow("a file chosen") << "file" << "Error"
+                                       << "Was not able to create restoration  files.\nSave location of restoration "
+                                          "files must be writable folder.";
+        QTest::newRow("choice cancelled") << "cancelled" << "" << "";
+    }
+    void folderChoiceAndStartChecks()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        auto *field = on.child<QLineEdit>("leFolderPath");
+        const QString kept = on.dir.path() + QStringLiteral("/kept");
+        if (situation != QLatin1String("empty")) {
+            QVERIFY(QDir().mkpath(kept));
+            on.chooseFolder(kept);
+            QCOMPARE(field->text(), kept);
+        }
+        if (situation == QLatin1String("deleted"))
+            QVERIFY(QDir(kept).removeRecursively());
+        if (situation == QLatin1String("file")) {
+            QFile file(on.dir.path() + QStringLiteral("/plain"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            on.chooseFolder(file.fileName());
+        }
+        if (situation == QLatin1String("cancelled"))
+            on.chooseFolder(QString());
+        if (situation == QLatin1String("empty") || situation == QLatin1String("deleted"))
+            on.child<QPushButton>("btnStartAdjust")->click();
+
+        QCOMPARE(on.prompts.messages.size(), title.isEmpty() ? 0 : 1);
+        if (!title.isEmpty()) {
+            QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+            QCOMPARE(on.prompts.messages.first().title, title);
+            QCOMPARE(on.prompts.messages.first().text, text);
+        }
+        // Nothing started and nothing else changed: the field keeps its folder.
+        QVERIFY(!on.dialog->machine()->isRunning());
+        QVERIFY(on.buttonsEnabled());
+        QCOMPARE(on.child<QProgressBar>("pbRate")->maximum(), 100);
+        QCOMPARE(field->text(), situation == QLatin1String("empty") ? QString() : kept);
+        QSettings settings(settingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("OpticalWindowReplacementLogSaveFolderPath")).toString(),
+                 situation == QLatin1String("empty") ? QString() : kept);
+        // The next dialog starts with the remembered folder.
+        OpticalWindowReplacementWidget next;
+        QCOMPARE(next.findChild<QLineEdit *>(QStringLiteral("leFolderPath"))->text(), field->text());
+    }
+
+    void wholeProcedure_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("versionType");
+        QTest::addColumn<bool>("serialLink");
+        QTest::addColumn<QByteArray>("fpga");
+        QTest::addColumn<QList<int>>("crossing");
+        QTest::addColumn<QVector<int>>("saved");
+        QTest::addColumn<QString>("substrate");
+        // Hand-computed: the search stops at 1030, the last value below the crossing 1035; low
+        // 1030 - 200 = 830 (0x033E), high 1030 x 1300 / 1200 = 1115 (0x045B).
+        QTest::newRow("RV 2119 sweeps to No1, pty") << int(EmulatorModel::RV) << 7 << true << QByteArray("21190000")
+                                                    << QVector<int>(8, 1035).toList() << table(1000, 1300)
+                                                    << "No1";
+        QTest::newRow("RV 211A is No3, TCP") << int(EmulatorModel::RV) << 7 << false << QByteArray("211A0000")
+                                             << QVector<int>(8, 1600).toList() << table(1000, 2000) << "No3";
+        // No4 finds its start value 3000 at once (reading 0 from the crossing 3000 on); the high
+        // values 3000 x 1500 / 1800 = 2500 then read full, as its check wants.
+        QTest::newRow("RVA 0101 is No4, TCP") << int(EmulatorModel::RVA) << 2 << false << QByteArray()
+                                              << QVector<int>(8, 3000).toList() << table(1800, 1500) << "No4";
+    }
+    void wholeProcedure()
+    {
+        QFETCH(int, model);
+        QFETCH(int, versionType);
+        QFETCH(bool, serialLink);
+        QFETCH(QByteArray, fpga);
+        QFETCH(QList<int>, crossing);
+        QFETCH(QVector<int>, saved);
+        QFETCH(QString, substrate);
+        const EmulatorModel emulated = EmulatorModel(model);
+        DialogOnEmulator on(emulated, versionType, serialLink);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        if (emulated == EmulatorModel::RVA)
+            emulator->liveData().setContaminationVersion("0101");
+        else
+            emulator->setSharpFpgaVersion(fpga);
+        emulator->setContaminationCrossing(crossing);
+        // A signal reading settles within one phase of the high/low flag.
+        emulator->setSharpHighLowPeriod(3);
+        const QByteArray code = correctionCode(emulated);
+        emulator->deviceState().setCommittedBlock("C" + code, correctionBlock(saved));
+        QSignalSpy hidden(on.dialog.get(), &OpticalWindowReplacementWidget::OWR_hideEvent);
+        const int before = on.handle.requests().size();
+
+        QVERIFY(on.run());
+        const ScriptedPrompts::Message box = on.prompts.messages.first();
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QVERIFY2(box.icon == QMessageBox::Information, qPrintable(box.text));
+        QCOMPARE(box.title, QStringLiteral("OK"));
+        QVERIFY(!on.detailLogName().isEmpty());
+        QCOMPARE(box.text, QStringLiteral("Adjustment has been completed.\n\nCreated files\n - ") + serial
+                               + QStringLiteral(".csv\n - ") + on.detailLogName());
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(on.buttonsEnabled());
+        // The link is closed at the end.
+        QVERIFY(!on.handle.sensor->connection());
+        QVERIFY(!on.handle.link->isConnected());
+
+        // The wire: every '#' parameter write read back at once; the new table written once.
+        const QList<QByteArray> wire = on.handle.requests().mid(before);
+        int writes = 0;
+        for (int i = 0; i < wire.size(); ++i) {
+            const QByteArray &request = wire.at(i);
+            if (!request.startsWith("CW") || !request.contains('='))
+                continue;
+            ++writes;
+            QVERIFY(i + 1 < wire.size());
+            QCOMPARE(wire.at(i + 1), "CR" + request.mid(2, request.indexOf('=') - 2));
+        }
+        QVERIFY(writes > 0);
+        QList<QByteArray> tableWrites;
+        for (const QByteArray &request : wire) {
+            if (request.startsWith("CW" + code))
+                tableWrites << request;
+        }
+        QCOMPARE(tableWrites.size(), 1);
+        const QVector<int> written = tableHead(tableWrites.first().mid(4));
+        QVERIFY(written != saved);
+        QCOMPARE(tableWrites.first().mid(4, 64), correctionBlock(written).left(64));
+        if (substrate == QLatin1String("No1"))
+            QCOMPARE(tableWrites.first().mid(4, 64), QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8));
+        // The scanner keeps the new table.
+        QCOMPARE(tableHead(emulator->deviceState().block("C" + code)), written);
+
+        // The detail log and the restoration file, decoded by the tests' own decoder.
+        const QStringList log = on.log();
+        QVERIFY(log.contains(QStringLiteral("[m_substrateNumber]") + substrate));
+        QVERIFY(log.contains(QStringLiteral("OWR_Machine::entryEndState")));
+        QVERIFY(!log.contains(QStringLiteral("OWR_Machine::entryErrorReturnParamState")));
+        // An RV refuses the contamination-version request; the refusal passes the version check.
+        QCOMPARE(log.contains(QStringLiteral("OWR_StartCheckMachine::setContamiVersionPass")),
+                 emulated == EmulatorModel::RV);
+        bool decoded = false;
+        const QByteArray restoration = OwrTest::readDecoded(on.dir.path() + QLatin1Char('/') + serial + ".csv", &decoded);
+        QVERIFY(decoded);
+        QCOMPARE(restoration, restorationLine(saved));
+    }
+
+    void failingProcedures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("errorRoad");
+        QTest::newRow("master/slave on")
+            << "master/slave" << "Disable the master-slave function before the adjustment by this application." << false;
+        QTest::newRow("table read back differs") << "read-back" << "Failed to write parameter." << true;
+        QTest::newRow("unsupported product") << "product" << "Failed to obtain parameters." << false;
+        QTest::newRow("'#' write read back differs") << "parameter read-back" << "Failed to obtain parameters." << true;
+    }
+    void failingProcedures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, text);
+        QFETCH(bool, errorRoad);
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        emulator->setSharpFpgaVersion("211A0000");
+        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
+        emulator->setSharpHighLowPeriod(3);
+        const QVector<int> saved = table(1000, 2000);
+        emulator->deviceState().setCommittedBlock("C10", correctionBlock(saved));
+        if (fault == QLatin1String("master/slave"))
+            emulator->deviceState().setCommittedBlock("S07", "01000000");
+        if (fault == QLatin1String("product")) {
+            emulator->setSharpHandler("IN", [](const QByteArray &) {
+                return QList<QByteArray>{"IN00:1,product_name=VT7N-H05XX:2,serial_number=SN20260001:"};
+            });
+        }
+        int tableReads = 0;
+        bool refused = false;
+        if (fault == QLatin1String("parameter read-back")) {
+            // The preparation's developer mode reads back another value once.
+            emulator->setSharpHandler("CR", [emulator, &refused](const QByteArray &payload) {
+                const QByteArray name = payload.mid(2);
+                QByteArray value = emulator->sharpEntry(name);
+                if (name == "developer_mode" && value == "0009" && !refused) {
+                    refused = true;
+                    value = "0001";
+                }
+                return QList<QByteArray>{"CR00:" + name + "=" + value};
+            });
+        }
+        connect(emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+            // The table just written changes in the scanner before the procedure reads it back.
+            if (fault == QLatin1String("read-back") && payload.startsWith("CR10") && ++tableReads == 2) {
+                QByteArray block = emulator->deviceState().block("C10");
+                block.replace(0, 4, "0001");
+                emulator->deviceState().setBlock("C10", block);
+            }
+        });
+        QVERIFY(on.run());
+        QCOMPARE(on.prompts.messages.size(), 1);
+        const ScriptedPrompts::Message box = on.prompts.messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QString expected = text;
+        if (!on.detailLogName().isEmpty()) {
+            expected += QStringLiteral("\n\nCreated files");
+            if (QFile::exists(on.dir.path() + QLatin1Char('/') + serial + QStringLiteral(".csv")))
+                expected += QStringLiteral("\n - ") + serial + QStringLiteral(".csv");
+            expected += QStringLiteral("\n - ") + on.detailLogName();
+        }
+        QCOMPARE(box.text, expected);
+        QCOMPARE(on.detailLogName().isEmpty(), fault == QLatin1String("product"));
+        QVERIFY(on.buttonsEnabled());
+        QVERIFY(!on.handle.sensor->connection());
+        if (errorRoad) {
+            QVERIFY(on.log().contains(QStringLiteral("OWR_Machine::entryErrorReturnParamState")));
+            // The error road put the saved table back.
+            QCOMPARE(tableHead(emulator->deviceState().block("C10")), saved);
+        }
+    }
+
+    void lostLinkEndsTheRun()
+    {
+        DialogOnEmulator on(EmulatorModel::RVA, 2, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        bool dropped = false;
+        connect(emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+            if (payload == "CL" && !dropped) {
+                dropped = true;
+                emulator->disconnectClients();
+                // As the main window does when the link is lost.
+                QTimer::singleShot(0, this, [&] { m_forced = on.dialog->forceDisconnectedEvent(); });
+            }
+        });
+        m_forced = false;
+        QVERIFY(on.run(20000));
+        QVERIFY(m_forced);
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QVERIFY(on.prompts.messages.first().text.startsWith(QStringLiteral("Failed to obtain parameters.\n\nCreated files")));
+        QVERIFY(!on.dialog->machine()->isRunning());
+    }
+
+    void forcedDisconnectionAnswersWhetherAMachineRan_data()
+    {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("a reboot only") << "reboot" << true;
+        QTest::newRow("the contamination reading only") << "reading" << true;
+    }
+    void forcedDisconnectionAnswersWhetherAMachineRan()
+    {
+        QFETCH(QString, running);
+        QFETCH(bool, answer);
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        // The scanner stays silent: the machine started waits for its reply.
+        on.handle.emulator->setSharpHandler("GT", [](const QByteArray &) { return QList<QByteArray>(); });
+        on.handle.emulator->setHandler("FE", [](const QByteArray &) { return QList<QByteArray>(); });
+        OWR_Machine *machine = on.dialog->machine();
+        QSignalSpy rebootFailed(machine, &OWR_Machine::errorRebootedSignal);
+        QSignalSpy readingFailed(machine, &OWR_Machine::failedContamiAveSignal);
+        if (running == QLatin1String("reboot"))
+            emit machine->rebootRequestSignal(ConfirmReboot);
+        if (running == QLatin1String("reading"))
+            emit machine->getContamiDataSignal(OWR_ContamiDataMachine::FixedType_Ch1);
+        if (!running.isEmpty())
+            QTRY_VERIFY(on.sent(running == QLatin1String("reboot") ? "FE" : "GT"));
+        QCOMPARE(on.dialog->forceDisconnectedEvent(), answer);
+        QTRY_COMPARE(rebootFailed.count() + readingFailed.count(), answer ? 1 : 0);
+        QCOMPARE(rebootFailed.count(), running == QLatin1String("reboot") ? 1 : 0);
+        QVERIFY(!on.dialog->isRebooting());
+    }
+
+    void secondInformationDuringARebootGoesToTheRebootMachine()
+    {
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        on.handle.emulator->setRestartTime(100000);
+        OWR_Machine *machine = on.dialog->machine();
+        QSignalSpy selected(on.dialog.get(), &OpticalWindowReplacementWidget::getInfoDataSignal);
+        QSignalSpy rebooted(machine, &OWR_Machine::rebootedSignal);
+        emit machine->rebootRequestSignal(NotConnectReboot);
+        QVERIFY(on.dialog->isRebooting());
+        QTRY_VERIFY(on.sent("FE"));
+        // An information reply while the reboot runs.
+        on.handle.sensor->requestSharpInformation();
+        QTRY_VERIFY(on.handle.requests().contains("IN"));
+        QVERIFY(on.handle.passSharpMarker());
+        QCOMPARE(selected.count(), 0);
+        QCOMPARE(OWR_AdjustParameters::instance()->modelType(), 3);
+    }
+
+    void quitBeforeAStartClosesTheLink()
+    {
+        DialogOnEmulator on(EmulatorModel::RV, 7, true);
+        QVERIFY(on.handle.ready);
+        QSignalSpy hidden(on.dialog.get(), &OpticalWindowReplacementWidget::OWR_hideEvent);
+        on.dialog->show();
+        on.child<QToolButton>("quitButton")->click();
+        QVERIFY(!on.dialog->isVisible());
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(!on.handle.sensor->connection());
+        QVERIFY(!on.handle.link->isConnected());
+        QVERIFY(on.prompts.messages.isEmpty());
+    }
+
+private:
+    bool m_forced = false;
+};
+
+QTEST_MAIN(TestOpticalWindowReplacementWidget)
+#include "tst_opticalwindowreplacementwidget.moc"

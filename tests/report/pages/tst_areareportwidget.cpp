@@ -1,0 +1,647 @@
+// The area page offscreen: the settings rows of the selected area under every profile flag, the
+// width and response-time texts, the muting warning, the legend per model, the verification
+// marks, the back and next buttons, and the limits and posture taken from a scanner.
+
+#include "areas/areapreview.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/table/areatableview.h"
+#include "handletestsupport.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "report/pages/areareportwidget.h"
+#include "report/tables/reporttablemodel.h"
+#include "report/tables/reporttableview.h"
+#include "sensor/information/plxinformation.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct RegionSetup {
+    int onDelay = 0;
+    int offDelay = 0;
+    int widthIndex = 0;
+    bool rainFilter = false;
+};
+
+// The rows of the settings table as "title = value".
+QStringList tableRows(const AreaReportWidget &page)
+{
+    QStringList rows;
+    const ReportTableModel *model = page.settingsTable()->reportModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->title(row) + QStringLiteral(" = ") + model->value(row);
+    return rows;
+}
+
+// A reference area laid out as the scanner's area table lays out row 0, whose reference
+// regions carry their own tolerance and response time.
+QSharedPointer<AreaObject> referenceArea(AbstractRegionFactory *factory, int tolerance, int responseTime)
+{
+    auto area = QSharedPointer<AreaObject>::create(nullptr, factory);
+    area->setId(0);
+    area->setAreaType(AreaObject::ReferenceAreaType);
+    area->setEnabled(true);
+    area->setRegionCount(3);
+    for (int position = 0; position < area->size(); ++position) {
+        if (RegionObject *region = area->regionObjectAt(position)) {
+            region->setTolerance(tolerance);
+            region->setResponseTime(responseTime);
+        }
+    }
+    return area;
+}
+
+// A detection area with its protection regions as given (each drawn, so the area is valid
+// unless drawn is false) and, for the models that have them, its warning regions.
+QSharedPointer<AreaObject> detectionArea(AbstractRegionFactory *factory, int id, int version,
+                                         SensorTypeInformation::SensorModel model, const QString &comment,
+                                         const QList<RegionSetup> &protections, int scanSkip = 0, bool drawn = true,
+                                         bool enabled = true)
+{
+    auto area = QSharedPointer<AreaObject>::create(nullptr, factory);
+    area->setId(id);
+    area->setVersionType(version, model);
+    area->setRegionsCount(RegionType::ProtectionRegion, protections.size());
+    area->setRegionsCount(RegionType::WarningRegion, 2);
+    area->setEnabled(enabled);
+    area->setComment(comment);
+    area->setScanSkipCount(scanSkip);
+    for (int id = 0; id < protections.size(); ++id) {
+        RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, id);
+        if (!region)
+            continue;
+        const RegionSetup &setup = protections.at(id);
+        region->setRainFilterEnable(setup.rainFilter);
+        region->setMinDetectionWidth(setup.widthIndex);
+        region->setOnDelay(setup.onDelay);
+        region->setOffDelay(setup.offDelay);
+        if (drawn)
+            region->addCircle(QPointF(0, -1500), 400);
+    }
+    for (int id = 0; id < area->regionCount(RegionType::WarningRegion); ++id) {
+        if (RegionObject *region = area->findRegionObject(RegionType::WarningRegion, id)) {
+            region->setOnDelay(4 + id);
+            region->setOffDelay(1);
+        }
+    }
+    return area;
+}
+
+QJsonObject profile(bool warning, bool scanSkip, bool width, bool reference, bool rain)
+{
+    return QJsonObject{{"widget_name", "AreaModel"},        {"isWarningResponseVisible", warning},
+                       {"isScanSkipCountVisible", scanSkip}, {"isMinDetectionWidthVisible", width},
+                       {"isReferenceSettingToArea", reference}, {"RainFilterVisible", rain}};
+}
+
+// A page for the model and version, the profile applied, the areas loaded and shown.
+struct PageFixture {
+    // The scanner's information record as the main window fills it from the definitions,
+    // without a link: the page reads only that record.
+    PageFixture(int model, int version)
+    {
+        PluginsManager *profiles = PluginsManager::instance();
+        profiles->setModelAndVersion(model, version);
+        sensor.plxInformation()->addDefinitions(profiles->productName(), profiles->information());
+        // A few areas are enough here and keep the page quick to fill.
+        sensor.plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("8"));
+        sensor.refreshConverter();
+        page.setVersionType(version, SensorTypeInformation::SensorModel(model));
+        page.setSensor(&sensor);
+        page.resize(1200, 700);
+    }
+    void load(const QVector<QSharedPointer<AreaObject>> &areas)
+    {
+        page.setAllAreas(areas);
+        page.applyMutingItems();
+    }
+    void show()
+    {
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    }
+    SafetySensor sensor;
+    AreaReportWidget page;
+};
+
+QList<RegionSetup> regions(int count, int onDelay = 0, int offDelay = 0)
+{
+    QList<RegionSetup> list;
+    for (int id = 0; id < count; ++id)
+        list << RegionSetup{onDelay, offDelay, 0, false};
+    return list;
+}
+
+} // namespace
+
+class TestAreaReportWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void normalAreaRows_data();
+    void normalAreaRows();
+    void referenceAreaRows_data();
+    void referenceAreaRows();
+    void widthText_data();
+    void widthText();
+    void responseTimes_data();
+    void responseTimes();
+    void outsideTheRowsNothingHappens();
+    void mutingWarning_data();
+    void mutingWarning();
+    void legendPerModel_data();
+    void legendPerModel();
+    void verification();
+    void navigationButtons();
+    void scannerLimitsAndPosture();
+    void profileOfEveryShippedVersion();
+    void screenshot();
+};
+
+void TestAreaReportWidget::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AreaPreview::installAsAreaTablePreview();
+}
+
+void TestAreaReportWidget::normalAreaRows_data()
+{
+    QTest::addColumn<QJsonObject>("profile");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString comment = QStringLiteral("Area comment = Loading dock, g\nate 2");
+    const QString protection1 = QStringLiteral("Protection1\n  Response time[ms] = ON: 60\n OFF: 30");
+    const QString protection2 = QStringLiteral("Protection2\n  Response time[ms] = ON: 60\n OFF: 30");
+    QTest::newRow("no flag") << profile(false, false, false, false, false)
+                             << QStringList{"Area number = 1", comment, protection1, protection2};
+    QTest::newRow("scan skip") << profile(false, true, false, false, false)
+                               << QStringList{"Area number = 1", comment, "Scan skip count = 3", protection1, protection2};
+    QTest::newRow("rain filter")
+        << profile(false, false, false, false, true)
+        << QStringList{"Area number = 1", comment, "Protection1\n  Rain filter = Enabled", protection1,
+                       "Protection2\n  Rain filter = Disabled", protection2};
+    QTest::newRow("width")
+        << profile(false, false, true, false, false)
+        << QStringList{"Area number = 1", comment,
+                       "Protection1\n  Min detection width = 150 [mm]\n Max protection distance: 2.5 [m]", protection1,
+                       "Protection2\n  Min detection width = 40 [mm]\n Max protection distance: 2.8 [m]", protection2};
+    QTest::newRow("warning response") << profile(true, false, false, false, false)
+                                      << QStringList{"Area number = 1", comment, protection1, protection2,
+                                                     "Warning1\n  Response time[ms] = ON: 120\n OFF: 30",
+                                                     "Warning2\n  Response time[ms] = ON: 150\n OFF: 30"};
+    QTest::newRow("every flag")
+        << profile(true, true, true, true, true)
+        << QStringList{"Area number = 1",
+                       comment,
+                       "Scan skip count = 3",
+                       "Protection1\n  Rain filter = Enabled",
+                       "Protection1\n  Min detection width = 150 [mm]\n Max protection distance: 2.5 [m]",
+                       protection1,
+                       "Protection2\n  Rain filter = Disabled",
+                       "Protection2\n  Min detection width = 40 [mm]\n Max protection distance: 2.8 [m]",
+                       protection2,
+                       "Warning1\n  Response time[ms] = ON: 120\n OFF: 30",
+                       "Warning2\n  Response time[ms] = ON: 150\n OFF: 30"};
+    QTest::newRow("flags that are not booleans") << QJsonObject{{"isScanSkipCountVisible", 1}, {"RainFilterVisible", "true"}}
+                                                 << QStringList{"Area number = 1", comment, protection1, protection2};
+}
+
+void TestAreaReportWidget::normalAreaRows()
+{
+    QFETCH(QJsonObject, profile);
+    QFETCH(QStringList, rows);
+
+    PageFixture f(2, 2);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    f.page.applyProfile(profile);
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, 2, SensorTypeInformation::RVA, QStringLiteral("Loading dock, gate 2"),
+                          {{2, 1, 3, true}, {2, 1, 4, false}}, 3)});
+    f.page.areaTableView()->setCurrentSelectedIndex(1);
+    QCOMPARE(tableRows(f.page), rows);
+    // The keys run on through every row.
+    for (int key = 0; key < rows.size(); ++key)
+        QCOMPARE(f.page.settingsTable()->keyValue(key), rows.at(key).section(QStringLiteral(" = "), 1));
+    QCOMPARE(f.page.protectionCount(), 2);
+}
+
+void TestAreaReportWidget::referenceAreaRows_data()
+{
+    QTest::addColumn<bool>("fromArea");
+    QTest::addColumn<int>("regionResponse");
+    QTest::addColumn<int>("recordResponse");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("from the record, 1 sec") << false << 1 << 0
+                                            << QStringList{"Tolerance = 150 [mm]", "Response time = 1 sec"};
+    QTest::newRow("from the record, off response time")
+        << false << 0 << 1 << QStringList{"Tolerance = 150 [mm]", "Response time = Off response time"};
+    QTest::newRow("from the region") << true << 1 << 0
+                                     << QStringList{"Tolerance = 250 [mm]", "Response time = Off response time"};
+    QTest::newRow("from the region, time of no name") << true << 7 << 0
+                                                      << QStringList{"Tolerance = 250 [mm]", "Response time = "};
+}
+
+void TestAreaReportWidget::referenceAreaRows()
+{
+    QFETCH(bool, fromArea);
+    QFETCH(int, regionResponse);
+    QFETCH(int, recordResponse);
+    QFETCH(QStringList, rows);
+
+    PageFixture f(0, 7);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    ReferenceMonitorSetting record(nullptr, true, 150, ReferenceMonitorSetting::ResponseTimeType(recordResponse), true);
+    f.page.applyProfile(profile(true, true, true, fromArea, true));
+    f.page.setReferenceMonitor(&record);
+    f.load({referenceArea(factory, 250, regionResponse),
+            detectionArea(factory, 1, 7, SensorTypeInformation::RV, QStringLiteral("A"), regions(1))});
+    f.page.areaTableView()->setCurrentSelectedIndex(1);
+    QCOMPARE(f.page.protectionCount(), 1);
+    f.page.areaTableView()->setCurrentSelectedIndex(0);
+    QCOMPARE(tableRows(f.page), rows);
+    QCOMPARE(f.page.protectionCount(), 0);
+    QVERIFY(f.page.areaTableModel()->isForceValid(0));
+}
+
+void TestAreaReportWidget::widthText_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("rainFilter");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << 0 << false << "30 [mm]\n Max protection distance: 2.1 [m]";
+    QTest::newRow("1") << 1 << false << "50 [mm]\n Max protection distance: 3.3 [m]";
+    QTest::newRow("2") << 2 << false << "70 [mm]\n Max protection distance: 5.3 [m]";
+    QTest::newRow("3") << 3 << false << "150 [mm]\n Max protection distance: 5.3 [m]";
+    QTest::newRow("4") << 4 << false << "40 [mm]\n Max protection distance: 2.8 [m]";
+    QTest::newRow("2, rain") << 2 << true << "70 [mm]\n Max protection distance: 2.5 [m]";
+    QTest::newRow("3, rain") << 3 << true << "150 [mm]\n Max protection distance: 2.5 [m]";
+    // Outside the table: the width of the index and the distance the region enforces.
+    QTest::newRow("0, rain") << 0 << true << "30 [mm]\n Max protection distance: 5.3 [m]";
+    QTest::newRow("4, rain") << 4 << true << "40 [mm]\n Max protection distance: 5.3 [m]";
+    QTest::newRow("7") << 7 << false << "\n Max protection distance: 5.3 [m]";
+}
+
+void TestAreaReportWidget::widthText()
+{
+    QFETCH(int, index);
+    QFETCH(bool, rainFilter);
+    QFETCH(QString, text);
+
+    PageFixture f(2, 2);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    f.page.applyProfile(profile(false, false, true, false, false));
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, 2, SensorTypeInformation::RVA, QString(), {{0, 0, index, rainFilter}})});
+    f.page.areaTableView()->setCurrentSelectedIndex(1);
+    QCOMPARE(f.page.settingsTable()->keyValue(2), text);
+}
+
+void TestAreaReportWidget::responseTimes_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("onDelay");
+    QTest::addColumn<int>("offDelay");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("RV, 0 and 2, comment of 31")
+        << 0 << 7 << 0 << 2 << QString(31, QLatin1Char('c'))
+        << QStringList{"Area number = 1",
+                       QStringLiteral("Area comment = %1\n%1\nc").arg(QString(15, QLatin1Char('c'))),
+                       "Scan skip count = 0", "Protection1\n  Response time[ms] = ON: 0\n OFF: 60"};
+    QTest::newRow("RVA, 2, comment of 15")
+        << 2 << 1 << 2 << 3 << QString(15, QLatin1Char('c'))
+        << QStringList{"Area number = 1", QStringLiteral("Area comment = %1").arg(QString(15, QLatin1Char('c'))),
+                       "Scan skip count = 0", "Protection1\n  Response time[ms] = ON: 60\n OFF: 90"};
+    QTest::newRow("MZC, 2, comment of 16")
+        << 1 << 1 << 2 << 1 << QString(16, QLatin1Char('c'))
+        << QStringList{"Area number = 1",
+                       QStringLiteral("Area comment = %1\nc").arg(QString(15, QLatin1Char('c'))),
+                       "Scan skip count = 0", "Protection1\n  Response time[ms] = ON: 80\n OFF: 50"};
+}
+
+void TestAreaReportWidget::responseTimes()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, onDelay);
+    QFETCH(int, offDelay);
+    QFETCH(QString, comment);
+    QFETCH(QStringList, rows);
+
+    PageFixture f(model, version);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    f.page.applyProfile(profile(false, true, false, false, false));
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, version, SensorTypeInformation::SensorModel(model), comment,
+                          {{onDelay, offDelay, 0, false}})});
+    f.page.areaTableView()->setCurrentSelectedIndex(1);
+    QCOMPARE(tableRows(f.page), rows);
+}
+
+void TestAreaReportWidget::outsideTheRowsNothingHappens()
+{
+    PageFixture f(0, 7);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, 7, SensorTypeInformation::RV, QStringLiteral("A"), regions(1))});
+    f.page.areaTableView()->setCurrentSelectedIndex(1);
+    const QStringList shown = tableRows(f.page);
+    f.page.areaTableModel()->setForceValid(1, false);
+    for (int index : {2, 50, -1})
+        QMetaObject::invokeMethod(&f.page, "updateArea", Q_ARG(int, index));
+    QCOMPARE(tableRows(f.page), shown);
+    QVERIFY(!f.page.areaTableModel()->isForceValid(1));
+    QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 1);
+}
+
+void TestAreaReportWidget::mutingWarning_data()
+{
+    QTest::addColumn<QList<bool>>("mutings");
+    QTest::addColumn<int>("protections");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("1 and 3 unmuted") << QList<bool>{false, true, false} << 3 << " Not used muting: Protection1, 3";
+    QTest::newRow("a run") << QList<bool>{false, false, false, true, false} << 5 << " Not used muting: Protection1-3, 5";
+    QTest::newRow("fewer regions than mutings") << QList<bool>{true, false, false} << 2 << " Not used muting: Protection2";
+    QTest::newRow("no muting at all") << QList<bool>{false, false, false} << 3 << "";
+    QTest::newRow("every region muted") << QList<bool>{true, true, false} << 2 << "";
+    QTest::newRow("more regions than mutings") << QList<bool>{true} << 3 << "";
+}
+
+void TestAreaReportWidget::mutingWarning()
+{
+    QFETCH(QList<bool>, mutings);
+    QFETCH(int, protections);
+    QFETCH(QString, warning);
+
+    PageFixture f(2, 2);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    QList<QSharedPointer<MutingSetting>> records;
+    QList<MutingSetting *> pointers{nullptr};
+    for (bool enabled : mutings) {
+        records << QSharedPointer<MutingSetting>::create();
+        records.last()->setEnabled(enabled);
+        pointers << records.last().data();
+    }
+    f.page.setMutingSettings(pointers);
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, 2, SensorTypeInformation::RVA, QStringLiteral("A"), regions(protections))});
+    f.show();
+    f.page.areaTableView()->setCurrentSelectedIndex(1);
+    QCOMPARE(f.page.mutingWarning()->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty())
+        QCOMPARE(f.page.mutingWarning()->text(), warning);
+    // The reference area has no protection region: no warning.
+    f.page.areaTableView()->setCurrentSelectedIndex(0);
+    QVERIFY(!f.page.mutingWarning()->isVisible());
+}
+
+void TestAreaReportWidget::legendPerModel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("texts");
+
+    const QStringList two{"Protection", "Muting", "Warning 1", "Warning 2", "Reference area"};
+    QTest::newRow("RV") << 0 << 7 << two;
+    QTest::newRow("MZC") << 1 << 1 << QStringList{"Protection", "Muting", "Warning", "Reference area"};
+    QTest::newRow("RVA") << 2 << 2 << two;
+}
+
+void TestAreaReportWidget::legendPerModel()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QStringList, texts);
+
+    PageFixture f(model, version);
+    QCOMPARE(f.page.legend()->currentIndex(), 1);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, version, SensorTypeInformation::SensorModel(model), QStringLiteral("A"), regions(1))});
+    QStringList shown;
+    for (QLabel *label : f.page.legend()->currentWidget()->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            shown << label->text();
+    }
+    QCOMPARE(shown, texts);
+    // A swatch per text, each a filled 20 x 20 picture.
+    const QList<QLabel *> labels = f.page.legend()->currentWidget()->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 2 * texts.size());
+}
+
+void TestAreaReportWidget::verification()
+{
+    PageFixture f(0, 7);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    ReferenceMonitorSetting record(nullptr, false, 100, ReferenceMonitorSetting::OneSecond, true);
+    f.page.setReferenceMonitor(&record);
+    // Areas 1, 2 and 4 need a look; 3 is not valid and 5 is disabled.
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, 7, SensorTypeInformation::RV, QStringLiteral("one"), regions(1)),
+            detectionArea(factory, 2, 7, SensorTypeInformation::RV, QStringLiteral("two"), regions(2)),
+            detectionArea(factory, 3, 7, SensorTypeInformation::RV, QStringLiteral("three"), regions(1), 0, false),
+            detectionArea(factory, 4, 7, SensorTypeInformation::RV, QStringLiteral("four"), regions(1)),
+            detectionArea(factory, 5, 7, SensorTypeInformation::RV, QStringLiteral("five"), regions(1), 0, true, false)});
+    AreaTableModel *areas = f.page.areaTableModel();
+    QVERIFY(areas->localArea(1)->isValid());
+    QVERIFY(!areas->localArea(3)->isValid());
+    f.show();
+
+    QSignalSpy resets(&f.page, &AreaReportWidget::selectReset);
+    f.page.resetConfirmation();
+    QCOMPARE(resets.count(), 1);
+    QVERIFY(f.page.areaTableView()->isItemHidden(0));
+    QVERIFY(!areas->isAreaEnabled(0));
+    QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 1);
+    QVERIFY(areas->isForceValid(1));
+    QVERIFY(!f.page.isAllAreasVerified());
+    f.page.areaTableView()->setCurrentSelectedIndex(2);
+    QVERIFY(!f.page.isAllAreasVerified());
+    f.page.areaTableView()->setCurrentSelectedIndex(4);
+    QVERIFY(f.page.isAllAreasVerified());
+    QVERIFY(!areas->isForceValid(3));
+
+    // A new round forgets every mark.
+    f.page.resetConfirmation();
+    QVERIFY(!areas->isForceValid(2));
+    QVERIFY(!f.page.isAllAreasVerified());
+
+    // With reference monitoring the reference area is shown first and has to be looked at.
+    record.setEnabled(true);
+    f.page.resetConfirmation();
+    QVERIFY(!f.page.areaTableView()->isItemHidden(0));
+    QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 0);
+    QVERIFY(areas->isForceValid(0));
+    QVERIFY(!areas->isForceValid(1));
+}
+
+void TestAreaReportWidget::navigationButtons()
+{
+    PageFixture f(0, 7);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    ReferenceMonitorSetting record(nullptr, false, 100, ReferenceMonitorSetting::OneSecond, true);
+    f.page.setReferenceMonitor(&record);
+    f.load({referenceArea(factory, 100, 0),
+            detectionArea(factory, 1, 7, SensorTypeInformation::RV, QStringLiteral("one"), regions(1)),
+            detectionArea(factory, 2, 7, SensorTypeInformation::RV, QStringLiteral("two"), regions(1)),
+            detectionArea(factory, 3, 7, SensorTypeInformation::RV, QStringLiteral("three"), regions(1))});
+    f.show();
+    f.page.resetConfirmation();
+    QToolButton *back = f.page.backButton();
+    QToolButton *next = f.page.nextButton();
+    QVERIFY(back->autoRepeat());
+    QCOMPARE(back->autoRepeatDelay(), 300);
+    QCOMPARE(back->autoRepeatInterval(), 100);
+    QVERIFY(!back->isEnabled());
+    QVERIFY(next->isEnabled());
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 2);
+    QCOMPARE(f.page.settingsTable()->keyValue(1), QStringLiteral("two"));
+    QVERIFY(back->isEnabled());
+    QVERIFY(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 3);
+    QVERIFY(!next->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 1);
+    QCOMPARE(f.page.settingsTable()->keyValue(1), QStringLiteral("one"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(f.page.isAllAreasVerified());
+}
+
+void TestAreaReportWidget::scannerLimitsAndPosture()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    PluginsManager *profiles = PluginsManager::instance();
+    profiles->setModelAndVersion(0, 7);
+    PlxInformation *information = h.sensor->plxInformation();
+    information->addDefinitions(profiles->productName(), profiles->information());
+    information->setValue(QStringLiteral("max_areas"), QStringLiteral("9"));
+    information->setValue(QStringLiteral("max_regions"), QStringLiteral("2"));
+    information->setValue(QStringLiteral("min_range"), QStringLiteral("70"));
+    information->setValue(QStringLiteral("area_max_range"), QStringLiteral("9000"));
+    information->setValue(QStringLiteral("max_range"), QStringLiteral("30000"));
+    information->setValue(QStringLiteral("range_resolution"), QStringLiteral("1"));
+
+    PageFixture f(0, 7);
+    f.page.setSensor(h.sensor.get());
+    AreaTableModel *areas = f.page.areaTableModel();
+    QCOMPARE(areas->rowCount(), 9);
+    QCOMPARE(areas->regionCount(), 2);
+    QVERIFY(areas->localArea(0)->isReferenceArea());
+    const QSharedPointer<AreaObject> area = areas->localArea(1);
+    QCOMPARE(area->minRange(), 70.0);
+    QCOMPARE(area->maxRange(), 9000.0);
+    QCOMPARE(area->fieldOfView(), h.sensor->areaRangePath());
+    QCOMPARE(areas->protectionRange(), 5300.0);
+    RegionObject *warning = area->findRegionObject(RegionType::WarningRegion, 0);
+    QVERIFY(warning);
+    QCOMPARE(warning->maxRange(), 9000.0);
+
+    f.page.setSensorRotation(45.0);
+    f.page.setSensorFlipped(true);
+    QCOMPARE(f.page.plot()->sensorRotation(), 45.0);
+    QVERIFY(f.page.plot()->isSensorFlipped());
+    QCOMPARE(areas->rotationOffset(), 45.0);
+    QVERIFY(areas->isMirrored());
+    f.page.setZoomLevel(300);
+    QCOMPARE(f.page.plot()->zoomLevel(), 300);
+
+    // The laser-off record counts areas from 0, the table from the reference area.
+    LaserOffModeSetting laserOff(nullptr, true, 3, true);
+    f.page.setLaserOffModeSetting(&laserOff);
+    QCOMPARE(areas->noLaserAreaNumber(), 4);
+    laserOff.setEnabled(false);
+    f.page.setLaserOffModeSetting(&laserOff);
+    QCOMPARE(areas->noLaserAreaNumber(), -1);
+}
+
+void TestAreaReportWidget::profileOfEveryShippedVersion()
+{
+    // Each version's report profile shows the per-area settings that version's areas hold.
+    const QList<QPair<int, int>> versions{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
+                                          {0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}};
+    for (const auto &version : versions) {
+        PluginsManager *profiles = PluginsManager::instance();
+        profiles->setModelAndVersion(version.first, version.second);
+        QJsonObject report;
+        for (const QJsonValue &entry : profiles->reportModel()) {
+            if (entry.toObject().value(QStringLiteral("widget_name")).toString().trimmed().toLower() == "areamodel")
+                report = entry.toObject();
+        }
+        // The monitor's view of the same configuration lists them among its visible flags.
+        QJsonObject monitor;
+        for (const QJsonValue &entry : profiles->monitorModel()) {
+            if (entry.toObject().value(QStringLiteral("widget_name")).toString().trimmed().toLower() == "functionmodel")
+                monitor = entry.toObject();
+        }
+        QVERIFY2(!report.isEmpty() && !monitor.isEmpty(), qPrintable(QStringLiteral("%1/%2").arg(version.first).arg(version.second)));
+        QHash<QString, bool> editorFlags;
+        for (const QJsonValue &flag : monitor.value(QStringLiteral("VisibleFlags")).toArray())
+            editorFlags.insert(flag.toObject().value(QStringLiteral("key")).toString(),
+                               flag.toObject().value(QStringLiteral("value")).toBool());
+        const QList<QPair<QString, QString>> pairs{{"isWarningResponseVisible", "isWarningResponseTimeVisible"},
+                                                   {"isScanSkipCountVisible", "isScanSkipCountVisible"},
+                                                   {"isMinDetectionWidthVisible", "isAreaConfigMinDetectionWidthVisible"},
+                                                   {"RainFilterVisible", "isRainFilterVisible"}};
+        for (const auto &pair : pairs) {
+            QVERIFY2(report.value(pair.first).isBool(), qPrintable(pair.first));
+            QCOMPARE(report.value(pair.first).toBool(), editorFlags.value(pair.second));
+        }
+    }
+}
+
+void TestAreaReportWidget::screenshot()
+{
+    PageFixture f(2, 2);
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    PluginsManager *profiles = PluginsManager::instance();
+    for (const QJsonValue &entry : profiles->reportModel()) {
+        if (entry.toObject().value(QStringLiteral("widget_name")).toString().trimmed().toLower() == "areamodel")
+            f.page.applyProfile(entry.toObject());
+    }
+    MutingSetting first;
+    first.setEnabled(true);
+    MutingSetting second;
+    second.setEnabled(false);
+    f.page.setMutingSettings({&first, &second});
+    QVector<QSharedPointer<AreaObject>> areas{referenceArea(factory, 100, 0)};
+    for (int id = 1; id <= 6; ++id)
+        areas << detectionArea(factory, id, 2, SensorTypeInformation::RVA, QStringLiteral("Conveyor entry %1, left side").arg(id),
+                               {{2, 1, 3, true}, {3, 2, 4, false}}, id);
+    f.load(areas);
+    f.show();
+    f.page.resetConfirmation();
+    const QString target = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (!target.isEmpty())
+        QVERIFY(f.page.grab().save(target + QStringLiteral("/areareportpage.png")));
+    QVERIFY(f.page.settingsTable()->isVisible());
+    QVERIFY(f.page.mutingWarning()->isVisible());
+    QCOMPARE(f.page.mutingWarning()->text(), QStringLiteral(" Not used muting: Protection2"));
+}
+
+QTEST_MAIN(TestAreaReportWidget)
+#include "tst_areareportwidget.moc"
