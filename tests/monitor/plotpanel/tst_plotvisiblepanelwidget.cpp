@@ -280,6 +280,7 @@ private slots:
         QVERIFY(view->regionView(0)->isPathChecked() && view->regionView(1)->isPathChecked());
 
         SafetySensorSettings settings;
+        settings.referenceMonitorSetting()->setEnabled(true);
         MeasurementPlotWidget plot;
         plot.setSensorSettings(&settings);
         QWidget host;
