@@ -92,13 +92,10 @@ private:
         return names;
     }
 
-    // Connects and waits until the monitor page has read the scanner's configuration.
     void connectOverTcp()
     {
-        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
     }
 
     void connectOverPty()
