@@ -3,6 +3,9 @@
 #   ./build.sh run    install missing packages, build, start the application
 #   ./build.sh test   install missing packages, build with sanitizers, run every test
 #   ./build.sh build  install missing packages and build the application only
+#   ./build.sh bench [name] [benchmark options]
+#                     build the benchmarks of tests/ (bench_*.cpp) optimised and without sanitizers
+#                     under build/bench and run them all, or the one named (bench_<name>.cpp)
 #   ./build.sh fuzz [target] [seconds]
 #                     build the fuzz targets of tests/fuzz with clang and libFuzzer and run one
 #                     (fuzz_<target>.cpp) or each in turn for the given time (default 60 s);
@@ -74,6 +77,20 @@ case "$mode" in
     cd "$ROOT/build/test"
     ctest --output-on-failure --parallel "$(jobs)" "${@:2}"
     ;;
+  bench)
+    install_missing
+    dir="$ROOT/build/bench"
+    if [ -n "${2:-}" ]; then
+      names=("bench_${2#bench_}")
+    else
+      mapfile -t names < <(find "$ROOT/tests" -name 'bench_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
+    fi
+    ZW_TARGETS="${names[*]}" configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DZW_SANITIZE=OFF -DZW_BUILD_TESTS=ON
+    for name in "${names[@]}"; do
+      echo "== $name"
+      (cd "$dir/bin" && QT_QPA_PLATFORM=offscreen ./"$name" "${@:3}")
+    done
+    ;;
   fuzz)
     install_missing
     dir="$ROOT/build/fuzz"
@@ -99,7 +116,7 @@ case "$mode" in
     done
     ;;
   *)
-    echo "usage: $0 run|test|build|fuzz [target] [seconds]" >&2
+    echo "usage: $0 run|test|build|bench [name] [options]|fuzz [target] [seconds]" >&2
     exit 2
     ;;
 esac

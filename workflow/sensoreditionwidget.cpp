@@ -10,7 +10,10 @@
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "settings/shared/operationprogress.h"
+#include "workflow/machines/sensordefaultmachine.h"
+#include "workflow/machines/sensoreditionmachine.h"
 #include "workflow/steps/arrowprocesswidget.h"
+#include "workflow/transmit/transmitwidget.h"
 
 #include <QJsonObject>
 #include <QStackedWidget>
@@ -44,10 +47,14 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
         m_settings->setParent(this);
 
     buildForm();
+    m_editionMachine.reset(new SensorEditionMachine);
+    m_defaultMachine.reset(new SensorDefaultMachine);
     m_stack->setCurrentIndex(GeneralPage);
 
     connectFunctionPage();
     connectStepBar();
+    connectMachines();
+    connectTransmitPage();
     if (m_progress)
         connect(m_progress, &OperationProgress::operationCanceled, this, &SensorEditionWidget::cancelReadOperation);
 
@@ -75,10 +82,11 @@ void SensorEditionWidget::buildForm()
     m_function = new FunctionSelector;
     m_stack->addWidget(pageHolding(m_general));
     m_stack->addWidget(pageHolding(m_function));
-    // The area editor, the confirm page and the transmit page take their places here.
+    m_transmit = new TransmitWidget;
+    // The area editor and the confirm page take their places here.
     m_stack->addWidget(pageHolding(nullptr));
     m_stack->addWidget(pageHolding(nullptr));
-    m_stack->addWidget(pageHolding(nullptr));
+    m_stack->addWidget(pageHolding(m_transmit));
     m_stack->setCurrentIndex(TransmitPage);
 
     m_progress = new OperationProgress(this);
@@ -126,6 +134,24 @@ void SensorEditionWidget::connectStepBar()
     connect(m_arrow, &ArrowProcessWidget::transmitToggled, this, &SensorEditionWidget::transitionToTransmitMode);
 }
 
+void SensorEditionWidget::connectMachines()
+{
+    connect(m_editionMachine.get(), &SensorEditionMachine::passwordRequired, this,
+            &SensorEditionWidget::loginPasswordRequired);
+    connect(m_editionMachine.get(), &SensorEditionMachine::editModeChangeReady, this,
+            &SensorEditionWidget::editModeChangeReady);
+}
+
+void SensorEditionWidget::connectTransmitPage()
+{
+    if (!m_transmit)
+        return;
+    connect(m_transmit, &TransmitWidget::transmissionSucceeded, this, &SensorEditionWidget::transmissionSucceeded);
+    connect(m_transmit, &TransmitWidget::sensorWaitStarted, this, &SensorEditionWidget::sensorWaitingStarted);
+    connect(m_transmit, &TransmitWidget::sdCardSaveSucceeded, this, &SensorEditionWidget::sdCardSaveSucceeded);
+    // A failed step is worded for the user by the write start's failure handling.
+}
+
 QAction *SensorEditionWidget::areaAction(AreaActionKind) const
 {
     return nullptr;
@@ -138,6 +164,10 @@ void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
     m_sensor = sensor;
     if (m_arrow)
         m_arrow->setSensor(sensor);
+    m_editionMachine->buildStates(sensor);
+    m_defaultMachine->buildStates(sensor);
+    if (m_transmit)
+        m_transmit->setSensor(sensor);
 }
 
 // Steps.
@@ -433,8 +463,7 @@ void SensorEditionWidget::setAreaActionsEnabled(bool)
 
 bool SensorEditionWidget::isScannerTransmitPage() const
 {
-    // The transmit page decides once it is there.
-    return false;
+    return m_transmit && m_transmit->currentIndex() == 0;
 }
 
 void SensorEditionWidget::recreateAreas()
@@ -445,6 +474,8 @@ void SensorEditionWidget::recreateAreas()
 void SensorEditionWidget::clearSdCardDeviceList()
 {
     m_sdCardInfo = SDCardSettings();
+    if (m_transmit)
+        m_transmit->clearDeviceList();
 }
 
 void SensorEditionWidget::resetAreaView()
@@ -532,19 +563,18 @@ void SensorEditionWidget::setArrowTransmitEnabled(bool value)
 
 void SensorEditionWidget::cancelReadOperation()
 {
+    if (m_editionMachine->isRunning())
+        emit m_editionMachine->stateMachineCancelled();
 }
 
 void SensorEditionWidget::cancelDefaultOperation()
 {
+    if (m_defaultMachine->isRunning())
+        emit m_defaultMachine->stateMachineCancelled();
 }
 
 void SensorEditionWidget::measurementReady(SafetyLogData)
 {
-}
-
-void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
-{
-    m_areas = areas;
 }
 
 void SensorEditionWidget::setSensorRotation(double value)
@@ -584,6 +614,8 @@ void SensorEditionWidget::setEditMinDetectWidth(int value)
 void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
 {
     m_sdCardInfo = settings;
+    if (m_transmit)
+        m_transmit->setSDCardInfo(settings);
 }
 
 void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -592,6 +624,8 @@ void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::Sensor
     m_model = model;
     if (m_function)
         m_function->setVersionType(type, model);
+    if (m_transmit)
+        m_transmit->setVersionType(type, model);
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
@@ -624,6 +658,11 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
             m_general->setModel(block);
         return;
     }
+    if (name == QLatin1String("transmit")) {
+        if (m_transmit)
+            m_transmit->setTransmitModel(block);
+        return;
+    }
     if (!m_function)
         return;
     if (name == QLatin1String("sensing"))
@@ -640,7 +679,7 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
         m_function->setMutingModel(block);
     else if (name == QLatin1String("function_selector"))
         m_function->setFunctionSelectorModel(block);
-    // "area_edition" and "transmit" belong to the area editor and the transmit page.
+    // "area_edition" belongs to the area editor.
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray)
@@ -651,24 +690,6 @@ void SensorEditionWidget::endOperationProgress()
 {
     if (m_progress)
         m_progress->hide();
-}
-
-// Settings transfer.
-
-void SensorEditionWidget::reloadSettingsToWidgets()
-{
-    m_settings->init();
-}
-
-void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSettings *settings)
-{
-    if (settings)
-        m_settings->copyFrom(*settings);
-}
-
-SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
-{
-    return m_settings;
 }
 
 void SensorEditionWidget::setPassword(const QString &password)

@@ -15,6 +15,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class AreaObject;
 class AreaTableModel;
 class ArrowProcessWidget;
@@ -24,6 +26,9 @@ class GeneralSettingWidget;
 class OperationProgress;
 class QAction;
 class QStackedWidget;
+class SensorDefaultMachine;
+class SensorEditionMachine;
+class TransmitWidget;
 class SafetySensor;
 
 namespace SafetyData {
@@ -105,6 +110,15 @@ public:
     void applySettingsToWidgets(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *collectSettingsFromWidgets();
     void setPassword(const QString &password);
+    // "Ver_3.1.0:Rev_2663", the application version every collected configuration carries.
+    static QString applicationVersionStamp();
+    // The protections in use on the model without dual protection: the most protection regions
+    // of one area and the position of the last enabled interlock and muting entry, from 1 to the
+    // five the Function page offers.
+    static int singleModelProtectionCount(int areaProtections, const QList<bool> &interlocks,
+                                          const QList<bool> &mutings);
+    SensorEditionMachine *editionMachine() const { return m_editionMachine.get(); }
+    SensorDefaultMachine *defaultMachine() const { return m_defaultMachine.get(); }
     QString password() const { return m_password; }
 
     // Machines.
@@ -261,6 +275,8 @@ private:
     void buildForm();
     void connectFunctionPage();
     void connectStepBar();
+    void connectMachines();
+    void connectTransmitPage();
     void dispatch(const QString &name, const QJsonObject &block);
     // The Ethernet check of the Function, Area and Confirm steps: on an error the General step
     // runs and the later steps are locked.
@@ -272,16 +288,20 @@ private:
     void warn(const QString &text);
     static QString hintList(const QStringList &hints);
     static QString areaSectionsWarning();
+    int areaProtectionRegions() const;
 
     ConfigurationType m_currentStep = General;
     const QString m_areaSeparator = QStringLiteral("\n\n");
     QString m_password;
     SafetySensor *m_sensor = nullptr;
+    std::unique_ptr<SensorEditionMachine> m_editionMachine;
+    std::unique_ptr<SensorDefaultMachine> m_defaultMachine;
     quint32 m_unsupportFlags = 0;
     ArrowProcessWidget *m_arrow = nullptr;
     QStackedWidget *m_stack = nullptr;
     GeneralSettingWidget *m_general = nullptr;
     FunctionSelector *m_function = nullptr;
+    TransmitWidget *m_transmit = nullptr;
     OperationProgress *m_progress = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
     int m_areaCountWarningType = 0;
@@ -298,6 +318,7 @@ private:
     int m_onDelay = 9;
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
+    int m_noLaserAreaNumber = -1;
     QString m_date;
     SDCardSettings m_sdCardInfo;
     bool m_editionMachineRunning = false;

@@ -42,6 +42,13 @@ public slots:
     virtual void updateEditableCells(EncoderSpeedSections &sections);
 
 protected:
+    // The walks both orders share; step is +1 where speeds rise from section to section and -1
+    // where they fall, every comparison being made on step * speed.
+    void splitSectionsInOrder(EncoderSpeedSections &sections, int start, int step);
+    void fitSpeedsInOrder(QVector<EncoderSpeedArgs> &speeds, int start, int step);
+    void adjustSectionsInOrder(EncoderSpeedSections &sections, int start, int step);
+    int sectionOfInOrder(const EncoderSpeedSections &sections, int speed, int step) const;
+
     // The bound of section index that leaves one unit to each later section of count.
     int lowestReserve(int index, int count) const { return m_minimum + (count - 1 - index); }
     int highestReserve(int index, int count) const { return m_maximum - (count - 1 - index); }

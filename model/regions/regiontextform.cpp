@@ -180,7 +180,9 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
         return;
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
-    const int needed = out.size() + lineCapacity(region);
+    // The point groups are counted once, for the room and for the writing.
+    const int pointsChars = pointsLength(region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+    const int needed = out.size() + ItemsRoom + pointsChars;
     if (out.capacity() < needed)
         out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));
     appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
@@ -200,7 +202,7 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
         appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(region.minDetectionWidth()), separator);
     }
     out += QLatin1String("Points=");
-    appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+    appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator, pointsChars);
 }
 
 void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions)
@@ -399,11 +401,11 @@ bool RegionTextForm::splitItem(QStringView item, QStringView &key, QStringView &
 }
 
 void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &points,
-                                  const QString &pointSeparator, const QString &valueSeparator)
+                                  const QString &pointSeparator, const QString &valueSeparator, int known)
 {
     // Sized exactly first, so that the text is allocated at the size it takes.
     const int start = out.size();
-    const int length = pointsLength(points, pointSeparator, valueSeparator);
+    const int length = known >= 0 ? known : pointsLength(points, pointSeparator, valueSeparator);
     if (out.capacity() < start + length)
         out.reserve(start + length);
     out.resize(start + length);

@@ -67,9 +67,10 @@ public:
     static bool splitItem(QStringView item, QStringView &key, QStringView &value);
 
     // Appends, per point, the point separator, the vertex flag (1 or 0), the value separator
-    // and the distance in decimal.
+    // and the distance in decimal. length is pointsLength() of the same arguments when the
+    // caller has it already, else -1.
     static void appendPoints(QString &out, const QVector<RegionPoint> &points,
-                             const QString &pointSeparator, const QString &valueSeparator);
+                             const QString &pointSeparator, const QString &valueSeparator, int length = -1);
 
     // One point group as read: its distance and flag, or nothing to apply (a group of fewer
     // than two non-empty parts).

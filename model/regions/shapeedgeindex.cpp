@@ -15,10 +15,55 @@ constexpr double SectorMargin = 0.01;
 // Sine of half that margin: how far off a step's ray a line's end may lie for the step's edges.
 const double HalfMarginSine = std::sin(SectorMargin / 2 * M_PI / 180.0);
 
-// Direction of a plane point in degrees, -180 .. 180, in the convention of QLineF::angle().
+// Largest error (degrees) of directionOf(); an edge's sector is widened by it too, so that
+// filing stays on the safe side: a step filed once too often only tests one edge more.
+constexpr double DirectionError = 0.001;
+
+// Direction of a plane point in degrees, -180 .. 180, in the convention of QLineF::angle(),
+// to within DirectionError: a polynomial arctangent (error below 1e-5 rad, 0.0006 degrees)
+// instead of the library's exact one, which was a good part of filing a shape of many edges.
 double directionOf(const QPointF &p)
 {
-    return std::atan2(-p.y(), p.x()) * 180.0 / M_PI;
+    const double x = p.x();
+    const double y = -p.y();
+    const double ax = std::abs(x);
+    const double ay = std::abs(y);
+    if (ax == 0.0 && ay == 0.0)
+        return 0.0;
+    const bool steep = ay > ax;
+    const double t = steep ? ax / ay : ay / ax;
+    const double t2 = t * t;
+    double a = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
+    if (steep)
+        a = M_PI_2 - a;
+    if (x < 0)
+        a = M_PI - a;
+    if (y < 0)
+        a = -a;
+    return a * (180.0 / M_PI);
+}
+
+// QLineF::intersects(edge, crossing) == QLineF::BoundedIntersection, step for step the same
+// arithmetic (so the same crossing to the last bit), inlined into the per-step loops: the
+// library call is most of a cast otherwise.
+inline bool boundedCrossing(const QLineF &line, const QLineF &edge, QPointF *crossing)
+{
+    const QPointF a = line.p2() - line.p1();
+    const QPointF b = edge.p1() - edge.p2();
+    const QPointF c = line.p1() - edge.p1();
+    const double denominator = a.y() * b.x() - a.x() * b.y();
+    if (denominator == 0 || !std::isfinite(denominator))
+        return false;
+    const double reciprocal = 1 / denominator;
+    const double na = (b.y() * c.x() - b.x() * c.y()) * reciprocal;
+    if (na < 0 || na > 1)
+        return false;
+    const double nb = (a.x() * c.y() - a.y() * c.x()) * reciprocal;
+    if (nb < 0 || nb > 1)
+        return false;
+    if (crossing)
+        *crossing = line.p1() + a * na;
+    return true;
 }
 
 // One edge's part of the winding number of p, by the rule of QPolygonF::containsPoint.
@@ -52,7 +97,11 @@ struct ShapeEdgeIndex::Store
     std::vector<QLineF> edges;
     std::vector<double> vertexDirections;
     std::vector<double> angles;
+    // Directions of the steps of angles, valid while directionsFiled: an index on the same grid
+    // as the one before it (an outline edited again and again) takes them over as they are.
     std::vector<QPointF> directions;
+    bool directionsFiled = false;
+    bool anglesDescending = false;
     std::vector<StepRange> ranges;
     std::vector<int> stepStart;
     std::vector<int> stepEnd;
@@ -109,19 +158,29 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     }
     const int n = points.size();
     m_stepCount = n;
-    store.angles.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        store.angles[size_t(i)] = points.at(i).angle;
-    // Steps are filed by binary search over descending angles; any other order tests every edge.
-    m_filed = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>());
-    if (m_filed) {
-        // As QLineF::fromPolar() gives them, from the shared table of directions.
-        store.directions.resize(size_t(n));
+    bool sameGrid = store.directionsFiled && store.angles.size() == size_t(n);
+    for (int i = 0; sameGrid && i < n; ++i)
+        sameGrid = store.angles[size_t(i)] == points.at(i).angle;
+    if (!sameGrid) {
+        store.directionsFiled = false;
+        store.angles.resize(size_t(n));
         for (int i = 0; i < n; ++i)
-            store.directions[size_t(i)] = RegionPoint::polarPoint(1.0, store.angles[size_t(i)]);
-        fileSteps();
+            store.angles[size_t(i)] = points.at(i).angle;
+        // Steps are filed by binary search over descending angles; any other order tests every edge.
+        store.anglesDescending = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>());
+        if (store.anglesDescending) {
+            // As QLineF::fromPolar() gives them, from the shared table of directions.
+            store.directions.resize(size_t(n));
+            for (int i = 0; i < n; ++i)
+                store.directions[size_t(i)] = RegionPoint::polarPoint(1.0, store.angles[size_t(i)]);
+        }
+        store.directionsFiled = true;
     }
-    fileBands();
+    m_filed = store.anglesDescending;
+    if (m_filed)
+        fileSteps();
+    // The bands for inside tests are filed on the first one: many edits never ask.
+    m_bandsFiled = false;
 }
 
 ShapeEdgeIndex::~ShapeEdgeIndex()
@@ -165,7 +224,7 @@ ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossings(const QLineF &line, int step
     Crossings result;
     forEachCandidate(line, step, [&](const QLineF &edge) {
         QPointF crossing;
-        if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
+        if (boundedCrossing(line, edge, &crossing))
             result.add(crossing);
         return false;
     });
@@ -175,8 +234,7 @@ ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossings(const QLineF &line, int step
 bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
 {
     return forEachCandidate(line, step, [&](const QLineF &edge) {
-        QPointF crossing;
-        return line.intersects(edge, &crossing) == QLineF::BoundedIntersection;
+        return boundedCrossing(line, edge, nullptr);
     });
 }
 
@@ -190,6 +248,10 @@ bool ShapeEdgeIndex::meetsNothingAlong(const QLineF &line, int step) const
 
 bool ShapeEdgeIndex::contains(const QPointF &p) const
 {
+    if (!m_bandsFiled) {
+        fileBands();
+        m_bandsFiled = true;
+    }
     if (m_bandCount == 0)
         return m_shape.containsPoint(p, Qt::WindingFill);
     const int band = bandOf(p.y());
@@ -260,8 +322,8 @@ void ShapeEdgeIndex::addEdgeRanges(int edge, double from, double to)
         sweep -= 360.0;
     else if (sweep < -180.0)
         sweep += 360.0;
-    const double low = std::min(from, from + sweep) - SectorMargin;
-    const double high = std::max(from, from + sweep) + SectorMargin;
+    const double low = std::min(from, from + sweep) - SectorMargin - DirectionError;
+    const double high = std::max(from, from + sweep) + SectorMargin + DirectionError;
     for (double shift : { -360.0, 0.0, 360.0 })
         addRange(edge, low + shift, high + shift);
 }
@@ -273,13 +335,31 @@ void ShapeEdgeIndex::addRange(int edge, double low, double high)
     // ranges shifted by a full turn).
     if (angles.empty() || high < angles.back() || low > angles.front())
         return;
-    const auto first = std::lower_bound(angles.cbegin(), angles.cend(), high, std::greater<double>());
-    const auto last = std::upper_bound(angles.cbegin(), angles.cend(), low, std::greater<double>());
+    // The first step at or below high and the first one below low, as a binary search over the
+    // descending angles finds them; on an evenly spaced grid the place is worked out and only
+    // checked against its neighbours.
+    const int n = int(angles.size());
+    const double width = n > 1 ? (angles.front() - angles.back()) / (n - 1) : 0.0;
+    const auto guess = [&](double value) {
+        if (!(width > 0))
+            return 0;
+        return int(std::clamp((angles.front() - value) / width, 0.0, double(n)));
+    };
+    int first = guess(high);
+    while (first > 0 && angles[size_t(first) - 1] <= high)
+        --first;
+    while (first < n && angles[size_t(first)] > high)
+        ++first;
+    int last = guess(low);
+    while (last > 0 && angles[size_t(last) - 1] < low)
+        --last;
+    while (last < n && angles[size_t(last)] >= low)
+        ++last;
     if (first < last)
-        m_store->ranges.push_back(StepRange{edge, int(first - angles.cbegin()), int(last - angles.cbegin())});
+        m_store->ranges.push_back(StepRange{edge, first, last});
 }
 
-void ShapeEdgeIndex::fileBands()
+void ShapeEdgeIndex::fileBands() const
 {
     m_bandCount = 0;
     const int count = m_shape.size();

@@ -82,16 +82,18 @@ private:
     void fileSteps();
     void addEdgeRanges(int edge, double from, double to);
     void addRange(int edge, double low, double high);
-    void fileBands();
+    void fileBands() const;
     int bandOf(double y) const;
 
     QPolygonF m_shape;
     std::unique_ptr<Store> m_store;
     int m_stepCount = 0;
     bool m_filed = false;
-    double m_top = 0.0;
-    double m_bandHeight = 0.0;
-    int m_bandCount = 0;
+    mutable bool m_bandsFiled = false;
+    // The bands are filed by the first inside test (const): the only state it changes.
+    mutable double m_top = 0.0;
+    mutable double m_bandHeight = 0.0;
+    mutable int m_bandCount = 0;
 };
 
 // Called for every crossing of every step ray: kept inline.

@@ -2,6 +2,7 @@
 
 #include "areas/canvas/canvascoordinates.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/regions/areaview.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/mutingsetting.h"
@@ -52,6 +53,7 @@ DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
     , m_view(new DetectionLogView(this))
     , m_areaTable(new AreaTableModel(this))
     , m_plot(new PlotAreaForm(this))
+    , m_areaView(new AreaView(this))
 {
     m_areaTable->updateRegionFactory();
     m_areaTable->deleteLocalAreas();
@@ -73,6 +75,11 @@ DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
         m_plotter.setZoomLevel(value);
         plotDetections();
     });
+
+    // The area view only draws into the plot.
+    m_areaView->setPlotter(m_plot);
+    m_areaView->setEnabled(false);
+    m_areaView->hide();
 
     auto *container = new QWidget(this);
     auto *row = new QHBoxLayout(container);
@@ -100,6 +107,8 @@ DetectionLogReportWidget::~DetectionLogReportWidget()
     // plot's scene gives the marker group back before the plotter member goes.
     if (m_view)
         m_view->disconnect(this);
+    // The area view takes its drawings off the plot while the plot is still there.
+    delete m_areaView;
     if (m_plot) {
         m_plot->disconnect(this);
         m_plot->removeItem(m_plotter.itemGroup());
@@ -119,6 +128,11 @@ AreaTableModel *DetectionLogReportWidget::areaTable() const
 PlotAreaForm *DetectionLogReportWidget::plot() const
 {
     return m_plot;
+}
+
+AreaView *DetectionLogReportWidget::areaView() const
+{
+    return m_areaView;
 }
 
 QString DetectionLogReportWidget::updateTimeText() const
@@ -234,10 +248,19 @@ void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSetting
         m_areaTable->setEnabled(0, monitoring);
     if (reference)
         m_areaTable->setTolerance(reference->tolerance());
+    // The reference area is drawn behind every area while it is monitored.
+    const QSharedPointer<AreaObject> referenceArea = m_areaTable->localArea(0);
+    if (monitoring && referenceArea)
+        m_areaView->setBackgroundArea(referenceArea.data());
+    else
+        m_areaView->removeBackgroundArea();
 }
 
 void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    // Without rows the reference area drawn in the background would be gone.
+    if (areas.isEmpty())
+        m_areaView->removeBackgroundArea();
     m_areaTable->setItemCount(areas.size());
     for (int row = 0; row < areas.size(); ++row) {
         QCoreApplication::processEvents();
@@ -272,6 +295,7 @@ void DetectionLogReportWidget::updateDetectionLogArea(DetectionLogData log)
             m_referenceAreaContent.clear();
         }
     }
+    m_areaView->setArea(m_areaTable->localArea(log.master.areaNumber));
     m_selectedLog = log;
     plotDetections();
 }

@@ -11,6 +11,7 @@
 
 class AreaObject;
 class AreaTableModel;
+class AreaView;
 class DetectionLogView;
 class MasterSlaveSetting;
 class PlotAreaForm;
@@ -40,6 +41,7 @@ public:
     DetectionLogView *logView() const;
     AreaTableModel *areaTable() const;
     PlotAreaForm *plot() const;
+    AreaView *areaView() const;
     const DetectionItemPlotter &markers() const { return m_plotter; }
     DetectionLogData selectedLog() const { return m_selectedLog; }
     QString updateTimeText() const;
@@ -76,6 +78,7 @@ private:
     QPointer<DetectionLogView> m_view;
     QPointer<AreaTableModel> m_areaTable;
     QPointer<PlotAreaForm> m_plot;
+    QPointer<AreaView> m_areaView;
     QPointer<SafetySensor> m_sensor;
     DetectionItemPlotter m_plotter;
     QString m_referenceAreaContent;

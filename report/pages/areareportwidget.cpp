@@ -1,6 +1,7 @@
 #include "report/pages/areareportwidget.h"
 
 #include "areas/canvas/plotareaform.h"
+#include "areas/regions/areaview.h"
 #include "areas/table/areaitemdelegate.h"
 #include "areas/table/areatableview.h"
 #include "model/areas/areaobject.h"
@@ -133,6 +134,12 @@ AreaReportWidget::AreaReportWidget(QWidget *parent)
     m_areaTable->setMaxUndoSize(0);
     m_areaTable->resetUndoState();
 
+    // The area view only draws the selected area and the reference area into the plot.
+    m_areaView = new AreaView(this);
+    m_areaView->setEnabled(false);
+    m_areaView->hide();
+    m_areaView->setPlotter(m_plot);
+
     m_plot->hideSensorPosturePanel();
     m_plot->hideMousePositionGroup();
     m_plot->hideDrawFrame();
@@ -168,6 +175,8 @@ AreaReportWidget::~AreaReportWidget()
     if (m_nextButton)
         m_nextButton->disconnect(this);
     disconnect(this, nullptr, this, nullptr);
+    // The area view takes its drawings off the plot while the plot is still there.
+    delete m_areaView;
 }
 
 QWidget *AreaReportWidget::buildStrip()
@@ -311,6 +320,11 @@ QToolButton *AreaReportWidget::nextButton() const
     return m_nextButton;
 }
 
+AreaView *AreaReportWidget::areaView() const
+{
+    return m_areaView;
+}
+
 void AreaReportWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -337,6 +351,9 @@ void AreaReportWidget::setVersionType(int type, SensorTypeInformation::SensorMod
 {
     m_versionType = type;
     m_sensorModel = model;
+    // The rows go: nothing of them may stay drawn.
+    m_areaView->removeBackgroundArea();
+    m_areaView->setArea(QSharedPointer<AreaObject>());
     m_areaTable->setItemCount(0);
     m_areaTable->updateRegionFactory();
     m_areaTable->setVersionType(type, model);
@@ -448,6 +465,8 @@ void AreaReportWidget::setCenterPos(QPointF pos)
 
 void AreaReportWidget::setAreaCount(int count)
 {
+    if (count < 1)
+        m_areaView->removeBackgroundArea();
     m_areaTable->setItemCount(count);
 }
 
@@ -460,6 +479,7 @@ void AreaReportWidget::updateArea(int index)
     const QSharedPointer<AreaObject> area = m_areaTable->localArea(index);
     if (area) {
         m_areaTableView->setCurrentSelectedIndex(index);
+        m_areaView->setArea(area);
         m_settingsTable->resizeColumnsToContents();
         m_settingsTable->clear();
         if (area->isReferenceArea())
@@ -619,6 +639,11 @@ void AreaReportWidget::resetConfirmation()
     const bool monitoring = m_referenceMonitor && m_referenceMonitor->enabled();
     m_areaTable->setEnabled(0, monitoring);
     m_areaTableView->setItemVisible(0, monitoring);
+    const QSharedPointer<AreaObject> reference = m_areaTable->localArea(0);
+    if (monitoring && reference)
+        m_areaView->setBackgroundArea(reference.data());
+    else
+        m_areaView->removeBackgroundArea();
     m_areaTableView->setCurrentSelectedIndex(monitoring ? 0 : 1);
     for (int row = 0; row < m_areaTable->rowCount(); ++row)
         m_areaTable->setForceValid(row, false);

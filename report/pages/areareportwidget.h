@@ -15,6 +15,7 @@ class AreaItemDelegate;
 class AreaObject;
 class AreaTableModel;
 class AreaTableView;
+class AreaView;
 class InverterProxyModel;
 class LaserOffModeSetting;
 class MutingSetting;
@@ -58,6 +59,7 @@ public:
     QStackedWidget *legend() const;
     QToolButton *backButton() const;
     QToolButton *nextButton() const;
+    AreaView *areaView() const;
 
     int versionType() const { return m_versionType; }
     int sensorModel() const { return m_sensorModel; }
@@ -114,6 +116,7 @@ private:
     QPointer<AreaItemDelegate> m_delegate;
     QPointer<AreaTableModel> m_areaTable;
     QPointer<InverterProxyModel> m_proxy;
+    QPointer<AreaView> m_areaView;
     QPointer<ReportTableView> m_settingsTable;
     QPointer<QLabel> m_mutingWarning;
     QPointer<QToolButton> m_backButton;

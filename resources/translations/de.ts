@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>Geschwindigkeitsbereich</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -393,6 +404,29 @@ Geschwindigkeit</translation>
     <message>
         <source>Delete All Areas</source>
         <translation>Alle Bereiche löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Bereichseingangsmuster</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max.: %1</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1038,21 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderDiagnosticWidget</name>
     <message>
         <source>Encoder input</source>
@@ -1068,6 +1117,25 @@ Geschwindigkeit</translation>
     <message>
         <source>Encoder</source>
         <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Muster %1</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder-Eingang</translation>
     </message>
 </context>
 <context>
@@ -3975,6 +4043,25 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>Fehler erkannt</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
@@ -5613,6 +5700,93 @@ Bereich %0</translation>
     <message>
         <source>Supported</source>
         <translation>Unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>Übertragung wird eingeleitet...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>Übertragung eingeleitet.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>Funktionseinstellungen werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>Übertragung der Funktionseinstellungen abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>Referenzbereich wird übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>Übertragung des Referenzbereichs abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>Schutzbereiche werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>Übertragung der Schutzbereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>Warnbereiche werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>Übertragung der Warnbereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>Mutingbereiche werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>Übertragung der Mutingbereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>Übertragung wird abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>Übertragung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>Der Sensor wird neu gestartet. Bitte warten.</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>Der Sensor wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Fortschritt: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>Der Neustart des Sensors wurde ausgesetzt.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Übertragung erfolgreich.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>速度範囲</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -393,6 +404,29 @@ Speed</source>
     <message>
         <source>Delete All Areas</source>
         <translation>すべてのエリアを削除</translation>
+    </message>
+</context>
+<context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>コントロール</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>エリア入力パターン</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>最大: %1</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1038,21 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア%1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderDiagnosticWidget</name>
     <message>
         <source>Encoder input</source>
@@ -1068,6 +1117,25 @@ Speed</source>
     <message>
         <source>Encoder</source>
         <translation>エンコーダー</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>パターン%1</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
     </message>
 </context>
 <context>
@@ -3975,6 +4043,25 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>エラー検出</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
@@ -5613,6 +5700,93 @@ Area %0</source>
     <message>
         <source>Min Ver</source>
         <translation>最小バージョン</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>送信処理を開始しています...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>送信処理を開始しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>機能設定を送信・検証しています...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>機能設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>参照エリアを送信・検証しています...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>参照エリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>保護エリアを送信・検証しています...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>保護エリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>警告エリアを送信・検証しています...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>警告エリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>ミューティングエリアを送信・検証しています...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>ミューティングエリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>送信処理を完了しています。</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>送信処理が完了しました。</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>センサを再起動しています。お待ちください。</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>センサが再起動しました。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>進捗: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>センサの再起動は中断されました。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>送信に成功しました。</translation>
     </message>
 </context>
 <context>

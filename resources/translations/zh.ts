@@ -270,6 +270,17 @@
     </message>
 </context>
 <context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Velocity Range</source>
+        <translation>速度范围</translation>
+    </message>
+</context>
+<context>
     <name>AngularVelocityCalculator</name>
     <message>
         <source>Left
@@ -393,6 +404,29 @@ Speed</source>
     <message>
         <source>Delete All Areas</source>
         <translation>删除所有区域</translation>
+    </message>
+</context>
+<context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>最大: %1</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1038,21 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source> - %1</source>
+        <translation> - %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderDiagnosticWidget</name>
     <message>
         <source>Encoder input</source>
@@ -1068,6 +1117,25 @@ Speed</source>
     <message>
         <source>Encoder</source>
         <translation>编码器</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>模式%1</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
     </message>
 </context>
 <context>
@@ -3975,6 +4043,25 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>检测到错误</translation>
+    </message>
+</context>
+<context>
     <name>ProjectAreaSections</name>
     <message>
         <source>The areas of the file are damaged: area number %1 is beyond the last area %2.</source>
@@ -5613,6 +5700,93 @@ Area %0</source>
     <message>
         <source>Min Ver</source>
         <translation>最低版本</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>正在启动传输过程...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>传输过程已启动。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>正在传输并验证功能设置...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>功能设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>正在传输并验证参考区域...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>参考区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>正在传输并验证保护区域...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>保护区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>正在传输并验证警告区域...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>警告区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>正在传输并验证屏蔽区域...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>屏蔽区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>正在完成传输过程。</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>传输过程已完成。</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>正在重启传感器，请稍候。</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>传感器已重启。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>传感器重启已暂停。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>传输成功。</translation>
     </message>
 </context>
 <context>

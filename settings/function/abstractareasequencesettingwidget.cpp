@@ -14,6 +14,9 @@ void AbstractAreaSequenceSettingWidget::setStaticAreas(const QList<int> &) {}
 QList<int> AbstractAreaSequenceSettingWidget::staticAreas() const { return {}; }
 void AbstractAreaSequenceSettingWidget::setActiveAreaCount(int count) { m_activeAreaCount = count; }
 void AbstractAreaSequenceSettingWidget::setSelectAllChecked(bool) {}
-void AbstractAreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestination> &) {}
-QVector<AreaSequenceDestination> AbstractAreaSequenceSettingWidget::actualAreaSequence() const { return {}; }
+void AbstractAreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestination> &destinations)
+{
+    m_destinations = destinations;
+}
+QVector<AreaSequenceDestination> AbstractAreaSequenceSettingWidget::actualAreaSequence() const { return m_destinations; }
 bool AbstractAreaSequenceSettingWidget::hasDestinationInEveryRow() const { return false; }

@@ -32,4 +32,5 @@ signals:
 
 private:
     int m_activeAreaCount = 0;
+    QVector<AreaSequenceDestination> m_destinations;
 };

@@ -18,30 +18,33 @@ void AbstractEncoderInputSettingWidget::setSlaveEnabled(bool) {}
 QList<int> AbstractEncoderInputSettingWidget::patternAreas() const { return {}; }
 QList<int> AbstractEncoderInputSettingWidget::staticAreas() const { return {}; }
 QList<QList<int>> AbstractEncoderInputSettingWidget::selectAreasList() const { return {}; }
-QList<int> AbstractEncoderInputSettingWidget::encoderPulses() const { return {}; }
+QList<int> AbstractEncoderInputSettingWidget::encoderPulses() const { return m_pulses; }
 void AbstractEncoderInputSettingWidget::setActiveAreaCount(int) {}
-void AbstractEncoderInputSettingWidget::setEncoderPulses(const QList<int> &) {}
-void AbstractEncoderInputSettingWidget::setErrorTolerance(int) {}
-void AbstractEncoderInputSettingWidget::setErrorTolerance34(int) {}
-void AbstractEncoderInputSettingWidget::setBaseLine(int) {}
-void AbstractEncoderInputSettingWidget::setPatternCount(int) {}
-int AbstractEncoderInputSettingWidget::errorTolerance() const { return 0; }
-int AbstractEncoderInputSettingWidget::errorTolerance34() const { return 0; }
-int AbstractEncoderInputSettingWidget::baseLine() const { return 0; }
+void AbstractEncoderInputSettingWidget::setEncoderPulses(const QList<int> &pulses) { m_pulses = pulses; }
+void AbstractEncoderInputSettingWidget::setErrorTolerance(int value) { m_errorTolerance = value; }
+void AbstractEncoderInputSettingWidget::setErrorTolerance34(int value) { m_errorTolerance34 = value; }
+void AbstractEncoderInputSettingWidget::setBaseLine(int value) { m_baseLine = value; }
+void AbstractEncoderInputSettingWidget::setPatternCount(int value) { m_patternCount = value; }
+int AbstractEncoderInputSettingWidget::errorTolerance() const { return m_errorTolerance; }
+int AbstractEncoderInputSettingWidget::errorTolerance34() const { return m_errorTolerance34; }
+int AbstractEncoderInputSettingWidget::baseLine() const { return m_baseLine; }
 bool AbstractEncoderInputSettingWidget::checkErrorToleranceLimit(int) { return false; }
-void AbstractEncoderInputSettingWidget::setEncoderInput34Checked(bool) {}
-bool AbstractEncoderInputSettingWidget::isEncoderInput34Checked() const { return false; }
-void AbstractEncoderInputSettingWidget::setRightSide(int) {}
-int AbstractEncoderInputSettingWidget::rightSide() const { return 0; }
-void AbstractEncoderInputSettingWidget::setInputCombination3(int) {}
-void AbstractEncoderInputSettingWidget::setInputCombination4(int) {}
-int AbstractEncoderInputSettingWidget::inputCombination3() const { return 0; }
-int AbstractEncoderInputSettingWidget::inputCombination4() const { return 0; }
-void AbstractEncoderInputSettingWidget::setInputEEnabled(bool) {}
-bool AbstractEncoderInputSettingWidget::isInputEEnabled() const { return false; }
-void AbstractEncoderInputSettingWidget::setEncoderPatternSetting(const QVector<EncoderPatternSetting> &) {}
-QVector<EncoderPatternSetting> AbstractEncoderInputSettingWidget::encoderPatternSettings() const { return {}; }
-int AbstractEncoderInputSettingWidget::patternCount() const { return 0; }
+void AbstractEncoderInputSettingWidget::setEncoderInput34Checked(bool checked) { m_input34Checked = checked; }
+bool AbstractEncoderInputSettingWidget::isEncoderInput34Checked() const { return m_input34Checked; }
+void AbstractEncoderInputSettingWidget::setRightSide(int side) { m_rightSide = side; }
+int AbstractEncoderInputSettingWidget::rightSide() const { return m_rightSide; }
+void AbstractEncoderInputSettingWidget::setInputCombination3(int value) { m_inputCombination3 = value; }
+void AbstractEncoderInputSettingWidget::setInputCombination4(int value) { m_inputCombination4 = value; }
+int AbstractEncoderInputSettingWidget::inputCombination3() const { return m_inputCombination3; }
+int AbstractEncoderInputSettingWidget::inputCombination4() const { return m_inputCombination4; }
+void AbstractEncoderInputSettingWidget::setInputEEnabled(bool enabled) { m_inputEEnabled = enabled; }
+bool AbstractEncoderInputSettingWidget::isInputEEnabled() const { return m_inputEEnabled; }
+void AbstractEncoderInputSettingWidget::setEncoderPatternSetting(const QVector<EncoderPatternSetting> &patterns)
+{
+    m_patterns = patterns;
+}
+QVector<EncoderPatternSetting> AbstractEncoderInputSettingWidget::encoderPatternSettings() const { return m_patterns; }
+int AbstractEncoderInputSettingWidget::patternCount() const { return m_patternCount; }
 bool AbstractEncoderInputSettingWidget::isIndependentChecked(int) const { return false; }
 void AbstractEncoderInputSettingWidget::resetIndependentChecks() {}
 void AbstractEncoderInputSettingWidget::resetEncoder2StaticSpeed() {}

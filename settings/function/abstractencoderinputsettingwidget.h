@@ -8,8 +8,9 @@
 #include <QVector>
 #include <QWidget>
 
-// The Encoder input page as the function page sees it. The real page derives from this base;
-// the base itself answers like a page without patterns.
+// The Encoder input page as the function page sees it. The real page derives from this base.
+// Until a real page is registered the base keeps every value handed to it and gives it back,
+// so a configuration passed through the function page loses none of its encoder settings.
 class AbstractEncoderInputSettingWidget : public QWidget
 {
     Q_OBJECT
@@ -80,4 +81,17 @@ signals:
     void actualErrToleranceChanged(int value);
     void UsedInputChanged();
     void actualEncoder34InputCheckChanged(bool checked);
+
+private:
+    QList<int> m_pulses;
+    int m_errorTolerance = 0;
+    int m_errorTolerance34 = 0;
+    int m_baseLine = 0;
+    int m_patternCount = 0;
+    bool m_input34Checked = false;
+    int m_rightSide = 0;
+    int m_inputCombination3 = 0;
+    int m_inputCombination4 = 0;
+    bool m_inputEEnabled = false;
+    QVector<EncoderPatternSetting> m_patterns;
 };

@@ -17,6 +17,7 @@
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
+#include "settings/pages/generalsettingwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "app/connection/connectionwidget.h"
@@ -139,7 +140,11 @@ private:
 
         void setUserName(const QString &name)
         {
-            edition->collectSettingsFromWidgets()->generalSetting()->setUserName(name);
+            // As a loaded project would carry it: no edit.
+            GeneralSettingWidget *page = edition->findChild<GeneralSettingWidget *>();
+            const bool changed = page->changeState();
+            page->setUserName(name);
+            page->setChangeState(changed);
         }
 
         QString userName() { return edition->collectSettingsFromWidgets()->generalSetting()->userName(); }
@@ -778,9 +783,10 @@ private slots:
         const QString file = path(QStringLiteral("reference.tpl"));
         {
             Window writer;
-            writer.edition->collectSettingsFromWidgets()->referenceMonitorSetting()->setEnabled(true);
+            SafetyData::SafetySensorSettings *settings = writer.edition->collectSettingsFromWidgets();
+            settings->referenceMonitorSetting()->setEnabled(true);
             FileAreaManager manager;
-            manager.setSensorSettings(writer.edition->collectSettingsFromWidgets());
+            manager.setSensorSettings(settings);
             QVERIFY(manager.save(file, false));
         }
         Window w;

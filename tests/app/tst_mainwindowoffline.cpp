@@ -1,9 +1,11 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "settings/shared/operationprogress.h"
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
+#include "settings/pages/generalsettingwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "scriptedprompts.h"
@@ -61,7 +63,8 @@ private:
     }
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    GeneralSetting *general() const { return edition()->collectSettingsFromWidgets()->generalSetting(); }
+    // The General page, whose user name the projects carry.
+    GeneralSettingWidget *general() const { return edition()->findChild<GeneralSettingWidget *>(); }
 
     QStringList messageTexts() const
     {
@@ -75,9 +78,11 @@ private:
     void writeProject(const QString &name, const QString &userName)
     {
         const QString kept = general()->userName();
+        const bool changed = general()->changeState();
         general()->setUserName(userName);
         QVERIFY(m_window->saveProjectToFile(path(name)));
         general()->setUserName(kept);
+        general()->setChangeState(changed);
     }
 
     // A device information file with the targets, as the window's scanner control reads it.
@@ -157,7 +162,9 @@ private slots:
         // The window's scanner control reads the device information files of its model.
         QVERIFY(m_window->sensor()->currentProtocol());
         modeBar()->setConfigurationChecked(true, true);
+        // The project as opened: its user name, no edit.
         general()->setUserName(QStringLiteral("Current"));
+        general()->setChangeState(false);
         m_earlier = path(QStringLiteral("earlier.rwm"));
         m_prompts->fileAnswers = QStringList{m_earlier};
         m_window->saveAsTriggered();
@@ -274,6 +281,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(QString, failure);
         m_window->applyModelAndVersion(model, -1);
+        QCOMPARE(PluginsManager::instance()->model(), model);
         writeGarbage(QStringLiteral("foe_config.foe"));
         editAtTransmitStep();
         m_prompts->buttonAnswers = {QMessageBox::No};

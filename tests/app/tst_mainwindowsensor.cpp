@@ -17,6 +17,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/protocol/safetyprotocol.h"
 #include "model/records/generalsetting.h"
+#include "model/records/ipaddresssetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/regionfactory.h"
 #include "workflow/sensoreditionwidget.h"
@@ -346,9 +347,9 @@ private slots:
         const QVector<QSharedPointer<AreaObject>> areas = m_window->collectionMachine()->remoteAreas();
         QVERIFY(!areas.isEmpty());
         QCOMPARE(edition()->allAreas(), areas);
-        QCOMPARE(edition()->collectSettingsFromWidgets()->generalSetting()->serialNumber(),
-                 m_window->collectionMachine()->settings()->generalSetting()->serialNumber());
-        QVERIFY(!edition()->collectSettingsFromWidgets()->generalSetting()->serialNumber().isEmpty());
+        const QString address = m_window->collectionMachine()->settings()->ipAddressSetting()->ipAddress();
+        QVERIFY(!address.isEmpty());
+        QCOMPARE(edition()->collectSettingsFromWidgets()->ipAddressSetting()->ipAddress(), address);
     }
 
     void factoryDefaults()

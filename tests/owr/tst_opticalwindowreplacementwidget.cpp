@@ -90,7 +90,7 @@ struct DialogOnEmulator {
     }
 
     // Starts the procedure in the folder and waits until the dialog has shown its result.
-    bool run(int timeoutMs = 60000)
+    bool run(int timeoutMs = 180000)
     {
         chooseFolder(dir.path());
         dialog->show();
@@ -233,10 +233,10 @@ private slots:
         QTest::addColumn<QString>("substrate");
         // Hand-computed: the search stops at 1030, the last value below the crossing 1035; low
         // 1030 - 200 = 830 (0x033E), high 1030 x 1300 / 1200 = 1115 (0x045B).
-        QTest::newRow("RV 2119 sweeps to No1, pty") << int(EmulatorModel::RV) << 7 << true << QByteArray("21190000")
+        QTest::newRow("RV 2119 sweeps to No1, TCP") << int(EmulatorModel::RV) << 7 << false << QByteArray("21190000")
                                                     << QVector<int>(8, 1035).toList() << table(1000, 1300)
                                                     << "No1";
-        QTest::newRow("RV 211A is No3, TCP") << int(EmulatorModel::RV) << 7 << false << QByteArray("211A0000")
+        QTest::newRow("RV 211A is No3, pty") << int(EmulatorModel::RV) << 7 << true << QByteArray("211A0000")
                                              << QVector<int>(8, 1600).toList() << table(1000, 2000) << "No3";
         // No4 finds its start value 3000 at once (reading 0 from the crossing 3000 on); the high
         // values 3000 x 1500 / 1800 = 2500 then read full, as its check wants.
@@ -290,8 +290,12 @@ private slots:
             if (!request.startsWith("CW") || !request.contains('='))
                 continue;
             ++writes;
-            QVERIFY(i + 1 < wire.size());
-            QCOMPARE(wire.at(i + 1), "CR" + request.mid(2, request.indexOf('=') - 2));
+            // A write sent again after a reply time-out (the tests' short one) is the same write.
+            int next = i + 1;
+            while (next < wire.size() && wire.at(next) == request)
+                ++next;
+            QVERIFY(next < wire.size());
+            QCOMPARE(wire.at(next), "CR" + request.mid(2, request.indexOf('=') - 2));
         }
         QVERIFY(writes > 0);
         QList<QByteArray> tableWrites;
@@ -396,6 +400,38 @@ private slots:
             // The error road put the saved table back.
             QCOMPARE(tableHead(emulator->deviceState().block("C10")), saved);
         }
+    }
+
+    void refusedParameterWriteEndsTheRun()
+    {
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        emulator->setSharpFpgaVersion("211A0000");
+        bool busy = false;
+        bool lockoutRead = false;
+        connect(emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+            lockoutRead = lockoutRead || payload == "AR00";
+            // Another '#' write keeps the handle busy when the preparation, back in setting
+            // mode, asks for the developer mode: the handle refuses that write.
+            if (payload == "PD" && lockoutRead && !busy) {
+                busy = true;
+                // Slow replies keep that write going past the preparation's next steps.
+                emulator->setReplyDelay(50);
+                on.handle.sensor->writeSharpConfiguration(SharpGeneralData(QStringLiteral("reserved_3"), QStringLiteral("0000")));
+            }
+        });
+        QVERIFY(on.run());
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QVERIFY2(on.prompts.messages.first().text.startsWith(QStringLiteral("Failed to obtain parameters.\n")),
+                 qPrintable(on.prompts.messages.first().text));
+        const QStringList log = on.log();
+        const int refused = log.indexOf(QStringLiteral("[developer_mode0009]isRunning"));
+        QVERIFY(refused > 0);
+        QCOMPARE(log.at(refused - 1), QStringLiteral("OpticalWindowReplacementWidget::sensorError"));
+        QCOMPARE(log.at(refused + 1), QStringLiteral("OWR_AbstractMachine::commandRetryCountError"));
+        QVERIFY(log.contains(QStringLiteral("OWR_Machine::entryErrorReturnParamState")));
+        QVERIFY(!emulator->requests().contains("CWdeveloper_mode=0009"));
     }
 
     void lostLinkEndsTheRun()

@@ -12,6 +12,7 @@
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
+#include "workflow/transmit/transmitwidget.h"
 #include "answeringfunctionpages.h"
 #include "workflowtestsupport.h"
 
@@ -117,7 +118,8 @@ private slots:
         QVERIFY(page.hub.isGeneralStepChecked());
         QVERIFY(!page.hub.isFunctionStepChecked() && !page.hub.isAreaEditionStepChecked()
                 && !page.hub.isTransmitStepChecked());
-        QVERIFY(!page.hub.isScannerTransmitPage());
+        QCOMPARE(page.hub.findChild<TransmitWidget *>()->parentWidget(), stack->widget(4));
+        QVERIFY(page.hub.isScannerTransmitPage());
     }
 
     void stepsThroughTheFlow()
@@ -375,11 +377,12 @@ private slots:
         auto areas = smallConfiguration(&factory);
         areas << smallConfiguration(&factory).at(1);
         page.hub.setAllAreas(areas);
+        // The page's own record, filled by the Confirm step.
+        SafetyData::SafetySensorSettings *settings = page.hub.collectSettingsFromWidgets();
         page.click("functionButton");
         page.click("editionButton");
         page.click("confirmButton");
         QCOMPARE(page.pageIndex(), 3);
-        SafetyData::SafetySensorSettings *settings = page.hub.collectSettingsFromWidgets();
         QCOMPARE(settings->sensingSetting()->activeAreas(), 2);
         QVERIFY(!settings->generalSetting()->configurationID().isEmpty());
         QVERIFY(!settings->generalSetting()->configurationIDNotFull().isEmpty());

@@ -348,6 +348,16 @@ void TestRegionView::bindsRegionAndShowsItOnThePlot()
     QCOMPARE(w.page->rthTable()->region(), w.region.get());
     const int rows = w.page->xyTable()->model()->rowCount();
 
+    // Range changes reach the teaching tab and the point tables.
+    w.region->setMaxRange(4000.0);
+    w.region->setMinRange(150.0);
+    QCOMPARE(w.page->teachingForm()->maximumRange(), qint64(4000));
+    QCOMPARE(w.page->teachingForm()->minimumRange(), qint64(150));
+    QCOMPARE(w.page->xyTable()->controlsModel()->minSensorRange(), 150.0);
+    QCOMPARE(w.page->rthTable()->controlsModel()->minSensorRange(), 150.0);
+    w.region->setMaxRange(5000.0);
+    w.region->setMinRange(0.0);
+
     // A changed region is shown again: a fourth control point gets its handle.
     putVertices(*w.region, {{200, 2000}, {400, 2500}, {540, 3000}, {880, 2000}});
     QCOMPARE(w.visibleHandles().size(), 4);
@@ -550,6 +560,8 @@ void TestRegionView::visibilityByKind()
     QVERIFY(!w.child<QWidget>("referenceParameters")->isVisible());
     auto *controls = w.child<QTabWidget>("controls");
     QCOMPARE(controls->isTabEnabled(1), teaching);
+    // The teaching offset is for every kind but the reference region.
+    QCOMPARE(w.page->teachingForm()->offset(), kind == RegionType::ReferenceRegion ? 0 : 100);
     // The plot is in teaching mode: the teaching tab is current where it exists.
     QCOMPARE(controls->currentIndex(), teaching ? 1 : 0);
     QCOMPARE(w.page->teachingForm()->isActive(), teaching);

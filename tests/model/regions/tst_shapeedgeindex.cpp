@@ -17,6 +17,7 @@ private slots:
     void matchesTestingEveryEdge();
     void containsMatchesQPolygonF();
     void nullLineMeetsNothing();
+    void anotherGridOfTheSameSize();
 };
 
 void TestShapeEdgeIndex::matchesTestingEveryEdge_data()
@@ -89,6 +90,38 @@ void TestShapeEdgeIndex::nullLineMeetsNothing()
     const ShapeEdgeIndex index(circle, RegionFixtures::grid());
     QVERIFY(!index.crosses(QLineF(QPointF(0, 0), QPointF(0, 0)), 10));
     QVERIFY(!index.crossings(QLineF(QPointF(0, 0), QPointF(0, 0)), 10).found);
+}
+
+// An index keeps the step directions of the grid before it when the angles are the same; a
+// grid of as many steps at other, unevenly spaced angles gets its own directions and filing.
+void TestShapeEdgeIndex::anotherGridOfTheSameSize()
+{
+    const QPolygonF shape = RegionPolygonType::circlePolygon(QPointF(400, -2500), 1500);
+    const QVector<RegionPoint> even = RegionFixtures::outline(2500, 0, 1080);
+    QVector<RegionPoint> uneven = even;
+    double angle = even.first().angle + 0.3;
+    for (int i = 0; i < uneven.size(); ++i) {
+        uneven[i].setPolar(uneven.at(i).distance, angle);
+        angle -= (i % 3 == 0) ? 0.11 : 0.32;
+    }
+    for (const QVector<RegionPoint> &points : { even, uneven, even }) {
+        const ShapeEdgeIndex index(shape, points);
+        int met = 0;
+        for (int step = 0; step < points.size(); ++step) {
+            const QLineF ray = index.ray(step, 100000.0);
+            QCOMPARE(ray, QLineF::fromPolar(100000.0, points.at(step).angle));
+            const QVector<QPointF> all = RegionPolygonType::rayIntersections(ray, shape);
+            const ShapeEdgeIndex::Crossings found = index.crossings(ray, step);
+            QCOMPARE(found.found, !all.isEmpty());
+            if (!all.isEmpty()) {
+                ++met;
+                const QPair<QPointF, QPointF> expected = RegionPolygonType::nearestAndFarthest(all);
+                QCOMPARE(found.nearest, expected.first);
+                QCOMPARE(found.farthest, expected.second);
+            }
+        }
+        QVERIFY(met > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShapeEdgeIndex)

@@ -203,7 +203,7 @@ private slots:
             else
                 emit h.sensor->behavingStrangeError();
         }
-        QVERIFY(finished.wait(10000) || finished.count() == 1);
+        QVERIFY(finished.count() == 1 || finished.wait(10000));
         QCOMPARE(watch.entered(), QStringLiteral("ErrorState"));
         if (fromScanner && retry)
             QVERIFY(retries.count() >= 1);

@@ -4,6 +4,7 @@
 
 #include "areas/canvas/plotareaform.h"
 #include "areas/canvas/plotframe.h"
+#include "areas/regions/areaview.h"
 #include "areas/canvas/scene.h"
 #include "handletestsupport.h"
 #include "model/areas/areaobject.h"
@@ -139,6 +140,7 @@ private slots:
     void protectionRangeByWidth_data();
     void protectionRangeByWidth();
     void referenceAreaIsStashedOnce();
+    void referenceAreaDrawnBehindWhileMonitored();
     void noScannerNoMarkers();
     void markersOfEntriesReadFromTheScanner_data();
     void markersOfEntriesReadFromTheScanner();
@@ -220,6 +222,31 @@ void TestDetectionLogReportWidget::referenceAreaIsStashedOnce()
     QVERIFY(page.stashedReferenceArea().isEmpty());
     QCOMPARE(page.areaTable()->localAreaContent(0), reference);
     QCOMPARE(page.selectedLog().master.areaNumber, 2);
+    QCOMPARE(page.areaView()->area(), page.areaTable()->localArea(2));
+}
+
+void TestDetectionLogReportWidget::referenceAreaDrawnBehindWhileMonitored()
+{
+    KRM_RV_RegionFactory factory;
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 3; ++id) {
+        QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+        area->setId(id);
+        area->setVersionType(7, SensorTypeInformation::RV);
+        areas << area;
+    }
+    DetectionLogReportWidget page;
+    page.setAllAreas(areas);
+    SafetyData::SafetySensorSettings settings;
+    settings.sensingSetting()->setActiveAreas(2);
+    settings.referenceMonitorSetting()->setEnabled(true);
+    page.setSensorSettings(&settings);
+    QCOMPARE(page.areaView()->backgroundArea(), page.areaTable()->localArea(0).data());
+    QVERIFY(!page.areaView()->isVisible());
+    QCOMPARE(page.areaView()->plotter(), page.plot());
+    settings.referenceMonitorSetting()->setEnabled(false);
+    page.setSensorSettings(&settings);
+    QVERIFY(!page.areaView()->backgroundArea());
 }
 
 void TestDetectionLogReportWidget::noScannerNoMarkers()
@@ -287,6 +314,9 @@ void TestDetectionLogReportWidget::markersOfEntriesReadFromTheScanner()
 
     clickRow(page.logView(), row);
     QCOMPARE(page.selectedLog().master.areaNumber, logs.at(row).master.areaNumber);
+    // The entry's area is drawn, whatever its markers.
+    QVERIFY(page.areaView()->area());
+    QCOMPARE(page.areaView()->area(), page.areaTable()->localArea(logs.at(row).master.areaNumber));
     const QList<QRectF> shown = markerBounds(page);
     QVERIFY2(sameBounds(shown, bounds), qPrintable(describe(shown)));
     // The markers are in the plot's scene.

@@ -4,6 +4,7 @@
 
 #include "areas/areapreview.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/regions/areaview.h"
 #include "areas/table/areatableview.h"
 #include "handletestsupport.h"
 #include "model/areas/areaobject.h"
@@ -486,13 +487,26 @@ void TestAreaReportWidget::verification()
     QVERIFY(!areas->isForceValid(2));
     QVERIFY(!f.page.isAllAreasVerified());
 
-    // With reference monitoring the reference area is shown first and has to be looked at.
+    // Without monitoring nothing is drawn behind the areas.
+    QVERIFY(!f.page.areaView()->backgroundArea());
+
+    // With reference monitoring the reference area is shown first and has to be looked at, and
+    // it is drawn behind every area.
     record.setEnabled(true);
     f.page.resetConfirmation();
     QVERIFY(!f.page.areaTableView()->isItemHidden(0));
     QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 0);
     QVERIFY(areas->isForceValid(0));
     QVERIFY(!areas->isForceValid(1));
+    QCOMPARE(f.page.areaView()->backgroundArea(), areas->localArea(0).data());
+    QTest::mouseClick(f.page.nextButton(), Qt::LeftButton);
+    QCOMPARE(f.page.areaView()->area(), areas->localArea(1));
+    QCOMPARE(f.page.areaView()->area()->comment(), QStringLiteral("one"));
+    QCOMPARE(f.page.areaView()->backgroundArea(), areas->localArea(0).data());
+    // The view only draws: the user never sees or uses it.
+    QVERIFY(!f.page.areaView()->isVisible());
+    QVERIFY(!f.page.areaView()->isEnabled());
+    QCOMPARE(f.page.areaView()->plotter(), f.page.plot());
 }
 
 void TestAreaReportWidget::navigationButtons()
@@ -518,6 +532,7 @@ void TestAreaReportWidget::navigationButtons()
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(f.page.areaTableView()->currentSelectedIndex(), 2);
     QCOMPARE(f.page.settingsTable()->keyValue(1), QStringLiteral("two"));
+    QCOMPARE(f.page.areaView()->area()->comment(), QStringLiteral("two"));
     QVERIFY(back->isEnabled());
     QVERIFY(next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);

@@ -1,6 +1,7 @@
 // Printing a report of 128 area picture pages (500 x 500 pictures) to PDF, beside its floor:
 // the same HTML printed by a bare web view whose pictures, already scaled and encoded, come
-// from memory.
+// from memory. The page count comes from ZW_BENCH_PAGES (8 when unset, as in CI, where the
+// run only shows that both paths still work; 128 for the figure).
 
 #include "report/pdf/createpdf.h"
 #include "report/pdf/pdfgenerator.h"
@@ -25,7 +26,11 @@
 
 namespace {
 
-const int pictureCount = 128;
+int pictureCount()
+{
+    static const int count = qEnvironmentVariableIsSet("ZW_BENCH_PAGES") ? qEnvironmentVariableIntValue("ZW_BENCH_PAGES") : 8;
+    return count;
+}
 
 QPixmap areaPicture(int index)
 {
@@ -45,7 +50,7 @@ const QVector<QPixmap> &pictures()
 {
     static QVector<QPixmap> all;
     if (all.isEmpty()) {
-        for (int index = 0; index < pictureCount; ++index)
+        for (int index = 0; index < pictureCount(); ++index)
             all.append(areaPicture(index));
     }
     return all;

@@ -1,5 +1,6 @@
 #include "settings/function/functionselector.h"
 
+#include "model/records/areasequencedestination.h"
 #include "settings/function/abstractareasequencesettingwidget.h"
 #include "settings/function/abstractencoderinputsettingwidget.h"
 #include "settings/function/masterslavesettingwidget.h"
@@ -357,13 +358,15 @@ private slots:
         QVERIFY(plainStack->widget(5)->findChild<AbstractAreaSequenceSettingWidget *>(QStringLiteral("areaSequence")));
     }
 
-    void pageBasesAnswerNeutrally()
+    // Without a registered page the bases keep the values handed to them, so nothing passed
+    // through the function page is lost, and answer every check neutrally.
+    void pageBasesKeepValuesAndAnswerNeutrally()
     {
         AbstractEncoderInputSettingWidget encoder;
         encoder.setEncoderPulses({1, 2, 3, 4});
         encoder.setPatternCount(5);
-        QVERIFY(encoder.encoderPulses().isEmpty());
-        QCOMPARE(encoder.patternCount(), 0);
+        QCOMPARE(encoder.encoderPulses(), QList<int>({1, 2, 3, 4}));
+        QCOMPARE(encoder.patternCount(), 5);
         QVERIFY(!encoder.isInputEUsed());
         QVERIFY(!encoder.hasInputCombination2());
         QVERIFY(encoder.staticAreas().isEmpty());
@@ -373,6 +376,13 @@ private slots:
         sequence.setActiveAreaCount(6);
         QCOMPARE(sequence.activeAreaCount(), 6);
         QVERIFY(sequence.actualAreaSequence().isEmpty());
+        QVector<AreaSequenceDestination> rows(2);
+        rows[1].setAreaId(3);
+        rows[1].setDestination({2, 4});
+        sequence.setAreaSequence(rows);
+        QCOMPARE(sequence.actualAreaSequence().size(), 2);
+        QVERIFY(sequence.actualAreaSequence().at(1) == rows[1]);
+        QCOMPARE(sequence.actualAreaSequence().at(1).destination(), QVector<int>({2, 4}));
         QVERIFY(!sequence.hasDestinationInEveryRow());
     }
 

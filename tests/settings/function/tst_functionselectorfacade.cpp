@@ -531,6 +531,46 @@ private slots:
         QCOMPARE(selector->udpIpAddress(), QStringLiteral("192.168.0.20"));
         QVERIFY(selector->isModified());
     }
+    // Without a registered Encoder input page the function page still hands back every encoder
+    // value it was given, so saving a loaded configuration does not drop its encoder settings.
+    void encoderValuesKeptWithoutARealPage()
+    {
+        FunctionSelector selector;
+        EncoderInputSetting in;
+        in.setEncoderPulse({120, 340});
+        in.setErrorTolerance(7);
+        in.setErrorTolerance34(9);
+        in.setEncoder34Use(true);
+        in.setRightSide(1);
+        in.setEncoder3Tarminal(2);
+        in.setEncoder4Tarminal(3);
+        in.setBaseLine(5);
+        in.setInputEEnabled(true);
+        QVector<EncoderPatternSetting> patterns(8);
+        patterns[3].setStaticArea(6);
+        patterns[3].setCheckSpeed(true);
+        patterns[5].setIndepend2_ToSpeed_2Input(2500);
+        in.setPatterns(patterns);
+
+        selector.setEncoderInputSetting(&in);
+
+        QCOMPARE(selector.encoderPulse(), QList<int>({120, 340}));
+        QCOMPARE(selector.encoderErrorTolerance(), 7);
+        QCOMPARE(selector.encoderErrorTolerance34(), 9);
+        QVERIFY(selector.isEncoderInput34Checked());
+        QCOMPARE(selector.encoderRightSide(), 1);
+        QCOMPARE(selector.inputCombination3(), 2);
+        QCOMPARE(selector.inputCombination4(), 3);
+        QCOMPARE(selector.encoderBaseLine(), 5);
+        QVERIFY(selector.isInputEEnabled());
+        QCOMPARE(selector.encoderPatternCount(), 8);
+        const QVector<EncoderPatternSetting> out = selector.encoderPatternSetting();
+        QCOMPARE(out.size(), 8);
+        QCOMPARE(out[3].staticArea(), 6);
+        QVERIFY(out[3].checkSpeed());
+        QCOMPARE(out[5].independ2_ToSpeed_2Input(), 2500);
+        QVERIFY(out == patterns);
+    }
 };
 
 QTEST_MAIN(TestFunctionSelectorFacade)

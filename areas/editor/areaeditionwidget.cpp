@@ -1,0 +1,1032 @@
+#include "areas/editor/areaeditionwidget.h"
+
+#include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/menus/areaactionmenu.h"
+#include "areas/regions/areaview.h"
+#include "areas/table/areaitemdelegate.h"
+#include "areas/table/areatableview.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/functionexecutionsupport.h"
+#include "model/regions/regionobject.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonValue>
+#include <QLabel>
+#include <QLineF>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Regions of all areas together on a scanner with one shared budget.
+constexpr int kRegionBudget = 176;
+constexpr int kMaxAreas = 128;
+
+bool boolKey(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isBool() && value.toBool();
+}
+
+QJsonObject objectKey(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isObject() ? value.toObject() : QJsonObject();
+}
+
+} // namespace
+
+AreaEditionWidget::AreaEditionWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_model = new AreaTableModel(this);
+    m_delegate = new AreaItemDelegate(this);
+    m_actionMenu = new AreaActionMenu(this);
+    buildForm();
+
+    m_model->updateRegionFactory();
+    m_actionMenu->setModel(m_model);
+    m_actionMenu->initializeActions();
+    m_actionMenu->setActionsEnabled(true);
+
+    if (m_table) {
+        m_table->setActionMenu(m_actionMenu);
+        m_table->setItemDelegate(m_delegate);
+        if (m_model) {
+            m_table->setModel(m_model);
+            m_model->deleteLocalAreas();
+            m_model->resetUndoState();
+        }
+        connect(m_table, &AreaTableView::currentSelectionChanged, this, &AreaEditionWidget::areaSelected);
+    }
+    setUpPlot();
+    if (m_plot)
+        m_plot->setTeachingAvailable(false);
+    m_activeAreasWidget->hide();
+
+    connect(m_activeAreas, &QSpinBox::editingFinished, this, [this] { setAreaCount(m_activeAreas->value()); });
+    connect(m_model, &AbstractAreaTableModel::areaChanged, this, &AreaEditionWidget::modelChanged);
+    updateRestRegions();
+}
+
+AreaEditionWidget::~AreaEditionWidget()
+{
+    // The spin box reports the end of an edit when it loses the focus, also while it goes.
+    disconnect(m_activeAreas, nullptr, this, nullptr);
+    if (m_sensor)
+        disconnect(m_sensor, nullptr, this, nullptr);
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+}
+
+SafetySensor *AreaEditionWidget::sensor() const
+{
+    return m_sensor.data();
+}
+
+AreaTableModel *AreaEditionWidget::areaModel() const
+{
+    return m_model.data();
+}
+
+PlotAreaForm *AreaEditionWidget::plotForm() const
+{
+    return m_plot.data();
+}
+
+AreaView *AreaEditionWidget::regionsPage() const
+{
+    return m_page.data();
+}
+
+AreaTableView *AreaEditionWidget::areaTable() const
+{
+    return m_table.data();
+}
+
+AreaActionMenu *AreaEditionWidget::areaActionMenu() const
+{
+    return m_actionMenu.data();
+}
+
+void AreaEditionWidget::buildForm()
+{
+    setObjectName(QStringLiteral("AreaEditionWidget"));
+    resize(964, 442);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setOpaqueResize(true);
+    outer->addWidget(m_splitter);
+
+    auto *left = new QWidget(m_splitter);
+    left->setObjectName(QStringLiteral("layoutWidget"));
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *row = new QHBoxLayout;
+    auto *areaColumn = new QVBoxLayout;
+    areaColumn->setObjectName(QStringLiteral("areaLayout"));
+    m_areaLabel = new QLabel(left);
+    m_areaLabel->setObjectName(QStringLiteral("label"));
+    m_areaLabel->setFrameShape(QFrame::StyledPanel);
+    m_areaLabel->setAlignment(Qt::AlignCenter);
+    areaColumn->addWidget(m_areaLabel);
+    m_toolBar = new QToolBar(left);
+    m_toolBar->setObjectName(QStringLiteral("areaToolBar"));
+    m_toolBar->setIconSize(QSize(24, 24));
+    areaColumn->addWidget(m_toolBar);
+
+    m_activeAreasWidget = new QWidget(left);
+    m_activeAreasWidget->setObjectName(QStringLiteral("activeAreasWidget"));
+    m_activeAreasWidget->setMinimumWidth(100);
+    auto *countRow = new QHBoxLayout(m_activeAreasWidget);
+    countRow->setContentsMargins(0, 0, 0, 0);
+    m_activeAreasLabel = new QLabel(m_activeAreasWidget);
+    m_activeAreasLabel->setObjectName(QStringLiteral("activeAreasLabel"));
+    m_activeAreas = new QSpinBox(m_activeAreasWidget);
+    m_activeAreas->setObjectName(QStringLiteral("activeAreas"));
+    m_activeAreas->setFocusPolicy(Qt::WheelFocus);
+    m_activeAreas->setRange(1, kRegionBudget);
+    m_activeAreas->setValue(1);
+    m_activeAreasUpper = new QLabel(m_activeAreasWidget);
+    m_activeAreasUpper->setObjectName(QStringLiteral("activeAreasUpper"));
+    QFont bold = m_activeAreasUpper->font();
+    bold.setBold(true);
+    m_activeAreasUpper->setFont(bold);
+    m_activeAreasUpper->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    countRow->addWidget(m_activeAreasLabel);
+    countRow->addWidget(m_activeAreas);
+    countRow->addItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    countRow->addWidget(m_activeAreasUpper);
+    areaColumn->addWidget(m_activeAreasWidget);
+
+    auto *table = new AreaTableView(left);
+    table->setObjectName(QStringLiteral("areaSelector"));
+    areaColumn->addWidget(table, 1);
+    m_table = table;
+
+    auto *regionColumn = new QVBoxLayout;
+    regionColumn->setObjectName(QStringLiteral("regionLayout"));
+    m_controlsLabel = new QLabel(left);
+    m_controlsLabel->setObjectName(QStringLiteral("label_2"));
+    m_controlsLabel->setFrameShape(QFrame::StyledPanel);
+    m_controlsLabel->setAlignment(Qt::AlignCenter);
+    regionColumn->addWidget(m_controlsLabel);
+    auto *page = new AreaView(left);
+    page->setObjectName(QStringLiteral("editionRegionControl"));
+    page->setMinimumWidth(320);
+    regionColumn->addWidget(page, 1);
+    m_page = page;
+
+    row->addLayout(areaColumn);
+    row->addLayout(regionColumn, 1);
+    leftLayout->addLayout(row, 10);
+
+    m_inputGroupBox = new QGroupBox(left);
+    m_inputGroupBox->setObjectName(QStringLiteral("AreaInputGroupBox"));
+    auto *inputLayout = new QVBoxLayout(m_inputGroupBox);
+    m_inputTable = new QTableWidget(m_inputGroupBox);
+    m_inputTable->setObjectName(QStringLiteral("AreaInputTableWidget"));
+    m_inputTable->verticalHeader()->hide();
+    m_inputTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_inputTable->setMaximumHeight(60);
+    inputLayout->addWidget(m_inputTable);
+    leftLayout->addWidget(m_inputGroupBox, 1);
+
+    auto *plot = new PlotAreaForm(m_splitter);
+    plot->setObjectName(QStringLiteral("plotView"));
+    plot->setMinimumWidth(500);
+    m_plot = plot;
+    m_splitter->addWidget(left);
+    m_splitter->addWidget(plot);
+    m_splitter->setStretchFactor(1, 1);
+    retranslate();
+}
+
+void AreaEditionWidget::retranslate()
+{
+    m_areaLabel->setText(tr("Area"));
+    m_activeAreasLabel->setText(tr("Areas"));
+    m_controlsLabel->setText(tr("Controls"));
+    m_inputGroupBox->setTitle(tr("Area Input Pattern"));
+    m_activeAreas->setPrefix(QString());
+    m_activeAreas->setSpecialValueText(QString());
+    m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+}
+
+void AreaEditionWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        m_currentArea = -1;
+    }
+    QWidget::changeEvent(event);
+}
+
+void AreaEditionWidget::setUpPlot()
+{
+    if (!m_plot)
+        return;
+    PlotAreaForm *plot = m_plot;
+    connect(plot, &PlotAreaForm::sensorRotationChanged, this, &AreaEditionWidget::sensorRotationChanged);
+    connect(plot, &PlotAreaForm::sensorFlipped, this, &AreaEditionWidget::sensorFlipped);
+    connect(plot, &PlotAreaForm::zoomLevelChanged, this, &AreaEditionWidget::zoomLevelChanged);
+    connect(plot, &PlotAreaForm::plotMoved, this, &AreaEditionWidget::plotMoved);
+
+    connect(plot, &PlotAreaForm::undoTriggered, this, &AreaEditionWidget::undo);
+    connect(plot, &PlotAreaForm::redoTriggered, this, &AreaEditionWidget::redo);
+    if (m_page) {
+        connect(plot, &PlotAreaForm::onRegionCopied, m_page, &AreaView::copyRegion);
+        connect(plot, &PlotAreaForm::onRegionCut, m_page, &AreaView::cutRegion);
+        connect(plot, &PlotAreaForm::onRegionPasted, m_page, &AreaView::pasteRegion);
+    }
+    connect(plot, &PlotAreaForm::plotMouseMoved, this, &AreaEditionWidget::onPlotViewMouseMoved);
+    connect(plot, qOverload<QPointF>(&PlotAreaForm::plotMouseClicked), this, &AreaEditionWidget::onPlotViewSelected);
+    connect(plot, &PlotAreaForm::plotActive, &m_overlay, &MeasurementPlotWidget::setActive);
+
+    plot->addItem(m_overlay.itemGroup());
+    if (m_page) {
+        m_page->setPlotter(plot);
+        m_page->setAreaActionModel(m_actionMenu);
+    }
+    plot->centerView(QPointF(0, 0));
+    m_overlay.clear();
+
+    plot->setTotalSteps(1440);
+    plot->setSensorMaxRange(30000);
+    plot->setSensorOpening(270);
+    plot->setAreaMaxRange(20000);
+    plot->setAreaMinRange(270);
+    plot->setZoomLevel(plot->zoomLevel());
+
+    if (m_model) {
+        connect(plot, &PlotAreaForm::sensorRotationChanged, m_model, &AreaTableModel::setRotationOffset);
+        connect(plot, &PlotAreaForm::sensorFlipped, m_model, &AreaTableModel::setMirrored);
+    }
+}
+
+// ------------------------------------------------------------------------------ the scanner
+
+void AreaEditionWidget::setSensor(SafetySensor *sensor)
+{
+    if (m_sensor != sensor) {
+        if (m_sensor)
+            disconnect(m_sensor, nullptr, this, nullptr);
+        m_sensor = sensor;
+        if (m_sensor) {
+            connect(m_sensor, &KSensor::connected, this, [this] { setTeachingAvailable(true); });
+            connect(m_sensor, &KSensor::disconnected, this, [this] { setTeachingAvailable(false); });
+            connect(m_sensor, &SafetySensor::allAreasReady, this, [this] {
+                if (m_model)
+                    m_model->resetUndoState();
+            });
+        }
+    }
+    if (m_sensor)
+        applySensorInformation();
+}
+
+void AreaEditionWidget::applySensorInformation()
+{
+    PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
+    if (!information || !m_model)
+        return;
+    m_model->setRegionCount(information->maxRegions());
+    resetAreas(1);
+    setAreaCount(information->maxAreas());
+    if (!m_model)
+        return;
+    m_model->setupReferenceArea(true);
+    m_overlay.setMaxRange(information->maxRange());
+    if (m_plot) {
+        m_plot->setTotalSteps(information->totalSteps());
+        m_plot->setSensorMaxRange(information->maxRange());
+        m_plot->setSensorOpening(information->fieldOfView());
+        m_plot->setAreaMaxRange(information->areaMaxRange());
+        m_plot->setAreaMinRange(information->minRange());
+    }
+}
+
+void AreaEditionWidget::measurementReady(SafetyLogData log)
+{
+    MeasurementResponse scan = log.response;
+    if (m_sensor)
+        scan.setConverter(m_sensor->converter());
+    m_overlay.PlotMeasurementResponse(scan);
+    if (m_page)
+        m_page->measurementReady(log.response);
+}
+
+void AreaEditionWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
+{
+    if (!m_plot)
+        return;
+    const QPointF user = sceneToUser(rawPos);
+    const QPair<double, double> polar = sceneToPolar(rawPos, true);
+    int step = -1;
+    if (m_sensor) {
+        const Converter converter = m_sensor->converter();
+        if (converter.isValid())
+            step = converter.angleToStep(360.0 - QLineF(QPointF(0, 0), fixPos).angle());
+    }
+    m_plot->setXPositionText(QStringLiteral("X : %1[mm]").arg(qRound(user.x())));
+    m_plot->setYPositionText(QStringLiteral("Y : %1[mm]").arg(qRound(user.y())));
+    m_plot->setRadiusText(QStringLiteral("Radius : %1[mm]").arg(qRound(polar.first)));
+    m_plot->setAngleText(QStringLiteral("Angle : %1[deg]").arg(roundToStep(polar.second, 0.25)));
+    m_plot->setStepText(QStringLiteral("Step : %1").arg(step));
+}
+
+void AreaEditionWidget::onPlotViewSelected(QPointF point)
+{
+    Q_UNUSED(point)
+}
+
+// ------------------------------------------------------------------------------ profile
+
+void AreaEditionWidget::applyEditionModel(const QJsonObject &model)
+{
+    const QJsonObject resolution = objectKey(model, "resolution");
+    m_resolutionByScript = boolKey(resolution, "isCheck");
+    const QJsonValue function = resolution.value(QLatin1String("function"));
+    m_resolutionScript = function.isString() ? function.toString() : QString();
+
+    if (m_page)
+        m_page->setScanSkipCountVisible(boolKey(model, "scanSkipComboBoxVisible"));
+    m_responseTimeWarningAllowed = boolKey(model, "masterSlaveResponceTimeWarningTextVisible");
+    updateWarningText();
+    if (m_page)
+        m_page->setRegionAddButtonVisible(boolKey(model, "regionAddButtonVisible"));
+    m_activeAreasWidget->setVisible(boolKey(model, "areaCountComboBoxVisible"));
+    if (m_page) {
+        m_page->setMinDetectionWidthModel(objectKey(model, "minimum_detection_width"));
+        m_page->setRainFilterVisible(boolKey(model, "RainFilterVisible"));
+    }
+
+    m_laserOffOnDelay = 10;
+    m_laserOffOffDelay = 4;
+    m_laserOffMinDetection = 0;
+    const QJsonObject laserOff = objectKey(model, "noLaserDefaultParams");
+    const auto number = [&laserOff](const char *key, int &target) {
+        const QJsonValue value = laserOff.value(QLatin1String(key));
+        if (value.isDouble())
+            target = value.toInt();
+    };
+    number("onDelay", m_laserOffOnDelay);
+    number("offDelay", m_laserOffOffDelay);
+    number("minDetection", m_laserOffMinDetection);
+}
+
+// -------------------------------------------------------------------------------- content
+
+void AreaEditionWidget::setAllContent(const QString &content)
+{
+    if (m_loading) {
+        // A load started while the running one lets events run: it follows once that ends.
+        m_pendingContent = content;
+        m_hasPendingContent = true;
+        return;
+    }
+    m_loading = true;
+    QString next = content;
+    for (;;) {
+        QPointer<AreaEditionWidget> self(this);
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        if (m_model)
+            m_model->setLocalContent(next);
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        if (m_model) {
+            m_model->setRemoteContent(next);
+            m_model->resetUndoState();
+        }
+        if (!m_hasPendingContent)
+            break;
+        next = m_pendingContent;
+        m_pendingContent.clear();
+        m_hasPendingContent = false;
+    }
+    m_loading = false;
+    if (m_changedWhileLoading) {
+        m_changedWhileLoading = false;
+        modelChanged();
+    }
+}
+
+QVector<QSharedPointer<AreaObject>> AreaEditionWidget::allAreas() const
+{
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (!m_model)
+        return areas;
+    const int rows = m_model->rowCount();
+    areas.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        areas.append(m_model->localArea(row));
+    return areas;
+}
+
+QStringList AreaEditionWidget::areaComments() const
+{
+    QStringList comments;
+    if (!m_model)
+        return comments;
+    for (int row = 1; row < m_model->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = m_model->localArea(row);
+        comments.append(area ? area->comment() : QString());
+    }
+    return comments;
+}
+
+int AreaEditionWidget::lastAreaRow() const
+{
+    return m_model ? m_model->rowCount() - 1 : -1;
+}
+
+int AreaEditionWidget::noLaserAreaNumber() const
+{
+    return m_model ? m_model->noLaserAreaNumber() : -1;
+}
+
+bool AreaEditionWidget::areasValid() const
+{
+    if (!m_model)
+        return true;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = m_model->localArea(row);
+        if (area && area->isEnabled() && !area->isValid() && !area->isNoLaserArea())
+            return false;
+    }
+    return true;
+}
+
+bool AreaEditionWidget::isAreaDirty() const
+{
+    return m_model && m_model->hasDirtyAreas();
+}
+
+bool AreaEditionWidget::hasScanSkipCount() const
+{
+    return m_model && m_model->hasScanSkipArea();
+}
+
+bool AreaEditionWidget::hasRainFilter() const
+{
+    return m_model && m_model->hasRainFilterArea();
+}
+
+bool AreaEditionWidget::commonMinDetectionWidth(int *width) const
+{
+    if (!m_model) {
+        if (width)
+            *width = -1;
+        return true;
+    }
+    return m_model->hasUniformMinDetectionWidth(width);
+}
+
+// ------------------------------------------------------------------------------- the plot
+
+int AreaEditionWidget::zoomLevel() const
+{
+    return m_plot ? m_plot->zoomLevel() : 50;
+}
+
+double AreaEditionWidget::sensorRotation() const
+{
+    return m_plot ? m_plot->sensorRotation() : 0.0;
+}
+
+bool AreaEditionWidget::isSensorFlipped() const
+{
+    return m_plot && m_plot->isSensorFlipped();
+}
+
+void AreaEditionWidget::setZoomLevel(int value)
+{
+    if (!m_plot)
+        return;
+    const QSignalBlocker blocker(m_plot);
+    m_plot->setZoomLevel(value);
+}
+
+void AreaEditionWidget::setCenterPos(QPointF pos)
+{
+    if (!m_plot)
+        return;
+    const QSignalBlocker blocker(m_plot);
+    m_plot->setCenterPos(pos);
+}
+
+void AreaEditionWidget::setSensorRotation(double value)
+{
+    if (m_plot)
+        m_plot->setSensorRotation(value);
+    if (m_model)
+        m_model->setRotationOffset(value);
+}
+
+void AreaEditionWidget::setSensorFlipped(bool state)
+{
+    if (m_plot)
+        m_plot->setSensorFlipped(state);
+    if (m_model)
+        m_model->setMirrored(state);
+}
+
+void AreaEditionWidget::setPlotEditable(bool value)
+{
+    if (!m_plot)
+        return;
+    m_plot->setAddButtonChecked(value);
+    m_plot->setAddPtEnabled(value);
+}
+
+void AreaEditionWidget::setTeachingAvailable(bool available)
+{
+    if (m_plot)
+        m_plot->setTeachingAvailable(available);
+}
+
+void AreaEditionWidget::setEditingEnabled(bool enabled)
+{
+    if (m_plot)
+        m_plot->setDrawFrameEnabled(enabled);
+    if (m_page)
+        m_page->setEnabled(enabled);
+}
+
+void AreaEditionWidget::setWarningRange(double range)
+{
+    if (m_plot)
+        m_plot->setSensorMaxRange(int(range));
+    if (m_model)
+        m_model->setWarningRange(range);
+}
+
+void AreaEditionWidget::setProtectionRange(double range)
+{
+    if (m_model)
+        m_model->setProtectionRange(range);
+}
+
+void AreaEditionWidget::setMinDetectionWidth(int value)
+{
+    if (m_model)
+        m_model->setMinDetectionWidth(value);
+}
+
+void AreaEditionWidget::clearMeasurementPlot()
+{
+    m_overlay.clear();
+}
+
+// ----------------------------------------------------------------------------- area actions
+
+QAction *AreaEditionWidget::undoAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::UndoAction) : nullptr;
+}
+
+QAction *AreaEditionWidget::redoAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::RedoAction) : nullptr;
+}
+
+QAction *AreaEditionWidget::copyAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::CopyAction) : nullptr;
+}
+
+QAction *AreaEditionWidget::cutAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::CutAction) : nullptr;
+}
+
+QAction *AreaEditionWidget::pasteAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::PasteAction) : nullptr;
+}
+
+QAction *AreaEditionWidget::deleteAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::DeleteAction) : nullptr;
+}
+
+QAction *AreaEditionWidget::deleteAllAction() const
+{
+    return m_actionMenu ? m_actionMenu->action(AreaActionMenu::DeleteAllAction) : nullptr;
+}
+
+void AreaEditionWidget::triggerAction(int key)
+{
+    if (!m_actionMenu)
+        return;
+    if (QAction *action = m_actionMenu->action(AreaActionMenu::AreaAction(key)))
+        action->trigger();
+}
+
+void AreaEditionWidget::copyArea()
+{
+    triggerAction(AreaActionMenu::CopyAction);
+}
+
+void AreaEditionWidget::cutArea()
+{
+    triggerAction(AreaActionMenu::CutAction);
+}
+
+void AreaEditionWidget::pasteArea()
+{
+    triggerAction(AreaActionMenu::PasteAction);
+}
+
+void AreaEditionWidget::deleteArea()
+{
+    triggerAction(AreaActionMenu::DeleteAction);
+}
+
+void AreaEditionWidget::deleteAllArea()
+{
+    triggerAction(AreaActionMenu::DeleteAllAction);
+}
+
+void AreaEditionWidget::undo()
+{
+    if (m_plot && m_plot->isTeachingButtonChecked())
+        return;
+    triggerAction(AreaActionMenu::UndoAction);
+}
+
+void AreaEditionWidget::redo()
+{
+    if (m_plot && m_plot->isTeachingButtonChecked())
+        return;
+    triggerAction(AreaActionMenu::RedoAction);
+}
+
+void AreaEditionWidget::setAreaActionsEnabled(bool enabled)
+{
+    if (m_actionMenu)
+        m_actionMenu->setActionsEnabled(enabled);
+    if (enabled) {
+        const int current = m_table ? m_table->currentSelectedIndex() : -1;
+        setEditingEnabled(noLaserAreaNumber() != current);
+    } else {
+        setEditingEnabled(false);
+    }
+}
+
+void AreaEditionWidget::pasteCsvContent(const QString &text, RegionType::RegionTypeEnum type, bool xy)
+{
+    if (!m_page)
+        return;
+    const int index = type == RegionType::ReferenceRegion || type == RegionType::WarningRegion ? 0 : 2;
+    m_page->pasteContent(text, index, xy);
+}
+
+void AreaEditionWidget::pasteCsvContent(const QString &text, RegionType::RegionTypeEnum type)
+{
+    pasteCsvContent(text, type, false);
+}
+
+// ------------------------------------------------------------------------- model pass-through
+
+void AreaEditionWidget::setActiveArea(int count)
+{
+    m_activeAreas->setValue(count);
+    setAreaCount(m_activeAreas->value());
+}
+
+void AreaEditionWidget::setChangeState(bool state)
+{
+    if (m_model)
+        m_model->setChangeState(state);
+}
+
+void AreaEditionWidget::setScanSkipCount(int count)
+{
+    if (m_model)
+        m_model->setScanSkipCount(count);
+}
+
+void AreaEditionWidget::setRainFilterEnable(bool isEnable)
+{
+    if (m_model)
+        m_model->setIsRainFilter(isEnable);
+}
+
+void AreaEditionWidget::setMutingItemEnabled(int index, bool state)
+{
+    if (m_model)
+        m_model->setMutingItemEnabled(index, state);
+}
+
+void AreaEditionWidget::setSlaveOutputsUsed(bool enabled)
+{
+    if (m_model)
+        m_model->setMasterSlave_SlaveOutputsUsed(enabled);
+}
+
+void AreaEditionWidget::setRefMoniTolerance(int value)
+{
+    if (m_model)
+        m_model->setTolerance(value);
+}
+
+void AreaEditionWidget::resetUndo()
+{
+    if (m_model)
+        m_model->resetUndoState();
+}
+
+void AreaEditionWidget::resetCopy()
+{
+    if (m_model)
+        m_model->resetCopy();
+}
+
+void AreaEditionWidget::cleanAreas()
+{
+    if (m_model)
+        m_model->cleanAreas();
+}
+
+void AreaEditionWidget::setOnDelay(int delay)
+{
+    if (m_model)
+        m_model->setOnDelay(delay);
+}
+
+void AreaEditionWidget::setOffDelay(int delay)
+{
+    if (m_model)
+        m_model->setOffDelay(delay);
+}
+
+void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_modelCode = model;
+    if (m_model)
+        m_model->setVersionType(type, model);
+}
+
+void AreaEditionWidget::setResolution(AreaTableItem::AreaResolutionType resolution)
+{
+    if (m_model)
+        m_model->setResolution(resolution);
+}
+
+// ------------------------------------------------------------------------- selection
+
+void AreaEditionWidget::areaSelected(int index)
+{
+    if (!m_model || index >= m_model->rowCount())
+        return;
+    if (m_page) {
+        m_page->setArea(m_model->localArea(index));
+        m_page->resetSelection();
+    }
+    setEditingEnabled(index != noLaserAreaNumber());
+    m_patternArea = index;
+}
+
+// ------------------------------------------------------------------ count and region rules
+
+void AreaEditionWidget::setAreaCount(int count)
+{
+    if (!m_model)
+        return;
+    m_model->setItemCount(count + 1);
+    m_model->setResolution(resolutionForAreaCount(count));
+    updateRestRegions();
+}
+
+int AreaEditionWidget::resolutionForAreaCount(int count) const
+{
+    if (!m_resolutionByScript)
+        return 0;
+    return FunctionExecutionSupport::instance()->callFunction(m_resolutionScript, count).toInt();
+}
+
+void AreaEditionWidget::resetAreas(int count)
+{
+    if (!m_sensor || !m_model)
+        return;
+    PlxInformation *information = m_sensor->plxInformation();
+    if (!information)
+        return;
+    m_model->beginUpdate();
+    m_model->setFieldOfView(m_sensor->areaRangePath());
+    m_model->setMinRange(information->minRange());
+    m_model->setMaxRange(information->areaMaxRange());
+    m_model->setProtectionRange(5300.0);
+    m_model->setWarningRange(information->areaMaxRange());
+    m_model->setItemCount(count);
+    m_model->endUpdate();
+    if (m_table)
+        m_table->setCurrentSelectedIndex(1);
+    refreshAreaSelection();
+}
+
+void AreaEditionWidget::refreshAreaSelection()
+{
+    if (!m_model)
+        return;
+    if (m_currentArea < 0 && m_table)
+        m_table->setCurrentSelectedIndex(1);
+    m_model->resetUndoState();
+    m_model->resetCopy();
+    m_currentArea = m_table ? m_table->currentSelectedIndex() : -1;
+    if (m_page) {
+        m_page->setArea(m_model->localArea(m_currentArea));
+        m_page->resetSelection();
+    }
+    updateAreasMaximum(m_model->isMutingEnabled(), false);
+    if (m_model && m_model->rowCount() != m_activeAreas->value() + 1) {
+        m_activeAreas->setValue(m_model->rowCount() - 1);
+        setAreaCount(m_activeAreas->value());
+    }
+}
+
+void AreaEditionWidget::updateRestRegions()
+{
+    if (!m_model)
+        return;
+    m_mostProtections = 1;
+    m_mostWarnings = 0;
+    int total = 0;
+    for (int row = 1; row < m_model->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = m_model->localArea(row);
+        if (!area)
+            continue;
+        m_mostProtections = qMax(m_mostProtections, area->regionCount(RegionType::ProtectionRegion));
+        m_mostWarnings = qMax(m_mostWarnings, area->regionCount(RegionType::WarningRegion));
+        total += area->regionCount(AreaObject::AllRegions);
+    }
+    if (m_page)
+        m_page->setRestRegions(m_modelCode == SensorTypeInformation::MZC ? kRegionBudget - total : kRegionBudget);
+    updateAreasMaximum(m_model->isMutingEnabled(), true);
+}
+
+void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
+{
+    Q_UNUSED(muting)
+    Q_UNUSED(update)
+    if (m_modelCode != SensorTypeInformation::MZC)
+        m_activeAreas->setMaximum(kMaxAreas);
+    m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+}
+
+void AreaEditionWidget::updateAreasMaximum(bool muting)
+{
+    updateAreasMaximum(muting, false);
+}
+
+void AreaEditionWidget::modelChanged()
+{
+    if (!m_model)
+        return;
+    if (m_loading) {
+        // A load announces every area it reads: the rules run once when it has ended.
+        m_changedWhileLoading = true;
+        return;
+    }
+    updateRestRegions();
+    updateAreasMaximum(m_model->isMutingEnabled(), false);
+    const int rows = m_model->rowCount();
+    if (rows != m_areaCount + 1) {
+        const QSignalBlocker blocker(m_activeAreas);
+        m_activeAreas->setValue(rows - 1);
+    }
+    m_areaCount = rows - 1;
+}
+
+void AreaEditionWidget::setMutingEnabled(bool value)
+{
+    if (m_model)
+        m_model->setMutingEnabled(value);
+    updateAreasMaximum(value, true);
+}
+
+void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
+{
+    if (m_model)
+        m_model->setEnabled(0, value);
+    if (m_table)
+        m_table->setItemVisible(0, value);
+    if (value == m_referenceMonitoring)
+        return;
+    m_referenceMonitoring = value;
+    if (m_page) {
+        if (value && m_model)
+            m_page->setBackgroundArea(m_model->localArea(0).data());
+        else
+            m_page->removeBackgroundArea();
+    }
+    if (m_table) {
+        m_table->setCurrentSelectedIndex(value ? 0 : 1);
+        m_currentArea = m_table->currentSelectedIndex();
+    }
+}
+
+void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
+{
+    m_masterSlaveEnabled = enabled;
+    if (m_model)
+        m_model->setMasterSlaveEnabled(enabled);
+    updateWarningText();
+}
+
+void AreaEditionWidget::setCurrentDevice(int index)
+{
+    m_currentDevice = index;
+    if (m_model)
+        m_model->setMasterSlaveCurrentDevice(index);
+    updateWarningText();
+}
+
+void AreaEditionWidget::updateWarningText()
+{
+    if (m_page)
+        m_page->setWarningVisible((m_responseTimeWarningAllowed || m_compatibleMode) && m_masterSlaveEnabled
+                                  && m_currentDevice == 0);
+}
+
+void AreaEditionWidget::setMSRVCompatibleModeEnabled(bool isEnable)
+{
+    m_compatibleMode = isEnable;
+    if (isEnable && m_model) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QSharedPointer<AreaObject> area = m_model->localArea(row);
+            if (!area)
+                continue;
+            auto *protection = qobject_cast<RegionObject *>(area->findRegion(RegionType::ProtectionRegion, 0).data());
+            const int warnings = area->regionCount(RegionType::WarningRegion);
+            if (!protection || warnings <= 0)
+                continue;
+            for (int i = 0; i < warnings; ++i) {
+                const QSharedPointer<AbstractRegionObject> warning = area->findRegion(RegionType::WarningRegion, i);
+                if (warning && warning->zoneType() == RegionType::WarningRegion) {
+                    warning->setOnDelay(protection->onDelay());
+                    warning->setOffDelay(protection->offDelay());
+                }
+            }
+        }
+    }
+    if (m_page)
+        m_page->setMSRVCompatibleModeEnabled(isEnable);
+    if (m_model)
+        m_model->setMasterSlave_RVCompatibleModeEnabled(isEnable);
+    updateWarningText();
+}
+
+void AreaEditionWidget::setDualProtectionEnabled(bool value)
+{
+    if (m_model)
+        m_model->setDualProtectionEnabled(value);
+    setMSRVCompatibleModeEnabled(m_compatibleMode);
+}
+
+void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
+{
+    if (!m_model)
+        return;
+    int number = -1;
+    if (laserOff) {
+        m_model->setOnDelay(areaNumber, m_laserOffOnDelay);
+        m_model->setOffDelay(areaNumber, m_laserOffOffDelay);
+        m_model->setMinDetectionWidth(areaNumber, m_laserOffMinDetection);
+        m_model->deleteLocalArea(areaNumber);
+        number = areaNumber;
+    } else if (m_model->noLaserAreaNumber() != -1) {
+        m_model->resetDefaultOnOffDelay(areaNumber);
+        m_model->resetDefaultMinDetection(areaNumber);
+    }
+    m_model->setNoLaserAreaNumber(number);
+    m_model->setEnabled(areaNumber, !laserOff);
+    if (m_plot)
+        m_plot->setDrawFrameEnabled(!laserOff);
+    if (m_page)
+        m_page->setEnabled(!laserOff);
+}

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include "areas/overlays/measurementplotwidget.h"
+#include "model/areas/areatableitem.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regiontype.h"
+#include "sensor/scan/safetylogdata.h"
+
+class AreaActionMenu;
+class AreaItemDelegate;
+class AreaObject;
+class AreaTableModel;
+class AreaTableView;
+class AreaView;
+class PlotAreaForm;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QSpinBox;
+class QSplitter;
+class QTableWidget;
+class QToolBar;
+class SafetySensor;
+
+// The area step of the configuration editor: the number of areas, the area table, the regions
+// page of the chosen area and the plot with its drawing tools and live scans, wired together
+// around the area model of the configuration being edited.
+class AreaEditionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AreaEditionWidget(QWidget *parent = nullptr);
+    ~AreaEditionWidget() override;
+
+    void setSensor(SafetySensor *sensor);
+    SafetySensor *sensor() const;
+    void applyEditionModel(const QJsonObject &model);
+    void setAllContent(const QString &content);
+    QVector<QSharedPointer<AreaObject>> allAreas() const;
+    QStringList areaComments() const;
+    int lastAreaRow() const;
+    int noLaserAreaNumber() const;
+    bool areasValid() const;
+    bool isAreaDirty() const;
+    void resetAreas(int count);
+    void refreshAreaSelection();
+    int resolutionForAreaCount(int count) const;
+    void setAreaActionsEnabled(bool enabled);
+    void setEditingEnabled(bool enabled);
+    void setTeachingAvailable(bool available);
+    void setWarningRange(double range);
+    void setProtectionRange(double range);
+    void setMinDetectionWidth(int value);
+    bool hasScanSkipCount() const;
+    bool hasRainFilter() const;
+    bool commonMinDetectionWidth(int *width) const;
+    int zoomLevel() const;
+    double sensorRotation() const;
+    bool isSensorFlipped() const;
+    QAction *undoAction() const;
+    QAction *redoAction() const;
+    QAction *copyAction() const;
+    QAction *cutAction() const;
+    QAction *pasteAction() const;
+    QAction *deleteAction() const;
+    QAction *deleteAllAction() const;
+    void clearMeasurementPlot();
+
+    // The parts of the page, for its host and tests.
+    AreaTableModel *areaModel() const;
+    PlotAreaForm *plotForm() const;
+    AreaView *regionsPage() const;
+    AreaTableView *areaTable() const;
+    AreaActionMenu *areaActionMenu() const;
+    MeasurementPlotWidget *measurementOverlay() { return &m_overlay; }
+    int currentArea() const { return m_currentArea; }
+    int mostProtectionRegions() const { return m_mostProtections; }
+    int mostWarningRegions() const { return m_mostWarnings; }
+    bool isResolutionByScript() const { return m_resolutionByScript; }
+    QString resolutionScript() const { return m_resolutionScript; }
+    bool isResponseTimeWarningAllowed() const { return m_responseTimeWarningAllowed; }
+    int laserOffOnDelay() const { return m_laserOffOnDelay; }
+    int laserOffOffDelay() const { return m_laserOffOffDelay; }
+    int laserOffMinDetectionWidth() const { return m_laserOffMinDetection; }
+
+signals:
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void zoomLevelChanged(int value);
+    void plotMoved(QPointF pos);
+    void areaDirtyChanged(bool state);
+    void resolutionChanged(int type);
+
+public slots:
+    void setActiveArea(int count);
+    void setChangeState(bool state);
+    void setScanSkipCount(int count);
+    void setRainFilterEnable(bool isEnable);
+    void setLaserOffArea(bool laserOff, int areaNumber);
+    void setZoomLevel(int value);
+    void copyArea();
+    void cutArea();
+    void pasteArea();
+    void deleteArea();
+    void deleteAllArea();
+    void undo();
+    void redo();
+    void measurementReady(SafetyLogData log);
+    void setPlotEditable(bool value);
+    void pasteCsvContent(const QString &text, RegionType::RegionTypeEnum type, bool xy);
+    void pasteCsvContent(const QString &text, RegionType::RegionTypeEnum type);
+    void setAreaCount(int count);
+    void setReferenceMonitorEnabled(bool value);
+    void setMutingEnabled(bool value);
+    void setMutingItemEnabled(int index, bool state);
+    void setMasterSlaveEnabled(bool enabled);
+    void setCurrentDevice(int index);
+    void setSlaveOutputsUsed(bool enabled);
+    void setMSRVCompatibleModeEnabled(bool isEnable);
+    void setRefMoniTolerance(int value);
+    void resetUndo();
+    void resetCopy();
+    void setSensorRotation(double value);
+    void setSensorFlipped(bool state);
+    void setCenterPos(QPointF pos);
+    void cleanAreas();
+    void setOnDelay(int delay);
+    void setOffDelay(int delay);
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void setResolution(AreaTableItem::AreaResolutionType resolution);
+    void updateRestRegions();
+    void setDualProtectionEnabled(bool value);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
+    void onPlotViewSelected(QPointF point);
+    void updateAreasMaximum(bool muting, bool update);
+    void updateAreasMaximum(bool muting);
+
+private:
+    void buildForm();
+    void retranslate();
+    void setUpPlot();
+    void areaSelected(int index);
+    void modelChanged();
+    void triggerAction(int key);
+    void updateWarningText();
+    void applySensorInformation();
+
+    // Form.
+    QSplitter *m_splitter = nullptr;
+    QLabel *m_areaLabel = nullptr;
+    QLabel *m_controlsLabel = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QWidget *m_activeAreasWidget = nullptr;
+    QLabel *m_activeAreasLabel = nullptr;
+    QSpinBox *m_activeAreas = nullptr;
+    QLabel *m_activeAreasUpper = nullptr;
+    QGroupBox *m_inputGroupBox = nullptr;
+    QTableWidget *m_inputTable = nullptr;
+
+    QPointer<SafetySensor> m_sensor;
+    MeasurementPlotWidget m_overlay;
+    QPointer<PlotAreaForm> m_plot;
+    QPointer<AreaView> m_page;
+    QPointer<AreaTableView> m_table;
+    QPointer<AreaTableModel> m_model;
+    QPointer<AreaItemDelegate> m_delegate;
+    QPointer<AreaActionMenu> m_actionMenu;
+    bool m_referenceMonitoring = false;
+    int m_currentArea = -1;
+    bool m_responseTimeWarningAllowed = false;
+    bool m_masterSlaveEnabled = false;
+    int m_currentDevice = 0;
+    bool m_compatibleMode = false;
+    int m_mostProtections = 1;
+    int m_mostWarnings = 0;
+    int m_areaCount = 1;
+    int m_versionType = -1;
+    int m_modelCode = -1;
+    bool m_resolutionByScript = false;
+    QString m_resolutionScript;
+    int m_laserOffOnDelay = 10;
+    int m_laserOffOffDelay = 4;
+    int m_laserOffMinDetection = 0;
+    int m_patternArea = 0;
+    int m_patternMode = 0;
+    bool m_patternHidden = false;
+
+    // setAllContent lets events run between its loads: a later load waits for the running one.
+    bool m_loading = false;
+    bool m_hasPendingContent = false;
+    bool m_changedWhileLoading = false;
+    QString m_pendingContent;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Sizes each pattern entry from the model's size hint (two lines).
+class EncoderPatternDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit EncoderPatternDelegate(QObject *parent = nullptr);
+    ~EncoderPatternDelegate() override;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

@@ -1,0 +1,98 @@
+// Loading a configuration into the area editor: setAllContent of 177 areas whose regions are
+// drawn at every step, beside the floor: the area model's own setLocalContent and
+// setRemoteContent of the same text. Two texts alternate so that every load changes the areas.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QtMath>
+
+#include "areas/editor/areaeditionwidget.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
+
+namespace {
+
+constexpr int kRows = 177;
+
+void prepare(AreaTableModel &model)
+{
+    model.setVersionType(7, SensorTypeInformation::RV);
+    model.setRegionCount(3);
+    model.setItemCount(kRows);
+    model.setWarningRange(20000.0);
+    model.setProtectionRange(5300.0);
+}
+
+QString fullAreas(int seed)
+{
+    AreaTableModel model;
+    model.updateRegionFactory();
+    prepare(model);
+    for (int row = 1; row < kRows; ++row) {
+        const QSharedPointer<AreaObject> area = model.localArea(row);
+        for (int r = 0; r < area->size(); ++r) {
+            RegionObject *region = area->regionObjectAt(r);
+            QVector<RegionPoint> points = region->points();
+            for (int i = 0; i < points.size(); ++i) {
+                points[i].setDistance(int(1200 + 500 * r + 200 * std::sin(0.02 * i + seed + row)));
+                points[i].vertex = i % 90 == 0 || i == points.size() - 1;
+            }
+            region->setPoints(points);
+        }
+    }
+    return model.localContent();
+}
+
+struct Texts
+{
+    Texts() : texts{fullAreas(0), fullAreas(1)} {}
+    QString texts[2];
+};
+
+const Texts &texts()
+{
+    static const Texts shared;
+    return shared;
+}
+
+void BM_SetAllContent(benchmark::State &state)
+{
+    AreaEditionWidget page;
+    prepare(*page.areaModel());
+    int k = 0;
+    for (auto _ : state)
+        page.setAllContent(texts().texts[++k % 2]);
+}
+BENCHMARK(BM_SetAllContent)->Unit(benchmark::kMillisecond);
+
+void BM_SetAllContentFloor(benchmark::State &state)
+{
+    AreaTableModel model;
+    model.updateRegionFactory();
+    prepare(model);
+    int k = 0;
+    for (auto _ : state) {
+        const QString &text = texts().texts[++k % 2];
+        model.setLocalContent(text);
+        model.setRemoteContent(text);
+    }
+}
+BENCHMARK(BM_SetAllContentFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PluginsManager::destroyInstance();
+    return 0;
+}

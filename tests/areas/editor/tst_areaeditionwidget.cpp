@@ -1,0 +1,515 @@
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <QtMath>
+
+#include <memory>
+
+#include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/drawtools/drawtoolframe.h"
+#include "areas/editor/areaeditionwidget.h"
+#include "areas/menus/areaactionmenu.h"
+#include "areas/regions/areaview.h"
+#include "areas/regions/regionview.h"
+#include "areas/regions/rezadodo.h"
+#include "areas/table/areatableview.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
+
+namespace {
+
+// A scanner handle without a device whose information is set as a scanner would report it;
+// it tells how many connections a signal has.
+class InformedSensor : public SafetySensor
+{
+public:
+    InformedSensor(int maxAreas, int maxRegions, int areaMaxRange)
+    {
+        PlxInformation *information = plxInformation();
+        information->setValue(QStringLiteral("max_areas"), QString::number(maxAreas));
+        information->setValue(QStringLiteral("max_regions"), QString::number(maxRegions));
+        information->setValue(QStringLiteral("area_max_range"), QString::number(areaMaxRange));
+        information->setValue(QStringLiteral("max_range"), QStringLiteral("30000"));
+        information->setValue(QStringLiteral("min_range"), QStringLiteral("80"));
+        information->setValue(QStringLiteral("num_steps"), QStringLiteral("1440"));
+        information->setValue(QStringLiteral("front_step"), QStringLiteral("540"));
+        information->setValue(QStringLiteral("first_step"), QStringLiteral("0"));
+        information->setValue(QStringLiteral("last_step"), QStringLiteral("1080"));
+        information->setValue(QStringLiteral("field_of_view"), QStringLiteral("270"));
+    }
+    int connectionsOf(const char *signal) const { return receivers(signal); }
+};
+
+QJsonObject profile(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+QString labelText(const PlotAreaForm *plot, const char *name)
+{
+    const auto *label = plot->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+// Steps first..last at the distance, vertices at both ends.
+void drawArea(AreaObject &area, int position, int first, int last, int distance)
+{
+    RegionObject *region = area.regionObjectAt(position);
+    QVector<RegionPoint> points = region->points();
+    for (int i = first; i <= last; ++i) {
+        points[i].setDistance(distance);
+        points[i].vertex = i == first || i == last;
+    }
+    region->setPoints(points);
+}
+
+} // namespace
+
+class TestAreaEditionWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void applyEditionModel_data();
+    void applyEditionModel();
+    void resolutionByScript();
+    void readOut_data();
+    void readOut();
+    void attachingTheSensor();
+    void undoWaitsForTeaching();
+    void laserOffAreaStaysLocked();
+    void areasValid();
+    void pasteCsvTargets_data();
+    void pasteCsvTargets();
+    void areaSelection();
+    void goneParts();
+    void loadsDoNotNest();
+    void destroyedWhileLoading();
+    void shownPage();
+    void shippedProfiles();
+};
+
+void TestAreaEditionWidget::initTestCase()
+{
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+}
+
+void TestAreaEditionWidget::cleanupTestCase()
+{
+    PluginsManager::destroyInstance();
+}
+
+void TestAreaEditionWidget::applyEditionModel_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("switches");
+    QTest::addColumn<bool>("script");
+    QTest::addColumn<QList<int>>("laserOff");
+
+    QTest::newRow("every key") << QByteArray(R"({"resolution": {"isCheck": true, "function": "function(n){ return 1; }"},
+        "scanSkipComboBoxVisible": true, "masterSlaveResponceTimeWarningTextVisible": true,
+        "regionAddButtonVisible": true, "areaCountComboBoxVisible": true, "RainFilterVisible": true,
+        "noLaserDefaultParams": {"onDelay": 20, "offDelay": 8, "minDetection": 3}})")
+                               << true << true << QList<int>{20, 8, 3};
+    QTest::newRow("no key") << QByteArray("{}") << false << false << QList<int>{10, 4, 0};
+    QTest::newRow("other types") << QByteArray(R"({"resolution": {"isCheck": "true", "function": 5},
+        "scanSkipComboBoxVisible": 1, "masterSlaveResponceTimeWarningTextVisible": "true",
+        "regionAddButtonVisible": null, "areaCountComboBoxVisible": [true],
+        "noLaserDefaultParams": {"onDelay": "20", "offDelay": true}})")
+                                 << false << false << QList<int>{10, 4, 0};
+    QTest::newRow("some laser-off values") << QByteArray(R"({"noLaserDefaultParams": {"offDelay": 7}})") << false
+                                           << false << QList<int>{10, 7, 0};
+}
+
+void TestAreaEditionWidget::applyEditionModel()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, switches);
+    QFETCH(bool, script);
+    QFETCH(QList<int>, laserOff);
+
+    AreaEditionWidget page;
+    // Everything on first: the profile under test must set back what it does not give.
+    page.applyEditionModel(profile(R"({"resolution": {"isCheck": true, "function": "f"},
+        "scanSkipComboBoxVisible": true, "masterSlaveResponceTimeWarningTextVisible": true,
+        "regionAddButtonVisible": true, "areaCountComboBoxVisible": true,
+        "noLaserDefaultParams": {"onDelay": 30, "offDelay": 30, "minDetection": 2}})"));
+    page.applyEditionModel(QJsonDocument::fromJson(json).object());
+
+    QCOMPARE(page.isResolutionByScript(), script);
+    QCOMPARE(!page.resolutionScript().isEmpty(), script);
+    QCOMPARE(page.isResponseTimeWarningAllowed(), switches);
+    QCOMPARE(!page.regionsPage()->findChild<QWidget *>(QStringLiteral("scanSkipWidget"))->isHidden(), switches);
+    QCOMPARE(!page.regionsPage()->findChild<QWidget *>(QStringLiteral("regionWidget"))->isHidden(), switches);
+    QCOMPARE(!page.findChild<QWidget *>(QStringLiteral("activeAreasWidget"))->isHidden(), switches);
+    QCOMPARE((QList<int>{page.laserOffOnDelay(), page.laserOffOffDelay(), page.laserOffMinDetectionWidth()}),
+             laserOff);
+}
+
+void TestAreaEditionWidget::resolutionByScript()
+{
+    AreaEditionWidget page;
+    QCOMPARE(page.resolutionForAreaCount(100), 0);
+    page.applyEditionModel(profile(R"({"resolution": {"isCheck": true,
+        "function": "function(n){ return n > 64 ? 2.7 : 1; }"}})"));
+    QCOMPARE(page.resolutionForAreaCount(100), 2);
+    QCOMPARE(page.resolutionForAreaCount(10), 1);
+    page.setAreaCount(100);
+    QCOMPARE(page.areaModel()->resolution(), 2);
+    QCOMPARE(page.areaModel()->rowCount(), 101);
+    page.setAreaCount(3);
+    QCOMPARE(page.areaModel()->resolution(), 1);
+    QCOMPARE(page.areaModel()->rowCount(), 4);
+}
+
+void TestAreaEditionWidget::readOut_data()
+{
+    QTest::addColumn<QPointF>("user");
+    QTest::addColumn<bool>("validConverter");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("ahead") << QPointF(0, 1000) << true
+                           << QStringList{QStringLiteral("X : 0[mm]"), QStringLiteral("Y : 1000[mm]"),
+                                          QStringLiteral("Radius : 1000[mm]"), QStringLiteral("Angle : 90[deg]"),
+                                          QStringLiteral("Step : 541")};
+    QTest::newRow("invalid converter") << QPointF(0, 1000) << false
+                                       << QStringList{QStringLiteral("X : 0[mm]"), QStringLiteral("Y : 1000[mm]"),
+                                                      QStringLiteral("Radius : 1000[mm]"),
+                                                      QStringLiteral("Angle : 90[deg]"), QStringLiteral("Step : -1")};
+    const auto at = [](double degrees, double radius) {
+        return QPointF(radius * std::cos(qDegreesToRadians(degrees)), radius * std::sin(qDegreesToRadians(degrees)));
+    };
+    QTest::newRow("angle up") << at(30.13, 2000) << true
+                              << QStringList{QStringLiteral("X : 1730[mm]"), QStringLiteral("Y : 1004[mm]"),
+                                             QStringLiteral("Radius : 2000[mm]"), QStringLiteral("Angle : 30.25[deg]"),
+                                             QStringLiteral("Step : 301")};
+    QTest::newRow("angle down") << at(30.12, 2000) << true
+                                << QStringList{QStringLiteral("X : 1730[mm]"), QStringLiteral("Y : 1004[mm]"),
+                                               QStringLiteral("Radius : 2000[mm]"), QStringLiteral("Angle : 30[deg]"),
+                                               QStringLiteral("Step : 301")};
+    QTest::newRow("below zero") << at(-0.2, 1500) << true
+                                << QStringList{QStringLiteral("X : 1500[mm]"), QStringLiteral("Y : -5[mm]"),
+                                               QStringLiteral("Radius : 1500[mm]"),
+                                               QStringLiteral("Angle : -0.25[deg]"), QStringLiteral("Step : 180")};
+}
+
+void TestAreaEditionWidget::readOut()
+{
+    QFETCH(QPointF, user);
+    QFETCH(bool, validConverter);
+    QFETCH(QStringList, texts);
+
+    InformedSensor sensor(4, 3, 5000);
+    if (!validConverter) {
+        sensor.plxInformation()->setValue(QStringLiteral("num_steps"), QStringLiteral("0"));
+        sensor.plxInformation()->setValue(QStringLiteral("front_step"), QStringLiteral("0"));
+    }
+    sensor.refreshConverter();
+    QCOMPARE(sensor.converter().isValid(), validConverter);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    const QPointF canvas = userToScene(user);
+    emit page.plotForm()->plotMouseMoved(canvas, canvas);
+
+    const QStringList shown = {labelText(page.plotForm(), "x_mm"), labelText(page.plotForm(), "y_mm"),
+                               labelText(page.plotForm(), "radius_mm"), labelText(page.plotForm(), "angle_deg"),
+                               labelText(page.plotForm(), "step")};
+    QCOMPARE(shown, texts);
+}
+
+void TestAreaEditionWidget::attachingTheSensor()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    QCOMPARE(page.areaModel()->rowCount(), 5);
+    QCOMPARE(page.areaModel()->regionCount(), 3);
+    QCOMPARE(page.areaModel()->localArea(1)->regionCount(AreaObject::AllRegions), 3);
+    const int connected = sensor.connectionsOf(SIGNAL(connected()));
+    const int ready = sensor.connectionsOf(SIGNAL(allAreasReady(QVector<QSharedPointer<AreaObject>>)));
+
+    // Again with other information: read again and the areas reset, signals not doubled.
+    drawArea(*page.areaModel()->localArea(2), 0, 100, 200, 1000);
+    sensor.plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("7"));
+    sensor.plxInformation()->setValue(QStringLiteral("max_regions"), QStringLiteral("2"));
+    page.setSensor(&sensor);
+    QCOMPARE(sensor.connectionsOf(SIGNAL(connected())), connected);
+    QCOMPARE(sensor.connectionsOf(SIGNAL(allAreasReady(QVector<QSharedPointer<AreaObject>>))), ready);
+    QCOMPARE(page.areaModel()->rowCount(), 8);
+    QCOMPARE(page.areaModel()->regionCount(), 2);
+    QVERIFY(page.areaModel()->localArea(2)->regionObjectAt(0)->isEmpty());
+
+    // Teaching follows the link.
+    DrawToolFrame *tools = page.plotForm()->drawToolFrame();
+    auto *teaching = tools->findChild<QToolButton *>(QStringLiteral("teachingButton"));
+    QVERIFY(teaching);
+    QVERIFY(!teaching->isEnabled());
+    emit sensor.connected();
+    QVERIFY(teaching->isEnabled());
+    emit sensor.disconnected();
+    QVERIFY(!teaching->isEnabled());
+
+    // Areas delivered by the scanner start a fresh undo history.
+    drawArea(*page.areaModel()->localArea(1), 0, 300, 400, 1500);
+    QVERIFY(page.areaModel()->canUndo(1));
+    emit sensor.allAreasReady({});
+    QVERIFY(!page.areaModel()->canUndo(1));
+}
+
+void TestAreaEditionWidget::undoWaitsForTeaching()
+{
+    InformedSensor sensor(3, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    emit sensor.connected();
+    const auto area = page.areaModel()->localArea(1);
+    drawArea(*area, 0, 300, 400, 1500);
+    QVERIFY(!area->regionObjectAt(0)->isEmpty());
+
+    page.plotForm()->setTeachingButtonClicked(true);
+    QVERIFY(page.plotForm()->isTeachingButtonChecked());
+    page.undo();
+    QVERIFY(!area->regionObjectAt(0)->isEmpty());
+    page.plotForm()->setTeachingButtonClicked(false);
+    page.undo();
+    QVERIFY(area->regionObjectAt(0)->isEmpty());
+    page.plotForm()->setTeachingButtonClicked(true);
+    page.redo();
+    QVERIFY(area->regionObjectAt(0)->isEmpty());
+    page.plotForm()->setTeachingButtonClicked(false);
+    page.redo();
+    QVERIFY(!area->regionObjectAt(0)->isEmpty());
+}
+
+void TestAreaEditionWidget::laserOffAreaStaysLocked()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.applyEditionModel(profile(R"({"noLaserDefaultParams": {"onDelay": 12, "offDelay": 6}})"));
+    page.setSensor(&sensor);
+    drawArea(*page.areaModel()->localArea(2), 0, 300, 400, 1500);
+    page.setLaserOffArea(true, 2);
+    QCOMPARE(page.noLaserAreaNumber(), 2);
+    QVERIFY(page.areaModel()->localArea(2)->regionObjectAt(0)->isEmpty());
+    page.areaTable()->setCurrentSelectedIndex(2);
+
+    page.setAreaActionsEnabled(true);
+    QVERIFY(page.areaActionMenu()->actionsEnabled());
+    QVERIFY(!page.plotForm()->drawToolFrame()->isEnabled());
+    QVERIFY(!page.regionsPage()->isEnabled());
+
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.setAreaActionsEnabled(true);
+    QVERIFY(page.plotForm()->drawToolFrame()->isEnabled());
+    QVERIFY(page.regionsPage()->isEnabled());
+    page.setAreaActionsEnabled(false);
+    QVERIFY(!page.areaActionMenu()->actionsEnabled());
+    QVERIFY(!page.regionsPage()->isEnabled());
+}
+
+void TestAreaEditionWidget::areasValid()
+{
+    InformedSensor sensor(3, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    AreaTableModel *model = page.areaModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int r = 0; r < model->localArea(row)->size(); ++r)
+            drawArea(*model->localArea(row), r, 100, 900, 2000);
+    }
+    QVERIFY(page.areasValid());
+    // One lone step: no protection region can be that narrow.
+    const auto spike = [&page](int row) {
+        page.areaModel()->localArea(row)->regionObjectAt(0)->clearPoints();
+        drawArea(*page.areaModel()->localArea(row), 0, 500, 500, 2000);
+    };
+    spike(2);
+    QVERIFY(!page.areaModel()->localArea(2)->isValid());
+    QVERIFY(!page.areasValid());
+    page.areaModel()->setEnabled(2, false);
+    QVERIFY(page.areasValid());
+    page.areaModel()->setEnabled(2, true);
+    page.areaModel()->setNoLaserAreaNumber(2);
+    QVERIFY(page.areasValid());
+    page.areaModel()->setNoLaserAreaNumber(-1);
+    QVERIFY(!page.areasValid());
+}
+
+void TestAreaEditionWidget::pasteCsvTargets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("page");
+    QTest::newRow("protection") << int(RegionType::ProtectionRegion) << 2;
+    QTest::newRow("warning") << int(RegionType::WarningRegion) << 0;
+    QTest::newRow("reference") << int(RegionType::ReferenceRegion) << 0;
+}
+
+void TestAreaEditionWidget::pasteCsvTargets()
+{
+    QFETCH(int, type);
+    QFETCH(int, page);
+
+    InformedSensor sensor(3, 3, 6000);
+    AreaEditionWidget editor;
+    editor.setSensor(&sensor);
+    editor.refreshAreaSelection();
+    const auto area = editor.areaModel()->localArea(1);
+    QCOMPARE(editor.regionsPage()->area(), area);
+    QCOMPARE(editor.regionsPage()->toolBox()->count(), 3);
+    editor.pasteCsvContent(QStringLiteral("0\t1000\n1000\t1000\n1000\t0\n"), RegionType::RegionTypeEnum(type), true);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(editor.regionsPage()->regionView(i)->region()->isEmpty(), i != page);
+}
+
+void TestAreaEditionWidget::areaSelection()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    QCOMPARE(page.regionsPage()->area(), page.areaModel()->localArea(1));
+    page.areaTable()->setCurrentSelectedIndex(3);
+    QCOMPARE(page.regionsPage()->area(), page.areaModel()->localArea(3));
+    emit page.areaTable()->currentSelectionChanged(page.areaModel()->rowCount());
+    QCOMPARE(page.regionsPage()->area(), page.areaModel()->localArea(3));
+
+    // The window's area actions act on the current area.
+    page.copyArea();
+    page.areaTable()->setCurrentSelectedIndex(1);
+    drawArea(*page.areaModel()->localArea(3), 0, 100, 900, 2500);
+    QVERIFY(page.areaModel()->isCopyBufferEmpty() == false);
+}
+
+void TestAreaEditionWidget::goneParts()
+{
+    AreaEditionWidget page;
+    QVERIFY(page.zoomLevel() != 50 || page.plotForm()->zoomLevel() == 50);
+    delete page.plotForm();
+    QCOMPARE(page.zoomLevel(), 50);
+    page.setZoomLevel(300);
+    page.setPlotEditable(true);
+    page.undo();
+    page.setSensorRotation(90);
+    QCOMPARE(page.areaModel()->rotationOffset(), 90.0);
+}
+
+void TestAreaEditionWidget::loadsDoNotNest()
+{
+    AreaEditionWidget page;
+    page.areaModel()->setRegionCount(3);
+    page.setAreaCount(2);
+    AreaTableModel *model = page.areaModel();
+    drawArea(*model->localArea(1), 0, 100, 300, 1200);
+    const QString first = model->localContent();
+    drawArea(*model->localArea(2), 0, 500, 700, 2200);
+    const QString second = model->localContent();
+    QVERIFY(first != second);
+    model->deleteLocalAreas();
+
+    // The second load arrives while the first lets events run: it follows the first.
+    int started = 0;
+    QTimer::singleShot(0, &page, [&] {
+        ++started;
+        page.setAllContent(second);
+    });
+    page.setAllContent(first);
+    QCOMPARE(started, 1);
+    QCOMPARE(model->localContent(), second);
+    QCOMPARE(model->remoteContent(), second);
+    QVERIFY(!model->canUndo(1) && !model->canUndo(2));
+}
+
+void TestAreaEditionWidget::destroyedWhileLoading()
+{
+    auto *page = new AreaEditionWidget;
+    page->areaModel()->setRegionCount(3);
+    page->setAreaCount(2);
+    drawArea(*page->areaModel()->localArea(1), 0, 100, 300, 1200);
+    const QString text = page->areaModel()->localContent();
+    QObject context;
+    QTimer::singleShot(0, &context, [&page] {
+        delete page;
+        page = nullptr;
+    });
+    page->setAllContent(text);
+    QCOMPARE(page, nullptr);
+}
+
+void TestAreaEditionWidget::shownPage()
+{
+    InformedSensor sensor(8, 3, 6000);
+    AreaEditionWidget page;
+    page.applyEditionModel(profile(R"({"scanSkipComboBoxVisible": true, "areaCountComboBoxVisible": true})"));
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    drawArea(*page.areaModel()->localArea(1), 0, 380, 700, 1800);
+    drawArea(*page.areaModel()->localArea(1), 1, 300, 780, 3200);
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setZoomLevel(100);
+
+    for (const char *name : {"activeAreasLabel", "activeAreasUpper"}) {
+        const QLabel *label = page.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label && label->isVisible(), name);
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+    }
+    QVERIFY(page.regionsPage()->width() >= 320);
+    QVERIFY(page.plotForm()->width() >= 500);
+    const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(page.grab().save(folder + QStringLiteral("/areaeditionwidget.png")));
+}
+
+void TestAreaEditionWidget::shippedProfiles()
+{
+    // Every shipped version carries the page's section, and the page takes it as written.
+    for (const auto &pair : QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
+                                                    {0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}}) {
+        PluginsManager::instance()->setModelAndVersion(pair.first, pair.second);
+        const QString name = QStringLiteral("%1/%2").arg(pair.first).arg(pair.second);
+        QJsonObject section;
+        for (const QJsonValue &block : PluginsManager::instance()->settingEditionModel()) {
+            if (block.toObject().value(QStringLiteral("widget_name")).toString() == QLatin1String("area_edition"))
+                section = block.toObject();
+        }
+        QVERIFY2(!section.isEmpty(), qPrintable(name));
+        for (const char *key : {"scanSkipComboBoxVisible", "masterSlaveResponceTimeWarningTextVisible",
+                                "regionAddButtonVisible", "areaCountComboBoxVisible", "RainFilterVisible"})
+            QVERIFY2(section.value(QLatin1String(key)).isBool(), qPrintable(name + QLatin1Char(' ') + key));
+        AreaEditionWidget page;
+        page.applyEditionModel(section);
+        const bool script = section.value(QStringLiteral("resolution")).toObject().value(QStringLiteral("isCheck")).toBool();
+        QCOMPARE(page.isResolutionByScript(), script);
+        if (script) {
+            // The script answers a resolution type of the model for every count the page allows.
+            for (int count : {1, 64, 65, 176}) {
+                const int type = page.resolutionForAreaCount(count);
+                QVERIFY2(type >= AreaTableItem::FullResolution && type <= AreaTableItem::QuarterResolution,
+                         qPrintable(name));
+            }
+        }
+        QCOMPARE(!page.regionsPage()->findChild<QWidget *>(QStringLiteral("regionWidget"))->isHidden(),
+                 section.value(QStringLiteral("regionAddButtonVisible")).toBool());
+        QCOMPARE((QList<int>{page.laserOffOnDelay(), page.laserOffOffDelay(), page.laserOffMinDetectionWidth()}),
+                 (QList<int>{10, 4, 0}));
+    }
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+}
+
+QTEST_MAIN(TestAreaEditionWidget)
+#include "tst_areaeditionwidget.moc"

@@ -1,0 +1,233 @@
+#include "workflow/machines/sensoreditionmachine.h"
+
+#include "handletestsupport.h"
+
+#include <QFinalState>
+#include <QSignalSpy>
+#include <QState>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QAbstractState *namedState(SensorEditionMachine &machine, const char *name)
+{
+    return machine.findChild<QAbstractState *>(QLatin1String(name));
+}
+
+// How a test holds the machine in one state and cancels it there.
+using CancelPoint = std::function<void(HandleOnEmulator &, SensorEditionMachine &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(CancelPoint)
+
+class TestSensorEditionMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void order_data()
+    {
+        QTest::addColumn<bool>("polling");
+        QTest::addColumn<bool>("measuring");
+        QTest::newRow("polling and measuring") << true << true;
+        QTest::newRow("polling only") << true << false;
+        QTest::newRow("measuring only") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+
+    // Polling stops, then the measurement, then the password is asked for; whatever runs not is
+    // passed at once.
+    void order()
+    {
+        QFETCH(bool, polling);
+        QFETCH(bool, measuring);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        if (polling)
+            h.sensor->startSensorInformation();
+        if (measuring)
+            h.sensor->startMeasurement();
+        QCOMPARE(h.sensor->isSensorInformationRunning(), polling);
+        QCOMPARE(h.sensor->isMeasuring(), measuring);
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        QStringList events;
+        connect(h.sensor.get(), &SafetySensor::sensorInformationPaused, this, [&] { events << "information paused"; });
+        connect(h.sensor.get(), &SafetySensor::measurementPaused, this, [&] { events << "measurement paused"; });
+        connect(&machine, &SensorEditionMachine::passwordRequired, this, [&] { events << "password"; });
+        machine.start();
+        QTRY_VERIFY(events.contains(QLatin1String("password")));
+        QStringList expected;
+        if (polling)
+            expected << "information paused";
+        if (measuring)
+            expected << "measurement paused";
+        QCOMPARE(events, expected << "password");
+        QVERIFY(!h.sensor->isSensorInformationRunning());
+        QVERIFY(!h.sensor->isMeasuring());
+        QVERIFY(machine.configuration().contains(namedState(machine, "EditModeChange")));
+    }
+
+    void settingModeEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("areaStep");
+        QTest::newRow("area step: measurement restarted") << true;
+        QTest::newRow("other step") << false;
+    }
+
+    void settingModeEndsTheRun()
+    {
+        QFETCH(bool, areaStep);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        h.sensor->startMeasurement();
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        QVector<QSharedPointer<AreaObject>> areas(2);
+        machine.setAreas(areas);
+        machine.setReading(true);
+        machine.setMonitor(false);
+        machine.setRestartMeasurement(areaStep);
+        QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+        QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
+        QSignalSpy done(namedState(machine, "Done"), &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        QSignalSpy started(h.sensor.get(), &SafetySensor::measurementStarted);
+        QVERIFY(h.enterSettingMode());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
+        QCOMPARE(started.isEmpty(), !areaStep);
+        QCOMPARE(h.sensor->isMeasuring(), areaStep);
+        QVERIFY(!machine.restartMeasurement());
+        // What came in goes back out.
+        QCOMPARE(machine.areas(), areas);
+        QVERIFY(machine.isReading() && !machine.isMonitor());
+    }
+
+    // A scanner answering with normal mode still ends the run in Done; only setting mode is
+    // passed on as ready.
+    void otherModeStillEndsTheRun()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        QVERIFY(h.enterSettingMode());
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+        QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
+        QSignalSpy done(namedState(machine, "Done"), &QAbstractState::entered);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
+        QVERIFY(h.sensor->requestNormalMode());
+        QVERIFY(mode.wait(3000));
+        QCOMPARE(mode.first().at(0).value<KSensor::ActionMode>(), KSensor::NormalMode);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(ready.count(), 0);
+    }
+
+    void retryErrorWhileWaitingEndsInError()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        machine.setRestartMeasurement(true);
+        QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+        QSignalSpy error(namedState(machine, "Error"), &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        // The scanner stops answering: the setting-mode request runs out of retries.
+        h.emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        QSignalSpy retries(h.sensor.get(), &SafetySensor::retryCountError);
+        QVERIFY(h.sensor->requestSettingMode(QString::fromLatin1(h.emulator->deviceState().password())));
+        QVERIFY(retries.wait(5000));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(error.count(), 1);
+        QVERIFY(!machine.restartMeasurement());
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<CancelPoint>("point");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("init") << CancelPoint([](HandleOnEmulator &, SensorEditionMachine &machine) {
+            connect(namedState(machine, "Init"), &QAbstractState::entered, &machine,
+                    [&machine] { emit machine.stateMachineCancelled(); });
+            machine.start();
+        }) << "Init";
+        QTest::newRow("edit mode change") << CancelPoint([](HandleOnEmulator &, SensorEditionMachine &machine) {
+            QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+            machine.start();
+            QVERIFY(password.wait(3000));
+            emit machine.stateMachineCancelled();
+        }) << "EditModeChange";
+    }
+
+    void cancel()
+    {
+        QFETCH(CancelPoint, point);
+        QFETCH(QString, state);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        QSignalSpy left(machine.findChild<QAbstractState *>(state), &QAbstractState::exited);
+        QSignalSpy cancelled(namedState(machine, "Cancelled"), &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        point(h, machine);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(left.count(), 1);
+        QVERIFY(!machine.restartMeasurement());
+    }
+
+    void settingModeWhileIdleIsPassedOn()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
+        QSignalSpy changed(&machine, &SensorEditionMachine::passwordChangeCompleted);
+        QVERIFY(h.enterSettingMode());
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
+        QCOMPARE(ready.first().at(1).toBool(), false);
+        QVERIFY(!machine.isRunning());
+        // A password change is relayed as well.
+        QVERIFY(h.sensor->changePassword(QStringLiteral("NEWPASS1")));
+        QVERIFY(changed.wait(3000));
+    }
+
+    void buildingTwiceKeepsOneSet()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorEditionMachine machine;
+        machine.buildStates(h.sensor.get());
+        machine.buildStates(nullptr);
+        machine.buildStates(h.sensor.get());
+        QCOMPARE(machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly).size(), 8);
+        QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+        QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        QVERIFY(h.enterSettingMode());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(password.count(), 1);
+        QCOMPARE(ready.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestSensorEditionMachine)
+#include "tst_sensoreditionmachine.moc"

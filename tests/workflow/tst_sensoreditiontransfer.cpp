@@ -1,0 +1,397 @@
+#include "workflow/sensoreditionwidget.h"
+
+#include "answeringfunctionpages.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/areasequencesetting.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/edmsetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/records/udpcommunicationsetting.h"
+#include "scriptedprompts.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The edition page of a model and version, with its shipped definition data.
+struct TransferPage {
+    TransferPage(int model, int version)
+    {
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        hub.reset(new SensorEditionWidget);
+        hub->setVersionType(version, SensorTypeInformation::SensorModel(model));
+        hub->updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+    }
+    ScriptedPrompts prompts;
+    AnsweringFunctionPages pages;
+    std::unique_ptr<SensorEditionWidget> hub;
+};
+
+// Fields that go through the editors set off their defaults, the functions as the parts list
+// ("dual", "interlock", "muting", "edm", "slave", "udp") gives them, in a combination the model
+// accepts.
+void fillRecord(SafetyData::SafetySensorSettings &s, int model, const QStringList &parts)
+{
+    GeneralSetting *general = s.generalSetting();
+    general->setProductID(QStringLiteral("Line 7 gate"));
+    general->setUserName(QStringLiteral("Installer"));
+    general->setSlaveAddress(0x2A);
+    general->setDate(QStringLiteral("2001/02/03"));
+    general->setAppVersion(QStringLiteral("Ver_0.0.1:Rev_1"));
+    IPAddressSetting *address = s.ipAddressSetting();
+    address->setIpAddress(QStringLiteral("10.1.2.3"));
+    address->setSubnetMask(QStringLiteral("255.255.0.0"));
+    address->setDefaultGateway(QStringLiteral("10.1.0.1"));
+    if (parts.contains(QLatin1String("tcp")))
+        address->setTCPReTransmissonTime(350);
+    SensingSetting *sensing = s.sensingSetting();
+    sensing->setActiveAreas(2);
+    sensing->setAreaInputDelay(1);
+    s.laserOffModeSetting()->setEnabled(true);
+    s.laserOffModeSetting()->setAreaNumber(2);
+    s.nanoSegDisplaySetting()->setEnabled(true);
+    s.referenceMonitorSetting()->setEnabled(true);
+    s.referenceMonitorSetting()->setTolerance(200);
+    const bool dual = parts.contains(QLatin1String("dual"));
+    s.auxiliarySetting()->setDualProtectionEnabled(dual);
+    const int protections = model == SensorTypeInformation::MZC ? 5 : dual ? 2 : 1;
+    for (int i = 0; i < protections; ++i) {
+        if (parts.contains(QLatin1String("interlock"))) {
+            InterlockSetting *interlock = s.interlockSetting(ProtectionType(i));
+            interlock->setEnabled(true);
+            interlock->setDelay(i + 1);
+        }
+        if (parts.contains(QLatin1String("muting"))) {
+            MutingSetting *muting = s.mutingSetting(ProtectionType(i));
+            muting->setEnabled(true);
+        }
+    }
+    if (parts.contains(QLatin1String("edm"))) {
+        for (int i = 0; i < (dual ? 2 : 1); ++i) {
+            s.edmSetting(ProtectionType(i))->setEnabled(true);
+            s.edmSetting(ProtectionType(i))->setOnDelay(i + 1);
+            s.edmSetting(ProtectionType(i))->setOffDelay(i + 1);
+        }
+    }
+    if (parts.contains(QLatin1String("slave"))) {
+        MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
+        masterSlave->setEnabled(true);
+        masterSlave->setCurrentDevice(2);
+        masterSlave->setSlaveCount(2);
+        masterSlave->setSlaveOutputsUsed(false);
+    }
+    if (parts.contains(QLatin1String("udp"))) {
+        UdpCommunicationSetting *udp = s.udpCommunicationSetting();
+        udp->setEnabled(true);
+        udp->setCommunicationMode(UdpCommunicationSetting::TargetMode);
+        udp->setCommunicationData(UdpCommunicationSetting::StatusDistanceIntensity_AR04);
+        udp->setInterval(7);
+        udp->setIpAddress(QStringLiteral("10.1.2.50"));
+        udp->setPortNumber(5005);
+    }
+    EncoderInputSetting *encoder = s.encoderInputSetting();
+    encoder->setEnabled(parts.contains(QLatin1String("encoder")));
+    encoder->setEncoderPulse({100, 200});
+    encoder->setErrorTolerance(4);
+    encoder->setErrorTolerance34(6);
+    encoder->setRightSide(1);
+    encoder->setEncoder3Tarminal(2);
+    encoder->setEncoder4Tarminal(3);
+    encoder->setBaseLine(1);
+    QVector<EncoderPatternSetting> patterns;
+    patterns << EncoderPatternSetting(nullptr, StaticInput, 3) << EncoderPatternSetting(nullptr, EncoderInput, 1);
+    encoder->setPatterns(patterns);
+    AreaSequenceSetting *sequence = s.areaSequenceSetting();
+    sequence->setEnabled(parts.contains(QLatin1String("sequence")));
+    QVector<AreaSequenceDestination> rows;
+    rows << AreaSequenceDestination(nullptr, 1, {2, 3}) << AreaSequenceDestination(nullptr, 2, {1});
+    sequence->setDestination(rows);
+}
+
+// Field by field, as "name: expected != actual".
+QStringList differences(const SafetyData::SafetySensorSettings &a, const SafetyData::SafetySensorSettings &b, int model)
+{
+    QStringList out;
+    auto check = [&out](const char *name, const QVariant &x, const QVariant &y) {
+        if (x != y)
+            out << QStringLiteral("%1: %2 != %3").arg(QLatin1String(name), x.toString(), y.toString());
+    };
+    check("product", a.generalSetting()->productID(), b.generalSetting()->productID());
+    check("user", a.generalSetting()->userName(), b.generalSetting()->userName());
+    check("fsoe", a.generalSetting()->slaveAddress(), b.generalSetting()->slaveAddress());
+    check("ip", a.ipAddressSetting()->ipAddress(), b.ipAddressSetting()->ipAddress());
+    check("mask", a.ipAddressSetting()->subnetMask(), b.ipAddressSetting()->subnetMask());
+    check("gateway", a.ipAddressSetting()->defaultGateway(), b.ipAddressSetting()->defaultGateway());
+    check("tcp", a.ipAddressSetting()->tcpReTransmissonTime(), b.ipAddressSetting()->tcpReTransmissonTime());
+    check("width", a.sensingSetting()->minimumDetectionWidth(), b.sensingSetting()->minimumDetectionWidth());
+    check("areas", a.sensingSetting()->activeAreas(), b.sensingSetting()->activeAreas());
+    check("delay", a.sensingSetting()->areaInputDelay(), b.sensingSetting()->areaInputDelay());
+    check("laser", a.laserOffModeSetting()->enabled(), b.laserOffModeSetting()->enabled());
+    check("laser area", a.laserOffModeSetting()->areaNumber(), b.laserOffModeSetting()->areaNumber());
+    check("upside down", a.nanoSegDisplaySetting()->enabled(), b.nanoSegDisplaySetting()->enabled());
+    check("reference", a.referenceMonitorSetting()->enabled(), b.referenceMonitorSetting()->enabled());
+    check("tolerance", a.referenceMonitorSetting()->tolerance(), b.referenceMonitorSetting()->tolerance());
+    check("dual", a.auxiliarySetting()->dualProtectionEnabled(), b.auxiliarySetting()->dualProtectionEnabled());
+    for (int i = 0; i < 5; ++i) {
+        const InterlockSetting *x = a.interlockSetting(ProtectionType(i));
+        const InterlockSetting *y = b.interlockSetting(ProtectionType(i));
+        const QByteArray n = QByteArray::number(i);
+        check(("interlock " + n).constData(), x->enabled(), y->enabled());
+        check(("restart " + n).constData(), int(x->startRestartMode()), int(y->startRestartMode()));
+        check(("interlock delay " + n).constData(), x->delay(), y->delay());
+        const MutingSetting *m = a.mutingSetting(ProtectionType(i));
+        const MutingSetting *k = b.mutingSetting(ProtectionType(i));
+        check(("muting " + n).constData(), m->enabled(), k->enabled());
+        check(("sequence " + n).constData(), m->inputSequence(), k->inputSequence());
+        check(("difference " + n).constData(), m->inputTimeDifference(), k->inputTimeDifference());
+        check(("muting period " + n).constData(), m->maximumMutingPeriod(), k->maximumMutingPeriod());
+        check(("override period " + n).constData(), m->maximumOverridePeriod(), k->maximumOverridePeriod());
+    }
+    for (int i = 0; i < 2; ++i) {
+        check("edm", a.edmSetting(ProtectionType(i))->enabled(), b.edmSetting(ProtectionType(i))->enabled());
+        check("edm on", a.edmSetting(ProtectionType(i))->onDelay(), b.edmSetting(ProtectionType(i))->onDelay());
+        check("edm off", a.edmSetting(ProtectionType(i))->offDelay(), b.edmSetting(ProtectionType(i))->offDelay());
+    }
+    check("master slave", a.masterSlaveSetting()->enabled(), b.masterSlaveSetting()->enabled());
+    check("device", a.masterSlaveSetting()->currentDevice(), b.masterSlaveSetting()->currentDevice());
+    check("slaves", a.masterSlaveSetting()->slaveCount(), b.masterSlaveSetting()->slaveCount());
+    check("own outputs", a.masterSlaveSetting()->slaveOutputsUsed(), b.masterSlaveSetting()->slaveOutputsUsed());
+    const UdpCommunicationSetting *u = a.udpCommunicationSetting();
+    const UdpCommunicationSetting *v = b.udpCommunicationSetting();
+    check("udp", u->enabled(), v->enabled());
+    check("udp mode", int(u->communicationMode()), int(v->communicationMode()));
+    check("udp data", int(u->communicationData()), int(v->communicationData()));
+    check("udp interval", u->interval(), v->interval());
+    check("udp ip", u->ipAddress(), v->ipAddress());
+    check("udp port", u->portNumber(), v->portNumber());
+    const EncoderInputSetting *e = a.encoderInputSetting();
+    const EncoderInputSetting *f = b.encoderInputSetting();
+    check("encoder", e->enabled(), f->enabled());
+    check("pulses", QVariant::fromValue(e->encoderPulse()).toString() + QString::number(e->encoderPulse().value(1)),
+          QVariant::fromValue(f->encoderPulse()).toString() + QString::number(f->encoderPulse().value(1)));
+    check("error tolerance", e->errorTolerance(), f->errorTolerance());
+    check("error tolerance 34", e->errorTolerance34(), f->errorTolerance34());
+    check("right side", e->rightSide(), f->rightSide());
+    check("terminal 3", e->encoder3Tarminal(), f->encoder3Tarminal());
+    check("terminal 4", e->encoder4Tarminal(), f->encoder4Tarminal());
+    check("base line", e->baseLine(), f->baseLine());
+    check("input E", e->inputEEnabled(), f->inputEEnabled());
+    check("patterns", e->patterns() == f->patterns(), true);
+    check("area sequence", a.areaSequenceSetting()->enabled(), b.areaSequenceSetting()->enabled());
+    const QVector<AreaSequenceDestination> r = a.areaSequenceSetting()->destination();
+    const QVector<AreaSequenceDestination> t = b.areaSequenceSetting()->destination();
+    check("rows", r.size(), t.size());
+    for (int i = 0; i < qMin(r.size(), t.size()); ++i) {
+        check("row area", r.at(i).areaId(), t.at(i).areaId());
+        check("row destinations", r.at(i).destination().size(), t.at(i).destination().size());
+    }
+    Q_UNUSED(model)
+    return out;
+}
+
+} // namespace
+
+class TestSensorEditionTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { PluginsManager::destroyInstance(); }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("parts");
+        const int rv = SensorTypeInformation::RV;
+        const int mzc = SensorTypeInformation::MZC;
+        const int rva = SensorTypeInformation::RVA;
+        QTest::newRow("RV 2.4, dual: interlock, EDM") << rv << 7 << QStringList{"dual", "interlock", "edm"};
+        QTest::newRow("RV 2.4, dual: muting, area sequence") << rv << 7 << QStringList{"dual", "muting", "sequence"};
+        QTest::newRow("RV 2.4: encoder") << rv << 7 << QStringList{"encoder"};
+        QTest::newRow("RVA: slave 2") << rva << 2 << QStringList{"slave"};
+        QTest::newRow("MZC: five interlocks, UDP") << mzc << 1 << QStringList{"interlock", "udp"};
+        QTest::newRow("MZC: five mutings") << mzc << 1 << QStringList{"muting"};
+        QTest::newRow("RVA, dual: interlock, EDM, TCP") << rva << 2 << QStringList{"dual", "interlock", "edm", "tcp"};
+    }
+
+    // A record through the editors and back: every field as it went in, but the stamps.
+    void roundTrip()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QStringList, parts);
+        TransferPage page(model, version);
+        if (parts.contains(QLatin1String("slave"))) {
+            // A master/slave block offering two slaves.
+            page.hub->updateSensorSettingsModel(QJsonDocument::fromJson(R"([{"widget_name": "master_slave", "enable": true,
+                "current_device": {"widget_type": "ComboBox", "default_value": 0, "values": [{"value": 0, "title": "Master"},
+                    {"value": 1, "title": "Slave 1"}, {"value": 2, "title": "Slave 2"}]},
+                "slave_count": {"widget_type": "combobox", "default_value": 1,
+                    "values": [{"value": 1, "title": "1"}, {"value": 2, "title": "2"}, {"value": 3, "title": "3"}]},
+                "use_ossd_outputs": {"widget_type": "checkbox"}}])").array());
+        }
+        SafetyData::SafetySensorSettings record;
+        fillRecord(record, model, parts);
+        page.hub->applySettingsToWidgets(&record);
+        SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        SafetyData::SafetySensorSettings expected;
+        fillRecord(expected, model, parts);
+        // What the model keeps at its defaults.
+        const SafetyData::SafetySensorSettings defaults;
+        // A slave switches areas as its master does: the Function page offers it no input delay.
+        if (parts.contains(QLatin1String("slave")))
+            expected.sensingSetting()->setAreaInputDelay(defaults.sensingSetting()->areaInputDelay());
+        if (model == SensorTypeInformation::MZC) {
+            for (int i = 0; i < 2; ++i) {
+                EDMSetting *edm = expected.edmSetting(ProtectionType(i));
+                const EDMSetting *plain = defaults.edmSetting(ProtectionType(i));
+                edm->setEnabled(plain->enabled());
+                edm->setOnDelay(plain->onDelay());
+                edm->setOffDelay(plain->offDelay());
+            }
+            MasterSlaveSetting *masterSlave = expected.masterSlaveSetting();
+            masterSlave->setEnabled(defaults.masterSlaveSetting()->enabled());
+            masterSlave->setCurrentDevice(defaults.masterSlaveSetting()->currentDevice());
+            masterSlave->setSlaveCount(defaults.masterSlaveSetting()->slaveCount());
+            masterSlave->setSlaveOutputsUsed(defaults.masterSlaveSetting()->slaveOutputsUsed());
+        } else {
+            UdpCommunicationSetting *udp = expected.udpCommunicationSetting();
+            const UdpCommunicationSetting *plain = defaults.udpCommunicationSetting();
+            udp->setEnabled(plain->enabled());
+            udp->setCommunicationMode(plain->communicationMode());
+            udp->setCommunicationData(plain->communicationData());
+            udp->setInterval(plain->interval());
+            udp->setIpAddress(plain->ipAddress());
+            udp->setPortNumber(plain->portNumber());
+        }
+        // Loading is no edit.
+        QVERIFY(!page.hub->isEditorDirty());
+        const QStringList diff = differences(expected, *collected, model);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+        // The stamps: today, this application's version, no password.
+        QCOMPARE(collected->generalSetting()->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
+        QVERIFY(collected->generalSetting()->password().isEmpty());
+    }
+
+    void collectedQuirks_data()
+    {
+        QTest::addColumn<bool>("laserOff");
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<int>("laserArea");
+        QTest::addColumn<bool>("warnings");
+        QTest::newRow("laser-off area 3 (editor), dual") << true << true << 2 << false;
+        QTest::newRow("laser-off off, single") << false << false << 0 << true;
+    }
+
+    void collectedQuirks()
+    {
+        QFETCH(bool, laserOff);
+        QFETCH(bool, dual);
+        QFETCH(int, laserArea);
+        QFETCH(bool, warnings);
+        TransferPage page(SensorTypeInformation::RV, 7);
+        SafetyData::SafetySensorSettings record;
+        record.laserOffModeSetting()->setEnabled(laserOff);
+        record.laserOffModeSetting()->setAreaNumber(laserOff ? 2 : 4);
+        record.auxiliarySetting()->setDualProtectionEnabled(dual);
+        record.auxiliarySetting()->setWarning1Enabled(dual);
+        record.auxiliarySetting()->setWarning2Enabled(dual);
+        page.hub->applySettingsToWidgets(&record);
+        SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        QCOMPARE(collected->laserOffModeSetting()->enabled(), laserOff);
+        QCOMPARE(collected->laserOffModeSetting()->areaNumber(), laserArea);
+        QCOMPARE(collected->auxiliarySetting()->dualProtectionEnabled(), dual);
+        QCOMPARE(collected->auxiliarySetting()->warning1Enabled(), warnings);
+        QCOMPARE(collected->auxiliarySetting()->warning2Enabled(), warnings);
+    }
+
+    // Collecting stamps today's date and this version whatever the General page was given.
+    void stampsWin()
+    {
+        TransferPage page(SensorTypeInformation::RV, 7);
+        SafetyData::SafetySensorSettings record;
+        record.generalSetting()->setDate(QStringLiteral("1999/12/31"));
+        page.hub->setDate(QStringLiteral("1999/12/31"));
+        page.hub->setPassword(QString());
+        page.hub->applySettingsToWidgets(&record);
+        SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        QCOMPARE(collected->generalSetting()->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
+        QCOMPARE(SensorEditionWidget::applicationVersionStamp(), QStringLiteral("Ver_3.1.0:Rev_2663"));
+    }
+
+    void reloadEqualsAFreshRecord()
+    {
+        TransferPage edited(SensorTypeInformation::RV, 7);
+        SafetyData::SafetySensorSettings record;
+        fillRecord(record, SensorTypeInformation::RV, {"dual", "interlock", "edm"});
+        edited.hub->applySettingsToWidgets(&record);
+        edited.hub->reloadSettingsToWidgets();
+        const QStringList diffEdited = differences(record, *edited.hub->collectSettingsFromWidgets(), 0);
+        QVERIFY(!diffEdited.isEmpty());
+
+        SafetyData::SafetySensorSettings fresh;
+        fresh.init();
+        SafetyData::SafetySensorSettings reloaded(*edited.hub->collectSettingsFromWidgets());
+        TransferPage other(SensorTypeInformation::RV, 7);
+        other.hub->applySettingsToWidgets(&fresh);
+        const QStringList diff = differences(*other.hub->collectSettingsFromWidgets(), reloaded, 0);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1String("; "))));
+    }
+
+    void singleModelProtectionCount_data()
+    {
+        QTest::addColumn<int>("regions");
+        QTest::addColumn<QList<bool>>("interlocks");
+        QTest::addColumn<QList<bool>>("mutings");
+        QTest::addColumn<int>("count");
+        const QList<bool> none = {false, false, false, false, false};
+        QTest::newRow("no interlock or muting") << 0 << none << none << 1;
+        QTest::newRow("interlock 3 enabled") << 0 << QList<bool>{false, false, true, false, false} << none << 3;
+        QTest::newRow("muting 2 and 5 enabled") << 1 << none << QList<bool>{false, true, false, false, true} << 5;
+        QTest::newRow("3 regions in one area") << 3 << none << none << 3;
+        QTest::newRow("regions past the page") << 7 << none << none << 5;
+        QTest::newRow("shorter lists") << 0 << QList<bool>{true} << QList<bool>{} << 1;
+    }
+
+    void singleModelProtectionCount()
+    {
+        QFETCH(int, regions);
+        QFETCH(QList<bool>, interlocks);
+        QFETCH(QList<bool>, mutings);
+        QFETCH(int, count);
+        QCOMPARE(SensorEditionWidget::singleModelProtectionCount(regions, interlocks, mutings), count);
+    }
+
+    // On the MZC the Function page offers as many protections as the record uses.
+    void singleModelPageShowsTheProtectionsInUse()
+    {
+        TransferPage page(SensorTypeInformation::MZC, 1);
+        SafetyData::SafetySensorSettings record;
+        record.interlockSetting(Protection3)->setEnabled(true);
+        page.hub->applySettingsToWidgets(&record);
+        QVERIFY(!page.hub->findChild<QGroupBox *>(QStringLiteral("groupInterlock3"))->isHidden());
+        QVERIFY(page.hub->findChild<QGroupBox *>(QStringLiteral("groupInterlock4"))->isHidden());
+    }
+};
+
+QTEST_MAIN(TestSensorEditionTransfer)
+#include "tst_sensoreditiontransfer.moc"

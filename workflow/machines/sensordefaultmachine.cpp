@@ -1,0 +1,86 @@
+#include "workflow/machines/sensordefaultmachine.h"
+
+#include "sensor/handle/safetysensor.h"
+
+#include <QFinalState>
+#include <QState>
+
+SensorDefaultMachine::SensorDefaultMachine(QObject *parent)
+    : QStateMachine(parent)
+{
+}
+
+SensorDefaultMachine::~SensorDefaultMachine() = default;
+
+void SensorDefaultMachine::buildStates(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    if (isRunning())
+        stop();
+    const QList<QAbstractState *> old = findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAbstractState *state : old)
+        delete state;
+    m_sensor = sensor;
+
+    auto *init = new QState(this);
+    auto *measurementStop = new QState(this);
+    auto *defaulting = new QState(this);
+    auto *end = new QFinalState(this);
+    auto *error = new QFinalState(this);
+    auto *cancelled = new QFinalState(this);
+    init->setObjectName(QStringLiteral("Init"));
+    measurementStop->setObjectName(QStringLiteral("MeasurementStop"));
+    defaulting->setObjectName(QStringLiteral("Defaulting"));
+    end->setObjectName(QStringLiteral("End"));
+    error->setObjectName(QStringLiteral("Error"));
+    cancelled->setObjectName(QStringLiteral("Cancelled"));
+
+    connect(init, &QState::entered, this, &SensorDefaultMachine::parameterInitialized);
+    connect(measurementStop, &QState::entered, this, &SensorDefaultMachine::measurementStopped);
+    connect(defaulting, &QState::entered, this, &SensorDefaultMachine::sensorDefaulted);
+    connect(end, &QState::entered, this, &SensorDefaultMachine::sensorDefaultEnd);
+    connect(error, &QState::entered, this, &SensorDefaultMachine::sensorDefaultError);
+    connect(cancelled, &QState::entered, this, &SensorDefaultMachine::sensorDefaultError);
+
+    init->addTransition(this, &QStateMachine::started, measurementStop);
+    measurementStop->addTransition(sensor, &SafetySensor::measurementStopped, defaulting);
+    measurementStop->addTransition(this, &SensorDefaultMachine::skipToNext, defaulting);
+    defaulting->addTransition(sensor, &SafetySensor::defaultSettingDone, end);
+    defaulting->addTransition(this, &SensorDefaultMachine::requestRefused, error);
+    for (QState *state : {init, measurementStop, defaulting}) {
+        state->addTransition(this, &SensorDefaultMachine::stateMachineCancelled, cancelled);
+        state->addTransition(sensor, &SafetySensor::retryCountError, error);
+        state->addTransition(sensor, &SafetySensor::behavingStrangeError, error);
+    }
+    setInitialState(init);
+}
+
+void SensorDefaultMachine::parameterInitialized()
+{
+    m_isOk = false;
+}
+
+void SensorDefaultMachine::measurementStopped()
+{
+    if (!m_sensor || !m_sensor->isMeasuring())
+        emit skipToNext();
+    else
+        m_sensor->pauseMeasurement();
+}
+
+void SensorDefaultMachine::sensorDefaulted()
+{
+    // A request that never left gets no answer: the run ends instead of waiting for one.
+    if (!m_sensor || !m_sensor->restoreDefaultSettings(QByteArray(m_subCode)))
+        emit requestRefused();
+}
+
+void SensorDefaultMachine::sensorDefaultEnd()
+{
+    m_isOk = true;
+}
+
+void SensorDefaultMachine::sensorDefaultError()
+{
+}

@@ -1,0 +1,141 @@
+#include "workflow/machines/sensoreditionmachine.h"
+
+#include "model/areas/areaobject.h"
+#include "model/records/safetysensorsettings.h"
+#include "sensor/handle/safetysensor.h"
+
+#include <QFinalState>
+#include <QState>
+
+SensorEditionMachine::SensorEditionMachine(QObject *parent)
+    : QStateMachine(parent)
+    , m_defaultSettings(new SafetyData::SafetySensorSettings(this))
+    , m_settings(m_defaultSettings)
+{
+}
+
+SensorEditionMachine::~SensorEditionMachine() = default;
+
+void SensorEditionMachine::setSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings ? settings : m_defaultSettings;
+}
+
+void SensorEditionMachine::removeStates()
+{
+    if (isRunning())
+        stop();
+    if (m_sensor)
+        disconnect(m_sensor, nullptr, this, nullptr);
+    const QList<QAbstractState *> states = findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAbstractState *state : states)
+        delete state;
+}
+
+void SensorEditionMachine::buildStates(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    removeStates();
+    m_sensor = sensor;
+
+    auto *init = new QState(this);
+    auto *infoStop = new QState(this);
+    auto *measurementStop = new QState(this);
+    auto *editModeChange = new QState(this);
+    auto *measurementStart = new QState(this);
+    auto *done = new QFinalState(this);
+    auto *error = new QFinalState(this);
+    auto *cancelled = new QFinalState(this);
+    init->setObjectName(QStringLiteral("Init"));
+    infoStop->setObjectName(QStringLiteral("SensorInfoStop"));
+    measurementStop->setObjectName(QStringLiteral("MeasurementStop"));
+    editModeChange->setObjectName(QStringLiteral("EditModeChange"));
+    measurementStart->setObjectName(QStringLiteral("MeasurementStart"));
+    done->setObjectName(QStringLiteral("Done"));
+    error->setObjectName(QStringLiteral("Error"));
+    cancelled->setObjectName(QStringLiteral("Cancelled"));
+
+    connect(init, &QState::entered, this, &SensorEditionMachine::parameterInitialized);
+    connect(infoStop, &QState::entered, this, &SensorEditionMachine::SICommandStopEntered);
+    connect(measurementStop, &QState::entered, this, &SensorEditionMachine::measurementStopEntered);
+    connect(editModeChange, &QState::entered, this, &SensorEditionMachine::editModeChangeEntered);
+    connect(measurementStart, &QState::entered, this, &SensorEditionMachine::measurementStartEntered);
+    connect(done, &QState::entered, this, &SensorEditionMachine::editModeChangeFinished);
+    connect(error, &QState::entered, this, &SensorEditionMachine::editModeChangeError);
+    connect(cancelled, &QState::entered, this, &SensorEditionMachine::cancelStateMachine);
+
+    init->addTransition(this, &QStateMachine::started, infoStop);
+    infoStop->addTransition(sensor, &SafetySensor::sensorInformationPaused, measurementStop);
+    infoStop->addTransition(sensor, &SafetySensor::sensorInformationStopped, measurementStop);
+    infoStop->addTransition(this, &SensorEditionMachine::jumpToNextTarget, measurementStop);
+    measurementStop->addTransition(sensor, &SafetySensor::measurementPaused, editModeChange);
+    measurementStop->addTransition(sensor, &SafetySensor::measurementStopped, editModeChange);
+    measurementStop->addTransition(this, &SensorEditionMachine::jumpToNextTarget, editModeChange);
+    editModeChange->addTransition(sensor, &SafetySensor::modeChanged, measurementStart);
+    editModeChange->addTransition(sensor, &SafetySensor::behavingStrangeError, error);
+    editModeChange->addTransition(sensor, &SafetySensor::retryCountError, error);
+    measurementStart->addTransition(sensor, &SafetySensor::measurementStarted, done);
+    measurementStart->addTransition(this, &SensorEditionMachine::jumpToNextTarget, done);
+    for (QState *state : {init, infoStop, measurementStop, editModeChange, measurementStart})
+        state->addTransition(this, &SensorEditionMachine::stateMachineCancelled, cancelled);
+    setInitialState(init);
+
+    // Independent of a run: a setting-mode report is passed on, as is a finished password change.
+    connect(sensor, &SafetySensor::modeChanged, this, &SensorEditionMachine::change2EditMode);
+    connect(sensor, &SafetySensor::passwordChangeCompleted, this, &SensorEditionMachine::passwordChangeCompleted);
+}
+
+void SensorEditionMachine::change2EditMode(KSensor::ActionMode mode, bool flashIncompleted)
+{
+    if (mode == KSensor::SettingMode)
+        emit editModeChangeReady(mode, flashIncompleted);
+}
+
+void SensorEditionMachine::parameterInitialized()
+{
+}
+
+void SensorEditionMachine::SICommandStopEntered()
+{
+    if (m_sensor && m_sensor->isSensorInformationRunning())
+        m_sensor->pauseSensorInformation();
+    else
+        emit jumpToNextTarget();
+}
+
+void SensorEditionMachine::measurementStopEntered()
+{
+    if (!m_sensor || !m_sensor->isMeasuring())
+        emit jumpToNextTarget();
+    else
+        m_sensor->pauseMeasurement();
+}
+
+void SensorEditionMachine::editModeChangeEntered()
+{
+    emit passwordRequired();
+}
+
+void SensorEditionMachine::measurementStartEntered()
+{
+    if (!m_restartMeasurement)
+        emit jumpToNextTarget();
+    else if (m_sensor && m_sensor->isConnected())
+        m_sensor->startMeasurement();
+}
+
+void SensorEditionMachine::editModeChangeFinished()
+{
+    m_restartMeasurement = false;
+}
+
+void SensorEditionMachine::editModeChangeError()
+{
+    m_restartMeasurement = false;
+}
+
+void SensorEditionMachine::cancelStateMachine()
+{
+    m_restartMeasurement = false;
+}
