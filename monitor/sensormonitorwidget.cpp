@@ -348,10 +348,22 @@ void SensorMonitorWidget::retranslateDocks()
 
 void SensorMonitorWidget::setMonitorPanelsVisible(bool visible)
 {
+    m_panelsShown = visible;
     for (const QPair<QWidget *, bool> &panel : qAsConst(m_panels)) {
         const QSignalBlocker blocker(panel.first);
         panel.first->setVisible(visible && panel.second);
     }
+}
+
+void SensorMonitorWidget::takePanelsFromWindowState()
+{
+    for (int i = 0; i < m_panels.size(); ++i) {
+        auto *dock = static_cast<QDockWidget *>(m_panels.at(i).first);
+        // The detection table has no menu entry and is never shown.
+        if (dock != m_tableDock)
+            m_panels[i].second = !dock->isHidden();
+    }
+    setMonitorPanelsVisible(m_panelsShown);
 }
 
 // Scanner

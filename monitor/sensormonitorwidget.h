@@ -74,6 +74,11 @@ public:
     int zoomLevel() const;
     void setZoomLevel(int value);
     void setMonitorPanelsVisible(bool visible);
+    // Whether the monitor mode's panels are on show (the last setMonitorPanelsVisible).
+    bool arePanelsShown() const { return m_panelsShown; }
+    // After the window restored its saved state: each listed dock's restored visibility
+    // becomes what the monitor mode shows of it; the panels are then shown or hidden as before.
+    void takePanelsFromWindowState();
     void clearAreaView();
     void clearDisplay();
     void resetIndicators();
@@ -219,5 +224,6 @@ private:
     // The four detection histories and the per-scan decisions.
     MonitorScanState m_scanState{m_historyLength};
     QVector<QPair<QWidget *, bool>> m_panels;
+    bool m_panelsShown = false;
     QMetaObject::Connection m_settingsReadyConnection;
 };

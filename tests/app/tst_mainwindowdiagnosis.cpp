@@ -75,7 +75,10 @@ private:
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
 
-    // A harmless read through the scanner's protocol, answered after whatever went before it.
+    // A harmless read through the scanner's protocol, answered after whatever went before it:
+    // the protocol sends its queue in order, one request at a time, so once the scanner has
+    // answered the marker every request queued before it has been sent and answered. Live
+    // scans may go on being polled behind it.
     bool passMarker()
     {
         SafetyProtocol *protocol = m_window->sensor()->currentProtocol();
@@ -85,8 +88,8 @@ private:
         protocol->enqueueCommand("ER01");
         return QTest::qWaitFor(
             [&] {
-                return m_emulator->requests().count("ER01") > before && protocol->awaitingList().isEmpty()
-                    && protocol->sendQueue().isEmpty();
+                return m_emulator->requests().count("ER01") > before && !protocol->awaitingList().contains("ER01")
+                    && !protocol->sendQueue().contains("ER01");
             },
             5000);
     }

@@ -17,6 +17,7 @@
 
 #include "scriptedprompts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
@@ -165,30 +166,59 @@ private slots:
         QVERIFY(window.validVersions().contains(PluginsManager::instance()->versionType()));
     }
 
+    void geometryAndDocksRestored_data()
+    {
+        QTest::addColumn<bool>("leftOnTheMonitorPage");
+        QTest::newRow("closed on the monitor page") << true;
+        QTest::newRow("closed on the welcome page") << false;
+    }
+
+    // The size comes back, and so does what the monitor mode shows of its panels: the log
+    // panel closed by its title bar stays closed after a restart, wherever the window was left.
     void geometryAndDocksRestored()
     {
-        QByteArray state;
+        QFETCH(bool, leftOnTheMonitorPage);
+        const auto openDocks = [](MainWindow &window) {
+            QStringList names;
+            for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" }) {
+                if (window.findChild<QDockWidget *>(QLatin1String(name))->isVisible())
+                    names << QLatin1String(name);
+            }
+            return names;
+        };
+        QSize size;
         {
             MainWindow window;
-            window.resize(1300, 700);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            auto *tree = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
-            QVERIFY(tree);
-            tree->show();
-            state = window.saveState(0);
+            window.switchToMonitoringMode(false);
+            QCOMPARE(openDocks(window), QStringList({ "treeDock", "logTableDock", "plotVisiblePanelDock" }));
+            auto *log = window.findChild<QDockWidget *>(QStringLiteral("logTableDock"));
+            QTest::mouseClick(log->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")),
+                              Qt::LeftButton);
+            QCOMPARE(openDocks(window), QStringList({ "treeDock", "plotVisiblePanelDock" }));
+            window.resize(window.size() + QSize(40, 30));
+            size = window.size();
+            if (!leftOnTheMonitorPage) {
+                window.switchToWelcomeWindow();
+                QCOMPARE(openDocks(window), QStringList());
+            }
         }
         MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), size);
         for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" }) {
             auto *dock = window.findChild<QDockWidget *>(QLatin1String(name));
             QVERIFY2(dock, name);
             QCOMPARE(window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
         }
-        // The tree left open comes back with the monitor page's panels; off that page they stay hidden.
-        auto *monitor = window.findChild<SensorMonitorWidget *>();
-        QVERIFY(!window.findChild<QDockWidget *>(QStringLiteral("treeDock"))->isVisible());
-        QCOMPARE(monitor->panels().at(0).second, true);
-        QCOMPARE(window.size(), QSize(1300, 700));
+        // Off the monitor page no panel shows; on it the ones left open come back.
+        QCOMPARE(openDocks(window), QStringList());
+        window.switchToMonitoringMode(false);
+        QCOMPARE(openDocks(window), QStringList({ "treeDock", "plotVisiblePanelDock" }));
+        window.findChild<QDockWidget *>(QStringLiteral("logTableDock"))->toggleViewAction()->trigger();
+        QCOMPARE(openDocks(window), QStringList({ "treeDock", "logTableDock", "plotVisiblePanelDock" }));
     }
 
     // ---- wiring ----
