@@ -13,6 +13,7 @@
 #include "model/records/mutingsetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/regions/abstractregionobject.h"
 #include "model/regions/regiontype.h"
 #include "report/logs/detectionlogreportwidget.h"
 #include "monitor/detection/detectiontabledelegate.h"
@@ -44,6 +45,39 @@ namespace {
 
 constexpr double MonitorProtectionRange = 5300.0;
 constexpr int PlayerPage = 2;
+
+// Whether every warning region of the area already reaches the range.
+bool warningRegionsReach(const AreaObject *area, double range)
+{
+    if (!area)
+        return true;
+    for (const QSharedPointer<AbstractRegionObject> &region : *area) {
+        if (region && region->zoneType() == RegionType::WarningRegion && region->maxRange() != range)
+            return false;
+    }
+    return true;
+}
+
+// Whether the model already holds the scanner's ranges, so that setting them again would
+// change nothing. Every batch ends with each area announcing a change, which costs a copy
+// of its text form for its undo history: attaching the same scanner again skips it.
+bool holdsScannerRanges(AreaTableModel *model, PlxInformation *information, const QPainterPath &field,
+                        double protectionRange)
+{
+    if (model->regionCount() != information->maxRegions() || model->fieldOfView() != field
+        || model->minRange() != information->minRange() || model->maxRange() != information->areaMaxRange()
+        || model->protectionRange() != protectionRange) {
+        return false;
+    }
+    const double warningRange = information->areaMaxRange();
+    bool reached = true;
+    const auto check = [&reached, warningRange](AreaObject *area) {
+        reached = reached && warningRegionsReach(area, warningRange);
+    };
+    model->forEachLocal(check);
+    model->forEachRemote(check);
+    return reached;
+}
 
 template<typename Record>
 bool anyEnabled(const QList<Record *> &records)
@@ -383,14 +417,17 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     PlxInformation *information = sensor->plxInformation();
     AreaTableModel *model = sensor->areaModel();
     if (model && information) {
-        model->beginUpdate();
-        model->setRegionCount(information->maxRegions());
-        model->setFieldOfView(sensor->areaRangePath());
-        model->setMinRange(information->minRange());
-        model->setMaxRange(information->areaMaxRange());
-        model->setProtectionRange(MonitorProtectionRange);
-        model->setWarningRange(information->areaMaxRange());
-        model->endUpdate();
+        const QPainterPath field = sensor->areaRangePath();
+        if (!holdsScannerRanges(model, information, field, MonitorProtectionRange)) {
+            model->beginUpdate();
+            model->setRegionCount(information->maxRegions());
+            model->setFieldOfView(field);
+            model->setMinRange(information->minRange());
+            model->setMaxRange(information->areaMaxRange());
+            model->setProtectionRange(MonitorProtectionRange);
+            model->setWarningRange(information->areaMaxRange());
+            model->endUpdate();
+        }
         // Row 0 is the reference area, one more than the scanner's areas.
         model->setItemCount(information->maxAreas() + 1);
         model->setupReferenceArea(true);
@@ -905,6 +942,10 @@ void SensorMonitorWidget::setContaminationIcon(const QPixmap &picture)
 {
     if (!m_plotForm)
         return;
+    const qint64 key = picture.isNull() ? 0 : picture.cacheKey();
+    if (key == m_contaminationShown)
+        return;
+    m_contaminationShown = key;
     m_plotForm->setContaminationActive(!picture.isNull());
     m_plotForm->setContaminationIcon(picture);
 }

@@ -226,4 +226,7 @@ private:
     QVector<QPair<QWidget *, bool>> m_panels;
     bool m_panelsShown = false;
     QMetaObject::Connection m_settingsReadyConnection;
+    // The contamination picture on show (its cache key, 0 for none): every scan sets it, the
+    // plot form only changes when it differs.
+    qint64 m_contaminationShown = -1;
 };
