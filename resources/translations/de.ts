@@ -1154,6 +1154,133 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>Winkelgeschwindigkeit [°/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Von Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Bis Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder 1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encodergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder 2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>Encoder 3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>Encoder 4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>Von Winkelgeschwindigkeit [°/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>Bis Winkelgeschwindigkeit [°/s]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich auswählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warnung: Die Geschwindigkeitsüberwachung ist ausgeschaltet.
+ Abweichungen zwischen den Encodergeschwindigkeiten werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warnung: Die unabhängige Prüfung ist eingeschaltet.
+ Abweichungen zwischen den Encodergeschwindigkeiten werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangseinstellungen</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>Anzahl der Geschwindigkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>Anzahl der Winkelgeschwindigkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>Winkelgeschwindigkeitsrechner</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -9 bis 10 [cm/s] sind ungültig.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderSpeedTableModel</name>
     <message>
         <source>Area %1%2</source>

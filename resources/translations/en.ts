@@ -1154,6 +1154,133 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>Velocity[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>Angular Velocity[deg/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encoder velocity</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>Encoder3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>Encoder4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>From velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>To velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>Velocity devided count</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>Angular velocity devided count</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>AngularVelocityCalculator</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderSpeedTableModel</name>
     <message>
         <source>Area %1%2</source>

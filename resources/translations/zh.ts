@@ -1154,6 +1154,133 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>速度[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>角速度[deg/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>编码器1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>编码器速度</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>编码器2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>编码器3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>编码器4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>起始角速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>终止角速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表的容量</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10 至 9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告：速度监视已禁用。
+ 将无法检测编码器之间的速度差异。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告：独立检查已启用。
+ 将无法检测编码器之间的速度差异。</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>角速度分割数</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>角速度计算器</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>警告：-9 至 10 [cm/sec] 范围内的值无效。</translation>
+    </message>
+</context>
+<context>
     <name>EncoderSpeedTableModel</name>
     <message>
         <source>Area %1%2</source>
