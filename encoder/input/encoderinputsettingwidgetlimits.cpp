@@ -74,7 +74,8 @@ void EncoderInputSettingWidget::applyMinSpeed(int velocity)
             if (j == 0) {
                 if (range.fromSpeed < velocity || !m_minSpeedLowEnabled)
                     range.fromSpeed = velocity;
-            } else if (range.fromSpeed < speeds.at(j - 1).toSpeed + 1) {
+            } else if (range.fromSpeed != speeds.at(j - 1).toSpeed + 1) {
+                // Each range starts right after the one before: overlaps and gaps are closed.
                 range.fromSpeed = speeds.at(j - 1).toSpeed + 1;
             }
             if (range.toSpeed < range.fromSpeed)

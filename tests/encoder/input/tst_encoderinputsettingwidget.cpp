@@ -587,9 +587,10 @@ void TestEncoderInputSettingWidget::fitting()
     w.page.applyMaxSpeed(100);
     QCOMPARE(w.pattern(1)->speeds(), ranges({{-2000, 100}}));
 
-    // The low flag off pins the start to the limit; on, the start stays.
+    // The low flag off pins the start to the limit; on, the start stays. Gaps are closed.
+    w.pattern(2)->setSpeeds(ranges({{-500, 0}, {100, 2000}}));
     w.page.applyMinSpeed(-2000);
-    QCOMPARE(w.pattern(2)->speeds().first().fromSpeed, -2000);
+    QCOMPARE(w.pattern(2)->speeds(), ranges({{-2000, 0}, {1, 2000}}));
     w.page.setMinSpeedLowEnabled(true);
     w.pattern(2)->setSpeeds(ranges({{-500, 0}, {1, 100}}));
     w.page.applyMinSpeed(-2000);
