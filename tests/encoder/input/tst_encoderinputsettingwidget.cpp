@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -155,6 +156,7 @@ private slots:
     void rangeVerdicts();
     void otherChecks();
     void speedLimitMismatch();
+    void languageChangeKeepsValues();
 };
 
 void TestEncoderInputSettingWidget::construction()
@@ -727,6 +729,50 @@ void TestEncoderInputSettingWidget::speedLimitMismatch()
     QVERIFY(w.page.isInputEEnabled());
     QCOMPARE(w.page.patternCount(), 8);
     QVERIFY(w.page.hasSpeedLimitMismatch());
+}
+
+void TestEncoderInputSettingWidget::languageChangeKeepsValues()
+{
+    Page w;
+    w.page.setEncoderInputModel(description());
+    w.page.setActiveAreaCount(8);
+    w.page.setEncoderPulses({120, 240, 60, 80});
+    w.page.setErrorTolerance(30);
+    w.page.setBaseLine(220);
+    w.page.setPatternCount(3);
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 5)});
+    w.page.patternList()->setCurrentSelectedIndex(2);
+    QSignalSpy language(&w.page, &EncoderInputSettingWidget::languageChanged);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations_tavo/de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    const QString title = w.child<QGroupBox>("groupBox_2")->title();
+    const QString type = w.child<QComboBox>("useType")->itemText(1);
+    const QString tolerance = w.child<QLabel>("errTolelabel")->text();
+    const QString inputE = w.inputE()->text();
+    const QString column = w.child<QTableWidget>("inputTable")->horizontalHeaderItem(6)->text();
+    QCoreApplication::removeTranslator(&german);
+    QLocale::setDefault(previous);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(title, QStringLiteral("Musterauswahl"));
+    QCOMPARE(type, QStringLiteral("Statischer Eingang"));
+    QCOMPARE(tolerance, QStringLiteral("0 - 45 [%]"));
+    QCOMPARE(inputE, QStringLiteral("Eingang E"));
+    QCOMPARE(column, QStringLiteral("Musterauswahl"));
+    QVERIFY(language.count() >= 1);
+    QCOMPARE(language.first().at(0).toString(), QStringLiteral("de"));
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{120, 240, 60, 80}));
+    QCOMPARE(w.page.errorTolerance(), 30);
+    QCOMPARE(w.page.baseLine(), 220);
+    QCOMPARE(w.page.patternCount(), 3);
+    QCOMPARE(w.page.currentPatternRow(), 2);
+    QCOMPARE(w.pattern(0)->staticArea(), 5);
+    QCOMPARE(w.child<QComboBox>("useType")->itemText(1), QStringLiteral("Static input"));
 }
 
 QTEST_MAIN(TestEncoderInputSettingWidget)
