@@ -34,9 +34,11 @@ void useNormalWeight(QWidget *widget)
     widget->setFont(font);
 }
 
+// A language the description has no text for shows the English one.
 QString titleText(const QJsonObject &json, const QString &language)
 {
-    return WidgetManager::localizedJsonText(json, QStringLiteral("title"), language);
+    const QString text = WidgetManager::localizedJsonText(json, QStringLiteral("title"), language);
+    return text.isEmpty() ? WidgetManager::localizedJsonText(json, QStringLiteral("title"), QStringLiteral("en")) : text;
 }
 
 bool boolKey(const QJsonObject &json, const char *key)

@@ -178,6 +178,16 @@ void TestEncoderInputSettingWidget::construction()
     QVERIFY(w.child<QLineEdit>("patternComment")->isHidden());
     QCOMPARE(w.child<QComboBox>("useType")->currentText(), QStringLiteral("Not Used"));
     QCOMPARE(w.page.encoderPulses(), (QList<int>{50, 50, 50, 50}));
+
+    const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        w.page.setEncoderInputModel(description());
+        w.page.setEncoderInput34Checked(true);
+        w.page.patternEditor()->calculatorDialog()->close();
+        w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 0)});
+        QTest::qWait(50);
+        QVERIFY(w.page.grab().save(folder + QStringLiteral("/encoderinputpage.png")));
+    }
 }
 
 void TestEncoderInputSettingWidget::hostSetters()
