@@ -5,6 +5,7 @@
 #include "app/startup/applicationsetup.h"
 #include "app/startup/splashscreen.h"
 #include "areas/areapreview.h"
+#include "encoder/input/encoderinputsettingwidget.h"
 #include "encoder/sequence/areasequencesettingwidget.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "report/manager/pdfprojectmanager.h"
@@ -27,6 +28,7 @@ std::unique_ptr<MainWindow> startApplication()
     PdfProjectManager::install();
     // The Function step builds the real Area sequence page.
     AreaSequenceSettingWidget::install();
+    EncoderInputSettingWidget::install();
 
     SplashScreen splash;
     splash.show();

@@ -1120,6 +1120,161 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 Muster</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encodereingangseinstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warnung: Wählen Sie die Geschwindigkeit so, dass der erforderliche Sicherheitsabstand 5 m nicht überschreitet.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warnung: Die Encoderimpulse müssen denselben Wert wie die Master-Einstellung haben.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1,2 settings</source>
+        <translation>Einstellungen Encodereingang 1,2</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Fehlertoleranz</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>Impulse Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>Impulse Encoder2</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [Impulse/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min. Geschwindigkeit : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max. Geschwindigkeit : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>Encoder input 3,4 settings</source>
+        <translation>Einstellungen Encodereingang 3,4</translation>
+    </message>
+    <message>
+        <source>Encoder3 pulse</source>
+        <translation>Impulse Encoder3</translation>
+    </message>
+    <message>
+        <source>Encoder4 pulse</source>
+        <translation>Impulse Encoder4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Eingang für Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Eingang für Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>PatternComment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternModel</name>
     <message>
         <source>Pattern %1</source>
@@ -1151,6 +1306,133 @@ Geschwindigkeit</translation>
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>Winkelgeschwindigkeit [°/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Von Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Bis Geschwindigkeit [cm/s]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder 1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encodergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder 2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>Encoder 3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>Encoder 4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>Von Winkelgeschwindigkeit [°/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>Bis Winkelgeschwindigkeit [°/s]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich auswählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warnung: Die Geschwindigkeitsüberwachung ist ausgeschaltet.
+ Abweichungen zwischen den Encodergeschwindigkeiten werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warnung: Die unabhängige Prüfung ist eingeschaltet.
+ Abweichungen zwischen den Encodergeschwindigkeiten werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangseinstellungen</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>Anzahl der Geschwindigkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>Anzahl der Winkelgeschwindigkeitsbereiche</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>Winkelgeschwindigkeitsrechner</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -9 bis 10 [cm/s] sind ungültig.</translation>
     </message>
 </context>
 <context>

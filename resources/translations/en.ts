@@ -1120,6 +1120,161 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 patterns</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encoder input settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warning: Encoder pulses must have the same value as master setting.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1,2 settings</source>
+        <translation>Encoder input 1,2 settings</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Right side</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>Encoder1 pulse</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>Encoder2 pulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min velocity : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max velocity : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Encoder input 3,4 settings</source>
+        <translation>Encoder input 3,4 settings</translation>
+    </message>
+    <message>
+        <source>Encoder3 pulse</source>
+        <translation>Encoder3 pulse</translation>
+    </message>
+    <message>
+        <source>Encoder4 pulse</source>
+        <translation>Encoder4 pulse</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Input for Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Input for Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Base line</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>PatternComment</source>
+        <translation>PatternComment</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternModel</name>
     <message>
         <source>Pattern %1</source>
@@ -1151,6 +1306,133 @@ Speed</translation>
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>Velocity[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>Angular Velocity[deg/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encoder velocity</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>Encoder3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>Encoder4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>From velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>To velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>Velocity devided count</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>Angular velocity devided count</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>AngularVelocityCalculator</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,161 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(反転)</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(反転)</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(反転)</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 パターン</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>スタティック入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>エンコーダ入力設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告: 必要な安全距離が5mを超えないように速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告: エンコーダパルスはマスタ設定と同じ値にする必要があります。</translation>
+    </message>
+    <message>
+        <source>Encoder input 1,2 settings</source>
+        <translation>エンコーダ入力1,2設定</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>誤差許容値</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>エンコーダ1パルス</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>エンコーダ2パルス</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [カウント/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Encoder input 3,4 settings</source>
+        <translation>エンコーダ入力3,4設定</translation>
+    </message>
+    <message>
+        <source>Encoder3 pulse</source>
+        <translation>エンコーダ3パルス</translation>
+    </message>
+    <message>
+        <source>Encoder4 pulse</source>
+        <translation>エンコーダ4パルス</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>エンコーダ3の入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>エンコーダ4の入力</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>PatternComment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternModel</name>
     <message>
         <source>Pattern %1</source>
@@ -1151,6 +1306,133 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>速度[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>角速度[deg/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>エンコーダ1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>エンコーダ速度</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>エンコーダ2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>エンコーダ3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>エンコーダ4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>開始角速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>終了角速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>スタティック入力設定</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告: 速度監視が無効です。
+ エンコーダ間の速度の不一致は検出されません。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告: 独立チェックが有効です。
+ エンコーダ間の速度の不一致は検出されません。</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>角速度分割数</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>角速度計算機</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>警告: -9～10 [cm/sec] の範囲の値は無効です。</translation>
     </message>
 </context>
 <context>

@@ -1120,6 +1120,161 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(反相)</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(反相)</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(反相)</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 个模式</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>编码器输入设置 (已启用)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：请选择速度，使所需的安全距离不超过 5 m。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告：编码器脉冲必须与主站设置的值相同。</translation>
+    </message>
+    <message>
+        <source>Encoder input 1,2 settings</source>
+        <translation>编码器输入1,2设置</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>误差容限</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>编码器1脉冲</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>编码器2脉冲</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [计数/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Encoder input 3,4 settings</source>
+        <translation>编码器输入3,4设置</translation>
+    </message>
+    <message>
+        <source>Encoder3 pulse</source>
+        <translation>编码器3脉冲</translation>
+    </message>
+    <message>
+        <source>Encoder4 pulse</source>
+        <translation>编码器4脉冲</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>编码器3的输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>编码器4的输入</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>基线</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>PatternComment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternModel</name>
     <message>
         <source>Pattern %1</source>
@@ -1151,6 +1306,133 @@ Speed</source>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>速度[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>角速度[deg/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>编码器1</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>编码器速度</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>编码器2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>编码器3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>编码器4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>起始角速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>终止角速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表的容量</translation>
+    </message>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10 至 9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告：速度监视已禁用。
+ 将无法检测编码器之间的速度差异。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告：独立检查已启用。
+ 将无法检测编码器之间的速度差异。</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Angular velocity devided count</source>
+        <translation>角速度分割数</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>角速度计算器</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>警告：-9 至 10 [cm/sec] 范围内的值无效。</translation>
     </message>
 </context>
 <context>

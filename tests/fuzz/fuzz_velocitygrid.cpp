@@ -4,9 +4,12 @@
 // every cell is no area (255) or below the area count; both headers keep their order (velocity
 // sections descending, angular velocity sections ascending, each following the one before, all
 // inside the limits); the copied text pasted into an equal grid gives the same text.
+// The pattern editor's flow runs too: its row and column check, then the paste. A text the check
+// refuses changes no count; an accepted one sets both counts, and the pattern follows the grid.
 #include "fuzzsupport.h"
 #include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/grid/encoderangularspeedtablemodel.h"
+#include "encoder/patterns/encoderpatternstackedwidget.h"
 
 #include <memory>
 
@@ -71,6 +74,45 @@ void checkGrid(const EncoderAngularSpeedTable &grid, const Shape &shape)
     FuzzSupport::require(isAscending(grid.angularVelocitySpeeds(), -360, 360));
 }
 
+void checkEditorFlow(const Shape &shape, const QString &text)
+{
+    EncoderPatternStackedWidget editor;
+    QSharedPointer<EncoderPatternSetting> pattern(new EncoderPatternSetting(nullptr, EncoderInput));
+    editor.selectAreaCountChanged(shape.areas);
+    editor.setDivisorMaximum(32);
+    editor.setPattern(pattern);
+    editor.useEncoderInput34Checked(true);
+    editor.setSpeedDivisor4Input(shape.rows);
+    editor.setAngularSpeedDivisor4Input(shape.columns);
+    const int rows = pattern->rowDivisorCount();
+    const int columns = pattern->columnDivisorCount();
+    EncoderAngularSpeedTable *grid = editor.angularSpeedTable();
+
+    if (!editor.pasteFromClipBoard4Input_CheckRowColumn(text)) {
+        FuzzSupport::require(pattern->rowDivisorCount() == rows);
+        FuzzSupport::require(pattern->columnDivisorCount() == columns);
+        FuzzSupport::require(grid->gridModel()->rowCount() == rows);
+        FuzzSupport::require(grid->gridModel()->columnCount() == columns);
+        return;
+    }
+    FuzzSupport::require(grid->pasteClipboardText(text));
+    const int newRows = pattern->rowDivisorCount();
+    const int newColumns = pattern->columnDivisorCount();
+    FuzzSupport::require(newRows >= 1 && newRows <= qMax(1, qMin(shape.areas, 32)));
+    FuzzSupport::require(newColumns >= 1 && newColumns <= 15);
+    FuzzSupport::require(grid->gridModel()->rowCount() == newRows);
+    FuzzSupport::require(grid->gridModel()->columnCount() == newColumns);
+    FuzzSupport::require(pattern->speeds4Input() == grid->velocitySpeeds());
+    FuzzSupport::require(pattern->angularSpeeds4Input() == grid->angularVelocitySpeeds());
+    const EncoderPatternSetting::AreaGrid cells = pattern->selectAreas4InputList();
+    FuzzSupport::require(cells.size() == newColumns);
+    for (int column = 0; column < cells.size(); ++column) {
+        FuzzSupport::require(cells.at(column).size() == newRows);
+        for (int row = 0; row < newRows; ++row)
+            FuzzSupport::require(cells.at(column).at(row).selectArea == grid->gridModel()->selectArea(row, column));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -97,5 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto copy = makeGrid(shape);
     FuzzSupport::require(copy->pasteClipboardText(grid->clipboardText()));
     FuzzSupport::require(copy->clipboardText() == grid->clipboardText());
+
+    checkEditorFlow(shape, text);
     return 0;
 }

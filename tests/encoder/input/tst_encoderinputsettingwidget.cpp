@@ -1,0 +1,789 @@
+#include "encoder/input/encoderinputsettingwidget.h"
+#include "encoder/patternlist/encoderpatternmodel.h"
+#include "encoder/patternlist/encoderpatterntable.h"
+#include "encoder/patterns/encoderpatternstackedwidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+using Pattern = QSharedPointer<EncoderPatternSetting>;
+
+// Choice lists of the encoder 3/4 input pairs: all three, without the reset pair (interlock),
+// without the E pair (EDM), and input B alone (both).
+const char *const kDescription = R"({
+  "enable": true,
+  "input_e_enable": {"widget_type": "CheckBox", "title": {"en": "Use input E", "de": "Eingang E"},
+                     "default_value": false, "values": [], "visible": true},
+  "pattern_comment": true,
+  "tolerance_max": 45,
+  "use_encoder_input_34": true,
+  "input_combination": {
+    "widget_type": "ComboBox",
+    "condition": "function(interlock, edm) { if (interlock && edm) return 3; if (interlock) return 1; if (edm) return 2; return 0; }",
+    "default_value": 0,
+    "values": [
+      {"id": 0, "model": [{"value": 0, "title": "Input B"}, {"value": 1, "title": "Input E"}, {"value": 2, "title": "Reset input"}]},
+      {"id": 1, "model": [{"value": 0, "title": "Input B"}, {"value": 1, "title": "Input E"}]},
+      {"id": 2, "model": [{"value": 0, "title": "Input B"}, {"value": 2, "title": "Reset input"}]},
+      {"id": 3, "model": [{"value": 0, "title": "Input B"}]}
+    ]
+  },
+  "speed_min_max_enabled": false,
+  "slave_can_always_use_inputs": true,
+  "input_e_enable_check_rv_compatible": true
+})";
+
+QJsonObject description(const QJsonObject &changes = QJsonObject())
+{
+    QJsonObject json = QJsonDocument::fromJson(kDescription).object();
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (it.value().isNull())
+            json.remove(it.key());
+        else
+            json.insert(it.key(), it.value());
+    }
+    return json;
+}
+
+struct Page
+{
+    explicit Page(bool shown = true)
+    {
+        page.resize(1200, 900);
+        if (shown) {
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+        }
+    }
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *widget = page.findChild<T *>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QSpinBox *spin(const char *name) const { return child<QSpinBox>(name); }
+    QCheckBox *box(const char *name) const { return child<QCheckBox>(name); }
+    QComboBox *selector(const char *holder) const { return child<QWidget>(holder)->findChild<QComboBox *>(); }
+    // The input-E box joins the tolerance row.
+    QCheckBox *inputE() const
+    {
+        const QList<QCheckBox *> boxes = spin("errorTolerance")->parentWidget()->findChildren<QCheckBox *>();
+        for (QCheckBox *b : boxes) {
+            if (b->objectName() != QStringLiteral("hardwareInput"))
+                return b;
+        }
+        return nullptr;
+    }
+    QStringList inputRow() const
+    {
+        QTableWidget *table = child<QTableWidget>("inputTable");
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << (table->isColumnHidden(column) ? QStringLiteral("-") : table->item(0, column)->text());
+        return cells;
+    }
+    Pattern pattern(int row) const { return page.patternModel()->pattern(row); }
+    static void type(QSpinBox *box, int value)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+
+    EncoderInputSettingWidget page;
+};
+
+EncoderPatternSetting encoderPattern(const QVector<EncoderSpeedArgs> &speeds, int divisor = 1)
+{
+    EncoderPatternSetting p(nullptr, EncoderInput);
+    p.setSpeeds(speeds);
+    p.setDivisorCount(divisor);
+    return p;
+}
+
+QVector<EncoderSpeedArgs> ranges(const QList<QList<int> > &rows)
+{
+    QVector<EncoderSpeedArgs> args;
+    for (const QList<int> &row : rows)
+        args.append(EncoderSpeedArgs(row.at(0), row.at(1), row.size() > 2 ? row.at(2) : 0));
+    return args;
+}
+
+} // namespace
+
+class TestEncoderInputSettingWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction();
+    void hostSetters();
+    void inputColumns_data();
+    void inputColumns();
+    void loadKeepsRowsAndDerivesCounts();
+    void readBackRoundTrip();
+    void commentIsFiltered();
+    void calculatorOpensOnlyOnShownPage();
+    void descriptionWithoutInputE();
+    void conditionPicksChoices();
+    void encoders34Unavailable_data();
+    void encoders34Unavailable();
+    void combinationLimitsPatternCount();
+    void sameTerminalMovesEncoder3();
+    void slaveRule();
+    void rvCompatibleInputE();
+    void inputESetsPatternCount();
+    void emptySelectionKeepsEditor();
+    void limits_data();
+    void limits();
+    void fitting();
+    void areaClamp();
+    void rangeVerdicts_data();
+    void rangeVerdicts();
+    void otherChecks();
+    void speedLimitMismatch();
+    void languageChangeKeepsValues();
+};
+
+void TestEncoderInputSettingWidget::construction()
+{
+    Page w;
+    QCOMPARE(w.page.patternCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(w.pattern(row)->type(), NotUsed);
+    QCOMPARE(w.page.currentPatternRow(), 0);
+    QCOMPARE(w.page.patternList()->currentIndex().row(), 0);
+    QCOMPARE(w.page.patternEditor()->currentIndex(), 0);
+    QCOMPARE(w.inputRow(), (QStringList{"1", "1", "-", "0", "0", "-"}));
+    QVERIFY(w.box("RightSide_1_2")->isChecked());
+    QVERIFY(!w.box("RightSide_3_4")->isChecked());
+    QCOMPARE(w.page.rightSide(), 0);
+    QVERIFY(!w.page.isEncoderInput34Checked());
+    QVERIFY(!w.child<QWidget>("EncoderParamWidget_3_4")->isEnabled());
+    QVERIFY(w.child<QLabel>("encoderPulseWarn")->isHidden());
+    QVERIFY(w.child<QLineEdit>("patternComment")->isHidden());
+    QCOMPARE(w.child<QComboBox>("useType")->currentText(), QStringLiteral("Not Used"));
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{50, 50, 50, 50}));
+
+    const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        w.page.setEncoderInputModel(description());
+        w.page.setEncoderInput34Checked(true);
+        w.page.patternEditor()->calculatorDialog()->close();
+        w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 0)});
+        QTest::qWait(50);
+        QVERIFY(w.page.grab().save(folder + QStringLiteral("/encoderinputpage.png")));
+    }
+}
+
+void TestEncoderInputSettingWidget::hostSetters()
+{
+    Page w;
+    QSignalSpy pulse1(&w.page, &EncoderInputSettingWidget::actualPulse1Changed);
+    w.page.setEncoderPulses({300, 400, 500, 600});
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{300, 400, 500, 600}));
+    QCOMPARE(pulse1.count(), 1);
+    w.page.setEncoderPulses({700});
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{50, 50, 50, 50}));
+    w.page.setEncoderPulses({100, 200, 300});
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{100, 200, 50, 50}));
+
+    w.page.setEncoderInput34Checked(true);
+    w.page.setRightSide(2);
+    QCOMPARE(w.page.rightSide(), 2);
+    w.page.setRightSide(3);
+    w.page.setRightSide(-1);
+    QVERIFY(w.box("RightSide_3_4")->isChecked());
+    QVERIFY(!w.box("RightSide_1_2")->isChecked());
+    // A click on the checked box swaps the pair.
+    QTest::mouseClick(w.box("RightSide_3_4"), Qt::LeftButton);
+    QVERIFY(w.box("RightSide_1_2")->isChecked());
+    QVERIFY(!w.box("RightSide_3_4")->isChecked());
+    QCOMPARE(w.page.rightSide(), 1);
+    w.page.setEncoderInput34Checked(false);
+    QCOMPARE(w.page.rightSide(), 0);
+
+    w.page.setErrorToleMaximum(45);
+    QCOMPARE(w.spin("errorTolerance")->maximum(), 45);
+    QCOMPARE(w.child<QLabel>("errTolelabel")->text(), QStringLiteral("0 - 45 [%]"));
+    QCOMPARE(w.spin("errorTolerance_3_4")->maximum(), 80);
+    QCOMPARE(w.child<QLabel>("label_12")->text(), QStringLiteral("0 - 80 [%]"));
+    w.page.setErrorTolerance(40);
+    QVERIFY(w.page.checkErrorToleranceLimit(30));
+    QVERIFY(!w.page.checkErrorToleranceLimit(40));
+    w.page.setBaseLine(250);
+    QCOMPARE(w.page.baseLine(), 250);
+}
+
+void TestEncoderInputSettingWidget::inputColumns_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("1 pattern") << 1 << 0 << QStringList{"-", "-", "-", "-", "-", "-"};
+    QTest::newRow("2 patterns, row 1") << 2 << 1 << QStringList{"0", "-", "-", "1", "-", "-"};
+    QTest::newRow("5 patterns, row 4") << 5 << 4 << QStringList{"1", "1", "0", "0", "0", "1"};
+    QTest::newRow("8 patterns, row 5") << 8 << 5 << QStringList{"0", "1", "0", "1", "0", "1"};
+}
+
+void TestEncoderInputSettingWidget::inputColumns()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(QStringList, cells);
+    Page w;
+    w.page.setPatternCount(count);
+    QCOMPARE(w.page.patternCount(), count);
+    w.page.patternList()->setCurrentSelectedIndex(row);
+    QCOMPARE(w.inputRow(), cells);
+    QTableWidget *table = w.child<QTableWidget>("inputTable");
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Not Used"));
+    if (count == 1)
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(6), QHeaderView::Stretch);
+}
+
+void TestEncoderInputSettingWidget::loadKeepsRowsAndDerivesCounts()
+{
+    Page w;
+    w.page.setActiveAreaCount(8);
+    w.pattern(2)->setStaticArea(6);
+    const Pattern row3 = w.pattern(3);
+    row3->setType(StaticInput);
+    w.page.patternList()->setCurrentSelectedIndex(2);
+
+    EncoderPatternSetting first = encoderPattern(ranges({{-2000, -100, 1}, {-99, 2000, 2}}), 7);
+    EncoderPatternSetting second(nullptr, StaticInput, 3);
+    w.page.setEncoderPatternSetting({first, second});
+
+    QCOMPARE(w.page.currentPatternRow(), 0);
+    QCOMPARE(w.pattern(0)->type(), EncoderInput);
+    QCOMPARE(w.pattern(0)->speeds(), first.speeds());
+    // The divided count follows the table.
+    QCOMPARE(w.pattern(0)->divisorCount_2input(), 2);
+    QCOMPARE(w.pattern(1)->staticArea(), 3);
+    QCOMPARE(w.pattern(2)->staticArea(), 6);
+    QCOMPARE(w.pattern(3), row3);
+    QCOMPARE(row3->type(), StaticInput);
+    QCOMPARE(w.page.patternEditor()->currentIndex(), 2);
+    QCOMPARE(w.page.patternEditor()->pattern(), w.pattern(0));
+
+    // Patterns beyond the rows are ignored.
+    w.page.setPatternCount(1);
+    w.page.setEncoderPatternSetting({second, first});
+    QCOMPARE(w.page.patternCount(), 1);
+    QCOMPARE(w.pattern(0)->type(), StaticInput);
+}
+
+void TestEncoderInputSettingWidget::readBackRoundTrip()
+{
+    Page w(false);
+    w.page.setActiveAreaCount(16);
+    w.page.setPatternCount(3);
+    EncoderPatternSetting a = encoderPattern(ranges({{-2000, -11, 4}, {-10, 500, 5}, {501, 2000, 6}}), 3);
+    a.setPatternComment(QStringLiteral("dock"));
+    a.setRowDivisorCount(2);
+    a.setSpeeds4Input(ranges({{2000, 10}, {9, -2000}}));
+    a.setAngularSpeeds4Input(ranges({{-360, 360, 255}}));
+    // Cells carry only their areas from record to record.
+    a.setSelectAreas4InputList(EncoderPatternSetting::AreaGridList{{EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 255)}});
+    EncoderPatternSetting b(nullptr, StaticInput, 9, true, true);
+    b.setIndepend2_FromSpeed_2Input(-700);
+    b.setStatic1234_ToSpeed_4Input(1500);
+    EncoderPatternSetting c(nullptr, NotUsed);
+    w.page.setEncoderPatternSetting({a, b, c});
+
+    const QVector<EncoderPatternSetting> back = w.page.encoderPatternSettings();
+    QCOMPARE(back.size(), 3);
+    QCOMPARE(back.at(0), a);
+    QCOMPARE(back.at(1), b);
+    QCOMPARE(back.at(2), c);
+    QCOMPARE(w.page.staticAreas(), (QList<int>{255, 9, 255}));
+    QCOMPARE(w.page.selectAreasList().at(0), (QList<int>{4, 5, 6}));
+    QCOMPARE(w.page.selectAreasList().at(1).size(), 176);
+    w.page.updatePatternAreas();
+    QList<int> areas = w.page.patternAreas();
+    std::sort(areas.begin(), areas.end());
+    QCOMPARE(areas, (QList<int>{4, 5, 6, 9}));
+}
+
+void TestEncoderInputSettingWidget::commentIsFiltered()
+{
+    Page w;
+    w.page.setEncoderInputModel(description());
+    QLineEdit *edit = w.child<QLineEdit>("patternComment");
+    QVERIFY(!edit->isHidden());
+    QSignalSpy stored(w.pattern(0).data(), &EncoderPatternSetting::patternCommentChanged);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("a#b-c"));
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
+    QCOMPARE(edit->cursorPosition(), 3);
+    QCOMPARE(stored.count(), 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(w.pattern(0)->patternComment(), QStringLiteral("abc"));
+    QCOMPARE(stored.count(), 1);
+}
+
+void TestEncoderInputSettingWidget::calculatorOpensOnlyOnShownPage()
+{
+    {
+        Page hidden(false);
+        hidden.page.setEncoderInput34Checked(true);
+        QVERIFY(!hidden.page.patternEditor()->calculatorDialog()->isVisible());
+    }
+    Page w;
+    QSignalSpy checked(&w.page, &EncoderInputSettingWidget::actualEncoder34InputCheckChanged);
+    QGroupBox *group = w.child<QGroupBox>("EncoderGroup_2");
+    // The check box of a checkable group box sits at the left of its title.
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.subControls = QStyle::SC_GroupBoxCheckBox;
+    option.text = group->title();
+    option.features = QStyleOptionFrame::None;
+    const QRect boxRect = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+    QTest::mouseClick(group, Qt::LeftButton, {}, boxRect.center());
+    QVERIFY(group->isChecked());
+    QCOMPARE(checked.count(), 1);
+    QVERIFY(w.page.patternEditor()->calculatorDialog()->isVisible());
+    QVERIFY(w.child<QWidget>("EncoderParamWidget_3_4")->isEnabled());
+    w.page.patternEditor()->calculatorDialog()->close();
+}
+
+void TestEncoderInputSettingWidget::descriptionWithoutInputE()
+{
+    Page w;
+    QJsonObject json = description({{QStringLiteral("input_e_enable"), QJsonValue::Null}});
+    w.page.setEncoderInputModel(json);
+    QVERIFY(!w.inputE());
+    QVERIFY(!w.page.isInputEEnabled());
+    w.page.setInputEEnabled(true);
+    w.page.setInputEEnableAvailable(false);
+    QVERIFY(!w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 4);
+
+    // A default without "values" hands nothing over: the box keeps its state.
+    Page other;
+    QJsonObject inputE{{QStringLiteral("widget_type"), QStringLiteral("checkbox")},
+                       {QStringLiteral("title"), QStringLiteral("Use input E")},
+                       {QStringLiteral("default_value"), true},
+                       {QStringLiteral("visible"), true}};
+    other.page.setEncoderInputModel(description({{QStringLiteral("input_e_enable"), inputE}}));
+    QVERIFY(other.inputE());
+    QCOMPARE(other.inputE()->text(), QStringLiteral("Use input E"));
+    QVERIFY(!other.inputE()->isChecked());
+    QVERIFY(!other.page.isInputEEnabled());
+}
+
+void TestEncoderInputSettingWidget::conditionPicksChoices()
+{
+    Page w;
+    w.page.setEncoderInputModel(description());
+    QComboBox *three = w.selector("InputCombination3");
+    QComboBox *four = w.selector("InputCombination4");
+    QVERIFY(three && four);
+    QCOMPARE(three->count(), 3);
+    w.page.updateInputCombination(true, false, false, false);
+    QCOMPARE(three->count(), 2);
+    QCOMPARE(four->itemData(1).toInt(), 1);
+
+    // An id without a list leaves both selectors empty.
+    QJsonObject json = description();
+    QJsonObject combination = json.value(QStringLiteral("input_combination")).toObject();
+    combination.insert(QStringLiteral("condition"), QStringLiteral("function(interlock, edm) { return 9; }"));
+    json.insert(QStringLiteral("input_combination"), combination);
+    w.page.setEncoderInputModel(json);
+    QCOMPARE(three->count(), 0);
+    QCOMPARE(four->count(), 0);
+}
+
+void TestEncoderInputSettingWidget::encoders34Unavailable_data()
+{
+    QTest::addColumn<bool>("interlock");
+    QTest::addColumn<bool>("edm");
+    QTest::addColumn<bool>("rvCompatible");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("interlock and EDM") << true << true << false << false;
+    QTest::newRow("compatibility mode") << false << false << true << false;
+    QTest::newRow("interlock only") << true << false << false << true;
+}
+
+void TestEncoderInputSettingWidget::encoders34Unavailable()
+{
+    QFETCH(bool, interlock);
+    QFETCH(bool, edm);
+    QFETCH(bool, rvCompatible);
+    QFETCH(bool, available);
+    Page w;
+    w.page.setEncoderInputModel(description());
+    w.page.setEncoderInput34Checked(true);
+    w.page.patternEditor()->calculatorDialog()->close();
+    w.page.updateInputCombination(interlock, edm, rvCompatible, false);
+    QCOMPARE(w.page.isEncoderInput34Checked(), available);
+    QCOMPARE(w.child<QWidget>("EncoderWidget_2")->isEnabled(), available);
+}
+
+void TestEncoderInputSettingWidget::combinationLimitsPatternCount()
+{
+    Page w(false);
+    w.page.setEncoderInputModel(description());
+    w.page.setEncoderInput34Checked(true);
+    w.page.setInputCombination3(0);
+    w.page.setInputCombination4(2);
+    QCOMPARE(w.page.inputCombination3(), 0);
+    QCOMPARE(w.page.inputCombination4(), 2);
+    QCOMPARE(w.spin("PatternCountSpinBox")->maximum(), 2);
+    QCOMPARE(w.page.patternCount(), 2);
+    QVERIFY(w.page.hasInputCombination2());
+    QVERIFY(!w.page.hasSameInputCombination34());
+    w.page.setInputCombination3(1);
+    QCOMPARE(w.spin("PatternCountSpinBox")->maximum(), 4);
+    QVERIFY(w.page.isInputEUsed());
+    w.page.setEncoderInput34Checked(false);
+    QCOMPARE(w.spin("PatternCountSpinBox")->maximum(), 8);
+    QCOMPARE(w.page.inputCombination3(), 0);
+}
+
+void TestEncoderInputSettingWidget::sameTerminalMovesEncoder3()
+{
+    Page w(false);
+    w.page.setEncoderInputModel(description());
+    w.page.setEncoderInput34Checked(true);
+    // A record with both encoders on input E: the value set for encoder 4 moves encoder 3.
+    w.page.setInputCombination3(1);
+    w.page.setInputCombination4(1);
+    QCOMPARE(w.page.inputCombination4(), 1);
+    QCOMPARE(w.page.inputCombination3(), 2);
+    QVERIFY(!w.page.hasSameInputCombination34());
+}
+
+void TestEncoderInputSettingWidget::slaveRule()
+{
+    Page w(false);
+    w.page.setEncoderInputModel(description());
+    w.page.setPatternCount(8);
+    QSignalSpy slave(&w.page, &EncoderInputSettingWidget::slaveEnabledChanged);
+    w.page.setSlaveEnabled(true);
+    w.page.setEncoderInput34Checked(true);
+    w.page.setInputCombination3(0);
+    QCOMPARE(w.page.inputCombination3(), 0);
+    QCOMPARE(slave.count(), 1);
+    QCOMPARE(w.spin("PatternCountSpinBox")->maximum(), 8);
+    QCOMPARE(w.page.patternCount(), 8);
+    QVERIFY(!w.page.isInputEUsed());
+    QVERIFY(!w.page.hasInputCombination2());
+    QVERIFY(!w.box("RightSide_1_2")->isEnabled());
+    QVERIFY(!w.child<QWidget>("BaseLine")->isEnabled());
+
+    // Without the rule in the description nothing changes.
+    Page other(false);
+    other.page.setEncoderInputModel(description({{QStringLiteral("slave_can_always_use_inputs"), false}}));
+    QSignalSpy none(&other.page, &EncoderInputSettingWidget::slaveEnabledChanged);
+    other.page.setSlaveEnabled(true);
+    QCOMPARE(none.count(), 0);
+}
+
+void TestEncoderInputSettingWidget::rvCompatibleInputE()
+{
+    Page w;
+    w.page.setEncoderInputModel(description());
+    w.page.setPatternCount(6);
+    w.page.updateInputCombination(false, false, true, false);
+    QVERIFY(w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 8);
+    QVERIFY(!w.inputE()->isHidden());
+    QVERIFY(w.child<QWidget>("PatternCountWidget_2")->isHidden());
+
+    w.page.setPatternCount(3);
+    w.page.updateInputCombination(false, false, true, false);
+    QVERIFY(!w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 4);
+}
+
+void TestEncoderInputSettingWidget::inputESetsPatternCount()
+{
+    Page w;
+    w.page.setEncoderInputModel(description());
+    QVERIFY(w.inputE());
+    w.inputE()->setFocus();
+    QTest::keyClick(w.inputE(), Qt::Key_Space);
+    QVERIFY(w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 8);
+    QVERIFY(w.page.isInputEUsed());
+    QTest::keyClick(w.inputE(), Qt::Key_Space);
+    QCOMPARE(w.page.patternCount(), 4);
+    w.page.setInputEEnabled(true);
+    w.page.setInputEEnableAvailable(false);
+    QVERIFY(!w.page.isInputEEnabled());
+    QVERIFY(!w.inputE()->isEnabled());
+}
+
+void TestEncoderInputSettingWidget::emptySelectionKeepsEditor()
+{
+    Page w;
+    const Pattern held = w.page.patternEditor()->pattern();
+    QVERIFY(held);
+    w.page.patternList()->setCurrentSelectedIndex(-1);
+    QCOMPARE(w.page.currentPatternRow(), -1);
+    QCOMPARE(w.page.patternEditor()->pattern(), held);
+    // A type chosen without a pattern changes none.
+    w.child<QComboBox>("useType")->setCurrentIndex(1);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(w.pattern(row)->type(), NotUsed);
+}
+
+void TestEncoderInputSettingWidget::limits_data()
+{
+    QTest::addColumn<int>("p1");
+    QTest::addColumn<int>("p2");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::newRow("50, 50") << 50 << 50 << "-2000" << "2000";
+    QTest::newRow("300, 50") << 300 << 50 << "-333" << "333";
+    QTest::newRow("50, 1000") << 50 << 1000 << "-100" << "100";
+    QTest::newRow("77, 77") << 77 << 77 << "-1298" << "1298";
+}
+
+void TestEncoderInputSettingWidget::limits()
+{
+    QFETCH(int, p1);
+    QFETCH(int, p2);
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    Page w;
+    Page::type(w.spin("pulse1"), p1);
+    Page::type(w.spin("pulse2"), p2);
+    QCOMPARE(w.child<QLabel>("minSpeedValue")->text(), minimum);
+    QCOMPARE(w.child<QLabel>("maxSpeedValue")->text(), maximum);
+    QCOMPARE(w.page.speedLimit12(), maximum.toInt());
+    w.page.setEncoderInput34Checked(true);
+    w.page.patternEditor()->calculatorDialog()->close();
+    Page::type(w.spin("pulse3"), p1);
+    Page::type(w.spin("pulse4"), p2);
+    QCOMPARE(w.child<QLabel>("minSpeedValue_3_4")->text(), minimum);
+    QCOMPARE(w.child<QLabel>("maxSpeedValue_3_4")->text(), maximum);
+    QCOMPARE(w.page.speedLimit34(), maximum.toInt());
+}
+
+void TestEncoderInputSettingWidget::fitting()
+{
+    Page w(false);
+    w.page.setActiveAreaCount(8);
+    EncoderPatternSetting three = encoderPattern(ranges({{-2000, -1000}, {-999, 500}, {501, 2000}}), 3);
+    EncoderPatternSetting one = encoderPattern(ranges({{-2000, 2000}}));
+    EncoderPatternSetting late = encoderPattern(ranges({{-500, 0}, {1, 2000}}), 2);
+    EncoderPatternSetting statics(nullptr, StaticInput);
+    statics.setIndepend1_or_Static12_FromSpeed_2Input(-1500);
+    statics.setIndepend1_or_Static12_ToSpeed_2Input(1800);
+    w.page.setEncoderPatternSetting({three, one, late, statics});
+    QSignalSpy toSpeed(w.pattern(3).data(), &EncoderPatternSetting::toSpeed1Changed);
+
+    w.page.applyMaxSpeed(1000);
+    QCOMPARE(w.pattern(0)->speeds(), ranges({{-2000, -1000}, {-999, 500}, {501, 1000}}));
+    QCOMPARE(w.pattern(3)->independ1_or_Static12_ToSpeed_2Input(), 1000);
+    QCOMPARE(toSpeed.count(), 1);
+    w.page.applyMaxSpeed(400);
+    QCOMPARE(w.pattern(0)->speeds(), ranges({{-2000, -1000}, {-999, 399}, {400, 400}}));
+    w.page.applyMaxSpeed(100);
+    QCOMPARE(w.pattern(1)->speeds(), ranges({{-2000, 100}}));
+
+    // The low flag off pins the start to the limit; on, the start stays. Gaps are closed.
+    w.pattern(2)->setSpeeds(ranges({{-500, 0}, {100, 2000}}));
+    w.page.applyMinSpeed(-2000);
+    QCOMPARE(w.pattern(2)->speeds(), ranges({{-2000, 0}, {1, 2000}}));
+    w.page.setMinSpeedLowEnabled(true);
+    w.pattern(2)->setSpeeds(ranges({{-500, 0}, {1, 100}}));
+    w.page.applyMinSpeed(-2000);
+    QCOMPARE(w.pattern(2)->speeds().first().fromSpeed, -500);
+
+    // Higher pulses: every table, static speed and grid header fits the new limits.
+    w.pattern(0)->setRowDivisorCount(2);
+    w.pattern(0)->setSpeeds4Input(ranges({{2000, 10}, {9, -2000}}));
+    w.pattern(0)->setIndepend3_ToSpeed_4Input(2000);
+    w.page.setEncoderPulses({50, 50, 200, 100});
+    QCOMPARE(w.page.speedLimit34(), 500);
+    QCOMPARE(w.pattern(0)->speeds4Input(), ranges({{500, 10}, {9, -500}}));
+    QCOMPARE(w.pattern(0)->independ3_ToSpeed_4Input(), 500);
+    w.page.setEncoderPulses({400, 50, 50, 50});
+    QCOMPARE(w.page.speedLimit12(), 250);
+    QCOMPARE(w.pattern(3)->independ1_or_Static12_FromSpeed_2Input(), -250);
+    QCOMPARE(w.pattern(3)->independ1_or_Static12_ToSpeed_2Input(), 100);
+    for (int row = 0; row < 3; ++row) {
+        const QVector<EncoderSpeedArgs> speeds = w.pattern(row)->speeds();
+        QVERIFY(speeds.first().fromSpeed >= -250);
+        QCOMPARE(speeds.last().toSpeed, 250);
+        for (int i = 1; i < speeds.size(); ++i)
+            QCOMPARE(speeds.at(i).fromSpeed, speeds.at(i - 1).toSpeed + 1);
+    }
+}
+
+void TestEncoderInputSettingWidget::areaClamp()
+{
+    Page w(false);
+    w.page.setActiveAreaCount(8);
+    EncoderPatternSetting table = encoderPattern(ranges({{-2000, 0, 5}, {1, 2000, 2}}), 2);
+    EncoderPatternSetting statics(nullptr, StaticInput, 255);
+    w.page.setEncoderPatternSetting({table, statics});
+    QSignalSpy staticArea(w.pattern(1).data(), &EncoderPatternSetting::staticAreaChanged);
+    w.page.setActiveAreaCount(4);
+    QCOMPARE(w.pattern(0)->selectAreas(), (QList<int>{0, 2}));
+    QCOMPARE(w.pattern(1)->staticArea(), 0);
+    QCOMPARE(staticArea.count(), 1);
+}
+
+void TestEncoderInputSettingWidget::rangeVerdicts_data()
+{
+    QTest::addColumn<bool>("fourInputs");
+    QTest::addColumn<QVector<EncoderPatternSetting> >("patterns");
+    QTest::addColumn<int>("flags");
+    const auto table = [](const QList<QList<int> > &rows) { return encoderPattern(ranges(rows), rows.size()); };
+    const auto grid = [](const QList<QList<int> > &rows) {
+        EncoderPatternSetting p(nullptr, EncoderInput);
+        p.setSpeeds4Input(ranges(rows));
+        return p;
+    };
+    const auto statics = [](int from) {
+        EncoderPatternSetting p(nullptr, StaticInput);
+        p.setIndepend1_or_Static12_FromSpeed_2Input(from);
+        return p;
+    };
+    using V = QVector<EncoderPatternSetting>;
+    QTest::newRow("-5..100") << false << V{table({{-5, 100}, {101, 2000}})} << 1;
+    QTest::newRow("-2000..-5") << false << V{table({{-2000, -5}, {-4, 2000}})} << 2;
+    QTest::newRow("-2000..-11") << false << V{table({{-2000, -11}, {-10, 2000}})} << 0;
+    QTest::newRow("-2000..9") << false << V{table({{-2000, 9}, {10, 2000}})} << 2;
+    QTest::newRow("-2000..10") << false << V{table({{-2000, 10}, {11, 2000}})} << 0;
+    QTest::newRow("one row 5..2000") << false << V{table({{5, 2000}})} << 1;
+    QTest::newRow("one row -2000..2000") << false << V{table({{-2000, 2000}})} << 0;
+    QTest::newRow("header 2000..10") << true << V{grid({{2000, 10}, {9, -2000}})} << 1;
+    QTest::newRow("header 2000..11") << true << V{grid({{2000, 11}, {10, -2000}})} << 0;
+    QTest::newRow("static 0") << false << V{statics(0)} << 2;
+    QTest::newRow("static 10") << false << V{statics(10)} << 0;
+    QTest::newRow("static 9") << false << V{statics(9)} << 2;
+    QTest::newRow("-5 start, then clean") << false
+                                          << V{table({{-5, 2000}}), table({{-2000, -11}, {-10, 2000}})} << 1;
+    QTest::newRow("static after a 1") << false << V{table({{-5, 2000}}), statics(0)} << 1;
+    QTest::newRow("stops at the first 2") << false << V{statics(0), table({{-5, 2000}})} << 2;
+}
+
+void TestEncoderInputSettingWidget::rangeVerdicts()
+{
+    QFETCH(bool, fourInputs);
+    QFETCH(QVector<EncoderPatternSetting>, patterns);
+    QFETCH(int, flags);
+    Page w(false);
+    w.page.setActiveAreaCount(8);
+    w.page.setEncoderInput34Checked(fourInputs);
+    w.page.setEncoderPatternSetting(patterns);
+    // The page's own limits would refit the tables: the verdict is asked of the patterns as
+    // loaded.
+    for (int row = 0; row < patterns.size(); ++row) {
+        w.pattern(row)->setSpeeds(patterns.at(row).speeds());
+        w.pattern(row)->setSpeeds4Input(patterns.at(row).speeds4Input());
+    }
+    QCOMPARE(w.page.speedRangeError(), flags);
+}
+
+void TestEncoderInputSettingWidget::otherChecks()
+{
+    Page w(false);
+    w.page.setActiveAreaCount(4);
+    QVERIFY(!w.page.hasEncoderInputPattern());
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput)});
+    QVERIFY(!w.page.hasEncoderInputPattern());
+    w.page.setEncoderPatternSetting({encoderPattern(ranges({{-2000, 0, 3}, {1, 2000, 3}}), 2)});
+    QVERIFY(w.page.hasEncoderInputPattern());
+    QVERIFY(w.page.hasDuplicateAreas());
+    QVERIFY(w.page.hasAreaIn4InputPatterns());
+
+    // Rows with no area or with an area beyond the count are not marked (and read nothing
+    // outside the marks).
+    w.pattern(0)->setSpeeds(ranges({{-2000, 0, 255}, {1, 5, 255}, {6, 10, 9}, {11, 2000, 9}}));
+    QVERIFY(!w.page.hasDuplicateAreas());
+
+    w.page.setEncoderInput34Checked(true);
+    w.pattern(0)->setSelectAreas4InputList(
+        EncoderPatternSetting::AreaGrid{{EncoderSpeedArgs(0, 0, 255), EncoderSpeedArgs(0, 0, 255)}});
+    QVERIFY(!w.page.hasDuplicateAreas());
+    QVERIFY(!w.page.hasAreaIn4InputPatterns());
+    w.pattern(0)->setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{
+        {EncoderSpeedArgs(0, 0, 1), EncoderSpeedArgs(0, 0, 1)}, {EncoderSpeedArgs(0, 0, 200), EncoderSpeedArgs(0, 0, 200)}});
+    QVERIFY(w.page.hasDuplicateAreas());
+    QVERIFY(w.page.hasAreaIn4InputPatterns());
+}
+
+void TestEncoderInputSettingWidget::speedLimitMismatch()
+{
+    Page w(false);
+    w.page.setEncoderInputModel(description());
+    w.page.setActiveAreaCount(8);
+    w.page.setPatternCount(5);
+    QVector<EncoderPatternSetting> patterns(5, encoderPattern(ranges({{-2000, 2000}})));
+    w.page.setEncoderPatternSetting(patterns);
+    QVERIFY(!w.page.hasSpeedLimitMismatch());
+    w.pattern(4)->setSpeeds(ranges({{-1000, 2000}}));
+    QVERIFY(!w.page.hasSpeedLimitMismatch());
+    w.page.setInputEEnabled(true);
+    QVERIFY(w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 8);
+    QVERIFY(w.page.hasSpeedLimitMismatch());
+}
+
+void TestEncoderInputSettingWidget::languageChangeKeepsValues()
+{
+    Page w;
+    w.page.setEncoderInputModel(description());
+    w.page.setActiveAreaCount(8);
+    w.page.setEncoderPulses({120, 240, 60, 80});
+    w.page.setErrorTolerance(30);
+    w.page.setBaseLine(220);
+    w.page.setPatternCount(3);
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 5)});
+    w.page.patternList()->setCurrentSelectedIndex(2);
+    QSignalSpy language(&w.page, &EncoderInputSettingWidget::languageChanged);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations_tavo/de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    const QString title = w.child<QGroupBox>("groupBox_2")->title();
+    const QString type = w.child<QComboBox>("useType")->itemText(1);
+    const QString tolerance = w.child<QLabel>("errTolelabel")->text();
+    const QString inputE = w.inputE()->text();
+    const QString column = w.child<QTableWidget>("inputTable")->horizontalHeaderItem(6)->text();
+    QCoreApplication::removeTranslator(&german);
+    QLocale::setDefault(previous);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(title, QStringLiteral("Musterauswahl"));
+    QCOMPARE(type, QStringLiteral("Statischer Eingang"));
+    QCOMPARE(tolerance, QStringLiteral("0 - 45 [%]"));
+    QCOMPARE(inputE, QStringLiteral("Eingang E"));
+    QCOMPARE(column, QStringLiteral("Musterauswahl"));
+    QVERIFY(language.count() >= 1);
+    QCOMPARE(language.first().at(0).toString(), QStringLiteral("de"));
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{120, 240, 60, 80}));
+    QCOMPARE(w.page.errorTolerance(), 30);
+    QCOMPARE(w.page.baseLine(), 220);
+    QCOMPARE(w.page.patternCount(), 3);
+    QCOMPARE(w.page.currentPatternRow(), 2);
+    QCOMPARE(w.pattern(0)->staticArea(), 5);
+    QCOMPARE(w.child<QComboBox>("useType")->itemText(1), QStringLiteral("Static input"));
+}
+
+QTEST_MAIN(TestEncoderInputSettingWidget)
+#include "tst_encoderinputsettingwidget.moc"
