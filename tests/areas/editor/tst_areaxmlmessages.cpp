@@ -191,6 +191,20 @@ private slots:
         page.refreshAreaSelection();
         QCOMPARE(menu->areaModel(), page.areaModel());
     }
+
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("screenshots only on request (ZW_SCREENSHOT_DIR)");
+        InformedScanner scanner;
+        AreaEditionWidget page;
+        page.setSensor(&scanner);
+        page.resize(1200, 700);
+        page.show();
+        QTest::qWait(50);
+        QVERIFY(page.grab().save(folder + QStringLiteral("/areaeditionwidget_xml.png")));
+    }
 };
 
 QTEST_MAIN(TestAreaXmlMessages)
