@@ -1,65 +1,576 @@
 #include "report/reportwidget.h"
 
-ReportWidget::ReportWidget(QWidget *parent)
-    : QWidget(parent)
+#include "device/link/kconnection.h"
+#include "files/managers/fileareamanager.h"
+#include "model/areas/areaobject.h"
+#include "model/records/areasequencesetting.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "report/logs/detectionlogreportwidget.h"
+#include "report/logs/errorlogmodel.h"
+#include "report/pages/areareportwidget.h"
+#include "report/pages/functionreportwidget.h"
+#include "report/pages/generalreportwidget.h"
+#include "report/reportwidgetform.h"
+#include "sensor/handle/safetysensor.h"
+#include "settings/shared/uiprompts.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const reportTimeFormat = "yyyy/MM/dd hh:mm:ss";
+
+// The rows a table shows, columns 0 to columns - 1, padded to three texts.
+QVector<SafetyErrorItem> reportTableRows(const QAbstractItemModel *model, int columns)
 {
+    QVector<SafetyErrorItem> rows;
+    if (!model)
+        return rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < 3; ++column)
+            texts << (column < columns ? model->index(row, column).data().toString() : QString());
+        rows.append(SafetyErrorItem(texts.at(0), texts.at(1), texts.at(2)));
+    }
+    return rows;
+}
+
+} // namespace
+
+
+ReportWidget::ReportWidget(QWidget *parent)
+    : QTabWidget(parent)
+    , ui(new Form)
+{
+    qRegisterMetaType<SafetyData::SafetySensorSettings *>("SafetySensorSettings");
+    m_ramErrorModel = new ErrorLogModel(this);
+    m_flashErrorModel = new ErrorLogModel(this);
+    m_ownSettings = new SafetyData::SafetySensorSettings(this);
+    m_settings = m_ownSettings;
+    m_fileManager = new FileAreaManager;
+    m_detectionLogReport = new DetectionLogReportWidget(this);
+    m_generalReport = new GeneralReportWidget(this);
+    m_functionReport = new FunctionReportWidget(this);
+    m_areaReport = new AreaReportWidget(this);
+    m_buttonGroup = new QButtonGroup(this);
+    m_encoderInput = new EncoderInputSetting(this);
+    m_areaSequence = new AreaSequenceSetting(this);
+    m_sensing = new SensingSetting(this, 0, 1, 0, 0, 0, SensingSetting::Normal, 0, 0, 0, 0, {false, false},
+                                   {false, false}, 0, SensingSetting::PairInputMode);
+
+    buildForm();
+
+    connect(ui->clearErrorLog, &QPushButton::clicked, this, &ReportWidget::clearErrorLogClicked);
+    connect(ui->refreshErrorLog, &QPushButton::clicked, this, &ReportWidget::readErrorLogClicked);
+    connect(ui->clearDetectionLog, &QPushButton::clicked, this, &ReportWidget::clearDetectLogClicked);
+    connect(ui->refreshDetectionLog, &QPushButton::clicked, this, &ReportWidget::readDetectLogClicked);
+    for (QPushButton *button : {ui->outputPDF, ui->outputErrorPDF, ui->outputDetectionPDF})
+        connect(button, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
+    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::currentIndexChanged);
+    // The page of the checked button shows, whichever way a button toggled.
+    connect(ui->general, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(0); });
+    connect(ui->function, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(1); });
+    connect(ui->areaConfig, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(2); });
+
+    resetSettings();
+    setSensorSettings(m_ownSettings);
+}
+
+FileAreaManager *ReportWidget::fileAreaManager() const
+{
+    return m_fileManager;
+}
+
+GeneralReportWidget *ReportWidget::generalReport() const
+{
+    return m_generalReport;
+}
+
+FunctionReportWidget *ReportWidget::functionReport() const
+{
+    return m_functionReport;
+}
+
+AreaReportWidget *ReportWidget::areaReport() const
+{
+    return m_areaReport;
+}
+
+DetectionLogReportWidget *ReportWidget::detectionLogReport() const
+{
+    return m_detectionLogReport;
+}
+
+ErrorLogModel *ReportWidget::ramErrorModel() const
+{
+    return m_ramErrorModel;
+}
+
+ErrorLogModel *ReportWidget::flashErrorModel() const
+{
+    return m_flashErrorModel;
+}
+
+SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
+{
+    return m_settings ? m_settings.data() : m_ownSettings;
+}
+
+ReportWidget::~ReportWidget()
+{
+    delete m_fileManager;
 }
 
 void ReportWidget::showGeneralPage()
 {
-    m_calls.append(QStringLiteral("showGeneralPage"));
+    setCurrentIndex(0);
+    ui->general->setChecked(true);
+}
+
+void ReportWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    m_sensor = sensor;
+    m_areaReport->setSensor(sensor);
+    m_detectionLogReport->setSensor(sensor);
+    const QHash<int, QString> details = sensor->errorDetails();
+    m_ramErrorModel->setErrorDetails(details);
+    m_flashErrorModel->setErrorDetails(details);
+}
+
+void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_model = model;
+    m_functionReport->setVersionType(type, model);
+    m_areaReport->setVersionType(type, model);
+}
+
+void ReportWidget::setVersionInfo(GeneralSetting *information)
+{
+    if (!information)
+        return;
+    // The scanner texts go into the page's own record only; a host's record is read, never
+    // written (the General view and the PDF take the texts from what the view shows).
+    if (GeneralSetting *general = m_ownSettings->generalSetting()) {
+        general->setSensorModel(information->sensorModel());
+        general->setFirmwareVersion(information->firmwareVersion());
+        general->setSerialNumber(information->serialNumber());
+        m_ownSettings->setGeneralSetting(general);
+    }
+    m_generalReport->setVersionInfo(*information);
 }
 
 void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    m_calls.append(QStringLiteral("setSensorSettings"));
+    if (!settings)
+        return;
     m_settings = settings;
+    m_generalReport->setProductInfo(settings->generalSetting());
+    m_generalReport->setEthernetInfo(settings->ipAddressSetting());
+    m_functionReport->setSensorSettings(settings);
+    m_areaReport->setMutingSettings(settings->mutingSettings());
+    m_areaReport->setReferenceMonitor(settings->referenceMonitorSetting());
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    m_areaReport->setEncoderInput(encoder && encoder->enabled());
+    m_areaReport->setEncoderPatterns(encoder ? encoder->patterns() : QVector<EncoderPatternSetting>());
+    m_areaReport->setLaserOffModeSetting(settings->laserOffModeSetting());
+    m_detectionLogReport->setSensorSettings(settings);
 }
 
-void ReportWidget::setAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    m_calls.append(QStringLiteral("setAreas(%1)").arg(areas.size()));
     m_areas = areas;
+    m_functionReport->setAreaCount(areas.size() - 1);
+    m_areaReport->setAllAreas(areas);
+    m_areaReport->applyMutingItems();
+    m_areaReport->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
+    m_fileManager->setAllAreas(areas);
+    m_detectionLogReport->setAllAreas(areas);
 }
 
-void ReportWidget::setMaxProtectionRegions(int count)
+void ReportWidget::setProtectionCount(int count)
 {
-    m_calls.append(QStringLiteral("setMaxProtectionRegions(%1)").arg(count));
-    m_maxProtectionRegions = count;
+    m_functionReport->setProtectionCount(count);
+    m_fileManager->setProtectionCount(count);
+    m_detectionLogReport->setProtectionCount(count);
 }
 
-void ReportWidget::refreshLogs()
+void ReportWidget::refreshReport()
 {
-    m_calls.append(QStringLiteral("refreshLogs"));
+    showGeneralPage();
+    readErrorLogClicked();
+    readDetectLogClicked();
+    m_areaReport->resetConfirmation();
 }
 
-void ReportWidget::setGeneralSetting(GeneralSetting *)
+void ReportWidget::applyWidgetProfiles(const QJsonArray &profiles)
 {
-    m_calls.append(QStringLiteral("setGeneralSetting"));
+    for (const QJsonValue &value : profiles) {
+        const QJsonObject profile = value.toObject();
+        if (!profile.contains(QLatin1String("widget_name")))
+            continue;
+        const QString name = profile.value(QLatin1String("widget_name")).toString().trimmed().toLower();
+        if (name == QLatin1String("errorlog"))
+            applyErrorLogProfile(profile);
+        else if (name == QLatin1String("detectionlog"))
+            applyDetectionLogProfile(profile);
+        else if (name == QLatin1String("generalmodel"))
+            m_generalReport->applyProfile(profile);
+        else if (name == QLatin1String("functionmodel"))
+            m_functionReport->applyProfile(profile);
+        else if (name == QLatin1String("areamodel"))
+            m_areaReport->applyProfile(profile);
+    }
+}
+
+void ReportWidget::applyErrorLogProfile(const QJsonObject &profile)
+{
+    m_errorClearByEthernet = false;
+    const QJsonValue flag = profile.value(QLatin1String("isClearEnableByEtherConnected"));
+    if (flag.isBool())
+        m_errorClearByEthernet = flag.toBool();
+}
+
+void ReportWidget::applyDetectionLogProfile(const QJsonObject &profile)
+{
+    m_detectionClearByEthernet = false;
+    const QJsonValue flag = profile.value(QLatin1String("isClearEnableByEtherConnected"));
+    if (flag.isBool())
+        m_detectionClearByEthernet = flag.toBool();
+    const QJsonValue slaves = profile.value(QLatin1String("isSlaveIOVisible"));
+    m_detectionLogReport->setSlaveIOVisible(slaves.isBool() && slaves.toBool());
+}
+
+bool ReportWidget::isClearAllowed(bool etherClearFlag) const
+{
+    KConnection *link = m_sensor ? m_sensor->connection() : nullptr;
+    return !link || link->connectionType() != EthernetConnectionType || etherClearFlag;
+}
+
+void ReportWidget::currentIndexChanged(int index)
+{
+    if (!m_sensor || !m_sensor->connection())
+        return;
+    if (index == 1) {
+        const bool allowed = isClearAllowed(m_errorClearByEthernet);
+        ui->errorClearDisabledMessage->setVisible(!allowed);
+        ui->clearErrorLog->setEnabled(allowed);
+        ui->refreshErrorLog->setEnabled(true);
+        readErrorLogClicked();
+    } else if (index == 2) {
+        const bool allowed = isClearAllowed(m_detectionClearByEthernet);
+        ui->detectionClearDisabledMessage->setVisible(!allowed);
+        ui->clearDetectionLog->setEnabled(allowed);
+        ui->refreshDetectionLog->setEnabled(true);
+        readDetectLogClicked();
+    }
+}
+
+void ReportWidget::warnRefused(const QString &text)
+{
+    UiPrompts::instance()->warning(nullptr, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+void ReportWidget::readErrorLogClicked()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    ui->refreshErrorLog->setEnabled(false);
+    if (!m_sensor->readErrorLog())
+        warnRefused(tr("Sensor couldn't read the error log."));
+}
+
+void ReportWidget::clearErrorLogClicked()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    ui->clearErrorLog->setEnabled(false);
+    if (!m_sensor->clearErrorLog())
+        warnRefused(tr("Sensor couldn't clear the error log."));
+}
+
+void ReportWidget::readDetectLogClicked()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    ui->refreshDetectionLog->setEnabled(false);
+    if (!m_sensor->readDetectionLog())
+        warnRefused(tr("Sensor couldn't read the detection log."));
+}
+
+void ReportWidget::clearDetectLogClicked()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    ui->clearDetectionLog->setEnabled(false);
+    if (!m_sensor->clearDetectionLog())
+        warnRefused(tr("Sensor couldn't clear the detection log."));
+}
+
+void ReportWidget::showErrorUpdateTime()
+{
+    ui->updateTimeLabel->setText(QStringLiteral("%1: %2").arg(
+        tr("Update time"), m_errorLogUpdateTime.toString(QLatin1String(reportTimeFormat))));
+    ui->updateTimeLabel->show();
+}
+
+void ReportWidget::lockRefresh(QPushButton *button)
+{
+    button->setEnabled(false);
+    QPointer<QPushButton> guarded(button);
+    QTimer::singleShot(m_refreshLockInterval, this, [guarded] {
+        if (guarded)
+            guarded->setEnabled(true);
+    });
 }
 
 void ReportWidget::updateErrorLog(ErrorLogData data)
 {
-    m_calls.append(QStringLiteral("updateErrorLog"));
-    m_errorLog = data;
-    m_hasErrorLog = true;
+    const QVector<ErrorLogData::ErrorLog> ram = data.errorList(ErrorLogData::RamList);
+    const QVector<ErrorLogData::ErrorLog> flash = data.errorList(ErrorLogData::FlashList);
+    m_errorLogUpdateTime = data.updateTime();
+    m_ramErrorModel->setUpdateTime(m_errorLogUpdateTime);
+    m_flashErrorModel->setUpdateTime(m_errorLogUpdateTime);
+    if (ram.isEmpty())
+        m_ramErrorModel->clear();
+    else
+        m_ramErrorModel->setErrorLists(ram);
+    if (flash.isEmpty())
+        m_flashErrorModel->clear();
+    else
+        m_flashErrorModel->setErrorLists(flash);
+    showErrorUpdateTime();
+    for (QTableView *table : {ui->ramErrorTable, ui->flashErrorTable}) {
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+        const int columns = table->model()->columnCount();
+        if (columns > 1)
+            table->setColumnWidth(columns - 1, 300);
+    }
+    ui->refreshErrorLog->setEnabled(true);
 }
 
 void ReportWidget::clearErrorLog()
 {
-    m_calls.append(QStringLiteral("clearErrorLog"));
-    m_errorLog = ErrorLogData();
-    m_hasErrorLog = false;
+    m_ramErrorModel->clear();
+    m_flashErrorModel->clear();
+    m_errorLogUpdateTime = QDateTime::currentDateTime();
+    showErrorUpdateTime();
+    ui->clearErrorLog->setEnabled(true);
+    lockRefresh(ui->refreshErrorLog);
 }
 
 void ReportWidget::updateDetectionLog(QVector<DetectionLogData> logs)
 {
-    m_calls.append(QStringLiteral("updateDetectionLog(%1)").arg(logs.size()));
-    m_detectionLog = logs;
+    const ReferenceMonitorSetting *reference = sensorSettings()->referenceMonitorSetting();
+    m_detectionLogReport->setReferenceMonitorEnabled(reference && reference->enabled());
+    const AuxiliarySetting *auxiliary = sensorSettings()->auxiliarySetting();
+    m_detectionLogReport->setDualProtectEnabled(auxiliary && auxiliary->dualProtectionEnabled());
+    m_detectionLogReport->setMasterSlaveSettings(sensorSettings()->masterSlaveSetting());
+    m_detectionLogReport->setAreaVisible(!logs.isEmpty());
+    m_detectionLogUpdateTime = QDateTime::currentDateTime();
+    m_detectionLogReport->setUpdateTimeText(m_detectionLogUpdateTime);
+    if (logs.isEmpty()) {
+        m_detectionLogs.clear();
+        m_detectionLogReport->clear();
+    } else {
+        m_detectionLogs = logs;
+        m_detectionLogReport->setDetectionDataLogs(logs);
+        m_detectionLogReport->selectFirstLog();
+    }
+    ui->refreshDetectionLog->setEnabled(true);
 }
 
 void ReportWidget::clearDetectionLog()
 {
-    m_calls.append(QStringLiteral("clearDetectionLog"));
-    m_detectionLog.clear();
+    m_detectionLogUpdateTime = QDateTime::currentDateTime();
+    m_detectionLogReport->setUpdateTimeText(m_detectionLogUpdateTime);
+    m_detectionLogs.clear();
+    m_detectionLogReport->clear();
+    ui->clearDetectionLog->setEnabled(true);
+    lockRefresh(ui->refreshDetectionLog);
+    m_detectionLogReport->setAreaVisible(false);
+}
+
+void ReportWidget::onEncoderInputSet(EncoderInputSetting *arg)
+{
+    if (arg == m_encoderInput)
+        return;
+    m_encoderInput = arg;
+    emit encoderInputChanged(arg);
+}
+
+void ReportWidget::onAreaSequenceSet(AreaSequenceSetting *arg)
+{
+    if (arg == m_areaSequence)
+        return;
+    m_areaSequence = arg;
+    emit areaSequenceChanged(arg);
+}
+
+void ReportWidget::onSensingSet(SensingSetting *arg)
+{
+    if (arg == m_sensing)
+        return;
+    m_sensing = arg;
+    emit sensingChanged(arg);
+}
+
+void ReportWidget::setSensorRotation(double rotation)
+{
+    m_rotation = rotation;
+    m_areaReport->setSensorRotation(rotation);
+    m_detectionLogReport->setSensorRotation(rotation);
+}
+
+void ReportWidget::setSensorFlipped(bool state)
+{
+    m_flipped = state;
+    m_areaReport->setSensorFlipped(state);
+    m_detectionLogReport->setSensorFlipped(state);
+}
+
+void ReportWidget::setZoomLevel(int level)
+{
+    m_areaReport->setZoomLevel(level);
+}
+
+void ReportWidget::setCenterPos(QPointF pos)
+{
+    m_areaReport->setCenterPos(pos);
+}
+
+void ReportWidget::showGeneralInfo(bool toggled)
+{
+    if (toggled)
+        ui->stackedWidget->setCurrentIndex(0);
+}
+
+void ReportWidget::showFunctionInfo(bool toggled)
+{
+    if (toggled)
+        ui->stackedWidget->setCurrentIndex(1);
+}
+
+void ReportWidget::showAreaConfigration(bool toggled)
+{
+    if (toggled)
+        ui->stackedWidget->setCurrentIndex(2);
+}
+
+SafetyErrorData ReportWidget::ramErrorData() const
+{
+    const int columns = m_ramErrorModel->columnCount();
+    if (columns > 2)
+        return SafetyErrorData(reportTableRows(m_ramErrorModel, 3));
+    return SafetyErrorData(reportTableRows(m_ramErrorModel, 2), ui->updateTimeLabel->text());
+}
+
+SafetyErrorData ReportWidget::flashErrorData() const
+{
+    return SafetyErrorData(reportTableRows(m_flashErrorModel, 2));
+}
+
+QVector<QPixmap> ReportWidget::areaImages() const
+{
+    QVector<QPixmap> images;
+    const ReferenceMonitorSetting *reference = sensorSettings()->referenceMonitorSetting();
+    for (int index = 0; index < m_areas.size(); ++index) {
+        const QSharedPointer<AreaObject> &area = m_areas.at(index);
+        if (!area)
+            continue;
+        const bool shown = index == 0 ? (reference && reference->enabled()) : area->isEnabled();
+        if (shown)
+            images.append(area->toPixmap());
+    }
+    return images;
+}
+
+void ReportWidget::outputPDFFile()
+{
+    const QString proposed = QDir::currentPath() + QLatin1Char('/') + QStringLiteral("Report file.pdf");
+    QString fileName = UiPrompts::instance()->saveFileName(this, tr("Save project report"), proposed,
+                                                           tr("Report File (*.pdf)"), nullptr);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf"))
+        fileName += QStringLiteral(".pdf");
+    const QFileInfo target(fileName);
+    QDir::setCurrent(target.absolutePath());
+
+    // The old report stays until a new one has been printed completely; a target that is no
+    // file cannot be replaced.
+    bool saved = false;
+    if (target.suffix().toUpper() == QLatin1String("PDF") && !target.isDir()) {
+        m_fileManager->setVersionType(m_versionType, SensorTypeInformation::SensorModel(m_model));
+        m_fileManager->setRamErrorData(ramErrorData());
+        m_fileManager->setFlashErrorData(flashErrorData());
+        m_fileManager->setDetectionLogs(m_detectionLogs);
+        m_fileManager->setErrorLogUpdateTime(m_errorLogUpdateTime);
+        m_fileManager->setDetectionLogUpdateTime(m_detectionLogUpdateTime);
+        m_fileManager->setProjectDataOnly(false);
+        // The report prints the scanner texts the General view shows, from a copy: the
+        // host's record stays as it is.
+        m_reportSettings = std::make_unique<SafetyData::SafetySensorSettings>(*sensorSettings());
+        if (GeneralSetting *general = m_reportSettings->generalSetting()) {
+            general->setSensorModel(m_generalReport->sensorModelText());
+            general->setFirmwareVersion(m_generalReport->firmwareVersionText());
+            general->setSerialNumber(m_generalReport->serialNumberText());
+        }
+        m_fileManager->setSensorSettings(m_reportSettings.get());
+        m_fileManager->setAreaImages(areaImages());
+        saved = m_fileManager->save(fileName, false);
+    }
+
+    if (saved)
+        UiPrompts::instance()->information(this, QCoreApplication::applicationName(), tr("Report file was saved."),
+                                           QMessageBox::Ok);
+    else
+        UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), tr("Report file could not be saved."),
+                                       QMessageBox::Ok);
+    setWindowFilePath(fileName);
+}
+
+void ReportWidget::changeEvent(QEvent *event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateForm();
+    if (m_sensor) {
+        const QHash<int, QString> details = m_sensor->errorDetails();
+        m_ramErrorModel->setErrorDetails(details);
+        m_flashErrorModel->setErrorDetails(details);
+    }
+    if (currentIndex() == 1)
+        readErrorLogClicked();
+    else if (currentIndex() == 2)
+        readDetectLogClicked();
+    setSensorSettings(sensorSettings());
 }

@@ -3,86 +3,167 @@
 #include "model/records/sensortypeinformation.h"
 #include "sensor/logs/detectionlogdata.h"
 #include "sensor/logs/errorlogdata.h"
+#include "sensor/logs/safetyerrordata.h"
 
+#include <QDateTime>
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QPointF>
+#include <QPointer>
 #include <QSharedPointer>
-#include <QStringList>
+#include <QTabWidget>
 #include <QVector>
-#include <QWidget>
+
+#include <memory>
 
 class AreaObject;
+class AreaReportWidget;
+class AreaSequenceSetting;
+class DetectionLogReportWidget;
+class EncoderInputSetting;
+class ErrorLogModel;
+class FileAreaManager;
+class FunctionReportWidget;
+class GeneralReportWidget;
 class GeneralSetting;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QToolButton;
+class SafetySensor;
+class SensingSetting;
 namespace SafetyData {
 class SafetySensorSettings;
 }
-class SafetySensor;
 
-// The report page: the configuration of the scanner as a printable report. Until the page
-// is built here it keeps what it was given and records the calls it receives.
-class ReportWidget : public QWidget
+// The page of the report mode: the configuration as a project report (General, Function and
+// Area views), the scanner's error log and its detection log, each tab able to write the whole
+// as one PDF "Sensor Report". The page reads the records its host passes and never writes them.
+class ReportWidget : public QTabWidget
 {
     Q_OBJECT
 
 public:
     explicit ReportWidget(QWidget *parent = nullptr);
+    ~ReportWidget() override;
 
-    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
-    SafetySensor *sensor() const { return m_sensor; }
     void showGeneralPage();
+    // A null scanner is ignored: the page keeps the one it has.
+    void setSensor(SafetySensor *sensor);
+    SafetySensor *sensor() const { return m_sensor; }
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void setVersionInfo(GeneralSetting *information);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
-    void setAreas(const QVector<QSharedPointer<AreaObject>> &areas);
-    void setMaxProtectionRegions(int count);
-    void refreshLogs();
-    void setGeneralSetting(GeneralSetting *setting);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setProtectionCount(int count);
+    // Shows the General view and reads both logs again.
+    void refreshReport();
+    // The "ReportModel" section of the model's definitions.
+    void applyWidgetProfiles(const QJsonArray &profiles);
 
-    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
-    QVector<QSharedPointer<AreaObject>> areas() const { return m_areas; }
-    int maxProtectionRegions() const { return m_maxProtectionRegions; }
+    // What the PDF report receives of the two error tables and the areas.
+    SafetyErrorData ramErrorData() const;
+    SafetyErrorData flashErrorData() const;
+    QVector<QPixmap> areaImages() const;
 
-    QStringList calls() const { return m_calls; }
-    void clearCalls() { m_calls.clear(); }
-
-    // The logs on show: the last error log read, and the detection log entries.
-    ErrorLogData errorLog() const { return m_errorLog; }
-    bool hasErrorLog() const { return m_hasErrorLog; }
-    QVector<DetectionLogData> detectionLog() const { return m_detectionLog; }
-
-    double sensorRotation() const { return m_rotation; }
-    bool isSensorFlipped() const { return m_flipped; }
+    // The record on show: the host's, or the page's own defaults until the host passes one.
+    SafetyData::SafetySensorSettings *sensorSettings() const;
+    QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
+    QVector<DetectionLogData> detectionLogs() const { return m_detectionLogs; }
+    QDateTime errorLogUpdateTime() const { return m_errorLogUpdateTime; }
+    QDateTime detectionLogUpdateTime() const { return m_detectionLogUpdateTime; }
     int versionType() const { return m_versionType; }
     int sensorModel() const { return m_model; }
-    QJsonArray widgetProfiles() const { return m_profiles; }
+    double sensorRotation() const { return m_rotation; }
+    bool isSensorFlipped() const { return m_flipped; }
+    FileAreaManager *fileAreaManager() const;
+    GeneralReportWidget *generalReport() const;
+    FunctionReportWidget *functionReport() const;
+    AreaReportWidget *areaReport() const;
+    DetectionLogReportWidget *detectionLogReport() const;
+    ErrorLogModel *ramErrorModel() const;
+    ErrorLogModel *flashErrorModel() const;
+
+    // How long a refresh button stays locked after a clearing; tests shorten it.
+    void setRefreshLockInterval(int milliseconds) { m_refreshLockInterval = milliseconds; }
 
 public slots:
-    void setSensorRotation(double value) { m_rotation = value; }
-    void setSensorFlipped(bool state) { m_flipped = state; }
-    void setVersionType(int type, SensorTypeInformation::SensorModel model)
-    {
-        m_versionType = type;
-        m_model = model;
-    }
-    void applyWidgetProfiles(QJsonArray profiles) { m_profiles = profiles; }
     void updateErrorLog(ErrorLogData data);
     void clearErrorLog();
     void updateDetectionLog(QVector<DetectionLogData> logs);
     void clearDetectionLog();
+    void onEncoderInputSet(EncoderInputSetting *arg);
+    void onAreaSequenceSet(AreaSequenceSetting *arg);
+    void onSensingSet(SensingSetting *arg);
+    void setSensorRotation(double rotation);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int level);
+    void setCenterPos(QPointF pos);
 
 signals:
     // An error for the main window to report.
     void error(QString header, QString message);
+    void encoderInputChanged(EncoderInputSetting *arg);
+    void areaSequenceChanged(AreaSequenceSetting *arg);
+    void sensingChanged(SensingSetting *arg);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void clearErrorLogClicked();
+    void readErrorLogClicked();
+    void clearDetectLogClicked();
+    void readDetectLogClicked();
+    void outputPDFFile();
+    void currentIndexChanged(int index);
+    void showGeneralInfo(bool toggled);
+    void showFunctionInfo(bool toggled);
+    void showAreaConfigration(bool toggled);
 
 private:
-    QStringList m_calls;
+    struct Form;
+
+    void buildForm();
+    void retranslateForm();
+    void resetSettings();
+    void applyErrorLogProfile(const QJsonObject &profile);
+    void applyDetectionLogProfile(const QJsonObject &profile);
+    void showErrorUpdateTime();
+    void warnRefused(const QString &text);
+    bool isClearAllowed(bool etherClearFlag) const;
+    void lockRefresh(QPushButton *button);
+
+    std::unique_ptr<Form> ui;
+    QPointer<ErrorLogModel> m_ramErrorModel;
+    QPointer<ErrorLogModel> m_flashErrorModel;
+    QDateTime m_errorLogUpdateTime;
     SafetySensor *m_sensor = nullptr;
+    // The host's record is not owned; should it go, the page falls back on its own.
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    SafetyData::SafetySensorSettings *m_ownSettings = nullptr;
+    QPointer<FileAreaManager> m_fileManager;
+    QPointer<DetectionLogReportWidget> m_detectionLogReport;
+    QPointer<GeneralReportWidget> m_generalReport;
+    QPointer<FunctionReportWidget> m_functionReport;
+    QPointer<AreaReportWidget> m_areaReport;
+    QPointer<QButtonGroup> m_buttonGroup;
+    EncoderInputSetting *m_encoderInput = nullptr;
+    AreaSequenceSetting *m_areaSequence = nullptr;
+    SensingSetting *m_sensing = nullptr;
+    QVector<DetectionLogData> m_detectionLogs;
+    QDateTime m_detectionLogUpdateTime;
     QVector<QSharedPointer<AreaObject>> m_areas;
-    SafetyData::SafetySensorSettings *m_settings = nullptr;
-    int m_maxProtectionRegions = 0;
-    double m_rotation = 0;
-    bool m_flipped = false;
+    bool m_detectionClearByEthernet = false;
+    bool m_errorClearByEthernet = false;
     int m_versionType = -1;
     int m_model = -1;
-    QJsonArray m_profiles;
-    ErrorLogData m_errorLog;
-    bool m_hasErrorLog = false;
-    QVector<DetectionLogData> m_detectionLog;
+    double m_rotation = 0;
+    bool m_flipped = false;
+    int m_refreshLockInterval = 1000;
+    // The copy of the settings a PDF report prints, with the texts the General view shows.
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_reportSettings;
 };

@@ -348,9 +348,9 @@ void MainWindow::switchToReportMode()
     if (settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(areas.size() - 1);
     m_report->setSensorSettings(settings);
-    m_report->setAreas(areas);
-    m_report->setMaxProtectionRegions(m_sensor->maxProtectionRegionCount());
-    m_report->refreshLogs();
+    m_report->setAllAreas(areas);
+    m_report->setProtectionCount(m_sensor->maxProtectionRegionCount());
+    m_report->refreshReport();
     hideProgressOverlays();
 }
 

@@ -141,7 +141,7 @@ void MainWindow::showScannerIdentity(const QString &modelText)
     m_edition->setPassword(m_scannerGeneralSetting->password());
     m_monitor->setSensorIdentity(m_scannerGeneralSetting);
     m_monitor->setPassword(m_scannerGeneralSetting->password());
-    m_report->setGeneralSetting(m_scannerGeneralSetting);
+    m_report->setVersionInfo(m_scannerGeneralSetting);
     m_productName = m_scannerGeneralSetting->sensorModel();
     m_firmwareText = m_scannerGeneralSetting->firmwareVersion();
     m_serialNumber = m_scannerGeneralSetting->serialNumber();

@@ -2,7 +2,9 @@
 
 #include "areas/canvas/canvascoordinates.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/editor/areaxmlmessages.h"
 #include "areas/menus/areaactionmenu.h"
+#include "areas/menus/areaselectoractionmenu.h"
 #include "areas/regions/areaview.h"
 #include "areas/table/areaitemdelegate.h"
 #include "areas/table/areatableview.h"
@@ -82,6 +84,7 @@ AreaEditionWidget::AreaEditionWidget(QWidget *parent)
     connect(m_activeAreas, &QSpinBox::editingFinished, this, [this] { setAreaCount(m_activeAreas->value()); });
     connect(m_model, &AbstractAreaTableModel::areaChanged, this, &AreaEditionWidget::modelChanged);
     updateRestRegions();
+    setUpXmlMenu();
 }
 
 AreaEditionWidget::~AreaEditionWidget()
@@ -122,6 +125,11 @@ AreaTableView *AreaEditionWidget::areaTable() const
 AreaActionMenu *AreaEditionWidget::areaActionMenu() const
 {
     return m_actionMenu.data();
+}
+
+AreaSelectorActionMenu *AreaEditionWidget::xmlActionMenu() const
+{
+    return m_xmlMenu.data();
 }
 
 void AreaEditionWidget::buildForm()
@@ -688,6 +696,8 @@ void AreaEditionWidget::setAreaActionsEnabled(bool enabled)
 {
     if (m_actionMenu)
         m_actionMenu->setActionsEnabled(enabled);
+    if (m_xmlMenu)
+        m_xmlMenu->setEnabled(enabled);
     if (enabled) {
         const int current = m_table ? m_table->currentSelectedIndex() : -1;
         setEditingEnabled(noLaserAreaNumber() != current);
@@ -787,6 +797,8 @@ void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorMo
 {
     m_versionType = type;
     m_modelCode = model;
+    if (m_xmlMenu)
+        m_xmlMenu->setVersionType(type, model);
     if (m_model)
         m_model->setVersionType(type, model);
 }
@@ -862,6 +874,8 @@ void AreaEditionWidget::refreshAreaSelection()
         m_page->setArea(m_model->localArea(m_currentArea));
         m_page->resetSelection();
     }
+    if (m_xmlMenu)
+        m_xmlMenu->setAllAreas(m_model);
     updateAreasMaximum(m_model->isMutingEnabled(), false);
     if (m_model && m_model->rowCount() != m_activeAreas->value() + 1) {
         m_activeAreas->setValue(m_model->rowCount() - 1);
@@ -1029,4 +1043,31 @@ void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
         m_plot->setDrawFrameEnabled(!laserOff);
     if (m_page)
         m_page->setEnabled(!laserOff);
+}
+
+void AreaEditionWidget::setUpXmlMenu()
+{
+    m_xmlMenu = new AreaSelectorActionMenu(this);
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("xmlToolBar"));
+    bar->setIconSize(QSize(32, 32));
+    bar->addAction(m_xmlMenu->action(AreaSelectorActionMenu::ImportAction));
+    bar->addAction(m_xmlMenu->action(AreaSelectorActionMenu::ExportAction));
+    if (auto *column = findChild<QVBoxLayout *>(QStringLiteral("areaLayout")))
+        column->insertWidget(1, bar);
+    m_xmlMenu->setEnabled(true);
+    m_xmlMenu->setAllAreas(m_model);
+    m_xmlMenu->setVersionType(m_versionType, SensorTypeInformation::SensorModel(m_modelCode));
+
+    AreaSelectorActionMenu *menu = m_xmlMenu;
+    connect(menu, &AreaSelectorActionMenu::currentAreasUnsupported, this,
+            [this](XmlFileHandler::AreaUnsupportErrors errors) { AreaXmlMessages::showUnsupported(this, errors); });
+    connect(menu, &AreaSelectorActionMenu::xmlFileImportErrors, this,
+            [this](XmlFileHandler::ImportFailErrors errors) { AreaXmlMessages::showImportErrors(this, errors); });
+    connect(menu, &AreaSelectorActionMenu::allAreasChanged, this,
+            [this](const QVector<QSharedPointer<AreaObject>> &areas) { AreaXmlMessages::transferAreas(m_model, areas); });
+    connect(menu, &AreaSelectorActionMenu::xmlFileExportFailed, this, [this] { AreaXmlMessages::showExportFailed(this); });
+    connect(menu, &AreaSelectorActionMenu::xmlFileImported, this, [this] { AreaXmlMessages::showImported(this); });
+    connect(menu, &AreaSelectorActionMenu::xmlFileImportFailed, this, [this] { AreaXmlMessages::showImportFailed(this); });
+    connect(menu, &AreaSelectorActionMenu::xmlFileNotFound, this, [this] { AreaXmlMessages::showNotFound(this); });
 }

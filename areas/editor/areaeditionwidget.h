@@ -16,6 +16,7 @@
 #include "sensor/scan/safetylogdata.h"
 
 class AreaActionMenu;
+class AreaSelectorActionMenu;
 class AreaItemDelegate;
 class AreaObject;
 class AreaTableModel;
@@ -82,6 +83,9 @@ public:
     AreaView *regionsPage() const;
     AreaTableView *areaTable() const;
     AreaActionMenu *areaActionMenu() const;
+    // The menu that imports and exports the areas as an XML file; its actions sit on a tool bar
+    // under the "Area" label.
+    AreaSelectorActionMenu *xmlActionMenu() const;
     MeasurementPlotWidget *measurementOverlay() { return &m_overlay; }
     int currentArea() const { return m_currentArea; }
     int mostProtectionRegions() const { return m_mostProtections; }
@@ -159,6 +163,7 @@ private:
     void triggerAction(int key);
     void updateWarningText();
     void applySensorInformation();
+    void setUpXmlMenu();
 
     // Form.
     QSplitter *m_splitter = nullptr;
@@ -180,6 +185,7 @@ private:
     QPointer<AreaTableModel> m_model;
     QPointer<AreaItemDelegate> m_delegate;
     QPointer<AreaActionMenu> m_actionMenu;
+    QPointer<AreaSelectorActionMenu> m_xmlMenu;
     bool m_referenceMonitoring = false;
     int m_currentArea = -1;
     bool m_responseTimeWarningAllowed = false;

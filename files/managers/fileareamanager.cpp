@@ -6,6 +6,7 @@
 #include "files/managers/rwmprojectmanager.h"
 #include "files/managers/rwtprojectmanager.h"
 #include "files/managers/tplprojectmanager.h"
+#include "files/managers/xmlprojectmanager.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/safetysensorsettings.h"
 
@@ -26,6 +27,7 @@ const QVector<FileKind> &fileKinds()
         {rwtSuffix(), FileAreaManager::OpenOperation | FileAreaManager::SaveOperation},
         {rwmktSuffix(), FileAreaManager::OpenOperation | FileAreaManager::SaveOperation},
         {tplSuffix(), FileAreaManager::OpenOperation | FileAreaManager::SaveOperation},
+        {QStringLiteral("xml"), FileAreaManager::ImportOperation | FileAreaManager::ExportOperation},
         {rwmkSuffix(), FileAreaManager::OpenOperation},
     };
     return kinds;
@@ -53,7 +55,9 @@ FileAreaManager::FileAreaManager(QObject *parent)
     addManager(new TplProjectManager(this), OpenOperation | SaveOperation);
     if (const ReportManagerFactory &factory = reportManagerFactory())
         addManager(factory(this), SaveOperation);
+    addManager(new XmlProjectManager(this), ImportOperation | ExportOperation);
     addManager(new RwmkProjectManager(this), OpenOperation);
+    setFilename(QStringLiteral("*"));
 }
 
 FileAreaManager::~FileAreaManager() = default;
@@ -65,6 +69,8 @@ void FileAreaManager::addManager(ProjectManager *manager, OperationTypes operati
     m_managers.append({manager, operations});
     connect(manager, &ProjectManager::sensorSettingsChanged, this, &FileAreaManager::sensorSettingsChanged);
     connect(manager, &ProjectManager::allAreasChanged, this, &FileAreaManager::allAreasChanged);
+    connect(manager, &ProjectManager::currentAreasUnsupported, this, &FileAreaManager::currentAreasUnsupported);
+    connect(manager, &ProjectManager::xmlFileImportErrors, this, &FileAreaManager::xmlFileImportErrors);
     connect(manager, &ProjectManager::projectFileErrorDetected, this,
         [this](const FileErrorResponse &response) { noteError(response.message); });
 }
@@ -136,6 +142,51 @@ bool FileAreaManager::save(const QString &fileName, bool remoteAreas)
     // A failed write leaves the target as it was: the file object replaces it only with a
     // complete file.
     return manager->save(fileName, remoteAreas) == ProjectManager::NoError;
+}
+
+bool FileAreaManager::importFile(const QString &fileName, int *unsupportedErrors)
+{
+    m_lastError.clear();
+    ProjectManager *manager = managerFor(fileName, ImportOperation);
+    if (!manager)
+        return false;
+    const ProjectManager::OperationError result = manager->load(fileName, unsupportedErrors);
+    switch (result) {
+    case ProjectManager::NoError:
+        emit xmlFileImported();
+        break;
+    case ProjectManager::FileNotFoundError:
+        emit xmlFileNotFound();
+        break;
+    case ProjectManager::CorruptedContentError:
+        emit xmlFileImportFailed();
+        break;
+    default:
+        break;
+    }
+    return result == ProjectManager::NoError;
+}
+
+bool FileAreaManager::exportFile(const QString &fileName, bool remoteAreas)
+{
+    m_lastError.clear();
+    ProjectManager *manager = managerFor(fileName, ExportOperation);
+    if (!manager)
+        return false;
+    const ProjectManager::OperationError result = manager->save(fileName, remoteAreas);
+    if (result == ProjectManager::NoError)
+        emit xmlFileExported();
+    else if (result == ProjectManager::FileAccessError)
+        emit xmlFileExportFailed();
+    return result == ProjectManager::NoError;
+}
+
+void FileAreaManager::setFilename(QString filename)
+{
+    if (filename == m_filename)
+        return;
+    m_filename = filename;
+    emit filenameChanged(m_filename);
 }
 
 void FileAreaManager::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -230,4 +281,14 @@ void FileAreaManager::setProjectDataOnly(bool projectDataOnly)
 void FileAreaManager::setProtectionCount(int count)
 {
     broadcast([=](ProjectManager &manager) { manager.setProtectionCount(count); });
+}
+
+void FileAreaManager::setEncoderPatternLabels(const QHash<int, QHash<int, QString>> &labels)
+{
+    broadcast([&](ProjectManager &manager) { manager.setEncoderPatternLabels(labels); });
+}
+
+void FileAreaManager::setEncoderPatternExLabels(const QHash<int, QHash<int, QString>> &labels)
+{
+    broadcast([&](ProjectManager &manager) { manager.setEncoderPatternExLabels(labels); });
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "files/managers/projectmanager.h"
 #include "model/records/sensortypeinformation.h"
 #include "sensor/logs/detectionlogdata.h"
 #include "sensor/logs/safetyerrordata.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPixmap>
 
 #include <QObject>
@@ -30,6 +32,7 @@ class SafetySensorSettings;
 class FileAreaManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString filename READ filename WRITE setFilename NOTIFY filenameChanged)
 
 public:
     enum OperationType {
@@ -59,10 +62,19 @@ public:
     // read from the scanner over the edited ones. The target is replaced only by a complete
     // file. False for a suffix no kind saves or a failed write.
     bool save(const QString &fileName, bool remoteAreas);
+    // Reads an area XML file into the local areas of the area model. False for a suffix no kind
+    // imports (nothing emitted) or a failed import; the outcome is also signalled:
+    // xmlFileImported, xmlFileNotFound or xmlFileImportFailed (xmlFileImportErrors, relayed,
+    // for a refused content). unsupportedErrors is handed to the manager unchanged.
+    bool importFile(const QString &fileName, int *unsupportedErrors);
+    // Writes the local areas of the area model as an area XML file; xmlFileExported or
+    // xmlFileExportFailed. False for a suffix no kind exports (nothing emitted) or a failure.
+    bool exportFile(const QString &fileName, bool remoteAreas);
 
     // The operations the kind of this suffix (any letter case) offers; UnknownOperation for none.
     static OperationTypes operationsFor(const QString &suffix);
 
+    QString filename() const { return m_filename; }
     QString productName() const { return m_productName; }
     QString serialNumber() const { return m_serialNumber; }
     QString firmwareVersion() const { return m_firmwareVersion; }
@@ -74,6 +86,8 @@ public:
     QString lastError() const { return m_lastError; }
 
 public slots:
+    // Stores the name; filenameChanged only when it differs.
+    void setFilename(QString filename);
     void setVersionType(int type, SensorTypeInformation::SensorModel model);
     void setProductName(QString name);
     void setSerialNumber(QString number);
@@ -92,10 +106,21 @@ public slots:
     void setDetectionLogUpdateTime(const QDateTime &time);
     void setProjectDataOnly(bool projectDataOnly);
     void setProtectionCount(int count);
+    void setEncoderPatternLabels(const QHash<int, QHash<int, QString>> &labels);
+    void setEncoderPatternExLabels(const QHash<int, QHash<int, QString>> &labels);
 
 signals:
+    void filenameChanged(QString filename);
+    // Relayed from the managers while their load runs, before open or importFile returns.
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> areas);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
+    void currentAreasUnsupported(XmlFileHandler::AreaUnsupportErrors errors);
+    void xmlFileImportErrors(XmlFileHandler::ImportFailErrors errors);
+    void xmlFileExported();
+    void xmlFileExportFailed();
+    void xmlFileImported();
+    void xmlFileNotFound();
+    void xmlFileImportFailed();
 
 private:
     struct Entry {
@@ -112,6 +137,8 @@ private:
     void noteError(const QString &message);
 
     QVector<Entry> m_managers;
+
+    QString m_filename = QStringLiteral("*");
 
     QString m_productName;
     QString m_serialNumber;

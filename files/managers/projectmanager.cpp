@@ -15,6 +15,8 @@ ProjectManager::ProjectManager(QObject *parent)
     , m_sensorSettings(m_ownSettings)
 {
     FileErrorResponse::registerMetaType();
+    qRegisterMetaType<XmlFileHandler::ImportFailErrors>("XmlFileHandler::ImportFailErrors");
+    qRegisterMetaType<XmlFileHandler::AreaUnsupportErrors>("XmlFileHandler::AreaUnsupportErrors");
 }
 
 ProjectManager::~ProjectManager() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/common/fileerrorresponse.h"
+#include "files/xml/xmlfilehandler.h"
 #include "model/records/sensortypeinformation.h"
 #include "sensor/logs/detectionlogdata.h"
 #include "sensor/logs/safetyerrordata.h"
@@ -132,6 +133,9 @@ signals:
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> areaModel);
     void projectFileErrorDetected(FileErrorResponse response);
+    // Results of an area XML import: corrections that kept the import, failures that undid it.
+    void currentAreasUnsupported(XmlFileHandler::AreaUnsupportErrors errors);
+    void xmlFileImportErrors(XmlFileHandler::ImportFailErrors errors);
 
 private:
     SafetyData::SafetySensorSettings *m_ownSettings;
@@ -160,3 +164,6 @@ private:
     bool m_projectDataOnly = false;
     int m_protectionCount = 1;
 };
+
+Q_DECLARE_METATYPE(XmlFileHandler::ImportFailErrors)
+Q_DECLARE_METATYPE(XmlFileHandler::AreaUnsupportErrors)

@@ -428,6 +428,70 @@ Geschwindigkeit</translation>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Nicht unterstützte Zeichen wurden aus dem Bereichskommentar entfernt.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Die Funktion Scan-Überspringzahl ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Nicht unterstützte Scan-Überspringzahl wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Nicht unterstützte Ansprechzeit wurde auf den nächstgelegenen Wert gesetzt.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Die minimale Erkennungsbreite wurde auf 70 mm geändert.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Die Anzahl aktiver Bereiche reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Die Bereichskonfiguration ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>Das XML-Dateiformat wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>Die XML-Datei konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Bitte prüfen Sie den Inhalt der Datei.</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>Die XML-Datei wurde erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Bitte prüfen Sie die importierten Daten, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>AreaObject</name>
@@ -524,6 +588,29 @@ Geschwindigkeit</translation>
     <message>
         <source>Not used muting</source>
         <translation>Nicht verwendetes Muting</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML-Datei</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>XML-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>XML-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -5397,6 +5484,101 @@ Bereich %0</translation>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Project report</source>
+        <translation>Projektbericht</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>Erkennungsprotokollbericht</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Der neueste Fehler steht am Ende der Liste.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>Erkennungs-/Fehlerprotokoll ist über Ethernet-Kommunikation nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>Das Löschen des Protokolls ist über Ethernet-Kommunikation nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>Der Sensor konnte das Fehlerprotokoll nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>Der Sensor konnte das Erkennungsprotokoll nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>Der Sensor konnte das Erkennungsprotokoll nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Aktualisierungszeit</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Projektbericht speichern</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Berichtsdatei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Die Berichtsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>RwmProjectManager</name>
     <message>
         <source>Project File</source>
@@ -6494,6 +6676,13 @@ oder Messdatei öffnen</translation>
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML-Datei</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,70 @@ Speed</source>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>エリアコメントからサポートされていない文字が削除されました。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>サポートされていないスキャンスキップ回数はデフォルトに戻されました。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>サポートされていない応答時間は最も近い値に戻されました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小検出幅は70mmに変更されました。</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>有効エリア数が不足しています。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>エリア構成が無効です。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続されたセンサーは現在の設定をサポートしていません。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XMLファイル形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XMLファイルをインポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>ファイルの内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XMLファイルをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XMLファイルは正常にインポートされました。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>続行する前にインポートされたデータを確認してください。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AreaObject</name>
@@ -524,6 +588,29 @@ Speed</source>
     <message>
         <source>Not used muting</source>
         <translation>未使用のミューティング</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>XML File</source>
+        <translation>XMLファイル</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>XMLファイルを保存</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>XMLファイルを開く</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
     </message>
 </context>
 <context>
@@ -5397,6 +5484,101 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Project report</source>
+        <translation>プロジェクトレポート</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>エラーレポート</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>検出ログレポート</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>Ethernet通信では検出/エラーログは使用できません</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>Ethernet通信ではログを削除できません</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>センサーはエラーログを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>センサーはエラーログをクリアできませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>センサーは検出ログを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>センサーは検出ログをクリアできませんでした。</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートを保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>RwmProjectManager</name>
     <message>
         <source>Project File</source>
@@ -6494,6 +6676,13 @@ or measurement file</source>
     <message>
         <source>Print</source>
         <translation>印刷</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XMLファイル</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,70 @@ Speed</source>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>已从区域注释中删除不支持的字符。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>不支持的扫描跳过次数已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>不支持的响应时间已重置为最接近的值。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小检测宽度已改为70mm。</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>有效区域数不足。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>区域配置无效。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>不支持该XML文件格式。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>无法导入XML文件。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>请检查文件内容。</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>无法导出XML文件。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML文件已成功导入。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>继续之前请核对导入的数据。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到该文件。</translation>
+    </message>
 </context>
 <context>
     <name>AreaObject</name>
@@ -524,6 +588,29 @@ Speed</source>
     <message>
         <source>Not used muting</source>
         <translation>未使用的屏蔽</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML文件</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>保存XML文件</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>打开XML文件</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -5397,6 +5484,101 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Project report</source>
+        <translation>项目报告</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>错误报告</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>检测日志报告</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>通电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>通电前的错误</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>通过以太网通信无法使用检测/错误日志</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>以太网通信时无法删除日志</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>传感器无法读取错误日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>传感器无法清除错误日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>传感器无法读取检测日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>传感器无法清除检测日志。</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>报告文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+</context>
+<context>
     <name>RwmProjectManager</name>
     <message>
         <source>Project File</source>
@@ -6494,6 +6676,13 @@ or measurement file</source>
     <message>
         <source>Print</source>
         <translation>打印</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML文件</translation>
     </message>
 </context>
 </TS>

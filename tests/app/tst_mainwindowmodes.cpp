@@ -340,7 +340,11 @@ private slots:
         QVERIFY(modeBar()->isReportChecked());
         QCOMPARE(m_window->currentMode(), 2);
         QVERIFY(!isOn("action_New") && !isOn("action_Save"));
-        QVERIFY(m_window->findChild<ReportWidget *>()->calls().isEmpty());
+        // Without a scanner the page keeps its own default configuration and reads nothing.
+        auto *report = m_window->findChild<ReportWidget *>();
+        QCOMPARE(report->sensorSettings()->parent(), report);
+        QVERIFY(report->allAreas().isEmpty());
+        QVERIFY(!report->errorLogUpdateTime().isValid());
     }
 
     void monitorFromReportAndOffline()

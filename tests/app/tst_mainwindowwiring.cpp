@@ -7,6 +7,7 @@
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/logs/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
+#include "report/logs/errorlogmodel.h"
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/sensorinformationdata.h"
@@ -156,16 +157,20 @@ private slots:
     void logsReachTheReportPage()
     {
         SafetySensor *sensor = m_window->sensor();
-        emit sensor->errorLogReady(ErrorLogData());
-        QVERIFY(report()->hasErrorLog());
+        ErrorLogData log;
+        log.setErrorList(ErrorLogData::RamList, {ErrorLogData::ErrorLog(64 + 3, -1)});
+        log.setUpdateTime(QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30)));
+        emit sensor->errorLogReady(log);
+        QAbstractItemModel *ram = report()->ramErrorModel();
+        QCOMPARE(report()->errorLogUpdateTime(), log.updateTime());
+        QVERIFY(ram->index(0, 0).data().toString() != QLatin1String("No Errors"));
         emit sensor->errorLogCleared();
-        QVERIFY(!report()->hasErrorLog());
+        QCOMPARE(ram->rowCount(), 1);
+        QCOMPARE(ram->index(0, 0).data().toString(), QStringLiteral("No Errors"));
         emit sensor->detectionLogReady(QVector<DetectionLogData>(3));
-        QCOMPARE(report()->detectionLog().size(), 3);
+        QCOMPARE(report()->detectionLogs().size(), 3);
         emit sensor->detectionLogCleared();
-        QVERIFY(report()->detectionLog().isEmpty());
-        QCOMPARE(report()->calls(), QStringList({ "updateErrorLog", "clearErrorLog", "updateDetectionLog(3)",
-                                                  "clearDetectionLog" }));
+        QVERIFY(report()->detectionLogs().isEmpty());
     }
 
     void pageErrorsAreShown()

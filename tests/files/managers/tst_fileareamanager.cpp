@@ -86,6 +86,7 @@ private slots:
         QTest::newRow("rwmk opens only") << "rwmk" << FileAreaManager::OperationTypes(FileAreaManager::OpenOperation);
         QTest::newRow("nvb") << "nvb" << FileAreaManager::OperationTypes();
         QTest::newRow("pdf") << "pdf" << FileAreaManager::OperationTypes();
+        QTest::newRow("XML") << "XML" << (FileAreaManager::ImportOperation | FileAreaManager::ExportOperation);
         QTest::newRow("none") << "" << FileAreaManager::OperationTypes();
     }
 
@@ -168,6 +169,7 @@ private slots:
         QTest::newRow("saving without suffix") << "plain" << true;
         QTest::newRow("opening nvb") << "log.nvb" << false;
         QTest::newRow("opening xml") << "areas.xml" << false;
+        QTest::newRow("opening pdf") << "report.pdf" << false;
         QTest::newRow("opening a missing rwm") << "missing.rwm" << false;
     }
 
@@ -267,6 +269,125 @@ private slots:
         int unsupported = 0;
         QVERIFY(!manager.open(QStringLiteral("/no/such/folder/Report.pdf"), unsupported));
         QCOMPARE(report->loads, 0);
+    }
+
+    // Import and export only for area XML files: every other name is refused without a signal.
+    void refusedImportsAndExports_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rwm") << "p.rwm";
+        QTest::newRow("pdf") << "p.pdf";
+        QTest::newRow("no dot") << "xml";
+        QTest::newRow("xml in the middle") << "p.xml.rwm";
+    }
+
+    void refusedImportsAndExports()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeBytes(path, "<?xml version=\"1.0\"?><QVRZonewright><Areas/></QVRZonewright>");
+        FileAreaManager manager;
+        prepare(manager);
+        const QStringList before = [this] {
+            QStringList texts;
+            for (int row = 0; row < m_table.rowCount(); ++row)
+                texts << m_table.localAreaContent(row);
+            return texts;
+        }();
+        int emitted = 0;
+        for (const auto &signal : {&FileAreaManager::xmlFileImported, &FileAreaManager::xmlFileNotFound,
+                                   &FileAreaManager::xmlFileImportFailed, &FileAreaManager::xmlFileExported,
+                                   &FileAreaManager::xmlFileExportFailed})
+            connect(&manager, signal, this, [&emitted] { ++emitted; });
+        QSignalSpy areas(&manager, &FileAreaManager::allAreasChanged);
+        int unsupported = 3;
+        QVERIFY(!manager.importFile(path, &unsupported));
+        QCOMPARE(unsupported, 3);
+        const QByteArray bytes = readBytes(path);
+        QVERIFY(!manager.exportFile(path, false));
+        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(emitted, 0);
+        QCOMPARE(areas.count(), 0);
+        QStringList after;
+        for (int row = 0; row < m_table.rowCount(); ++row)
+            after << m_table.localAreaContent(row);
+        QCOMPARE(after, before);
+    }
+
+    void filename()
+    {
+        FileAreaManager manager;
+        QCOMPARE(manager.filename(), QStringLiteral("*"));
+        QSignalSpy changed(&manager, &FileAreaManager::filenameChanged);
+        manager.setFilename(QStringLiteral("*"));
+        QCOMPARE(changed.count(), 0);
+        manager.setFilename(QStringLiteral("a.rwm"));
+        manager.setFilename(QStringLiteral("a.rwm"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toString(), QStringLiteral("a.rwm"));
+        QCOMPARE(manager.property("filename").toString(), QStringLiteral("a.rwm"));
+    }
+
+    // Every broadcast reaches every manager of the table.
+    void broadcastReachesEveryManager()
+    {
+        FileAreaManager manager;
+        const QList<ProjectManager *> managers = manager.findChildren<ProjectManager *>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList suffixes;
+        for (const ProjectManager *kind : managers)
+            suffixes << kind->suffix();
+        QVERIFY(suffixes.contains(QStringLiteral("xml")));
+        QCOMPARE(suffixes.size(), 6);
+
+        SafetySensorSettings settings;
+        AreaTableModel table;
+        QHash<int, QHash<int, QString>> labels{{1, {{2, QStringLiteral("Lane")}}}};
+        QHash<int, QHash<int, QString>> exLabels{{3, {{4, QStringLiteral("Dock")}}}};
+        const SafetyErrorData ram({SafetyErrorItem(QStringLiteral("45"), QStringLiteral("ram"))});
+        const SafetyErrorData flash({SafetyErrorItem(QStringLiteral("B1"), QStringLiteral("flash"))});
+        const QDateTime errorTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        const QDateTime detectionTime(QDate(2026, 2, 3), QTime(4, 5, 6));
+        QVector<DetectionLogData> logs(2);
+        logs[1].age = 42;
+        QVector<QPixmap> images{QPixmap(3, 4)};
+        QVector<QSharedPointer<AreaObject>> areas{QSharedPointer<AreaObject>()};
+
+        manager.setVersionType(4, SensorTypeInformation::MZC);
+        manager.setProductName(QStringLiteral("RV-T"));
+        manager.setFirmwareVersion(QStringLiteral("2.4"));
+        manager.setSerialNumber(QStringLiteral("SN1"));
+        manager.setRamErrorData(ram);
+        manager.setFlashErrorData(flash);
+        manager.setErrorLogUpdateTime(errorTime);
+        manager.setDetectionLogs(logs);
+        manager.setDetectionLogUpdateTime(detectionTime);
+        manager.setSensorSettings(&settings);
+        manager.setAreaImages(images);
+        manager.setAreaModel(&table);
+        manager.setAllAreas(areas);
+        manager.setTotalSteps(1440);
+        manager.setMaxRange(30000);
+        manager.setEncoderPatternLabels(labels);
+        manager.setEncoderPatternExLabels(exLabels);
+        manager.setProjectDataOnly(true);
+        manager.setProtectionCount(3);
+        for (const ProjectManager *kind : managers) {
+            const QByteArray suffix = kind->suffix().toLatin1();
+            const char *name = suffix.constData();
+            QVERIFY2(kind->versionType() == 4 && kind->sensorModel() == SensorTypeInformation::MZC, name);
+            QVERIFY2(kind->productName() == QLatin1String("RV-T") && kind->firmwareVersion() == QLatin1String("2.4")
+                         && kind->serialNumber() == QLatin1String("SN1"),
+                     name);
+            QVERIFY2(kind->ramErrorData() == ram && kind->flashErrorData() == flash, name);
+            QVERIFY2(kind->errorLogUpdateTime() == errorTime && kind->detectionLogUpdateTime() == detectionTime, name);
+            QVERIFY2(kind->detectionLogs().size() == 2 && kind->detectionLogs().at(1).age == 42, name);
+            QVERIFY2(kind->sensorSettings() == &settings && kind->areaModel() == &table, name);
+            QVERIFY2(kind->areaImages().size() == 1 && kind->allAreas().size() == 1, name);
+            QVERIFY2(kind->totalSteps() == 1440 && kind->maxRange() == 30000, name);
+            QVERIFY2(kind->encoderPatternLabels() == labels && kind->encoderPatternExLabels() == exLabels, name);
+            QVERIFY2(kind->isProjectDataOnly() && kind->protectionCount() == 3, name);
+        }
     }
 
     void scannerDataIsKept()

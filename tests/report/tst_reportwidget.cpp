@@ -1,0 +1,771 @@
+// The report page: which log tab may clear over which link, the four scanner requests and
+// their refusals, the answers shown in the tables, the profile section, the full PDF report
+// read back with poppler-utils, and the page's own default configuration.
+
+#include "handletestsupport.h"
+#include "pdftools.h"
+#include "reportfixture.h"
+#include "scriptedprompts.h"
+
+#include "areas/canvas/plotareaform.h"
+#include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "report/logs/detectionlogreportwidget.h"
+#include "report/logs/detectionlogview.h"
+#include "report/logs/errorlogmodel.h"
+#include "report/manager/pdfprojectmanager.h"
+#include "report/pages/functionreportwidget.h"
+#include "report/pages/generalreportwidget.h"
+#include "report/reportwidget.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString timeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+
+template <typename T>
+T *child(const ReportWidget &page, const char *name)
+{
+    return page.findChild<T *>(QLatin1String(name));
+}
+
+QPushButton *button(const ReportWidget &page, const char *name)
+{
+    return child<QPushButton>(page, name);
+}
+
+QStringList rowTexts(const QAbstractItemModel *model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+template <typename T>
+QList<T> repeated(int count, T value)
+{
+    return QVector<T>(count, value).toList();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Selects a tab as the user does, by clicking its title.
+void clickTab(ReportWidget &page, int index)
+{
+    QTabBar *bar = page.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+QJsonArray profiles(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).array();
+}
+
+// A page on a handle of the emulated scanner, shown, with the General tab current.
+struct PageOnScanner {
+    PageOnScanner(int versionType, bool serial)
+        : h(EmulatorModel::RV, versionType, serial)
+    {
+        page.setRefreshLockInterval(80);
+        page.setVersionType(versionType, SensorTypeInformation::RV);
+        page.setSensor(h.sensor.get());
+        // The answers reach the page as the main window connects them.
+        SafetySensor *sensor = h.sensor.get();
+        QObject::connect(sensor, &SafetySensor::errorLogReady, &page, &ReportWidget::updateErrorLog);
+        QObject::connect(sensor, &SafetySensor::errorLogCleared, &page, &ReportWidget::clearErrorLog);
+        QObject::connect(sensor, &SafetySensor::detectionLogReady, &page, &ReportWidget::updateDetectionLog);
+        QObject::connect(sensor, &SafetySensor::detectionLogCleared, &page, &ReportWidget::clearDetectionLog);
+        page.resize(1200, 800);
+        page.show();
+        page.showGeneralPage();
+        h.emulator->clearRecords();
+    }
+    HandleOnEmulator h;
+    ReportWidget page;
+};
+
+// The restore of the process's current directory, which the save dialog changes.
+struct CurrentDirectory {
+    CurrentDirectory()
+        : path(QDir::currentPath())
+    {
+    }
+    ~CurrentDirectory() { QDir::setCurrent(path); }
+    QString path;
+};
+
+} // namespace
+
+class TestReportWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaultConfiguration();
+    void tabGating_data();
+    void tabGating();
+    void refusals_data();
+    void refusals();
+    void notConnectedDoesNothing();
+    void errorLogAnswers_data();
+    void errorLogAnswers();
+    void errorLogClearLocksRefresh();
+    void detectionLogAnswers();
+    void detectionLogClearLocksRefresh();
+    void profileDispatch();
+    void languageChangeReadsTheCurrentLogAgain();
+    void nullSensorKeepsTheScanner();
+    void toolButtonsSelectTheirView();
+    void pdfErrorData();
+    void pdfPictures_data();
+    void pdfPictures();
+    void pdfReport();
+    void pdfTargetNotReplaceable();
+    void failedReportKeepsTheOldFile();
+    void screenshot();
+
+private:
+    KRM_RV_RegionFactory m_factory;
+};
+
+void TestReportWidget::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ErrorLogData::registerMetaType();
+    DetectionLogData::registerMetaType();
+    PluginsManager::instance()->setModelAndVersion(0, 7);
+    // As the application does at start-up: file managers save "pdf" through the report manager.
+    PdfProjectManager::install();
+}
+
+// A fresh page shows its own configuration with the defaults of the report mode.
+void TestReportWidget::defaultConfiguration()
+{
+    ReportWidget page;
+    SafetyData::SafetySensorSettings *settings = page.sensorSettings();
+    QVERIFY(settings);
+    QCOMPARE(page.currentIndex(), 1);
+    QCOMPARE(settings->generalSetting()->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    QCOMPARE(settings->generalSetting()->productID(), QStringLiteral("Undefined"));
+    QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Undefined"));
+    QCOMPARE(settings->sensingSetting()->minimumDetectionWidth(), 0);
+    QCOMPARE(settings->sensingSetting()->areaInputDelay(), 0);
+    QVERIFY(settings->auxiliarySetting()->warning1Enabled());
+    QVERIFY(settings->auxiliarySetting()->warning2Enabled());
+    QVERIFY(!settings->auxiliarySetting()->dualProtectionEnabled());
+    for (ProtectionType type : {Protection1, Protection2}) {
+        QVERIFY(!settings->interlockSetting(type)->enabled());
+        QCOMPARE(int(settings->interlockSetting(type)->startRestartMode()), 0);
+        QCOMPARE(settings->interlockSetting(type)->delay(), 0);
+        const MutingSetting *muting = settings->mutingSetting(type);
+        QVERIFY(!muting->enabled());
+        QCOMPARE(muting->inputSequence() + muting->inputTimeDifference() + muting->maximumMutingPeriod()
+                     + muting->maximumOverridePeriod(),
+                 0);
+    }
+    QVERIFY(!settings->referenceMonitorSetting()->enabled());
+    QCOMPARE(settings->referenceMonitorSetting()->tolerance(), 100);
+    QCOMPARE(int(settings->referenceMonitorSetting()->responseTime()), 0);
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    QVERIFY(!encoder->enabled());
+    QCOMPARE(encoder->encoderPulse(), (QList<int>{50, 50}));
+    QCOMPARE(encoder->errorTolerance(), 0);
+    QCOMPARE(encoder->useType(), repeated<UseType>(8, NotUsed));
+    QCOMPARE(encoder->staticArea(), repeated(8, 0));
+    QCOMPARE(encoder->speedMonitorChecked(), repeated(8, true));
+    QCOMPARE(encoder->staticSpeedLow(), repeated<qint32>(8, -2000));
+    QCOMPARE(encoder->staticSpeedHigh(), repeated<qint32>(8, 2000));
+    QVERIFY(encoder->encoderAreas().isEmpty());
+    QCOMPARE(encoder->speedLow().size(), 8);
+    QList<qint32> low = repeated<qint32>(128, 32767);
+    low[0] = -2000;
+    QList<qint32> high = repeated<qint32>(128, 32767);
+    high[0] = 2000;
+    for (int slot = 0; slot < 8; ++slot) {
+        QCOMPARE(encoder->speedLow().at(slot), low);
+        QCOMPARE(encoder->speedHigh().at(slot), high);
+    }
+    // The "not available" texts stay hidden until a tab is selected on a link.
+    QVERIFY(child<QLabel>(page, "errorClearDisabledMessage")->isHidden());
+    QVERIFY(child<QLabel>(page, "detectionClearDisabledMessage")->isHidden());
+}
+
+void TestReportWidget::tabGating_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("clearAllowed");
+
+    const QList<QPair<const char *, QByteArray>> flags{{"absent", ""},
+                                                       {"true", R"(, "isClearEnableByEtherConnected": true)"},
+                                                       {"string", R"(, "isClearEnableByEtherConnected": "true")"}};
+    for (bool serial : {true, false}) {
+        for (const auto &flag : flags) {
+            for (int tab : {1, 2}) {
+                const bool allowed = serial || QByteArray(flag.first) == "true";
+                QTest::addRow("%s, flag %s, %s tab", serial ? "serial" : "ethernet", flag.first,
+                              tab == 1 ? "error" : "detection")
+                    << serial << flag.second << tab << allowed;
+            }
+        }
+    }
+}
+
+void TestReportWidget::tabGating()
+{
+    QFETCH(bool, serial);
+    QFETCH(QByteArray, profile);
+    QFETCH(int, tab);
+    QFETCH(bool, clearAllowed);
+
+    PageOnScanner s(7, serial);
+    QVERIFY(s.h.ready);
+    const QByteArray name = tab == 1 ? "errorlog" : "detectionlog";
+    // The flag of the other tab is set, so that only this tab's own flag counts.
+    const QByteArray other = tab == 1 ? "detectionlog" : "errorlog";
+    s.page.applyWidgetProfiles(profiles(QByteArray("[{\"widget_name\": \"") + name + "\"" + profile
+                                        + "}, {\"widget_name\": \"" + other
+                                        + "\", \"isClearEnableByEtherConnected\": true}]"));
+    QSignalSpy errorRead(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    QSignalSpy detectionRead(s.h.sensor.get(), &SafetySensor::detectionLogReady);
+    clickTab(s.page, tab);
+    QCOMPARE(s.page.currentIndex(), tab);
+
+    QLabel *message = child<QLabel>(s.page, tab == 1 ? "errorClearDisabledMessage" : "detectionClearDisabledMessage");
+    QPushButton *clear = button(s.page, tab == 1 ? "clearErrorLog" : "clearDetectionLog");
+    QPushButton *refresh = button(s.page, tab == 1 ? "refreshErrorLog" : "refreshDetectionLog");
+    QCOMPARE(message->isVisible(), !clearAllowed);
+    QCOMPARE(clear->isEnabled(), clearAllowed);
+    // The log is read at once; the answer gives Refresh back.
+    QVERIFY(!refresh->isEnabled());
+    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(3000));
+    QVERIFY(refresh->isEnabled());
+    QCOMPARE(s.h.requests().size(), 1);
+    QCOMPARE((tab == 1 ? detectionRead : errorRead).count(), 0);
+}
+
+void TestReportWidget::refusals_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("read error log") << "refreshErrorLog" << "Sensor couldn't read the error log.";
+    QTest::newRow("clear error log") << "clearErrorLog" << "Sensor couldn't clear the error log.";
+    QTest::newRow("read detection log") << "refreshDetectionLog" << "Sensor couldn't read the detection log.";
+    QTest::newRow("clear detection log") << "clearDetectionLog" << "Sensor couldn't clear the detection log.";
+}
+
+// The handle refuses a request for a pair it holds no protocol of: one box, the button stays
+// disabled until the tab is selected again.
+void TestReportWidget::refusals()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, text);
+
+    ScriptedPrompts prompts;
+    PageOnScanner s(7, true);
+    QVERIFY(s.h.ready);
+    const int tab = buttonName.contains(QLatin1String("Error")) ? 1 : 2;
+    s.page.setCurrentIndex(tab);
+    QSignalSpy errorRead(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    QSignalSpy detectionRead(s.h.sensor.get(), &SafetySensor::detectionLogReady);
+    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(3000));
+    QVERIFY(prompts.messages.isEmpty());
+
+    s.h.sensor->setVersionType(99, SensorTypeInformation::RV);
+    QPushButton *pushed = button(s.page, buttonName.toLatin1().constData());
+    QVERIFY(pushed->isEnabled());
+    QTest::mouseClick(pushed, Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first().text, text);
+    QCOMPARE(prompts.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(prompts.messages.first().title, QCoreApplication::applicationName());
+    QCOMPARE(prompts.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!pushed->isEnabled());
+
+    // Selecting the tab again gives the buttons back and reads the log once more.
+    s.page.setCurrentIndex(0);
+    s.h.sensor->setVersionType(7, SensorTypeInformation::RV);
+    errorRead.clear();
+    detectionRead.clear();
+    s.page.setCurrentIndex(tab);
+    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(3000));
+    QVERIFY(pushed->isEnabled());
+    QCOMPARE(prompts.messages.size(), 1);
+}
+
+void TestReportWidget::notConnectedDoesNothing()
+{
+    ScriptedPrompts prompts;
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    s.h.link->close();
+    QVERIFY(!s.h.sensor->isConnected());
+    for (const char *name : {"refreshErrorLog", "clearErrorLog", "refreshDetectionLog", "clearDetectionLog"}) {
+        QPushButton *pushed = button(s.page, name);
+        pushed->setEnabled(true);
+        s.page.setCurrentIndex(QByteArray(name).contains("Error") ? 1 : 2);
+        QTest::mouseClick(pushed, Qt::LeftButton);
+        QVERIFY2(pushed->isEnabled(), name);
+    }
+    s.page.refreshReport();
+    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(s.h.requests().isEmpty());
+}
+
+void TestReportWidget::errorLogAnswers_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("ramColumns");
+
+    QTest::newRow("with ages") << 7 << 3;
+    QTest::newRow("without ages") << 2 << 2;
+}
+
+void TestReportWidget::errorLogAnswers()
+{
+    QFETCH(int, versionType);
+    QFETCH(int, ramColumns);
+
+    PageOnScanner s(versionType, false);
+    QVERIFY(s.h.ready);
+    // Narrow, so that the stretch of the last column does not widen it beyond its width.
+    s.page.resize(300, 700);
+    s.h.emulator->liveData().setErrorLog({{5, 60}, {113, 3661}}, {{113, 0}});
+    QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    s.page.setCurrentIndex(1);
+    QVERIFY(read.wait(3000));
+    const ErrorLogData log = read.first().first().value<ErrorLogData>();
+
+    auto *ramTable = child<QTableView>(s.page, "ramErrorTable");
+    auto *flashTable = child<QTableView>(s.page, "flashErrorTable");
+    QCOMPARE(ramTable->model()->rowCount(), 2);
+    QCOMPARE(ramTable->model()->columnCount(), ramColumns);
+    QCOMPARE(ramTable->columnWidth(ramColumns - 1), 300);
+    QCOMPARE(flashTable->model()->columnCount(), 2);
+    QCOMPARE(flashTable->columnWidth(1), 300);
+    QCOMPARE(rowTexts(ramTable->model(), 0).first(), QStringLiteral("45"));
+    if (ramColumns == 3)
+        QCOMPARE(rowTexts(ramTable->model(), 1).last(), log.updateTime().addSecs(-3661).toString(timeFormat));
+    QCOMPARE(child<QLabel>(s.page, "updateTimeLabel")->text(),
+             QStringLiteral("Update time: ") + log.updateTime().toString(timeFormat));
+    QCOMPARE(s.page.errorLogUpdateTime(), log.updateTime());
+    QVERIFY(button(s.page, "refreshErrorLog")->isEnabled());
+}
+
+void TestReportWidget::errorLogClearLocksRefresh()
+{
+    PageOnScanner s(7, true);
+    QVERIFY(s.h.ready);
+    s.h.emulator->liveData().setErrorLog({{5, 60}}, {{113, 0}});
+    QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    QSignalSpy cleared(s.h.sensor.get(), &SafetySensor::errorLogCleared);
+    s.page.setCurrentIndex(1);
+    QVERIFY(read.wait(3000));
+
+    QPushButton *clear = button(s.page, "clearErrorLog");
+    QPushButton *refresh = button(s.page, "refreshErrorLog");
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(!clear->isEnabled());
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(cleared.wait(3000));
+    const QDateTime after = QDateTime::currentDateTime();
+    for (ErrorLogModel *model : {s.page.ramErrorModel(), s.page.flashErrorModel()})
+        QCOMPARE(rowTexts(model, 0), QStringList{"No Errors"});
+    QVERIFY(s.page.errorLogUpdateTime() >= before && s.page.errorLogUpdateTime() <= after);
+    QCOMPARE(child<QLabel>(s.page, "updateTimeLabel")->text(),
+             QStringLiteral("Update time: ") + s.page.errorLogUpdateTime().toString(timeFormat));
+    QVERIFY(clear->isEnabled());
+    QVERIFY(!refresh->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 2000);
+}
+
+void TestReportWidget::detectionLogAnswers()
+{
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    QSignalSpy read(s.h.sensor.get(), &SafetySensor::detectionLogReady);
+    DetectionLogReportWidget *detections = s.page.detectionLogReport();
+
+    // Empty: no plot, the table's placeholder.
+    s.h.emulator->liveData().setDetectionLog({});
+    s.page.setCurrentIndex(2);
+    QVERIFY(read.wait(3000));
+    QVERIFY(detections->plot()->isHidden());
+    QCOMPARE(detections->logView()->model()->rowCount(), 1);
+    QCOMPARE(detections->logView()->model()->index(0, 0).data().toString(), QStringLiteral("No detection logs"));
+    QVERIFY(s.page.detectionLogs().isEmpty());
+
+    // Entries: the plot shows and the first entry is selected and drawn.
+    const QByteArray entry1 = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
+    const QByteArray entry2 = "01" "03" "03E8" "0438" "03E8" "0438" + QByteArray(36, '0') + "00000014";
+    s.h.emulator->liveData().setDetectionLog({entry1, entry2});
+    read.clear();
+    QTest::mouseClick(button(s.page, "refreshDetectionLog"), Qt::LeftButton);
+    QVERIFY(read.wait(3000));
+    const QVector<DetectionLogData> logs = read.first().first().value<QVector<DetectionLogData>>();
+    QCOMPARE(logs.size(), 2);
+    QCOMPARE(s.page.detectionLogs().size(), 2);
+    QVERIFY(!detections->plot()->isHidden());
+    QCOMPARE(detections->selectedLog().master.areaNumber, logs.first().master.areaNumber);
+    QCOMPARE(detections->selectedLog().age, logs.first().age);
+    QVERIFY(s.page.detectionLogUpdateTime().isValid());
+    QVERIFY(button(s.page, "refreshDetectionLog")->isEnabled());
+}
+
+void TestReportWidget::detectionLogClearLocksRefresh()
+{
+    PageOnScanner s(7, true);
+    QVERIFY(s.h.ready);
+    const QByteArray entry = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
+    s.h.emulator->liveData().setDetectionLog({entry});
+    QSignalSpy read(s.h.sensor.get(), &SafetySensor::detectionLogReady);
+    QSignalSpy cleared(s.h.sensor.get(), &SafetySensor::detectionLogCleared);
+    s.page.setCurrentIndex(2);
+    QVERIFY(read.wait(3000));
+    QCOMPARE(s.page.detectionLogs().size(), 1);
+
+    QPushButton *clear = button(s.page, "clearDetectionLog");
+    QPushButton *refresh = button(s.page, "refreshDetectionLog");
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(cleared.wait(3000));
+    QVERIFY(s.page.detectionLogs().isEmpty());
+    QVERIFY(s.page.detectionLogReport()->plot()->isHidden());
+    QCOMPARE(s.page.detectionLogReport()->logView()->model()->index(0, 0).data().toString(),
+             QStringLiteral("No detection logs"));
+    QVERIFY(clear->isEnabled());
+    QVERIFY(!refresh->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 2000);
+    // The scanner's own log is empty now: a read gives nothing back.
+    read.clear();
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QVERIFY(read.wait(3000));
+    QVERIFY(read.first().first().value<QVector<DetectionLogData>>().isEmpty());
+}
+
+// Names are matched trimmed and in any case; an object without a name is skipped, and the
+// slave flag reaches the detection table.
+void TestReportWidget::profileDispatch()
+{
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    s.page.applyWidgetProfiles(profiles(R"([{"isClearEnableByEtherConnected": false},
+        {"widget_name": " ErrorLog ", "isClearEnableByEtherConnected": true},
+        {"widget_name": "DETECTIONLOG", "isSlaveIOVisible": true},
+        {"widget_name": "somethingelse", "isClearEnableByEtherConnected": false}])"));
+    QSignalSpy errorRead(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    s.page.setCurrentIndex(1);
+    QVERIFY(button(s.page, "clearErrorLog")->isEnabled());
+    QVERIFY(child<QLabel>(s.page, "errorClearDisabledMessage")->isHidden());
+    QVERIFY(errorRead.wait(3000));
+
+    // One master and one slave: with the slave flag each entry takes two rows.
+    SafetyData::SafetySensorSettings host;
+    host.masterSlaveSetting()->setEnabled(true);
+    host.masterSlaveSetting()->setCurrentDevice(0);
+    host.masterSlaveSetting()->setSlaveCount(1);
+    s.page.setSensorSettings(&host);
+    s.page.updateDetectionLog(QVector<DetectionLogData>(1));
+    const int withSlaves = s.page.detectionLogReport()->logView()->model()->rowCount();
+    s.page.applyWidgetProfiles(profiles(R"([{"widget_name": "detectionlog", "isSlaveIOVisible": "true"}])"));
+    s.page.updateDetectionLog(QVector<DetectionLogData>(1));
+    QCOMPARE(withSlaves, 2);
+    QCOMPARE(s.page.detectionLogReport()->logView()->model()->rowCount(), 1);
+
+    // A later profile without the error tab's flag puts it back to false.
+    s.page.applyWidgetProfiles(profiles(R"([{"widget_name": "errorlog"}])"));
+    s.page.setCurrentIndex(0);
+    s.page.setCurrentIndex(1);
+    QVERIFY(!button(s.page, "clearErrorLog")->isEnabled());
+    QVERIFY(!child<QLabel>(s.page, "errorClearDisabledMessage")->isHidden());
+}
+
+void TestReportWidget::languageChangeReadsTheCurrentLogAgain()
+{
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    QSignalSpy errorRead(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    QSignalSpy detectionRead(s.h.sensor.get(), &SafetySensor::detectionLogReady);
+    s.page.setCurrentIndex(2);
+    QVERIFY(detectionRead.wait(3000));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&s.page, &change);
+    QVERIFY(detectionRead.wait(3000));
+    QCOMPARE(detectionRead.count(), 2);
+    QCOMPARE(errorRead.count(), 0);
+    QCOMPARE(s.page.tabText(2), QStringLiteral("Detection log report"));
+
+    s.page.setCurrentIndex(1);
+    QVERIFY(errorRead.wait(3000));
+    QVERIFY(!child<QLabel>(s.page, "updateTimeLabel")->text().isEmpty());
+    QCoreApplication::sendEvent(&s.page, &change);
+    // The form's texts come back, which empties the update time until the answer.
+    QVERIFY(child<QLabel>(s.page, "updateTimeLabel")->text().isEmpty());
+    QVERIFY(errorRead.wait(3000));
+    QCOMPARE(errorRead.count(), 2);
+    QCOMPARE(detectionRead.count(), 2);
+}
+
+void TestReportWidget::nullSensorKeepsTheScanner()
+{
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    s.page.setSensor(nullptr);
+    QCOMPARE(s.page.sensor(), s.h.sensor.get());
+    QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    s.page.setCurrentIndex(1);
+    QVERIFY(read.wait(3000));
+}
+
+void TestReportWidget::toolButtonsSelectTheirView()
+{
+    ReportWidget page;
+    page.show();
+    page.showGeneralPage();
+    QCOMPARE(page.currentIndex(), 0);
+    auto *stack = child<QStackedWidget>(page, "stackedWidget");
+    QVERIFY(child<QToolButton>(page, "general")->isChecked());
+    QCOMPARE(stack->currentIndex(), 0);
+    QTest::mouseClick(child<QToolButton>(page, "areaConfig"), Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 2);
+    QVERIFY(!child<QToolButton>(page, "general")->isChecked());
+    QTest::mouseClick(child<QToolButton>(page, "function"), Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 1);
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(page.functionReport()));
+}
+
+// The error tables as the PDF gets them: with ages code, details and time per row; without,
+// code and details with the update-time line as the further text; the flash list never
+// carries one.
+void TestReportWidget::pdfErrorData()
+{
+    const QDateTime read(QDate(2026, 3, 4), QTime(5, 6, 7));
+    ReportWidget page;
+    ErrorLogData withAges;
+    withAges.setUpdateTime(read);
+    withAges.setErrorList(ErrorLogData::RamList, {{69, 60}, {177, 10}});
+    withAges.setErrorList(ErrorLogData::FlashList, {{177, -1}});
+    page.updateErrorLog(withAges);
+    SafetyErrorData ram = page.ramErrorData();
+    QCOMPARE(ram.size(), 2);
+    QCOMPARE(ram.at(0).number, QStringLiteral("45"));
+    QVERIFY(!ram.at(0).details.isEmpty());
+    QCOMPARE(ram.at(0).timestamp, read.addSecs(-60).toString(timeFormat));
+    QVERIFY(ram.text().isEmpty());
+    const SafetyErrorData flash = page.flashErrorData();
+    QCOMPARE(flash.size(), 1);
+    QCOMPARE(flash.at(0).number, QStringLiteral("B1"));
+    QVERIFY(flash.at(0).timestamp.isEmpty() && flash.text().isEmpty());
+
+    ErrorLogData withoutAges;
+    withoutAges.setUpdateTime(read);
+    withoutAges.setErrorList(ErrorLogData::RamList, {{69, -1}});
+    page.updateErrorLog(withoutAges);
+    ram = page.ramErrorData();
+    QCOMPARE(ram.size(), 1);
+    QCOMPARE(ram.at(0).number, QStringLiteral("45"));
+    QVERIFY(ram.at(0).timestamp.isEmpty());
+    QCOMPARE(ram.text(), QStringLiteral("Update time: 2026/03/04 05:06:07"));
+    // An empty flash list gives its placeholder row.
+    QCOMPARE(page.flashErrorData().items(), QVector<SafetyErrorItem>{SafetyErrorItem(QStringLiteral("No Errors"), QString())});
+}
+
+void TestReportWidget::pdfPictures_data()
+{
+    QTest::addColumn<bool>("monitoring");
+    QTest::addColumn<QList<int>>("pictured");
+
+    QTest::newRow("reference monitoring off") << false << QList<int>{1, 3};
+    QTest::newRow("reference monitoring on") << true << QList<int>{0, 1, 3};
+}
+
+void TestReportWidget::pdfPictures()
+{
+    QFETCH(bool, monitoring);
+    QFETCH(QList<int>, pictured);
+
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 4; ++id)
+        areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1 + id % 2, 0, 0);
+    areas[2]->setEnabled(false);
+    SafetyData::SafetySensorSettings host;
+    host.referenceMonitorSetting()->setEnabled(monitoring);
+    ReportWidget page;
+    page.setSensorSettings(&host);
+    page.setAllAreas(areas);
+    const QVector<QPixmap> images = page.areaImages();
+    QCOMPARE(images.size(), pictured.size());
+    for (int index = 0; index < pictured.size(); ++index)
+        QCOMPARE(images.at(index).toImage(), areas.at(pictured.at(index))->toPixmap().toImage());
+}
+
+// The full report through the page's file manager, read back; the host's record unchanged.
+void TestReportWidget::pdfReport()
+{
+    CurrentDirectory restore;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ScriptedPrompts prompts;
+    prompts.fileAnswers << folder.filePath(QStringLiteral("sensor report"));
+
+    SafetyData::SafetySensorSettings host;
+    host.generalSetting()->setSensorModel(QStringLiteral("host model"));
+    host.generalSetting()->setSerialNumber(QStringLiteral("host serial"));
+    host.generalSetting()->setProductID(QStringLiteral("Press 7"));
+    const SafetyData::SafetySensorSettings before(host);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 3; ++id)
+        areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("lane %1").arg(id), 1, 0, 0);
+
+    ReportWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.setSensorSettings(&host);
+    page.setAllAreas(areas);
+    page.setProtectionCount(1);
+    GeneralSetting scanner;
+    scanner.setSensorModel(QStringLiteral("RV-SCANNER-7"));
+    scanner.setFirmwareVersion(QStringLiteral("2.4.00"));
+    scanner.setSerialNumber(QStringLiteral("SN4711"));
+    page.setVersionInfo(&scanner);
+    ErrorLogData log;
+    log.setUpdateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    log.setErrorList(ErrorLogData::RamList, {{69, 60}});
+    page.updateErrorLog(log);
+    const QDateTime read = QDateTime::currentDateTime();
+    QHash<int, bool> outputs{{0, false}};
+    page.updateDetectionLog({ReportFixture::logEntry(1, outputs, {{0, 1500}}, {{0, 540}}, 30, read)});
+
+    QTest::mouseClick(child<QPushButton>(page, "outputErrorPDF"), Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first().text, QStringLiteral("Report file was saved."));
+    QCOMPARE(prompts.messages.first().icon, QMessageBox::Information);
+    const QString pdf = folder.filePath(QStringLiteral("sensor report.pdf"));
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(page.windowFilePath(), pdf);
+
+    const QString text = PdfTools::text(pdf);
+    QVERIFY2(!text.isEmpty(), qPrintable(PdfTools::error()));
+    for (const char *expected : {"Sensor Report", "Error logs", "Detection logs", "RV-SCANNER-7", "SN4711", "Press 7"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QVERIFY(text.contains(log.updateTime().addSecs(-60).toString(timeFormat)));
+    QVERIFY(!text.contains(QLatin1String("host model")));
+    // One area picture per enabled area; the reference area is left out (monitoring is off).
+    // Area pictures are drawn scaled and square; the logo and the legend swatches are small and wide.
+    int pictures = 0;
+    QStringList sizes;
+    for (const QSize &size : PdfTools::images(pdf)) {
+        pictures += size.width() == size.height() && size.width() >= 200 ? 1 : 0;
+        sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    }
+    QVERIFY2(pictures == 2, qPrintable(sizes.join(QLatin1Char(' '))));
+
+    // The host's record is as it was.
+    QCOMPARE(host.generalSetting()->sensorModel(), before.generalSetting()->sensorModel());
+    QCOMPARE(host.generalSetting()->serialNumber(), before.generalSetting()->serialNumber());
+    QCOMPARE(host.generalSetting()->firmwareVersion(), before.generalSetting()->firmwareVersion());
+}
+
+// A folder of the target's name cannot be replaced: the failure box, the folder as it was.
+void TestReportWidget::pdfTargetNotReplaceable()
+{
+    CurrentDirectory restore;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("taken.pdf/inside")));
+    ScriptedPrompts prompts;
+    prompts.fileAnswers << folder.filePath(QStringLiteral("taken.pdf"));
+    ReportWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    QTest::mouseClick(child<QPushButton>(page, "outputPDF"), Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first().text, QStringLiteral("Report file could not be saved."));
+    QCOMPARE(prompts.messages.first().icon, QMessageBox::Warning);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.pdf/inside"))).isDir());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"taken.pdf"});
+}
+
+// A report that cannot be printed (no report class for the firmware) leaves an existing PDF
+// byte for byte; a cancelled dialog does nothing.
+void TestReportWidget::failedReportKeepsTheOldFile()
+{
+    CurrentDirectory restore;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("old.PDF"));
+    const QByteArray old = "%PDF-1.4 the previous report";
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ScriptedPrompts prompts;
+    ReportWidget page;
+    page.setVersionType(3, SensorTypeInformation::RVA);
+    QTest::mouseClick(child<QPushButton>(page, "outputDetectionPDF"), Qt::LeftButton);
+    QVERIFY(prompts.messages.isEmpty());
+
+    prompts.fileAnswers << target;
+    QTest::mouseClick(child<QPushButton>(page, "outputDetectionPDF"), Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first().text, QStringLiteral("Report file could not be saved."));
+    QCOMPARE(readAll(target), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"old.PDF"});
+}
+
+void TestReportWidget::screenshot()
+{
+    const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("screenshots only on request (ZW_SCREENSHOT_DIR)");
+    ReportWidget page;
+    page.resize(1200, 800);
+    ErrorLogData log;
+    log.setUpdateTime(QDateTime::currentDateTime());
+    log.setErrorList(ErrorLogData::RamList, {{69, 60}, {177, 3600}});
+    log.setErrorList(ErrorLogData::FlashList, {{177, -1}});
+    page.updateErrorLog(log);
+    page.show();
+    for (int tab = 0; tab < 3; ++tab) {
+        page.setCurrentIndex(tab);
+        if (tab == 0)
+            page.showGeneralPage();
+        QTest::qWait(50);
+        QVERIFY(page.grab().save(QDir(folder).filePath(QStringLiteral("reportwidget_%1.png").arg(tab))));
+    }
+}
+
+QTEST_MAIN(TestReportWidget)
+#include "tst_reportwidget.moc"
