@@ -167,12 +167,18 @@ void SensorEditionWidget::startSensorTransmission(const QVector<QSharedPointer<A
 
 void SensorEditionWidget::connectWriteSignals()
 {
+    // The same scanner attached again keeps its wiring, and with it its place among the
+    // scanner's receivers: the progress table hears of a write's end before the main window
+    // leaves the Transmit step for it.
+    if (!m_writeConnections.isEmpty() && m_writeSensor == m_sensor)
+        return;
     for (const QMetaObject::Connection &connection : qAsConst(m_writeConnections))
         disconnect(connection);
     m_writeConnections.clear();
     if (!m_sensor || !m_transmit)
         return;
     SafetySensor *s = m_sensor;
+    m_writeSensor = s;
     using E = SensorEditionWidget;
     m_writeConnections
         << connect(s, &SafetySensor::writingStarted, this, &E::completeWriteStartProcess)

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QPointF>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
@@ -358,6 +359,7 @@ private:
     // Scanner side.
     ConfirmWidget *m_confirm = nullptr;
     QList<QMetaObject::Connection> m_writeConnections;
+    QPointer<SafetySensor> m_writeSensor;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)
