@@ -82,6 +82,30 @@ void SensorEditionWidget::completePasswordChange()
                                        tr("Changing Password succeeded."));
 }
 
+// A machine runs once the event loop has taken its start: a cancel that comes earlier waits
+// for it rather than being lost.
+template <typename Machine>
+void SensorEditionWidget::cancelMachine(Machine *machine, bool started)
+{
+    if (machine->isRunning()) {
+        emit machine->stateMachineCancelled();
+        return;
+    }
+    if (!started)
+        return;
+    QPointer<Machine> guarded(machine);
+    QMetaObject::invokeMethod(
+        this,
+        [guarded] {
+            if (guarded && guarded->isRunning())
+                emit guarded->stateMachineCancelled();
+        },
+        Qt::QueuedConnection);
+}
+
+template void SensorEditionWidget::cancelMachine(SensorEditionMachine *, bool);
+template void SensorEditionWidget::cancelMachine(SensorDefaultMachine *, bool);
+
 // Defaults.
 
 void SensorEditionWidget::startSensorDefaultMachine(const QByteArray &subHeader)

@@ -573,14 +573,12 @@ void SensorEditionWidget::setArrowTransmitEnabled(bool value)
 
 void SensorEditionWidget::cancelReadOperation()
 {
-    if (m_editionMachine->isRunning())
-        emit m_editionMachine->stateMachineCancelled();
+    cancelMachine(m_editionMachine.get(), m_editionMachineRunning);
 }
 
 void SensorEditionWidget::cancelDefaultOperation()
 {
-    if (m_defaultMachine->isRunning())
-        emit m_defaultMachine->stateMachineCancelled();
+    cancelMachine(m_defaultMachine.get(), m_defaultMachineRunning);
 }
 
 void SensorEditionWidget::measurementReady(SafetyLogData)

@@ -321,6 +321,8 @@ private:
     // Write relays reach the transmit page only while the Transmit step is shown.
     bool isRelaying() const;
     void connectConfirmPage();
+    template <typename Machine>
+    void cancelMachine(Machine *machine, bool started);
 
     ConfigurationType m_currentStep = General;
     const QString m_areaSeparator = QStringLiteral("\n\n");

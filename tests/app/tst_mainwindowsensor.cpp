@@ -316,7 +316,9 @@ private slots:
         connectAndReadVersion(false);
         m_prompts->buttonAnswers = {QMessageBox::No};
         action("actionEdition")->trigger();
-        emit edition()->editionModeMachineFinished(false, true);
+        QSignalSpy ended(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(ended.count(), 1);
         RegionFactory factory;
         edition()->setAllAreas(smallConfiguration(&factory));
         QSignalSpy finished(m_window->collectionMachine(), &QStateMachine::finished);
