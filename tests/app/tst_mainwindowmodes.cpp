@@ -552,7 +552,11 @@ private slots:
     {
         connectOverTcp();
         edition()->setArrowTransmitEnabled(true);
-        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        {
+            // The Transmit step checked as while a write runs, without its question.
+            const QSignalBlocker blocker(WindowTestSupport::stepButton(edition(), "transmitButton"));
+            QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        }
         QVERIFY(edition()->isTransmitStepChecked());
         m_window->show();
         QVERIFY(!m_window->close());
