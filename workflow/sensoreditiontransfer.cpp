@@ -20,6 +20,7 @@
 #include "model/records/udpcommunicationsetting.h"
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
+#include "workflow/confirm/confirmwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
 
 #include <QDate>
@@ -210,7 +211,10 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     }
 
     // The area editor (warning and protection range, dual protection, reference monitoring,
-    // muting, area count) and the confirm page take their part here once they are there.
+    // muting, area count) takes its part here once it is there.
+
+    if (m_confirm)
+        m_confirm->setSensorSettings(settings);
 
     if (m_function) {
         m_function->setSensingButtonChecked(true);
@@ -234,8 +238,12 @@ SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidget
     general->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     general->setAppVersion(applicationVersionStamp());
     general->setPassword(m_password);
-    // The configuration identifiers come from the confirm page once it is there; the Confirm
-    // step computes them right after collecting.
+    // The identifiers the confirm page shows; the Confirm step computes them anew right after
+    // collecting.
+    if (m_confirm) {
+        general->setConfigurationID(m_confirm->configurationID());
+        general->setConfigurationIDNotFull(m_confirm->configurationIDNotFull());
+    }
     if (m_general) {
         general->setProductID(m_general->productId());
         general->setUserName(m_general->userName());
@@ -354,8 +362,10 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
     if (areas.isEmpty())
         return;
-    // The area editor and the confirm page load these once they are there.
+    // The area editor loads these once it is there.
     m_areas = areas;
+    if (m_confirm)
+        m_confirm->setAllAreas(areas);
 }
 
 int SensorEditionWidget::areaProtectionRegions() const

@@ -10,6 +10,7 @@
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "settings/shared/operationprogress.h"
+#include "workflow/confirm/confirmwidget.h"
 #include "workflow/machines/sensordefaultmachine.h"
 #include "workflow/machines/sensoreditionmachine.h"
 #include "workflow/steps/arrowprocesswidget.h"
@@ -57,10 +58,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connectTransmitPage();
     if (m_progress)
         connect(m_progress, &OperationProgress::operationCanceled, this, &SensorEditionWidget::cancelReadOperation);
-
-    // A machine that announced its end no longer runs.
-    connect(this, &SensorEditionWidget::editionModeMachineFinished, this, [this] { m_editionMachineRunning = false; });
-    connect(this, &SensorEditionWidget::defaultMachineFinished, this, [this] { m_defaultMachineRunning = false; });
+    connectConfirmPage();
 }
 
 SensorEditionWidget::~SensorEditionWidget() = default;
@@ -83,9 +81,10 @@ void SensorEditionWidget::buildForm()
     m_stack->addWidget(pageHolding(m_general));
     m_stack->addWidget(pageHolding(m_function));
     m_transmit = new TransmitWidget;
-    // The area editor and the confirm page take their places here.
+    // The area editor takes its place here.
+    m_confirm = new ConfirmWidget;
     m_stack->addWidget(pageHolding(nullptr));
-    m_stack->addWidget(pageHolding(nullptr));
+    m_stack->addWidget(pageHolding(m_confirm));
     m_stack->addWidget(pageHolding(m_transmit));
     m_stack->setCurrentIndex(TransmitPage);
 
@@ -140,6 +139,10 @@ void SensorEditionWidget::connectMachines()
             &SensorEditionWidget::loginPasswordRequired);
     connect(m_editionMachine.get(), &SensorEditionMachine::editModeChangeReady, this,
             &SensorEditionWidget::editModeChangeReady);
+    connect(m_editionMachine.get(), &SensorEditionMachine::passwordChangeCompleted, this,
+            &SensorEditionWidget::completePasswordChange);
+    connect(m_editionMachine.get(), &QStateMachine::finished, this, &SensorEditionWidget::finishEditionModeMachine);
+    connect(m_defaultMachine.get(), &QStateMachine::finished, this, &SensorEditionWidget::finishSensorDefaultMachine);
 }
 
 void SensorEditionWidget::connectTransmitPage()
@@ -149,7 +152,7 @@ void SensorEditionWidget::connectTransmitPage()
     connect(m_transmit, &TransmitWidget::transmissionSucceeded, this, &SensorEditionWidget::transmissionSucceeded);
     connect(m_transmit, &TransmitWidget::sensorWaitStarted, this, &SensorEditionWidget::sensorWaitingStarted);
     connect(m_transmit, &TransmitWidget::sdCardSaveSucceeded, this, &SensorEditionWidget::sdCardSaveSucceeded);
-    // A failed step is worded for the user by the write start's failure handling.
+    connect(m_transmit, &TransmitWidget::transmissionFailed, this, &SensorEditionWidget::failTransmission);
 }
 
 QAction *SensorEditionWidget::areaAction(AreaActionKind) const
@@ -166,8 +169,11 @@ void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
         m_arrow->setSensor(sensor);
     m_editionMachine->buildStates(sensor);
     m_defaultMachine->buildStates(sensor);
+    if (m_confirm)
+        m_confirm->setSensor(sensor);
     if (m_transmit)
         m_transmit->setSensor(sensor);
+    connectWriteSignals();
 }
 
 // Steps.
@@ -272,6 +278,8 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
     if (!checked)
         return;
     setAreaActionsEnabled(false);
+    if (m_confirm)
+        m_confirm->resetSteps();
     if (refuseOnEthernetError())
         return;
     if (validateAreaSections()) {
@@ -291,7 +299,7 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
     }
     pauseMeasurement();
     SafetyData::SafetySensorSettings *settings = collectSettingsFromWidgets();
-    const QVector<QSharedPointer<AreaObject>> areas = m_areas;
+    const QVector<QSharedPointer<AreaObject>> areas = allAreas();
     // The list holds the reference area first.
     if (!areas.isEmpty())
         settings->sensingSetting()->setActiveAreas(areas.size() - 1);
@@ -300,17 +308,16 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
         settings->generalSetting()->setConfigurationID(ids.first);
         settings->generalSetting()->setConfigurationIDNotFull(ids.second);
     }
+    if (m_confirm) {
+        m_confirm->setSensorSettings(settings);
+        m_confirm->setAreaCount(qMax(0, areas.size() - 1));
+        m_confirm->setAllAreas(areas);
+        m_confirm->setProtectionCount(areaProtectionRegions());
+    }
     m_stack->setCurrentIndex(ConfirmPage);
+    if (m_confirm)
+        m_confirm->enableFunctionStep();
     emit editionTypeChanged(Confirm);
-}
-
-void SensorEditionWidget::transitionToTransmitMode(bool checked)
-{
-    if (!checked)
-        return;
-    setAreaActionsEnabled(false);
-    m_currentStep = Transmit;
-    emit editionTypeChanged(Transmit);
 }
 
 void SensorEditionWidget::selectEditionType(ConfigurationType flag)
@@ -363,7 +370,8 @@ void SensorEditionWidget::disableArrowTransmitTab()
 
 void SensorEditionWidget::transmissionIsReady()
 {
-    // Enabled once the confirm page reports every area verified.
+    if (m_arrow && m_confirm && m_confirm->isAreaStepEnabled())
+        m_arrow->setTransmitEnabled(true);
 }
 
 void SensorEditionWidget::resetArrowProcess(bool)
@@ -488,8 +496,10 @@ void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
     // once it is there.
 }
 
-void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
+void SensorEditionWidget::changeVersionInfo(const GeneralSetting &setting)
 {
+    if (m_confirm)
+        m_confirm->changeVersionInfo(setting);
 }
 
 void SensorEditionWidget::pauseMeasurement()
@@ -563,14 +573,12 @@ void SensorEditionWidget::setArrowTransmitEnabled(bool value)
 
 void SensorEditionWidget::cancelReadOperation()
 {
-    if (m_editionMachine->isRunning())
-        emit m_editionMachine->stateMachineCancelled();
+    cancelMachine(m_editionMachine.get(), m_editionMachineRunning);
 }
 
 void SensorEditionWidget::cancelDefaultOperation()
 {
-    if (m_defaultMachine->isRunning())
-        emit m_defaultMachine->stateMachineCancelled();
+    cancelMachine(m_defaultMachine.get(), m_defaultMachineRunning);
 }
 
 void SensorEditionWidget::measurementReady(SafetyLogData)
@@ -580,20 +588,28 @@ void SensorEditionWidget::measurementReady(SafetyLogData)
 void SensorEditionWidget::setSensorRotation(double value)
 {
     m_rotation = value;
+    if (m_confirm)
+        m_confirm->setSensorRotation(value);
 }
 
 void SensorEditionWidget::setSensorFlipped(bool state)
 {
     m_flipped = state;
+    if (m_confirm)
+        m_confirm->setSensorFlipped(state);
 }
 
 void SensorEditionWidget::setZoomLevel(int value)
 {
     m_zoomLevel = value;
+    if (m_confirm)
+        m_confirm->setZoomLevel(value);
 }
 
-void SensorEditionWidget::setCenterPos(QPointF)
+void SensorEditionWidget::setCenterPos(QPointF pos)
 {
+    if (m_confirm)
+        m_confirm->setCenterPos(pos);
 }
 
 void SensorEditionWidget::setOnDelay(int delay)
@@ -624,6 +640,8 @@ void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::Sensor
     m_model = model;
     if (m_function)
         m_function->setVersionType(type, model);
+    if (m_confirm)
+        m_confirm->setVersionType(type, model);
     if (m_transmit)
         m_transmit->setVersionType(type, model);
 }
@@ -682,8 +700,10 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
     // "area_edition" belongs to the area editor.
 }
 
-void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray)
+void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray params)
 {
+    if (m_confirm)
+        m_confirm->setConfirmModel(params);
 }
 
 void SensorEditionWidget::endOperationProgress()
@@ -697,21 +717,3 @@ void SensorEditionWidget::setPassword(const QString &password)
     m_password = password;
 }
 
-// Machines.
-
-void SensorEditionWidget::startEditionModeMachine(const QVector<QSharedPointer<AreaObject>> &,
-                                                  SafetyData::SafetySensorSettings *, bool, bool)
-{
-    m_editionMachineRunning = true;
-}
-
-void SensorEditionWidget::stopEditionMachines()
-{
-    m_editionMachineRunning = false;
-    m_defaultMachineRunning = false;
-}
-
-void SensorEditionWidget::startSensorDefaultMachine(const QByteArray &)
-{
-    m_defaultMachineRunning = true;
-}

@@ -3,13 +3,16 @@
 #include "model/definitions/unsupportsettingseditor.h"
 #include "model/records/protectiontype.h"
 #include "model/records/sensortypeinformation.h"
+#include "device/replies/safetyprotocolcommand.h"
 #include "sensor/handle/ksensor.h"
 #include "sensor/protocol/sdcardsettings.h"
 #include "sensor/scan/safetylogdata.h"
+#include "workflow/transmit/statetype.h"
 
 #include <QByteArray>
 #include <QJsonArray>
 #include <QPointF>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
@@ -20,6 +23,7 @@
 class AreaObject;
 class AreaTableModel;
 class ArrowProcessWidget;
+class ConfirmWidget;
 class FunctionSelector;
 class GeneralSetting;
 class GeneralSettingWidget;
@@ -271,6 +275,26 @@ private slots:
     void setMSRVCompatibleModeEnabled(bool value);
     void setEditSlaveOutputsUsed(bool value);
 
+    // Scanner side: the machines' ends, the write relays and the failure of a transmission.
+    void finishEditionModeMachine();
+    void completePasswordChange();
+    void finishSensorDefaultMachine();
+    void failTransmission(StateType type);
+    void completeWriteStartProcess();
+    void completeParametersWrite();
+    void completeReferenceAreaWrite();
+    void completeProtectAreaWrite();
+    void completeWarningAreaWrite();
+    void completeMutingAreaWrite();
+    void completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus status);
+    void failWriteStartProcess();
+    void failParametersWrite();
+    void failReferenceAreaWrite();
+    void failProtectAreaWrite();
+    void failWarningAreaWrite();
+    void failMutingAreaWrite();
+    void failWriteEndProcess();
+
 private:
     void buildForm();
     void connectFunctionPage();
@@ -289,6 +313,16 @@ private:
     static QString hintList(const QStringList &hints);
     static QString areaSectionsWarning();
     int areaProtectionRegions() const;
+
+    // Scanner side.
+    void connectWriteSignals();
+    void startSensorTransmission(const QVector<QSharedPointer<AreaObject>> &areas,
+                                 SafetyData::SafetySensorSettings *settings);
+    // Write relays reach the transmit page only while the Transmit step is shown.
+    bool isRelaying() const;
+    void connectConfirmPage();
+    template <typename Machine>
+    void cancelMachine(Machine *machine, bool started);
 
     ConfigurationType m_currentStep = General;
     const QString m_areaSeparator = QStringLiteral("\n\n");
@@ -323,6 +357,11 @@ private:
     SDCardSettings m_sdCardInfo;
     bool m_editionMachineRunning = false;
     bool m_defaultMachineRunning = false;
+
+    // Scanner side.
+    ConfirmWidget *m_confirm = nullptr;
+    QList<QMetaObject::Connection> m_writeConnections;
+    QPointer<SafetySensor> m_writeSensor;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)

@@ -845,6 +845,45 @@ Geschwindigkeit</translation>
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Projektbericht speichern</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Berichtsdatei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Die Berichtsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6118,6 +6157,66 @@ Bereich %0</translation>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Die Einstellungen werden vom Sensor gelesen...</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Das Kennwort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Die Übertragung wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Nicht alle Bereiche wurden geprüft.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Das Speichern wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Die Übertragung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while starting communication.</source>
+        <translation>Die Übertragung ist beim Start der Kommunikation fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Die Übertragung ist beim Einstellen der Funktionseinstellungen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Die Übertragung ist beim Einstellen des Referenzbereichs fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Die Übertragung ist beim Einstellen der Schutzbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Die Übertragung ist beim Einstellen der Warnbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Die Übertragung ist beim Einstellen der Muting-Bereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing communication.</source>
+        <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
 </context>
 <context>

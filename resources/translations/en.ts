@@ -845,6 +845,45 @@ Speed</translation>
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Save project report</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Report File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Report file was saved.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6118,6 +6157,66 @@ Area %0</translation>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Changing Password succeeded.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Transmission will be started.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Verification is not complete for all areas.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Save will be started.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Transmission failed.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while starting communication.</source>
+        <translation>Transmission failed while starting communication.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Transmission failed while configuring the functional settings.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Transmission failed while configuring the reference area.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Transmission failed while configuring the protection areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Transmission failed while configuring the warning areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Transmission failed while configuring the muting areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing communication.</source>
+        <translation>Transmission failed while finishing communication.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
     </message>
 </context>
 <context>

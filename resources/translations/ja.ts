@@ -845,6 +845,45 @@ Speed</source>
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>Widget</source>
+        <translation>ウィジェット</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートの保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6118,6 +6157,66 @@ Area %0</source>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されているセンサは現在の設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>パスワードの変更に成功しました。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか？</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>送信を開始します。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>すべてのエリアの確認が完了していません。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>保存を開始します。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while starting communication.</source>
+        <translation>通信の開始中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>機能設定の設定中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>基準エリアの設定中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>保護エリアの設定中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>警告エリアの設定中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>ミューティングエリアの設定中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing communication.</source>
+        <translation>通信の終了中に送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサを再起動してください。</translation>
     </message>
 </context>
 <context>

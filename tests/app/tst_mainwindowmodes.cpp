@@ -366,11 +366,17 @@ private slots:
     void connectedMonitorEntryEnablesReportLater()
     {
         connectOverTcp();
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
         action("actionEdition")->trigger();
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
         QVERIFY(edition()->isEditionMachineRunning());
-        emit edition()->editionModeMachineFinished(true, true);
+        // The scanner here answers no login: the run is cancelled, which still ends it with the
+        // take-over of what it was given.
+        QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        edition()->cancelReadOperation();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!edition()->isEditionMachineRunning());
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
         // Once per login: the machine has started, so nothing is asked again.
@@ -557,7 +563,11 @@ private slots:
     {
         connectOverTcp();
         edition()->setArrowTransmitEnabled(true);
-        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        {
+            // The Transmit step checked as while a write runs, without its question.
+            const QSignalBlocker blocker(WindowTestSupport::stepButton(edition(), "transmitButton"));
+            QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        }
         QVERIFY(edition()->isTransmitStepChecked());
         m_window->show();
         QVERIFY(!m_window->close());

@@ -332,7 +332,9 @@ private slots:
         connectAndReadVersion(false);
         m_prompts->buttonAnswers = {QMessageBox::No};
         action("actionEdition")->trigger();
-        emit edition()->editionModeMachineFinished(false, true);
+        QSignalSpy ended(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(ended.count(), 1);
         RegionFactory factory;
         edition()->setAllAreas(smallConfiguration(&factory));
         QSignalSpy finished(m_window->collectionMachine(), &QStateMachine::finished);
@@ -352,21 +354,36 @@ private slots:
         QCOMPARE(edition()->collectSettingsFromWidgets()->ipAddressSetting()->ipAddress(), address);
     }
 
+    void factoryDefaults_data()
+    {
+        QTest::addColumn<bool>("settingMode");
+        QTest::newRow("normal mode: refused at once") << false;
+        QTest::newRow("setting mode") << true;
+    }
+
     void factoryDefaults()
     {
+        QFETCH(bool, settingMode);
         connectAndReadVersion(false);
+        if (settingMode) {
+            QSignalSpy mode(m_window->sensor(), &SafetySensor::modeChanged);
+            m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+            QTRY_VERIFY(m_window->sensor()->isSettingMode());
+        }
         m_prompts->buttonAnswers = {QMessageBox::No};
         m_window->defaultSensorClicked("01");
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor will be initialized.\nDo you want to continue?")});
         QVERIFY(!edition()->isDefaultMachineRunning());
+        m_emulator->clearRecords();
+        m_prompts->messages.clear();
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         m_window->defaultSensorClicked("01");
-        QVERIFY(edition()->isDefaultMachineRunning());
-        m_prompts->messages.clear();
-        emit edition()->defaultMachineFinished(false);
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor initialization process failed.")});
-        QCOMPARE(currentPage(), 0);
-        QVERIFY(!m_window->isSensorConnected());
+        const QString outcome = settingMode ? QStringLiteral("Sensor is initialized.")
+                                            : QStringLiteral("Sensor initialization process failed.");
+        QTRY_VERIFY(messageTexts().contains(outcome));
+        QVERIFY(!edition()->isDefaultMachineRunning());
+        QCOMPARE(m_emulator->requests().contains("DS01"), settingMode);
+        QTRY_COMPARE(currentPage(), 0);
     }
 
     void interfaceSwitchShowsTheOtherPanel()

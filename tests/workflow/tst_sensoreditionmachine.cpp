@@ -190,6 +190,38 @@ private slots:
         QVERIFY(!machine.restartMeasurement());
     }
 
+    // The Area step was shown, so the measurement is to restart; the link went with the mode
+    // report, so the machine waits in MeasurementStart until it is cancelled.
+    void cancelWhileWaitingForTheRestart()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorEditionMachine machine;
+        // Connected before the machine's own transitions, so the link is gone when it moves on.
+        connect(h.sensor.get(), &SafetySensor::modeChanged, &machine, [&h] { h.link->close(); });
+        machine.buildStates(h.sensor.get());
+        QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+        QSignalSpy started(h.sensor.get(), &SafetySensor::measurementStarted);
+        QSignalSpy waiting(namedState(machine, "MeasurementStart"), &QAbstractState::entered);
+        QSignalSpy cancelled(namedState(machine, "Cancelled"), &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.setRestartMeasurement(true);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        QSignalSpy changed(h.sensor.get(), &SafetySensor::modeChanged);
+        QVERIFY(h.sensor->requestSettingMode(QString::fromLatin1(h.emulator->deviceState().password())));
+        QVERIFY(changed.wait(3000));
+        QTRY_COMPARE(waiting.count(), 1);
+        QVERIFY(!h.sensor->isConnected());
+        QVERIFY(machine.configuration().contains(namedState(machine, "MeasurementStart")));
+        QCOMPARE(finished.count(), 0);
+        emit machine.stateMachineCancelled();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!machine.restartMeasurement());
+    }
+
     void settingModeWhileIdleIsPassedOn()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);

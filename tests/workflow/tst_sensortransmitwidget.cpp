@@ -341,6 +341,21 @@ private slots:
         QCOMPARE(failed.count(), 2);
     }
 
+    // The handle may report the failed step after the discard that ended the run: its row
+    // fails, and the failure already told is not told again.
+    void stepFailureAfterTheDiscard()
+    {
+        Transmission t(false, Warnings::None, false);
+        QSignalSpy failed(&t.page, &SensorTransmitWidget::transmissionFailed);
+        t.page.completeWriteStartProcess();
+        t.page.completeParametersWrite();
+        t.page.completeWriteEndProcess(SafetyProtocolCommand::Discard);
+        t.page.failProtectAreaWrite();
+        QCOMPARE(t.page.rowOf(ProtectAreaWrite)->state(), int(ProgressState::Failure));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().value<StateType>(), WriteEndProcess);
+    }
+
     void countUpdates()
     {
         Transmission t(false, Warnings::None, false);

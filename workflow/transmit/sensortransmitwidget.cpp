@@ -301,6 +301,10 @@ void SensorTransmitWidget::failStep(int current, int next)
     setRowState(next, ProgressState::Waiting, m_runningTexts.value(next));
     m_progress->setValue(m_overallCounter);
     showStateLine();
+    // One failure is told per transmission: the handle may report the failed step after the
+    // discarded flash write that ended the run.
+    if (m_failureAnnounced)
+        return;
     m_failureAnnounced = true;
     emit transmissionFailed(static_cast<StateType>(current));
 }

@@ -1,0 +1,205 @@
+// The installer's main road in the whole window on the emulator: connect, enter the edition
+// page (read question, login password, setting mode, configuration taken over), edit, review
+// on the confirm page, transmit, watch the rows and the restart wait, and land on the welcome
+// page; a failed step on the same road; the defaults restore.
+#include "app/mainwindow/mainwindow.h"
+
+#include "handletestsupport.h"
+#include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+#include "sensor/handle/safetysensor.h"
+#include "settings/pages/generalsettingwidget.h"
+#include "windowtestsupport.h"
+#include "workflow/confirm/confirmwidget.h"
+#include "workflow/sensoreditionwidget.h"
+#include "workflow/transmit/progressstate.h"
+#include "workflow/transmit/sensortransmitwidget.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString readQuestion = QStringLiteral("The application is transitioning to edition mode.\n\n"
+                                            "Do you want to read settings from sensor?");
+
+// A reference area and a drawn normal area with a protection and a warning region.
+SafetySensor::AreaVector editedAreas(AbstractRegionFactory *factory, int model, int versionType)
+{
+    SafetySensor::AreaVector areas = smallConfiguration(factory);
+    for (int i = 0; i < areas.size(); ++i) {
+        const QSharedPointer<AreaObject> &area = areas.at(i);
+        area->setVersionType(versionType, SensorTypeInformation::SensorModel(model));
+        if (i == 0)
+            continue;
+        area->setId(i);
+        area->setComment(QStringLiteral("edited %1").arg(i));
+        if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
+            region->addCircle(QPointF(0, -1200), 300 + 50 * i);
+        if (RegionObject *region = area->findRegionObject(RegionType::WarningRegion, 0))
+            region->addCircle(QPointF(0, -2400), 500);
+    }
+    return areas;
+}
+
+} // namespace
+
+class TestMainWindowTransmission : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScannerEmulator *m_emulator = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
+    MainWindow *m_window = nullptr;
+
+    int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
+    SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
+    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    void step(const char *name)
+    {
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), name), Qt::LeftButton);
+    }
+    void review(const char *name)
+    {
+        QTest::mouseClick(edition()->findChild<ConfirmWidget *>()->findChild<QToolButton *>(QLatin1String(name)),
+                          Qt::LeftButton);
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Message &message : m_prompts->messages)
+            texts << message.text;
+        return texts;
+    }
+
+    // Connected, in the edition page in setting mode with the scanner's configuration taken
+    // over, the General page edited and the areas in place, and the review done: the Transmit
+    // step is open.
+    void reachTransmit(EmulatorModel model, int versionType, AbstractRegionFactory *factory)
+    {
+        QVERIFY(m_emulator->emulateScanner(model, versionType));
+        QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        QSignalSpy mode(m_window->sensor(), &SafetySensor::modeChanged);
+        m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+        QVERIFY(m_window->isSensorConnected());
+        QVERIFY(version.wait(5000));
+        // The window takes a new connection into normal mode first; the edition road follows.
+        QTRY_COMPARE(mode.count(), 1);
+        QSignalSpy password(edition(), &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy taken(edition(), &SensorEditionWidget::editionReadSettingFinished);
+        QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        action("actionEdition")->trigger();
+        QCOMPARE(messageTexts(), QStringList({readQuestion}));
+        QTRY_COMPARE(password.count(), 1);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(taken.count(), 1);
+        QVERIFY(m_window->sensor()->isSettingMode());
+        QCOMPARE(currentPage(), 1);
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Line 4"));
+        edition()->setAllAreas(editedAreas(factory, int(handleModel(model)), versionType));
+        step("functionButton");
+        step("editionButton");
+        step("confirmButton");
+        review("function");
+        review("areaConfig");
+        edition()->findChild<SensorTransmitWidget *>()->setRestartTickIntervalForTests(5);
+        m_prompts->messages.clear();
+        QVERIFY(WindowTestSupport::stepButton(edition(), "transmitButton")->isEnabled());
+    }
+
+private slots:
+    void initTestCase() { WindowTestSupport::setUpApplication(); }
+
+    void init()
+    {
+        QVERIFY(WindowTestSupport::openWindow(m_emulator, m_prompts, m_window));
+        m_emulator->setRestartTime(200);
+    }
+
+    void cleanup()
+    {
+        if (m_window)
+            m_window->sensor()->stopMachines();
+        WindowTestSupport::closeWindow(m_emulator, m_prompts, m_window);
+    }
+
+    void transmits_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("versionType");
+        QTest::newRow("RV 7") << int(EmulatorModel::RV) << 7;
+        QTest::newRow("RVA 2") << int(EmulatorModel::RVA) << 2;
+    }
+
+    void transmits()
+    {
+        QFETCH(int, model);
+        QFETCH(int, versionType);
+        std::unique_ptr<AbstractRegionFactory> factory;
+        if (EmulatorModel(model) == EmulatorModel::RVA)
+            factory.reset(new KRM_RVA_RegionFactory);
+        else
+            factory.reset(new KRM_RV_RegionFactory);
+        reachTransmit(EmulatorModel(model), versionType, factory.get());
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QByteArray, QByteArray> before = m_emulator->deviceState().committed();
+        QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
+        SensorTransmitWidget *rows = edition()->findChild<SensorTransmitWidget *>();
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        // The window is locked for the write.
+        QVERIFY(!edition()->isStepBarEnabled());
+        QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("mode"))->isEnabled());
+        for (StateType s : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
+            QTRY_COMPARE_WITH_TIMEOUT(rows->rowOf(s)->state(), int(ProgressState::Success), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+                                              QStringLiteral("Transmission succeeded.")}));
+        // Back at the welcome page; the scanner holds the new configuration.
+        QTRY_COMPARE(currentPage(), 0);
+        QTRY_VERIFY(!m_emulator->isRestarting());
+        QVERIFY(m_emulator->deviceState().committed() != before);
+        QVERIFY(!m_emulator->deviceState().flashWriteOpen());
+    }
+
+    // In the window a protection-area write the scanner keeps refusing exhausts the retries: the
+    // window reports the lost connection and returns to the welcome page; the scanner keeps
+    // what it had.
+    void refusedWriteReturnsToTheWelcomePage()
+    {
+        KRM_RV_RegionFactory factory;
+        reachTransmit(EmulatorModel::RV, 7, &factory);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QByteArray, QByteArray> before = m_emulator->deviceState().committed();
+        QVERIFY(m_emulator->faults().addFromText(QStringLiteral("refuse:PW*")));
+        QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), 15000);
+        QTRY_COMPARE(currentPage(), 0);
+        QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+                                              QStringLiteral("Connection failed.\nPlease restart the sensor.")}));
+        QCOMPARE(succeeded.count(), 0);
+        QCOMPARE(m_emulator->deviceState().committed(), before);
+    }
+};
+
+QTEST_MAIN(TestMainWindowTransmission)
+#include "tst_mainwindowtransmission.moc"

@@ -1,0 +1,267 @@
+#include "workflow/confirm/confirmwidget.h"
+
+#include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "report/manager/pdfprojectmanager.h"
+#include "report/pages/generalreportwidget.h"
+#include "scriptedprompts.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Prompts that also keep what each save dialog was opened with.
+class RecordingPrompts : public ScriptedPrompts
+{
+public:
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                         QString *selectedFilter) override
+    {
+        dialogs << QStringList({caption, folder, filter});
+        return ScriptedPrompts::saveFileName(parent, caption, folder, filter, selectedFilter);
+    }
+    QList<QStringList> dialogs;
+};
+
+// The page, its settings and areas of the RV firmware 2.4.
+struct ConfirmPage {
+    ConfirmPage()
+    {
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        page.setVersionType(7, SensorTypeInformation::RV);
+        settings.generalSetting()->setSensorModel(QStringLiteral("edited model"));
+        settings.generalSetting()->setSerialNumber(QStringLiteral("edited serial"));
+        page.setSensorSettings(&settings);
+        auto reference = QSharedPointer<AreaObject>::create(nullptr, &factory);
+        reference->setAreaType(AreaObject::ReferenceAreaType);
+        reference->setEnabled(true);
+        areas << reference;
+        for (int id = 1; id <= 3; ++id) {
+            auto area = QSharedPointer<AreaObject>::create(nullptr, &factory);
+            area->setId(id);
+            area->setEnabled(id != 2);
+            area->addRegion(RegionType::ProtectionRegion);
+            if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
+                region->addCircle(QPointF(0, -1500), 300 + 100 * id);
+            areas << area;
+        }
+        page.setAllAreas(areas);
+        page.setProtectionCount(1);
+        page.setAreaCount(3);
+    }
+    QToolButton *step(const char *name) { return page.findChild<QToolButton *>(QLatin1String(name)); }
+    void click(const char *name) { QTest::mouseClick(step(name), Qt::LeftButton); }
+    int shown() { return page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(); }
+    void outputPdf() { QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("outputPDF")), Qt::LeftButton); }
+
+    QString lastText() const { return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text; }
+
+    RecordingPrompts prompts;
+    KRM_RV_RegionFactory factory;
+    SafetyData::SafetySensorSettings settings;
+    QVector<QSharedPointer<AreaObject>> areas;
+    ConfirmWidget page;
+};
+
+// The signals of the review in the order they came: 'i' insufficiency, 'c' confirmed.
+QString reviewSignals(ConfirmWidget &page, const std::function<void()> &action)
+{
+    QString seen;
+    const auto a = QObject::connect(&page, &ConfirmWidget::allAreasConfirmInsufficiency, [&] { seen += 'i'; });
+    const auto b = QObject::connect(&page, &ConfirmWidget::allAreasConfirmed, [&] { seen += 'c'; });
+    action();
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    return seen;
+}
+
+QString pdfText(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestConfirmWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        PdfProjectManager::install();
+    }
+
+    void review()
+    {
+        ConfirmPage f;
+        QVERIFY(f.step("general")->isChecked());
+        QVERIFY(!f.page.isAreaStepEnabled());
+        f.page.resetSteps();
+        f.page.enableFunctionStep();
+        QCOMPARE(f.shown(), 0);
+        // Area cannot be reached before Function.
+        QCOMPARE(reviewSignals(f.page, [&] { f.click("areaConfig"); }), QString());
+        QCOMPARE(f.shown(), 0);
+        QCOMPARE(reviewSignals(f.page, [&] {
+                     f.click("function");
+                     f.click("areaConfig");
+                 }),
+                 QStringLiteral("iiic"));
+        QCOMPARE(f.shown(), 2);
+        QVERIFY(f.page.isAreaStepEnabled());
+        // Back to General ends insufficient.
+        QCOMPARE(reviewSignals(f.page, [&] { f.click("general"); }), QStringLiteral("ci"));
+        QCOMPARE(f.shown(), 0);
+        // A new review starts with Function and Area closed again.
+        f.page.resetSteps();
+        QVERIFY(!f.step("function")->isEnabled());
+        QVERIFY(!f.page.isAreaStepEnabled());
+    }
+
+    void verification()
+    {
+        ConfirmPage f;
+        f.page.resetSteps();
+        f.page.enableFunctionStep();
+        f.click("function");
+        f.click("areaConfig");
+        // Area 1 is shown, area 3 not yet.
+        QVERIFY(!f.page.isAllAreasVerified());
+        // Every entry into the step clears the marks.
+        f.page.enableFunctionStep();
+        QVERIFY(!f.page.isAllAreasVerified());
+    }
+
+    // The FSoE address row of the General view shows only where its profile asks for it.
+    void profileDispatch()
+    {
+        ConfirmPage f;
+        auto *table = f.page.generalView()->findChild<QTableView *>();
+        QVERIFY(table);
+        f.page.setConfirmModel(QJsonArray{QJsonObject{{"widget_name", "generalmodel"}}});
+        const int rows = table->model()->rowCount();
+        QVERIFY(rows > 0);
+        // Elements without a name or with another name reach no view.
+        f.page.setConfirmModel(QJsonArray{QJsonObject{{"isFSoESlaveAddressVisible", true}},
+                                          QJsonObject{{"widget_name", "other"}, {"isFSoESlaveAddressVisible", true}}});
+        QCOMPARE(table->model()->rowCount(), rows);
+        f.page.setConfirmModel(
+            QJsonArray{QJsonObject{{"widget_name", " GeneralModel "}, {"isFSoESlaveAddressVisible", true}}});
+        QCOMPARE(table->model()->rowCount(), rows + 1);
+    }
+
+    void picturesOfEnabledAreas()
+    {
+        ConfirmPage f;
+        const QVector<QPixmap> pictures = f.page.areaPictures();
+        // The reference area and areas 1 and 3; area 2 is disabled.
+        QCOMPARE(pictures.size(), 3);
+        for (const QPixmap &picture : pictures)
+            QVERIFY(!picture.isNull());
+        for (const QSharedPointer<AreaObject> &area : qAsConst(f.areas))
+            area->setEnabled(false);
+        QVERIFY(f.page.areaPictures().isEmpty());
+    }
+
+    void pdfNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "notes" << "notes.pdf";
+        QTest::newRow("another suffix") << "notes.txt" << "notes.txt.pdf";
+        QTest::newRow("capitals") << "a.PDF" << "a.PDF";
+    }
+
+    void pdfNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ConfirmPage f;
+        f.prompts.fileAnswers << folder.filePath(chosen);
+        f.outputPdf();
+        QVERIFY(QFileInfo::exists(folder.filePath(written)));
+        QCOMPARE(f.lastText(), QStringLiteral("Report file was saved."));
+        QCOMPARE(f.page.windowFilePath(), folder.filePath(written));
+        QCOMPARE(QDir::currentPath(), QDir(folder.path()).absolutePath());
+    }
+
+    void pdfReport()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir::setCurrent(folder.path()));
+        ConfirmPage f;
+        const QString proposed = QDir::currentPath() + QStringLiteral("/Report file.pdf");
+        f.prompts.fileAnswers << folder.filePath(QStringLiteral("report.pdf"));
+        f.outputPdf();
+        QCOMPARE(f.prompts.dialogs,
+                 QList<QStringList>({{QStringLiteral("Save project report"), proposed,
+                                      QStringLiteral("Report File (*.pdf)")}}));
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(f.prompts.messages.first().text, QStringLiteral("Report file was saved."));
+        const QString text = pdfText(folder.filePath(QStringLiteral("report.pdf")));
+        QVERIFY2(text.contains(QStringLiteral("Settings Report")), qPrintable(text.left(400)));
+        QVERIFY(!text.contains(QStringLiteral("Error logs")));
+        QVERIFY(!text.contains(QStringLiteral("Detection logs")));
+        // The edited record keeps its texts; the report took the General view's.
+        QCOMPARE(f.settings.generalSetting()->sensorModel(), QStringLiteral("edited model"));
+        QCOMPARE(f.settings.generalSetting()->serialNumber(), QStringLiteral("edited serial"));
+    }
+
+    // A report the manager cannot make leaves the file that was there.
+    void failedReportKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("kept.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 an earlier report\n");
+        old.close();
+        ConfirmPage f;
+        f.page.setVersionType(3, SensorTypeInformation::RVA);
+        f.prompts.fileAnswers << path;
+        f.outputPdf();
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.prompts.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(f.prompts.messages.first().text, QStringLiteral("Report file could not be saved."));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 an earlier report\n"));
+        QCOMPARE(f.settings.generalSetting()->sensorModel(), QStringLiteral("edited model"));
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        ConfirmPage f;
+        f.outputPdf();
+        QVERIFY(f.prompts.messages.isEmpty());
+        QVERIFY(f.page.windowFilePath().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestConfirmWidget)
+#include "tst_confirmwidget.moc"

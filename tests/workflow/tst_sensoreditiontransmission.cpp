@@ -1,0 +1,491 @@
+// The edition page's scanner side on the emulator: edit mode and the take-over of the scanner's
+// configuration, the default restore, the transmit question and the write to the scanner with
+// its progress table, failure texts and the refused start.
+#include "workflow/sensoreditionwidget.h"
+
+#include "answeringfunctionpages.h"
+#include "handletestsupport.h"
+#include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/records/generalsetting.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
+#include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "scriptedprompts.h"
+#include "settings/pages/generalsettingwidget.h"
+#include "workflow/confirm/confirmwidget.h"
+#include "workflow/steps/arrowprocesswidget.h"
+#include "workflow/transmit/progressstate.h"
+#include "workflow/transmit/sensortransmitwidget.h"
+#include "workflow/transmit/transmitwidget.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Edition = SensorEditionWidget;
+
+// The edition page on a scanner handle of the emulator, with scripted boxes.
+struct Bench {
+    explicit Bench(EmulatorModel model = EmulatorModel::RV, int versionType = 7)
+        : h(model, versionType, false, 100)
+    {
+        PluginsManager::instance()->setModelAndVersion(handleModel(model), versionType);
+        if (model == EmulatorModel::RVA)
+            factory.reset(new KRM_RVA_RegionFactory);
+        else
+            factory.reset(new KRM_RV_RegionFactory);
+        hub = std::make_unique<SensorEditionWidget>();
+        hub->setVersionType(versionType, handleModel(model));
+        hub->setEditionSensor(h.sensor.get());
+        h.emulator->setRestartTime(200);
+        scanner()->setRestartTickIntervalForTests(5);
+    }
+    ~Bench()
+    {
+        h.sensor->stopMachines();
+        hub.reset();
+    }
+
+    QPushButton *button(const char *name) { return hub->findChild<QPushButton *>(QLatin1String(name)); }
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void clickConfirm(const char *name)
+    {
+        QTest::mouseClick(hub->findChild<ConfirmWidget *>()->findChild<QToolButton *>(QLatin1String(name)),
+                          Qt::LeftButton);
+    }
+    int pageIndex() { return hub->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly)->currentIndex(); }
+    TransmitWidget *transmit() { return hub->findChild<TransmitWidget *>(); }
+    SensorTransmitWidget *scanner() { return hub->findChild<SensorTransmitWidget *>(); }
+    int rowState(StateType step)
+    {
+        ProgressState *row = scanner()->rowOf(step);
+        return row ? row->state() : -1;
+    }
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const ScriptedPrompts::Message &message : prompts.messages)
+            list << message.text;
+        return list;
+    }
+    // Through General, Function, Area and Confirm, then the General, Function and Area views
+    // of the confirm page; the Transmit step is then open.
+    bool reachTransmit(int normalAreas = 1)
+    {
+        SafetySensor::AreaVector areas = smallConfiguration(factory.get());
+        for (int i = 1; i < normalAreas; ++i)
+            areas << smallConfiguration(factory.get()).at(1);
+        // Drawn regions make valid areas, which the review has to show.
+        for (int i = 1; i < areas.size(); ++i) {
+            areas.at(i)->setId(i);
+            for (int type : {RegionType::ProtectionRegion, RegionType::WarningRegion}) {
+                if (RegionObject *region = areas.at(i)->findRegionObject(type, 0))
+                    region->addCircle(QPointF(0, type == RegionType::ProtectionRegion ? -1500 : -2500), 400);
+            }
+        }
+        hub->setAllAreas(areas);
+        click("functionButton");
+        click("editionButton");
+        click("confirmButton");
+        if (pageIndex() != Edition::ConfirmPage)
+            return false;
+        clickConfirm("function");
+        clickConfirm("areaConfig");
+        return button("transmitButton")->isEnabled();
+    }
+
+    ScriptedPrompts prompts;
+    AnsweringFunctionPages pages;
+    HandleOnEmulator h;
+    std::unique_ptr<AbstractRegionFactory> factory;
+    std::unique_ptr<SensorEditionWidget> hub;
+};
+
+const QString restartText = QStringLiteral("\nPlease restart the sensor.");
+
+QList<QByteArray> defaultRequests(const HandleOnEmulator &h)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &request : h.requests())
+        if (request.startsWith("DS"))
+            found << request;
+    return found;
+}
+
+} // namespace
+
+class TestSensorEditionTransmission : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<StateType>("StateType");
+    }
+
+    // Edit mode: the machine ends in setting mode or by a cancel; only a reading run takes the
+    // configuration over into the editors, and it does so whatever the end.
+    void editModeTakeOver_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("not reading") << false << false;
+        QTest::newRow("reading") << true << false;
+        QTest::newRow("reading, cancelled") << true << true;
+    }
+
+    void editModeTakeOver()
+    {
+        QFETCH(bool, reading);
+        QFETCH(bool, cancel);
+        Bench b;
+        QVERIFY(b.h.ready);
+        SafetyData::SafetySensorSettings read;
+        read.generalSetting()->setUserName(QStringLiteral("Night shift"));
+        read.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
+        const SafetySensor::AreaVector areas = smallConfiguration(b.factory.get());
+        auto *general = b.hub->findChild<GeneralSettingWidget *>();
+        const QString userBefore = general->userName();
+        QSignalSpy password(b.hub.get(), &Edition::loginPasswordRequired);
+        QSignalSpy ready(b.hub.get(), &Edition::editModeChangeReady);
+        QSignalSpy taken(b.hub.get(), &Edition::editionReadSettingFinished);
+        QSignalSpy finished(b.hub.get(), &Edition::editionModeMachineFinished);
+
+        b.hub->startEditionModeMachine(areas, &read, reading, true);
+        QVERIFY(b.hub->isEditionMachineRunning());
+        // A second start while the first runs changes nothing.
+        b.hub->startEditionModeMachine({}, nullptr, !reading, false);
+        QVERIFY(password.wait(3000));
+        if (cancel) {
+            b.hub->cancelReadOperation();
+        } else {
+            QVERIFY(b.h.enterSettingMode());
+            QCOMPARE(ready.count(), 1);
+        }
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), reading);
+        QCOMPARE(finished.first().at(1).toBool(), true);
+        QVERIFY(!b.hub->isEditionMachineRunning());
+        QCOMPARE(password.count(), 1);
+        QCOMPARE(taken.count(), reading ? 1 : 0);
+        if (reading) {
+            QCOMPARE(general->userName(), QStringLiteral("Night shift"));
+            QCOMPARE(general->ipAddress(), QStringLiteral("10.1.2.3"));
+            QCOMPARE(b.hub->allAreas(), areas);
+            QCOMPARE(read.sensingSetting()->activeAreas(), 1);
+        } else {
+            QCOMPARE(general->userName(), userBefore);
+            QVERIFY(b.hub->allAreas().isEmpty());
+        }
+    }
+
+    void stoppedEditModeSaysNothing()
+    {
+        Bench b;
+        QVERIFY(b.h.ready);
+        QSignalSpy password(b.hub.get(), &Edition::loginPasswordRequired);
+        QSignalSpy finished(b.hub.get(), &Edition::editionModeMachineFinished);
+        b.hub->startEditionModeMachine({}, nullptr, true, false);
+        QVERIFY(password.wait(3000));
+        b.hub->stopEditionMachines();
+        QVERIFY(!b.hub->isEditionMachineRunning());
+        // The scanner's mode report after the stop moves nothing; the marker's reply comes after it.
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.h.passMarker());
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void passwordChangeIsAnnounced()
+    {
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.h.sensor->changePassword(QStringLiteral("NEWPASS1")));
+        QTRY_COMPARE(b.texts(), QStringList({QStringLiteral("Changing Password succeeded.")}));
+    }
+
+    void defaults_data()
+    {
+        QTest::addColumn<bool>("settingMode");
+        QTest::addColumn<QByteArray>("subCode");
+        QTest::newRow("normal mode: refused at once") << false << QByteArray("01");
+        QTest::newRow("setting mode, with Ethernet") << true << QByteArray("01");
+        QTest::newRow("setting mode, all") << true << QByteArray("00");
+    }
+
+    void defaults()
+    {
+        QFETCH(bool, settingMode);
+        QFETCH(QByteArray, subCode);
+        Bench b;
+        QVERIFY(b.h.ready);
+        if (settingMode)
+            QVERIFY(b.h.enterSettingMode());
+        b.h.emulator->clearRecords();
+        QSignalSpy finished(b.hub.get(), &Edition::defaultMachineFinished);
+        b.hub->startSensorDefaultMachine(subCode);
+        if (!settingMode) {
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(finished.first().first().toBool(), false);
+            QVERIFY(b.h.passMarker());
+            QVERIFY(defaultRequests(b.h).isEmpty());
+            return;
+        }
+        QVERIFY(b.hub->isDefaultMachineRunning());
+        // A second start while the first runs is refused at once and leaves the run alone.
+        b.hub->startSensorDefaultMachine("00");
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY(b.hub->isDefaultMachineRunning());
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(finished.last().first().toBool(), true);
+        QCOMPARE(defaultRequests(b.h), QList<QByteArray>({"DS" + subCode}));
+        QVERIFY(!b.hub->isDefaultMachineRunning());
+    }
+
+    void cancelledDefaultsFail()
+    {
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        b.h.emulator->setReplyDelay(300);
+        QSignalSpy finished(b.hub.get(), &Edition::defaultMachineFinished);
+        QSignalSpy done(b.h.sensor.get(), &SafetySensor::defaultSettingDone);
+        b.hub->startSensorDefaultMachine("00");
+        QTRY_VERIFY(!defaultRequests(b.h).isEmpty());
+        b.hub->cancelDefaultOperation();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), false);
+        // The late answer changes nothing.
+        QVERIFY(done.wait(3000));
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // The question before a write or a save, by connection and verification.
+    void transmitQuestion_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("normalAreas");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("connected, all verified")
+            << true << 1 << "Transmission will be started.\n\nDo you want to continue?" << "";
+        QTest::newRow("connected, not all verified")
+            << true << 2
+            << "Transmission will be started.\n\nVerification is not complete for all areas.\nDo you want to continue?"
+            << "";
+        QTest::newRow("files, all verified") << false << 1 << "" << "";
+        QTest::newRow("files, not all verified")
+            << false << 2 << "Save will be started."
+            << "Verification is not complete for all areas.\nDo you want to continue?";
+    }
+
+    void transmitQuestion()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, normalAreas);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.reachTransmit(normalAreas));
+        QCOMPARE(b.hub->findChild<ConfirmWidget *>()->isAllAreasVerified(), normalAreas == 1);
+        if (!connected)
+            b.h.link->close();
+        b.h.emulator->clearRecords();
+        QSignalSpy types(b.hub.get(), &Edition::editionTypeChanged);
+        b.prompts.buttonAnswers << QMessageBox::No;
+        b.click("transmitButton");
+        if (text.isEmpty()) {
+            // Files with every area verified: the file page at once.
+            QVERIFY(b.prompts.messages.isEmpty());
+            QCOMPARE(b.pageIndex(), int(Edition::TransmitPage));
+            QCOMPARE(b.transmit()->currentIndex(), 1);
+            return;
+        }
+        QCOMPARE(b.prompts.messages.size(), 1);
+        const ScriptedPrompts::Message box = b.prompts.messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.informativeText, informative);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        // No: back to the review, nothing written.
+        QCOMPARE(b.pageIndex(), int(Edition::ConfirmPage));
+        QVERIFY(b.hub->findChild<ArrowProcessWidget *>()->isConfirmChecked());
+        QVERIFY(!b.button("transmitButton")->isEnabled());
+        QCOMPARE(int(types.last().first().value<Edition::ConfigurationTypes>()), int(Edition::Transmit));
+        if (connected) {
+            QVERIFY(b.h.passMarker());
+            for (const QByteArray &request : b.h.requestsBeforeMarker())
+                QVERIFY2(!request.startsWith("FS"), request.constData());
+        }
+        // Yes on the file road opens the file page.
+        if (!connected) {
+            b.prompts.buttonAnswers << QMessageBox::Yes;
+            b.clickConfirm("function");
+            b.clickConfirm("areaConfig");
+            b.click("transmitButton");
+            QCOMPARE(b.pageIndex(), int(Edition::TransmitPage));
+            QCOMPARE(b.transmit()->currentIndex(), 1);
+        }
+    }
+
+    // A write on the emulator, RV and RVA: rows complete in order, the restart wait ends in
+    // success, and the scanner holds a new configuration.
+    void transmits_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("versionType");
+        QTest::newRow("RV 7") << int(EmulatorModel::RV) << 7;
+        QTest::newRow("RVA 2") << int(EmulatorModel::RVA) << 2;
+    }
+
+    void transmits()
+    {
+        QFETCH(int, model);
+        QFETCH(int, versionType);
+        Bench b(EmulatorModel(model), versionType);
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.reachTransmit());
+        const QMap<QByteArray, QByteArray> before = b.h.emulator->deviceState().committed();
+        QSignalSpy started(b.hub.get(), &Edition::transmissionStarted);
+        QSignalSpy waiting(b.hub.get(), &Edition::sensorWaitingStarted);
+        QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
+        QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
+        b.prompts.buttonAnswers << QMessageBox::Yes;
+        b.prompts.onMessage = [&] {
+            if (b.prompts.messages.last().text == QLatin1String("Transmission succeeded."))
+                QCOMPARE(succeeded.count(), 0);
+        };
+        b.click("transmitButton");
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(b.pageIndex(), int(Edition::TransmitPage));
+        QCOMPARE(b.hub->currentStep(), Edition::Transmit);
+        QVERIFY(!b.hub->isStepBarEnabled());
+        QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
+        // The rows complete in the order of the write.
+        for (StateType step : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
+            QTRY_COMPARE_WITH_TIMEOUT(b.rowState(step), int(ProgressState::Success), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 20000);
+        QCOMPARE(waiting.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Success));
+        QCOMPARE(b.texts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+                                         QStringLiteral("Transmission succeeded.")}));
+        QVERIFY(b.h.requests().contains("FE01"));
+        QTRY_VERIFY(!b.h.emulator->isRestarting());
+        QVERIFY(b.h.emulator->deviceState().committed() != before);
+    }
+
+    // A failing step: its row fails and the failure is told once, then transmissionFailed().
+    // The handle ends every failed run with a discarded flash write, whose answer comes before
+    // the failed step, and then reports the end of the flash write as failed: "Transmission
+    // failed." and the General page follow.
+    void failingSteps_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("step");
+        const QStringList boxes({"Transmission failed while finishing communication." + restartText,
+                                 "Transmission failed."});
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("protection areas refused") << "refuse:PW*" << int(ProtectAreaWrite) << boxes;
+        QTest::newRow("write end refused") << "refuse:FE00*" << int(WriteEndProcess) << boxes;
+    }
+
+    void failingSteps()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, step);
+        QFETCH(QStringList, boxes);
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.reachTransmit());
+        const QMap<QByteArray, QByteArray> before = b.h.emulator->deviceState().committed();
+        QVERIFY(b.h.emulator->faults().addFromText(fault));
+        QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
+        QSignalSpy types(b.hub.get(), &Edition::editionTypeChanged);
+        b.prompts.buttonAnswers << QMessageBox::Yes;
+        b.click("transmitButton");
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+        QTRY_COMPARE(b.rowState(StateType(step)), int(ProgressState::Failure));
+        QTRY_VERIFY(!b.h.requests().isEmpty() && b.h.requests().last() == "FE02");
+        QVERIFY(b.h.passMarker());
+        QCOMPARE(b.texts().mid(1), boxes);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!b.scanner()->isWaitingForRestart());
+        QCOMPARE(b.h.emulator->deviceState().committed(), before);
+        QCOMPARE(b.pageIndex(), int(Edition::GeneralPage));
+        QCOMPARE(b.hub->currentStep(), Edition::General);
+        QCOMPARE(int(types.last().first().value<Edition::ConfigurationTypes>()), int(Edition::General));
+    }
+
+    // A write the handle refuses (another one runs) fails its start row at once.
+    void refusedStartFails()
+    {
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.reachTransmit());
+        b.h.emulator->setReplyDelay(400);
+        SafetyData::SafetySensorSettings other;
+        QVERIFY(b.h.sensor->writeConfiguration(smallConfiguration(b.factory.get()), &other));
+        QSignalSpy started(b.hub.get(), &Edition::transmissionStarted);
+        QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
+        b.prompts.buttonAnswers << QMessageBox::Yes;
+        b.click("transmitButton");
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Failure));
+        QCOMPARE(b.texts().mid(1),
+                 QStringList({"Transmission failed while starting communication." + restartText}));
+    }
+
+    void restartWaitFailureText()
+    {
+        Bench b;
+        QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
+        QVERIFY(QMetaObject::invokeMethod(b.hub.get(), "failTransmission", Q_ARG(StateType, SensorRestart)));
+        QCOMPARE(b.texts(), QStringList({"Transmission failed." + restartText}));
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // Write signals while the Transmit step is not shown do not reach the progress table.
+    void writeOutsideTransmitIsDropped()
+    {
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.reachTransmit());
+        b.transmit()->startTransmission(0, b.hub->collectSettingsFromWidgets(), b.hub->areaModel().data());
+        QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
+        SafetyData::SafetySensorSettings other;
+        QSignalSpy ended(b.h.sensor.get(), &SafetySensor::writingEnded);
+        QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
+        QVERIFY(b.h.sensor->writeConfiguration(smallConfiguration(b.factory.get()), &other));
+        QVERIFY(ended.wait(15000));
+        QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
+        QCOMPARE(b.rowState(ParametersWrite), int(ProgressState::Waiting));
+        QVERIFY(!b.scanner()->isWaitingForRestart());
+        QCOMPARE(succeeded.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestSensorEditionTransmission)
+#include "tst_sensoreditiontransmission.moc"

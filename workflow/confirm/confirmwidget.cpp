@@ -1,0 +1,357 @@
+#include "workflow/confirm/confirmwidget.h"
+
+#include "files/managers/fileareamanager.h"
+#include "model/areas/areaobject.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensortypeinformation.h"
+#include "report/pages/areareportwidget.h"
+#include "report/pages/functionreportwidget.h"
+#include "report/pages/generalreportwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
+#include "settings/shared/uiprompts.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *stepButton(const char *name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setCheckable(true);
+    button->setMinimumWidth(100);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+QLabel *arrowLabel(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setPixmap(QPixmap(QStringLiteral(":/ConfirmWidget/arrow")));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+ConfirmWidget::ConfirmWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_generalView(new GeneralReportWidget(this))
+    , m_functionView(new FunctionReportWidget(this))
+    , m_areaView(new AreaReportWidget(this))
+    , m_fileManager(new FileAreaManager(this))
+    , m_settings(new SafetyData::SafetySensorSettings(this))
+    , m_steps(new QButtonGroup(this))
+{
+    buildForm();
+    m_stack->addWidget(m_generalView);
+    m_stack->addWidget(m_functionView);
+    m_stack->addWidget(m_areaView);
+    m_steps->setExclusive(true);
+    m_steps->addButton(m_general);
+    m_steps->addButton(m_function);
+    m_steps->addButton(m_areaConfig);
+
+    connect(m_outputPdf, &QPushButton::clicked, this, &ConfirmWidget::outputPDFFile);
+    connect(m_general, &QToolButton::toggled, this, &ConfirmWidget::switchToGeneralMode);
+    connect(m_function, &QToolButton::toggled, this, &ConfirmWidget::switchToFunctionMode);
+    connect(m_areaConfig, &QToolButton::toggled, this, &ConfirmWidget::switchToAreaMode);
+
+    m_general->setChecked(true);
+    m_areaConfig->setEnabled(false);
+}
+
+ConfirmWidget::~ConfirmWidget() = default;
+
+GeneralReportWidget *ConfirmWidget::generalView() const
+{
+    return m_generalView;
+}
+
+FunctionReportWidget *ConfirmWidget::functionView() const
+{
+    return m_functionView;
+}
+
+AreaReportWidget *ConfirmWidget::areaView() const
+{
+    return m_areaView;
+}
+
+FileAreaManager *ConfirmWidget::fileManager() const
+{
+    return m_fileManager;
+}
+
+void ConfirmWidget::buildForm()
+{
+    setObjectName(QStringLiteral("ConfirmWidget"));
+    resize(429, 339);
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    m_general = stepButton("general", this);
+    m_function = stepButton("function", this);
+    m_areaConfig = stepButton("areaConfig", this);
+    column->addWidget(m_general);
+    column->addWidget(arrowLabel("arrowLabel1", this));
+    column->addWidget(m_function);
+    column->addWidget(arrowLabel("arrowLabel2", this));
+    column->addWidget(m_areaConfig);
+    column->addStretch();
+    row->addLayout(column);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_stack->setFrameShape(QFrame::Panel);
+    m_stack->setFrameShadow(QFrame::Sunken);
+    row->addWidget(m_stack, 1);
+    outer->addLayout(row, 1);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("widget_2"));
+    bar->setMinimumHeight(25);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addStretch();
+    m_outputPdf = new QPushButton(bar);
+    m_outputPdf->setObjectName(QStringLiteral("outputPDF"));
+    barLayout->addWidget(m_outputPdf);
+    outer->addWidget(bar);
+    retranslate();
+}
+
+void ConfirmWidget::retranslate()
+{
+    setWindowTitle(tr("Widget"));
+    m_general->setText(tr("General"));
+    m_function->setText(tr("Function"));
+    m_areaConfig->setText(tr("Area"));
+    m_outputPdf->setText(tr("Output PDF"));
+}
+
+void ConfirmWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ConfirmWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    m_areaView->setSensor(sensor);
+    if (PlxInformation *information = sensor->plxInformation())
+        m_productName = information->productName();
+}
+
+void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    m_settings = settings;
+    m_generalView->setProductInfo(settings->generalSetting());
+    m_generalView->setEthernetInfo(settings->ipAddressSetting());
+    m_areaView->setMutingSettings(settings->mutingSettings());
+    m_areaView->setReferenceMonitor(settings->referenceMonitorSetting());
+    m_areaView->setEncoderInput(settings->encoderInputSetting()->enabled());
+    m_areaView->setEncoderPatterns(settings->encoderInputSetting()->patterns());
+    m_areaView->setLaserOffModeSetting(settings->laserOffModeSetting());
+    m_functionView->setSensorSettings(settings);
+}
+
+void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_areas = areas;
+    m_areaView->setAllAreas(areas);
+    m_areaView->applyMutingItems();
+    m_areaView->setLaserOffModeSetting(m_settings->laserOffModeSetting());
+    m_fileManager->setAllAreas(areas);
+}
+
+void ConfirmWidget::setVersionType(const int &type, const int &model)
+{
+    m_versionType = type;
+    m_model = model;
+    const auto sensorModel = static_cast<SensorTypeInformation::SensorModel>(model);
+    m_functionView->setVersionType(type, sensorModel);
+    m_areaView->setVersionType(type, sensorModel);
+}
+
+void ConfirmWidget::setAreaCount(int count)
+{
+    m_functionView->setAreaCount(count);
+}
+
+void ConfirmWidget::setProtectionCount(int count)
+{
+    m_functionView->setProtectionCount(count);
+    m_fileManager->setProtectionCount(count);
+}
+
+void ConfirmWidget::resetSteps()
+{
+    m_general->setChecked(true);
+    m_function->setEnabled(false);
+    m_areaConfig->setEnabled(false);
+}
+
+void ConfirmWidget::enableFunctionStep()
+{
+    m_function->setEnabled(true);
+    m_areaView->resetConfirmation();
+}
+
+bool ConfirmWidget::isAreaStepEnabled() const
+{
+    return m_areaConfig->isEnabled();
+}
+
+bool ConfirmWidget::isAllAreasVerified() const
+{
+    return m_areaView->isAllAreasVerified();
+}
+
+QString ConfirmWidget::configurationID() const
+{
+    return m_generalView->configurationID();
+}
+
+QString ConfirmWidget::configurationIDNotFull() const
+{
+    return m_generalView->configurationIDNotFull();
+}
+
+void ConfirmWidget::setConfirmModel(const QJsonArray &params)
+{
+    for (const QJsonValue &element : params) {
+        const QJsonObject profile = element.toObject();
+        if (!profile.contains(QStringLiteral("widget_name")))
+            continue;
+        const QString name = profile.value(QStringLiteral("widget_name")).toString().trimmed().toLower();
+        if (name == QLatin1String("generalmodel"))
+            m_generalView->applyProfile(profile);
+        else if (name == QLatin1String("functionmodel"))
+            m_functionView->applyProfile(profile);
+        else if (name == QLatin1String("areamodel"))
+            m_areaView->applyProfile(profile);
+    }
+}
+
+QVector<QPixmap> ConfirmWidget::areaPictures() const
+{
+    QVector<QPixmap> pictures;
+    for (const QSharedPointer<AreaObject> &area : m_areas) {
+        if (area && area->isEnabled())
+            pictures.append(area->toPixmap());
+    }
+    return pictures;
+}
+
+void ConfirmWidget::changeVersionInfo(GeneralSetting arg)
+{
+    m_generalView->setVersionInfo(arg);
+}
+
+void ConfirmWidget::setContent(QString content)
+{
+    m_areaView->setContent(content);
+}
+
+void ConfirmWidget::setSensorRotation(double rotation)
+{
+    m_areaView->setSensorRotation(rotation);
+}
+
+void ConfirmWidget::setSensorFlipped(bool state)
+{
+    m_areaView->setSensorFlipped(state);
+}
+
+void ConfirmWidget::setZoomLevel(int level)
+{
+    m_areaView->setZoomLevel(level);
+}
+
+void ConfirmWidget::setCenterPos(QPointF pos)
+{
+    m_areaView->setCenterPos(pos);
+}
+
+// Every toggle, to checked and to unchecked alike, runs its switch: in the exclusive group the
+// button losing the check toggles first, so the newly checked button's signal comes last.
+
+void ConfirmWidget::switchToGeneralMode(bool)
+{
+    m_stack->setCurrentIndex(0);
+    emit allAreasConfirmInsufficiency();
+}
+
+void ConfirmWidget::switchToFunctionMode(bool)
+{
+    m_stack->setCurrentIndex(1);
+    m_areaConfig->setEnabled(true);
+    emit allAreasConfirmInsufficiency();
+}
+
+void ConfirmWidget::switchToAreaMode(bool)
+{
+    m_stack->setCurrentIndex(2);
+    emit allAreasConfirmed();
+}
+
+void ConfirmWidget::outputPDFFile()
+{
+    QString path = UiPrompts::instance()->saveFileName(this, tr("Save project report"),
+                                                       QDir::currentPath() + QLatin1Char('/')
+                                                           + QStringLiteral("Report file.pdf"),
+                                                       tr("Report File (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))
+        path += QStringLiteral(".pdf");
+    // An existing file stays until a complete report replaces it.
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+
+    m_fileManager->setVersionType(m_versionType, static_cast<SensorTypeInformation::SensorModel>(m_model));
+    // The report shows the scanner texts of the General view; the edited record stays as it is.
+    auto reportSettings = std::make_unique<SafetyData::SafetySensorSettings>(*m_settings);
+    GeneralSetting *general = reportSettings->generalSetting();
+    general->setSensorModel(m_generalView->sensorModelText());
+    general->setFirmwareVersion(m_generalView->firmwareVersionText());
+    general->setSerialNumber(m_generalView->serialNumberText());
+    m_fileManager->setProductName(m_productName);
+    m_fileManager->setSensorSettings(reportSettings.get());
+    m_reportSettings = std::move(reportSettings);
+    m_fileManager->setAreaImages(areaPictures());
+    m_fileManager->setProjectDataOnly(true);
+
+    const QString title = QCoreApplication::applicationName();
+    if (m_fileManager->save(path, false))
+        UiPrompts::instance()->information(this, title, tr("Report file was saved."));
+    else
+        UiPrompts::instance()->warning(this, title, tr("Report file could not be saved."));
+    setWindowFilePath(path);
+}

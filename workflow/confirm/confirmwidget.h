@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/records/generalsetting.h"
+
+#include <QJsonArray>
+#include <QPixmap>
+#include <QPointF>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class AreaObject;
+class AreaReportWidget;
+class FileAreaManager;
+class FunctionReportWidget;
+class GeneralReportWidget;
+class QButtonGroup;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class SafetySensor;
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The Confirm step's page: the configuration to transmit or save, reviewed in three report views
+// one after another (General, Function, Area). Reaching the Area view is what the Transmit step
+// waits for. The page also writes the configuration as a PDF report.
+class ConfirmWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConfirmWidget(QWidget *parent = nullptr);
+    ~ConfirmWidget() override;
+
+    // Null changes nothing.
+    void setSensor(SafetySensor *sensor);
+    // Kept by pointer, not owned; the views show it.
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setVersionType(const int &type, const int &model);
+    void setAreaCount(int count);
+    void setProtectionCount(int count);
+    // General shown, Function and Area not reachable.
+    void resetSteps();
+    // Function reachable; every area's verified mark cleared.
+    void enableFunctionStep();
+    bool isAreaStepEnabled() const;
+    bool isAllAreasVerified() const;
+    QString configurationID() const;
+    QString configurationIDNotFull() const;
+    // The "ReportModel" profiles of the current model.
+    void setConfirmModel(const QJsonArray &params);
+    // The pictures of the enabled areas, in list order.
+    QVector<QPixmap> areaPictures() const;
+    QString productName() const { return m_productName; }
+
+    GeneralReportWidget *generalView() const;
+    FunctionReportWidget *functionView() const;
+    AreaReportWidget *areaView() const;
+    FileAreaManager *fileManager() const;
+
+public slots:
+    void changeVersionInfo(GeneralSetting arg);
+    void setContent(QString content);
+    void setSensorRotation(double rotation);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int level);
+    void setCenterPos(QPointF pos);
+
+signals:
+    void allAreasConfirmed();
+    void allAreasConfirmInsufficiency();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void switchToGeneralMode(bool toggled);
+    void switchToFunctionMode(bool toggled);
+    void switchToAreaMode(bool toggled);
+    void outputPDFFile();
+
+private:
+    void buildForm();
+    void retranslate();
+
+    QToolButton *m_general = nullptr;
+    QToolButton *m_function = nullptr;
+    QToolButton *m_areaConfig = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QPushButton *m_outputPdf = nullptr;
+    QPointer<GeneralReportWidget> m_generalView;
+    QPointer<FunctionReportWidget> m_functionView;
+    QPointer<AreaReportWidget> m_areaView;
+    QPointer<FileAreaManager> m_fileManager;
+    int m_versionType = -1;
+    int m_model = -1;
+    SafetyData::SafetySensorSettings *m_settings;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    QString m_productName;
+    QButtonGroup *m_steps = nullptr;
+    // The record the last report was made from: the kept settings with the scanner texts the
+    // General view shows. The file manager holds it until the next report.
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_reportSettings;
+};
