@@ -44,6 +44,13 @@ jobs() {
   echo "${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
+# Tests run two per core: many of them spend most of their time waiting for the emulator's
+# replies and time-outs, which leaves a core idle at one test per core. ZW_TEST_JOBS (or
+# ZW_JOBS) sets the number.
+test_jobs() {
+  echo "${ZW_TEST_JOBS:-${ZW_JOBS:-$((2 * $(nproc 2>/dev/null || echo 1)))}}"
+}
+
 configure_and_build() {
   local dir=$1; shift
   if command -v ccache >/dev/null 2>&1; then
@@ -73,9 +80,16 @@ case "$mode" in
     ;;
   test)
     install_missing
-    configure_and_build "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DZW_SANITIZE=ON -DZW_BUILD_TESTS=ON
+    # clang compiles the sanitizer build in about half the CPU time gcc takes, and loads its
+    # precompiled headers lazily; ZW_TEST_CXX names another compiler (g++ for gcc).
+    test_cxx=${ZW_TEST_CXX:-clang++}
+    compiler=()
+    if command -v "$test_cxx" >/dev/null 2>&1; then
+      compiler=(-DCMAKE_CXX_COMPILER="$(command -v "$test_cxx")")
+    fi
+    configure_and_build "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DZW_SANITIZE=ON -DZW_BUILD_TESTS=ON "${compiler[@]}"
     cd "$ROOT/build/test"
-    ctest --output-on-failure --parallel "$(jobs)" "${@:2}"
+    ctest --output-on-failure --parallel "$(test_jobs)" "${@:2}"
     ;;
   bench)
     install_missing

@@ -18,9 +18,12 @@ fi
 git clone --quiet --no-local --no-checkout "$ROOT" "$work/src"
 git -C "$work/src" checkout --quiet --detach "$commit"
 echo "== clean ./build.sh test of $(git -C "$work/src" log -1 --format='%h %s' | cut -c1-72)"
-echo "   in $work/src on cores $CPUS, ZW_JOBS=2, CCACHE_DISABLE=1"
+cores=$(taskset -c "$CPUS" nproc)
+echo "   in $work/src on cores $CPUS, CCACHE_DISABLE=1"
 
-export CCACHE_DISABLE=1 ZW_JOBS=2
+# build.sh sizes its build jobs and test runs by the cores it may use (nproc under taskset).
+export CCACHE_DISABLE=1
+unset ZW_JOBS ZW_TEST_JOBS
 
 # Runs a command with its output into a log and leaves "wall user sys" (seconds, the user and
 # system times of every process it started) in a file.
@@ -34,13 +37,14 @@ timed() {
 
 cd "$work/src"
 # `./build.sh test -N` installs, configures and builds everything and only lists the tests, so the
-# build and the run are timed apart; the second step is exactly what ./build.sh test runs next.
+# build and the run are timed apart; the second step is what ./build.sh test runs next (two
+# tests per core, as its test_jobs gives them).
 build_status=0
 timed "$work/build.time" "$work/build.log" taskset -c "$CPUS" ./build.sh test -N || build_status=$?
 test_status=0
 if [ $build_status -eq 0 ]; then
   (cd build/test && timed "$work/test.time" "$work/test.log" taskset -c "$CPUS" \
-     ctest --output-on-failure --parallel 2) || test_status=$?
+     ctest --output-on-failure --parallel $((2 * cores))) || test_status=$?
 fi
 
 report() {

@@ -43,7 +43,8 @@ public:
     enum Direction { Sensor_To_Application = 0, Application_To_Sensor = 1 };
     Q_ENUM(Direction)
 
-    enum DetectionLogType { DetectionLog = 0 };
+    // Held in an int, so that a log kind the scanner does not know can be passed and refused.
+    enum DetectionLogType : int { DetectionLog = 0 };
     Q_ENUM(DetectionLogType)
 
     enum SettingDataSize {

@@ -13,7 +13,8 @@ class ProgressState : public QWidget
     Q_OBJECT
 
 public:
-    enum ProgressStateType { Waiting = 0, Loading = 1, Success = 2, Failure = 3 };
+    // Held in an int, so that a state outside the four is refused without undefined behaviour.
+    enum ProgressStateType : int { Waiting = 0, Loading = 1, Success = 2, Failure = 3 };
     Q_ENUM(ProgressStateType)
 
     explicit ProgressState(const QString &title = QString(), QWidget *parent = nullptr);

@@ -904,13 +904,18 @@ void TestRegionView::diffAngleFollowsTheTurnRuleEverywhere()
     // The rule as written: turn angles by QLineF::angleTo, above 180 less 360, the extremes
     // dropped, the middle three averaged against 20 degrees. Random outlines, and outlines
     // bent by close to 20 degrees, must all be judged alike.
-    const auto rule = [](QPointF last, QPointF current, const QVector<QPointF> &neighbours, double *average) {
+    // A turn back the way the outline came is 180 or -180 degrees as rounding has it, in the
+    // rule and in the code alike: rounds with such a turn are left out (reversal set).
+    const auto rule = [](QPointF last, QPointF current, const QVector<QPointF> &neighbours, double *average,
+                         bool *reversal) {
         QVector<double> turns;
         for (int i = 0; i < 5; ++i) {
             const QPointF next = i < neighbours.size() ? neighbours.at(i) : QPointF(0, 0);
             double turn = QLineF(current, next).angleTo(QLineF(last, current));
             if (turn > 180.0)
                 turn -= 360.0;
+            if (std::abs(std::abs(turn) - 180.0) < 1e-9)
+                *reversal = true;
             turns.append(turn);
         }
         std::sort(turns.begin(), turns.end());
@@ -939,9 +944,10 @@ void TestRegionView::diffAngleFollowsTheTurnRuleEverywhere()
                 neighbours.append(QPointF(coordinate(), coordinate()));
         }
         double average = 0;
-        const bool expected = rule(last, current, neighbours, &average);
-        if (std::abs(std::abs(average) - 20.0) < 1e-9)
-            continue; // on the limit itself rounding decides
+        bool reversal = false;
+        const bool expected = rule(last, current, neighbours, &average, &reversal);
+        if (std::abs(std::abs(average) - 20.0) < 1e-9 || reversal)
+            continue; // on the limit itself, or with a turn straight back, rounding decides
         if (std::abs(std::abs(average) - 20.0) < 0.5)
             ++nearLimit;
         QVERIFY2(RegionView::diffAngle(last, current, neighbours) == expected,
