@@ -57,7 +57,13 @@ private slots:
         QStringList events;
         connect(h.sensor.get(), &SafetySensor::sensorInformationPaused, this, [&] { events << "information paused"; });
         connect(h.sensor.get(), &SafetySensor::measurementPaused, this, [&] { events << "measurement paused"; });
-        connect(&machine, &SensorEditionMachine::passwordRequired, this, [&] { events << "password"; });
+        // A polling reply still on its way may report the mode and move the run on afterwards, so
+        // the state is taken when the password is asked for.
+        bool askedInEditModeChange = false;
+        connect(&machine, &SensorEditionMachine::passwordRequired, this, [&] {
+            events << "password";
+            askedInEditModeChange = machine.configuration().contains(namedState(machine, "EditModeChange"));
+        });
         machine.start();
         QTRY_VERIFY(events.contains(QLatin1String("password")));
         QStringList expected;
@@ -68,7 +74,7 @@ private slots:
         QCOMPARE(events, expected << "password");
         QVERIFY(!h.sensor->isSensorInformationRunning());
         QVERIFY(!h.sensor->isMeasuring());
-        QVERIFY(machine.configuration().contains(namedState(machine, "EditModeChange")));
+        QVERIFY(askedInEditModeChange);
     }
 
     void settingModeEndsTheRun_data()

@@ -93,7 +93,9 @@ void TestAreaItemDelegate::selectedPreviewShowsHighlightUnderTransparency()
     const QImage plain = paintCell(delegate, cell, false, highlight);
     QCOMPARE(plain.pixelColor(2, 2), QColor(Qt::white));
     QCOMPARE(plain, thumbnailOverWhite(preview));
-    QVERIFY(plain != QImage(cellSize, QImage::Format_ARGB32));
+    QImage blank(cellSize, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    QVERIFY(plain != blank);
 }
 
 void TestAreaItemDelegate::transposedPreviewRowIsPaintedAsPreviews()
