@@ -5,7 +5,6 @@
 #include "app/dialogs/sensorinformation.h"
 #include "app/mainwindow/modeselection.h"
 #include "monitor/sensordiagnosticwidget.h"
-#include "monitor/logs/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/logs/errorlogmodel.h"
 #include "report/reportwidget.h"
@@ -96,8 +95,9 @@ private slots:
         QFETCH(int, toMonitor);
         checkModeButton(button);
         emit m_window->sensor()->measurmentReady(scanOfArea(7));
-        // The monitor page follows the scan's area.
-        QCOMPARE(monitor()->currentAreaNumber(), toMonitor ? 7 : -1);
+        QCOMPARE(monitor()->measurementCount(), toMonitor);
+        if (toMonitor)
+            QCOMPARE(monitor()->lastMeasurement().status.areaNumber, 7);
     }
 
     // A live scan polled from the emulator reaches the monitor page through the window.
@@ -109,32 +109,31 @@ private slots:
         QVERIFY(m_window->isSensorConnected());
         QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, 5000);
         checkModeButton(QStringLiteral("monitor"));
-        // The player's page on show: a stopped measurement clears the display.
-        monitor()->toolBox()->setCurrentIndex(2);
+        monitor()->setToolBoxIndex(2);
         m_window->sensor()->startMeasurement();
-        QTRY_VERIFY(monitor()->currentAreaNumber() >= 0);
+        QTRY_VERIFY(monitor()->measurementCount() > 0);
+        monitor()->clearCalls();
         m_window->sensor()->pauseMeasurement();
-        QTRY_COMPARE(monitor()->currentAreaNumber(), -1);
+        QTRY_VERIFY(monitor()->calls().contains(QStringLiteral("resetView")));
     }
 
-    void stoppedMeasurementClearsOnlyThePlayerPage_data()
+    void stoppedMeasurementResetsOnlyTheLiveView_data()
     {
         QTest::addColumn<int>("panel");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("player") << 2 << true;
-        QTest::newRow("event recorder") << 1 << false;
-        QTest::newRow("recorder") << 0 << false;
+        QTest::newRow("live view") << 2 << true;
+        QTest::newRow("log player") << 3 << false;
+        QTest::newRow("first panel") << 0 << false;
     }
 
-    void stoppedMeasurementClearsOnlyThePlayerPage()
+    void stoppedMeasurementResetsOnlyTheLiveView()
     {
         QFETCH(int, panel);
         QFETCH(bool, reset);
-        monitor()->toolBox()->setCurrentIndex(panel);
-        monitor()->measurementReady(scanOfArea(7));
-        QCOMPARE(monitor()->currentAreaNumber(), 7);
+        monitor()->setToolBoxIndex(panel);
+        monitor()->clearCalls();
         emit m_window->sensor()->measurementStopped();
-        QCOMPARE(monitor()->currentAreaNumber(), reset ? -1 : 7);
+        QCOMPARE(monitor()->calls().contains(QStringLiteral("resetView")), reset);
     }
 
     // The window judges a version reply before the information page shows it.
