@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 const char *const kRed = "color: rgb(255, 0, 0);";
@@ -65,6 +67,18 @@ QWidget *row(QWidget *parent, const char *name, QHBoxLayout **layout)
     *layout = new QHBoxLayout(widget);
     (*layout)->setContentsMargins(0, 0, 0, 0);
     return widget;
+}
+
+// A row of two halves: the left widgets, a separator line, the right widgets, then a stretch.
+void layOutSplitRow(QHBoxLayout *layout, QWidget *row, std::initializer_list<QWidget *> left,
+    std::initializer_list<QWidget *> right)
+{
+    for (QWidget *w : left)
+        layout->addWidget(w);
+    layout->addWidget(line(row));
+    for (QWidget *w : right)
+        layout->addWidget(w);
+    layout->addStretch(1);
 }
 
 QCheckBox *checkBox(QWidget *parent, const char *name)
@@ -130,13 +144,7 @@ void EncoderInputSettingWidgetForm::setupUi(QWidget *page)
     label_13 = makeLabel(pulseRow, "label_13");
     pulse2 = spinBox(pulseRow, "pulse2", 50, 1000, 50);
     label_8 = makeLabel(pulseRow, "label_8", true);
-    pulseLayout->addWidget(label);
-    pulseLayout->addWidget(pulse1);
-    pulseLayout->addWidget(line(pulseRow));
-    pulseLayout->addWidget(label_13);
-    pulseLayout->addWidget(pulse2);
-    pulseLayout->addWidget(label_8);
-    pulseLayout->addStretch(1);
+    layOutSplitRow(pulseLayout, pulseRow, {label, pulse1}, {label_13, pulse2, label_8});
     group1->addWidget(pulseRow);
     QHBoxLayout *speedLayout = nullptr;
     QWidget *speedRow = row(EncoderGroup_1, nullptr, &speedLayout);
@@ -146,14 +154,7 @@ void EncoderInputSettingWidgetForm::setupUi(QWidget *page)
     label_4 = makeLabel(speedRow, "label_4");
     maxSpeedValue = makeLabel(speedRow, "maxSpeedValue");
     label_3 = makeLabel(speedRow, "label_3");
-    speedLayout->addWidget(label_6);
-    speedLayout->addWidget(minSpeedValue);
-    speedLayout->addWidget(label_2);
-    speedLayout->addWidget(line(speedRow));
-    speedLayout->addWidget(label_4);
-    speedLayout->addWidget(maxSpeedValue);
-    speedLayout->addWidget(label_3);
-    speedLayout->addStretch(1);
+    layOutSplitRow(speedLayout, speedRow, {label_6, minSpeedValue, label_2}, {label_4, maxSpeedValue, label_3});
     group1->addWidget(speedRow);
     QHBoxLayout *countLayout = nullptr;
     patternCountWidget = row(EncoderGroup_1, "patternCountWidget", &countLayout);
@@ -204,13 +205,7 @@ void EncoderInputSettingWidgetForm::setupUi(QWidget *page)
     label_23 = makeLabel(pulse34, "label_23");
     pulse4 = spinBox(pulse34, "pulse4", 50, 1000, 50);
     label_24 = makeLabel(pulse34, "label_24", true);
-    pulse34Layout->addWidget(label_22);
-    pulse34Layout->addWidget(pulse3);
-    pulse34Layout->addWidget(line(pulse34));
-    pulse34Layout->addWidget(label_23);
-    pulse34Layout->addWidget(pulse4);
-    pulse34Layout->addWidget(label_24);
-    pulse34Layout->addStretch(1);
+    layOutSplitRow(pulse34Layout, pulse34, {label_22, pulse3}, {label_23, pulse4, label_24});
     params->addWidget(pulse34);
     QHBoxLayout *speed34Layout = nullptr;
     QWidget *speed34 = row(EncoderParamWidget_3_4, nullptr, &speed34Layout);
@@ -220,14 +215,7 @@ void EncoderInputSettingWidgetForm::setupUi(QWidget *page)
     label_18 = makeLabel(speed34, "label_18");
     maxSpeedValue_3_4 = makeLabel(speed34, "maxSpeedValue_3_4");
     label_16 = makeLabel(speed34, "label_16");
-    speed34Layout->addWidget(label_21);
-    speed34Layout->addWidget(minSpeedValue_3_4);
-    speed34Layout->addWidget(label_19);
-    speed34Layout->addWidget(line(speed34));
-    speed34Layout->addWidget(label_18);
-    speed34Layout->addWidget(maxSpeedValue_3_4);
-    speed34Layout->addWidget(label_16);
-    speed34Layout->addStretch(1);
+    layOutSplitRow(speed34Layout, speed34, {label_21, minSpeedValue_3_4, label_19}, {label_18, maxSpeedValue_3_4, label_16});
     params->addWidget(speed34);
     QHBoxLayout *combination3Layout = nullptr;
     CombinationWidget3 = row(EncoderParamWidget_3_4, "CombinationWidget3", &combination3Layout);
