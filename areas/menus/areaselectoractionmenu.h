@@ -22,7 +22,8 @@ class AreaSelectorActionMenu : public QMenu
     Q_OBJECT
 
 public:
-    enum AreaAction {
+    // A fixed underlying type: a key that names no action is a valid value and finds nothing.
+    enum AreaAction : int {
         ImportAction = 0,
         ExportAction = 1,
     };
