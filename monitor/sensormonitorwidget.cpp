@@ -1,174 +1,1010 @@
 #include "monitor/sensormonitorwidget.h"
 
-#include "files/common/filesuffixes.h"
+#include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/overlays/measurementdetectionplotwidget.h"
+#include "areas/regions/areaview.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/regions/abstractregionobject.h"
+#include "model/regions/regiontype.h"
+#include "report/logs/detectionlogreportwidget.h"
+#include "monitor/detection/detectiontabledelegate.h"
+#include "monitor/detection/detectiontablemodel.h"
+#include "monitor/functiontree/functionmodel.h"
+#include "monitor/iopanel/inputoutputwidget.h"
+#include "monitor/logs/monitortoolbox.h"
+#include "monitor/machines/sensormonitormachine.h"
+#include "monitor/plotpanel/plotvisiblepanelwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDockWidget>
-#include <QFileInfo>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonObject>
 #include <QMainWindow>
-#include <QMenu>
+#include <QMutexLocker>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QTableView>
+#include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
-QString monitorFlagText(bool value)
+
+constexpr double MonitorProtectionRange = 5300.0;
+constexpr int PlayerPage = 2;
+
+// Whether every warning region of the area already reaches the range.
+bool warningRegionsReach(const AreaObject *area, double range)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    if (!area)
+        return true;
+    for (const QSharedPointer<AbstractRegionObject> &region : *area) {
+        if (region && region->zoneType() == RegionType::WarningRegion && region->maxRange() != range)
+            return false;
+    }
+    return true;
 }
+
+// Whether the model already holds the scanner's ranges, so that setting them again would
+// change nothing. Every batch ends with each area announcing a change, which costs a copy
+// of its text form for its undo history: attaching the same scanner again skips it.
+bool holdsScannerRanges(AreaTableModel *model, PlxInformation *information, const QPainterPath &field,
+                        double protectionRange)
+{
+    if (model->regionCount() != information->maxRegions() || model->fieldOfView() != field
+        || model->minRange() != information->minRange() || model->maxRange() != information->areaMaxRange()
+        || model->protectionRange() != protectionRange) {
+        return false;
+    }
+    const double warningRange = information->areaMaxRange();
+    bool reached = true;
+    const auto check = [&reached, warningRange](AreaObject *area) {
+        reached = reached && warningRegionsReach(area, warningRange);
+    };
+    model->forEachLocal(check);
+    model->forEachRemote(check);
+    return reached;
+}
+
+template<typename Record>
+bool anyEnabled(const QList<Record *> &records)
+{
+    for (const Record *record : records) {
+        if (record && record->enabled())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     : QWidget(parent)
-    , m_settings(new SafetyData::SafetySensorSettings(this))
 {
+    m_machine = new SensorMonitorMachine(this);
+    m_defaultSettings = new SafetyData::SafetySensorSettings(this);
+    m_settings = m_defaultSettings;
+
+    setupForm();
+
+    m_toolBox = new MonitorToolBox(this);
+    m_toolBox->setObjectName(QStringLiteral("monitorToolBox"));
+    m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+
+    connect(m_toolBox, &MonitorToolBox::logReplayStopped, this, &SensorMonitorWidget::stopLogReplay);
+    connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::restoreFromLogPlay);
+    connect(m_toolBox, &MonitorToolBox::measureFileOpened, this, &SensorMonitorWidget::measFileOpened);
+    connect(m_toolBox, &MonitorToolBox::measurementStarted, this, &SensorMonitorWidget::startMeasurementPlay);
+    connect(m_toolBox, &MonitorToolBox::measurementStopped, this, &SensorMonitorWidget::stopLogPlaying);
+    connect(m_toolBox, &MonitorToolBox::recordStarted, this, &SensorMonitorWidget::recordStarted);
+    connect(m_toolBox, &MonitorToolBox::recordStopped, this, &SensorMonitorWidget::recordStopped);
+    connect(m_toolBox, &MonitorToolBox::sensorSettingsReady, this, &SensorMonitorWidget::changeSensorIndication);
+    connect(m_toolBox, &MonitorToolBox::playerMeasurementReady, this,
+            &SensorMonitorWidget::logPlayerMeasurementReady);
+    connect(m_toolBox, &MonitorToolBox::versionTypeChanged, this, &SensorMonitorWidget::versionTypeChanged);
+    connect(m_toolBox, &MonitorToolBox::sensorModelChanged, this, &SensorMonitorWidget::sensorModelChanged);
+    connect(m_toolBox, &MonitorToolBox::versionTypeNameChanged, this, &SensorMonitorWidget::versionTypeNameChanged);
+    connect(m_toolBox, &MonitorToolBox::sensorModelNameChanged, this, &SensorMonitorWidget::sensorModelNameChanged);
+    connect(m_toolBox, &MonitorToolBox::serialNumberChanged, this, &SensorMonitorWidget::serialNumberChanged);
+
+    m_toolBox->setPlayerEnabled(true);
+    m_toolBox->setRecordersEnabled(false);
+
+    if (m_areaView)
+        m_areaView->setEnabled(false);
+    m_plotPanel = new PlotVisiblePanelWidget(this);
+
+    if (m_plotForm) {
+        m_plotForm->hideDrawFrame();
+        if (QGraphicsItemGroup *scan = m_measurementPlot.itemGroup())
+            m_plotForm->addItem(scan);
+        connect(m_plotForm, &PlotAreaForm::plotActive, &m_measurementPlot, &MeasurementPlotWidget::setActive);
+        connect(m_plotForm, &PlotAreaForm::plotMouseMoved, this, &SensorMonitorWidget::onPlotViewMouseMoved);
+        connect(m_plotForm, &PlotAreaForm::sensorRotationChanged, this, &SensorMonitorWidget::sensorRotationChanged);
+        connect(m_plotForm, &PlotAreaForm::sensorFlipped, this, &SensorMonitorWidget::sensorFlipped);
+        connect(m_plotForm, &PlotAreaForm::zoomLevelChanged, this, &SensorMonitorWidget::zoomLevelChanged);
+        connect(m_plotForm, &PlotAreaForm::plotMoved, this, &SensorMonitorWidget::plotMoved);
+        if (m_areaView)
+            m_areaView->setPlotter(m_plotForm);
+        if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup())
+            m_plotForm->addItem(detections);
+        m_plotForm->centerView(QPointF(0, 0));
+    }
+    clearDisplay();
+
+    connect(m_machine, &SensorMonitorMachine::readSettingStarted, this,
+            &SensorMonitorWidget::monitorReadProgressStarted);
+    connect(m_machine, &QState::finished, this, &SensorMonitorWidget::monitorMachineFinished);
+    connect(m_machine, &SensorMonitorMachine::monitorModeChangeReady, this,
+            &SensorMonitorWidget::monitorModeChangeReady);
+    connect(m_machine, &QStateMachine::stopped, this, [this] { startMonitoring(m_changeMode, m_keepSettings); });
+    connect(&m_progress, &OperationProgress::operationCanceled, this, &SensorMonitorWidget::cancelReadOperation);
+
+    setMonitorPanelsVisible(false);
 }
 
-SensorMonitorWidget::~SensorMonitorWidget() = default;
-
-void SensorMonitorWidget::setupWindowMenu(QMainWindow *window, QMenu *menu)
+SensorMonitorWidget::~SensorMonitorWidget()
 {
-    createDocks(window, menu);
+    // The panel saves its colours and takes its widget with it while the docks still stand.
+    delete m_plotPanel;
+    m_plotPanel = nullptr;
 }
+
+void SensorMonitorWidget::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorMonitorWidget"));
+    resize(687, 373);
+
+    auto *horizontalLayout = new QHBoxLayout(this);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *verticalLayout2 = new QVBoxLayout();
+    verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout2->setSpacing(0);
+    // The form's own tool box stays hidden; the page's tool box lives in the log dock.
+    auto *loggingTool = new MonitorToolBox(this);
+    loggingTool->setObjectName(QStringLiteral("loggingTool"));
+    loggingTool->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    loggingTool->setMinimumSize(230, 0);
+    loggingTool->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
+    loggingTool->setFrameShape(QFrame::Panel);
+    loggingTool->setFrameShadow(QFrame::Sunken);
+    auto *extraPage = new QWidget(loggingTool);
+    extraPage->setObjectName(QStringLiteral("widget"));
+    loggingTool->addItem(extraPage, QString());
+    loggingTool->setCurrentIndex(0);
+    loggingTool->layout()->setSpacing(5);
+    verticalLayout2->addWidget(loggingTool);
+    horizontalLayout->addLayout(verticalLayout2);
+
+    // Only the region controller that draws the shown area into the plot: it takes no room.
+    auto *areaView = new AreaView(this);
+    areaView->setObjectName(QStringLiteral("monitorRegionControl"));
+    areaView->setMaximumWidth(0);
+    horizontalLayout->addWidget(areaView);
+    m_areaView = areaView;
+
+    auto *verticalLayout = new QVBoxLayout();
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    auto *horizontalLayout3 = new QHBoxLayout();
+    horizontalLayout3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    horizontalLayout3->setSpacing(1);
+    horizontalLayout3->setContentsMargins(1, 1, 1, 1);
+    horizontalLayout3->addItem(new QSpacerItem(10, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    auto *ioOverlay = new InputOutputWidget(this);
+    ioOverlay->setObjectName(QStringLiteral("ioOverlay"));
+    horizontalLayout3->addWidget(ioOverlay);
+    horizontalLayout3->addItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout->addLayout(horizontalLayout3);
+    auto *plotForm = new PlotAreaForm(this);
+    plotForm->setObjectName(QStringLiteral("monitorView"));
+    QSizePolicy policy = plotForm->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Expanding);
+    plotForm->setSizePolicy(policy);
+    verticalLayout->addWidget(plotForm, 1);
+    horizontalLayout->addLayout(verticalLayout, 1);
+
+    retranslateForm();
+    loggingTool->hide();
+    m_plotForm = plotForm;
+    m_ioOverlay = ioOverlay;
+}
+
+void SensorMonitorWidget::retranslateForm()
+{
+    setWindowTitle(tr("Form"));
+}
+
+SafetySensor *SensorMonitorWidget::sensor() const
+{
+    return m_sensor.data();
+}
+
+SensorMonitorMachine *SensorMonitorWidget::monitorMachine() const
+{
+    return m_machine.data();
+}
+
+MonitorToolBox *SensorMonitorWidget::toolBox() const
+{
+    return m_toolBox.data();
+}
+
+PlotAreaForm *SensorMonitorWidget::plotForm() const
+{
+    return m_plotForm.data();
+}
+
+InputOutputWidget *SensorMonitorWidget::ioOverlay() const
+{
+    return m_ioOverlay.data();
+}
+
+FunctionModel *SensorMonitorWidget::functionModel() const
+{
+    return m_functionModel.data();
+}
+
+DetectionTableModel *SensorMonitorWidget::detectionModel() const
+{
+    return m_detectionModel.data();
+}
+
+AreaView *SensorMonitorWidget::areaView() const
+{
+    return m_areaView.data();
+}
+
+// Docks
 
 void SensorMonitorWidget::createDocks(QMainWindow *window, QWidget *menu)
 {
-    if (!window || !m_docks.isEmpty())
+    if (!window || m_treeDock)
         return;
-    struct Dock {
-        const char *name;
-        const char *title;
-        bool listed;
-    };
-    const Dock docks[] = {
-        {"treeDock", QT_TR_NOOP("Function"), true},
-        {"tableDock", QT_TR_NOOP("Detection table"), false},
-        {"logTableDock", QT_TR_NOOP("Log table"), true},
-        {"plotVisiblePanelDock", QT_TR_NOOP("Plot Panel"), true},
-    };
-    for (const Dock &entry : docks) {
+    auto newDock = [window](const char *name) {
         auto *dock = new QDockWidget(window);
-        dock->setObjectName(QLatin1String(entry.name));
+        dock->setObjectName(QLatin1String(name));
         dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-        dock->setWidget(new QWidget(dock));
-        dock->hide();
+        return dock;
+    };
+    auto newContent = [](QDockWidget *dock) {
+        auto *content = new QWidget(dock);
+        content->setMinimumWidth(250);
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        dock->setWidget(content);
+        return content;
+    };
+
+    m_treeDock = newDock("treeDock");
+    QWidget *treeContent = newContent(m_treeDock);
+    m_treeView = new QTreeView(treeContent);
+    m_treeView->setObjectName(QStringLiteral("functionTreeView"));
+    m_functionModel = new FunctionModel(m_treeDock);
+    m_treeView->setModel(m_functionModel);
+    m_treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_treeView->header()->setStretchLastSection(true);
+    treeContent->layout()->addWidget(m_treeView);
+    m_treeDock->hide();
+    m_panels.append({m_treeDock.data(), true});
+    if (menu)
+        menu->addAction(m_treeDock->toggleViewAction());
+
+    m_tableDock = newDock("tableDock");
+    QWidget *tableContent = newContent(m_tableDock);
+    m_tableView = new QTableView(tableContent);
+    m_tableView->setObjectName(QStringLiteral("detectionTableView"));
+    auto *delegate = new DetectionTableDelegate(m_tableDock);
+    delegate->setHistoryLength(m_historyLength);
+    m_tableView->setItemDelegate(delegate);
+    m_detectionModel = new DetectionTableModel(this);
+    m_tableView->setModel(m_detectionModel);
+    m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    tableContent->layout()->addWidget(m_tableView);
+    m_tableDock->hide();
+    m_panels.append({m_tableDock.data(), false});
+
+    m_logDock = newDock("logTableDock");
+    QWidget *logContent = newContent(m_logDock);
+    if (m_toolBox) {
+        m_toolBox->setParent(logContent);
+        logContent->layout()->addWidget(m_toolBox);
+    }
+    m_logDock->hide();
+    m_panels.append({m_logDock.data(), true});
+    if (menu)
+        menu->addAction(m_logDock->toggleViewAction());
+
+    m_plotPanelDock = newDock("plotVisiblePanelDock");
+    m_plotPanel->setupPanel(m_plotPanelDock, m_areaView, &m_measurementPlot);
+    m_plotPanelDock->setWidget(m_plotPanel->panelWidget());
+    // Rows for the configuration on show until a scanner's is read.
+    m_plotPanel->updateRows(settingsRecord());
+    m_plotPanelDock->hide();
+    m_panels.append({m_plotPanelDock.data(), true});
+    if (menu)
+        menu->addAction(m_plotPanelDock->toggleViewAction());
+
+    for (QDockWidget *dock : {m_treeDock.data(), m_tableDock.data(), m_logDock.data(), m_plotPanelDock.data()})
         window->addDockWidget(Qt::RightDockWidgetArea, dock);
-        dock->setWindowTitle(tr(entry.title));
+    retranslateDocks();
+    for (QDockWidget *dock : {m_treeDock.data(), m_tableDock.data(), m_logDock.data(), m_plotPanelDock.data()})
         dock->close();
-        if (menu && entry.listed)
-            menu->addAction(dock->toggleViewAction());
-        m_docks.append(dock);
+
+    connect(m_functionModel, &FunctionModel::responseTimeUpdated, m_treeView, &QTreeView::expandAll);
+    connect(this, &SensorMonitorWidget::measurementPlayEnded, this, [this] {
+        clearDisplay();
+        if (m_ioOverlay)
+            m_ioOverlay->resetIndicators();
+        hideContaminationIndicator();
+        clearAreaView();
+    });
+    for (int i = 0; i < m_panels.size(); ++i) {
+        auto *dock = static_cast<QDockWidget *>(m_panels.at(i).first);
+        // A dock the user closes stays closed on the next visit, one he opens stays open.
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, i](bool visible) {
+            dock->setVisible(visible);
+            m_panels[i].second = visible;
+        });
     }
 }
 
-bool SensorMonitorWidget::openLogFile(const QString &path)
+void SensorMonitorWidget::retranslateDocks()
 {
-    const QFileInfo file(path);
-    if (!file.isFile() || !isMeasurementSuffix(file.suffix()))
-        return false;
-    m_logFile = path;
-    return true;
+    if (m_treeDock)
+        m_treeDock->setWindowTitle(tr("Function"));
+    if (m_tableDock)
+        m_tableDock->setWindowTitle(tr("Detection table"));
+    if (m_logDock)
+        m_logDock->setWindowTitle(tr("Log table"));
+    if (m_plotPanelDock)
+        m_plotPanelDock->setWindowTitle(tr("Plot Panel"));
+}
+
+void SensorMonitorWidget::setMonitorPanelsVisible(bool visible)
+{
+    m_panelsShown = visible;
+    for (const QPair<QWidget *, bool> &panel : qAsConst(m_panels)) {
+        const QSignalBlocker blocker(panel.first);
+        panel.first->setVisible(visible && panel.second);
+    }
+}
+
+void SensorMonitorWidget::takePanelsFromWindowState()
+{
+    for (int i = 0; i < m_panels.size(); ++i) {
+        auto *dock = static_cast<QDockWidget *>(m_panels.at(i).first);
+        // The detection table has no menu entry and is never shown.
+        if (dock != m_tableDock)
+            m_panels[i].second = !dock->isHidden();
+    }
+    setMonitorPanelsVisible(m_panelsShown);
+}
+
+// Scanner
+
+void SensorMonitorWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    if (m_sensor)
+        disconnect(m_sensor, nullptr, this, nullptr);
+    m_sensor = sensor;
+    if (m_toolBox)
+        m_toolBox->setSensor(sensor);
+    if (m_machine)
+        m_machine->setSensor(sensor);
+
+    PlxInformation *information = sensor->plxInformation();
+    AreaTableModel *model = sensor->areaModel();
+    if (model && information) {
+        const QPainterPath field = sensor->areaRangePath();
+        if (!holdsScannerRanges(model, information, field, MonitorProtectionRange)) {
+            model->beginUpdate();
+            model->setRegionCount(information->maxRegions());
+            model->setFieldOfView(field);
+            model->setMinRange(information->minRange());
+            model->setMaxRange(information->areaMaxRange());
+            model->setProtectionRange(MonitorProtectionRange);
+            model->setWarningRange(information->areaMaxRange());
+            model->endUpdate();
+        }
+        // Row 0 is the reference area, one more than the scanner's areas.
+        model->setItemCount(information->maxAreas() + 1);
+        model->setupReferenceArea(true);
+        if (m_functionModel)
+            m_functionModel->setAreaModel(model);
+        if (m_toolBox)
+            m_toolBox->setAreaModel(model);
+    }
+    if (information) {
+        if (m_plotForm) {
+            m_plotForm->setSensorMaxRange(information->maxRange());
+            m_plotForm->setSensorOpening(information->fieldOfView());
+            m_plotForm->setAreaMaxRange(information->areaMaxRange());
+            m_plotForm->setAreaMinRange(information->minRange());
+        }
+        m_measurementPlot.setMaxRange(information->maxRange());
+    }
+    connect(sensor, &SafetySensor::sensorSettingsReady, this, &SensorMonitorWidget::changeSensorIndication);
+}
+
+bool SensorMonitorWidget::isScannerConnected() const
+{
+    return m_sensor && m_sensor->isConnected();
+}
+
+void SensorMonitorWidget::setPassword(const QString &password)
+{
+    m_password = password;
+}
+
+void SensorMonitorWidget::setSensorIdentity(GeneralSetting *setting)
+{
+    if (!setting || !m_toolBox)
+        return;
+    m_toolBox->setFirmwareVersion(setting->firmwareVersion());
+    m_toolBox->setSensorModel(setting->sensorModel());
+    m_toolBox->setSerialNumber(setting->serialNumber());
+}
+
+QVector<QSharedPointer<AreaObject>> SensorMonitorWidget::sensorAreas() const
+{
+    return m_sensor ? m_sensor->areas() : QVector<QSharedPointer<AreaObject>>();
+}
+
+AreaTableModel *SensorMonitorWidget::areaModel() const
+{
+    return m_sensor ? m_sensor->areaModel() : nullptr;
+}
+
+int SensorMonitorWidget::maxProtectionRegionCount() const
+{
+    return m_sensor ? m_sensor->maxProtectionRegionCount() : 0;
+}
+
+// Monitoring runs
+
+void SensorMonitorWidget::startMonitoring(bool changeMode, bool keepSettings)
+{
+    m_changeMode = changeMode;
+    m_keepSettings = keepSettings;
+    if (!m_machine)
+        return;
+    if (m_machine->isRunning()) {
+        // The machine's stopped signal starts it again with the flags just stored.
+        m_machine->stop();
+        return;
+    }
+    const QVector<QSharedPointer<AreaObject>> areas = sensorAreas();
+    if (!keepSettings) {
+        for (const QSharedPointer<AreaObject> &area : areas) {
+            QCoreApplication::processEvents();
+            if (area)
+                area->reset();
+        }
+    }
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (area)
+            area->setProtectionRange(MonitorProtectionRange);
+    }
+    m_machine->setSkipModeChange(!changeMode);
+    m_machine->setSkipSettingRead(keepSettings);
+    m_machine->start();
+}
+
+void SensorMonitorWidget::stopMonitoring()
+{
+    if (m_sensor && m_machine && m_machine->isRunning())
+        m_machine->stop();
+}
+
+void SensorMonitorWidget::monitorReadProgressStarted()
+{
+    if (!isScannerConnected())
+        return;
+    m_progress.updateSensorImage();
+    m_progress.setTargetImage(0);
+    m_progress.setMessage(tr("Reading the settings from sensor..."));
+    m_progress.setDirection(1);
+    m_progress.setIndeterminate();
+    // The read can be cancelled from the overlay.
+    m_progress.setCancelButtonVisible(true);
+    m_progress.show();
+}
+
+void SensorMonitorWidget::monitorMachineFinished()
+{
+    // A run that read nothing, failed or was cancelled keeps the configuration shown so far;
+    // a read configuration arrives through changeSensorIndication.
+    applyBackgroundArea(settingsRecord(), false);
+    if (m_toolBox) {
+        m_toolBox->setAllAreas(sensorAreas());
+        m_toolBox->setProtectionCount(maxProtectionRegionCount());
+    }
+    m_progress.hide();
+}
+
+void SensorMonitorWidget::cancelReadOperation()
+{
+    if (m_sensor && m_machine && m_machine->isRunning())
+        emit m_machine->stateMachineCancelled();
+}
+
+void SensorMonitorWidget::detectConnexionError()
+{
+    m_progress.hide();
+}
+
+void SensorMonitorWidget::stopSensorReadProgress()
+{
+    m_progress.hide();
+}
+
+// Configuration
+
+SafetyData::SafetySensorSettings *SensorMonitorWidget::settingsRecord() const
+{
+    return m_settings ? m_settings.data() : m_defaultSettings;
+}
+
+void SensorMonitorWidget::applyBackgroundArea(SafetyData::SafetySensorSettings *settings, bool withTolerance)
+{
+    if (!m_areaView)
+        return;
+    const QVector<QSharedPointer<AreaObject>> areas = sensorAreas();
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    if (reference && reference->enabled() && !areas.isEmpty() && areas.first()) {
+        if (withTolerance)
+            areas.first()->setTolerance(reference->tolerance());
+        m_areaView->setBackgroundArea(areas.first().data());
+    } else {
+        m_areaView->setBackgroundArea(nullptr);
+    }
+}
+
+void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    m_mutingUsed = anyEnabled(settings->mutingSettings());
+    m_interlockUsed = anyEnabled(settings->interlockSettings());
+    m_encoderUsed = settings->encoderInputSetting() && settings->encoderInputSetting()->enabled();
+    if (m_ioOverlay)
+        m_ioOverlay->encoderInputEnabled(m_encoderUsed);
+    setReferMonitorEnable(settings->referenceMonitorSetting() && settings->referenceMonitorSetting()->enabled());
+    setDualProtected(settings->auxiliarySetting() && settings->auxiliarySetting()->dualProtectionEnabled());
+    if (m_ioOverlay)
+        m_ioOverlay->dualProtectionEnabled(m_dualProtected);
+    if (m_toolBox)
+        m_toolBox->setSensorSettings(settings);
+    if (m_functionModel)
+        m_functionModel->setSensorSettings(settings);
+    if (m_treeView)
+        m_treeView->expandAll();
+    m_settings = settings;
+    m_measurementPlot.setSensorSettings(settings);
+    if (m_plotPanel)
+        m_plotPanel->updateRows(settings);
+    applyBackgroundArea(settings, true);
+    emit monitorTransitionFinished();
+}
+
+SafetyData::SafetySensorSettings *SensorMonitorWidget::currentSensorSettings()
+{
+    SafetyData::SafetySensorSettings *settings = settingsRecord();
+    if (GeneralSetting *general = settings->generalSetting()) {
+        general->setAppVersion(QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("3.1.0"), QStringLiteral("2663")));
+        general->setPassword(m_password);
+        settings->setGeneralSetting(general);
+    }
+    return settings;
+}
+
+void SensorMonitorWidget::setDualProtected(bool value)
+{
+    if (m_dualProtected == value)
+        return;
+    m_dualProtected = value;
+    emit dualProtectedChanged(value);
+}
+
+void SensorMonitorWidget::setReferMonitorEnable(bool value)
+{
+    if (m_referMonitorEnable == value)
+        return;
+    m_referMonitorEnable = value;
+    emit referMonitorEnableChanged(value);
 }
 
 void SensorMonitorWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
     m_versionType = type;
     m_model = model;
+    if (m_functionModel)
+        m_functionModel->setVersionType(type, model);
+    if (m_toolBox)
+        m_toolBox->setVersionType(type, model);
+    reloadErrorDetails();
 }
 
-void SensorMonitorWidget::logCall(const QString &call)
+void SensorMonitorWidget::reloadErrorDetails()
 {
-    m_calls.append(call);
+    m_errorDetails = m_sensor ? m_sensor->errorDetails() : QHash<int, QString>();
 }
 
-void SensorMonitorWidget::startMonitoring(bool changeMode, bool keepSettings)
+void SensorMonitorWidget::applyWidgetProfiles(const QJsonArray &profiles)
 {
-    logCall(QStringLiteral("startMonitoring(%1,%2)").arg(monitorFlagText(changeMode), monitorFlagText(keepSettings)));
-    m_monitoring = true;
+    for (const QJsonValue &value : profiles) {
+        const QJsonObject profile = value.toObject();
+        if (!profile.contains(QStringLiteral("widget_name")))
+            continue;
+        const QString name = profile.value(QStringLiteral("widget_name")).toString().trimmed().toLower();
+        if (name == QLatin1String("functionmodel")) {
+            if (m_functionModel)
+                m_functionModel->setVisibleFlags(profile);
+        } else if (name == QLatin1String("inputoutputwidget")) {
+            if (m_ioOverlay)
+                m_ioOverlay->applyProfile(profile);
+        } else if (name == QLatin1String("plotpanelwidget")) {
+            if (m_plotPanel)
+                m_plotPanel->setVisibleFlags(profile);
+        }
+    }
 }
 
-void SensorMonitorWidget::stopMonitoring()
+// View
+
+int SensorMonitorWidget::zoomLevel() const
 {
-    logCall(QStringLiteral("stopMonitoring"));
-    m_monitoring = false;
+    return m_plotForm ? m_plotForm->zoomLevel() : 50;
 }
 
-void SensorMonitorWidget::setMonitorPanelsVisible(bool visible)
+void SensorMonitorWidget::setZoomLevel(int value)
 {
-    logCall(QStringLiteral("setMonitorPanelsVisible(%1)").arg(monitorFlagText(visible)));
-    m_panelsVisible = visible;
+    if (!m_plotForm)
+        return;
+    const QSignalBlocker blocker(m_plotForm);
+    m_plotForm->setZoomLevel(value);
 }
 
-void SensorMonitorWidget::measurementReady(SafetyLogData log)
+void SensorMonitorWidget::setSensorRotation(double value)
 {
-    ++m_measurementCount;
-    m_lastMeasurement = log;
+    if (!m_plotForm)
+        return;
+    const QSignalBlocker blocker(m_plotForm);
+    m_plotForm->setSensorRotation(value);
 }
 
-void SensorMonitorWidget::onMeasurementStopped()
+void SensorMonitorWidget::setSensorFlipped(bool state)
 {
-    if (m_toolBoxIndex == 2)
-        resetView();
+    if (!m_plotForm)
+        return;
+    const QSignalBlocker blocker(m_plotForm);
+    m_plotForm->setSensorFlipped(state);
 }
 
-void SensorMonitorWidget::clearBackground()
+void SensorMonitorWidget::setErrorRangeAsZero(bool value)
 {
-    logCall(QStringLiteral("clearBackground"));
-}
-
-void SensorMonitorWidget::resetView()
-{
-    logCall(QStringLiteral("resetView"));
+    m_measurementPlot.setErrorRangeAsZero(value);
 }
 
 void SensorMonitorWidget::clearAreaView()
 {
-    logCall(QStringLiteral("clearAreaView"));
+    m_currentAreaNumber = -1;
+    if (m_areaView) {
+        m_areaView->setArea(QSharedPointer<AreaObject>());
+        m_areaView->setBackgroundArea(nullptr);
+    }
 }
 
 void SensorMonitorWidget::clearDisplay()
 {
-    logCall(QStringLiteral("clearDisplay"));
+    if (m_ioOverlay)
+        m_ioOverlay->resetIndicators();
+    m_measurementPlot.clear();
+    if (m_functionModel)
+        m_functionModel->clear();
+    if (m_detectionModel)
+        m_detectionModel->clear();
+    clearAreaView();
 }
+
+void SensorMonitorWidget::hideContaminationIndicator()
+{
+    setContaminationIcon(QPixmap());
+}
+
+void SensorMonitorWidget::resetIndicators()
+{
+    if (m_ioOverlay)
+        m_ioOverlay->resetIndicators();
+    hideContaminationIndicator();
+}
+
+void SensorMonitorWidget::clearIfPlayerPage()
+{
+    if (m_toolBox && m_toolBox->currentIndex() == PlayerPage)
+        clearDisplay();
+}
+
+// Tool box
 
 void SensorMonitorWidget::stopRecording()
 {
-    logCall(QStringLiteral("stopRecording"));
-    m_recording = false;
+    if (m_toolBox)
+        m_toolBox->stopRecording();
+}
+
+bool SensorMonitorWidget::isRecording() const
+{
+    return m_toolBox && m_toolBox->isRecording();
 }
 
 void SensorMonitorWidget::setRecordersEnabled(bool enabled)
 {
-    logCall(QStringLiteral("setRecordersEnabled(%1)").arg(monitorFlagText(enabled)));
-    m_recordersEnabled = enabled;
+    if (m_toolBox)
+        m_toolBox->setRecordersEnabled(enabled);
 }
 
-void SensorMonitorWidget::setPassword(const QString &password)
+void SensorMonitorWidget::enableLogFileOpen()
 {
-    logCall(QStringLiteral("setPassword"));
-    m_password = password;
+    if (m_toolBox)
+        m_toolBox->enableLogFileOpen();
 }
 
-void SensorMonitorWidget::setSensorIdentity(GeneralSetting *)
+bool SensorMonitorWidget::openLogFile(const QString &path)
 {
-    logCall(QStringLiteral("setSensorIdentity"));
+    if (!m_toolBox)
+        return false;
+    const bool opened = m_toolBox->openLogFile(path);
+    if (opened)
+        m_toolBox->setCurrentIndex(m_toolBox->count() - 1);
+    return opened;
 }
 
 void SensorMonitorWidget::setErrDistLimit(long value)
 {
-    logCall(QStringLiteral("setErrDistLimit(%1)").arg(value));
-    m_errDistLimit = value;
+    if (m_toolBox)
+        m_toolBox->setErrDistLimit(value);
 }
 
 void SensorMonitorWidget::setErrDistThreshold(int value)
 {
-    logCall(QStringLiteral("setErrDistThreshold(%1)").arg(value));
-    m_errDistThreshold = value;
+    if (m_toolBox)
+        m_toolBox->setErrDistThreshold(value);
 }
 
-void SensorMonitorWidget::cancelReadOperation()
+void SensorMonitorWidget::clearDetectionHistories()
 {
-    logCall(QStringLiteral("cancelReadOperation"));
+    m_scanState.clearHistories();
 }
 
-void SensorMonitorWidget::stopSensorReadProgress()
+void SensorMonitorWidget::startMeasurementPlay()
 {
-    logCall(QStringLiteral("stopSensorReadProgress"));
+    clearDetectionHistories();
+    emit measurementPlayStarted();
+}
+
+void SensorMonitorWidget::stopLogPlaying()
+{
+    if (m_toolBox && m_toolBox->currentIndex() == PlayerPage)
+        return;
+    emit measurementPlayEnded();
+}
+
+void SensorMonitorWidget::stopLogReplay()
+{
+    if (m_toolBox) {
+        m_toolBox->stopPlayer();
+        m_toolBox->setRecordersEnabled(false);
+    }
+    clearDisplay();
+    resetIndicators();
+    clearAreaView();
+    emit measurementPlayEnded();
+}
+
+void SensorMonitorWidget::restoreFromLogPlay(int index)
+{
+    if (index == PlayerPage || isScannerConnected())
+        return;
+    stopLogReplay();
+}
+
+// Scans
+
+void SensorMonitorWidget::measurementReady(SafetyLogData log)
+{
+    showScan(log.response, log.status, &log);
+}
+
+void SensorMonitorWidget::logPlayerMeasurementReady(MeasurementResponse response,
+                                                    SafetyData::SafetyOperatingStatus status)
+{
+    showScan(response, status, nullptr);
+}
+
+void SensorMonitorWidget::showScan(const MeasurementResponse &response, const SafetyData::SafetyOperatingStatus &status,
+                                   const SafetyLogData *live)
+{
+    MeasurementResponse scan = response;
+    if (m_sensor)
+        scan.setConverter(m_sensor->converter());
+    const QMutexLocker locker(&m_scanMutex);
+    if (status.areaNumber != m_currentAreaNumber)
+        showArea(status.areaNumber);
+    if (m_functionModel)
+        m_functionModel->setArea(m_currentAreaNumber);
+    if (scan.valid) {
+        m_measurementPlot.setDetectionStep(status);
+        m_measurementPlot.PlotMeasurementResponse(scan);
+    }
+    // Replayed scans are never recorded.
+    if (live && m_toolBox && isScannerConnected())
+        m_toolBox->addData(*live);
+    updateDetectionHistory(status);
+    updateIndicators(status);
+}
+
+MonitorScanState::Configuration SensorMonitorWidget::scanConfiguration() const
+{
+    MonitorScanState::Configuration configuration;
+    configuration.model = m_model;
+    configuration.dualProtected = m_dualProtected;
+    configuration.mutingUsed = m_mutingUsed;
+    configuration.interlockUsed = m_interlockUsed;
+    configuration.encoderUsed = m_encoderUsed;
+    return configuration;
+}
+
+void SensorMonitorWidget::updateDetectionHistory(const SafetyData::SafetyOperatingStatus &status)
+{
+    m_scanState.updateDetectionHistory(status, scanConfiguration());
+}
+
+QVector<DetectionStatusItem> SensorMonitorWidget::buildDetectionList(const SafetyData::SafetyOperatingStatus &status) const
+{
+    MonitorScanState::AreaRegions regions;
+    // Row 0 of the scanner's areas is the reference area.
+    if (m_sensor && m_currentAreaNumber >= 0 && m_currentAreaNumber + 1 < m_sensor->areaCount()) {
+        if (const QSharedPointer<AreaObject> area = m_sensor->area(m_currentAreaNumber + 1)) {
+            regions.exists = true;
+            regions.protections = area->regionCount(RegionType::ProtectionRegion);
+            regions.warnings = area->regionCount(RegionType::WarningRegion);
+        }
+    }
+    return m_scanState.buildDetectionList(status, scanConfiguration(), regions);
+}
+
+void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStatus &status)
+{
+    if (!m_ioOverlay)
+        return;
+    const MonitorScanState::Indicators shown = MonitorScanState::indicators(status, scanConfiguration());
+    m_ioOverlay->setAreaNumber(shown.areaNumber);
+    if (shown.error) {
+        showErrorIndication(shown.errorNumber);
+    } else {
+        if (shown.laserOff)
+            m_ioOverlay->setDetails(tr("Laser off"));
+        else
+            m_ioOverlay->setErrorDetails(QString());
+        setContaminationIcon(QPixmap());
+        m_ioOverlay->setErrorNumber(-1);
+    }
+    m_ioOverlay->setAuxLamp(InputOutputWidget::Lockout, shown.lockoutLamp);
+    if (m_detectionModel)
+        m_detectionModel->setDetectionList(buildDetectionList(status));
+    if (m_encoderUsed) {
+        m_ioOverlay->setVelocity(shown.velocity, true);
+        m_ioOverlay->setAngularVelocity(shown.angularVelocity, true);
+    }
+    m_ioOverlay->setPatternNumber(shown.patternNumber, shown.patternVisible);
+    for (const QPair<int, bool> &lamp : shown.ossdLamps)
+        m_ioOverlay->setOssdLamp(lamp.first, lamp.second);
+    for (const QPair<int, bool> &lamp : shown.warningLamps)
+        m_ioOverlay->setWarningLamp(lamp.first, lamp.second);
+    for (const QPair<int, bool> &lamp : shown.auxLamps)
+        m_ioOverlay->setAuxLamp(lamp.first, lamp.second);
+    m_ioOverlay->setAuxLamp(InputOutputWidget::Clean, shown.cleanLamp);
+}
+
+void SensorMonitorWidget::showErrorIndication(int errorCode)
+{
+    if (!m_ioOverlay)
+        return;
+    setContaminationIcon(m_ioOverlay->contaminationPixmap(errorCode));
+    m_ioOverlay->setErrorNumber(errorCode);
+    m_ioOverlay->setErrorDetails(m_errorDetails.value(errorCode));
+}
+
+void SensorMonitorWidget::setContaminationIcon(const QPixmap &picture)
+{
+    if (!m_plotForm)
+        return;
+    const qint64 key = picture.isNull() ? 0 : picture.cacheKey();
+    if (key == m_contaminationShown)
+        return;
+    m_contaminationShown = key;
+    m_plotForm->setContaminationActive(!picture.isNull());
+    m_plotForm->setContaminationIcon(picture);
+}
+
+void SensorMonitorWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
+{
+    double x = -rawPos.y();
+    double y = rawPos.x();
+    if (qAbs(x) < 1e-12 && qAbs(y) < 1e-12) {
+        x = 0;
+        y = 0;
+    }
+    const QPair<double, double> polar = DetectionLogReportWidget::polarPosition(rawPos, true);
+    int step = -1;
+    if (m_sensor) {
+        const Converter converter = m_sensor->converter();
+        if (converter.isValid())
+            step = converter.angleToStep(360.0 - QLineF(QPointF(0, 0), fixPos).angle());
+    }
+    if (!m_plotForm)
+        return;
+    m_plotForm->setXPositionText(tr("X : %1[mm]").arg(qRound(x)));
+    m_plotForm->setYPositionText(tr("Y : %1[mm]").arg(qRound(y)));
+    m_plotForm->setRadiusText(tr("Radius : %1[mm]").arg(qRound(polar.first)));
+    m_plotForm->setAngleText(tr("Angle : %1[deg]").arg(roundToStep(polar.second, 0.25), 0, 'g'));
+    m_plotForm->setStepText(tr("Step : %1").arg(step));
+}
+
+void SensorMonitorWidget::showArea(int areaNumber)
+{
+    m_currentAreaNumber = areaNumber;
+    clearDetectionHistories();
+    // Row 0 of the scanner's areas is the reference area.
+    if (m_areaView && m_sensor && areaNumber >= 0 && areaNumber + 1 < m_sensor->areaCount())
+        m_areaView->setArea(m_sensor->area(areaNumber + 1));
+    if (m_plotForm) {
+        if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup()) {
+            m_plotForm->removeItem(detections);
+            m_plotForm->addItem(detections);
+        }
+    }
+    if (m_plotPanel)
+        m_plotPanel->applyVisibility();
+}
+
+void SensorMonitorWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateForm();
+    reloadErrorDetails();
+    retranslateDocks();
+    if (m_plotPanel)
+        m_plotPanel->retranslatePanel();
+    if (m_functionModel)
+        m_functionModel->updateModel();
+    if (isScannerConnected())
+        changeSensorIndication(settingsRecord());
+    else
+        resetIndicators();
 }

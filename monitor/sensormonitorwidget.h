@@ -2,154 +2,231 @@
 
 #include "model/records/sensortypeinformation.h"
 #include "sensor/handle/ksensor.h"
+#include "sensor/scan/measurementresponse.h"
 #include "sensor/scan/safetylogdata.h"
+#include "sensor/scan/safetyoperatingstatus.h"
+#include "settings/shared/operationprogress.h"
+#include "areas/overlays/measurementplotwidget.h"
+#include "monitor/scan/monitorscanstate.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QMetaObject>
+#include <QMutex>
+#include <QPair>
 #include <QPointer>
+#include <QQueue>
 #include <QSharedPointer>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 class AreaObject;
 class AreaTableModel;
+class AreaView;
+class DetectionTableModel;
+class FunctionModel;
 class GeneralSetting;
+class InputOutputWidget;
+class MonitorToolBox;
+class PlotAreaForm;
+class PlotVisiblePanelWidget;
 class QDockWidget;
 class QMainWindow;
-class QMenu;
+class QTableView;
+class QTreeView;
 class SafetySensor;
+class SensorMonitorMachine;
 
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// The live view of a connected scanner and the player of recorded measurements. Until the
-// page is built here it keeps what the main window reads (recorders, panels, the areas and
-// settings it hands out, the view values) in plain members, records the calls it receives,
-// and announces only what a caller makes it emit.
+// The live view of a connected scanner: the configured area of the scanner's active area on
+// the polar plot with the scan over it, the input/output strip, and the docks with the
+// function tree, the log tool box (recorders and player) and the plot layer panel. Its
+// machine brings the scanner into monitoring and reads the configuration first. Scans the
+// player replays take the same road as live ones.
 class SensorMonitorWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool dualProtected READ dualProtected WRITE setDualProtected NOTIFY dualProtectedChanged)
+    Q_PROPERTY(bool referMonitorEnable READ referMonitorEnable WRITE setReferMonitorEnable NOTIFY
+                   referMonitorEnableChanged)
 
 public:
     explicit SensorMonitorWidget(QWidget *parent = nullptr);
     ~SensorMonitorWidget() override;
 
-    // Creates the page's dock widgets on the window and lists their toggles in the menu.
-    void setupWindowMenu(QMainWindow *window, QMenu *menu);
     // The four docks ("treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock") in the
-    // window's right dock area, closed; the window's saved state names them.
+    // window's right dock area, closed; the toggles of three of them go into the menu.
     void createDocks(QMainWindow *window, QWidget *menu);
-
-    int zoomLevel() const { return m_zoomLevel; }
-    double sensorRotation() const { return m_rotation; }
-    bool isSensorFlipped() const { return m_flipped; }
-    // The scanner's area model; none until a scanner is attached.
-    AreaTableModel *areaModel() const { return nullptr; }
-    SafetyData::SafetySensorSettings *currentSensorSettings() const { return m_settings; }
-    void enableLogFileOpen() { m_logFileOpenEnabled = true; }
-    bool isLogFileOpenEnabled() const { return m_logFileOpenEnabled; }
-    // Opens a measurement file in the player; false when it cannot be read.
-    bool openLogFile(const QString &path);
-    QString logFile() const { return m_logFile; }
-    int versionType() const { return m_versionType; }
-    int sensorModel() const { return m_model; }
-    QJsonArray widgetProfiles() const { return m_profiles; }
-
-    void setSensor(SafetySensor *sensor) { m_sensor = sensor; }
-    SafetySensor *sensor() const { return m_sensor; }
+    void setSensor(SafetySensor *sensor);
+    void setPassword(const QString &password);
+    void setSensorIdentity(GeneralSetting *setting);
     void startMonitoring(bool changeMode, bool keepSettings);
     void stopMonitoring();
-    bool isMonitoring() const { return m_monitoring; }
-    QVector<QSharedPointer<AreaObject>> sensorAreas() const { return m_sensorAreas; }
+    // The current configuration, stamped with the application version and the password.
+    SafetyData::SafetySensorSettings *currentSensorSettings();
+    QVector<QSharedPointer<AreaObject>> sensorAreas() const;
+    AreaTableModel *areaModel() const;
+    int maxProtectionRegionCount() const;
+    int zoomLevel() const;
+    void setZoomLevel(int value);
     void setMonitorPanelsVisible(bool visible);
-    bool areMonitorPanelsVisible() const { return m_panelsVisible; }
+    // Whether the monitor mode's panels are on show (the last setMonitorPanelsVisible).
+    bool arePanelsShown() const { return m_panelsShown; }
+    // After the window restored its saved state: each listed dock's restored visibility
+    // becomes what the monitor mode shows of it; the panels are then shown or hidden as before.
+    void takePanelsFromWindowState();
     void clearAreaView();
     void clearDisplay();
+    void resetIndicators();
+    // Clears the display when the player's page is on show.
+    void clearIfPlayerPage();
     void stopRecording();
-    bool isRecording() const { return m_recording; }
+    bool isRecording() const;
     void setRecordersEnabled(bool enabled);
-    bool areRecordersEnabled() const { return m_recordersEnabled; }
-    void setPassword(const QString &password);
-    QString password() const { return m_password; }
-    void setSensorIdentity(GeneralSetting *setting);
+    void enableLogFileOpen();
+    bool openLogFile(const QString &path);
+    void applyWidgetProfiles(const QJsonArray &profiles);
 
-    // The page's state as the live view would set it.
-    void setSensorAreas(const QVector<QSharedPointer<AreaObject>> &areas) { m_sensorAreas = areas; }
-    void setRecording(bool recording) { m_recording = recording; }
-    int errDistThreshold() const { return m_errDistThreshold; }
-    long errDistLimit() const { return m_errDistLimit; }
+    bool dualProtected() const { return m_dualProtected; }
+    void setDualProtected(bool value);
+    bool referMonitorEnable() const { return m_referMonitorEnable; }
+    void setReferMonitorEnable(bool value);
 
-    // The scanner-side operations above and the slots below, in call order.
-    QStringList calls() const { return m_calls; }
-    void clearCalls() { m_calls.clear(); }
-    // Live scans shown, and the last of them.
-    int measurementCount() const { return m_measurementCount; }
-    SafetyLogData lastMeasurement() const { return m_lastMeasurement; }
-    // The panel of the page's tool box on show (the third, index 2, is the live view's).
-    int toolBoxIndex() const { return m_toolBoxIndex; }
-    void setToolBoxIndex(int index) { m_toolBoxIndex = index; }
-    void clearBackground();
-    // Clears the plot, the area view and the tables.
-    void resetView();
-
-public slots:
-    void measurementReady(SafetyLogData log);
-    // The scanner stopped measuring: the live view is reset while its panel is on show.
-    void onMeasurementStopped();
-    void setZoomLevel(int value) { m_zoomLevel = value; }
-    void setSensorRotation(double value) { m_rotation = value; }
-    void setSensorFlipped(bool state) { m_flipped = state; }
-    void setVersionType(int type, SensorTypeInformation::SensorModel model);
-    void applyWidgetProfiles(QJsonArray profiles) { m_profiles = profiles; }
-    void setErrDistLimit(long value);
-    void setErrDistThreshold(int value);
-    void cancelReadOperation();
-    void stopSensorReadProgress();
+    int versionType() const { return m_versionType; }
+    int sensorModel() const { return m_model; }
+    int currentAreaNumber() const { return m_currentAreaNumber; }
+    bool isMutingUsed() const { return m_mutingUsed; }
+    bool isInterlockUsed() const { return m_interlockUsed; }
+    bool isEncoderUsed() const { return m_encoderUsed; }
+    SafetySensor *sensor() const;
+    SensorMonitorMachine *monitorMachine() const;
+    MonitorToolBox *toolBox() const;
+    PlotAreaForm *plotForm() const;
+    AreaView *areaView() const;
+    InputOutputWidget *ioOverlay() const;
+    OperationProgress *progressOverlay() { return &m_progress; }
+    MeasurementPlotWidget *measurementPlot() { return &m_measurementPlot; }
+    PlotVisiblePanelWidget *plotPanel() const { return m_plotPanel; }
+    FunctionModel *functionModel() const;
+    DetectionTableModel *detectionModel() const;
+    // The docks in creation order, each with whether monitor mode shows it.
+    QVector<QPair<QWidget *, bool>> panels() const { return m_panels; }
+    QHash<int, QString> errorDetails() const { return m_errorDetails; }
+    const MonitorScanState &scanState() const { return m_scanState; }
 
 signals:
-    void sensorRotationChanged(double value);
-    void sensorFlipped(bool state);
     void measFileOpened();
-    void recordStarted();
-    void recordStopped();
     void measurementPlayStarted();
     void measurementPlayEnded();
+    void recordStarted();
+    void recordStopped();
+    void dualProtectedChanged(bool value);
+    void referMonitorEnableChanged(bool value);
     void monitorModeChangeReady(KSensor::ActionMode mode);
-
-    // What the player's file names: the scanner model and firmware of the recording.
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void zoomLevelChanged(int value);
+    void plotMoved(QPointF pos);
+    void monitorTransitionFinished();
     void versionTypeChanged(int type);
     void sensorModelChanged(SensorTypeInformation::SensorModel model);
     void versionTypeNameChanged(QString name);
     void sensorModelNameChanged(QString name);
     void serialNumberChanged(QString number);
 
-private:
-    void logCall(const QString &call);
+public slots:
+    void setErrDistLimit(long value);
+    void setErrDistThreshold(int value);
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void setErrorRangeAsZero(bool value);
+    void logPlayerMeasurementReady(MeasurementResponse response, SafetyData::SafetyOperatingStatus status);
+    void measurementReady(SafetyLogData log);
+    void cancelReadOperation();
+    void detectConnexionError();
+    void stopSensorReadProgress();
+    void setSensorRotation(double value);
+    void setSensorFlipped(bool state);
+    void startMeasurementPlay();
 
-    int m_zoomLevel = 50;
-    double m_rotation = 0;
-    bool m_flipped = false;
-    bool m_logFileOpenEnabled = true;
-    QString m_logFile;
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void stopLogReplay();
+    void restoreFromLogPlay(int index);
+    void stopLogPlaying();
+    void monitorReadProgressStarted();
+    void monitorMachineFinished();
+    void changeSensorIndication(SafetyData::SafetySensorSettings *settings);
+    void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
+
+private:
+    void setupForm();
+    // One scan, live (with its record for the recorders) or replayed.
+    void showScan(const MeasurementResponse &response, const SafetyData::SafetyOperatingStatus &status,
+                  const SafetyLogData *live);
+    void showArea(int areaNumber);
+    MonitorScanState::Configuration scanConfiguration() const;
+    void updateDetectionHistory(const SafetyData::SafetyOperatingStatus &status);
+    QVector<DetectionStatusItem> buildDetectionList(const SafetyData::SafetyOperatingStatus &status) const;
+    void updateIndicators(const SafetyData::SafetyOperatingStatus &status);
+    void showErrorIndication(int errorCode);
+    void setContaminationIcon(const QPixmap &picture);
+    void retranslateForm();
+    void retranslateDocks();
+    void reloadErrorDetails();
+    void clearDetectionHistories();
+    void applyBackgroundArea(SafetyData::SafetySensorSettings *settings, bool withTolerance);
+    void hideContaminationIndicator();
+    bool isScannerConnected() const;
+    SafetyData::SafetySensorSettings *settingsRecord() const;
+
+    int m_currentAreaNumber = -1;
+    QPointer<PlotAreaForm> m_plotForm;
+    QPointer<MonitorToolBox> m_toolBox;
+    QPointer<InputOutputWidget> m_ioOverlay;
+    QPointer<AreaView> m_areaView;
+    QPointer<SafetySensor> m_sensor;
+    QPointer<SensorMonitorMachine> m_machine;
+    bool m_dualProtected = false;
+    bool m_referMonitorEnable = false;
+    bool m_encoderUsed = false;
+    bool m_mutingUsed = false;
+    bool m_interlockUsed = false;
+    bool m_changeMode = false;
+    bool m_keepSettings = false;
+    QString m_password;
+    // The record the page starts with and falls back to when the current one is gone.
+    SafetyData::SafetySensorSettings *m_defaultSettings = nullptr;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    QHash<int, QString> m_errorDetails;
+    QMutex m_scanMutex;
+    OperationProgress m_progress;
+    MeasurementPlotWidget m_measurementPlot;
     int m_versionType = -1;
     int m_model = -1;
-    QJsonArray m_profiles;
-    SafetyData::SafetySensorSettings *m_settings;
-    QVector<QPointer<QDockWidget>> m_docks;
 
-    QStringList m_calls;
-    int m_measurementCount = 0;
-    SafetyLogData m_lastMeasurement;
-    int m_toolBoxIndex = 0;
-    SafetySensor *m_sensor = nullptr;
-    QVector<QSharedPointer<AreaObject>> m_sensorAreas;
-    QString m_password;
-    long m_errDistLimit = 0;
-    int m_errDistThreshold = 0;
-    bool m_monitoring = false;
-    bool m_panelsVisible = false;
-    bool m_recording = false;
-    bool m_recordersEnabled = false;
+    QPointer<QDockWidget> m_treeDock;
+    QPointer<QTreeView> m_treeView;
+    QPointer<FunctionModel> m_functionModel;
+    QPointer<QDockWidget> m_tableDock;
+    QPointer<QTableView> m_tableView;
+    QPointer<DetectionTableModel> m_detectionModel;
+    QPointer<QDockWidget> m_logDock;
+    QPointer<QDockWidget> m_plotPanelDock;
+    PlotVisiblePanelWidget *m_plotPanel = nullptr;
+
+    int m_historyLength = 100;
+    // The four detection histories and the per-scan decisions.
+    MonitorScanState m_scanState{m_historyLength};
+    QVector<QPair<QWidget *, bool>> m_panels;
+    bool m_panelsShown = false;
+    QMetaObject::Connection m_settingsReadyConnection;
+    // The contamination picture on show (its cache key, 0 for none): every scan sets it, the
+    // plot form only changes when it differs.
+    qint64 m_contaminationShown = -1;
 };

@@ -107,7 +107,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     splashProgress(50);
 
     m_monitor = ui->monitor;
-    m_monitor->setupWindowMenu(this, ui->menuWindow);
+    m_monitor->createDocks(this, ui->menuWindow);
     m_diagnostic = ui->diagnostic;
     m_manualMenu->init(ui->menuManual, this);
     splashProgress(60);

@@ -112,7 +112,7 @@ void MainWindow::connectSensor()
     connect(sensor, &SafetySensor::measurmentReady, this, &MainWindow::routeLiveScan);
     connect(sensor, &SafetySensor::measurementStopped, this, [this] {
         if (m_monitor)
-            m_monitor->onMeasurementStopped();
+            m_monitor->clearIfPlayerPage();
     });
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
     connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);

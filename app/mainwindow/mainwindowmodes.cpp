@@ -271,6 +271,10 @@ void MainWindow::switchToEditionMode()
         showIncompleteConfigurationWarning();
         if (m_edition->isEditionMachineRunning())
             return;
+        // The edition run takes the scanner over: a monitoring run still under way (normal mode,
+        // configuration read, measurement start) must not go on reacting to the scanner, or it
+        // would restart the measurement in the middle of the edition and the write after it.
+        m_monitor->cancelReadOperation();
         const QVector<QSharedPointer<AreaObject>> areas = m_monitor->sensorAreas();
         for (const QSharedPointer<AreaObject> &area : areas) {
             if (area)

@@ -35,7 +35,19 @@ void MainWindow::writeSettings()
 {
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     settings.setValue(QLatin1String(geometryKey), saveGeometry());
+    // The monitor mode's panels are hidden on the other pages: the saved state keeps them as
+    // the monitor mode shows them, so a panel left closed or open stays so after a restart.
+    const bool panelsHidden = m_monitor && !m_monitor->arePanelsShown();
+    const bool updates = updatesEnabled();
+    if (panelsHidden) {
+        setUpdatesEnabled(false);
+        m_monitor->setMonitorPanelsVisible(true);
+    }
     settings.setValue(QLatin1String(stateKey), saveState(0));
+    if (panelsHidden) {
+        m_monitor->setMonitorPanelsVisible(false);
+        setUpdatesEnabled(updates);
+    }
     settings.setValue(QLatin1String(serialDefaultKey), ui->actionSerial_connection->isChecked());
     settings.setValue(QLatin1String(currentPathKey), QDir::currentPath());
     if (m_monitor)
@@ -56,7 +68,8 @@ void MainWindow::readSettings()
 {
     const QSettings settings(settingsFilePath(), QSettings::IniFormat);
     restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
-    restoreState(settings.value(QLatin1String(stateKey)).toByteArray(), 0);
+    if (restoreState(settings.value(QLatin1String(stateKey)).toByteArray(), 0) && m_monitor)
+        m_monitor->takePanelsFromWindowState();
     m_serialDefault = settings.value(QLatin1String(serialDefaultKey), true).toBool();
 
     const double rotation = settings.value(QLatin1String(rotationKey), 0.0).toDouble();

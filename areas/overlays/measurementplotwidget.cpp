@@ -178,7 +178,10 @@ void MeasurementPlotWidget::PlotMeasurementResponse(MeasurementResponse response
     if (!m_active)
         return;
     plotRanges(response.points(0.0, 0.0, 0.0, 0, 0));
-    plotIntensities(response.intensityPoints(0.0, 0.0, 0.0, 0));
+    // Hidden intensity layers keep what they had: their points are not even computed.
+    if (m_groupAlive
+        && (m_intensitiesPolygon->isVisible() || m_intensitiesPoints->isVisible() || m_intensitiesRays->isVisible()))
+        plotIntensities(response.intensityPoints(0.0, 0.0, 0.0, 0));
 }
 
 void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)

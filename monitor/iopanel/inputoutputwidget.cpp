@@ -325,7 +325,16 @@ QPixmap InputOutputWidget::drawLampText(const QPixmap &lamp, const QString &capt
 
 void InputOutputWidget::paintLamp(QLabel *label, const QPixmap &lamp, const QString &caption)
 {
-    label->setPixmap(drawLampText(lamp, caption, Qt::white));
+    const QPair<qint64, QString> key(lamp.cacheKey(), caption);
+    auto picture = m_captionedLamps.constFind(key);
+    if (picture == m_captionedLamps.constEnd())
+        picture = m_captionedLamps.insert(key, drawLampText(lamp, caption, Qt::white));
+    const qint64 shown = picture->cacheKey();
+    auto current = m_shownLamps.find(label);
+    if (current != m_shownLamps.end() && *current == shown)
+        return;
+    label->setPixmap(*picture);
+    m_shownLamps.insert(label, shown);
 }
 
 void InputOutputWidget::setOssdLamp(int index, bool on)
@@ -414,6 +423,10 @@ QPixmap InputOutputWidget::contaminationPixmap(int errorNumber) const
         name = QStringLiteral("contami_all");
     else
         return QPixmap();
-    return QPixmap(QStringLiteral(":/InputOutputWidget/") + name)
-        .scaled(98, 98, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    auto picture = m_contaminationPictures.constFind(name);
+    if (picture == m_contaminationPictures.constEnd()) {
+        picture = m_contaminationPictures.insert(name, QPixmap(QStringLiteral(":/InputOutputWidget/") + name)
+            .scaled(98, 98, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return *picture;
 }

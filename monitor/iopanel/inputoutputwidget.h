@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
+#include <QPair>
 #include <QPixmap>
 #include <QWidget>
 
@@ -56,6 +58,12 @@ private:
     QPixmap m_red;
     QPixmap m_green;
     QPixmap m_gray;
+    // The lamps repaint for every scan: each captioned picture is painted once, and a label
+    // that already shows the picture is left alone.
+    QHash<QPair<qint64, QString>, QPixmap> m_captionedLamps;
+    QHash<QLabel *, qint64> m_shownLamps;
+    // The contamination pictures, scaled once each.
+    mutable QHash<QString, QPixmap> m_contaminationPictures;
     bool m_dualProtection = false;
     bool m_angularVelocityVisible = false;
 

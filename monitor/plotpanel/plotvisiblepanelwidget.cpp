@@ -1,6 +1,7 @@
 #include "monitor/plotpanel/plotvisiblepanelwidget.h"
 
 #include "areas/overlays/measurementplotwidget.h"
+#include "areas/regions/areaview.h"
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/auxiliarysetting.h"
@@ -8,10 +9,6 @@
 #include "model/records/safetysensorsettings.h"
 #include "monitor/plotpanel/plotvisiblepaneloncewidget.h"
 
-#if __has_include("areas/regions/areaview.h")
-#include "areas/regions/areaview.h"
-#define ZW_HAS_AREAVIEW 1
-#endif
 
 #include <QGroupBox>
 #include <QSettings>
@@ -107,12 +104,8 @@ void PlotVisiblePanelWidget::setupPanel(QWidget *parent, QPointer<AreaView> area
     m_referenceRow->setObjectName(QStringLiteral("referenceRow"));
     zoneLayout->addWidget(m_referenceRow);
     connect(m_referenceRow, &PlotVisiblePanelOnceWidget::visibleCheckChanged, this, [this](bool checked) {
-#ifdef ZW_HAS_AREAVIEW
         if (m_areaView)
             m_areaView->setBackgroundAreaVisible(checked);
-#else
-        Q_UNUSED(checked)
-#endif
     });
     m_rangeRow = new PlotVisiblePanelOnceWidget(m_zoneGroup, true);
     m_rangeRow->setObjectName(QStringLiteral("rangeRow"));
@@ -177,7 +170,6 @@ void PlotVisiblePanelWidget::updateProtectionRows()
         if (b >= m_protectionZoneRows.size()) {
             PlotVisiblePanelOnceWidget *row = newRow(m_protectionZoneContainer, true);
             row->setObjectName(QStringLiteral("protectionZoneRow%1").arg(b + 1));
-#ifdef ZW_HAS_AREAVIEW
             connect(row, &PlotVisiblePanelOnceWidget::visibleCheckChanged, this, [this, b](bool checked) {
                 if (m_areaView)
                     m_areaView->regionPathChanged(b, checked);
@@ -186,7 +178,6 @@ void PlotVisiblePanelWidget::updateProtectionRows()
                 if (m_areaView)
                     m_areaView->regionDeadZoneViewChanged(b, checked);
             });
-#endif
             m_protectionZoneRows.append(row);
         }
         PlotVisiblePanelOnceWidget *zoneRow = m_protectionZoneRows.at(b);
@@ -239,7 +230,6 @@ void PlotVisiblePanelWidget::updateWarningRows()
         if (w >= m_warningZoneRows.size()) {
             PlotVisiblePanelOnceWidget *row = newRow(m_warningZoneContainer, true);
             row->setObjectName(QStringLiteral("warningZoneRow%1").arg(w + 1));
-#ifdef ZW_HAS_AREAVIEW
             // Warning regions follow the protection regions in the area view.
             connect(row, &PlotVisiblePanelOnceWidget::visibleCheckChanged, this, [this, w](bool checked) {
                 if (m_areaView)
@@ -249,7 +239,6 @@ void PlotVisiblePanelWidget::updateWarningRows()
                 if (m_areaView)
                     m_areaView->regionDeadZoneViewChanged(m_protectionCount + w, checked);
             });
-#endif
             m_warningZoneRows.append(row);
         }
         PlotVisiblePanelOnceWidget *zoneRow = m_warningZoneRows.at(w);
@@ -319,7 +308,6 @@ void PlotVisiblePanelWidget::applyVisibility()
 {
     if (!m_panel)
         return;
-#ifdef ZW_HAS_AREAVIEW
     if (m_areaView) {
         for (int i = 0; i < m_protectionCount && i < m_protectionZoneRows.size(); ++i)
             m_areaView->regionPathChanged(i, m_protectionZoneRows.at(i)->isVisibleChecked());
@@ -327,7 +315,6 @@ void PlotVisiblePanelWidget::applyVisibility()
             m_areaView->regionPathChanged(m_protectionCount + j, m_warningZoneRows.at(j)->isVisibleChecked());
         m_areaView->setBackgroundAreaVisible(m_referenceRow->isVisibleChecked());
     }
-#endif
     if (m_plot) {
         for (int k = 0; k < m_protectionDetectionRows.size(); ++k)
             m_plot->setProtectionDetectionVisible(k, m_protectionDetectionRows.at(k)->isVisibleChecked());

@@ -6284,6 +6284,38 @@ Bereich %0</translation>
         <source>Plot Panel</source>
         <translation>Anzeigeebenen</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Einstellungen werden vom Sensor gelesen...</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>Laser aus</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[°]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
 </context>
 <context>
     <name>SensorProfileModel</name>

@@ -6284,6 +6284,38 @@ Area %0</source>
         <source>Plot Panel</source>
         <translation>绘图面板</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>激光关闭</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
+    </message>
 </context>
 <context>
     <name>SensorProfileModel</name>

@@ -7,6 +7,7 @@
 #include "monitor/diagnostic/iotable.h"
 #include "monitor/diagnostic/iotablemodel.h"
 #include "monitor/sensordiagnosticwidget.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/protocol/safetyprotocol.h"
@@ -74,7 +75,10 @@ private:
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
 
-    // A harmless read through the scanner's protocol, answered after whatever went before it.
+    // A harmless read through the scanner's protocol, answered after whatever went before it:
+    // the protocol sends its queue in order, one request at a time, so once the scanner has
+    // answered the marker every request queued before it has been sent and answered. Live
+    // scans may go on being polled behind it.
     bool passMarker()
     {
         SafetyProtocol *protocol = m_window->sensor()->currentProtocol();
@@ -84,8 +88,8 @@ private:
         protocol->enqueueCommand("ER01");
         return QTest::qWaitFor(
             [&] {
-                return m_emulator->requests().count("ER01") > before && protocol->awaitingList().isEmpty()
-                    && protocol->sendQueue().isEmpty();
+                return m_emulator->requests().count("ER01") > before && !protocol->awaitingList().contains("ER01")
+                    && !protocol->sendQueue().contains("ER01");
             },
             5000);
     }
@@ -93,9 +97,12 @@ private:
     void connectAndEnterDiagnosis()
     {
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
         QVERIFY(version.wait(5000));
+        // The monitor page reads the configuration first.
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         QCOMPARE(PluginsManager::instance()->model(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(modeButton("diagnostic")->isEnabled(), 5000);
         // A running measurement, as the monitor page leaves it.
@@ -169,8 +176,12 @@ private slots:
             return;
         QSignalSpy records(m_window->sensor(), &SafetySensor::sensorInformationReady);
         QVERIFY(records.wait(3000));
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         QTest::mouseClick(modeButton(qPrintable(target)), Qt::LeftButton);
         QVERIFY(currentPage() != 4);
+        // Back in monitor mode the page reads the configuration again first.
+        if (target == QLatin1String("monitor"))
+            QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         // The reply pending at the switch may still come; after it no request goes out.
         QVERIFY(passMarker());
         const int polled = m_emulator->requests().count("SI00");

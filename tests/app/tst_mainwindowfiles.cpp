@@ -12,6 +12,7 @@
 #include "model/regions/regionfactory.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
+#include "monitor/logs/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -24,12 +25,15 @@
 #include "scanneremulator.h"
 #include "answeringfunctionpages.h"
 #include "handletestsupport.h"
+#include "logtestsupport.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -565,11 +569,11 @@ private slots:
 
     void measurementFiles_data()
     {
+        // No lines: a recording of the scanner's scans, whose header names model and version.
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("replayed");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("names model and version")
-            << QStringList({ "[General]", "Sensor Model=0", "Sensor Version=3" }) << true << QStringList();
+        QTest::newRow("names model and version") << QStringList() << true << QStringList();
         QTest::newRow("unsupported layout")
             << QStringList({ "[General]", "", "Sensor Model=2", "[UdpCommunication]", "Port=1" }) << false
             << QStringList({ "This file is not supported." });
@@ -582,13 +586,25 @@ private slots:
         QFETCH(QStringList, boxes);
         Window w;
         const QString file = path(QStringLiteral("log.nvb"));
-        writeScrambled(file, lines);
+        if (lines.isEmpty()) {
+            QVERIFY(LogTestSupport::recordFile(file, { LogTestSupport::numberedScan(0), LogTestSupport::numberedScan(1) },
+                                               QStringLiteral("RV-P"), QStringLiteral("2.4"), QStringLiteral("SN-7")));
+            const QStringList header = LogTestSupport::fileLines(file);
+            QVERIFY(header.filter(QStringLiteral("Sensor Model=")).size() == 1);
+            QVERIFY(header.filter(QStringLiteral("Sensor Version=")).size() == 1);
+        } else {
+            writeScrambled(file, lines);
+        }
         w.prompts.fileAnswers << file;
         emit w.monitor->measFileOpened();
         QVERIFY(!w.selector->isVisible());
         QCOMPARE(texts(w.prompts.messages), boxes);
-        QCOMPARE(w.monitor->logFile(), replayed ? file : QString());
-        QVERIFY(w.monitor->isLogFileOpenEnabled());
+        QCOMPARE(w.monitor->toolBox()->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(),
+                 replayed ? file : QString());
+        QCOMPARE(w.monitor->toolBox()->currentIndex(), replayed ? 2 : 1);
+        // The player holds the replayed file until it is stopped; a refused file gives the
+        // open button back.
+        QCOMPARE(w.monitor->toolBox()->findChild<QToolButton *>(QStringLiteral("openButton"))->isEnabled(), !replayed);
         // A replay runs in the monitor mode.
         QCOMPARE(w.pages->currentIndex(), replayed ? 2 : 0);
         QCOMPARE(w.window.currentMode(), 1);
@@ -716,7 +732,7 @@ private slots:
         Window w;
         w.window.welcomeOpenTriggered();
         QVERIFY(!w.selector->isVisible());
-        QVERIFY(w.monitor->isLogFileOpenEnabled());
+        QVERIFY(w.monitor->toolBox()->findChild<QToolButton *>(QStringLiteral("openButton"))->isEnabled());
         QVERIFY(w.prompts.messages.isEmpty());
     }
 

@@ -4,6 +4,9 @@
 #include "app/mainwindow/modeselection.h"
 #include "settings/shared/operationprogress.h"
 #include "device/replies/zonedataargs.h"
+#include "monitor/logs/logrecorderwidget.h"
+#include "monitor/logs/monitortoolbox.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "owr/opticalwindowreplacementwidget.h"
@@ -354,8 +357,8 @@ private slots:
         QCOMPARE(m_window->currentMode(), 1);
         QVERIFY(modeBar()->isMonitorChecked());
         QVERIFY(!isOn("action_Save"));
-        QVERIFY(!monitor()->areRecordersEnabled());
-        QVERIFY(!monitor()->isMonitoring());
+        QVERIFY(!monitor()->toolBox()->recorder()->isEnabled());
+        QVERIFY(!monitor()->monitorMachine()->isRunning());
     }
 
     // Report and diagnostic wait 1500 ms after a connected monitor entry; the monitor
@@ -381,9 +384,13 @@ private slots:
         QCOMPARE(m_prompts->messages.size(), 1);
         QElapsedTimer clock;
         clock.start();
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QStateMachine::started);
         m_window->switchToMonitoringMode(true);
         QCOMPARE(currentPage(), 2);
-        QVERIFY(monitor()->calls().contains(QStringLiteral("startMonitoring(true,false)")));
+        // From the editor: the run asks for normal mode and reads the configuration.
+        QTRY_COMPARE(monitorRun.count(), 1);
+        QVERIFY(!monitor()->monitorMachine()->skipModeChange());
+        QVERIFY(!monitor()->monitorMachine()->skipSettingRead());
         QVERIFY(!modeButton("report")->isEnabled());
         QVERIFY(!modeButton("diagnostic")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), 4000);
@@ -469,7 +476,7 @@ private slots:
                                      "The sensor is unpluged from the computer.\nThe application is closing the connection.")});
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(m_window->currentMode(), 1);
-        QVERIFY(!monitor()->areRecordersEnabled());
+        QVERIFY(!monitor()->toolBox()->recorder()->isEnabled());
         QCOMPARE(WindowTestSupport::stepButton(edition(), "readFromSensorButton")->text(), QStringLiteral("Load from SD card"));
     }
 

@@ -7,6 +7,11 @@
 #include "device/frames/receivedeventargs.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/diagnostic/iotable.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/logs/logrecorderwidget.h"
+#include "monitor/logs/monitortoolbox.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
@@ -92,15 +97,18 @@ private:
     }
 
     // Connects as the welcome page does and waits until the version has been judged.
+    // Connects and waits until the monitor page has read the scanner's configuration.
     void connectAndReadVersion(bool serial)
     {
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        QSignalSpy monitorRun(m_window->findChild<SensorMonitorWidget *>()->monitorMachine(), &QState::finished);
         if (serial)
             m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
         QVERIFY(version.wait(5000));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         QCOMPARE(PluginsManager::instance()->model(), 0);
         QCOMPARE(PluginsManager::instance()->versionType(), 7);
     }
@@ -143,9 +151,12 @@ private slots:
         QVERIFY(!indicator->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(modeBar()->isEnabled());
         auto *monitor = m_window->findChild<SensorMonitorWidget *>();
-        QVERIFY(monitor->calls().contains(QStringLiteral("startMonitoring(false,false)")));
-        QVERIFY(monitor->areRecordersEnabled());
-        QCOMPARE(monitor->password(), QString::fromLatin1(m_emulator->deviceState().password()));
+        // Straight from the connection: no mode change, the configuration is read.
+        QVERIFY(monitor->monitorMachine()->skipModeChange());
+        QVERIFY(!monitor->monitorMachine()->skipSettingRead());
+        QVERIFY(monitor->toolBox()->recorder()->isEnabled());
+        QCOMPARE(monitor->currentSensorSettings()->generalSetting()->password(),
+                 QString::fromLatin1(m_emulator->deviceState().password()));
         QVERIFY(!action("menuInterfaces") || !action("actionSerial_connection")->isEnabled());
         // A serial link in monitor mode asks for normal mode.
         if (serial)
@@ -175,9 +186,14 @@ private slots:
         QVERIFY(first->versionType() != versionType || int(first->sensorModel()) != modelCode);
 
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        QSignalSpy monitorRun(m_window->findChild<SensorMonitorWidget *>()->monitorMachine(), &QState::finished);
         m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
         QVERIFY(m_window->isSensorConnected());
         QVERIFY(version.wait(5000));
+        // The monitor page reads the configuration and starts the measurement; its polls stop
+        // with the pause.
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+        m_window->sensor()->pauseMeasurement();
         SafetyProtocol *current = m_window->sensor()->currentProtocol();
         QVERIFY(current && current != first);
         QCOMPARE(current->versionType(), versionType);

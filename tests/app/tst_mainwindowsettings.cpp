@@ -5,6 +5,7 @@
 #include "app/welcome/welcomewindowwidget.h"
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
+#include "areas/canvas/plotareaform.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -16,6 +17,7 @@
 
 #include "scriptedprompts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
@@ -109,7 +111,9 @@ private slots:
         const QSettings stored(settingsFilePath(), QSettings::IniFormat);
         QStringList keys = stored.allKeys();
         keys.sort();
-        QCOMPARE(keys, QStringList({ "CurrentPath", "EditionZoomLevel", "MainWindowGeometry", "MainWindowState",
+        // The plot panel of the monitor page keeps its detection colours beside them.
+        QCOMPARE(keys, QStringList({ "CurrentPath", "DetectProColor", "DetectWraColor", "EditionZoomLevel",
+                                     "MainWindowGeometry", "MainWindowState",
                                      "ModelSelection", "MonitorZoomLevel", "SensorFlipped", "SensorRotation",
                                      "SerialConnectionDefault", "VersionSelection" }));
         QCOMPARE(stored.value("SerialConnectionDefault").toString(), QStringLiteral("false"));
@@ -120,9 +124,9 @@ private slots:
         auto *report = window.findChild<ReportWidget *>();
         QCOMPARE(edition->plotZoomLevel(), 70);
         QCOMPARE(monitor->zoomLevel(), 30);
-        for (double rotation : { edition->plotRotation(), monitor->sensorRotation(), report->sensorRotation() })
+        for (double rotation : { edition->plotRotation(), monitor->plotForm()->sensorRotation(), report->sensorRotation() })
             QCOMPARE(rotation, 12.5);
-        QVERIFY(edition->isPlotFlipped() && monitor->isSensorFlipped() && report->isSensorFlipped());
+        QVERIFY(edition->isPlotFlipped() && monitor->plotForm()->isSensorFlipped() && report->isSensorFlipped());
         QVERIFY(!window.isSerialDefault());
         QVERIFY(action(window, "actionEthernet_connection")->isChecked());
         QCOMPARE(PluginsManager::instance()->versionType(), version);
@@ -162,24 +166,59 @@ private slots:
         QVERIFY(window.validVersions().contains(PluginsManager::instance()->versionType()));
     }
 
+    void geometryAndDocksRestored_data()
+    {
+        QTest::addColumn<bool>("leftOnTheMonitorPage");
+        QTest::newRow("closed on the monitor page") << true;
+        QTest::newRow("closed on the welcome page") << false;
+    }
+
+    // The size comes back, and so does what the monitor mode shows of its panels: the log
+    // panel closed by its title bar stays closed after a restart, wherever the window was left.
     void geometryAndDocksRestored()
     {
-        QByteArray state;
+        QFETCH(bool, leftOnTheMonitorPage);
+        const auto openDocks = [](MainWindow &window) {
+            QStringList names;
+            for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" }) {
+                if (window.findChild<QDockWidget *>(QLatin1String(name))->isVisible())
+                    names << QLatin1String(name);
+            }
+            return names;
+        };
+        QSize size;
         {
             MainWindow window;
-            window.resize(1300, 700);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            auto *tree = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
-            QVERIFY(tree);
-            tree->show();
-            state = window.saveState(0);
+            window.switchToMonitoringMode(false);
+            QCOMPARE(openDocks(window), QStringList({ "treeDock", "logTableDock", "plotVisiblePanelDock" }));
+            auto *log = window.findChild<QDockWidget *>(QStringLiteral("logTableDock"));
+            QTest::mouseClick(log->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton")),
+                              Qt::LeftButton);
+            QCOMPARE(openDocks(window), QStringList({ "treeDock", "plotVisiblePanelDock" }));
+            window.resize(window.size() + QSize(40, 30));
+            size = window.size();
+            if (!leftOnTheMonitorPage) {
+                window.switchToWelcomeWindow();
+                QCOMPARE(openDocks(window), QStringList());
+            }
         }
         MainWindow window;
-        for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" })
-            QVERIFY2(window.findChild<QDockWidget *>(QLatin1String(name)), name);
-        QCOMPARE(window.saveState(0), state);
-        QCOMPARE(window.size(), QSize(1300, 700));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), size);
+        for (const char *name : { "treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock" }) {
+            auto *dock = window.findChild<QDockWidget *>(QLatin1String(name));
+            QVERIFY2(dock, name);
+            QCOMPARE(window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        }
+        // Off the monitor page no panel shows; on it the ones left open come back.
+        QCOMPARE(openDocks(window), QStringList());
+        window.switchToMonitoringMode(false);
+        QCOMPARE(openDocks(window), QStringList({ "treeDock", "plotVisiblePanelDock" }));
+        window.findChild<QDockWidget *>(QStringLiteral("logTableDock"))->toggleViewAction()->trigger();
+        QCOMPARE(openDocks(window), QStringList({ "treeDock", "logTableDock", "plotVisiblePanelDock" }));
     }
 
     // ---- wiring ----
@@ -192,9 +231,9 @@ private slots:
         auto *report = window.findChild<ReportWidget *>();
         emit edition->sensorRotationChanged(45);
         emit edition->sensorFlipped(true);
-        QCOMPARE(monitor->sensorRotation(), 45.0);
+        QCOMPARE(monitor->plotForm()->sensorRotation(), 45.0);
         QCOMPARE(report->sensorRotation(), 45.0);
-        QVERIFY(monitor->isSensorFlipped() && report->isSensorFlipped());
+        QVERIFY(monitor->plotForm()->isSensorFlipped() && report->isSensorFlipped());
         emit monitor->sensorRotationChanged(90);
         emit monitor->sensorFlipped(false);
         QCOMPARE(edition->plotRotation(), 90.0);

@@ -5,6 +5,7 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include "handletestsupport.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/krm_rv_regionfactory.h"
@@ -109,6 +110,11 @@ private:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(taken.count(), 1);
         QVERIFY(m_window->sensor()->isSettingMode());
+        // The monitoring run begun at the connection ended when the edition took the scanner:
+        // it no longer waits on the scanner's signals to restart the measurement.
+        const SensorMonitorMachine *monitorMachine = m_window->findChild<SensorMonitorMachine *>();
+        QVERIFY(monitorMachine);
+        QVERIFY(!monitorMachine->isRunning());
         QCOMPARE(currentPage(), 1);
         WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Line 4"));
         edition()->setAllAreas(editedAreas(factory, int(handleModel(model)), versionType));

@@ -2,6 +2,9 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
@@ -149,7 +152,7 @@ private slots:
         QCOMPARE(PluginsManager::instance()->model(), 2);
         QCOMPARE(PluginsManager::instance()->versionType(), 2);
         auto *monitor = m_window->findChild<SensorMonitorWidget *>();
-        QCOMPARE(monitor->password(), QStringLiteral("12345678"));
+        QCOMPARE(monitor->currentSensorSettings()->generalSetting()->password(), QStringLiteral("12345678"));
         QCOMPARE(m_window->findChild<SensorEditionWidget *>()->password(), QStringLiteral("12345678"));
         bool shown = false;
         for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>())
@@ -198,7 +201,7 @@ private slots:
         QCOMPARE(messageTexts(), QStringList{notSupported});
         QCOMPARE(currentPage(), 0);
         QCOMPARE(m_window->currentMode(), 1);
-        QVERIFY(!m_window->findChild<SensorMonitorWidget *>()->isMonitoring());
+        QVERIFY(!m_window->findChild<SensorMonitorWidget *>()->monitorMachine()->isRunning());
     }
 
     void failedReads()

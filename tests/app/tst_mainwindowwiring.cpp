@@ -5,6 +5,7 @@
 #include "app/dialogs/sensorinformation.h"
 #include "app/mainwindow/modeselection.h"
 #include "monitor/sensordiagnosticwidget.h"
+#include "monitor/logs/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/logs/errorlogmodel.h"
 #include "report/reportwidget.h"
@@ -95,9 +96,8 @@ private slots:
         QFETCH(int, toMonitor);
         checkModeButton(button);
         emit m_window->sensor()->measurmentReady(scanOfArea(7));
-        QCOMPARE(monitor()->measurementCount(), toMonitor);
-        if (toMonitor)
-            QCOMPARE(monitor()->lastMeasurement().status.areaNumber, 7);
+        // The monitor page follows the scan's area.
+        QCOMPARE(monitor()->currentAreaNumber(), toMonitor ? 7 : -1);
     }
 
     // A live scan polled from the emulator reaches the monitor page through the window.
@@ -109,31 +109,32 @@ private slots:
         QVERIFY(m_window->isSensorConnected());
         QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, 5000);
         checkModeButton(QStringLiteral("monitor"));
-        monitor()->setToolBoxIndex(2);
+        // The player's page on show: a stopped measurement clears the display.
+        monitor()->toolBox()->setCurrentIndex(2);
         m_window->sensor()->startMeasurement();
-        QTRY_VERIFY(monitor()->measurementCount() > 0);
-        monitor()->clearCalls();
+        QTRY_VERIFY(monitor()->currentAreaNumber() >= 0);
         m_window->sensor()->pauseMeasurement();
-        QTRY_VERIFY(monitor()->calls().contains(QStringLiteral("resetView")));
+        QTRY_COMPARE(monitor()->currentAreaNumber(), -1);
     }
 
-    void stoppedMeasurementResetsOnlyTheLiveView_data()
+    void stoppedMeasurementClearsOnlyThePlayerPage_data()
     {
         QTest::addColumn<int>("panel");
         QTest::addColumn<bool>("reset");
-        QTest::newRow("live view") << 2 << true;
-        QTest::newRow("log player") << 3 << false;
-        QTest::newRow("first panel") << 0 << false;
+        QTest::newRow("player") << 2 << true;
+        QTest::newRow("event recorder") << 1 << false;
+        QTest::newRow("recorder") << 0 << false;
     }
 
-    void stoppedMeasurementResetsOnlyTheLiveView()
+    void stoppedMeasurementClearsOnlyThePlayerPage()
     {
         QFETCH(int, panel);
         QFETCH(bool, reset);
-        monitor()->setToolBoxIndex(panel);
-        monitor()->clearCalls();
+        monitor()->toolBox()->setCurrentIndex(panel);
+        monitor()->measurementReady(scanOfArea(7));
+        QCOMPARE(monitor()->currentAreaNumber(), 7);
         emit m_window->sensor()->measurementStopped();
-        QCOMPARE(monitor()->calls().contains(QStringLiteral("resetView")), reset);
+        QCOMPARE(monitor()->currentAreaNumber(), reset ? -1 : 7);
     }
 
     // The window judges a version reply before the information page shows it.

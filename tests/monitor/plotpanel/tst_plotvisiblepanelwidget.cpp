@@ -1,7 +1,13 @@
 #include <QtTest>
 
 #include "areas/overlays/measurementdetectionplotwidget.h"
+#include "areas/canvas/plotareaform.h"
 #include "areas/overlays/measurementplotwidget.h"
+#include "areas/regions/areaview.h"
+#include "areas/regions/regionview.h"
+#include "handletestsupport.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regionfactory.h"
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/auxiliarysetting.h"
@@ -21,6 +27,7 @@
 #include <QLayout>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -30,6 +37,12 @@ using SafetyData::SafetySensorSettings;
 namespace {
 
 enum class Config { None, Single, SingleWithReference, Dual };
+
+struct ConfigRow {
+    const char *name;
+    Config config;
+    bool reference;
+};
 
 QColor alpha(QColor color, double value)
 {
@@ -168,11 +181,7 @@ private slots:
         const QColor yellow = alpha(Qt::yellow, 0.5);
         const QColor red(Qt::red);
         const QColor violet(0xaa, 0x00, 0xff);
-        const struct {
-            const char *name;
-            Config config;
-            bool reference;
-        } configs[] = {{"no settings", Config::None, false},
+        const ConfigRow configs[] = {{"no settings", Config::None, false},
                        {"single", Config::Single, false},
                        {"single with reference", Config::SingleWithReference, true},
                        {"dual", Config::Dual, true}};
@@ -256,6 +265,61 @@ private slots:
         QVERIFY(row(page.widget(), "*Warning2")->isVisibleChecked());
         QVERIFY(!row(page.widget(), "Protection2"));
         QCOMPARE(page.widget()->findChildren<PlotVisiblePanelOnceWidget *>().size(), 3 + 3 + 2 + 2);
+    }
+
+    void zoneSwitchesReachTheAreaView()
+    {
+        RegionFactory factory;
+        const QVector<QSharedPointer<AreaObject>> areas = smallConfiguration(&factory);
+        PlotAreaForm form;
+        auto *view = new AreaView;
+        view->setPlotter(&form);
+        view->setArea(areas.at(1));
+        view->setBackgroundArea(areas.at(0).data());
+        QVERIFY(view->regionView(0) && view->regionView(1));
+        QVERIFY(view->regionView(0)->isPathChecked() && view->regionView(1)->isPathChecked());
+
+        SafetySensorSettings settings;
+        settings.referenceMonitorSetting()->setEnabled(true);
+        MeasurementPlotWidget plot;
+        plot.setSensorSettings(&settings);
+        QWidget host;
+        PlotVisiblePanelWidget panel;
+        panel.setupPanel(&host, QPointer<AreaView>(view), &plot);
+        panel.updateRows(&settings);
+        (new QVBoxLayout(&host))->addWidget(panel.panelWidget());
+        host.show();
+
+        // Protection regions first, then the warning regions.
+        clickVisible(panel.panelWidget(), "Warning1");
+        QVERIFY(view->regionView(0)->isPathChecked());
+        QVERIFY(!view->regionView(1)->isPathChecked());
+        clickVisible(panel.panelWidget(), "Protection1");
+        QVERIFY(!view->regionView(0)->isPathChecked());
+        // Dead zones of the same regions (the switch the zone rows keep hidden).
+        row(panel.panelWidget(), "Warning1")->findChild<QToolButton *>(QStringLiteral("deadZoneCheckButton"))->click();
+        QVERIFY(view->regionView(1)->isDeadZoneChecked());
+        QVERIFY(!view->regionView(0)->isDeadZoneChecked());
+        clickVisible(panel.panelWidget(), "Reference");
+        QVERIFY(!view->backgroundGroup()->isVisible());
+
+        // A new area shows everything again until the panel re-applies its rows; dead zones stay.
+        view->regionPathChanged(0, true);
+        view->regionPathChanged(1, true);
+        view->regionDeadZoneViewChanged(1, false);
+        view->setBackgroundAreaVisible(true);
+        panel.applyVisibility();
+        QVERIFY(!view->regionView(0)->isPathChecked());
+        QVERIFY(!view->regionView(1)->isPathChecked());
+        QVERIFY(!view->regionView(1)->isDeadZoneChecked());
+        QVERIFY(!view->backgroundGroup()->isVisible());
+
+        // The view gone: the switches reach nothing and nothing breaks.
+        delete view;
+        clickVisible(panel.panelWidget(), "Protection1");
+        clickVisible(panel.panelWidget(), "Reference");
+        panel.applyVisibility();
+        QVERIFY(row(panel.panelWidget(), "Protection1")->isVisibleChecked());
     }
 
     void detectionSwitchesReachTheirPlotLayer_data()

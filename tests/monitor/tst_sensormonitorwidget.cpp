@@ -1,0 +1,604 @@
+#include <QtTest>
+
+#include "handletestsupport.h"
+#include "logtestsupport.h"
+#include "model/areas/areaobject.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/regions/areaview.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
+#include "model/records/auxiliarysetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "monitor/detection/detectiontablemodel.h"
+#include "monitor/functiontree/functionmodel.h"
+#include "monitor/iopanel/inputoutputwidget.h"
+#include "monitor/logs/logrecorderwidget.h"
+#include "monitor/logs/monitortoolbox.h"
+#include "monitor/machines/sensormonitormachine.h"
+#include "monitor/plotpanel/plotvisiblepanelwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "monitortestsupport.h"
+#include "scriptedprompts.h"
+#include "sensor/information/plxinformation.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QGraphicsPathItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+// The page as the main window holds it: in a window with the Window menu, docks made.
+struct Window {
+    Window()
+    {
+        window.setCentralWidget(page);
+        page->createDocks(&window, &menu);
+        window.resize(1200, 800);
+        window.show();
+    }
+
+    QDockWidget *dock(const char *name) const { return window.findChild<QDockWidget *>(QLatin1String(name)); }
+    QStringList openDocks() const
+    {
+        QStringList names;
+        for (const char *name : {"treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock"}) {
+            if (dock(name)->isVisible())
+                names.append(QLatin1String(name));
+        }
+        return names;
+    }
+    QAction *menuToggle(const char *name) const
+    {
+        for (QAction *action : menu.actions()) {
+            if (action == dock(name)->toggleViewAction())
+                return action;
+        }
+        return nullptr;
+    }
+
+    QMainWindow window;
+    QMenu menu;
+    SensorMonitorWidget *page = new SensorMonitorWidget;
+};
+
+QStringList withoutPolls(const QList<QByteArray> &requests)
+{
+    QStringList kinds;
+    for (const QByteArray &request : withoutScans(requests)) {
+        const QString kind = request == "NM00" ? QStringLiteral("NM") : QStringLiteral("READ");
+        if (kinds.isEmpty() || kinds.last() != kind)
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
+// Starts a monitoring run and waits until it ends (finished, failed or cancelled).
+bool monitorRun(SensorMonitorWidget &page, bool changeMode, bool keepSettings, int timeoutMs = 20000)
+{
+    QSignalSpy finished(page.monitorMachine(), &QState::finished);
+    page.startMonitoring(changeMode, keepSettings);
+    return finished.wait(timeoutMs) && finished.count() == 1;
+}
+
+// The scanner information the main window fills in when the scanner's version is known.
+void describeScanner(HandleOnEmulator &h, int model, int version)
+{
+    PluginsManager::instance()->setModelAndVersion(model, version);
+    h.sensor->plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
+                                               PluginsManager::instance()->information());
+}
+
+SafetyLogData scanOf(int area, bool plausible = true)
+{
+    SafetyLogData log = LogTestSupport::numberedScan(area + 1);
+    log.response.valid = plausible;
+    log.status.areaNumber = area;
+    log.status.ossdStatus1 = {false, true};
+    log.status.warningStatus1 = {true, false};
+    return log;
+}
+
+// The texts of the plot's mouse read-out, in order.
+QStringList readOut(PlotAreaForm *form)
+{
+    QStringList texts;
+    const auto *group = form->findChild<QWidget *>(QStringLiteral("mousePosGroup"));
+    for (const QLabel *label : group->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+// The monitor page: its docks, the scanner it attaches, its monitoring runs, the configuration
+// it applies and hands out, the replay control and the product profiles.
+class TestSensorMonitorWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void cleanupTestCase() { PluginsManager::destroyInstance(); }
+
+    void docksRememberWhatTheUserLeftOpen()
+    {
+        Window w;
+        QCOMPARE(w.openDocks(), QStringList{});
+        QVERIFY(!w.menuToggle("tableDock"));
+        QVERIFY(w.menuToggle("treeDock") && w.menuToggle("logTableDock") && w.menuToggle("plotVisiblePanelDock"));
+        QCOMPARE(w.dock("logTableDock")->widget()->findChild<MonitorToolBox *>(), w.page->toolBox());
+        QCOMPARE(w.dock("plotVisiblePanelDock")->widget(), w.page->plotPanel()->panelWidget());
+
+        w.page->setMonitorPanelsVisible(true);
+        QCOMPARE(w.openDocks(), (QStringList{"treeDock", "logTableDock", "plotVisiblePanelDock"}));
+
+        // Closed by its title bar in monitor mode.
+        auto *close = w.dock("logTableDock")->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(w.openDocks(), (QStringList{"treeDock", "plotVisiblePanelDock"}));
+        // Another page and back.
+        w.page->setMonitorPanelsVisible(false);
+        QCOMPARE(w.openDocks(), QStringList{});
+        QCOMPARE(w.page->panels().at(0).second, true);
+        QCOMPARE(w.page->panels().at(3).second, true);
+        w.page->setMonitorPanelsVisible(true);
+        QCOMPARE(w.openDocks(), (QStringList{"treeDock", "plotVisiblePanelDock"}));
+
+        // Opened again from the Window menu: back on the next visit too.
+        w.menuToggle("logTableDock")->trigger();
+        QCOMPARE(w.openDocks(), (QStringList{"treeDock", "logTableDock", "plotVisiblePanelDock"}));
+        w.page->setMonitorPanelsVisible(false);
+        w.page->setMonitorPanelsVisible(true);
+        QCOMPARE(w.openDocks(), (QStringList{"treeDock", "logTableDock", "plotVisiblePanelDock"}));
+    }
+
+    void attachingSetsUpTheScannersAreas()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        PlxInformation *information = h.sensor->plxInformation();
+        QVERIFY(information->maxAreas() > 0);
+
+        w.page->setSensor(h.sensor.get());
+        AreaTableModel *model = w.page->areaModel();
+        QCOMPARE(model, h.sensor->areaModel());
+        QCOMPARE(model->rowCount(), information->maxAreas() + 1);
+        QVERIFY(w.page->sensorAreas().first()->isReferenceArea());
+        QCOMPARE(model->protectionRange(), 5300.0);
+        QCOMPARE(model->minRange(), double(information->minRange()));
+        QCOMPARE(model->maxRange(), double(information->areaMaxRange()));
+        QCOMPARE(model->regionCount(), information->maxRegions());
+        QCOMPARE(model->fieldOfView(), h.sensor->areaRangePath());
+        QCOMPARE(w.page->measurementPlot()->maxRange(), double(information->maxRange()));
+        QCOMPARE(w.page->functionModel()->findChild<AreaTableModel *>(), nullptr);
+
+        // Attached again at the next information update: one indication per delivered record.
+        w.page->setSensor(h.sensor.get());
+        QSignalSpy applied(w.page, &SensorMonitorWidget::monitorTransitionFinished);
+        SafetySensorSettings record;
+        emit h.sensor->sensorSettingsReady(&record);
+        QCOMPARE(applied.count(), 1);
+    }
+
+    void runs_data()
+    {
+        QTest::addColumn<bool>("changeMode");
+        QTest::addColumn<bool>("keepSettings");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("from the editor, read") << true << false << QStringList{"NM", "READ"};
+        QTest::newRow("mode kept, read") << false << false << QStringList{"READ"};
+        QTest::newRow("from the editor, settings kept") << true << true << QStringList{"NM"};
+        QTest::newRow("mode and settings kept") << false << true << QStringList{};
+    }
+
+    void runs()
+    {
+        QFETCH(bool, changeMode);
+        QFETCH(bool, keepSettings);
+        QFETCH(QStringList, steps);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        // A first run reads the scanner's areas.
+        QVERIFY(monitorRun(*w.page, false, false));
+        h.sensor->pauseMeasurement();
+        QVERIFY(h.passMarker());
+        const QSharedPointer<AreaObject> area = w.page->sensorAreas().value(1);
+        QVERIFY(area);
+        area->setComment(QStringLiteral("edited here"));
+        QSignalSpy readStarted(w.page->monitorMachine(), &SensorMonitorMachine::readSettingStarted);
+        h.emulator->clearRecords();
+
+        QVERIFY(monitorRun(*w.page, changeMode, keepSettings));
+        h.sensor->pauseMeasurement();
+        QVERIFY(h.passMarker());
+
+        QCOMPARE(withoutPolls(h.requestsBeforeMarker()), steps);
+        QCOMPARE(readStarted.count(), keepSettings ? 0 : 1);
+        QCOMPARE(area->comment() == QLatin1String("edited here"), keepSettings);
+        // Kept areas get the monitor's protection range; a read brings the scanner's own.
+        int protections = 0;
+        for (const QSharedPointer<AreaObject> &each : w.page->sensorAreas()) {
+            for (int id = 0; id < each->regionCount(3); ++id) {
+                if (keepSettings)
+                    QCOMPARE(each->findRegionObject(3, id)->maxRange(), 5300.0);
+                ++protections;
+            }
+        }
+        QVERIFY(protections > 0);
+        QVERIFY(!w.page->progressOverlay()->isVisible());
+    }
+
+    void startDuringARunRestartsWithNewFlags()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        QSignalSpy finished(w.page->monitorMachine(), &QState::finished);
+        QSignalSpy stopped(w.page->monitorMachine(), &QStateMachine::stopped);
+        QSignalSpy started(w.page->monitorMachine(), &QStateMachine::started);
+        w.page->startMonitoring(true, false);
+        QTRY_VERIFY(inState(*w.page->monitorMachine(), QStringLiteral("SettingReadState")));
+
+        w.page->startMonitoring(false, true);
+        QTRY_COMPARE(stopped.count(), 1);
+        QTRY_COMPARE(started.count(), 2);
+        QVERIFY(w.page->monitorMachine()->skipModeChange());
+        QVERIFY(w.page->monitorMachine()->skipSettingRead());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    }
+
+    void cancelFromTheOverlay()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false, 5000);
+        QVERIFY(h.ready);
+        // The scanner keeps the configuration read waiting.
+        h.emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        QSignalSpy cancelled(namedState(*w.page->monitorMachine(), QStringLiteral("CancelledState")),
+                             &QAbstractState::entered);
+        QSignalSpy finished(w.page->monitorMachine(), &QState::finished);
+        w.page->startMonitoring(false, false);
+        QTRY_VERIFY(w.page->progressOverlay()->isVisible());
+        auto *cancel = w.page->progressOverlay()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+        QVERIFY(cancel);
+        QVERIFY(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!w.page->progressOverlay()->isVisible());
+    }
+
+    // A run that reads nothing, or fails, keeps the configuration last read.
+    void currentSettingsSurviveRunsWithoutARead()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        w.page->setPassword(QStringLiteral("0000"));
+        QSignalSpy read(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+        QVERIFY(monitorRun(*w.page, false, false));
+        QTRY_COMPARE(read.count(), 1);
+        auto *scanner = read.first().first().value<SafetySensorSettings *>();
+        QVERIFY(scanner);
+        QCOMPARE(w.page->currentSensorSettings(), scanner);
+
+        QVERIFY(monitorRun(*w.page, false, true));
+        QCOMPARE(w.page->currentSensorSettings(), scanner);
+
+        // The scanner stops answering the mode change: the run ends in error.
+        h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        h.setReplyTimeout(30);
+        QSignalSpy error(namedState(*w.page->monitorMachine(), QStringLiteral("ErrorState")), &QAbstractState::entered);
+        QVERIFY(monitorRun(*w.page, true, true, 30000));
+        QCOMPARE(error.count(), 1);
+
+        SafetySensorSettings *first = w.page->currentSensorSettings();
+        const QString stamp = first->generalSetting()->appVersion();
+        SafetySensorSettings *second = w.page->currentSensorSettings();
+        QCOMPARE(first, scanner);
+        QCOMPARE(second, scanner);
+        QCOMPARE(stamp, QStringLiteral("Ver_3.1.0:Rev_2663"));
+        QCOMPARE(second->generalSetting()->appVersion(), stamp);
+        QCOMPARE(second->generalSetting()->password(), QStringLiteral("0000"));
+    }
+
+    void indicationNotifiesChangesOnly()
+    {
+        Window w;
+        QSignalSpy dual(w.page, &SensorMonitorWidget::dualProtectedChanged);
+        QSignalSpy reference(w.page, &SensorMonitorWidget::referMonitorEnableChanged);
+        QSignalSpy applied(w.page, &SensorMonitorWidget::monitorTransitionFinished);
+        SafetySensorSettings record;
+        record.mutingSettings().at(1)->setEnabled(true);
+        record.encoderInputSetting()->setEnabled(true);
+        record.auxiliarySetting()->setDualProtectionEnabled(true);
+        emit w.page->toolBox()->sensorSettingsReady(&record);
+        QVERIFY(w.page->isMutingUsed());
+        QVERIFY(!w.page->isInterlockUsed());
+        QVERIFY(w.page->isEncoderUsed());
+        QVERIFY(w.page->ioOverlay()->isDualProtection());
+        QCOMPARE(w.page->plotPanel()->protectionCount(), 2);
+        QCOMPARE(w.page->functionModel()->sensorSettings(), &record);
+        QCOMPARE(dual.count(), 1);
+        QCOMPARE(reference.count(), 0);
+
+        record.mutingSettings().at(1)->setEnabled(false);
+        record.interlockSettings().at(0)->setEnabled(true);
+        record.referenceMonitorSetting()->setEnabled(true);
+        emit w.page->toolBox()->sensorSettingsReady(&record);
+        emit w.page->toolBox()->sensorSettingsReady(&record);
+        QVERIFY(!w.page->isMutingUsed());
+        QVERIFY(w.page->isInterlockUsed());
+        QCOMPARE(dual.count(), 1);
+        QCOMPARE(reference.count(), 1);
+        QCOMPARE(reference.first().first().toBool(), true);
+        QCOMPARE(applied.count(), 3);
+    }
+
+    void referenceAreaDrawnBehind()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        const QSharedPointer<AreaObject> reference = w.page->sensorAreas().value(0);
+        QVERIFY(reference);
+        SafetySensorSettings record;
+        record.referenceMonitorSetting()->setEnabled(true);
+        record.referenceMonitorSetting()->setTolerance(77);
+        emit h.sensor->sensorSettingsReady(&record);
+        QCOMPARE(w.page->areaView()->backgroundArea(), reference.data());
+        QCOMPARE(reference->tolerance(), 77);
+
+        record.referenceMonitorSetting()->setEnabled(false);
+        emit h.sensor->sensorSettingsReady(&record);
+        QCOMPARE(w.page->areaView()->backgroundArea(), nullptr);
+    }
+
+    void replayControl_data()
+    {
+        QTest::addColumn<bool>("scanner");
+        QTest::newRow("no scanner: replay stops") << false;
+        QTest::newRow("scanner connected: replay goes on") << true;
+    }
+
+    void replayControl()
+    {
+        QFETCH(bool, scanner);
+        const QString file = m_dir.filePath(QStringLiteral("replay.nvb"));
+        QList<SafetyLogData> scans;
+        for (int n = 0; n < 400; ++n)
+            scans.append(LogTestSupport::numberedScan(n));
+        QVERIFY(LogTestSupport::recordFile(file, scans));
+        std::unique_ptr<HandleOnEmulator> h;
+        Window w;
+        if (scanner) {
+            h = std::make_unique<HandleOnEmulator>(EmulatorModel::RV, 7, false);
+            QVERIFY(h->ready);
+            w.page->setSensor(h->sensor.get());
+        }
+        w.page->setMonitorPanelsVisible(true);
+        QSignalSpy started(w.page, &SensorMonitorWidget::measurementPlayStarted);
+        QSignalSpy ended(w.page, &SensorMonitorWidget::measurementPlayEnded);
+        QVERIFY(w.page->openLogFile(file));
+        QCOMPARE(w.page->toolBox()->currentIndex(), 2);
+        QTRY_VERIFY(started.count() >= 1);
+
+        w.page->toolBox()->setCurrentIndex(0);
+        QCOMPARE(ended.count(), scanner ? 0 : 1);
+        auto *pause = w.page->toolBox()->findChild<QToolButton *>(QStringLiteral("pauseButton"));
+        // A replay that goes on can still be paused; a stopped one cannot.
+        QTRY_COMPARE(pause->isEnabled(), scanner);
+        w.page->toolBox()->stopPlayer();
+    }
+
+    void stopButtonClearsAndDisablesRecorders()
+    {
+        Window w;
+        w.page->setRecordersEnabled(true);
+        QSignalSpy ended(w.page, &SensorMonitorWidget::measurementPlayEnded);
+        emit w.page->toolBox()->logReplayStopped();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!w.page->toolBox()->recorder()->isEnabled());
+        QCOMPARE(w.page->currentAreaNumber(), -1);
+    }
+
+    void firstScanAfterClearingIsAnAreaChange()
+    {
+        Window w;
+        for (int n = 0; n < 3; ++n)
+            w.page->measurementReady(scanOf(0));
+        QCOMPARE(w.page->currentAreaNumber(), 0);
+        QCOMPARE(w.page->scanState().warningHistory().value(0).size(), 3);
+        w.page->clearAreaView();
+        QCOMPARE(w.page->currentAreaNumber(), -1);
+        w.page->measurementReady(scanOf(0));
+        QCOMPARE(w.page->scanState().warningHistory().value(0).size(), 1);
+        w.page->measurementReady(scanOf(0));
+        w.page->measurementReady(scanOf(5));
+        QCOMPARE(w.page->currentAreaNumber(), 5);
+        QCOMPARE(w.page->scanState().warningHistory().value(0).size(), 1);
+        QCOMPARE(w.page->functionModel()->areaId(), 5);
+    }
+
+    void implausibleScanFeedsEverythingButThePoints()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        QVERIFY(h.sensor->areaCount() > 2);
+        const QGraphicsPathItem *outline = w.page->measurementPlot()->rangesPolygon();
+        const QPainterPath before = outline->path();
+
+        w.page->measurementReady(scanOf(1, false));
+        QCOMPARE(outline->path(), before);
+        QCOMPARE(w.page->scanState().ossdHistory().value(0).size(), 1);
+        QVERIFY(w.page->detectionModel()->rowCount() > 0);
+
+        w.page->measurementReady(scanOf(1, true));
+        QVERIFY(outline->path() != before);
+        QVERIFY(!outline->path().isEmpty());
+        QCOMPARE(w.page->scanState().ossdHistory().value(0).size(), 2);
+
+        // An area beyond the scanner's table: no rows.
+        w.page->measurementReady(scanOf(h.sensor->areaCount() - 1));
+        QCOMPARE(w.page->detectionModel()->rowCount(), 0);
+    }
+
+    void onlyLiveScansAreRecorded()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        w.page->setRecordersEnabled(true);
+        ScriptedPrompts prompts;
+        const QString file = m_dir.filePath(QStringLiteral("live.nvb"));
+        prompts.fileAnswers << file;
+        auto *start = w.page->toolBox()->recorder()->findChild<QPushButton *>(QStringLiteral("recordStartButton"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY(w.page->isRecording());
+
+        const SafetyLogData live = scanOf(1);
+        SafetyLogData replayed = scanOf(2);
+        emit w.page->toolBox()->playerMeasurementReady(replayed.response, replayed.status);
+        w.page->measurementReady(live);
+        QSignalSpy stopped(w.page, &SensorMonitorWidget::recordStopped);
+        w.page->stopRecording();
+        QTRY_VERIFY(stopped.count() >= 1 && !w.page->isRecording());
+        h.sensor->pauseMeasurement();
+
+        const QList<SafetyLogData> records = LogTestSupport::readFile(file);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().response.distances, live.response.distances);
+    }
+
+    void mouseReadOut_data()
+    {
+        QTest::addColumn<QPointF>("raw");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("origin") << QPointF(0, 0)
+                                << QStringList{"X : 0[mm]", "Y : 0[mm]", "Radius : 0[mm]", "Angle : 90[deg]", "Step : -1"};
+        QTest::newRow("behind the scanner") << QPointF(0, 100)
+                                            << QStringList{"X : -100[mm]", "Y : 0[mm]", "Radius : 100[mm]",
+                                                           "Angle : 180[deg]", "Step : -1"};
+        QTest::newRow("wrapped above 270") << QPointF(-100, -100)
+                                           << QStringList{"X : 100[mm]", "Y : -100[mm]", "Radius : 141[mm]",
+                                                          "Angle : -45[deg]", "Step : -1"};
+        QTest::newRow("quarter degrees") << QPointF(-17, 100)
+                                         << QStringList{"X : -100[mm]", "Y : -17[mm]", "Radius : 101[mm]",
+                                                        "Angle : 189.75[deg]", "Step : -1"};
+    }
+
+    void mouseReadOut()
+    {
+        QFETCH(QPointF, raw);
+        QFETCH(QStringList, texts);
+        Window w;
+        emit w.page->plotForm()->plotMouseMoved(raw, raw);
+        QCOMPARE(readOut(w.page->plotForm()), texts);
+    }
+
+    void mouseReadOutStepFromTheScanner()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        const Converter converter = h.sensor->converter();
+        QVERIFY(converter.isValid());
+        // Straight ahead of the scanner: the front step.
+        emit w.page->plotForm()->plotMouseMoved(QPointF(1000, 0), QPointF(1000, 0));
+        QCOMPARE(readOut(w.page->plotForm()).last(), QStringLiteral("Step : %1").arg(converter.angleToStep(360.0)));
+    }
+
+    void playerStartClearsTheHistories()
+    {
+        Window w;
+        w.page->measurementReady(scanOf(0));
+        w.page->measurementReady(scanOf(0));
+        QSignalSpy started(w.page, &SensorMonitorWidget::measurementPlayStarted);
+        emit w.page->toolBox()->measurementStarted();
+        QCOMPARE(started.count(), 1);
+        QVERIFY(w.page->scanState().ossdHistory().isEmpty());
+    }
+
+    void errorDetailsFollowVersionAndLanguage()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        Window w;
+        QVERIFY(w.page->errorDetails().isEmpty());
+        w.page->setSensor(h.sensor.get());
+        QVERIFY(w.page->errorDetails().isEmpty());
+        w.page->setVersionType(7, SensorTypeInformation::SensorModel(0));
+        QCOMPARE(w.page->errorDetails(), h.sensor->errorDetails());
+        QVERIFY(!w.page->errorDetails().isEmpty());
+    }
+
+    void profilesReachTheirWidgets()
+    {
+        Window w;
+        const QJsonArray flags{QJsonObject{{"key", "isEdmVisible"}, {"value", true}}};
+        QVERIFY(!w.page->functionModel()->isItemVisible(QStringLiteral("isEdmVisible")));
+        w.page->applyWidgetProfiles(QJsonArray{
+            QJsonObject{{"widget_name", " FunctionModel "}, {"VisibleFlags", flags}},
+            QJsonObject{{"widget_name", "plotpanel"}, {"isDetectionStepCheckBoxVisible", false}},
+            QJsonObject{{"isDetectionStepCheckBoxVisible", false}},
+            QJsonObject{{"widget_name", "PlotPanelWidget"}, {"isDetectionStepCheckBoxVisible", true}},
+        });
+        QVERIFY(w.page->functionModel()->isItemVisible(QStringLiteral("isEdmVisible")));
+        const auto *group = w.page->plotPanel()->panelWidget()->findChild<QGroupBox *>(QStringLiteral("detectionGroup"));
+        QVERIFY(!group->isHidden());
+
+        w.page->applyWidgetProfiles(QJsonArray{QJsonObject{{"widget_name", "unknown"}},
+                                               QJsonObject{{"widget_name", "plotpanelwidget"}}});
+        QVERIFY(group->isHidden());
+    }
+};
+
+QTEST_MAIN(TestSensorMonitorWidget)
+#include "tst_sensormonitorwidget.moc"
