@@ -5,8 +5,13 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
 
+#include "settings/function/abstractareasequencesettingwidget.h"
+#include "encoder/sequence/areasequencesettingwidget.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -32,6 +37,7 @@ struct Step
     {
         PluginsManager::instance()->setModelAndVersion(model, version);
         EncoderInputSettingWidget::install();
+        AreaSequenceSettingWidget::install();
         selector.reset(new FunctionSelector);
         for (const QJsonValue &value : PluginsManager::instance()->settingEditionModel()) {
             const QJsonObject block = value.toObject();
@@ -54,9 +60,31 @@ struct Step
         return selector->findChild<EncoderInputSettingWidget *>(QStringLiteral("encoderInput"));
     }
 
+    AreaSequenceSettingWidget *sequence() const
+    {
+        return selector->findChild<AreaSequenceSettingWidget *>(QStringLiteral("areaSequence"));
+    }
+    QCheckBox *check(const char *name) const { return selector->findChild<QCheckBox *>(QLatin1String(name)); }
+    // The wires of connector pins 3 to 20, in pin order.
+    QStringList pins() const
+    {
+        QStringList texts;
+        auto *table = selector->findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+        for (int row = 0; table && row < table->rowCount(); ++row)
+            texts << (table->item(row, 1) ? table->item(row, 1)->text() : QString());
+        return texts;
+    }
+
     ScriptedPrompts prompts;
     std::unique_ptr<FunctionSelector> selector;
 };
+
+// Pins 3 to 20 of a table: the OSSD and warning wires of a single protection, then pins 7 to 18
+// as given, and NC on the two auxiliary wires.
+QStringList wires(const QStringList &pins7To18)
+{
+    return QStringList{"OSSD1", "OSSD2", "WARNING1", "WARNING2"} + pins7To18 + QStringList{"NC", "NC"};
+}
 
 // Every velocity inside the limit of pulses 240 (416 cm/s).
 void fitStatics(EncoderPatternSetting &p)
@@ -106,10 +134,22 @@ class TestFunctionSelectorEncoderPage : public QObject
     Q_OBJECT
 
 private slots:
+    // The master/slave page lists its devices with the texts of the user's language.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup()
+    {
+        FunctionSelector::setEncoderInputMaker(nullptr);
+        FunctionSelector::setAreaSequenceMaker(nullptr);
+    }
     void roundTrip_data();
     void roundTrip();
     void edmDisablesInputE();
     void facadeAsksThePage();
+    void wireTable_data();
+    void wireTable();
+    void encoderAreasDriveSequence();
+    void sameInputsRefusedForMasterOnly();
 };
 
 void TestFunctionSelectorEncoderPage::roundTrip_data()
@@ -201,6 +241,169 @@ void TestFunctionSelectorEncoderPage::facadeAsksThePage()
     page->setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 1), EncoderPatternSetting()});
     QVERIFY(!step.selector->hasEncoderInputPattern());
     QVERIFY(!step.selector->hasDuplicatedEncoderArea());
+}
+
+void TestFunctionSelectorEncoderPage::wireTable_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("use34");
+    QTest::addColumn<int>("terminal3");
+    QTest::addColumn<int>("terminal4");
+    QTest::addColumn<bool>("inputE");
+    QTest::addColumn<int>("patterns");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("RVA, encoders 1 and 2, 2 patterns")
+        << 2 << 2 << false << 0 << 0 << false << 2 << 0
+        << wires({"IN_A", "NC", "ENC1_A", "ENC1_B", "NC", "IN_A(Inv)", "NC", "ENC2_A", "ENC2_B", "NC", "NC", "NC"});
+    QTest::newRow("RVA, encoder 3 on reset, 4 on E, 4 patterns")
+        << 2 << 2 << true << 2 << 1 << false << 4 << 0
+        << wires({"IN_A", "IN_B", "ENC1_A", "ENC1_B", "ENC4_A", "IN_A(Inv)", "IN_B(Inv)", "ENC2_A", "ENC2_B", "ENC4_B",
+                  "ENC3_A", "ENC3_B"});
+    QTest::newRow("RVA, encoder 3 on B, 4 on reset, 2 patterns")
+        << 2 << 1 << true << 0 << 2 << false << 2 << 0
+        << wires({"IN_A", "ENC3_A", "ENC1_A", "ENC1_B", "NC", "IN_A(Inv)", "ENC3_B", "ENC2_A", "ENC2_B", "NC", "ENC4_A",
+                  "ENC4_B"});
+    QTest::newRow("RVA, encoder 3 on E, 4 on B, 2 patterns")
+        << 2 << 2 << true << 1 << 0 << false << 2 << 0
+        << wires({"IN_A", "ENC4_A", "ENC1_A", "ENC1_B", "ENC3_A", "IN_A(Inv)", "ENC4_B", "ENC2_A", "ENC2_B", "ENC3_B",
+                  "NC", "NC"});
+    // A slave leaves pattern and encoder inputs to its master.
+    QTest::newRow("RVA slave, 8 patterns")
+        << 2 << 2 << true << 2 << 1 << false << 8 << 1
+        << wires({"NC", "NC", "NC", "NC", "NC", "NC", "NC", "NC", "NC", "NC", "NC", "NC"});
+    QTest::newRow("RV, input E, 8 patterns")
+        << 0 << 5 << false << 0 << 0 << true << 8 << 0
+        << wires({"IN_A", "IN_B", "ENC1_A", "ENC1_B", "IN_E", "IN_A(Inv)", "IN_B(Inv)", "ENC2_A", "ENC2_B", "IN_E(Inv)",
+                  "NC", "NC"});
+    QTest::newRow("RV, 4 patterns")
+        << 0 << 5 << false << 0 << 0 << false << 4 << 0
+        << wires({"IN_A", "IN_B", "ENC1_A", "ENC1_B", "NC", "IN_A(Inv)", "IN_B(Inv)", "ENC2_A", "ENC2_B", "NC", "NC",
+                  "NC"});
+}
+
+// The wire table names the encoders' wires where the real page puts them.
+void TestFunctionSelectorEncoderPage::wireTable()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, use34);
+    QFETCH(int, terminal3);
+    QFETCH(int, terminal4);
+    QFETCH(bool, inputE);
+    QFETCH(int, patterns);
+    QFETCH(int, device);
+    QFETCH(QStringList, expected);
+    Step step(model, version);
+    step.selector->setDefinedArea(2);
+    if (device != 0) {
+        step.selector->setMasterSlaveChecked(true);
+        step.selector->setOwnOutputsUsed(true);
+        step.selector->setCurrentDevice(device);
+        QCOMPARE(step.selector->currentDevice(), device);
+    }
+    EncoderInputSetting record;
+    record.setEncoder34Use(use34);
+    record.setRightSide(use34 ? 1 : 0);
+    record.setEncoder3Tarminal(terminal3);
+    record.setEncoder4Tarminal(terminal4);
+    record.setInputEEnabled(inputE);
+    record.setInputPattern(patterns);
+    step.selector->setEncoderInputSetting(&record);
+    step.selector->setEncoderInputChecked(true);
+    QCOMPARE(step.selector->encoderPatternCount(), patterns);
+    QCOMPARE(step.pins(), expected);
+}
+
+// The areas the encoder's patterns switch to are the rows of the area sequence, and the user's
+// changes on the Encoder input page move them.
+void TestFunctionSelectorEncoderPage::encoderAreasDriveSequence()
+{
+    Step step(0, 5);
+    EncoderInputSettingWidget *page = step.page();
+    AreaSequenceSettingWidget *sequence = step.sequence();
+    QVERIFY(page && sequence);
+    QCheckBox *sequenceCheck = step.check("areaSequenceCheck");
+    step.selector->setDefinedArea(5);
+    step.selector->editFinishedAreaCountNotifi(5);
+    EncoderPatternSetting moving(nullptr, EncoderInput);
+    moving.setSpeeds({EncoderSpeedArgs(-2000, -11, 4), EncoderSpeedArgs(-10, 2000, 1)});
+    page->setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 3), EncoderPatternSetting(nullptr, StaticInput, 3),
+                                    moving, EncoderPatternSetting(nullptr, NotUsed, 2)});
+    step.selector->setEncoderInputChecked(true);
+    QCOMPARE(sequence->staticAreas(), QList<int>({1, 3, 4}));
+    QVERIFY(sequenceCheck->isEnabled());
+    QVector<int> rows;
+    for (const AreaSequenceDestination &row : sequence->actualAreaSequence())
+        rows << row.areaId();
+    QCOMPARE(rows, QVector<int>({1, 3, 4}));
+
+    // The user moves the first pattern's static area from area 4 (index 3) to area 1.
+    step.selector->setModified(false);
+    QComboBox *areaBox = page->patternEditor()->findChild<QWidget *>(QStringLiteral("selectArea"))->findChild<QComboBox *>();
+    QVERIFY(areaBox);
+    QCOMPARE(areaBox->currentIndex(), 3);
+    areaBox->setFocus();
+    QTest::keyClick(areaBox, Qt::Key_Home);
+    QCOMPARE(page->patternModel()->pattern(0)->staticArea(), 0);
+    QCOMPARE(sequence->staticAreas(), QList<int>({0, 1, 3, 4}));
+    QVERIFY(step.selector->isModified());
+
+    // The encoder pattern becomes unused: its areas leave the sequence; one static area left over
+    // leaves nothing to sequence.
+    page->setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 2), EncoderPatternSetting(nullptr, StaticInput, 2)});
+    page->patternList()->setCurrentSelectedIndex(2);
+    QComboBox *typeBox = page->findChild<QComboBox *>(QStringLiteral("useType"));
+    QCOMPARE(typeBox->currentIndex(), int(EncoderInput));
+    typeBox->setFocus();
+    QTest::keyClick(typeBox, Qt::Key_Home);
+    QCOMPARE(page->patternModel()->pattern(2)->type(), NotUsed);
+    QCOMPARE(sequence->staticAreas(), QList<int>({2}));
+    QVERIFY(!sequenceCheck->isEnabled());
+    QVERIFY(!sequenceCheck->isChecked());
+}
+
+// Encoders 3 and 4 on one input refuse the step for a master; a slave takes its encoder inputs
+// from the master, so the check is skipped there.
+void TestFunctionSelectorEncoderPage::sameInputsRefusedForMasterOnly()
+{
+    Step step(2, 2);
+    EncoderInputSettingWidget *page = step.page();
+    QVERIFY(page);
+    step.selector->setMasterSlaveChecked(true);
+    // Interlock and EDM leave both encoders only input B; a record read from a file still asks
+    // for encoders 3 and 4.
+    step.selector->setInterlockChecked(true);
+    step.selector->changeInterlockEnabled(Protection1, true);
+    step.selector->setEDMChecked(true);
+    step.selector->changeEDM1Enabled(true);
+    EncoderInputSetting record;
+    record.setEncoder34Use(true);
+    record.setEncoder3Tarminal(0);
+    record.setEncoder4Tarminal(0);
+    record.setInputPattern(2);
+    step.selector->setEncoderInputSetting(&record);
+    step.selector->setEncoderInputChecked(true);
+    QVERIFY(page->isEncoderInput34Checked());
+    QCOMPARE(page->inputCombination3(), 0);
+    QCOMPARE(page->inputCombination4(), 0);
+
+    QCOMPARE(step.selector->currentDevice(), 0);
+    QVERIFY(!step.selector->isSlave());
+    QVERIFY(step.selector->isEncoder34InputSame());
+
+    step.selector->setCurrentDevice(1);
+    QCOMPARE(step.selector->currentDevice(), 1);
+    QVERIFY(step.selector->isSlave());
+    QVERIFY(page->hasSameInputCombination34());
+    QVERIFY(!step.selector->isEncoder34InputSame());
+
+    // Master/slave off: the device number left on the page makes no slave.
+    step.selector->setMasterSlaveChecked(false);
+    QVERIFY(!step.selector->isSlave());
+    QVERIFY(step.selector->isEncoder34InputSame());
 }
 
 QTEST_MAIN(TestFunctionSelectorEncoderPage)
