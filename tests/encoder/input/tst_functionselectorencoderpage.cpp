@@ -1,6 +1,7 @@
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "settings/function/functionselector.h"
 
+#include "../../common/functionconfiguration.h"
 #include "../../common/scriptedprompts.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
@@ -33,12 +34,14 @@ QJsonObject editionBlock(const QString &name)
 // The Function step of one shipped model and version, with the real Encoder input page.
 struct Step
 {
-    Step(int model, int version)
+    Step(int model, int version, bool describe = true)
     {
         PluginsManager::instance()->setModelAndVersion(model, version);
         EncoderInputSettingWidget::install();
         AreaSequenceSettingWidget::install();
         selector.reset(new FunctionSelector);
+        if (!describe)
+            return;
         for (const QJsonValue &value : PluginsManager::instance()->settingEditionModel()) {
             const QJsonObject block = value.toObject();
             const QString name = block.value(QStringLiteral("widget_name")).toString();
@@ -142,6 +145,8 @@ private slots:
         FunctionSelector::setEncoderInputMaker(nullptr);
         FunctionSelector::setAreaSequenceMaker(nullptr);
     }
+    void configuration_data();
+    void configuration();
     void roundTrip_data();
     void roundTrip();
     void edmDisablesInputE();
@@ -151,6 +156,49 @@ private slots:
     void encoderAreasDriveSequence();
     void sameInputsRefusedForMasterOnly();
 };
+
+void TestFunctionSelectorEncoderPage::configuration_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("variant");
+    for (const auto &pair : kShipped) {
+        QTest::addRow("model %d version %d interlock", pair.first, pair.second)
+            << pair.first << pair.second << int(FunctionConfiguration::InterlockVariant);
+        QTest::addRow("model %d version %d muting", pair.first, pair.second)
+            << pair.first << pair.second << int(FunctionConfiguration::MutingVariant);
+    }
+}
+
+// A whole configuration, its encoder record included, put into the Function step in the edition
+// hub's order comes back out of it unchanged with the real Encoder input and Area sequence pages.
+void TestFunctionSelectorEncoderPage::configuration()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, variant);
+    Step step(model, version, false);
+    FunctionSelector &selector = *step.selector;
+    FunctionConfiguration::applyDescriptions(selector);
+    selector.setVersionType(version, SensorTypeInformation::SensorModel(model));
+    selector.setModified(false);
+
+    const auto in = FunctionConfiguration::makeConfiguration(model, FunctionConfiguration::Variant(variant));
+    FunctionConfiguration::applyInHubOrder(selector, *in, model);
+    QVERIFY(selector.isModified());
+    const auto out = FunctionConfiguration::collectWithHubRules(selector, model);
+    const QStringList changed = FunctionConfiguration::differences(FunctionConfiguration::functionFields(*in, model),
+                                                                   FunctionConfiguration::functionFields(*out, model));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+    const QVector<EncoderPatternSetting> patterns = out->encoderInputSetting()->patterns();
+    QCOMPARE(patterns.size(), in->encoderInputSetting()->patterns().size());
+    for (int i = 0; i < patterns.size(); ++i)
+        QVERIFY2(patterns.at(i) == in->encoderInputSetting()->patterns().at(i), qPrintable(QStringLiteral("pattern %1").arg(i)));
+
+    selector.setModified(false);
+    FunctionConfiguration::collectWithHubRules(selector, model);
+    QVERIFY(!selector.isModified());
+}
 
 void TestFunctionSelectorEncoderPage::roundTrip_data()
 {
