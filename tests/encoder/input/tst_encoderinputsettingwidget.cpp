@@ -151,6 +151,7 @@ private slots:
     void limits_data();
     void limits();
     void fitting();
+    void flagsPinOrFreeTableEnds();
     void areaClamp();
     void rangeVerdicts_data();
     void rangeVerdicts();
@@ -629,6 +630,53 @@ void TestEncoderInputSettingWidget::fitting()
     }
 }
 
+// With the flags on, the table ends stay where the user put them within the limits; switched off,
+// they go to the limits. The page announces every change of a pattern's table, and none without
+// a change.
+void TestEncoderInputSettingWidget::flagsPinOrFreeTableEnds()
+{
+    Page w;
+    w.page.setActiveAreaCount(8);
+    w.page.setMinSpeedLowEnabled(true);
+    w.page.setMaxSpeedHighEnabled(true);
+    EncoderPatternSetting loaded = encoderPattern(ranges({{-800, 0}, {1, 900}}), 2);
+    loaded.setSpeeds4Input(ranges({{800, 10}, {9, -800}}));
+    w.page.setEncoderPatternSetting({loaded});
+    // The editor shows another pattern: pattern 0 changes only through the page.
+    w.page.patternList()->setCurrentSelectedIndex(3);
+    const Pattern p = w.pattern(0);
+    QSignalSpy speeds(p.data(), &EncoderPatternSetting::speedsChanged);
+    Page::type(w.spin("pulse1"), 100);
+    QCOMPARE(w.page.speedLimit12(), 1000);
+    QCOMPARE(p->speeds(), ranges({{-800, 0}, {1, 900}}));
+    QCOMPARE(speeds.count(), 0);
+
+    w.page.setMaxSpeedHighEnabled(false);
+    QCOMPARE(p->speeds(), ranges({{-800, 0}, {1, 1000}}));
+    QCOMPARE(speeds.count(), 1);
+    w.page.setMinSpeedLowEnabled(false);
+    QCOMPARE(p->speeds(), ranges({{-1000, 0}, {1, 1000}}));
+    QCOMPARE(speeds.count(), 2);
+    QCOMPARE(speeds.last().at(0).value<QVector<EncoderSpeedArgs> >(), p->speeds());
+
+    // Pinned ends follow a lower limit.
+    Page::type(w.spin("pulse2"), 125);
+    QCOMPARE(w.page.speedLimit12(), 800);
+    QCOMPARE(p->speeds(), ranges({{-800, 0}, {1, 800}}));
+    QCOMPARE(w.child<QLabel>("minSpeedValue")->text(), QStringLiteral("-800"));
+    QVERIFY(!w.page.hasSpeedLimitMismatch());
+    QCOMPARE(speeds.count(), 4);
+
+    // Freed ends inside a higher limit stay, and differ from the limits shown.
+    w.page.setMinSpeedLowEnabled(true);
+    w.page.setMaxSpeedHighEnabled(true);
+    Page::type(w.spin("pulse2"), 50);
+    QCOMPARE(w.page.speedLimit12(), 1000);
+    QCOMPARE(p->speeds(), ranges({{-800, 0}, {1, 800}}));
+    QCOMPARE(speeds.count(), 4);
+    QVERIFY(w.page.hasSpeedLimitMismatch());
+}
+
 void TestEncoderInputSettingWidget::areaClamp()
 {
     Page w(false);
@@ -722,6 +770,15 @@ void TestEncoderInputSettingWidget::otherChecks()
         {EncoderSpeedArgs(0, 0, 1), EncoderSpeedArgs(0, 0, 1)}, {EncoderSpeedArgs(0, 0, 200), EncoderSpeedArgs(0, 0, 200)}});
     QVERIFY(w.page.hasDuplicateAreas());
     QVERIFY(w.page.hasAreaIn4InputPatterns());
+    // A grid read from a file may hold areas beyond the active count (4): they take no part, in a
+    // line of their own or beside areas in range.
+    w.pattern(0)->setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{
+        {EncoderSpeedArgs(0, 0, 4), EncoderSpeedArgs(0, 0, 4)}, {EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 175)},
+        {EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 175)}});
+    QVERIFY(!w.page.hasDuplicateAreas());
+    w.pattern(0)->setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{
+        {EncoderSpeedArgs(0, 0, 175), EncoderSpeedArgs(0, 0, 2), EncoderSpeedArgs(0, 0, 2)}});
+    QVERIFY(w.page.hasDuplicateAreas());
 }
 
 void TestEncoderInputSettingWidget::speedLimitMismatch()

@@ -282,6 +282,11 @@ void TestFunctionSelectorEncoderPage::facadeAsksThePage()
     QVERIFY(step.selector->hasDuplicatedEncoderArea());
     QVERIFY(step.selector->hasEncoderInputPattern());
     QVERIFY(step.selector->hasEncoderArea());
+    // The unsupported-settings checks ask whether a table ends short of the limits.
+    QVERIFY(!step.selector->hasUnsupportedEncoderSpeed());
+    page->setMinSpeedLowEnabled(true);
+    page->patternModel()->pattern(0)->setSpeeds({EncoderSpeedArgs(-1500, -5, 3), EncoderSpeedArgs(-4, 2000, 3)});
+    QVERIFY(step.selector->hasUnsupportedEncoderSpeed());
     page->setEncoderInput34Checked(true);
     page->patternModel()->pattern(0)->setSelectAreas4InputList(
         EncoderPatternSetting::AreaGridList{{EncoderSpeedArgs(0, 0, 255)}});
