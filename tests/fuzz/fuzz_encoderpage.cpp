@@ -4,10 +4,12 @@
 // slave, bit 6 right side of encoders 3/4; the two input pairs, the active area count, two
 // tolerance bytes, the base line, a pulse byte for the change at the end and three spare bytes),
 // then up to 8 patterns (type, static area, flag byte, row count n, then n rows of from, to as
-// 16-bit values and an area byte), then the description as JSON text. The page is loaded in the
+// 16-bit values and an area byte; read backwards they also head the 4-input grid, whose lines
+// hold their areas), then the description as JSON text. The page is loaded in the
 // Function step's order and everything is read back; every check runs; a pulse changes. Checks:
 // no crash; the pattern count stays within 1 and the page's maximum; after the pulse change
-// every velocity table lies inside the limit and its ranges follow each other.
+// every velocity table lies inside the limit and its ranges follow each other, and every grid
+// header inside the smaller of the two limits.
 #include "fuzzsupport.h"
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "model/definitions/functionexecutionsupport.h"
@@ -40,7 +42,12 @@ struct Reader
 void checkTables(const EncoderInputSettingWidget &page)
 {
     const int limit = page.speedLimit12();
+    const int common = qMin(limit, page.speedLimit34());
     for (const EncoderPatternSetting &pattern : page.encoderPatternSettings()) {
+        for (const EncoderSpeedArgs &range : pattern.speeds4Input()) {
+            FuzzSupport::require(range.fromSpeed >= -common && range.fromSpeed <= common);
+            FuzzSupport::require(range.toSpeed >= -common && range.toSpeed <= common);
+        }
         const QVector<EncoderSpeedArgs> speeds = pattern.speeds();
         for (int i = 0; i < speeds.size(); ++i) {
             const EncoderSpeedArgs &range = speeds.at(i);
@@ -110,6 +117,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             speeds.append(EncoderSpeedArgs(from, to, in.byte()));
         }
         pattern.setSpeeds(speeds);
+        // The same rows, read backwards, head the 4-input grid, and every line of its area grid
+        // holds the rows' areas: duplicates, 255 and areas beyond the count as the input has them.
+        QVector<EncoderSpeedArgs> header;
+        EncoderPatternSetting::AreaGridList grid;
+        QList<EncoderSpeedArgs> line;
+        for (int r = speeds.size() - 1; r >= 0; --r) {
+            header.append(EncoderSpeedArgs(speeds.at(r).toSpeed, speeds.at(r).fromSpeed, 0));
+            line.append(EncoderSpeedArgs(0, 0, speeds.at(r).selectArea));
+        }
+        for (int r = 0; r < speeds.size(); ++r)
+            grid.append(line);
+        pattern.setSpeeds4Input(header);
+        if (!grid.isEmpty())
+            pattern.setSelectAreas4InputList(grid);
         if (!speeds.isEmpty()) {
             pattern.setStatic1234_FromSpeed_4Input(speeds.first().fromSpeed);
             pattern.setIndepend1_or_Static12_FromSpeed_2Input(speeds.first().toSpeed);
@@ -162,7 +183,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     page.hasAreaIn4InputPatterns();
     page.hasSpeedLimitMismatch();
 
-    page.setEncoderPulses({laterPulse, pulses.at(1), pulses.at(2), pulses.at(3)});
+    // The change must reach the spin box: a pulse it already shows (or clamps to) would change
+    // nothing, and the loaded tables would not be fitted.
+    int later = qBound(50, laterPulse, 1000);
+    if (later == page.encoderPulses().at(0))
+        later = later > 525 ? 50 : 1000;
+    page.setEncoderPulses({later, pulses.at(1), pulses.at(2), pulses.at(3)});
     checkTables(page);
     page.hasDuplicateAreas();
     page.speedRangeError();
