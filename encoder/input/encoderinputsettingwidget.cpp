@@ -213,8 +213,11 @@ void EncoderInputSettingWidget::updatePatternTable(int index)
         return;
     if (m_patternEditor)
         m_patternEditor->setDivisorMaximum(kEditorDivisorMaximum);
-    if (m_patternModel)
+    if (m_patternModel) {
+        const int rows = m_patternModel->rowCount();
         m_patternModel->setPatternCount(ui->patternCount->itemData(index).toInt());
+        fitNewPatterns(rows);
+    }
     updateInputColumns();
 }
 

@@ -152,6 +152,11 @@ private:
     void showInputEWidgets(bool shown);
     bool slaveRuleHolds() const;
     QSharedPointer<EncoderPatternSetting> currentPattern() const;
+    void applyMinSpeedTo(EncoderPatternSetting &pattern, int velocity) const;
+    void applyMaxSpeedTo(EncoderPatternSetting &pattern, int velocity) const;
+    void fitGridAndStatics4Input(EncoderPatternSetting &pattern) const;
+    // Patterns added behind the given row start inside the current velocity limits.
+    void fitNewPatterns(int firstRow);
     static void copyPattern(const EncoderPatternSetting &from, EncoderPatternSetting &to);
 
     std::unique_ptr<EncoderInputSettingWidgetForm> ui;

@@ -35,94 +35,110 @@ void EncoderInputSettingWidget::updateSpeedLimits()
     ui->maxSpeedValue_3_4->setText(QString::number(m_speedLimit34));
     applyMinSpeed(-m_speedLimit12);
     applyMaxSpeed(m_speedLimit12);
-
-    const int common = qMin(m_speedLimit12, m_speedLimit34);
-    std::unique_ptr<AbstractEncoderSpeedTableChecker> checker(AbstractEncoderSpeedTableChecker::create(1));
-    checker->setSpeedRange(-common, common);
     if (m_patternModel) {
-        for (int row = 0; row < m_patternModel->rowCount(); ++row) {
-            EncoderPatternSetting *pattern = m_patternModel->pattern(row).data();
-            QVector<EncoderSpeedArgs> ranges = pattern->speeds4Input();
-            checker->fitSpeeds(ranges, 0);
-            if (ranges != pattern->speeds4Input())
-                pattern->setSpeeds4Input(ranges);
-            pattern->setStatic1234_FromSpeed_4Input(qMax(pattern->static1234_FromSpeed_4Input(), -common));
-            pattern->setStatic1234_ToSpeed_4Input(qMin(pattern->static1234_ToSpeed_4Input(), common));
-            pattern->setIndepend1_FromSpeed_4Input(qMax(pattern->independ1_FromSpeed_4Input(), -m_speedLimit12));
-            pattern->setIndepend1_ToSpeed_4Input(qMin(pattern->independ1_ToSpeed_4Input(), m_speedLimit12));
-            pattern->setIndepend2_FromSpeed_4Input(qMax(pattern->independ2_FromSpeed_4Input(), -m_speedLimit12));
-            pattern->setIndepend2_ToSpeed_4Input(qMin(pattern->independ2_ToSpeed_4Input(), m_speedLimit12));
-            pattern->setIndepend3_FromSpeed_4Input(qMax(pattern->independ3_FromSpeed_4Input(), -m_speedLimit34));
-            pattern->setIndepend3_ToSpeed_4Input(qMin(pattern->independ3_ToSpeed_4Input(), m_speedLimit34));
-            pattern->setIndepend4_FromSpeed_4Input(qMax(pattern->independ4_FromSpeed_4Input(), -m_speedLimit34));
-            pattern->setIndepend4_ToSpeed_4Input(qMin(pattern->independ4_ToSpeed_4Input(), m_speedLimit34));
-        }
+        for (int row = 0; row < m_patternModel->rowCount(); ++row)
+            fitGridAndStatics4Input(*m_patternModel->pattern(row));
     }
     if (m_patternEditor)
         m_patternEditor->updateEncoderLimitAbsoluteSpeed(m_speedLimit12, m_speedLimit34);
+}
+
+void EncoderInputSettingWidget::fitGridAndStatics4Input(EncoderPatternSetting &pattern) const
+{
+    const int common = qMin(m_speedLimit12, m_speedLimit34);
+    std::unique_ptr<AbstractEncoderSpeedTableChecker> checker(AbstractEncoderSpeedTableChecker::create(1));
+    checker->setSpeedRange(-common, common);
+    QVector<EncoderSpeedArgs> ranges = pattern.speeds4Input();
+    checker->fitSpeeds(ranges, 0);
+    if (ranges != pattern.speeds4Input())
+        pattern.setSpeeds4Input(ranges);
+    pattern.setStatic1234_FromSpeed_4Input(qMax(pattern.static1234_FromSpeed_4Input(), -common));
+    pattern.setStatic1234_ToSpeed_4Input(qMin(pattern.static1234_ToSpeed_4Input(), common));
+    pattern.setIndepend1_FromSpeed_4Input(qMax(pattern.independ1_FromSpeed_4Input(), -m_speedLimit12));
+    pattern.setIndepend1_ToSpeed_4Input(qMin(pattern.independ1_ToSpeed_4Input(), m_speedLimit12));
+    pattern.setIndepend2_FromSpeed_4Input(qMax(pattern.independ2_FromSpeed_4Input(), -m_speedLimit12));
+    pattern.setIndepend2_ToSpeed_4Input(qMin(pattern.independ2_ToSpeed_4Input(), m_speedLimit12));
+    pattern.setIndepend3_FromSpeed_4Input(qMax(pattern.independ3_FromSpeed_4Input(), -m_speedLimit34));
+    pattern.setIndepend3_ToSpeed_4Input(qMin(pattern.independ3_ToSpeed_4Input(), m_speedLimit34));
+    pattern.setIndepend4_FromSpeed_4Input(qMax(pattern.independ4_FromSpeed_4Input(), -m_speedLimit34));
+    pattern.setIndepend4_ToSpeed_4Input(qMin(pattern.independ4_ToSpeed_4Input(), m_speedLimit34));
+}
+
+void EncoderInputSettingWidget::fitNewPatterns(int firstRow)
+{
+    if (!m_patternModel)
+        return;
+    for (int row = qMax(0, firstRow); row < m_patternModel->rowCount(); ++row) {
+        EncoderPatternSetting &pattern = *m_patternModel->pattern(row);
+        applyMinSpeedTo(pattern, -m_speedLimit12);
+        applyMaxSpeedTo(pattern, m_speedLimit12);
+        fitGridAndStatics4Input(pattern);
+    }
 }
 
 void EncoderInputSettingWidget::applyMinSpeed(int velocity)
 {
     if (!m_patternModel)
         return;
-    for (int row = 0; row < m_patternModel->rowCount(); ++row) {
-        EncoderPatternSetting *pattern = m_patternModel->pattern(row).data();
-        QVector<EncoderSpeedArgs> speeds = pattern->speeds();
-        for (int j = 0; j < speeds.size(); ++j) {
-            EncoderSpeedArgs &range = speeds[j];
-            if (j == 0) {
-                if (range.fromSpeed < velocity || !m_minSpeedLowEnabled)
-                    range.fromSpeed = velocity;
-            } else if (range.fromSpeed != speeds.at(j - 1).toSpeed + 1) {
-                // Each range starts right after the one before: overlaps and gaps are closed.
-                range.fromSpeed = speeds.at(j - 1).toSpeed + 1;
-            }
-            if (range.toSpeed < range.fromSpeed)
-                range.toSpeed = range.fromSpeed;
+    for (int row = 0; row < m_patternModel->rowCount(); ++row)
+        applyMinSpeedTo(*m_patternModel->pattern(row), velocity);
+}
+
+void EncoderInputSettingWidget::applyMinSpeedTo(EncoderPatternSetting &pattern, int velocity) const
+{
+    QVector<EncoderSpeedArgs> speeds = pattern.speeds();
+    for (int j = 0; j < speeds.size(); ++j) {
+        EncoderSpeedArgs &range = speeds[j];
+        if (j == 0) {
+            if (range.fromSpeed < velocity || !m_minSpeedLowEnabled)
+                range.fromSpeed = velocity;
+        } else if (range.fromSpeed != speeds.at(j - 1).toSpeed + 1) {
+            // Each range starts right after the one before: overlaps and gaps are closed.
+            range.fromSpeed = speeds.at(j - 1).toSpeed + 1;
         }
-        if (speeds != pattern->speeds())
-            pattern->setSpeeds(speeds);
-        pattern->setIndepend1_or_Static12_FromSpeed_2Input(
-            qMax(pattern->independ1_or_Static12_FromSpeed_2Input(), qint32(velocity)));
-        pattern->setIndepend1_or_Static12_ToSpeed_2Input(
-            qMax(pattern->independ1_or_Static12_ToSpeed_2Input(), pattern->independ1_or_Static12_FromSpeed_2Input()));
-        pattern->setIndepend2_FromSpeed_2Input(qMax(pattern->independ2_FromSpeed_2Input(), qint32(velocity)));
-        pattern->setIndepend2_ToSpeed_2Input(
-            qMax(pattern->independ2_ToSpeed_2Input(), pattern->independ2_FromSpeed_2Input()));
+        if (range.toSpeed < range.fromSpeed)
+            range.toSpeed = range.fromSpeed;
     }
+    if (speeds != pattern.speeds())
+        pattern.setSpeeds(speeds);
+    pattern.setIndepend1_or_Static12_FromSpeed_2Input(qMax(pattern.independ1_or_Static12_FromSpeed_2Input(), qint32(velocity)));
+    pattern.setIndepend1_or_Static12_ToSpeed_2Input(
+        qMax(pattern.independ1_or_Static12_ToSpeed_2Input(), pattern.independ1_or_Static12_FromSpeed_2Input()));
+    pattern.setIndepend2_FromSpeed_2Input(qMax(pattern.independ2_FromSpeed_2Input(), qint32(velocity)));
+    pattern.setIndepend2_ToSpeed_2Input(qMax(pattern.independ2_ToSpeed_2Input(), pattern.independ2_FromSpeed_2Input()));
 }
 
 void EncoderInputSettingWidget::applyMaxSpeed(int velocity)
 {
     if (!m_patternModel)
         return;
-    for (int row = 0; row < m_patternModel->rowCount(); ++row) {
-        EncoderPatternSetting *pattern = m_patternModel->pattern(row).data();
-        QVector<EncoderSpeedArgs> speeds = pattern->speeds();
-        const int last = speeds.size() - 1;
-        if (!speeds.isEmpty() && speeds.at(last).toSpeed > velocity) {
-            for (int j = 0; j <= last; ++j) {
-                EncoderSpeedArgs &range = speeds[j];
-                const qint32 bound = velocity - (last - j);
-                if (range.toSpeed > bound)
-                    range.toSpeed = bound;
-                if (range.toSpeed < range.fromSpeed)
-                    range.fromSpeed = range.toSpeed;
-            }
+    for (int row = 0; row < m_patternModel->rowCount(); ++row)
+        applyMaxSpeedTo(*m_patternModel->pattern(row), velocity);
+}
+
+void EncoderInputSettingWidget::applyMaxSpeedTo(EncoderPatternSetting &pattern, int velocity) const
+{
+    QVector<EncoderSpeedArgs> speeds = pattern.speeds();
+    const int last = speeds.size() - 1;
+    if (!speeds.isEmpty() && speeds.at(last).toSpeed > velocity) {
+        for (int j = 0; j <= last; ++j) {
+            EncoderSpeedArgs &range = speeds[j];
+            const qint32 bound = velocity - (last - j);
+            if (range.toSpeed > bound)
+                range.toSpeed = bound;
+            if (range.toSpeed < range.fromSpeed)
+                range.fromSpeed = range.toSpeed;
         }
-        if (!m_maxSpeedHighEnabled && !speeds.isEmpty())
-            speeds[last].toSpeed = velocity;
-        if (speeds != pattern->speeds())
-            pattern->setSpeeds(speeds);
-        pattern->setIndepend1_or_Static12_ToSpeed_2Input(
-            qMin(pattern->independ1_or_Static12_ToSpeed_2Input(), qint32(velocity)));
-        pattern->setIndepend1_or_Static12_FromSpeed_2Input(
-            qMin(pattern->independ1_or_Static12_FromSpeed_2Input(), pattern->independ1_or_Static12_ToSpeed_2Input()));
-        pattern->setIndepend2_ToSpeed_2Input(qMin(pattern->independ2_ToSpeed_2Input(), qint32(velocity)));
-        pattern->setIndepend2_FromSpeed_2Input(
-            qMin(pattern->independ2_FromSpeed_2Input(), pattern->independ2_ToSpeed_2Input()));
     }
+    if (!m_maxSpeedHighEnabled && !speeds.isEmpty())
+        speeds[last].toSpeed = velocity;
+    if (speeds != pattern.speeds())
+        pattern.setSpeeds(speeds);
+    pattern.setIndepend1_or_Static12_ToSpeed_2Input(qMin(pattern.independ1_or_Static12_ToSpeed_2Input(), qint32(velocity)));
+    pattern.setIndepend1_or_Static12_FromSpeed_2Input(
+        qMin(pattern.independ1_or_Static12_FromSpeed_2Input(), pattern.independ1_or_Static12_ToSpeed_2Input()));
+    pattern.setIndepend2_ToSpeed_2Input(qMin(pattern.independ2_ToSpeed_2Input(), qint32(velocity)));
+    pattern.setIndepend2_FromSpeed_2Input(qMin(pattern.independ2_FromSpeed_2Input(), pattern.independ2_ToSpeed_2Input()));
 }
 
 void EncoderInputSettingWidget::setMinSpeedLowEnabled(bool enabled)

@@ -152,6 +152,7 @@ private slots:
     void limits();
     void fitting();
     void flagsPinOrFreeTableEnds();
+    void addedPatternsStartInsideLimits();
     void areaClamp();
     void rangeVerdicts_data();
     void rangeVerdicts();
@@ -675,6 +676,33 @@ void TestEncoderInputSettingWidget::flagsPinOrFreeTableEnds()
     QCOMPARE(p->speeds(), ranges({{-800, 0}, {1, 800}}));
     QCOMPARE(speeds.count(), 4);
     QVERIFY(w.page.hasSpeedLimitMismatch());
+}
+
+// Patterns the count adds start inside the limits the pulses set; the others stay as they are.
+void TestEncoderInputSettingWidget::addedPatternsStartInsideLimits()
+{
+    Page w;
+    w.page.setActiveAreaCount(8);
+    w.page.setEncoderPulses({50, 240, 50, 400});
+    QCOMPARE(w.page.speedLimit12(), 416);
+    QCOMPARE(w.page.speedLimit34(), 250);
+    Page::type(w.spin("PatternCountSpinBox"), 2);
+    w.pattern(1)->setIndepend2_ToSpeed_2Input(100);
+    const EncoderPatternSetting kept = *w.pattern(1);
+    Page::type(w.spin("PatternCountSpinBox"), 6);
+    QCOMPARE(w.page.patternCount(), 6);
+    QVERIFY(*w.pattern(1) == kept);
+    for (int row = 2; row < 6; ++row) {
+        const Pattern p = w.pattern(row);
+        QCOMPARE(p->speeds(), ranges({{-416, 416}}));
+        QCOMPARE(p->independ1_or_Static12_FromSpeed_2Input(), -416);
+        QCOMPARE(p->independ2_ToSpeed_2Input(), 416);
+        QCOMPARE(p->speeds4Input(), ranges({{250, -250}}));
+        QCOMPARE(p->static1234_FromSpeed_4Input(), -250);
+        QCOMPARE(p->independ1_ToSpeed_4Input(), 416);
+        QCOMPARE(p->independ4_FromSpeed_4Input(), -250);
+    }
+    QVERIFY(!w.page.hasSpeedLimitMismatch());
 }
 
 void TestEncoderInputSettingWidget::areaClamp()

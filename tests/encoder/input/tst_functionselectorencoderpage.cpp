@@ -155,6 +155,7 @@ private slots:
     void wireTable();
     void encoderAreasDriveSequence();
     void sameInputsRefusedForMasterOnly();
+    void browsingPatternsChangesNothing();
 };
 
 void TestFunctionSelectorEncoderPage::configuration_data()
@@ -457,6 +458,40 @@ void TestFunctionSelectorEncoderPage::sameInputsRefusedForMasterOnly()
     step.selector->setMasterSlaveChecked(false);
     QVERIFY(!step.selector->isSlave());
     QVERIFY(step.selector->isEncoder34InputSame());
+}
+
+// Looking through the patterns, each shown in the editor in turn, leaves every pattern as it
+// was, the one the load did not fill included.
+void TestFunctionSelectorEncoderPage::browsingPatternsChangesNothing()
+{
+    Step step(2, 2);
+    EncoderInputSettingWidget *page = step.page();
+    QVERIFY(page);
+    step.selector->setDefinedArea(5);
+    step.selector->editFinishedAreaCountNotifi(5);
+    EncoderInputSetting record;
+    record.setEnabled(true);
+    record.setEncoderPulse({120, 240, 60, 80});
+    record.setEncoder34Use(true);
+    record.setEncoder3Tarminal(2);
+    record.setEncoder4Tarminal(1);
+    record.setInputPattern(4);
+    EncoderPatternSetting grid(nullptr, EncoderInput);
+    grid.setSpeeds({EncoderSpeedArgs(-416, -11, 1), EncoderSpeedArgs(-10, 416, 2)});
+    grid.setSpeeds4Input({EncoderSpeedArgs(416, 10, 0), EncoderSpeedArgs(9, -416, 0)});
+    record.setPatterns({EncoderPatternSetting(nullptr, StaticInput, 3), grid, grid});
+    step.selector->setEncoderInputSetting(&record);
+    step.selector->setEncoderInputChecked(true);
+    const QVector<EncoderPatternSetting> before = step.selector->encoderPatternSetting();
+    for (int row : {1, 2, 3, 0})
+        page->patternList()->setCurrentSelectedIndex(row);
+    QCOMPARE(page->currentPatternRow(), 0);
+    const QVector<EncoderPatternSetting> after = step.selector->encoderPatternSetting();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i)
+        QVERIFY2(after.at(i) == before.at(i), qPrintable(QStringLiteral("pattern %1").arg(i)));
+    QCOMPARE(after.at(1).speeds4Input(), grid.speeds4Input());
+    QCOMPARE(after.at(0).staticArea(), 3);
 }
 
 QTEST_MAIN(TestFunctionSelectorEncoderPage)
