@@ -16,6 +16,7 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "scriptedprompts.h"
+#include "sensor/machines/sensorwritemachine.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
@@ -393,19 +394,32 @@ private slots:
         QVERIFY(b.h.emulator->deviceState().committed() != before);
     }
 
-    // A failing step: its row fails and the failure is told once, then transmissionFailed().
-    // The handle ends every failed run with a discarded flash write, whose answer comes before
-    // the failed step, and then reports the end of the flash write as failed: "Transmission
-    // failed." and the General page follow.
+    // A failing step: its row fails and the step's own text is told once, then
+    // transmissionFailed(); the discarded flash write and the end of the run that follow add
+    // nothing. A failure at the write end adds "Transmission failed." and the General page.
     void failingSteps_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("step");
-        const QStringList boxes({"Transmission failed while finishing communication." + restartText,
-                                 "Transmission failed."});
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("protection areas refused") << "refuse:PW*" << int(ProtectAreaWrite) << boxes;
-        QTest::newRow("write end refused") << "refuse:FE00*" << int(WriteEndProcess) << boxes;
+        const auto told = [](const char *text) { return QStringList({QLatin1String(text) + restartText}); };
+        QTest::newRow("start refused") << "refuse:FS00*" << int(WriteStartProcess)
+                                       << told("Transmission failed while starting communication.");
+        QTest::newRow("settings refused") << "refuse:SW*" << int(ParametersWrite)
+                                          << told("Transmission failed while configuring the functional settings.");
+        QTest::newRow("settings mismatch") << "wrong-echo:SW03" << int(ParametersWrite)
+                                           << told("Transmission failed while configuring the functional settings.");
+        QTest::newRow("reference refused") << "refuse:RW*" << int(ReferenceAreaWrite)
+                                           << told("Transmission failed while configuring the reference area.");
+        QTest::newRow("protection areas refused") << "refuse:PW*" << int(ProtectAreaWrite)
+                                                  << told("Transmission failed while configuring the protection areas.");
+        QTest::newRow("protection area mismatch") << "wrong-echo:PW" << int(ProtectAreaWrite)
+                                                  << told("Transmission failed while configuring the protection areas.");
+        QTest::newRow("warning areas unanswered") << "silence:WW*" << int(WarningAreaWrite)
+                                                  << told("Transmission failed while configuring the warning areas.");
+        QTest::newRow("write end refused")
+            << "refuse:FE00*" << int(WriteEndProcess)
+            << (told("Transmission failed while finishing communication.") << QStringLiteral("Transmission failed."));
     }
 
     void failingSteps()
@@ -422,18 +436,35 @@ private slots:
         QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
         QSignalSpy types(b.hub.get(), &Edition::editionTypeChanged);
         b.prompts.buttonAnswers << QMessageBox::Yes;
+        // The main window learns of the failure after the user has read the step's text.
+        b.prompts.onMessage = [&] {
+            if (b.prompts.messages.last().text.startsWith(QLatin1String("Transmission failed while")))
+                QCOMPARE(failed.count(), 0);
+        };
         b.click("transmitButton");
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
-        QTRY_COMPARE(b.rowState(StateType(step)), int(ProgressState::Failure));
+        QCOMPARE(b.texts().mid(1, 1), boxes.mid(0, 1));
+        // The run ends with the discard, whose reply comes before the marker's.
         QTRY_VERIFY(!b.h.requests().isEmpty() && b.h.requests().last() == "FE02");
+        QTRY_VERIFY(!b.h.sensor->currentWriteMachine()->isRunning());
         QVERIFY(b.h.passMarker());
         QCOMPARE(b.texts().mid(1), boxes);
         QCOMPARE(failed.count(), 1);
+        if (b.scanner()->rowOf(StateType(step)))
+            QCOMPARE(b.rowState(StateType(step)), int(ProgressState::Failure));
+        QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Failure));
         QVERIFY(!b.scanner()->isWaitingForRestart());
         QCOMPARE(b.h.emulator->deviceState().committed(), before);
-        QCOMPARE(b.pageIndex(), int(Edition::GeneralPage));
-        QCOMPARE(b.hub->currentStep(), Edition::General);
-        QCOMPARE(int(types.last().first().value<Edition::ConfigurationTypes>()), int(Edition::General));
+        QVERIFY(!b.h.emulator->deviceState().flashWriteOpen());
+        if (step == WriteEndProcess) {
+            QCOMPARE(b.pageIndex(), int(Edition::GeneralPage));
+            QCOMPARE(b.hub->currentStep(), Edition::General);
+            QCOMPARE(int(types.last().first().value<Edition::ConfigurationTypes>()), int(Edition::General));
+        } else {
+            // The main window takes over from here; the hub stays on the progress table.
+            QCOMPARE(b.pageIndex(), int(Edition::TransmitPage));
+            QCOMPARE(b.hub->currentStep(), Edition::Transmit);
+        }
     }
 
     // A write the handle refuses (another one runs) fails its start row at once.
