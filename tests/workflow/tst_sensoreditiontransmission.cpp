@@ -90,7 +90,8 @@ struct Bench {
     // Through General, Function, Area and Confirm, then the General, Function and Area views
     // of the confirm page, with viewAll every area shown in turn; the Transmit step is then
     // open.
-    bool reachTransmit(int normalAreas = 1, bool viewAll = false)
+    bool reachTransmit(int normalAreas = 1, bool viewAll = false,
+                       SafetyData::SafetySensorSettings *settings = nullptr)
     {
         SafetySensor::AreaVector areas = smallConfiguration(factory.get());
         for (int i = 1; i < normalAreas; ++i)
@@ -105,6 +106,8 @@ struct Bench {
         }
         hub->setAllAreas(areas);
         sentAreas = areas;
+        if (settings)
+            hub->applySettingsToWidgets(settings);
         click("functionButton");
         click("editionButton");
         click("confirmButton");
@@ -128,7 +131,7 @@ struct Bench {
 
 const QString restartText = QStringLiteral("\nPlease restart the sensor.");
 
-// A configuration away from the defaults in every part the editors carry: the General page,
+// A configuration away from the defaults in the parts the editors carry: the General page,
 // the sensing, EDM, interlock and reference monitor settings of the Function page.
 void changeConfiguration(SafetyData::SafetySensorSettings &edited)
 {
@@ -141,10 +144,10 @@ void changeConfiguration(SafetyData::SafetySensorSettings &edited)
     edited.edmSetting(Protection1)->setEnabled(true);
     edited.edmSetting(Protection1)->setOnDelay(2);
     edited.edmSetting(Protection1)->setOffDelay(1);
-    edited.interlockSetting(Protection1)->setEnabled(true);
-    edited.interlockSetting(Protection1)->setDelay(2);
     edited.referenceMonitorSetting()->setEnabled(true);
     edited.referenceMonitorSetting()->setTolerance(150);
+    edited.interlockSetting(Protection1)->setEnabled(true);
+    edited.interlockSetting(Protection1)->setDelay(2);
 }
 
 // Reads the whole configuration back from the scanner through the handle: the settings record
@@ -423,8 +426,7 @@ private slots:
         QVERIFY(b.h.enterSettingMode());
         SafetyData::SafetySensorSettings edited;
         changeConfiguration(edited);
-        b.hub->applySettingsToWidgets(&edited);
-        QVERIFY(b.reachTransmit(1, true));
+        QVERIFY(b.reachTransmit(1, true, &edited));
         QVERIFY(b.hub->findChild<ConfirmWidget *>()->isAllAreasVerified());
         const QMap<QByteArray, QByteArray> before = b.h.emulator->deviceState().committed();
         QSignalSpy started(b.hub.get(), &Edition::transmissionStarted);
