@@ -14,6 +14,7 @@
 #include "workflow/machines/sensordefaultmachine.h"
 #include "workflow/machines/sensoreditionmachine.h"
 #include "workflow/steps/arrowprocesswidget.h"
+#include "workflow/transmit/sensortransmitwidget.h"
 #include "workflow/transmit/transmitwidget.h"
 
 #include <QCoreApplication>
@@ -317,6 +318,10 @@ void SensorEditionWidget::failWriteEndProcess()
     if (!isRelaying())
         return;
     m_transmit->failWriteEndProcess();
+    // Every failed write ends this way: after a failed step, whose own text the user has
+    // seen, the end of the run adds nothing.
+    if (m_transmit->scannerPage()->hasStepFailed())
+        return;
     UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), tr("Transmission failed."));
     // Back to the General page; the step bar's checks stay as they are.
     transitionToGeneralEdition(true, true);

@@ -280,6 +280,13 @@ bool SafetySensor::writeSensingSetting(SafetyData::SafetySensorSettings *setting
 
 void SafetySensor::failParameterWrite()
 {
+    // Inside a configuration write a refused settings block is sent again: the write machine
+    // tells whether the step failed, once, in its order. A word on every refused reply would
+    // report a failure for a write that may still succeed.
+    for (SensorWriteMachine *machine : qAsConst(m_writeMachines)) {
+        if (isBusy(machine))
+            return;
+    }
     emit parameterWriteFailed();
 }
 

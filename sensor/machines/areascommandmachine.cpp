@@ -240,6 +240,11 @@ void AreasCommandMachine::waitForWrite()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+int AreasCommandMachine::currentTask() const
+{
+    return m_task;
+}
+
 void AreasCommandMachine::enterStartState()
 {
     m_success = false;

@@ -37,6 +37,8 @@ public:
     SafetyCommandGenerator *generator() const;
     // True when the last run ended in End.
     bool isSucceeded() const;
+    // The kind of region (RegionType) the run writes now or last wrote; -1 before the first.
+    int currentTask() const;
 
 signals:
     void succeeded();

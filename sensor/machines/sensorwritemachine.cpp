@@ -2,6 +2,7 @@
 
 #include "device/link/kconnection.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/regions/regiontype.h"
 #include "sensor/machines/areascommandmachine.h"
 #include "sensor/machines/parameterscommandmachine.h"
 #include "sensor/machines/singlecommandmachine.h"
@@ -112,15 +113,64 @@ void SensorWriteMachine::connectRelays()
     connect(a, &AreasCommandMachine::protectAreaWriteSucceeded, this, &SensorWriteMachine::protectAreaWriteSucceeded);
     connect(a, &AreasCommandMachine::warningAreaWriteSucceeded, this, &SensorWriteMachine::warningAreaWriteSucceeded);
     connect(a, &AreasCommandMachine::mutingAreaWriteSucceeded, this, &SensorWriteMachine::mutingAreaWriteSucceeded);
-    connect(a, &AreasCommandMachine::referenceAreaWriteFailed, this, &SensorWriteMachine::referenceAreaWriteFailed);
-    connect(a, &AreasCommandMachine::protectAreaWriteFailed, this, &SensorWriteMachine::protectAreaWriteFailed);
-    connect(a, &AreasCommandMachine::warningAreaWriteFailed, this, &SensorWriteMachine::warningAreaWriteFailed);
-    connect(a, &AreasCommandMachine::mutingAreaWriteFailed, this, &SensorWriteMachine::mutingAreaWriteFailed);
+    relayStepFailure(&AreasCommandMachine::referenceAreaWriteFailed, &SensorWriteMachine::referenceAreaWriteFailed);
+    relayStepFailure(&AreasCommandMachine::protectAreaWriteFailed, &SensorWriteMachine::protectAreaWriteFailed);
+    relayStepFailure(&AreasCommandMachine::warningAreaWriteFailed, &SensorWriteMachine::warningAreaWriteFailed);
+    relayStepFailure(&AreasCommandMachine::mutingAreaWriteFailed, &SensorWriteMachine::mutingAreaWriteFailed);
     connect(a, &AreasCommandMachine::referenceAreaCountUpdated, this, &SensorWriteMachine::referenceAreaCountUpdated);
     connect(a, &AreasCommandMachine::protectionAreaCountUpdated, this,
             &SensorWriteMachine::protectionAreaCountUpdated);
     connect(a, &AreasCommandMachine::warningAreaCountUpdated, this, &SensorWriteMachine::warningAreaCountUpdated);
     connect(a, &AreasCommandMachine::mutingAreaCountUpdated, this, &SensorWriteMachine::mutingAreaCountUpdated);
+}
+
+void SensorWriteMachine::relayStepFailure(void (AreasCommandMachine::*source)(),
+                                          void (SensorWriteMachine::*failure)())
+{
+    connect(m_areasMachine, source, this, [this, failure] { reportStepFailure(failure); });
+}
+
+bool SensorWriteMachine::reportStepFailure(void (SensorWriteMachine::*failure)())
+{
+    if (m_stepFailureReported)
+        return false;
+    m_stepFailureReported = true;
+    emit(this->*failure)();
+    return true;
+}
+
+void SensorWriteMachine::reportLeftStep(int phase)
+{
+    switch (phase) {
+    case StartPhase:
+        m_startFailureReported = reportStepFailure(&SensorWriteMachine::flashWriteStartFailed);
+        break;
+    case ParametersPhase:
+        reportStepFailure(&SensorWriteMachine::parameterWriteFailed);
+        break;
+    case AreasPhase:
+        switch (m_areasMachine->currentTask()) {
+        case RegionType::ReferenceRegion:
+            reportStepFailure(&SensorWriteMachine::referenceAreaWriteFailed);
+            break;
+        case RegionType::ProtectionRegion:
+            reportStepFailure(&SensorWriteMachine::protectAreaWriteFailed);
+            break;
+        case RegionType::WarningRegion:
+            reportStepFailure(&SensorWriteMachine::warningAreaWriteFailed);
+            break;
+        case RegionType::MutingRegion:
+            reportStepFailure(&SensorWriteMachine::mutingAreaWriteFailed);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    // Whatever a step machine still says of this run comes after its end.
+    m_stepFailureReported = true;
 }
 
 void SensorWriteMachine::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -171,6 +221,8 @@ void SensorWriteMachine::enterStartState()
     m_failedInStart = false;
     m_cancelRequested = false;
     m_phase = StartPhase;
+    m_stepFailureReported = false;
+    m_startFailureReported = false;
     for (SingleCommandMachine *single :
          {m_parametersMachine->singleCommandMachine(), m_areasMachine->singleCommandMachine()}) {
         if (single)
@@ -261,6 +313,12 @@ void SensorWriteMachine::awaitEndBeforeDiscard()
 void SensorWriteMachine::discardWriteProcess()
 {
     m_failedInStart = m_phase == StartPhase;
+    // The failed step is told before the discard goes out, so its reply and the end of the
+    // run follow it. A cancel is no failure of a step, and over a lost link nobody knows
+    // what the step did.
+    if (!m_cancelRequested && linkConnected())
+        reportLeftStep(m_phase);
+    m_stepFailureReported = true;
     m_phase = EndRequestedPhase;
     // Nothing of the write may reach the scanner after the discard.
     withdrawStepRequests();
@@ -348,10 +406,12 @@ void SensorWriteMachine::enterErrorState()
     m_success = false;
     // A run that failed before the flash write was open reports that; every other failed
     // run reports the end of the flash write as failed.
-    if (m_failedInStart)
-        emit flashWriteStartFailed();
-    else
+    if (m_failedInStart) {
+        if (!m_startFailureReported)
+            emit flashWriteStartFailed();
+    } else {
         emit flashWriteEndFailed();
+    }
 }
 
 void SensorWriteMachine::finishParameterWrite()
@@ -360,8 +420,9 @@ void SensorWriteMachine::finishParameterWrite()
         emit parameterWriteSucceeded();
         return;
     }
+    // Told before the run ends, unless the run told it already when it left the step.
+    reportStepFailure(&SensorWriteMachine::parameterWriteFailed);
     emit jumpToErrorState();
-    emit parameterWriteFailed();
 }
 
 void SensorWriteMachine::stopStateMachine()

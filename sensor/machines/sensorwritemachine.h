@@ -25,6 +25,10 @@ class SafetySensorSettings;
 // flash write with "FE02", the last request of the run: an end request in flight is
 // answered (or given up) first, since the discard must follow it. A cancel once "FE01" has
 // been requested comes too late: the reply to it decides.
+// A run that fails in a step reports that step once, as it leaves the step and before
+// anything of the discard: the start (flashWriteStartFailed, which then ends the report),
+// the settings blocks or the kind of region being written. A cancel and a lost link report
+// no step. The end of a failed run (flashWriteEndFailed) and the reply to the discard follow.
 class SensorWriteMachine : public QStateMachine
 {
     Q_OBJECT
@@ -109,6 +113,12 @@ private:
     // Sends one flash-write request; when it left nothing in flight, reports why and ends the
     // run's current state in error, since no reply or time-out would ever move it on.
     void requestFlashWrite(const std::function<bool()> &request, const QString &what);
+    // Emits the failure signal once per run (true when it did); later step failures of the
+    // run are dropped.
+    bool reportStepFailure(void (SensorWriteMachine::*failure)());
+    // The failure of the step the run is leaving for the discard.
+    void reportLeftStep(int phase);
+    void relayStepFailure(void (AreasCommandMachine::*source)(), void (SensorWriteMachine::*failure)());
 
     QPointer<SafetyProtocol> m_protocol;
     ParametersCommandMachine *m_parametersMachine;
@@ -119,5 +129,8 @@ private:
     bool m_failedInStart = false;
     // The run was cancelled from outside (clearErrorState).
     bool m_cancelRequested = false;
+    // The run has reported its failed step, or has left its steps: no step failure follows.
+    bool m_stepFailureReported = false;
+    bool m_startFailureReported = false;
     SafetyData::SafetySensorSettings *m_settings;
 };

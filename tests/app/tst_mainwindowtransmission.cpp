@@ -15,6 +15,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorwritemachine.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "windowtestsupport.h"
 #include "workflow/confirm/confirmwidget.h"
@@ -182,6 +183,47 @@ private slots:
         QTRY_VERIFY(!m_emulator->isRestarting());
         QVERIFY(m_emulator->deviceState().committed() != before);
         QVERIFY(!m_emulator->deviceState().flashWriteOpen());
+    }
+
+    // A step whose read-back does not match what was written fails the write: the user reads
+    // that step's own text, the window returns to the welcome page, and the scanner keeps what
+    // it had, with no flash write left open.
+    void failingSteps_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("settings") << "wrong-echo:SW03"
+                                  << "Transmission failed while configuring the functional settings.";
+        QTest::newRow("reference area") << "wrong-echo:RW" << "Transmission failed while configuring the reference area.";
+        QTest::newRow("protection areas") << "wrong-echo:PW"
+                                          << "Transmission failed while configuring the protection areas.";
+        QTest::newRow("warning areas") << "wrong-echo:WW" << "Transmission failed while configuring the warning areas.";
+    }
+
+    void failingSteps()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, text);
+        KRM_RV_RegionFactory factory;
+        reachTransmit(EmulatorModel::RV, 7, &factory);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QByteArray, QByteArray> before = m_emulator->deviceState().committed();
+        QVERIFY(m_emulator->faults().addFromText(fault));
+        QSignalSpy failed(edition(), &SensorEditionWidget::transmissionFailed);
+        QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+        QTRY_COMPARE(currentPage(), 0);
+        // The write has ended, and nothing of it is told after the step's text.
+        QTRY_VERIFY(!m_window->sensor()->currentWriteMachine()->isRunning());
+        QTRY_VERIFY(!m_emulator->deviceState().flashWriteOpen());
+        QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+                                              text + QStringLiteral("\nPlease restart the sensor.")}));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(succeeded.count(), 0);
+        QCOMPARE(m_emulator->deviceState().committed(), before);
     }
 
     // In the window a protection-area write the scanner keeps refusing exhausts the retries: the

@@ -6,16 +6,23 @@
 #include "answeringfunctionpages.h"
 #include "handletestsupport.h"
 #include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/edmsetting.h"
 #include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/sensingsetting.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
+#include "report/pages/areareportwidget.h"
 #include "scriptedprompts.h"
+#include "sensor/machines/sensorwritemachine.h"
+#include "sensor/protocol/safetyprotocol_t05.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
@@ -81,8 +88,10 @@ struct Bench {
         return list;
     }
     // Through General, Function, Area and Confirm, then the General, Function and Area views
-    // of the confirm page; the Transmit step is then open.
-    bool reachTransmit(int normalAreas = 1)
+    // of the confirm page, with viewAll every area shown in turn; the Transmit step is then
+    // open.
+    bool reachTransmit(int normalAreas = 1, bool viewAll = false,
+                       SafetyData::SafetySensorSettings *settings = nullptr)
     {
         SafetySensor::AreaVector areas = smallConfiguration(factory.get());
         for (int i = 1; i < normalAreas; ++i)
@@ -96,6 +105,9 @@ struct Bench {
             }
         }
         hub->setAllAreas(areas);
+        sentAreas = areas;
+        if (settings)
+            hub->applySettingsToWidgets(settings);
         click("functionButton");
         click("editionButton");
         click("confirmButton");
@@ -103,6 +115,9 @@ struct Bench {
             return false;
         clickConfirm("function");
         clickConfirm("areaConfig");
+        AreaReportWidget *review = hub->findChild<ConfirmWidget *>()->findChild<AreaReportWidget *>();
+        for (int i = 0; viewAll && review && i < areas.size() && review->nextButton()->isEnabled(); ++i)
+            QTest::mouseClick(review->nextButton(), Qt::LeftButton);
         return button("transmitButton")->isEnabled();
     }
 
@@ -111,9 +126,56 @@ struct Bench {
     HandleOnEmulator h;
     std::unique_ptr<AbstractRegionFactory> factory;
     std::unique_ptr<SensorEditionWidget> hub;
+    SafetySensor::AreaVector sentAreas;
 };
 
 const QString restartText = QStringLiteral("\nPlease restart the sensor.");
+
+// A configuration away from the defaults in the parts the editors carry: the General page,
+// the sensing, EDM, interlock and reference monitor settings of the Function page.
+void changeConfiguration(SafetyData::SafetySensorSettings &edited)
+{
+    edited.generalSetting()->setProductID(QStringLiteral("Line 9"));
+    edited.generalSetting()->setUserName(QStringLiteral("Installer 4"));
+    edited.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
+    edited.ipAddressSetting()->setSubnetMask(QStringLiteral("255.255.240.0"));
+    edited.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.1.2.254"));
+    edited.sensingSetting()->setAreaInputDelay(2);
+    edited.edmSetting(Protection1)->setEnabled(true);
+    edited.edmSetting(Protection1)->setOnDelay(2);
+    edited.edmSetting(Protection1)->setOffDelay(1);
+    edited.referenceMonitorSetting()->setEnabled(true);
+    edited.referenceMonitorSetting()->setTolerance(150);
+    edited.interlockSetting(Protection1)->setEnabled(true);
+    edited.interlockSetting(Protection1)->setDelay(2);
+}
+
+// Reads the whole configuration back from the scanner through the handle: the settings record
+// the read filled, and the areas into `areas`; null when the read failed.
+SafetyData::SafetySensorSettings *readBack(HandleOnEmulator &h, int areaCount, SafetySensor::AreaVector &areas)
+{
+    AreaTableModel *table = h.sensor->areaModel();
+    if (!table)
+        return nullptr;
+    table->setRegionCount(3);
+    table->setItemCount(areaCount);
+    table->setupReferenceArea(false);
+    QSignalSpy settings(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
+    h.sensor->readConfiguration();
+    if (!ended.wait(20000) || settings.isEmpty())
+        return nullptr;
+    areas = h.sensor->areas();
+    return settings.first().first().value<SafetyData::SafetySensorSettings *>();
+}
+
+// The region writes of the areas, as the scanner's own command set words them.
+QList<QByteArray> regionWireForm(SafetyProtocol *protocol, SafetyData::SafetySensorSettings *settings,
+                                 SafetySensor::AreaVector areas)
+{
+    auto *t05 = qobject_cast<SafetyProtocol_t05 *>(protocol);
+    return t05 ? t05->areaWriteCommands(settings, &areas, false) : QList<QByteArray>();
+}
 
 QList<QByteArray> defaultRequests(const HandleOnEmulator &h)
 {
@@ -362,7 +424,10 @@ private slots:
         Bench b(EmulatorModel(model), versionType);
         QVERIFY(b.h.ready);
         QVERIFY(b.h.enterSettingMode());
-        QVERIFY(b.reachTransmit());
+        SafetyData::SafetySensorSettings edited;
+        changeConfiguration(edited);
+        QVERIFY(b.reachTransmit(1, true, &edited));
+        QVERIFY(b.hub->findChild<ConfirmWidget *>()->isAllAreasVerified());
         const QMap<QByteArray, QByteArray> before = b.h.emulator->deviceState().committed();
         QSignalSpy started(b.hub.get(), &Edition::transmissionStarted);
         QSignalSpy waiting(b.hub.get(), &Edition::sensorWaitingStarted);
@@ -391,21 +456,81 @@ private slots:
         QVERIFY(b.h.requests().contains("FE01"));
         QTRY_VERIFY(!b.h.emulator->isRestarting());
         QVERIFY(b.h.emulator->deviceState().committed() != before);
+
+        // The scanner's new configuration, read back, field by field against the edited one.
+        SafetyData::SafetySensorSettings *sent = b.hub->collectSettingsFromWidgets();
+        QVERIFY(b.h.reconnect());
+        QVERIFY(b.h.enterSettingMode());
+        SafetySensor::AreaVector areas;
+        SafetyData::SafetySensorSettings *read = readBack(b.h, b.sentAreas.size(), areas);
+        QVERIFY(read);
+        QCOMPARE(read->generalSetting()->productID(), QStringLiteral("Line 9"));
+        QCOMPARE(read->generalSetting()->userName(), QStringLiteral("Installer 4"));
+        QCOMPARE(read->ipAddressSetting()->ipAddress(), QStringLiteral("10.1.2.3"));
+        QCOMPARE(read->ipAddressSetting()->subnetMask(), QStringLiteral("255.255.240.0"));
+        QCOMPARE(read->ipAddressSetting()->defaultGateway(), QStringLiteral("10.1.2.254"));
+        QCOMPARE(read->sensingSetting()->areaInputDelay(), 2);
+        QVERIFY(read->edmSetting(Protection1)->enabled());
+        QCOMPARE(read->edmSetting(Protection1)->onDelay(), 2);
+        QCOMPARE(read->edmSetting(Protection1)->offDelay(), 1);
+        QVERIFY(read->interlockSetting(Protection1)->enabled());
+        QCOMPARE(read->interlockSetting(Protection1)->delay(), 2);
+        QVERIFY(read->referenceMonitorSetting()->enabled());
+        QCOMPARE(read->referenceMonitorSetting()->tolerance(), 150);
+        // Every settings block the page sent, the identifiers and stamps included, is what
+        // the scanner now keeps.
+        const QMap<QByteArray, QByteArray> committed = b.h.emulator->deviceState().committed();
+        int blocks = 0;
+        for (const QByteArray &request : b.h.requests()) {
+            const QByteArray command = request.left(2);
+            if (command.at(1) != 'W' || QByteArray("RPWM").contains(command.at(0)))
+                continue;
+            ++blocks;
+            const QByteArray key = command == "SW" ? "S" + request.mid(2, 2)
+                : command == "OW"                  ? QByteArray("O")
+                                                   : "G" + command + request.mid(2, 2);
+            QVERIFY2(committed.contains(key), request.constData());
+            QCOMPARE(committed.value(key), request.mid(4));
+        }
+        QVERIFY(blocks > 0);
+        SafetyProtocol *protocol = b.h.sensor->currentProtocol();
+        QCOMPARE(areas.size(), b.sentAreas.size());
+        const QList<QByteArray> regions = regionWireForm(protocol, read, areas);
+        QVERIFY(!regions.isEmpty());
+        // Each region the page sent comes back from the scanner at the same distances; a
+        // region the page left out comes back as the scanner had it.
+        const QList<QByteArray> drawn = regionWireForm(protocol, sent, b.sentAreas);
+        QVERIFY(!drawn.isEmpty());
+        for (const QByteArray &region : drawn)
+            QVERIFY2(regions.contains(region), region.left(8).constData());
     }
 
-    // A failing step: its row fails and the failure is told once, then transmissionFailed().
-    // The handle ends every failed run with a discarded flash write, whose answer comes before
-    // the failed step, and then reports the end of the flash write as failed: "Transmission
-    // failed." and the General page follow.
+    // A failing step: its row fails and the step's own text is told once, then
+    // transmissionFailed(); the discarded flash write and the end of the run that follow add
+    // nothing. A failure at the write end adds "Transmission failed." and the General page.
     void failingSteps_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("step");
-        const QStringList boxes({"Transmission failed while finishing communication." + restartText,
-                                 "Transmission failed."});
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("protection areas refused") << "refuse:PW*" << int(ProtectAreaWrite) << boxes;
-        QTest::newRow("write end refused") << "refuse:FE00*" << int(WriteEndProcess) << boxes;
+        const auto told = [](const char *text) { return QStringList({QLatin1String(text) + restartText}); };
+        QTest::newRow("start refused") << "refuse:FS00*" << int(WriteStartProcess)
+                                       << told("Transmission failed while starting communication.");
+        QTest::newRow("settings refused") << "refuse:SW*" << int(ParametersWrite)
+                                          << told("Transmission failed while configuring the functional settings.");
+        QTest::newRow("settings mismatch") << "wrong-echo:SW03" << int(ParametersWrite)
+                                           << told("Transmission failed while configuring the functional settings.");
+        QTest::newRow("reference refused") << "refuse:RW*" << int(ReferenceAreaWrite)
+                                           << told("Transmission failed while configuring the reference area.");
+        QTest::newRow("protection areas refused") << "refuse:PW*" << int(ProtectAreaWrite)
+                                                  << told("Transmission failed while configuring the protection areas.");
+        QTest::newRow("protection area mismatch") << "wrong-echo:PW" << int(ProtectAreaWrite)
+                                                  << told("Transmission failed while configuring the protection areas.");
+        QTest::newRow("warning areas unanswered") << "silence:WW*" << int(WarningAreaWrite)
+                                                  << told("Transmission failed while configuring the warning areas.");
+        QTest::newRow("write end refused")
+            << "refuse:FE00*" << int(WriteEndProcess)
+            << (told("Transmission failed while finishing communication.") << QStringLiteral("Transmission failed."));
     }
 
     void failingSteps()
@@ -422,18 +547,35 @@ private slots:
         QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
         QSignalSpy types(b.hub.get(), &Edition::editionTypeChanged);
         b.prompts.buttonAnswers << QMessageBox::Yes;
+        // The main window learns of the failure after the user has read the step's text.
+        b.prompts.onMessage = [&] {
+            if (b.prompts.messages.last().text.startsWith(QLatin1String("Transmission failed while")))
+                QCOMPARE(failed.count(), 0);
+        };
         b.click("transmitButton");
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
-        QTRY_COMPARE(b.rowState(StateType(step)), int(ProgressState::Failure));
+        QCOMPARE(b.texts().mid(1, 1), boxes.mid(0, 1));
+        // The run ends with the discard, whose reply comes before the marker's.
         QTRY_VERIFY(!b.h.requests().isEmpty() && b.h.requests().last() == "FE02");
+        QTRY_VERIFY(!b.h.sensor->currentWriteMachine()->isRunning());
         QVERIFY(b.h.passMarker());
         QCOMPARE(b.texts().mid(1), boxes);
         QCOMPARE(failed.count(), 1);
+        if (b.scanner()->rowOf(StateType(step)))
+            QCOMPARE(b.rowState(StateType(step)), int(ProgressState::Failure));
+        QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Failure));
         QVERIFY(!b.scanner()->isWaitingForRestart());
         QCOMPARE(b.h.emulator->deviceState().committed(), before);
-        QCOMPARE(b.pageIndex(), int(Edition::GeneralPage));
-        QCOMPARE(b.hub->currentStep(), Edition::General);
-        QCOMPARE(int(types.last().first().value<Edition::ConfigurationTypes>()), int(Edition::General));
+        QVERIFY(!b.h.emulator->deviceState().flashWriteOpen());
+        if (step == WriteEndProcess) {
+            QCOMPARE(b.pageIndex(), int(Edition::GeneralPage));
+            QCOMPARE(b.hub->currentStep(), Edition::General);
+            QCOMPARE(int(types.last().first().value<Edition::ConfigurationTypes>()), int(Edition::General));
+        } else {
+            // The main window takes over from here; the hub stays on the progress table.
+            QCOMPARE(b.pageIndex(), int(Edition::TransmitPage));
+            QCOMPARE(b.hub->currentStep(), Edition::Transmit);
+        }
     }
 
     // A write the handle refuses (another one runs) fails its start row at once.

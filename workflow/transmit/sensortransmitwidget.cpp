@@ -180,7 +180,7 @@ void SensorTransmitWidget::startTransmission(SafetyData::SafetySensorSettings *s
     }
     m_warning = warningRegions > 0;
     m_muting = muting;
-    m_failureAnnounced = false;
+    m_announcedFailure = -1;
 
     const QPixmap picture(PluginsManager::instance()->sensorImagePath());
     if (!picture.isNull())
@@ -301,11 +301,11 @@ void SensorTransmitWidget::failStep(int current, int next)
     setRowState(next, ProgressState::Waiting, m_runningTexts.value(next));
     m_progress->setValue(m_overallCounter);
     showStateLine();
-    // One failure is told per transmission: the handle may report the failed step after the
-    // discarded flash write that ended the run.
-    if (m_failureAnnounced)
+    // One failure is told per transmission: the failed step comes first, the discarded flash
+    // write that ended the run after it.
+    if (m_announcedFailure >= 0)
         return;
-    m_failureAnnounced = true;
+    m_announcedFailure = current;
     emit transmissionFailed(static_cast<StateType>(current));
 }
 
@@ -350,8 +350,8 @@ void SensorTransmitWidget::completeWriteEndProcess(SafetyProtocolCommand::Confir
         m_currentMessage = tr("Sensor restart was suspended.");
         setRowState(WriteEndProcess, ProgressState::Failure, m_runningTexts.value(WriteEndProcess));
         setRowState(SensorRestart, ProgressState::Waiting, m_currentMessage);
-        if (!m_failureAnnounced) {
-            m_failureAnnounced = true;
+        if (m_announcedFailure < 0) {
+            m_announcedFailure = WriteEndProcess;
             emit transmissionFailed(WriteEndProcess);
         }
     }

@@ -59,6 +59,8 @@ public:
     ProgressState *rowOf(StateType step) const;
     QString currentMessage() const { return m_currentMessage; }
     bool isWaitingForRestart() const { return m_restartTimer.isActive(); }
+    // This transmission has told the failure of a step before the write end.
+    bool hasStepFailed() const { return m_announcedFailure >= WriteStartProcess && m_announcedFailure < WriteEndProcess; }
     // Tests shorten the restart wait's tick; the product ticks every 1000 ms.
     void setRestartTickIntervalForTests(int milliseconds) { m_restartTimer.setInterval(milliseconds); }
     static constexpr int restartTickMs = 1000;
@@ -112,6 +114,6 @@ private:
     int m_areaRows = 0;
     bool m_warning = false;
     bool m_muting = false;
-    // A failure of this transmission was already announced.
-    bool m_failureAnnounced = false;
+    // The step whose failure this transmission has told, -1 while none.
+    int m_announcedFailure = -1;
 };

@@ -194,7 +194,7 @@ void TestSensorWriteMachine::mismatchInSecondBlockDiscards()
         scanner.emulator->faults().addAtRequest(4, EmulatorFaults::Kind::WrongEcho);
     });
     QVERIFY(!m_machine->isSucceeded());
-    QCOMPARE(m_signals, QStringList({"started", "end failed", "parameters failed"}));
+    QCOMPARE(m_signals, QStringList({"started", "parameters failed", "end failed"}));
     // The reply to the discard still arrives and is relayed.
     QTRY_COMPARE(m_signals.size(), 4);
     QCOMPARE(m_signals.last(), QStringLiteral("finished(2)"));
@@ -210,7 +210,7 @@ void TestSensorWriteMachine::retryLimitInStart()
         scanner.emulator->faults().addOnCommand("FS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
     });
     QVERIFY(!m_machine->isSucceeded());
-    QCOMPARE(m_signals, QStringList({"finished(2)", "start failed"}));
+    QCOMPARE(m_signals, QStringList({"start failed", "finished(2)"}));
     QCOMPARE(m_scanner->requests().count("FS00"), AbstractProtocol::defaultMaxRetryCount);
     QCOMPARE(m_scanner->requests().last(), QByteArray("FE02"));
 }
@@ -224,10 +224,10 @@ void TestSensorWriteMachine::retryLimitInAreas()
                                                 AbstractProtocol::defaultMaxRetryCount);
     });
     QVERIFY(!m_machine->isSucceeded());
-    // The area machine waits for the link inside its step, so it reports the failed kind
-    // once the discard has been answered.
+    // The failed kind is told as the run leaves the step, before the discard is answered,
+    // though the area machine waits for the link inside its step.
     QCOMPARE(m_signals,
-             QStringList({"started", "parameters ok", "finished(2)", "end failed", "reference failed"}));
+             QStringList({"started", "parameters ok", "reference failed", "finished(2)", "end failed"}));
     QCOMPARE(m_scanner->requests().last(), QByteArray("FE02"));
     QVERIFY(!m_scanner->emulator->deviceState().flashWriteOpen());
 }
