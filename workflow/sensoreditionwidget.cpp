@@ -1,7 +1,7 @@
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/editor/areaeditionwidget.h"
 #include "model/areas/areaobject.h"
-#include "model/areas/areatablemodel.h"
 #include "model/definitions/sharedhelpers.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -37,7 +37,6 @@ QWidget *pageHolding(QWidget *editor)
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent)
     , m_settings(new SafetyData::SafetySensorSettings(parent))
-    , m_areaModel(new AreaTableModel)
 {
     qRegisterMetaType<SensorEditionWidget::ConfigurationType>("SensorEditionWidget::ConfigurationType");
     qRegisterMetaType<SensorEditionWidget::ConfigurationTypes>("SensorEditionWidget::ConfigurationTypes");
@@ -52,6 +51,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     m_stack->setCurrentIndex(GeneralPage);
 
     connectFunctionPage();
+    connectAreaEditor();
     connectStepBar();
     connectMachines();
     connectTransmitPage();
@@ -83,8 +83,9 @@ void SensorEditionWidget::buildForm()
     m_stack->addWidget(pageHolding(m_general));
     m_stack->addWidget(pageHolding(m_function));
     m_transmit = new TransmitWidget;
-    // The area editor and the confirm page take their places here.
-    m_stack->addWidget(pageHolding(nullptr));
+    m_areaEditor = new AreaEditionWidget;
+    m_stack->addWidget(pageHolding(m_areaEditor));
+    // The confirm page takes its place here.
     m_stack->addWidget(pageHolding(nullptr));
     m_stack->addWidget(pageHolding(m_transmit));
     m_stack->setCurrentIndex(TransmitPage);
@@ -102,9 +103,7 @@ void SensorEditionWidget::connectFunctionPage()
     connect(m_function, &FunctionSelector::selectorDualProtectEnabled, this,
             &SensorEditionWidget::setEditDualProtectEnabled);
     connect(m_function, &FunctionSelector::selectorMinDetWidthChanged, this, &SensorEditionWidget::setEditMinDetectWidth);
-    connect(m_function, &FunctionSelector::selectorLaserOffChecked, this, [](bool) {
-        // Reaches the area editor's laser-off area (area 1) once the editor is there.
-    });
+    connect(m_function, &FunctionSelector::selectorLaserOffChecked, this, &SensorEditionWidget::setEditLaserOff);
     connect(m_function, &FunctionSelector::updateMutingEnable, this, &SensorEditionWidget::updateEditMutingEnabled);
     connect(m_function, &FunctionSelector::selectorMutEnabled, this, &SensorEditionWidget::setEditMutingStatus);
     connect(m_function, &FunctionSelector::selectorRefMoniEnabled, this, &SensorEditionWidget::setEditRefMoniEnabled);
@@ -152,11 +151,6 @@ void SensorEditionWidget::connectTransmitPage()
     // A failed step is worded for the user by the write start's failure handling.
 }
 
-QAction *SensorEditionWidget::areaAction(AreaActionKind) const
-{
-    return nullptr;
-}
-
 void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
 {
     if (!sensor)
@@ -164,6 +158,7 @@ void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
     m_sensor = sensor;
     if (m_arrow)
         m_arrow->setSensor(sensor);
+    attachAreaEditorSensor(sensor);
     m_editionMachine->buildStates(sensor);
     m_defaultMachine->buildStates(sensor);
     if (m_transmit)
@@ -236,7 +231,10 @@ void SensorEditionWidget::transitionToFunctionEdition(bool checked)
     pauseMeasurement();
     setAreaActionsEnabled(false);
     m_stack->setCurrentIndex(FunctionPage);
-    // The area editor hands its area comments and its last area row over here once it is there.
+    if (m_function && m_areaEditor) {
+        m_function->setAreaComments(m_areaEditor->areaComments());
+        m_function->editFinishedAreaCountNotifi(m_areaEditor->lastAreaRow());
+    }
     emit editionTypeChanged(Function);
 }
 
@@ -256,6 +254,7 @@ void SensorEditionWidget::transitionToAreaEdition(bool checked)
     if (m_arrow)
         m_arrow->setConfirmEnabled(true);
     m_stack->setCurrentIndex(AreaPage);
+    prepareAreaEditor();
     applyFunctionSettingsToAreaEdition();
     if (m_sensor && !m_sensor->isMeasuring())
         m_sensor->startMeasurement();
@@ -291,7 +290,7 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
     }
     pauseMeasurement();
     SafetyData::SafetySensorSettings *settings = collectSettingsFromWidgets();
-    const QVector<QSharedPointer<AreaObject>> areas = m_areas;
+    const QVector<QSharedPointer<AreaObject>> areas = allAreas();
     // The list holds the reference area first.
     if (!areas.isEmpty())
         settings->sensingSetting()->setActiveAreas(areas.size() - 1);
@@ -456,19 +455,9 @@ void SensorEditionWidget::setAreaActionsForStep(bool enable)
     setAreaActionsEnabled(enable && isAreaEditionStepChecked());
 }
 
-void SensorEditionWidget::setAreaActionsEnabled(bool)
-{
-    // The area editor's actions follow here once the editor is there.
-}
-
 bool SensorEditionWidget::isScannerTransmitPage() const
 {
     return m_transmit && m_transmit->currentIndex() == 0;
-}
-
-void SensorEditionWidget::recreateAreas()
-{
-    m_areas.clear();
 }
 
 void SensorEditionWidget::clearSdCardDeviceList()
@@ -476,16 +465,6 @@ void SensorEditionWidget::clearSdCardDeviceList()
     m_sdCardInfo = SDCardSettings();
     if (m_transmit)
         m_transmit->clearDeviceList();
-}
-
-void SensorEditionWidget::resetAreaView()
-{
-}
-
-void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
-{
-    // Protection range, muting, reference monitoring and its tolerance go to the area editor
-    // once it is there.
 }
 
 void SensorEditionWidget::changeVersionInfo(const GeneralSetting &)
@@ -498,50 +477,6 @@ void SensorEditionWidget::pauseMeasurement()
         m_sensor->pauseMeasurement();
 }
 
-// Editor relays: every one reaches the area editor.
-
-void SensorEditionWidget::setEditActiveAreaCount(int)
-{
-    updateEditMutingEnabled();
-}
-
-void SensorEditionWidget::setEditDualProtectEnabled(bool)
-{
-    updateEditMutingEnabled();
-}
-
-void SensorEditionWidget::updateEditMutingEnabled()
-{
-}
-
-void SensorEditionWidget::setEditMutingStatus(ProtectionType, bool)
-{
-}
-
-void SensorEditionWidget::setEditRefMoniEnabled(bool)
-{
-}
-
-void SensorEditionWidget::setEditRefMoniTolerance(int)
-{
-}
-
-void SensorEditionWidget::setEditMasterSlaveStatus(bool)
-{
-}
-
-void SensorEditionWidget::setEditCurrentDevice(int)
-{
-}
-
-void SensorEditionWidget::setMSRVCompatibleModeEnabled(bool)
-{
-}
-
-void SensorEditionWidget::setEditSlaveOutputsUsed(bool)
-{
-}
-
 // Public slots.
 
 void SensorEditionWidget::setDate(QString text)
@@ -549,10 +484,6 @@ void SensorEditionWidget::setDate(QString text)
     m_date = text;
     if (m_general)
         m_general->setDate(text);
-}
-
-void SensorEditionWidget::setTeachingEnabled(bool)
-{
 }
 
 void SensorEditionWidget::setArrowTransmitEnabled(bool value)
@@ -573,44 +504,6 @@ void SensorEditionWidget::cancelDefaultOperation()
         emit m_defaultMachine->stateMachineCancelled();
 }
 
-void SensorEditionWidget::measurementReady(SafetyLogData)
-{
-}
-
-void SensorEditionWidget::setSensorRotation(double value)
-{
-    m_rotation = value;
-}
-
-void SensorEditionWidget::setSensorFlipped(bool state)
-{
-    m_flipped = state;
-}
-
-void SensorEditionWidget::setZoomLevel(int value)
-{
-    m_zoomLevel = value;
-}
-
-void SensorEditionWidget::setCenterPos(QPointF)
-{
-}
-
-void SensorEditionWidget::setOnDelay(int delay)
-{
-    m_onDelay = delay;
-}
-
-void SensorEditionWidget::setOffDelay(int delay)
-{
-    m_offDelay = delay;
-}
-
-void SensorEditionWidget::setEditMinDetectWidth(int value)
-{
-    m_minDetectionWidth = value;
-}
-
 void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
 {
     m_sdCardInfo = settings;
@@ -624,6 +517,8 @@ void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::Sensor
     m_model = model;
     if (m_function)
         m_function->setVersionType(type, model);
+    if (m_areaEditor)
+        m_areaEditor->setVersionType(type, model);
     if (m_transmit)
         m_transmit->setVersionType(type, model);
 }
@@ -658,6 +553,11 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
             m_general->setModel(block);
         return;
     }
+    if (name == QLatin1String("area_edition")) {
+        if (m_areaEditor)
+            m_areaEditor->applyEditionModel(block);
+        return;
+    }
     if (name == QLatin1String("transmit")) {
         if (m_transmit)
             m_transmit->setTransmitModel(block);
@@ -679,7 +579,6 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
         m_function->setMutingModel(block);
     else if (name == QLatin1String("function_selector"))
         m_function->setFunctionSelectorModel(block);
-    // "area_edition" belongs to the area editor.
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray)

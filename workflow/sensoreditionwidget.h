@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class AreaEditionWidget;
 class AreaObject;
 class AreaTableModel;
 class ArrowProcessWidget;
@@ -90,15 +91,12 @@ public:
     void resetAreaView();
     void applyFunctionSettingsToAreaEdition();
     void changeVersionInfo(const GeneralSetting &setting);
-    QSharedPointer<AreaTableModel> areaModel() const { return m_areaModel; }
-    QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
-    int plotZoomLevel() const { return m_zoomLevel; }
-    double plotRotation() const { return m_rotation; }
-    bool isPlotFlipped() const { return m_flipped; }
-    // The view values and delays the area editor starts from when it is there.
-    int onDelay() const { return m_onDelay; }
-    int offDelay() const { return m_offDelay; }
-    int minDetectionWidth() const { return m_minDetectionWidth; }
+    // The area editor's model, areas and plot view (zoom 50 without the editor).
+    QSharedPointer<AreaTableModel> areaModel() const;
+    QVector<QSharedPointer<AreaObject>> allAreas() const;
+    int plotZoomLevel() const;
+    double plotRotation() const;
+    bool isPlotFlipped() const;
     QString date() const { return m_date; }
     int versionType() const { return m_versionType; }
     int sensorModel() const { return m_model; }
@@ -270,10 +268,15 @@ private slots:
     void setEditCurrentDevice(int value);
     void setMSRVCompatibleModeEnabled(bool value);
     void setEditSlaveOutputsUsed(bool value);
+    void setEditLaserOff(bool value);
 
 private:
     void buildForm();
     void connectFunctionPage();
+    void connectAreaEditor();
+    void attachAreaEditorSensor(SafetySensor *sensor);
+    void prepareAreaEditor();
+    void applyProtectionRange();
     void connectStepBar();
     void connectMachines();
     void connectTransmitPage();
@@ -309,16 +312,9 @@ private:
     int m_versionType = -1;
     int m_model = -1;
 
-    // Held for the area editor, confirm and transmit pages.
-    QSharedPointer<AreaTableModel> m_areaModel;
-    QVector<QSharedPointer<AreaObject>> m_areas;
-    int m_zoomLevel = 50;
-    double m_rotation = 0;
-    bool m_flipped = false;
-    int m_onDelay = 9;
-    int m_offDelay = 5;
-    int m_minDetectionWidth = 2;
-    int m_noLaserAreaNumber = -1;
+    AreaEditionWidget *m_areaEditor = nullptr;
+    // The scanner geometry the area editor was last reset to.
+    QList<qint64> m_areaEditorGeometry;
     QString m_date;
     SDCardSettings m_sdCardInfo;
     bool m_editionMachineRunning = false;

@@ -1,6 +1,8 @@
 #include "windowtestsupport.h"
 
 #include "app/connection/serialportsource.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 #include "app/mainwindow/mainwindow.h"
 #include "files/common/settingsfile.h"
 #include "settings/pages/generalsettingwidget.h"
@@ -79,4 +81,21 @@ void WindowTestSupport::editGeneralPage(SensorEditionWidget *edition, const QStr
 QPushButton *WindowTestSupport::stepButton(SensorEditionWidget *edition, const char *name)
 {
     return edition->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QStringList WindowTestSupport::areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    QStringList outlines;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        QStringList regions;
+        for (int i = 0; area && i < area->regionCount(AreaObject::AllRegions); ++i) {
+            const RegionObject *region = area->regionObjectAt(i);
+            QStringList distances;
+            for (const RegionPoint &point : region->points())
+                distances << QString::number(point.distance);
+            regions << QString::number(region->zoneType()) + QLatin1Char(':') + distances.join(QLatin1Char(','));
+        }
+        outlines << regions.join(QLatin1Char(';'));
+    }
+    return outlines;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVector>
+
+class AreaObject;
 class MainWindow;
 class QPushButton;
 class QString;
@@ -31,5 +36,9 @@ void editGeneralPage(SensorEditionWidget *edition, const QString &userName);
 
 // The edition page's step button of that object name (the step bar's "generalButton" ...).
 QPushButton *stepButton(SensorEditionWidget *edition, const char *name);
+
+// What an area list draws, area by area: each region's kind and the distances of its points.
+// The edition page keeps its own copies of the areas it is given, so tests compare these.
+QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas);
 
 } // namespace WindowTestSupport
