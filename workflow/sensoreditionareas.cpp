@@ -48,9 +48,10 @@ void SensorEditionWidget::attachAreaEditorSensor(SafetySensor *sensor)
 {
     if (!m_areaEditor || !sensor)
         return;
-    // The main window hands the scanner over again whenever it refreshes the scanner's
-    // information. Attaching resets the areas to the scanner's geometry: when neither the scanner
-    // nor its geometry changed, the areas being edited stay.
+    // Attaching resets the areas to the scanner's geometry, a table of as many areas as the
+    // scanner holds. The scanner waits here until the areas are first used: what reaches the
+    // editor before (version, profile, plot view, action state) does not depend on the areas.
+    // Handed over again with neither the scanner nor its geometry changed, the areas stay.
     PlxInformation *information = sensor->plxInformation();
     QList<qint64> geometry;
     if (information) {
@@ -59,10 +60,21 @@ void SensorEditionWidget::attachAreaEditorSensor(SafetySensor *sensor)
                     information->fieldOfView(),  information->frontStep(), information->firstStep(),
                     information->lastStep(),     information->rangeResolution()};
     }
-    if (m_areaEditor->sensor() == sensor && geometry == m_areaEditorGeometry)
+    if (m_areaEditor->sensor() == sensor && !m_pendingAreaSensor && geometry == m_areaEditorGeometry)
         return;
     m_areaEditorGeometry = geometry;
-    m_areaEditor->setSensor(sensor);
+    m_pendingAreaSensor = sensor;
+}
+
+AreaEditionWidget *SensorEditionWidget::areaEditor(int areaCount) const
+{
+    if (m_areaEditor && m_pendingAreaSensor) {
+        auto *self = const_cast<SensorEditionWidget *>(this);
+        SafetySensor *sensor = self->m_pendingAreaSensor;
+        self->m_pendingAreaSensor = nullptr;
+        m_areaEditor->setSensor(sensor, areaCount);
+    }
+    return m_areaEditor;
 }
 
 QAction *SensorEditionWidget::areaAction(AreaActionKind kind) const
@@ -90,12 +102,12 @@ QAction *SensorEditionWidget::areaAction(AreaActionKind kind) const
 
 QSharedPointer<AreaTableModel> SensorEditionWidget::areaModel() const
 {
-    return m_areaEditor ? m_areaEditor->sharedAreaModel() : QSharedPointer<AreaTableModel>();
+    return m_areaEditor ? areaEditor()->sharedAreaModel() : QSharedPointer<AreaTableModel>();
 }
 
 QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
 {
-    return m_areaEditor ? m_areaEditor->allAreas() : QVector<QSharedPointer<AreaObject>>();
+    return m_areaEditor ? areaEditor()->allAreas() : QVector<QSharedPointer<AreaObject>>();
 }
 
 int SensorEditionWidget::plotZoomLevel() const
@@ -123,8 +135,9 @@ void SensorEditionWidget::recreateAreas()
 {
     if (!m_areaEditor)
         return;
-    m_areaEditor->deleteAllArea();
-    m_areaEditor->resetAreas((m_function ? m_function->definedAreaCount() : 0) + 1);
+    const int count = m_function ? m_function->definedAreaCount() : 0;
+    areaEditor(count)->deleteAllArea();
+    m_areaEditor->resetAreas(count + 1);
 }
 
 void SensorEditionWidget::resetAreaView()
@@ -140,19 +153,19 @@ void SensorEditionWidget::prepareAreaEditor()
     if (!m_areaEditor)
         return;
     if (m_function) {
-        m_areaEditor->setInputPatternMode(m_function->areaSwitchingInputModeType());
+        areaEditor()->setInputPatternMode(m_function->areaSwitchingInputModeType());
         // Encoder input selects the areas by its own patterns: the static input row says nothing then.
-        m_areaEditor->setInputPatternHidden(m_function->isEncoderInputChecked());
+        areaEditor()->setInputPatternHidden(m_function->isEncoderInputChecked());
     }
-    m_areaEditor->refreshAreaSelection();
-    m_areaEditor->setAreaActionsEnabled(true);
+    areaEditor()->refreshAreaSelection();
+    areaEditor()->setAreaActionsEnabled(true);
     applyProtectionRange();
 }
 
 void SensorEditionWidget::applyProtectionRange()
 {
     if (m_areaEditor && m_function && m_model != SensorTypeInformation::RVA)
-        m_areaEditor->setProtectionRange(maxProtectionDistanceMm(m_function->minDetectWidth()));
+        areaEditor()->setProtectionRange(maxProtectionDistanceMm(m_function->minDetectWidth()));
 }
 
 void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
@@ -160,9 +173,9 @@ void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
     if (!m_areaEditor || !m_function)
         return;
     applyProtectionRange();
-    m_areaEditor->setMutingEnabled(m_function->isMutingChecked());
-    m_areaEditor->setReferenceMonitorEnabled(m_function->isReferenceMonitorChecked());
-    m_areaEditor->setRefMoniTolerance(m_function->referenceMonitorTolerance());
+    areaEditor()->setMutingEnabled(m_function->isMutingChecked());
+    areaEditor()->setReferenceMonitorEnabled(m_function->isReferenceMonitorChecked());
+    areaEditor()->setRefMoniTolerance(m_function->referenceMonitorTolerance());
 }
 
 // Function page -> area editor.
@@ -171,15 +184,15 @@ void SensorEditionWidget::setEditActiveAreaCount(int count)
 {
     if (!m_areaEditor)
         return;
-    m_areaEditor->setAreaCount(count);
+    areaEditor(count)->setAreaCount(count);
     updateEditMutingEnabled();
-    emit m_areaEditor->resolutionChanged(m_areaEditor->resolutionForAreaCount(count));
+    emit areaEditor()->resolutionChanged(areaEditor()->resolutionForAreaCount(count));
 }
 
 void SensorEditionWidget::setEditDualProtectEnabled(bool value)
 {
     if (m_areaEditor)
-        m_areaEditor->setDualProtectionEnabled(value);
+        areaEditor()->setDualProtectionEnabled(value);
     updateEditMutingEnabled();
 }
 
@@ -188,60 +201,62 @@ void SensorEditionWidget::updateEditMutingEnabled()
     if (!m_areaEditor || !m_function)
         return;
     const bool muting = m_function->isMutingChecked();
-    m_areaEditor->setMutingEnabled(muting);
+    areaEditor()->setMutingEnabled(muting);
     for (ProtectionType type : {Protection1, Protection2})
-        m_areaEditor->setMutingItemEnabled(type, muting && m_function->isEachMutingChecked(type));
+        areaEditor()->setMutingItemEnabled(type, muting && m_function->isEachMutingChecked(type));
 }
 
 void SensorEditionWidget::setEditMutingStatus(ProtectionType type, bool value)
 {
     if (m_areaEditor)
-        m_areaEditor->setMutingItemEnabled(type, value);
+        areaEditor()->setMutingItemEnabled(type, value);
 }
 
 void SensorEditionWidget::setEditRefMoniEnabled(bool value)
 {
     if (m_areaEditor)
-        m_areaEditor->setReferenceMonitorEnabled(value);
+        areaEditor()->setReferenceMonitorEnabled(value);
 }
 
 void SensorEditionWidget::setEditRefMoniTolerance(int value)
 {
     if (m_areaEditor)
-        m_areaEditor->setRefMoniTolerance(value);
+        areaEditor()->setRefMoniTolerance(value);
 }
 
 void SensorEditionWidget::setEditMasterSlaveStatus(bool value)
 {
     if (m_areaEditor)
-        m_areaEditor->setMasterSlaveEnabled(value);
+        areaEditor()->setMasterSlaveEnabled(value);
 }
 
 void SensorEditionWidget::setEditCurrentDevice(int value)
 {
     if (m_areaEditor)
-        m_areaEditor->setCurrentDevice(value);
+        areaEditor()->setCurrentDevice(value);
 }
 
 void SensorEditionWidget::setMSRVCompatibleModeEnabled(bool value)
 {
     if (m_areaEditor)
-        m_areaEditor->setMSRVCompatibleModeEnabled(value);
+        areaEditor()->setMSRVCompatibleModeEnabled(value);
 }
 
 void SensorEditionWidget::setEditSlaveOutputsUsed(bool value)
 {
     if (m_areaEditor)
-        m_areaEditor->setSlaveOutputsUsed(value);
+        areaEditor()->setSlaveOutputsUsed(value);
 }
 
 void SensorEditionWidget::setEditLaserOff(bool value)
 {
     // The laser-off mode switches off the laser in area 1.
     if (m_areaEditor)
-        m_areaEditor->setLaserOffArea(value, 1);
+        areaEditor()->setLaserOffArea(value, 1);
 }
 
+// The width, like the delays below, is also the model's default for new rows: it holds for
+// the rows a waiting scanner brings, so it does not hand the scanner over first.
 void SensorEditionWidget::setEditMinDetectWidth(int value)
 {
     if (m_areaEditor)
@@ -259,7 +274,7 @@ void SensorEditionWidget::setTeachingEnabled(bool value)
 void SensorEditionWidget::measurementReady(SafetyLogData log)
 {
     if (m_areaEditor)
-        m_areaEditor->measurementReady(log);
+        areaEditor()->measurementReady(log);
 }
 
 void SensorEditionWidget::setSensorRotation(double value)
@@ -304,6 +319,7 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
     if (areas.isEmpty() || !m_areaEditor)
         return;
+    areaEditor(areas.size() - 1);
     QString text;
     int regions = 0;
     for (const QSharedPointer<AreaObject> &area : areas) {
@@ -313,25 +329,25 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     }
     // Rows are laid out with the model's region count, which a scanner sets when it is attached:
     // without one the rows would have no region to take the loaded points.
-    if (AreaTableModel *model = m_areaEditor->areaModel()) {
+    if (AreaTableModel *model = areaEditor()->areaModel()) {
         if (model->regionCount() < regions)
             model->setRegionCount(regions);
     }
-    m_areaEditor->resetAreas(1);
-    m_areaEditor->setAreaCount(areas.size() - 1);
+    areaEditor()->resetAreas(1);
+    areaEditor()->setAreaCount(areas.size() - 1);
     updateEditMutingEnabled();
     // Areas handed over before a scanner told the ranges keep every point, and the first row
     // takes the reference area's regions also before a scanner was attached.
-    m_areaEditor->raiseRangesFor(areas);
-    if (AreaTableModel *model = m_areaEditor->areaModel())
+    areaEditor()->raiseRangesFor(areas);
+    if (AreaTableModel *model = areaEditor()->areaModel())
         model->setupReferenceArea(true);
-    m_areaEditor->setAllContent(text);
-    m_areaEditor->updateRestRegions();
-    if (m_areaEditor->noLaserAreaNumber() != -1)
-        m_areaEditor->setLaserOffArea(true, m_areaEditor->noLaserAreaNumber());
+    areaEditor()->setAllContent(text);
+    areaEditor()->updateRestRegions();
+    if (areaEditor()->noLaserAreaNumber() != -1)
+        areaEditor()->setLaserOffArea(true, areaEditor()->noLaserAreaNumber());
 }
 
 int SensorEditionWidget::areaProtectionRegions() const
 {
-    return m_areaEditor ? m_areaEditor->mostProtectionRegions() : 0;
+    return m_areaEditor ? areaEditor()->mostProtectionRegions() : 0;
 }

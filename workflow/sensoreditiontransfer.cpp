@@ -71,7 +71,7 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     // A configuration put into the editors is no edit: their change flags stay as they were.
     const bool generalChanged = m_general && m_general->changeState();
     const bool functionChanged = m_function && m_function->isModified();
-    const QSharedPointer<AreaTableModel> areas = areaModel();
+    const QSharedPointer<AreaTableModel> areas = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
     bool areasChanged = false;
     for (int row = 0; areas && row < areas->rowCount(); ++row)
         areasChanged = areasChanged || areas->isAreaChanged(row);
@@ -216,7 +216,7 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     }
 
     if (m_areaEditor) {
-        AreaEditionWidget *editor = m_areaEditor;
+        AreaEditionWidget *editor = areaEditor(sensing->activeAreas());
         PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
         editor->setWarningRange(information ? double(information->maxRange()) : 20000.0);
         editor->setProtectionRange(maxProtectionDistanceMm(sensing->minimumDetectionWidth()));
@@ -292,7 +292,7 @@ SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidget
 
     LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
     laserOff->setEnabled(page->isLaserOffMode());
-    const int laserOffArea = m_areaEditor ? m_areaEditor->noLaserAreaNumber() : -1;
+    const int laserOffArea = m_areaEditor ? areaEditor()->noLaserAreaNumber() : -1;
     laserOff->setAreaNumber(page->isLaserOffMode() && laserOffArea > 0 ? laserOffArea - 1 : 0);
 
     AuxiliarySetting *auxiliary = settings->auxiliarySetting();

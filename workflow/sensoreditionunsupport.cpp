@@ -266,30 +266,30 @@ void SensorEditionWidget::setEtherReTransmitTime(int time)
 
 bool SensorEditionWidget::hasScanSkipCount() const
 {
-    return m_areaEditor && m_areaEditor->hasScanSkipCount();
+    return m_areaEditor && areaEditor()->hasScanSkipCount();
 }
 
 void SensorEditionWidget::setScanSkipCount(int count)
 {
     if (m_areaEditor)
-        m_areaEditor->setScanSkipCount(count);
+        areaEditor()->setScanSkipCount(count);
 }
 
 bool SensorEditionWidget::hasRainFilter() const
 {
-    return m_areaEditor && m_areaEditor->hasRainFilter();
+    return m_areaEditor && areaEditor()->hasRainFilter();
 }
 
 void SensorEditionWidget::setRainFilterEnable(bool enabled)
 {
     if (m_areaEditor)
-        m_areaEditor->setRainFilterEnable(enabled);
+        areaEditor()->setRainFilterEnable(enabled);
 }
 
 bool SensorEditionWidget::commonMinDetectionWidth(int *width) const
 {
     if (m_areaEditor)
-        return m_areaEditor->commonMinDetectionWidth(width);
+        return areaEditor()->commonMinDetectionWidth(width);
     // No areas to compare without the area editor.
     if (width)
         *width = -1;

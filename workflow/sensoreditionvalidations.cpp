@@ -121,7 +121,7 @@ bool SensorEditionWidget::validateEncoders34()
 
 bool SensorEditionWidget::validateAreaSections()
 {
-    if (!m_areaEditor || m_areaEditor->areasValid())
+    if (!m_areaEditor || areaEditor()->areasValid())
         return false;
     warn(areaSectionsWarning());
     return true;
@@ -196,7 +196,8 @@ bool SensorEditionWidget::isEditorDirty() const
         return true;
     if (m_function && m_function->isModified())
         return true;
-    const QSharedPointer<AreaTableModel> areas = areaModel();
+    // The editor's own rows: a scanner waiting to be handed over resets them anyway.
+    const QSharedPointer<AreaTableModel> areas = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
     if (areas) {
         for (int row = 0; row < areas->rowCount(); ++row)
             if (areas->isAreaChanged(row))
@@ -211,6 +212,6 @@ void SensorEditionWidget::clearEditorDirtyFlags()
         m_general->setChangeState(false);
     if (m_function)
         m_function->setModified(false);
-    if (const QSharedPointer<AreaTableModel> areas = areaModel())
-        areas->setChangeState(false);
+    if (m_areaEditor && m_areaEditor->sharedAreaModel())
+        m_areaEditor->sharedAreaModel()->setChangeState(false);
 }

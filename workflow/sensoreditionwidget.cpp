@@ -232,8 +232,8 @@ void SensorEditionWidget::transitionToFunctionEdition(bool checked)
     setAreaActionsEnabled(false);
     m_stack->setCurrentIndex(FunctionPage);
     if (m_function && m_areaEditor) {
-        m_function->setAreaComments(m_areaEditor->areaComments());
-        m_function->editFinishedAreaCountNotifi(m_areaEditor->lastAreaRow());
+        m_function->setAreaComments(areaEditor()->areaComments());
+        m_function->editFinishedAreaCountNotifi(areaEditor()->lastAreaRow());
     }
     emit editionTypeChanged(Function);
 }

@@ -312,7 +312,11 @@ private:
     int m_versionType = -1;
     int m_model = -1;
 
+    // The area editor, with the scanner handed to it first when one waits (see attachAreaEditorSensor).
+    // areaCount: the count the caller sets right after, when it does (see AreaEditionWidget::setSensor).
+    AreaEditionWidget *areaEditor(int areaCount = -1) const;
     AreaEditionWidget *m_areaEditor = nullptr;
+    SafetySensor *m_pendingAreaSensor = nullptr;
     // The scanner geometry the area editor was last reset to.
     QList<qint64> m_areaEditorGeometry;
     QString m_date;

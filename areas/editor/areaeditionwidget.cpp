@@ -398,6 +398,11 @@ void AreaEditionWidget::updateInputPattern(int area)
 
 void AreaEditionWidget::setSensor(SafetySensor *sensor)
 {
+    setSensor(sensor, -1);
+}
+
+void AreaEditionWidget::setSensor(SafetySensor *sensor, int areaCount)
+{
     if (m_sensor != sensor) {
         if (m_sensor)
             disconnect(m_sensor, nullptr, this, nullptr);
@@ -412,17 +417,17 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
         }
     }
     if (m_sensor)
-        applySensorInformation();
+        applySensorInformation(areaCount);
 }
 
-void AreaEditionWidget::applySensorInformation()
+void AreaEditionWidget::applySensorInformation(int areaCount)
 {
     PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
     if (!information || !m_model)
         return;
     m_model->setRegionCount(information->maxRegions());
     resetAreas(1);
-    setAreaCount(information->maxAreas());
+    setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount);
     if (!m_model)
         return;
     m_model->setupReferenceArea(true);

@@ -44,6 +44,9 @@ public:
     ~AreaEditionWidget() override;
 
     void setSensor(SafetySensor *sensor);
+    // The same, with that many areas in place of the scanner's maximum: for a host that sets the
+    // area count right after attaching, without building the scanner's whole table first.
+    void setSensor(SafetySensor *sensor, int areaCount);
     SafetySensor *sensor() const;
     void applyEditionModel(const QJsonObject &model);
     void setAllContent(const QString &content);
@@ -170,7 +173,7 @@ private:
     void modelChanged();
     void triggerAction(int key);
     void updateWarningText();
-    void applySensorInformation();
+    void applySensorInformation(int areaCount);
     void setUpInputPattern();
     void updateInputPattern(int area);
     QStringList inputPatternHeaders() const;
