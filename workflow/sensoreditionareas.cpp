@@ -72,7 +72,14 @@ AreaEditionWidget *SensorEditionWidget::areaEditor(int areaCount) const
         auto *self = const_cast<SensorEditionWidget *>(this);
         SafetySensor *sensor = self->m_pendingAreaSensor;
         self->m_pendingAreaSensor = nullptr;
+        // Taking the scanner's geometry is no edit of the areas.
+        const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
+        bool changed = false;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            changed = changed || model->isAreaChanged(row);
         m_areaEditor->setSensor(sensor, areaCount);
+        if (model && !changed)
+            model->setChangeState(false);
     }
     return m_areaEditor;
 }
@@ -320,6 +327,11 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     if (areas.isEmpty() || !m_areaEditor)
         return;
     areaEditor(areas.size() - 1);
+    // Areas put into the editor are no edit: its change state stays as it was.
+    const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
+    bool changed = false;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        changed = changed || model->isAreaChanged(row);
     QString text;
     int regions = 0;
     for (const QSharedPointer<AreaObject> &area : areas) {
@@ -345,6 +357,8 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     areaEditor()->updateRestRegions();
     if (areaEditor()->noLaserAreaNumber() != -1)
         areaEditor()->setLaserOffArea(true, areaEditor()->noLaserAreaNumber());
+    if (model && !changed)
+        model->setChangeState(false);
 }
 
 int SensorEditionWidget::areaProtectionRegions() const

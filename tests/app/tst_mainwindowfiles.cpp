@@ -26,6 +26,7 @@
 #include "handletestsupport.h"
 #include "scriptedprompts.h"
 #include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
@@ -131,6 +132,18 @@ private:
         QVector<QSharedPointer<AreaObject>> placeAreas()
         {
             const QVector<QSharedPointer<AreaObject>> areas = smallConfiguration(&regionFactory);
+            // Outlines that differ from a new area's.
+            for (const QSharedPointer<AreaObject> &area : areas) {
+                for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
+                    RegionObject *region = area->regionObjectAt(i);
+                    QVector<RegionPoint> points = region->points();
+                    for (int k = 0; k < points.size(); ++k) {
+                        points[k].setDistance(1000);
+                        points[k].vertex = k % 90 == 0 || k == points.size() - 1;
+                    }
+                    region->setPoints(points);
+                }
+            }
             edition->setAllAreas(areas);
             return areas;
         }
@@ -370,7 +383,7 @@ private slots:
         QCOMPARE(w.prompts.messages.first().text, text);
         QCOMPARE(w.prompts.messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
         // Stopped: nothing reset, no dialog, still on the configuration page, still edited.
-        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas()), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
         QCOMPARE(w.prompts.fileAnswers.size(), 1);
         QVERIFY(!w.selector->isVisible());
         QCOMPARE(w.pages->currentIndex(), 1);
@@ -851,7 +864,7 @@ private slots:
         QCOMPARE(texts(w.prompts.messages), QStringList({ "Template file could not be opened." }));
         QCOMPARE(w.prompts.messages.first().icon, QMessageBox::Warning);
         // Then a new empty project.
-        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas()) != WindowTestSupport::areaOutlines(areas));
+        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas) != WindowTestSupport::areaOutlines(areas));
         QCOMPARE(w.pages->currentIndex(), 1);
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -883,7 +896,7 @@ private slots:
         QVERIFY(w.edition->isStepBarEnabled());
         QVERIFY(w.edition->isGeneralStepChecked());
         QCOMPARE(w.edition->currentStep(), SensorEditionWidget::General);
-        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas()) != WindowTestSupport::areaOutlines(areas));
+        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas) != WindowTestSupport::areaOutlines(areas));
         QVERIFY(w.userName() != QLatin1String("Before"));
         QVERIFY(w.edition->sdCardInfo().targets.isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -901,7 +914,7 @@ private slots:
         PluginsManager *profile = PluginsManager::instance();
         w.window.applyModelAndVersion(profile->model(), profile->versionType());
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas()), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
         QCOMPARE(w.userName(), QStringLiteral("Before"));
         QVERIFY(w.edition->isEditorDirty());
     }
@@ -941,7 +954,7 @@ private slots:
         w.window.applyModelAndVersion(model, other);
         QCOMPARE(profile->versionType(), other);
         // The areas stay; the checker of this test corrects nothing, so nothing is reported.
-        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas()), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
         QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.edition->versionType(), other);
     }

@@ -99,3 +99,15 @@ QStringList WindowTestSupport::areaOutlines(const QVector<QSharedPointer<AreaObj
     }
     return outlines;
 }
+
+QStringList WindowTestSupport::areaOutlines(const QVector<QSharedPointer<AreaObject>> &loaded,
+                                            const QVector<QSharedPointer<AreaObject>> &given)
+{
+    QStringList outlines = areaOutlines(loaded);
+    const QStringList wanted = areaOutlines(given);
+    for (int i = 0; i < outlines.size() && i < wanted.size(); ++i) {
+        const int regions = wanted.at(i).isEmpty() ? 0 : wanted.at(i).count(QLatin1Char(';')) + 1;
+        outlines[i] = outlines.at(i).split(QLatin1Char(';')).mid(0, regions).join(QLatin1Char(';'));
+    }
+    return outlines;
+}

@@ -40,5 +40,9 @@ QPushButton *stepButton(SensorEditionWidget *edition, const char *name);
 // What an area list draws, area by area: each region's kind and the distances of its points.
 // The edition page keeps its own copies of the areas it is given, so tests compare these.
 QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas);
+// The same of loaded areas, each cut to the regions of the given area of its place: the edition
+// page's layout may hold further region slots than the areas it was given.
+QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &loaded,
+                         const QVector<QSharedPointer<AreaObject>> &given);
 
 } // namespace WindowTestSupport
