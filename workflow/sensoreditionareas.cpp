@@ -84,6 +84,23 @@ AreaEditionWidget *SensorEditionWidget::areaEditor(int areaCount) const
     return m_areaEditor;
 }
 
+bool SensorEditionWidget::areAreasChanged() const
+{
+    const QSharedPointer<AreaTableModel> model = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->isAreaChanged(row))
+            return true;
+    }
+    return false;
+}
+
+void SensorEditionWidget::clearAreaChangesUnless(bool changed)
+{
+    const QSharedPointer<AreaTableModel> model = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
+    if (model && !changed)
+        model->setChangeState(false);
+}
+
 QAction *SensorEditionWidget::areaAction(AreaActionKind kind) const
 {
     if (!m_areaEditor)

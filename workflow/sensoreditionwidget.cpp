@@ -529,6 +529,7 @@ void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
     // change flags stay as they were and the Function step is not highlighted for them.
     const bool generalChanged = m_general && m_general->changeState();
     const bool functionChanged = m_function && m_function->isModified();
+    const bool areasChanged = areAreasChanged();
     m_applyingDefinitions = true;
     for (const QJsonValue &element : params) {
         if (!element.isObject())
@@ -544,6 +545,7 @@ void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
         m_general->setChangeState(generalChanged);
     if (m_function)
         m_function->setModified(functionChanged);
+    clearAreaChangesUnless(areasChanged);
 }
 
 void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block)

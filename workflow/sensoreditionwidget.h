@@ -276,6 +276,10 @@ private:
     void connectAreaEditor();
     void attachAreaEditorSensor(SafetySensor *sensor);
     void prepareAreaEditor();
+    // Whether any area of the editor carries a change; clearing puts the state back after a
+    // change that is no edit.
+    bool areAreasChanged() const;
+    void clearAreaChangesUnless(bool changed);
     void applyProtectionRange();
     void connectStepBar();
     void connectMachines();
