@@ -162,7 +162,7 @@ void SensorEditionWidget::transitionToTransmitMode(bool checked)
         if (accepted) {
             m_stack->setCurrentIndex(TransmitPage);
             if (m_transmit)
-                m_transmit->startTransmission(1, settings, m_areaModel.data());
+                m_transmit->startTransmission(1, settings, areaModel().data());
         }
     }
     if (!accepted && m_arrow) {
@@ -181,7 +181,7 @@ void SensorEditionWidget::startSensorTransmission(const QVector<QSharedPointer<A
     setStepBarEnabled(false);
     m_stack->setCurrentIndex(TransmitPage);
     if (m_transmit)
-        m_transmit->startTransmission(0, settings, m_areaModel.data());
+        m_transmit->startTransmission(0, settings, areaModel().data());
     const bool started = m_sensor && m_sensor->isConnected() && m_sensor->writeConfiguration(areas, settings);
     emit transmissionStarted();
     // A write the handle refused (one already running, no scanner pair) sends nothing and

@@ -1,7 +1,10 @@
 // Copying between the edition page's configuration record and its editors.
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/editor/areaeditionwidget.h"
 #include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/sharedhelpers.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/areasequencesetting.h"
 #include "model/records/auxiliarysetting.h"
@@ -18,6 +21,8 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "model/records/udpcommunicationsetting.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/confirm/confirmwidget.h"
@@ -67,6 +72,10 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     // A configuration put into the editors is no edit: their change flags stay as they were.
     const bool generalChanged = m_general && m_general->changeState();
     const bool functionChanged = m_function && m_function->isModified();
+    const QSharedPointer<AreaTableModel> areas = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
+    bool areasChanged = false;
+    for (int row = 0; areas && row < areas->rowCount(); ++row)
+        areasChanged = areasChanged || areas->isAreaChanged(row);
     const int model = PluginsManager::instance()->model();
     GeneralSetting *general = settings->generalSetting();
     IPAddressSetting *address = settings->ipAddressSetting();
@@ -84,10 +93,7 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     }
     m_date = general->date();
 
-    // The laser-off area as the area editor counts it (from 1), kept for the editor.
     LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
-    m_noLaserAreaNumber = laserOff->enabled() ? laserOff->areaNumber() + 1 : -1;
-    m_minDetectionWidth = sensing->minimumDetectionWidth();
 
     if (m_function) {
         FunctionSelector *page = m_function;
@@ -210,9 +216,30 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
         page->setAreaSequenceSetting(sequence->destination());
     }
 
-    // The area editor (warning and protection range, dual protection, reference monitoring,
-    // muting, area count) takes its part here once it is there.
-
+    if (m_areaEditor) {
+        AreaEditionWidget *editor = areaEditor(sensing->activeAreas());
+        PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
+        editor->setWarningRange(information ? double(information->maxRange()) : 20000.0);
+        editor->setProtectionRange(maxProtectionDistanceMm(sensing->minimumDetectionWidth()));
+        editor->setDualProtectionEnabled(settings->auxiliarySetting()->dualProtectionEnabled());
+        editor->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
+        QList<bool> mutings;
+        for (int i = 0; i < functionProtections; ++i) {
+            if (MutingSetting *entry = settings->mutingSetting(protection(i)))
+                mutings << entry->enabled();
+        }
+        editor->setMutingEnabled(mutings.contains(true));
+        for (int k = 0; k < mutings.size(); ++k)
+            editor->setMutingItemEnabled(k, mutings.at(k));
+        editor->setAreaCount(sensing->activeAreas());
+        updateEditMutingEnabled();
+        // The record names the laser-off area from 0; the editor counts from 1.
+        if (laserOff->enabled() && editor->noLaserAreaNumber() != laserOff->areaNumber() + 1) {
+            if (editor->noLaserAreaNumber() != -1)
+                editor->setLaserOffArea(false, editor->noLaserAreaNumber());
+            editor->setLaserOffArea(true, laserOff->areaNumber() + 1);
+        }
+    }
     if (m_confirm)
         m_confirm->setSensorSettings(settings);
 
@@ -226,6 +253,8 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
         m_general->setChangeState(generalChanged);
     if (m_function)
         m_function->setModified(functionChanged);
+    if (areas && !areasChanged)
+        areas->setChangeState(false);
 }
 
 SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
@@ -269,7 +298,8 @@ SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidget
 
     LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
     laserOff->setEnabled(page->isLaserOffMode());
-    laserOff->setAreaNumber(page->isLaserOffMode() && m_noLaserAreaNumber > 0 ? m_noLaserAreaNumber - 1 : 0);
+    const int laserOffArea = m_areaEditor ? areaEditor()->noLaserAreaNumber() : -1;
+    laserOff->setAreaNumber(page->isLaserOffMode() && laserOffArea > 0 ? laserOffArea - 1 : 0);
 
     AuxiliarySetting *auxiliary = settings->auxiliarySetting();
     const bool dual = page->isDualProtectChecked();
@@ -356,20 +386,4 @@ void SensorEditionWidget::reloadSettingsToWidgets()
 {
     m_settings->init();
     applySettingsToWidgets(m_settings);
-}
-
-void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
-{
-    if (areas.isEmpty())
-        return;
-    // The area editor loads these once it is there.
-    m_areas = areas;
-    if (m_confirm)
-        m_confirm->setAllAreas(areas);
-}
-
-int SensorEditionWidget::areaProtectionRegions() const
-{
-    // The area editor counts the protection regions of its areas once it is there.
-    return 0;
 }

@@ -3,6 +3,7 @@
 // ignores changes.
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/editor/areaeditionwidget.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/sensingsetting.h"
 #include "settings/function/functionselector.h"
@@ -265,24 +266,30 @@ void SensorEditionWidget::setEtherReTransmitTime(int time)
 
 bool SensorEditionWidget::hasScanSkipCount() const
 {
-    return false;
+    return m_areaEditor && areaEditor()->hasScanSkipCount();
 }
 
-void SensorEditionWidget::setScanSkipCount(int)
+void SensorEditionWidget::setScanSkipCount(int count)
 {
+    if (m_areaEditor)
+        areaEditor()->setScanSkipCount(count);
 }
 
 bool SensorEditionWidget::hasRainFilter() const
 {
-    return false;
+    return m_areaEditor && areaEditor()->hasRainFilter();
 }
 
-void SensorEditionWidget::setRainFilterEnable(bool)
+void SensorEditionWidget::setRainFilterEnable(bool enabled)
 {
+    if (m_areaEditor)
+        areaEditor()->setRainFilterEnable(enabled);
 }
 
 bool SensorEditionWidget::commonMinDetectionWidth(int *width) const
 {
+    if (m_areaEditor)
+        return areaEditor()->commonMinDetectionWidth(width);
     // No areas to compare without the area editor.
     if (width)
         *width = -1;

@@ -121,8 +121,10 @@ bool SensorEditionWidget::validateEncoders34()
 
 bool SensorEditionWidget::validateAreaSections()
 {
-    // The area editor answers once it is there; without it there is no section to find fault with.
-    return false;
+    if (!m_areaEditor || areaEditor()->areasValid())
+        return false;
+    warn(areaSectionsWarning());
+    return true;
 }
 
 QString SensorEditionWidget::areaSectionsWarning()
@@ -194,9 +196,11 @@ bool SensorEditionWidget::isEditorDirty() const
         return true;
     if (m_function && m_function->isModified())
         return true;
-    if (m_areaModel) {
-        for (int row = 0; row < m_areaModel->rowCount(); ++row)
-            if (m_areaModel->isAreaChanged(row))
+    // The editor's own rows: a scanner waiting to be handed over resets them anyway.
+    const QSharedPointer<AreaTableModel> areas = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
+    if (areas) {
+        for (int row = 0; row < areas->rowCount(); ++row)
+            if (areas->isAreaChanged(row))
                 return true;
     }
     return false;
@@ -208,6 +212,6 @@ void SensorEditionWidget::clearEditorDirtyFlags()
         m_general->setChangeState(false);
     if (m_function)
         m_function->setModified(false);
-    if (m_areaModel)
-        m_areaModel->setChangeState(false);
+    if (m_areaEditor && m_areaEditor->sharedAreaModel())
+        m_areaEditor->sharedAreaModel()->setChangeState(false);
 }

@@ -1,7 +1,7 @@
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/editor/areaeditionwidget.h"
 #include "model/areas/areaobject.h"
-#include "model/areas/areatablemodel.h"
 #include "model/definitions/sharedhelpers.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -38,7 +38,6 @@ QWidget *pageHolding(QWidget *editor)
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent)
     , m_settings(new SafetyData::SafetySensorSettings(parent))
-    , m_areaModel(new AreaTableModel)
 {
     qRegisterMetaType<SensorEditionWidget::ConfigurationType>("SensorEditionWidget::ConfigurationType");
     qRegisterMetaType<SensorEditionWidget::ConfigurationTypes>("SensorEditionWidget::ConfigurationTypes");
@@ -53,6 +52,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     m_stack->setCurrentIndex(GeneralPage);
 
     connectFunctionPage();
+    connectAreaEditor();
     connectStepBar();
     connectMachines();
     connectTransmitPage();
@@ -81,9 +81,9 @@ void SensorEditionWidget::buildForm()
     m_stack->addWidget(pageHolding(m_general));
     m_stack->addWidget(pageHolding(m_function));
     m_transmit = new TransmitWidget;
-    // The area editor takes its place here.
+    m_areaEditor = new AreaEditionWidget;
+    m_stack->addWidget(pageHolding(m_areaEditor));
     m_confirm = new ConfirmWidget;
-    m_stack->addWidget(pageHolding(nullptr));
     m_stack->addWidget(pageHolding(m_confirm));
     m_stack->addWidget(pageHolding(m_transmit));
     m_stack->setCurrentIndex(TransmitPage);
@@ -101,9 +101,7 @@ void SensorEditionWidget::connectFunctionPage()
     connect(m_function, &FunctionSelector::selectorDualProtectEnabled, this,
             &SensorEditionWidget::setEditDualProtectEnabled);
     connect(m_function, &FunctionSelector::selectorMinDetWidthChanged, this, &SensorEditionWidget::setEditMinDetectWidth);
-    connect(m_function, &FunctionSelector::selectorLaserOffChecked, this, [](bool) {
-        // Reaches the area editor's laser-off area (area 1) once the editor is there.
-    });
+    connect(m_function, &FunctionSelector::selectorLaserOffChecked, this, &SensorEditionWidget::setEditLaserOff);
     connect(m_function, &FunctionSelector::updateMutingEnable, this, &SensorEditionWidget::updateEditMutingEnabled);
     connect(m_function, &FunctionSelector::selectorMutEnabled, this, &SensorEditionWidget::setEditMutingStatus);
     connect(m_function, &FunctionSelector::selectorRefMoniEnabled, this, &SensorEditionWidget::setEditRefMoniEnabled);
@@ -155,11 +153,6 @@ void SensorEditionWidget::connectTransmitPage()
     connect(m_transmit, &TransmitWidget::transmissionFailed, this, &SensorEditionWidget::failTransmission);
 }
 
-QAction *SensorEditionWidget::areaAction(AreaActionKind) const
-{
-    return nullptr;
-}
-
 void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
 {
     if (!sensor)
@@ -167,6 +160,7 @@ void SensorEditionWidget::setEditionSensor(SafetySensor *sensor)
     m_sensor = sensor;
     if (m_arrow)
         m_arrow->setSensor(sensor);
+    attachAreaEditorSensor(sensor);
     m_editionMachine->buildStates(sensor);
     m_defaultMachine->buildStates(sensor);
     if (m_confirm)
@@ -242,7 +236,10 @@ void SensorEditionWidget::transitionToFunctionEdition(bool checked)
     pauseMeasurement();
     setAreaActionsEnabled(false);
     m_stack->setCurrentIndex(FunctionPage);
-    // The area editor hands its area comments and its last area row over here once it is there.
+    if (m_function && m_areaEditor) {
+        m_function->setAreaComments(areaEditor()->areaComments());
+        m_function->editFinishedAreaCountNotifi(areaEditor()->lastAreaRow());
+    }
     emit editionTypeChanged(Function);
 }
 
@@ -262,6 +259,7 @@ void SensorEditionWidget::transitionToAreaEdition(bool checked)
     if (m_arrow)
         m_arrow->setConfirmEnabled(true);
     m_stack->setCurrentIndex(AreaPage);
+    prepareAreaEditor();
     applyFunctionSettingsToAreaEdition();
     if (m_sensor && !m_sensor->isMeasuring())
         m_sensor->startMeasurement();
@@ -464,19 +462,9 @@ void SensorEditionWidget::setAreaActionsForStep(bool enable)
     setAreaActionsEnabled(enable && isAreaEditionStepChecked());
 }
 
-void SensorEditionWidget::setAreaActionsEnabled(bool)
-{
-    // The area editor's actions follow here once the editor is there.
-}
-
 bool SensorEditionWidget::isScannerTransmitPage() const
 {
     return m_transmit && m_transmit->currentIndex() == 0;
-}
-
-void SensorEditionWidget::recreateAreas()
-{
-    m_areas.clear();
 }
 
 void SensorEditionWidget::clearSdCardDeviceList()
@@ -484,16 +472,6 @@ void SensorEditionWidget::clearSdCardDeviceList()
     m_sdCardInfo = SDCardSettings();
     if (m_transmit)
         m_transmit->clearDeviceList();
-}
-
-void SensorEditionWidget::resetAreaView()
-{
-}
-
-void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
-{
-    // Protection range, muting, reference monitoring and its tolerance go to the area editor
-    // once it is there.
 }
 
 void SensorEditionWidget::changeVersionInfo(const GeneralSetting &setting)
@@ -508,50 +486,6 @@ void SensorEditionWidget::pauseMeasurement()
         m_sensor->pauseMeasurement();
 }
 
-// Editor relays: every one reaches the area editor.
-
-void SensorEditionWidget::setEditActiveAreaCount(int)
-{
-    updateEditMutingEnabled();
-}
-
-void SensorEditionWidget::setEditDualProtectEnabled(bool)
-{
-    updateEditMutingEnabled();
-}
-
-void SensorEditionWidget::updateEditMutingEnabled()
-{
-}
-
-void SensorEditionWidget::setEditMutingStatus(ProtectionType, bool)
-{
-}
-
-void SensorEditionWidget::setEditRefMoniEnabled(bool)
-{
-}
-
-void SensorEditionWidget::setEditRefMoniTolerance(int)
-{
-}
-
-void SensorEditionWidget::setEditMasterSlaveStatus(bool)
-{
-}
-
-void SensorEditionWidget::setEditCurrentDevice(int)
-{
-}
-
-void SensorEditionWidget::setMSRVCompatibleModeEnabled(bool)
-{
-}
-
-void SensorEditionWidget::setEditSlaveOutputsUsed(bool)
-{
-}
-
 // Public slots.
 
 void SensorEditionWidget::setDate(QString text)
@@ -559,10 +493,6 @@ void SensorEditionWidget::setDate(QString text)
     m_date = text;
     if (m_general)
         m_general->setDate(text);
-}
-
-void SensorEditionWidget::setTeachingEnabled(bool)
-{
 }
 
 void SensorEditionWidget::setArrowTransmitEnabled(bool value)
@@ -581,52 +511,6 @@ void SensorEditionWidget::cancelDefaultOperation()
     cancelMachine(m_defaultMachine.get(), m_defaultMachineRunning);
 }
 
-void SensorEditionWidget::measurementReady(SafetyLogData)
-{
-}
-
-void SensorEditionWidget::setSensorRotation(double value)
-{
-    m_rotation = value;
-    if (m_confirm)
-        m_confirm->setSensorRotation(value);
-}
-
-void SensorEditionWidget::setSensorFlipped(bool state)
-{
-    m_flipped = state;
-    if (m_confirm)
-        m_confirm->setSensorFlipped(state);
-}
-
-void SensorEditionWidget::setZoomLevel(int value)
-{
-    m_zoomLevel = value;
-    if (m_confirm)
-        m_confirm->setZoomLevel(value);
-}
-
-void SensorEditionWidget::setCenterPos(QPointF pos)
-{
-    if (m_confirm)
-        m_confirm->setCenterPos(pos);
-}
-
-void SensorEditionWidget::setOnDelay(int delay)
-{
-    m_onDelay = delay;
-}
-
-void SensorEditionWidget::setOffDelay(int delay)
-{
-    m_offDelay = delay;
-}
-
-void SensorEditionWidget::setEditMinDetectWidth(int value)
-{
-    m_minDetectionWidth = value;
-}
-
 void SensorEditionWidget::setSDCardInfo(SDCardSettings settings)
 {
     m_sdCardInfo = settings;
@@ -638,8 +522,13 @@ void SensorEditionWidget::setVersionType(int type, SensorTypeInformation::Sensor
 {
     m_versionType = type;
     m_model = model;
-    if (m_function)
-        m_function->setVersionType(type, model);
+    // The pages follow the model: the rows the Function page's limits bring are no edit.
+    keepAreaChangeState([&] {
+        if (m_function)
+            m_function->setVersionType(type, model);
+        if (m_areaEditor)
+            m_areaEditor->setVersionType(type, model);
+    });
     if (m_confirm)
         m_confirm->setVersionType(type, model);
     if (m_transmit)
@@ -652,6 +541,7 @@ void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
     // change flags stay as they were and the Function step is not highlighted for them.
     const bool generalChanged = m_general && m_general->changeState();
     const bool functionChanged = m_function && m_function->isModified();
+    const bool areasChanged = areAreasChanged();
     m_applyingDefinitions = true;
     for (const QJsonValue &element : params) {
         if (!element.isObject())
@@ -667,6 +557,7 @@ void SensorEditionWidget::updateSensorSettingsModel(QJsonArray params)
         m_general->setChangeState(generalChanged);
     if (m_function)
         m_function->setModified(functionChanged);
+    clearAreaChangesUnless(areasChanged);
 }
 
 void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block)
@@ -674,6 +565,11 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
     if (name == QLatin1String("general")) {
         if (m_general)
             m_general->setModel(block);
+        return;
+    }
+    if (name == QLatin1String("area_edition")) {
+        if (m_areaEditor)
+            m_areaEditor->applyEditionModel(block);
         return;
     }
     if (name == QLatin1String("transmit")) {
@@ -697,7 +593,6 @@ void SensorEditionWidget::dispatch(const QString &name, const QJsonObject &block
         m_function->setMutingModel(block);
     else if (name == QLatin1String("function_selector"))
         m_function->setFunctionSelectorModel(block);
-    // "area_edition" belongs to the area editor.
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(QJsonArray params)

@@ -18,8 +18,10 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class AreaEditionWidget;
 class AreaObject;
 class AreaTableModel;
 class ArrowProcessWidget;
@@ -94,15 +96,12 @@ public:
     void resetAreaView();
     void applyFunctionSettingsToAreaEdition();
     void changeVersionInfo(const GeneralSetting &setting);
-    QSharedPointer<AreaTableModel> areaModel() const { return m_areaModel; }
-    QVector<QSharedPointer<AreaObject>> allAreas() const { return m_areas; }
-    int plotZoomLevel() const { return m_zoomLevel; }
-    double plotRotation() const { return m_rotation; }
-    bool isPlotFlipped() const { return m_flipped; }
-    // The view values and delays the area editor starts from when it is there.
-    int onDelay() const { return m_onDelay; }
-    int offDelay() const { return m_offDelay; }
-    int minDetectionWidth() const { return m_minDetectionWidth; }
+    // The area editor's model, areas and plot view (zoom 50 without the editor).
+    QSharedPointer<AreaTableModel> areaModel() const;
+    QVector<QSharedPointer<AreaObject>> allAreas() const;
+    int plotZoomLevel() const;
+    double plotRotation() const;
+    bool isPlotFlipped() const;
     QString date() const { return m_date; }
     int versionType() const { return m_versionType; }
     int sensorModel() const { return m_model; }
@@ -274,6 +273,7 @@ private slots:
     void setEditCurrentDevice(int value);
     void setMSRVCompatibleModeEnabled(bool value);
     void setEditSlaveOutputsUsed(bool value);
+    void setEditLaserOff(bool value);
 
     // Scanner side: the machines' ends, the write relays and the failure of a transmission.
     void finishEditionModeMachine();
@@ -298,6 +298,17 @@ private slots:
 private:
     void buildForm();
     void connectFunctionPage();
+    void connectAreaEditor();
+    void attachAreaEditorSensor(SafetySensor *sensor);
+    void prepareAreaEditor();
+    // Whether any area of the editor carries a change; clearing puts the state back after a
+    // change that is no edit.
+    bool areAreasChanged() const;
+    void clearAreaChangesUnless(bool changed);
+    // Runs a change of the area editor that is no edit of the user's (ranges, counts, defaults
+    // handed down): the areas' unsaved-changes state stays as it was.
+    void keepAreaChangeState(const std::function<void()> &change);
+    void applyProtectionRange();
     void connectStepBar();
     void connectMachines();
     void connectTransmitPage();
@@ -343,16 +354,13 @@ private:
     int m_versionType = -1;
     int m_model = -1;
 
-    // Held for the area editor, confirm and transmit pages.
-    QSharedPointer<AreaTableModel> m_areaModel;
-    QVector<QSharedPointer<AreaObject>> m_areas;
-    int m_zoomLevel = 50;
-    double m_rotation = 0;
-    bool m_flipped = false;
-    int m_onDelay = 9;
-    int m_offDelay = 5;
-    int m_minDetectionWidth = 2;
-    int m_noLaserAreaNumber = -1;
+    // The area editor, with the scanner handed to it first when one waits (see attachAreaEditorSensor).
+    // areaCount: the count the caller sets right after, when it does (see AreaEditionWidget::setSensor).
+    AreaEditionWidget *areaEditor(int areaCount = -1) const;
+    AreaEditionWidget *m_areaEditor = nullptr;
+    SafetySensor *m_pendingAreaSensor = nullptr;
+    // The scanner geometry the area editor was last reset to.
+    QList<qint64> m_areaEditorGeometry;
     QString m_date;
     SDCardSettings m_sdCardInfo;
     bool m_editionMachineRunning = false;

@@ -11,6 +11,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/functionexecutionsupport.h"
+#include "model/regions/abstractregionobject.h"
 #include "model/regions/regionobject.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
@@ -38,6 +39,10 @@ namespace {
 // Regions of all areas together on a scanner with one shared budget.
 constexpr int kRegionBudget = 176;
 constexpr int kMaxAreas = 128;
+constexpr int kMaxProtectionRegions = 5;
+constexpr int kMaxWarningRegions = 4;
+// Inputs A to E and their inverses.
+constexpr int kPatternColumns = 10;
 
 bool boolKey(const QJsonObject &object, const char *key)
 {
@@ -56,7 +61,9 @@ QJsonObject objectKey(const QJsonObject &object, const char *key)
 AreaEditionWidget::AreaEditionWidget(QWidget *parent)
     : QWidget(parent)
 {
-    m_model = new AreaTableModel(this);
+    // The page owns its model through a shared pointer, so that its host can hand it on.
+    m_sharedModel.reset(new AreaTableModel);
+    m_model = m_sharedModel.data();
     m_delegate = new AreaItemDelegate(this);
     m_actionMenu = new AreaActionMenu(this);
     buildForm();
@@ -77,6 +84,7 @@ AreaEditionWidget::AreaEditionWidget(QWidget *parent)
         connect(m_table, &AreaTableView::currentSelectionChanged, this, &AreaEditionWidget::areaSelected);
     }
     setUpPlot();
+    setUpInputPattern();
     if (m_plot)
         m_plot->setTeachingAvailable(false);
     m_activeAreasWidget->hide();
@@ -213,9 +221,6 @@ void AreaEditionWidget::buildForm()
     auto *inputLayout = new QVBoxLayout(m_inputGroupBox);
     m_inputTable = new QTableWidget(m_inputGroupBox);
     m_inputTable->setObjectName(QStringLiteral("AreaInputTableWidget"));
-    m_inputTable->verticalHeader()->hide();
-    m_inputTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_inputTable->setMaximumHeight(60);
     inputLayout->addWidget(m_inputTable);
     leftLayout->addWidget(m_inputGroupBox, 1);
 
@@ -245,6 +250,8 @@ void AreaEditionWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         m_currentArea = -1;
+        if (m_inputTable)
+            updateInputPattern(m_patternArea);
     }
     QWidget::changeEvent(event);
 }
@@ -291,9 +298,118 @@ void AreaEditionWidget::setUpPlot()
     }
 }
 
+// ----------------------------------------------------------------------- input pattern row
+
+void AreaEditionWidget::setUpInputPattern()
+{
+    QTableWidget *table = m_inputTable;
+    table->setColumnCount(kPatternColumns);
+    table->insertRow(0);
+    table->setHorizontalHeaderLabels(inputPatternHeaders());
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setAutoScroll(false);
+    QHeaderView *horizontal = table->horizontalHeader();
+    horizontal->setVisible(true);
+    horizontal->setDefaultSectionSize(10);
+    horizontal->setMinimumSectionSize(10);
+    horizontal->setSectionResizeMode(QHeaderView::Fixed);
+    horizontal->setDefaultAlignment(Qt::AlignCenter);
+    QHeaderView *vertical = table->verticalHeader();
+    vertical->setDefaultSectionSize(10);
+    vertical->setMinimumSectionSize(20);
+    vertical->setStretchLastSection(true);
+    vertical->setDefaultAlignment(Qt::AlignCenter);
+    for (int column = 0; column < kPatternColumns; ++column) {
+        auto *item = new QTableWidgetItem(QStringLiteral("--"));
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(0, column, item);
+    }
+    table->resizeColumnsToContents();
+    horizontal->setStretchLastSection(true);
+    updateInputPattern(m_patternArea);
+}
+
+QStringList AreaEditionWidget::inputPatternHeaders() const
+{
+    if (m_patternMode == 1)
+        return {tr("A"), tr("A(Inv)"), tr("B"), tr("B(Inv)"), tr("C"), tr("C(Inv)"), tr("D"), tr("D(Inv)"), tr("E"), tr("E(Inv)")};
+    return {tr("A"), tr("B"), tr("C"), tr("D"), tr("E"), tr("A(Inv)"), tr("B(Inv)"), tr("C(Inv)"), tr("D(Inv)"), tr("E(Inv)")};
+}
+
+void AreaEditionWidget::setInputPatternMode(int mode)
+{
+    m_patternMode = mode;
+}
+
+void AreaEditionWidget::setInputPatternHidden(bool hidden)
+{
+    m_patternHidden = hidden;
+    m_inputGroupBox->setHidden(hidden);
+    if (!hidden)
+        updateInputPattern(m_patternArea);
+}
+
+void AreaEditionWidget::updateInputPattern(int area)
+{
+    QTableWidget *table = m_inputTable;
+    m_patternArea = area;
+    const QStringList headers = inputPatternHeaders();
+    table->setHorizontalHeaderLabels(headers);
+    QStringList cells;
+    for (int column = 0; column < kPatternColumns; ++column)
+        cells << QStringLiteral("--");
+    const int areas = m_model ? m_model->rowCount() - 1 : 0;
+    if (area > 0 && m_patternMode == 1) {
+        const int lines = FixedInputTableData::inputLineCount(areas);
+        int pattern = m_fixedInputs.fixedInputPattern(areas, area);
+        const bool muting = m_model && m_model->isMutingEnabled();
+        const int skipFrom = m_model && m_model->isDualProtectionEnabled() ? 2 : 4;
+        int written = 0;
+        for (int column = 0; column < kPatternColumns && written < lines; ++column) {
+            // Inputs that muting takes keep no area bit.
+            if (muting && column >= skipFrom && column < 8)
+                continue;
+            cells[column] = QString::number(pattern & 1);
+            pattern >>= 1;
+            ++written;
+        }
+    } else if (area > 0) {
+        const int half = kPatternColumns / 2;
+        int bits = 0;
+        while (areas > 1 && (1 << bits) < areas)
+            ++bits;
+        for (int i = 0; i < half && i < bits; ++i) {
+            const int bit = ((area - 1) >> i) & 1;
+            cells[i] = bit == 0 ? QStringLiteral("1") : QStringLiteral("0");
+            cells[i + half] = QString::number(bit);
+        }
+    }
+    for (int column = 0; column < kPatternColumns; ++column) {
+        QTableWidgetItem *item = table->item(0, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            table->setItem(0, column, item);
+        }
+        item->setText(cells.at(column));
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < kPatternColumns - 1; ++column)
+        table->setColumnWidth(column, headers.at(column).size() < 2 ? 40 : 60);
+}
+
 // ------------------------------------------------------------------------------ the scanner
 
 void AreaEditionWidget::setSensor(SafetySensor *sensor)
+{
+    setSensor(sensor, -1);
+}
+
+void AreaEditionWidget::setSensor(SafetySensor *sensor, int areaCount)
 {
     if (m_sensor != sensor) {
         if (m_sensor)
@@ -309,17 +425,17 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
         }
     }
     if (m_sensor)
-        applySensorInformation();
+        applySensorInformation(areaCount);
 }
 
-void AreaEditionWidget::applySensorInformation()
+void AreaEditionWidget::applySensorInformation(int areaCount)
 {
     PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
     if (!information || !m_model)
         return;
     m_model->setRegionCount(information->maxRegions());
     resetAreas(1);
-    setAreaCount(information->maxAreas());
+    setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount);
     if (!m_model)
         return;
     m_model->setupReferenceArea(true);
@@ -438,6 +554,40 @@ void AreaEditionWidget::setAllContent(const QString &content)
     if (m_changedWhileLoading) {
         m_changedWhileLoading = false;
         modelChanged();
+    }
+}
+
+void AreaEditionWidget::raiseRangesFor(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (!m_model)
+        return;
+    double protection = 0;
+    double warning = 0;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (!area)
+            continue;
+        const int count = area->regionCount(AreaObject::AllRegions);
+        for (int i = 0; i < count; ++i) {
+            RegionObject *region = area->regionObjectAt(i);
+            if (!region)
+                continue;
+            double farthest = region->maxRange();
+            for (const RegionPoint &point : region->points())
+                farthest = qMax(farthest, double(point.distance));
+            const int kind = region->zoneType();
+            double &range = kind == RegionType::ProtectionRegion || kind == RegionType::MutingRegion ? protection : warning;
+            range = qMax(range, farthest);
+        }
+    }
+    // A range of 0 sets no limit.
+    const double farthest = qMax(protection, warning);
+    if (m_model->maxRange() > 0 && farthest > m_model->maxRange())
+        m_model->setMaxRange(farthest);
+    if (m_model->protectionRange() > 0 && protection > m_model->protectionRange())
+        m_model->setProtectionRange(protection);
+    if (m_warningRange > 0 && warning > m_warningRange) {
+        m_warningRange = warning;
+        m_model->setWarningRange(warning);
     }
 }
 
@@ -587,6 +737,7 @@ void AreaEditionWidget::setWarningRange(double range)
 {
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
+    m_warningRange = range;
     if (m_model)
         m_model->setWarningRange(range);
 }
@@ -820,7 +971,7 @@ void AreaEditionWidget::areaSelected(int index)
         m_page->resetSelection();
     }
     setEditingEnabled(index != noLaserAreaNumber());
-    m_patternArea = index;
+    updateInputPattern(index);
 }
 
 // ------------------------------------------------------------------ count and region rules
@@ -853,7 +1004,8 @@ void AreaEditionWidget::resetAreas(int count)
     m_model->setMinRange(information->minRange());
     m_model->setMaxRange(information->areaMaxRange());
     m_model->setProtectionRange(5300.0);
-    m_model->setWarningRange(information->areaMaxRange());
+    m_warningRange = information->areaMaxRange();
+    m_model->setWarningRange(m_warningRange);
     m_model->setItemCount(count);
     m_model->endUpdate();
     if (m_table)
@@ -889,26 +1041,111 @@ void AreaEditionWidget::updateRestRegions()
         return;
     m_mostProtections = 1;
     m_mostWarnings = 0;
+    const bool muting = m_model->isMutingEnabled();
     int total = 0;
     for (int row = 1; row < m_model->rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = m_model->localArea(row);
         if (!area)
             continue;
-        m_mostProtections = qMax(m_mostProtections, area->regionCount(RegionType::ProtectionRegion));
-        m_mostWarnings = qMax(m_mostWarnings, area->regionCount(RegionType::WarningRegion));
+        // The enabled regions of each kind, in one pass.
+        int protections = 0;
+        int mutings = 0;
+        int warnings = 0;
+        for (const QSharedPointer<AbstractRegionObject> &region : *area) {
+            if (!region || !region->isEnabled())
+                continue;
+            switch (region->zoneType()) {
+            case RegionType::ProtectionRegion:
+                ++protections;
+                break;
+            case RegionType::MutingRegion:
+                ++mutings;
+                break;
+            case RegionType::WarningRegion:
+                ++warnings;
+                break;
+            default:
+                break;
+            }
+        }
+        if (protections > kMaxProtectionRegions) {
+            area->setRegionsCount(RegionType::ProtectionRegion, kMaxProtectionRegions);
+            protections = kMaxProtectionRegions;
+        }
+        m_mostProtections = qMax(m_mostProtections, protections);
+        if (muting && mutings > protections)
+            area->setRegionsCount(RegionType::MutingRegion, protections);
+        if (warnings > kMaxWarningRegions) {
+            area->setRegionsCount(RegionType::WarningRegion, kMaxWarningRegions);
+            warnings = kMaxWarningRegions;
+        }
+        m_mostWarnings = qMax(m_mostWarnings, warnings);
         total += area->regionCount(AreaObject::AllRegions);
     }
+    m_restRegions = m_modelCode == SensorTypeInformation::MZC ? kRegionBudget - total : kRegionBudget;
     if (m_page)
-        m_page->setRestRegions(m_modelCode == SensorTypeInformation::MZC ? kRegionBudget - total : kRegionBudget);
-    updateAreasMaximum(m_model->isMutingEnabled(), true);
+        m_page->setRestRegions(m_restRegions);
+    updateAreasMaximum(muting, true);
 }
 
 void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
 {
-    Q_UNUSED(muting)
-    Q_UNUSED(update)
-    if (m_modelCode != SensorTypeInformation::MZC)
+    if (m_modelCode != SensorTypeInformation::MZC) {
         m_activeAreas->setMaximum(kMaxAreas);
+        m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+        return;
+    }
+    int value = m_activeAreas->value();
+    const int maximum = m_activeAreas->maximum();
+    const int rest = m_restRegions;
+
+    // Walk the areas while their regions fit the shared budget.
+    int used = 0;
+    bool exceeded = false;
+    int limit = 0;
+    int cap = maximum;
+    const int rows = m_model ? m_model->rowCount() : 0;
+    for (int row = 1; row < rows; ++row) {
+        const QSharedPointer<AreaObject> area = m_model->localArea(row);
+        const int regions = area ? area->regionCount(AreaObject::AllRegions) : 0;
+        used += regions;
+        if (!muting)
+            used -= 1;
+        if (used > kRegionBudget) {
+            exceeded = true;
+            limit = used - regions == kRegionBudget ? row - 1 : row;
+            cap = row - 1;
+            used = kRegionBudget;
+            break;
+        }
+    }
+
+    int target = 0;
+    if (muting) {
+        // Half the remaining regions, halves rounded up.
+        const int half = rest >= 1 ? (rest + 1) / 2 : 0;
+        if (cap < value)
+            value = cap;
+        target = update ? value - half - used + kRegionBudget : cap;
+        if (target < 0)
+            target = cap;
+        if (update && value > target) {
+            m_activeAreas->setValue(target);
+            setAreaCount(m_activeAreas->value());
+            value = target;
+        }
+    } else {
+        target = kRegionBudget - used;
+    }
+    if (!exceeded)
+        limit = target;
+    if (limit > 0 && limit >= value) {
+        if (value < m_activeAreas->value()) {
+            m_activeAreas->setValue(value);
+            setAreaCount(value);
+        }
+        m_activeAreas->setMaximum(limit);
+    }
     m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
 }
 

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "areas/editor/fixedinputtabledata.h"
 #include "areas/overlays/measurementplotwidget.h"
 #include "model/areas/areatableitem.h"
 #include "model/records/sensortypeinformation.h"
@@ -44,9 +45,15 @@ public:
     ~AreaEditionWidget() override;
 
     void setSensor(SafetySensor *sensor);
+    // The same, with that many areas in place of the scanner's maximum: for a host that sets the
+    // area count right after attaching, without building the scanner's whole table first.
+    void setSensor(SafetySensor *sensor, int areaCount);
     SafetySensor *sensor() const;
     void applyEditionModel(const QJsonObject &model);
     void setAllContent(const QString &content);
+    // Raises the ranges of the model to the farthest region of these areas (their limits or
+    // points), so that loading them cuts no point; ranges already wider stay.
+    void raiseRangesFor(const QVector<QSharedPointer<AreaObject>> &areas);
     QVector<QSharedPointer<AreaObject>> allAreas() const;
     QStringList areaComments() const;
     int lastAreaRow() const;
@@ -76,9 +83,17 @@ public:
     QAction *deleteAction() const;
     QAction *deleteAllAction() const;
     void clearMeasurementPlot();
+    // The input pattern row: 1 shows the fixed patterns, any other mode the base-2 code.
+    void setInputPatternMode(int mode);
+    void setInputPatternHidden(bool hidden);
+    int inputPatternArea() const { return m_patternArea; }
+    QTableWidget *inputPatternTable() const { return m_inputTable; }
+    FixedInputTableData *fixedInputTable() { return &m_fixedInputs; }
 
     // The parts of the page, for its host and tests.
     AreaTableModel *areaModel() const;
+    // The same model for holders that keep it beside the page.
+    QSharedPointer<AreaTableModel> sharedAreaModel() const { return m_sharedModel; }
     PlotAreaForm *plotForm() const;
     AreaView *regionsPage() const;
     AreaTableView *areaTable() const;
@@ -162,8 +177,11 @@ private:
     void modelChanged();
     void triggerAction(int key);
     void updateWarningText();
-    void applySensorInformation();
+    void applySensorInformation(int areaCount);
     void setUpXmlMenu();
+    void setUpInputPattern();
+    void updateInputPattern(int area);
+    QStringList inputPatternHeaders() const;
 
     // Form.
     QSplitter *m_splitter = nullptr;
@@ -177,6 +195,7 @@ private:
     QGroupBox *m_inputGroupBox = nullptr;
     QTableWidget *m_inputTable = nullptr;
 
+    QSharedPointer<AreaTableModel> m_sharedModel;
     QPointer<SafetySensor> m_sensor;
     MeasurementPlotWidget m_overlay;
     QPointer<PlotAreaForm> m_plot;
@@ -205,6 +224,10 @@ private:
     int m_patternArea = 0;
     int m_patternMode = 0;
     bool m_patternHidden = false;
+    FixedInputTableData m_fixedInputs;
+    double m_warningRange = 0;
+    // The rest-region count last given to the regions page.
+    int m_restRegions = 176;
 
     // setAllContent lets events run between its loads: a later load waits for the running one.
     bool m_loading = false;

@@ -43,6 +43,7 @@ public:
     PlotAreaForm *plotter() const;
     AreaObject *backgroundArea() const;
     int restRegions() const { return m_restRegions; }
+    bool isWarningVisible() const { return m_warningVisible; }
     REzadOdo *toolBox() const { return m_toolBox; }
     // The view at (page, stack index: 0 the region, 1 its muting region); null when absent.
     RegionView *regionView(int index, int stackIndex = 0) const;

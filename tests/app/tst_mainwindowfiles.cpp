@@ -27,6 +27,8 @@
 #include "handletestsupport.h"
 #include "logtestsupport.h"
 #include "scriptedprompts.h"
+#include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
@@ -133,7 +135,8 @@ private:
         // Areas on the edition page, to tell whether an action replaced them.
         QVector<QSharedPointer<AreaObject>> placeAreas()
         {
-            const QVector<QSharedPointer<AreaObject>> areas = smallConfiguration(&regionFactory);
+            // Outlines that differ from a new area's.
+            const QVector<QSharedPointer<AreaObject>> areas = WindowTestSupport::drawnConfiguration(&regionFactory);
             edition->setAllAreas(areas);
             return areas;
         }
@@ -373,7 +376,7 @@ private slots:
         QCOMPARE(w.prompts.messages.first().text, text);
         QCOMPARE(w.prompts.messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
         // Stopped: nothing reset, no dialog, still on the configuration page, still edited.
-        QCOMPARE(w.edition->allAreas(), areas);
+        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
         QCOMPARE(w.prompts.fileAnswers.size(), 1);
         QVERIFY(!w.selector->isVisible());
         QCOMPARE(w.pages->currentIndex(), 1);
@@ -780,9 +783,12 @@ private slots:
         w.window.welcomeTemplateOpenTriggered(QJsonDocument::fromJson(entry.arg(file).toUtf8()).object());
         QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.userName(), QStringLiteral("Template"));
-        QCOMPARE(w.edition->onDelay(), onDelay);
-        QCOMPARE(w.edition->offDelay(), offDelay);
-        QCOMPARE(w.edition->minDetectionWidth(), minWidth);
+        // The template's delays and width reach the area editor's areas.
+        const QSharedPointer<AreaTableModel> areaModel = w.edition->areaModel();
+        QVERIFY(areaModel && areaModel->rowCount() > 1);
+        QCOMPARE(areaModel->localArea(1)->onDelay(), onDelay);
+        QCOMPARE(areaModel->localArea(1)->offDelay(), offDelay);
+        QCOMPARE(areaModel->minDetectionWidth(), minWidth);
         QCOMPARE(w.edition->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -863,7 +869,7 @@ private slots:
         QCOMPARE(texts(w.prompts.messages), QStringList({ "Template file could not be opened." }));
         QCOMPARE(w.prompts.messages.first().icon, QMessageBox::Warning);
         // Then a new empty project.
-        QVERIFY(w.edition->allAreas() != areas);
+        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas) != WindowTestSupport::areaOutlines(areas));
         QCOMPARE(w.pages->currentIndex(), 1);
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -895,7 +901,7 @@ private slots:
         QVERIFY(w.edition->isStepBarEnabled());
         QVERIFY(w.edition->isGeneralStepChecked());
         QCOMPARE(w.edition->currentStep(), SensorEditionWidget::General);
-        QVERIFY(w.edition->allAreas() != areas);
+        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas) != WindowTestSupport::areaOutlines(areas));
         QVERIFY(w.userName() != QLatin1String("Before"));
         QVERIFY(w.edition->sdCardInfo().targets.isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -913,7 +919,7 @@ private slots:
         PluginsManager *profile = PluginsManager::instance();
         w.window.applyModelAndVersion(profile->model(), profile->versionType());
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(w.edition->allAreas(), areas);
+        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
         QCOMPARE(w.userName(), QStringLiteral("Before"));
         QVERIFY(w.edition->isEditorDirty());
     }
@@ -953,7 +959,7 @@ private slots:
         w.window.applyModelAndVersion(model, other);
         QCOMPARE(profile->versionType(), other);
         // The areas stay; the checker of this test corrects nothing, so nothing is reported.
-        QCOMPARE(w.edition->allAreas(), areas);
+        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
         QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.edition->versionType(), other);
     }

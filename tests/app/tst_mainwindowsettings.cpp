@@ -5,6 +5,7 @@
 #include "app/welcome/welcomewindowwidget.h"
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionfactory.h"
 #include "areas/canvas/plotareaform.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
@@ -309,11 +310,16 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(bool, enabled);
+        ScriptedPrompts prompts;
         MainWindow window;
         auto *edition = window.findChild<SensorEditionWidget *>();
+        // Areas the Confirm step accepts.
+        RegionFactory factory;
+        edition->setAllAreas(WindowTestSupport::drawnConfiguration(&factory));
         edition->setArrowTransmitEnabled(true);
         for (const QString &name : clicks)
             QTest::mouseClick(WindowTestSupport::stepButton(edition, qPrintable(name)), Qt::LeftButton);
+        QCOMPARE(prompts.messages.size(), 0);
         QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled(), enabled);
         QCOMPARE(window.findChild<QToolBar *>(QStringLiteral("modelToolBar"))->isEnabled(), enabled);
     }

@@ -7,7 +7,9 @@
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "model/areas/areaobject.h"
 #include "model/regions/regionfactory.h"
+#include "model/regions/regionobject.h"
 #include "scriptedprompts.h"
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
@@ -376,12 +378,25 @@ private slots:
         page.hub.setEditionSensor(handle.sensor.get());
         auto areas = smallConfiguration(&factory);
         areas << smallConfiguration(&factory).at(1);
+        // Regions far enough out to be valid.
+        for (const QSharedPointer<AreaObject> &area : areas) {
+            for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
+                RegionObject *region = area->regionObjectAt(i);
+                QVector<RegionPoint> points = region->points();
+                for (int k = 0; k < points.size(); ++k) {
+                    points[k].setDistance(2000);
+                    points[k].vertex = k % 90 == 0 || k == points.size() - 1;
+                }
+                region->setPoints(points);
+            }
+        }
         page.hub.setAllAreas(areas);
         // The page's own record, filled by the Confirm step.
         SafetyData::SafetySensorSettings *settings = page.hub.collectSettingsFromWidgets();
         page.click("functionButton");
         page.click("editionButton");
         page.click("confirmButton");
+        QVERIFY2(page.prompts.messages.isEmpty(), qPrintable(page.texts().join(QLatin1Char('|'))));
         QCOMPARE(page.pageIndex(), 3);
         QCOMPARE(settings->sensingSetting()->activeAreas(), 2);
         QVERIFY(!settings->generalSetting()->configurationID().isEmpty());

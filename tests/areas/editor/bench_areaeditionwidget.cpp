@@ -11,6 +11,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/abstractregionobject.h"
 #include "model/regions/regionobject.h"
 
 namespace {
@@ -81,6 +82,49 @@ void BM_SetAllContentFloor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SetAllContentFloor)->Unit(benchmark::kMillisecond);
+
+// The region rules run at every change of the model: both limits over 176 MZC areas with full
+// regions, beside one pass that counts every area's regions (floor).
+constexpr int kMzcAreas = 176;
+
+void fillMzc(AreaEditionWidget &page)
+{
+    page.setVersionType(1, SensorTypeInformation::MZC);
+    page.setActiveArea(kMzcAreas);
+    AreaTableModel *model = page.areaModel();
+    model->setItemCount(kMzcAreas + 1);
+    for (int row = 1; row <= kMzcAreas; ++row) {
+        const QSharedPointer<AreaObject> area = model->localArea(row);
+        area->setRegionsCount(RegionType::ProtectionRegion, 5);
+        area->setRegionsCount(RegionType::WarningRegion, 4);
+    }
+}
+
+void BM_RegionRules(benchmark::State &state)
+{
+    AreaEditionWidget page;
+    fillMzc(page);
+    for (auto _ : state)
+        page.updateRestRegions();
+}
+BENCHMARK(BM_RegionRules)->Unit(benchmark::kMicrosecond);
+
+void BM_RegionRulesFloor(benchmark::State &state)
+{
+    AreaEditionWidget page;
+    fillMzc(page);
+    AreaTableModel *model = page.areaModel();
+    for (auto _ : state) {
+        int total = 0;
+        for (int row = 1; row < model->rowCount(); ++row) {
+            const QSharedPointer<AreaObject> area = model->localArea(row);
+            for (const QSharedPointer<AbstractRegionObject> &region : *area)
+                total += region && region->isEnabled() ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_RegionRulesFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -74,6 +77,44 @@ void drawArea(AreaObject &area, int position, int first, int last, int distance)
     region->setPoints(points);
 }
 
+// A page for the model with that many areas, each with the given protection and warning regions.
+std::unique_ptr<AreaEditionWidget> pageWithAreas(SensorTypeInformation::SensorModel model, int areas, int protections,
+                                                 int warnings)
+{
+    auto page = std::make_unique<AreaEditionWidget>();
+    page->setVersionType(model == SensorTypeInformation::RVA ? 1 : 7, model);
+    page->setActiveArea(areas);
+    for (int row = 1; row <= areas; ++row) {
+        const QSharedPointer<AreaObject> area = page->areaModel()->localArea(row);
+        area->setRegionsCount(RegionType::ProtectionRegion, protections);
+        area->setRegionsCount(RegionType::WarningRegion, warnings);
+    }
+    return page;
+}
+
+QSpinBox *countBox(AreaEditionWidget &page)
+{
+    return page.findChild<QSpinBox *>(QStringLiteral("activeAreas"));
+}
+
+QStringList patternCells(AreaEditionWidget &page)
+{
+    QStringList cells;
+    QTableWidget *table = page.inputPatternTable();
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->item(0, column)->text();
+    return cells;
+}
+
+QStringList patternHeaders(AreaEditionWidget &page)
+{
+    QStringList headers;
+    QTableWidget *table = page.inputPatternTable();
+    for (int column = 0; column < table->columnCount(); ++column)
+        headers << table->horizontalHeaderItem(column)->text();
+    return headers;
+}
+
 } // namespace
 
 class TestAreaEditionWidget : public QObject
@@ -100,6 +141,23 @@ private slots:
     void destroyedWhileLoading();
     void shownPage();
     void shippedProfiles();
+    void maximumOfOtherModels_data();
+    void maximumOfOtherModels();
+    void sharedRegionBudget();
+    void mutingLowersTheCount();
+    void typedCount();
+    void regionCaps();
+    void referenceMonitoring();
+    void responseTimeWarning_data();
+    void responseTimeWarning();
+    void compatibleModeDelays();
+    void laserOffDefaults();
+    void resetWithSensor();
+    void basePattern_data();
+    void basePattern();
+    void fixedPattern_data();
+    void fixedPattern();
+    void patternRowLayout();
 };
 
 void TestAreaEditionWidget::initTestCase()
@@ -509,6 +567,367 @@ void TestAreaEditionWidget::shippedProfiles()
                  (QList<int>{10, 4, 0}));
     }
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+}
+
+void TestAreaEditionWidget::maximumOfOtherModels_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("protections");
+    QTest::newRow("RV, one region") << int(SensorTypeInformation::RV) << 1;
+    QTest::newRow("RV, full areas") << int(SensorTypeInformation::RV) << 5;
+    QTest::newRow("RVA, full areas") << int(SensorTypeInformation::RVA) << 5;
+}
+
+void TestAreaEditionWidget::maximumOfOtherModels()
+{
+    QFETCH(int, model);
+    QFETCH(int, protections);
+    auto page = pageWithAreas(SensorTypeInformation::SensorModel(model), 60, protections, 4);
+    page->updateRestRegions();
+    QCOMPARE(countBox(*page)->maximum(), 128);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("activeAreasUpper"))->text(), QStringLiteral("Max: 128"));
+    QCOMPARE(countBox(*page)->value(), 60);
+    QCOMPARE(page->regionsPage()->restRegions(), 176);
+}
+
+// MZC shares 176 regions among its areas; each area but counts one region less while muting is off.
+void TestAreaEditionWidget::sharedRegionBudget()
+{
+    // 44 areas of 5 regions: 44 x 4 = 176, still allowed.
+    auto page = pageWithAreas(SensorTypeInformation::MZC, 44, 3, 2);
+    page->updateRestRegions();
+    QCOMPARE(countBox(*page)->value(), 44);
+    QCOMPARE(page->areaModel()->rowCount(), 45);
+    const int before = countBox(*page)->maximum();
+    QVERIFY(before >= 44);
+    QCOMPARE(page->regionsPage()->restRegions(), 176 - 44 * 5);
+    // One region more: the walk stops at area 44, which becomes the maximum.
+    page->areaModel()->localArea(44)->setRegionsCount(RegionType::WarningRegion, 3);
+    page->updateRestRegions();
+    QCOMPARE(countBox(*page)->maximum(), 44);
+    QCOMPARE(countBox(*page)->value(), 44);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("activeAreasUpper"))->text(), QStringLiteral("Max: 44"));
+    // Few regions: the maximum rises with what is left, the value stays.
+    auto small = pageWithAreas(SensorTypeInformation::MZC, 10, 1, 0);
+    small->updateRestRegions();
+    QCOMPARE(countBox(*small)->value(), 10);
+    QCOMPARE(countBox(*small)->maximum(), 176);
+    // A limit below the value leaves value and maximum alone.
+    auto full = pageWithAreas(SensorTypeInformation::MZC, 40, 3, 2);
+    full->updateRestRegions();
+    const int fullMaximum = countBox(*full)->maximum();
+    QCOMPARE(countBox(*full)->value(), 40);
+    QVERIFY(fullMaximum >= 40);
+}
+
+void TestAreaEditionWidget::mutingLowersTheCount()
+{
+    // 40 areas of 5 regions fit with muting off (40 x 4 = 160), not with it on (40 x 5 = 200).
+    auto page = pageWithAreas(SensorTypeInformation::MZC, 40, 3, 2);
+    page->updateRestRegions();
+    QCOMPARE(countBox(*page)->value(), 40);
+    page->setMutingEnabled(true);
+    const int value = countBox(*page)->value();
+    QVERIFY(value < 40);
+    QCOMPARE(page->areaModel()->rowCount(), value + 1);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("activeAreasUpper"))->text(),
+             QStringLiteral("Max: %1").arg(countBox(*page)->maximum()));
+    // Whatever is left, the regions of the remaining areas stay within the budget.
+    int regions = 0;
+    for (int row = 1; row < page->areaModel()->rowCount(); ++row)
+        regions += page->areaModel()->localArea(row)->regionCount(AreaObject::AllRegions);
+    QVERIFY2(regions <= 176, qPrintable(QString::number(regions)));
+}
+
+// A count typed into the spin box reaches the model when the edit ends.
+void TestAreaEditionWidget::typedCount()
+{
+    AreaEditionWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    QSpinBox *box = countBox(page);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    emit box->editingFinished();
+    QCOMPARE(page.areaModel()->rowCount(), 13);
+    QCOMPARE(box->maximum(), 128);
+}
+
+void TestAreaEditionWidget::regionCaps()
+{
+    auto page = pageWithAreas(SensorTypeInformation::RV, 3, 2, 1);
+    const QSharedPointer<AreaObject> area = page->areaModel()->localArea(2);
+    page->setMutingEnabled(true);
+    area->setRegionsCount(RegionType::ProtectionRegion, 6);
+    area->setRegionsCount(RegionType::MutingRegion, 6);
+    area->setRegionsCount(RegionType::WarningRegion, 6);
+    page->updateRestRegions();
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), 5);
+    QVERIFY(area->regionCount(RegionType::MutingRegion) <= 5);
+    QCOMPARE(area->regionCount(RegionType::WarningRegion), 4);
+    QCOMPARE(page->mostProtectionRegions(), 5);
+    QCOMPARE(page->mostWarningRegions(), 4);
+    // Fewer protections take their muting regions down with them.
+    area->setRegionsCount(RegionType::ProtectionRegion, 2);
+    page->updateRestRegions();
+    QVERIFY(area->regionCount(RegionType::MutingRegion) <= 2);
+    QCOMPARE(page->mostProtectionRegions(), 2);
+}
+
+void TestAreaEditionWidget::referenceMonitoring()
+{
+    auto page = pageWithAreas(SensorTypeInformation::RV, 3, 1, 1);
+    page->setReferenceMonitorEnabled(true);
+    QCOMPARE(page->areaTable()->currentSelectedIndex(), 0);
+    QCOMPARE(page->currentArea(), 0);
+    QCOMPARE(page->regionsPage()->backgroundArea(), page->areaModel()->localArea(0).data());
+    // The same state again only re-applies row 0.
+    page->areaTable()->setCurrentSelectedIndex(2);
+    page->setReferenceMonitorEnabled(true);
+    QCOMPARE(page->areaTable()->currentSelectedIndex(), 2);
+    QVERIFY(page->areaModel()->isAreaEnabled(0));
+    page->setReferenceMonitorEnabled(false);
+    QCOMPARE(page->areaTable()->currentSelectedIndex(), 1);
+    QCOMPARE(page->regionsPage()->backgroundArea(), nullptr);
+    QVERIFY(!page->areaModel()->isAreaEnabled(0));
+}
+
+void TestAreaEditionWidget::responseTimeWarning_data()
+{
+    QTest::addColumn<bool>("masterSlave");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("profileSwitch");
+    QTest::addColumn<bool>("compatible");
+    QTest::addColumn<bool>("shown");
+    for (int bits = 0; bits < 16; ++bits) {
+        const bool masterSlave = bits & 1;
+        const int device = bits & 2 ? 1 : 0;
+        const bool profileSwitch = bits & 4;
+        const bool compatible = bits & 8;
+        QTest::addRow("ms %d device %d switch %d compatible %d", masterSlave, device, profileSwitch, compatible)
+            << masterSlave << device << profileSwitch << compatible
+            << (masterSlave && device == 0 && (profileSwitch || compatible));
+    }
+}
+
+void TestAreaEditionWidget::responseTimeWarning()
+{
+    QFETCH(bool, masterSlave);
+    QFETCH(int, device);
+    QFETCH(bool, profileSwitch);
+    QFETCH(bool, compatible);
+    QFETCH(bool, shown);
+    AreaEditionWidget page;
+    page.applyEditionModel(QJsonObject{{"masterSlaveResponceTimeWarningTextVisible", profileSwitch}});
+    page.setMSRVCompatibleModeEnabled(compatible);
+    page.setCurrentDevice(device);
+    page.setMasterSlaveEnabled(masterSlave);
+    QCOMPARE(page.regionsPage()->isWarningVisible(), shown);
+}
+
+void TestAreaEditionWidget::compatibleModeDelays()
+{
+    // RVA: its warning regions carry on and off delays of their own (its region factory gives
+    // them the parameter set).
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 1);
+    const auto restore = qScopeGuard([] { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7); });
+    auto page = std::make_unique<AreaEditionWidget>();
+    page->setVersionType(1, SensorTypeInformation::RVA);
+    page->areaModel()->updateRegionFactory();
+    page->setActiveArea(2);
+    for (int row = 1; row <= 2; ++row) {
+        page->areaModel()->localArea(row)->setRegionsCount(RegionType::ProtectionRegion, 1);
+        page->areaModel()->localArea(row)->setRegionsCount(RegionType::WarningRegion, 2);
+    }
+    const auto delays = [&page](int row, RegionType::RegionTypeEnum kind, int id) {
+        const RegionObject *region = page->areaModel()->localArea(row)->findRegionObject(kind, id);
+        return region ? QPair<int, int>(region->onDelay(), region->offDelay()) : QPair<int, int>(-1, -1);
+    };
+    for (int row = 1; row <= 2; ++row) {
+        RegionObject *protection = page->areaModel()->localArea(row)->findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(protection);
+        QVERIFY(protection->setOnDelay(6 + row));
+        QVERIFY(protection->setOffDelay(3 + row));
+    }
+    const QPair<int, int> before = delays(1, RegionType::WarningRegion, 0);
+    QVERIFY(before.first >= 0 && before != qMakePair(7, 4));
+
+    // Switching it off copies nothing.
+    page->setMSRVCompatibleModeEnabled(false);
+    QCOMPARE(delays(1, RegionType::WarningRegion, 0), before);
+    QVERIFY(!page->areaModel()->getMasterSlave_RVCompatibleModeEnabled());
+
+    // On: every warning region of every area takes its area's protection delays.
+    page->setMSRVCompatibleModeEnabled(true);
+    QVERIFY(page->areaModel()->getMasterSlave_RVCompatibleModeEnabled());
+    for (int row = 1; row <= 2; ++row) {
+        for (int id = 0; id < 2; ++id)
+            QCOMPARE(delays(row, RegionType::WarningRegion, id), qMakePair(6 + row, 3 + row));
+    }
+
+    // Off again: the warnings keep what they took, and later protection changes stay theirs.
+    page->setMSRVCompatibleModeEnabled(false);
+    page->areaModel()->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0)->setOnDelay(12);
+    QCOMPARE(delays(1, RegionType::WarningRegion, 0), qMakePair(7, 4));
+    QCOMPARE(delays(1, RegionType::WarningRegion, 1), qMakePair(7, 4));
+
+    // Dual protection re-applies the stored mode to each new layout: the single layout that
+    // follows it gets warning regions again, and they take the protection delays.
+    page->setMSRVCompatibleModeEnabled(true);
+    page->setDualProtectionEnabled(true);
+    QVERIFY(page->areaModel()->isDualProtectionEnabled());
+    QVERIFY(page->areaModel()->getMasterSlave_RVCompatibleModeEnabled());
+    page->setDualProtectionEnabled(false);
+    QVERIFY(page->areaModel()->getMasterSlave_RVCompatibleModeEnabled());
+    const QSharedPointer<AreaObject> area = page->areaModel()->localArea(1);
+    const QPair<int, int> protection = delays(1, RegionType::ProtectionRegion, 0);
+    // The protection delays survive the relayouts; the warnings held 7 before.
+    QCOMPARE(protection, qMakePair(12, 4));
+    QVERIFY(area->regionCount(RegionType::WarningRegion) > 0);
+    for (int id = 0; id < area->regionCount(RegionType::WarningRegion); ++id)
+        QCOMPARE(delays(1, RegionType::WarningRegion, id), protection);
+}
+
+void TestAreaEditionWidget::laserOffDefaults()
+{
+    auto page = pageWithAreas(SensorTypeInformation::RV, 3, 1, 1);
+    page->applyEditionModel(profile(R"({"noLaserDefaultParams": {"onDelay": 12, "offDelay": 5, "minDetection": 3}})"));
+    const QSharedPointer<AreaObject> second = page->areaModel()->localArea(2);
+    second->setOnDelay(8);
+    // Clearing when no area is laser-off leaves delays and width alone.
+    const int width = second->minDetectionWidth();
+    page->setLaserOffArea(false, 2);
+    QCOMPARE(second->onDelay(), 8);
+    QCOMPARE(second->minDetectionWidth(), width);
+
+    page->setLaserOffArea(true, 2);
+    const QSharedPointer<AreaObject> laserOff = page->areaModel()->localArea(2);
+    QCOMPARE(page->noLaserAreaNumber(), 2);
+    QCOMPARE(laserOff->onDelay(), 12);
+    QCOMPARE(laserOff->offDelay(), 5);
+    QCOMPARE(laserOff->minDetectionWidth(), 3);
+    QVERIFY(!page->areaModel()->isAreaEnabled(2));
+    QVERIFY(!page->regionsPage()->isEnabled());
+    QVERIFY(!page->plotForm()->drawToolFrame()->isEnabled());
+    page->setLaserOffArea(false, 2);
+    QCOMPARE(page->noLaserAreaNumber(), -1);
+    QVERIFY(page->areaModel()->isAreaEnabled(2));
+    QVERIFY(page->regionsPage()->isEnabled());
+}
+
+void TestAreaEditionWidget::resetWithSensor()
+{
+    InformedSensor sensor(7, 3, 20000);
+    AreaEditionWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.setSensor(&sensor);
+    page.areaModel()->setProtectionRange(1000);
+    page.resetAreas(4);
+    QCOMPARE(page.areaModel()->rowCount(), 4);
+    QCOMPARE(page.areaModel()->protectionRange(), 5300.0);
+    QCOMPARE(page.areaModel()->maxRange(), double(sensor.plxInformation()->areaMaxRange()));
+    QCOMPARE(page.currentArea(), 1);
+    QCOMPARE(page.areaTable()->currentSelectedIndex(), 1);
+    QCOMPARE(countBox(page)->value(), 3);
+    QCOMPARE(countBox(page)->maximum(), 128);
+    // The spin box follows the rows at a refresh.
+    page.areaModel()->setItemCount(6);
+    page.refreshAreaSelection();
+    QCOMPARE(countBox(page)->value(), 5);
+    QCOMPARE(page.areaModel()->rowCount(), 6);
+}
+
+void TestAreaEditionWidget::basePattern_data()
+{
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("cells");
+    QTest::newRow("4 areas, area 1") << 4 << 1 << "1 1 -- -- -- 0 0 -- -- --";
+    QTest::newRow("4 areas, area 4") << 4 << 4 << "0 0 -- -- -- 1 1 -- -- --";
+    QTest::newRow("5 areas, area 5") << 5 << 5 << "1 1 0 -- -- 0 0 1 -- --";
+    QTest::newRow("one area") << 1 << 1 << "-- -- -- -- -- -- -- -- -- --";
+    QTest::newRow("area 0") << 4 << 0 << "-- -- -- -- -- -- -- -- -- --";
+}
+
+void TestAreaEditionWidget::basePattern()
+{
+    QFETCH(int, areas);
+    QFETCH(int, area);
+    QFETCH(QString, cells);
+    AreaEditionWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.setActiveArea(areas);
+    page.setInputPatternMode(0);
+    page.areaTable()->setCurrentSelectedIndex(area == 1 ? 2 : 1);
+    page.areaTable()->setCurrentSelectedIndex(area);
+    QCOMPARE(page.inputPatternArea(), area);
+    QCOMPARE(patternCells(page).join(QLatin1Char(' ')), cells);
+    QCOMPARE(patternHeaders(page), QStringList({"A", "B", "C", "D", "E", "A(Inv)", "B(Inv)", "C(Inv)", "D(Inv)", "E(Inv)"}));
+}
+
+void TestAreaEditionWidget::fixedPattern_data()
+{
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<QString>("cells");
+    // 6 areas use 4 lines; area 1 is 12 (lines 3 and 4), area 6 is 3 (lines 1 and 2).
+    QTest::newRow("6 areas, area 1") << 6 << 1 << false << false << "0 0 1 1 -- -- -- -- -- --";
+    QTest::newRow("6 areas, area 6") << 6 << 6 << false << false << "1 1 0 0 -- -- -- -- -- --";
+    // 20 areas use 6 lines; area 1 is 56 (lines 4 to 6).
+    QTest::newRow("20 areas, muting") << 20 << 1 << true << false << "0 0 0 1 -- -- -- -- 1 1";
+    QTest::newRow("6 areas, muting, dual") << 6 << 1 << true << true << "0 0 -- -- -- -- -- -- 1 1";
+    QTest::newRow("area 0") << 6 << 0 << false << false << "-- -- -- -- -- -- -- -- -- --";
+}
+
+void TestAreaEditionWidget::fixedPattern()
+{
+    QFETCH(int, areas);
+    QFETCH(int, area);
+    QFETCH(bool, muting);
+    QFETCH(bool, dual);
+    QFETCH(QString, cells);
+    AreaEditionWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.setActiveArea(areas);
+    page.setDualProtectionEnabled(dual);
+    page.setMutingEnabled(muting);
+    page.setInputPatternMode(1);
+    page.areaTable()->setCurrentSelectedIndex(area == 1 ? 2 : 1);
+    page.areaTable()->setCurrentSelectedIndex(area);
+    QCOMPARE(patternCells(page).join(QLatin1Char(' ')), cells);
+    QCOMPARE(patternHeaders(page), QStringList({"A", "A(Inv)", "B", "B(Inv)", "C", "C(Inv)", "D", "D(Inv)", "E", "E(Inv)"}));
+}
+
+void TestAreaEditionWidget::patternRowLayout()
+{
+    AreaEditionWidget page;
+    page.resize(1400, 600);
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.setActiveArea(4);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableWidget *table = page.inputPatternTable();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->columnCount(), 10);
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(table->selectionMode(), QAbstractItemView::NoSelection);
+    QVERIFY(table->horizontalHeader()->stretchLastSection());
+    QCOMPARE(table->columnWidth(0), 40);
+    QCOMPARE(table->columnWidth(5), 60);
+    QVERIFY(table->columnWidth(9) >= 40);
+    QCOMPARE(table->item(0, 3)->textAlignment(), int(Qt::AlignCenter));
+    // Hidden and shown again, the row shows the area selected meanwhile.
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.setInputPatternHidden(true);
+    QVERIFY(page.findChild<QGroupBox *>(QStringLiteral("AreaInputGroupBox"))->isHidden());
+    page.areaTable()->setCurrentSelectedIndex(4);
+    page.setInputPatternMode(1);
+    page.setInputPatternHidden(false);
+    QVERIFY(!page.findChild<QGroupBox *>(QStringLiteral("AreaInputGroupBox"))->isHidden());
+    QCOMPARE(patternHeaders(page).at(1), QStringLiteral("A(Inv)"));
+    // 4 areas in fixed mode: 4 lines, area 4 is pattern 6.
+    QCOMPARE(patternCells(page).join(QLatin1Char(' ')), QStringLiteral("0 1 1 0 -- -- -- -- -- --"));
 }
 
 QTEST_MAIN(TestAreaEditionWidget)

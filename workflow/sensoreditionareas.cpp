@@ -1,0 +1,412 @@
+// The edition page's area step: the area editor it hosts, the Function-page changes passed on
+// to it, and the areas, plot view and live scans that go through it.
+#include "workflow/sensoreditionwidget.h"
+
+#include "areas/editor/areaeditionwidget.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/definitions/sharedhelpers.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
+#include "settings/function/functionselector.h"
+
+namespace {
+
+// The warning range without a scanner to ask.
+constexpr double defaultWarningRange = 20000.0;
+// The protection range the area editor starts from.
+constexpr double defaultProtectionRange = 5300.0;
+
+} // namespace
+
+void SensorEditionWidget::connectAreaEditor()
+{
+    AreaEditionWidget *editor = m_areaEditor;
+    if (!editor)
+        return;
+    connect(editor, &AreaEditionWidget::sensorRotationChanged, this, &SensorEditionWidget::sensorRotationChanged);
+    connect(editor, &AreaEditionWidget::sensorFlipped, this, &SensorEditionWidget::sensorFlipped);
+    connect(editor, &AreaEditionWidget::zoomLevelChanged, this, &SensorEditionWidget::zoomLevelChanged);
+    connect(editor, &AreaEditionWidget::plotMoved, this, &SensorEditionWidget::plotMoved);
+    connect(editor, &AreaEditionWidget::resolutionChanged, this, &SensorEditionWidget::showAreaCountWarning);
+
+    // The Function page's state as it is now.
+    const bool changed = areAreasChanged();
+    if (m_function) {
+        editor->setDualProtectionEnabled(m_function->isDualProtectChecked());
+        editor->setReferenceMonitorEnabled(m_function->isReferenceMonitorChecked());
+        editor->setMutingEnabled(m_function->isMutingChecked());
+        for (ProtectionType type : {Protection1, Protection2})
+            editor->setMutingItemEnabled(type, m_function->isMutingChecked() && m_function->isEachMutingChecked(type));
+        editor->setAreaCount(m_function->definedAreaCount());
+    }
+    PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
+    editor->setWarningRange(information ? double(information->maxRange()) : defaultWarningRange);
+    editor->setProtectionRange(defaultProtectionRange);
+    clearAreaChangesUnless(changed);
+}
+
+void SensorEditionWidget::attachAreaEditorSensor(SafetySensor *sensor)
+{
+    if (!m_areaEditor || !sensor)
+        return;
+    // Attaching resets the areas to the scanner's geometry, a table of as many areas as the
+    // scanner holds. The scanner waits here until the areas are first used: what reaches the
+    // editor before (version, profile, plot view, action state) does not depend on the areas.
+    // Handed over again with neither the scanner nor its geometry changed, the areas stay.
+    PlxInformation *information = sensor->plxInformation();
+    QList<qint64> geometry;
+    if (information) {
+        geometry = {information->maxRegions(),   information->maxAreas(),  information->maxRange(),
+                    information->areaMaxRange(), information->minRange(),  information->totalSteps(),
+                    information->fieldOfView(),  information->frontStep(), information->firstStep(),
+                    information->lastStep(),     information->rangeResolution()};
+    }
+    if (m_areaEditor->sensor() == sensor && !m_pendingAreaSensor && geometry == m_areaEditorGeometry)
+        return;
+    m_areaEditorGeometry = geometry;
+    m_pendingAreaSensor = sensor;
+}
+
+AreaEditionWidget *SensorEditionWidget::areaEditor(int areaCount) const
+{
+    if (m_areaEditor && m_pendingAreaSensor) {
+        auto *self = const_cast<SensorEditionWidget *>(this);
+        SafetySensor *sensor = self->m_pendingAreaSensor;
+        self->m_pendingAreaSensor = nullptr;
+        // Taking the scanner's geometry is no edit of the areas.
+        const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
+        bool changed = false;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            changed = changed || model->isAreaChanged(row);
+        m_areaEditor->setSensor(sensor, areaCount);
+        if (model && !changed)
+            model->setChangeState(false);
+    }
+    return m_areaEditor;
+}
+
+bool SensorEditionWidget::areAreasChanged() const
+{
+    const QSharedPointer<AreaTableModel> model = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->isAreaChanged(row))
+            return true;
+    }
+    return false;
+}
+
+void SensorEditionWidget::clearAreaChangesUnless(bool changed)
+{
+    const QSharedPointer<AreaTableModel> model = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
+    if (model && !changed)
+        model->setChangeState(false);
+}
+
+void SensorEditionWidget::keepAreaChangeState(const std::function<void()> &change)
+{
+    const bool changed = areAreasChanged();
+    change();
+    clearAreaChangesUnless(changed);
+}
+
+QAction *SensorEditionWidget::areaAction(AreaActionKind kind) const
+{
+    if (!m_areaEditor)
+        return nullptr;
+    switch (kind) {
+    case Undo:
+        return m_areaEditor->undoAction();
+    case Redo:
+        return m_areaEditor->redoAction();
+    case Copy:
+        return m_areaEditor->copyAction();
+    case Cut:
+        return m_areaEditor->cutAction();
+    case Paste:
+        return m_areaEditor->pasteAction();
+    case Delete:
+        return m_areaEditor->deleteAction();
+    case DeleteAll:
+        return m_areaEditor->deleteAllAction();
+    }
+    return nullptr;
+}
+
+QSharedPointer<AreaTableModel> SensorEditionWidget::areaModel() const
+{
+    return m_areaEditor ? areaEditor()->sharedAreaModel() : QSharedPointer<AreaTableModel>();
+}
+
+QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
+{
+    return m_areaEditor ? areaEditor()->allAreas() : QVector<QSharedPointer<AreaObject>>();
+}
+
+int SensorEditionWidget::plotZoomLevel() const
+{
+    return m_areaEditor ? m_areaEditor->zoomLevel() : 50;
+}
+
+double SensorEditionWidget::plotRotation() const
+{
+    return m_areaEditor ? m_areaEditor->sensorRotation() : 0.0;
+}
+
+bool SensorEditionWidget::isPlotFlipped() const
+{
+    return m_areaEditor && m_areaEditor->isSensorFlipped();
+}
+
+void SensorEditionWidget::setAreaActionsEnabled(bool enabled)
+{
+    if (m_areaEditor)
+        m_areaEditor->setAreaActionsEnabled(enabled);
+}
+
+void SensorEditionWidget::recreateAreas()
+{
+    if (!m_areaEditor)
+        return;
+    const int count = m_function ? m_function->definedAreaCount() : 0;
+    areaEditor(count)->deleteAllArea();
+    m_areaEditor->resetAreas(count + 1);
+    // New areas: nothing of them is the user's yet.
+    clearAreaChangesUnless(false);
+}
+
+void SensorEditionWidget::resetAreaView()
+{
+    if (m_areaEditor)
+        m_areaEditor->clearMeasurementPlot();
+}
+
+// What the Area step hands the area editor when it is entered: the input pattern, the current
+// area and the ranges the Function page's width allows.
+void SensorEditionWidget::prepareAreaEditor()
+{
+    if (!m_areaEditor)
+        return;
+    const bool changed = areAreasChanged();
+    if (m_function) {
+        areaEditor()->setInputPatternMode(m_function->areaSwitchingInputModeType());
+        // Encoder input selects the areas by its own patterns: the static input row says nothing then.
+        areaEditor()->setInputPatternHidden(m_function->isEncoderInputChecked());
+    }
+    areaEditor()->refreshAreaSelection();
+    areaEditor()->setAreaActionsEnabled(true);
+    applyProtectionRange();
+    clearAreaChangesUnless(changed);
+}
+
+void SensorEditionWidget::applyProtectionRange()
+{
+    if (m_areaEditor && m_function && m_model != SensorTypeInformation::RVA)
+        areaEditor()->setProtectionRange(maxProtectionDistanceMm(m_function->minDetectWidth()));
+}
+
+void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
+{
+    if (!m_areaEditor || !m_function)
+        return;
+    // The Function page's state handed down again: no edit of the areas.
+    keepAreaChangeState([this] {
+        applyProtectionRange();
+        areaEditor()->setMutingEnabled(m_function->isMutingChecked());
+        areaEditor()->setReferenceMonitorEnabled(m_function->isReferenceMonitorChecked());
+        areaEditor()->setRefMoniTolerance(m_function->referenceMonitorTolerance());
+    });
+}
+
+// Function page -> area editor.
+
+void SensorEditionWidget::setEditActiveAreaCount(int count)
+{
+    if (!m_areaEditor)
+        return;
+    areaEditor(count)->setAreaCount(count);
+    updateEditMutingEnabled();
+    emit areaEditor()->resolutionChanged(areaEditor()->resolutionForAreaCount(count));
+}
+
+void SensorEditionWidget::setEditDualProtectEnabled(bool value)
+{
+    if (m_areaEditor)
+        areaEditor()->setDualProtectionEnabled(value);
+    updateEditMutingEnabled();
+}
+
+void SensorEditionWidget::updateEditMutingEnabled()
+{
+    if (!m_areaEditor || !m_function)
+        return;
+    const bool muting = m_function->isMutingChecked();
+    areaEditor()->setMutingEnabled(muting);
+    for (ProtectionType type : {Protection1, Protection2})
+        areaEditor()->setMutingItemEnabled(type, muting && m_function->isEachMutingChecked(type));
+}
+
+void SensorEditionWidget::setEditMutingStatus(ProtectionType type, bool value)
+{
+    if (m_areaEditor)
+        areaEditor()->setMutingItemEnabled(type, value);
+}
+
+void SensorEditionWidget::setEditRefMoniEnabled(bool value)
+{
+    if (m_areaEditor)
+        areaEditor()->setReferenceMonitorEnabled(value);
+}
+
+void SensorEditionWidget::setEditRefMoniTolerance(int value)
+{
+    if (m_areaEditor)
+        areaEditor()->setRefMoniTolerance(value);
+}
+
+void SensorEditionWidget::setEditMasterSlaveStatus(bool value)
+{
+    if (m_areaEditor)
+        areaEditor()->setMasterSlaveEnabled(value);
+}
+
+void SensorEditionWidget::setEditCurrentDevice(int value)
+{
+    if (m_areaEditor)
+        areaEditor()->setCurrentDevice(value);
+}
+
+void SensorEditionWidget::setMSRVCompatibleModeEnabled(bool value)
+{
+    if (m_areaEditor)
+        areaEditor()->setMSRVCompatibleModeEnabled(value);
+}
+
+void SensorEditionWidget::setEditSlaveOutputsUsed(bool value)
+{
+    if (m_areaEditor)
+        areaEditor()->setSlaveOutputsUsed(value);
+}
+
+void SensorEditionWidget::setEditLaserOff(bool value)
+{
+    // The laser-off mode switches off the laser in area 1.
+    if (m_areaEditor)
+        areaEditor()->setLaserOffArea(value, 1);
+}
+
+// The width, like the delays below, is also the model's default for new rows: it holds for
+// the rows a waiting scanner brings, so it does not hand the scanner over first.
+void SensorEditionWidget::setEditMinDetectWidth(int value)
+{
+    if (m_areaEditor)
+        keepAreaChangeState([this, value] { m_areaEditor->setMinDetectionWidth(value); });
+}
+
+// Plot view, delays and live scans.
+
+void SensorEditionWidget::setTeachingEnabled(bool value)
+{
+    if (m_areaEditor)
+        m_areaEditor->setTeachingAvailable(value);
+}
+
+void SensorEditionWidget::measurementReady(SafetyLogData log)
+{
+    if (m_areaEditor)
+        areaEditor()->measurementReady(log);
+}
+
+void SensorEditionWidget::setSensorRotation(double value)
+{
+    if (m_confirm)
+        m_confirm->setSensorRotation(value);
+    if (m_areaEditor)
+        m_areaEditor->setSensorRotation(value);
+}
+
+void SensorEditionWidget::setSensorFlipped(bool state)
+{
+    if (m_confirm)
+        m_confirm->setSensorFlipped(state);
+    if (m_areaEditor)
+        m_areaEditor->setSensorFlipped(state);
+}
+
+void SensorEditionWidget::setZoomLevel(int value)
+{
+    if (m_confirm)
+        m_confirm->setZoomLevel(value);
+    if (m_areaEditor)
+        m_areaEditor->setZoomLevel(value);
+}
+
+void SensorEditionWidget::setCenterPos(QPointF pos)
+{
+    if (m_confirm)
+        m_confirm->setCenterPos(pos);
+    if (m_areaEditor)
+        m_areaEditor->setCenterPos(pos);
+}
+
+void SensorEditionWidget::setOnDelay(int delay)
+{
+    if (m_areaEditor)
+        keepAreaChangeState([this, delay] { m_areaEditor->setOnDelay(delay); });
+}
+
+void SensorEditionWidget::setOffDelay(int delay)
+{
+    if (m_areaEditor)
+        keepAreaChangeState([this, delay] { m_areaEditor->setOffDelay(delay); });
+}
+
+// Areas in and out.
+
+void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
+{
+    if (areas.isEmpty())
+        return;
+    if (m_confirm)
+        m_confirm->setAllAreas(areas);
+    if (!m_areaEditor)
+        return;
+    areaEditor(areas.size() - 1);
+    // Areas put into the editor are no edit: its change state stays as it was.
+    const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
+    bool changed = false;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        changed = changed || model->isAreaChanged(row);
+    QString text;
+    int regions = 0;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        text += (area ? area->content() : QString()) + m_areaSeparator;
+        if (area)
+            regions = qMax(regions, area->regionCount(AreaObject::AllRegions));
+    }
+    // Rows are laid out with the model's region count, which a scanner sets when it is attached:
+    // without one the rows would have no region to take the loaded points.
+    if (AreaTableModel *model = areaEditor()->areaModel()) {
+        if (model->regionCount() < regions)
+            model->setRegionCount(regions);
+    }
+    areaEditor()->resetAreas(1);
+    areaEditor()->setAreaCount(areas.size() - 1);
+    updateEditMutingEnabled();
+    // Areas handed over before a scanner told the ranges keep every point, and the first row
+    // takes the reference area's regions also before a scanner was attached.
+    areaEditor()->raiseRangesFor(areas);
+    if (AreaTableModel *model = areaEditor()->areaModel())
+        model->setupReferenceArea(true);
+    areaEditor()->setAllContent(text);
+    areaEditor()->updateRestRegions();
+    if (areaEditor()->noLaserAreaNumber() != -1)
+        areaEditor()->setLaserOffArea(true, areaEditor()->noLaserAreaNumber());
+    if (model && !changed)
+        model->setChangeState(false);
+}
+
+int SensorEditionWidget::areaProtectionRegions() const
+{
+    return m_areaEditor ? areaEditor()->mostProtectionRegions() : 0;
+}
