@@ -475,8 +475,12 @@ void RegionObject::setPoints(QVector<RegionPoint> points)
 void RegionObject::clearPoints()
 {
     Batch batch(*this);
-    for (RegionPoint &p : m_points)
-        p.setDistance(0);
+    // Points already clear are left alone, so an empty grid shared with other regions stays shared.
+    for (int i = 0; i < m_points.size(); ++i) {
+        const RegionPoint &p = m_points.at(i);
+        if (p.distance != 0 || !p.derived || p.vertex)
+            m_points[i].setDistance(0);
+    }
     if (m_regionType)
         m_regionType->normalizeInPlace(m_points);
     m_dirty = true;

@@ -207,6 +207,11 @@ bool RegionPolygonType::normalizeSetsEveryPoint() const
 
 void RegionPolygonType::normalizeInPlace(QVector<RegionPoint> &points) const
 {
+    // A clear outline (no distance, no vertex, positions derived) is already normal; it is not
+    // touched, so a grid shared between regions is not copied.
+    const auto clear = [](const RegionPoint &point) { return point.distance == 0 && point.derived && !point.vertex; };
+    if (std::all_of(points.cbegin(), points.cend(), clear))
+        return;
     const int limit = distanceLimit();
     int first = -1;
     int last = -1;

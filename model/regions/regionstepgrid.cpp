@@ -2,6 +2,45 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The empty grid of count intervals: count + 1 points centred on 0 (half steps off the centre
+// when count is odd).
+QVector<RegionPoint> emptyGrid(int count, double resolution)
+{
+    QVector<RegionPoint> points(count + 1);
+    for (int j = 0; j <= count; ++j)
+        points[j] = RegionPoint(false, 0, (count / 2.0 - j) * resolution);
+    return points;
+}
+
+// Every region of an area table starts on the same empty grid; the grids of a thread share one
+// copy per (count, resolution) until a region writes to its points.
+QVector<RegionPoint> sharedEmptyGrid(int count, double resolution)
+{
+    struct Grid
+    {
+        int count;
+        double resolution;
+        QVector<RegionPoint> points;
+    };
+    thread_local std::vector<Grid> grids;
+    for (const Grid &grid : grids) {
+        if (grid.count == count && std::memcmp(&grid.resolution, &resolution, sizeof resolution) == 0)
+            return grid.points;
+    }
+    if (grids.size() >= 8)
+        grids.erase(grids.begin());
+    grids.push_back({count, resolution, emptyGrid(count, resolution)});
+    return grids.back().points;
+}
+
+} // namespace
+
 int RegionStepGrid::intervals(double fieldOfView, double resolution)
 {
     const double count = fieldOfView / resolution;
@@ -18,11 +57,8 @@ bool RegionStepGrid::resample(QVector<RegionPoint> &points, int count, double re
         return false;
 
     if (m < 1 || (c % m != 0 && m % c != 0)) {
-        // No whole factor between the grids: start a new, empty grid of c intervals, c + 1
-        // points centred on 0 (half steps off the centre when c is odd).
-        points.resize(c + 1);
-        for (int j = 0; j <= c; ++j)
-            points[j] = RegionPoint(false, 0, (c / 2.0 - j) * resolution);
+        // No whole factor between the grids: start a new, empty grid of c intervals.
+        points = sharedEmptyGrid(c, resolution);
     } else if (m >= c) {
         points = coarsen(c, points);
     } else {

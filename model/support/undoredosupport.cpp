@@ -46,6 +46,15 @@ void UndoRedoSupport::pushSnapshot()
     if (m_restoring)
         return;
 
+    // A history of no snapshots (the read-only report tables) would take the whole text only to
+    // drop it again: it stays empty and announces the change as a trimmed history does.
+    if (m_maxSnapshots <= 0) {
+        m_snapshots.clear();
+        m_currentIndex = -1;
+        undoHistoryChanged();
+        return;
+    }
+
     // A new state after some undos discards the redo branch.
     while (m_snapshots.size() > m_currentIndex + 1 && !m_snapshots.isEmpty())
         m_snapshots.removeLast();

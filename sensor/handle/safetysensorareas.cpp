@@ -8,7 +8,14 @@
 #include "sensor/protocol/safetyprotocolhelpers.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
+
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,16 +72,46 @@ int SafetySensor::maxProtectionRegionCount()
     return most;
 }
 
-QPainterPath SafetySensor::areaRangePath()
+namespace {
+
+// A pie slice slightly wider than the field of view, less the disc inside the minimum range.
+QPainterPath rangePath(qreal outer, qreal inner, qreal field)
 {
-    const qreal outer = m_information.areaMaxRange();
-    const qreal inner = m_information.minRange();
-    const qreal field = m_information.fieldOfView();
-    // A pie slice slightly wider than the field of view.
     QPainterPath range = arcPath(outer, field / 2 + 0.01, -(field + 0.02));
     if (inner > 0)
         range = range.subtracted(arcPath(inner, 0, 360));
     return range;
+}
+
+// The flattened range takes a thousand length measurements of the arc and every page showing
+// areas asks for it whenever it is handed the scanner; a scanner's record holds one of a few
+// ranges, so each is built once per process. Keys compare bit for bit.
+QPainterPath cachedRangePath(qreal outer, qreal inner, qreal field)
+{
+    using Key = std::array<qreal, 3>;
+    static QMutex mutex;
+    static std::vector<std::pair<Key, QPainterPath>> built;
+    const Key key{outer, inner, field};
+    {
+        const QMutexLocker lock(&mutex);
+        for (const auto &entry : built) {
+            if (std::memcmp(entry.first.data(), key.data(), sizeof(Key)) == 0)
+                return entry.second;
+        }
+    }
+    const QPainterPath range = rangePath(outer, inner, field);
+    const QMutexLocker lock(&mutex);
+    if (built.size() >= 16)
+        built.erase(built.begin());
+    built.emplace_back(key, range);
+    return range;
+}
+
+} // namespace
+
+QPainterPath SafetySensor::areaRangePath()
+{
+    return cachedRangePath(m_information.areaMaxRange(), m_information.minRange(), m_information.fieldOfView());
 }
 
 QByteArray SafetySensor::framedRequests(const QList<QByteArray> &payloads) const

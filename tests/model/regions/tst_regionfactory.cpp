@@ -41,6 +41,7 @@ private slots:
     void initializeFirstRegion_data();
     void initializeFirstRegion();
     void initializeFirstRegionWithoutRegion();
+    void freshRegionsAreIndependent();
     void createRegionFactory_data();
     void createRegionFactory();
 
@@ -150,6 +151,46 @@ void TestRegionFactory::initializeFirstRegion()
     QCOMPARE(first->isEnabled(), enabled);
     // The other regions are left alone.
     QCOMPARE(regions.at(1)->id(), 1);
+}
+
+void TestRegionFactory::freshRegionsAreIndependent()
+{
+    // New regions start on the same empty grid; an edit of one reaches no other.
+    RegionFactory factory;
+    QScopedPointer<AbstractRegionObject> firstObject(factory.createRegion(1, RegionType::ProtectionRegion));
+    QScopedPointer<AbstractRegionObject> secondObject(factory.createRegion(2, RegionType::WarningRegion));
+    auto *first = qobject_cast<RegionObject *>(firstObject.data());
+    auto *second = qobject_cast<RegionObject *>(secondObject.data());
+    QVERIFY(first && second);
+    const QVector<RegionPoint> empty = second->points();
+    const int steps = empty.size();
+    QVERIFY(steps > 2);
+    const double resolution = first->resolution();
+    for (int j = 0; j < steps; ++j) {
+        QCOMPARE(empty.at(j).distance, 0);
+        QVERIFY(!empty.at(j).vertex);
+        QCOMPARE(empty.at(j).angle, ((steps - 1) / 2.0 - j) * resolution);
+    }
+
+    QVector<RegionPoint> drawn = first->points();
+    for (int j = steps / 4; j <= steps / 2; ++j)
+        drawn[j].setDistance(1500);
+    drawn[steps / 4].vertex = true;
+    drawn[steps / 2].vertex = true;
+    first->setPoints(drawn);
+    QVERIFY(!first->isEmpty());
+    QVERIFY(second->isEmpty());
+    QCOMPARE(second->points(), empty);
+    QScopedPointer<AbstractRegionObject> thirdObject(factory.createRegion(3, RegionType::WarningRegion));
+    auto *third = qobject_cast<RegionObject *>(thirdObject.data());
+    QVERIFY(third->isEmpty());
+    QCOMPARE(third->points(), empty);
+
+    // Cleared again, the first region equals a fresh one.
+    first->clearPoints();
+    QVERIFY(first->isEmpty());
+    QCOMPARE(first->points(), empty);
+    QVERIFY(second->isEmpty());
 }
 
 void TestRegionFactory::initializeFirstRegionWithoutRegion()

@@ -19,9 +19,14 @@ public:
     bool enabled = true;
     int notifications = 0;
     int restores = 0;
+    mutable int snapshotsTaken = 0;
 
 protected:
-    QString currentSnapshot() const override { return state; }
+    QString currentSnapshot() const override
+    {
+        ++snapshotsTaken;
+        return state;
+    }
     void restoreSnapshot(const QString &snapshot) override
     {
         ++restores;
@@ -46,6 +51,8 @@ private slots:
     void restoringRecordsNothing();
     void disabledHistoryStillRecords();
     void smallerLimitTrimsOnNextRecord();
+    void noHistoryKeepsNothing_data();
+    void noHistoryKeepsNothing();
     void canUndoAndCanRedo();
     void resetKeepsOnlyPresentState();
     void assignmentCopiesHistory();
@@ -171,6 +178,50 @@ void TestUndoRedoSupport::smallerLimitTrimsOnNextRecord()
     for (int i = 0; i < 20; ++i)
         doc.undo();
     QCOMPARE(doc.state, QStringLiteral("21"));
+}
+
+void TestUndoRedoSupport::noHistoryKeepsNothing_data()
+{
+    QTest::addColumn<int>("earlierChanges");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("from the start") << 0 << 0;
+    QTest::newRow("after a history") << 3 << 0;
+    QTest::newRow("negative limit") << 2 << -1;
+}
+
+void TestUndoRedoSupport::noHistoryKeepsNothing()
+{
+    QFETCH(int, earlierChanges);
+    QFETCH(int, limit);
+    Document doc;
+    for (int i = 0; i < earlierChanges; ++i)
+        doc.change(QString::number(i));
+    doc.setMaxUndoSize(limit);
+    const int notified = doc.notifications;
+    const int taken = doc.snapshotsTaken;
+
+    doc.change(QStringLiteral("next"));
+    doc.change(QStringLiteral("next"));
+    doc.resetHistory();
+    QCOMPARE(doc.snapshotCount(), 0);
+    QCOMPARE(doc.currentIndex(), -1);
+    QVERIFY(!doc.canUndo());
+    QVERIFY(!doc.canRedo());
+    // Every record still announces the (empty) history, but no state is taken to be dropped.
+    QCOMPARE(doc.notifications, notified + 3);
+    QCOMPARE(doc.snapshotsTaken, taken);
+    doc.undo();
+    doc.redo();
+    QCOMPARE(doc.restores, 0);
+    QCOMPARE(doc.state, QStringLiteral("next"));
+
+    // A limit again records from the present state on.
+    doc.setMaxUndoSize(5);
+    doc.change(QStringLiteral("after"));
+    doc.change(QStringLiteral("last"));
+    QCOMPARE(doc.snapshotCount(), 2);
+    doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("after"));
 }
 
 void TestUndoRedoSupport::canUndoAndCanRedo()

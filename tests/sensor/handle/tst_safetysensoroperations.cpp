@@ -74,6 +74,7 @@ private slots:
     void configurationIds();
     void areaRangePath_data();
     void areaRangePath();
+    void areaRangePathFollowsTheRecord();
     void maxProtectionRegionCount();
     void settingsFileReadsBack();
     void settingsFileFailureKeepsThePreviousFile();
@@ -617,6 +618,41 @@ void TestSafetySensorOperations::areaRangePath()
     QCOMPARE(path.elementCount() >= 1000, true);
     for (int i = 0; i < path.elementCount(); ++i)
         QVERIFY(path.elementAt(i).type != QPainterPath::CurveToElement);
+}
+
+void TestSafetySensorOperations::areaRangePathFollowsTheRecord()
+{
+    // Each of the three values reshapes the range of one handle, and back again.
+    SafetySensor sensor;
+    PlxInformation *information = sensor.plxInformation();
+    const auto set = [information](int maxRange, int minRange, int field) {
+        information->setValue(QStringLiteral("area_max_range"), QString::number(maxRange));
+        information->setValue(QStringLiteral("min_range"), QString::number(minRange));
+        information->setValue(QStringLiteral("field_of_view"), QString::number(field));
+    };
+    set(5000, 0, 270);
+    const QPainterPath first = sensor.areaRangePath();
+    QVERIFY(first.contains(QPointF(4000, 0)));
+    QVERIFY(first.contains(QPointF(-2000, -2010)));
+    QVERIFY(first.contains(QPointF(50, 0)));
+
+    set(3000, 0, 270);
+    QVERIFY(!sensor.areaRangePath().contains(QPointF(4000, 0)));
+    QVERIFY(sensor.areaRangePath().contains(QPointF(2900, 0)));
+    set(5000, 0, 180);
+    QVERIFY(!sensor.areaRangePath().contains(QPointF(-2000, -2010)));
+    QVERIFY(sensor.areaRangePath().contains(QPointF(4000, 0)));
+    set(5000, 100, 270);
+    QVERIFY(!sensor.areaRangePath().contains(QPointF(50, 0)));
+
+    set(5000, 0, 270);
+    QCOMPARE(sensor.areaRangePath(), first);
+    // Another handle with the same record has the same range.
+    SafetySensor other;
+    other.plxInformation()->setValue(QStringLiteral("area_max_range"), QStringLiteral("5000"));
+    other.plxInformation()->setValue(QStringLiteral("min_range"), QStringLiteral("0"));
+    other.plxInformation()->setValue(QStringLiteral("field_of_view"), QStringLiteral("270"));
+    QCOMPARE(other.areaRangePath(), first);
 }
 
 void TestSafetySensorOperations::maxProtectionRegionCount()
