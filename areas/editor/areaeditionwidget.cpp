@@ -242,7 +242,8 @@ void AreaEditionWidget::retranslate()
     m_inputGroupBox->setTitle(tr("Area Input Pattern"));
     m_activeAreas->setPrefix(QString());
     m_activeAreas->setSpecialValueText(QString());
-    m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+    m_shownMaximum = m_activeAreas->maximum();
+    m_activeAreasUpper->setText(tr("Max: %1").arg(m_shownMaximum));
 }
 
 void AreaEditionWidget::changeEvent(QEvent *event)
@@ -1043,6 +1044,7 @@ void AreaEditionWidget::updateRestRegions()
     m_mostWarnings = 0;
     const bool muting = m_model->isMutingEnabled();
     int total = 0;
+    m_rowRegions.fill(0, qMax(0, m_model->rowCount() - 1));
     for (int row = 1; row < m_model->rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = m_model->localArea(row);
         if (!area)
@@ -1080,19 +1082,25 @@ void AreaEditionWidget::updateRestRegions()
             warnings = kMaxWarningRegions;
         }
         m_mostWarnings = qMax(m_mostWarnings, warnings);
-        total += area->regionCount(AreaObject::AllRegions);
+        const int regions = area->regionCount(AreaObject::AllRegions);
+        // A cut above may have changed the rows: the counts then are not used (see below).
+        if (row - 1 < m_rowRegions.size())
+            m_rowRegions[row - 1] = regions;
+        total += regions;
     }
     m_restRegions = m_modelCode == SensorTypeInformation::MZC ? kRegionBudget - total : kRegionBudget;
     if (m_page)
         m_page->setRestRegions(m_restRegions);
+    m_rowRegionsFresh = true;
     updateAreasMaximum(muting, true);
+    m_rowRegionsFresh = false;
 }
 
 void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
 {
     if (m_modelCode != SensorTypeInformation::MZC) {
         m_activeAreas->setMaximum(kMaxAreas);
-        m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+        showAreasMaximum();
         return;
     }
     int value = m_activeAreas->value();
@@ -1105,9 +1113,15 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
     int limit = 0;
     int cap = maximum;
     const int rows = m_model ? m_model->rowCount() : 0;
+    const bool counted = m_rowRegionsFresh && m_rowRegions.size() == rows - 1;
     for (int row = 1; row < rows; ++row) {
-        const QSharedPointer<AreaObject> area = m_model->localArea(row);
-        const int regions = area ? area->regionCount(AreaObject::AllRegions) : 0;
+        int regions = 0;
+        if (counted) {
+            regions = m_rowRegions.at(row - 1);
+        } else {
+            const QSharedPointer<AreaObject> area = m_model->localArea(row);
+            regions = area ? area->regionCount(AreaObject::AllRegions) : 0;
+        }
         used += regions;
         if (!muting)
             used -= 1;
@@ -1146,7 +1160,18 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
         }
         m_activeAreas->setMaximum(limit);
     }
-    m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+    showAreasMaximum();
+}
+
+// The label follows the spin box's maximum; the text is made again only when that changed
+// (the rules run at every change of the model) or the language did.
+void AreaEditionWidget::showAreasMaximum()
+{
+    const int maximum = m_activeAreas->maximum();
+    if (maximum == m_shownMaximum)
+        return;
+    m_shownMaximum = maximum;
+    m_activeAreasUpper->setText(tr("Max: %1").arg(maximum));
 }
 
 void AreaEditionWidget::updateAreasMaximum(bool muting)

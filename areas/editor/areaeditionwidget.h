@@ -178,6 +178,7 @@ private:
     void triggerAction(int key);
     void updateWarningText();
     void applySensorInformation(int areaCount);
+    void showAreasMaximum();
     void setUpXmlMenu();
     void setUpInputPattern();
     void updateInputPattern(int area);
@@ -228,6 +229,12 @@ private:
     double m_warningRange = 0;
     // The rest-region count last given to the regions page.
     int m_restRegions = 176;
+    // The region count of each row from 1, as updateRestRegions just counted them: the budget
+    // walk that follows it reads these instead of visiting the areas again.
+    QVector<int> m_rowRegions;
+    bool m_rowRegionsFresh = false;
+    // The maximum the "Max: n" label shows (-1 before the first).
+    int m_shownMaximum = -1;
 
     // setAllContent lets events run between its loads: a later load waits for the running one.
     bool m_loading = false;

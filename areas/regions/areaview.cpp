@@ -573,8 +573,12 @@ void AreaView::addRegion(int zoneType)
 
 void AreaView::setRestRegions(int count)
 {
+    // The area editor tells the count at every change of its model: the text is made only when
+    // the count changed.
+    const bool shown = count == m_restRegions && !m_regionCountUpper->text().isEmpty();
     m_restRegions = count;
-    m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(count));
+    if (!shown)
+        m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(count));
     applyAddRule();
     if (m_area && m_areaActionMenu)
         m_areaActionMenu->setRestRegions(count + m_area->regionCount(AreaObject::AllRegions));

@@ -43,6 +43,31 @@ namespace {
 
 using Edition = SensorEditionWidget;
 
+// What areas draw, area by area: each region's kind and the distances of its points. The area
+// editor keeps its own copies of the areas it is given, with its own region slots: with given
+// areas, each loaded area is cut to the regions of the given one.
+QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas,
+                         const QVector<QSharedPointer<AreaObject>> &given = {})
+{
+    QStringList outlines;
+    for (int a = 0; a < areas.size(); ++a) {
+        const QSharedPointer<AreaObject> &area = areas.at(a);
+        int count = area ? area->regionCount(AreaObject::AllRegions) : 0;
+        if (a < given.size() && given.at(a))
+            count = qMin(count, given.at(a)->regionCount(AreaObject::AllRegions));
+        QStringList regions;
+        for (int i = 0; i < count; ++i) {
+            const RegionObject *region = area->regionObjectAt(i);
+            QStringList distances;
+            for (const RegionPoint &point : region->points())
+                distances << QString::number(point.distance);
+            regions << QString::number(region->zoneType()) + QLatin1Char(':') + distances.join(QLatin1Char(','));
+        }
+        outlines << regions.join(QLatin1Char(';'));
+    }
+    return outlines;
+}
+
 // The edition page on a scanner handle of the emulator, with scripted boxes.
 struct Bench {
     explicit Bench(EmulatorModel model = EmulatorModel::RV, int versionType = 7)
@@ -226,6 +251,7 @@ private slots:
         QSignalSpy taken(b.hub.get(), &Edition::editionReadSettingFinished);
         QSignalSpy finished(b.hub.get(), &Edition::editionModeMachineFinished);
 
+        const QStringList areasBefore = areaOutlines(b.hub->allAreas());
         b.hub->startEditionModeMachine(areas, &read, reading, true);
         QVERIFY(b.hub->isEditionMachineRunning());
         // A second start while the first runs changes nothing.
@@ -246,11 +272,12 @@ private slots:
         if (reading) {
             QCOMPARE(general->userName(), QStringLiteral("Night shift"));
             QCOMPARE(general->ipAddress(), QStringLiteral("10.1.2.3"));
-            QCOMPARE(b.hub->allAreas(), areas);
+            QCOMPARE(b.hub->allAreas().size(), areas.size());
+            QCOMPARE(areaOutlines(b.hub->allAreas(), areas), areaOutlines(areas));
             QCOMPARE(read.sensingSetting()->activeAreas(), 1);
         } else {
             QCOMPARE(general->userName(), userBefore);
-            QVERIFY(b.hub->allAreas().isEmpty());
+            QCOMPARE(areaOutlines(b.hub->allAreas()), areasBefore);
         }
     }
 

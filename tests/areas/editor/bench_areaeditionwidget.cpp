@@ -61,24 +61,37 @@ const Texts &texts()
 
 void BM_SetAllContent(benchmark::State &state)
 {
+    // The texts are made before the clock runs: the first benchmark would time their making too.
+    const Texts &loads = texts();
     AreaEditionWidget page;
     prepare(*page.areaModel());
     int k = 0;
     for (auto _ : state)
-        page.setAllContent(texts().texts[++k % 2]);
+        page.setAllContent(loads.texts[++k % 2]);
+    // The load must have done its work: the page's areas read back as a bare model's loaded
+    // with the same text.
+    AreaTableModel reference;
+    reference.updateRegionFactory();
+    prepare(reference);
+    reference.setLocalContent(loads.texts[k % 2]);
+    if (page.areaModel()->localContent() != reference.localContent())
+        state.SkipWithError("the page's areas differ from the loaded text");
 }
 BENCHMARK(BM_SetAllContent)->Unit(benchmark::kMillisecond);
 
 void BM_SetAllContentFloor(benchmark::State &state)
 {
+    const Texts &loads = texts();
     AreaTableModel model;
     model.updateRegionFactory();
     prepare(model);
     int k = 0;
     for (auto _ : state) {
-        const QString &text = texts().texts[++k % 2];
+        const QString &text = loads.texts[++k % 2];
         model.setLocalContent(text);
         model.setRemoteContent(text);
+        // As the page does after a load: the undo history starts from the loaded areas.
+        model.resetUndoState();
     }
 }
 BENCHMARK(BM_SetAllContentFloor)->Unit(benchmark::kMillisecond);
