@@ -12,6 +12,7 @@
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
+#include "model/records/safetysensorsettings.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensor/handle/safetysensor.h"
@@ -44,8 +45,12 @@ SafetySensor::AreaVector editedAreas(AbstractRegionFactory *factory, int model, 
     for (int i = 0; i < areas.size(); ++i) {
         const QSharedPointer<AreaObject> &area = areas.at(i);
         area->setVersionType(versionType, SensorTypeInformation::SensorModel(model));
-        if (i == 0)
+        if (i == 0) {
+            // Written only while reference monitoring is on.
+            if (RegionObject *region = area->findRegionObject(RegionType::ReferenceRegion, 0))
+                region->addCircle(QPointF(0, -3000), 600);
             continue;
+        }
         area->setId(i);
         area->setComment(QStringLiteral("edited %1").arg(i));
         if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
@@ -90,7 +95,8 @@ private:
     // Connected, in the edition page in setting mode with the scanner's configuration taken
     // over, the General page edited and the areas in place, and the review done: the Transmit
     // step is open.
-    void reachTransmit(EmulatorModel model, int versionType, AbstractRegionFactory *factory)
+    void reachTransmit(EmulatorModel model, int versionType, AbstractRegionFactory *factory,
+                       bool referenceMonitoring = false)
     {
         QVERIFY(m_emulator->emulateScanner(model, versionType));
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
@@ -119,6 +125,11 @@ private:
         QCOMPARE(currentPage(), 1);
         WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Line 4"));
         edition()->setAllAreas(editedAreas(factory, int(handleModel(model)), versionType));
+        if (referenceMonitoring) {
+            SafetyData::SafetySensorSettings *settings = edition()->collectSettingsFromWidgets();
+            settings->referenceMonitorSetting()->setEnabled(true);
+            edition()->applySettingsToWidgets(settings);
+        }
         step("functionButton");
         step("editionButton");
         step("confirmButton");
@@ -205,7 +216,8 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, text);
         KRM_RV_RegionFactory factory;
-        reachTransmit(EmulatorModel::RV, 7, &factory);
+        // Reference monitoring on, so the reference area is written too.
+        reachTransmit(EmulatorModel::RV, 7, &factory, true);
         if (QTest::currentTestFailed())
             return;
         const QMap<QByteArray, QByteArray> before = m_emulator->deviceState().committed();

@@ -121,7 +121,10 @@ struct Bench {
         SafetySensor::AreaVector areas = smallConfiguration(factory.get());
         for (int i = 1; i < normalAreas; ++i)
             areas << smallConfiguration(factory.get()).at(1);
-        // Drawn regions make valid areas, which the review has to show.
+        // Drawn regions make valid areas, which the review has to show; the reference region
+        // counts only while reference monitoring is on.
+        if (RegionObject *reference = areas.first()->findRegionObject(RegionType::ReferenceRegion, 0))
+            reference->addCircle(QPointF(0, -2000), 400);
         for (int i = 1; i < areas.size(); ++i) {
             areas.at(i)->setId(i);
             for (int type : {RegionType::ProtectionRegion, RegionType::WarningRegion}) {
@@ -136,8 +139,9 @@ struct Bench {
         click("functionButton");
         click("editionButton");
         click("confirmButton");
-        if (pageIndex() != Edition::ConfirmPage)
+        if (pageIndex() != Edition::ConfirmPage) {
             return false;
+        }
         clickConfirm("function");
         clickConfirm("areaConfig");
         AreaReportWidget *review = hub->findChild<ConfirmWidget *>()->findChild<AreaReportWidget *>();
@@ -568,7 +572,10 @@ private slots:
         Bench b;
         QVERIFY(b.h.ready);
         QVERIFY(b.h.enterSettingMode());
-        QVERIFY(b.reachTransmit());
+        // With reference monitoring on, the reference area is written before the protection areas.
+        SafetyData::SafetySensorSettings settings;
+        settings.referenceMonitorSetting()->setEnabled(true);
+        QVERIFY(b.reachTransmit(1, false, &settings));
         const QMap<QByteArray, QByteArray> before = b.h.emulator->deviceState().committed();
         QVERIFY(b.h.emulator->faults().addFromText(fault));
         QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
