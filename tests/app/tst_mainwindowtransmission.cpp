@@ -6,6 +6,7 @@
 
 #include "handletestsupport.h"
 #include "monitor/machines/sensormonitormachine.h"
+#include "report/pages/areareportwidget.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/krm_rv_regionfactory.h"
@@ -135,6 +136,12 @@ private:
         step("confirmButton");
         review("function");
         review("areaConfig");
+        // With the reference area monitored, every area is shown once, as in the other rows.
+        AreaReportWidget *areas = edition()->findChild<ConfirmWidget *>()->findChild<AreaReportWidget *>();
+        if (referenceMonitoring && areas) {
+            for (int i = 0; i < 4 && areas->nextButton()->isEnabled(); ++i)
+                QTest::mouseClick(areas->nextButton(), Qt::LeftButton);
+        }
         edition()->findChild<SensorTransmitWidget *>()->setRestartTickIntervalForTests(5);
         m_prompts->messages.clear();
         QVERIFY(WindowTestSupport::stepButton(edition(), "transmitButton")->isEnabled());
