@@ -248,14 +248,6 @@ void AreaRegionLayout::setRegionCount(int count)
         return;
     }
     count = qMax(0, count);
-    // The reference area holds one reference region whatever the others hold: a second one
-    // would stay empty and keep the area from ever being valid.
-    if (m_area.m_id < 1) {
-        count = qMin(count, 1);
-    }
-    if (m_area.size() == count) {
-        return;
-    }
     m_area.beginUpdate();
     while (m_area.size() > count) {
         m_area.removeLast();

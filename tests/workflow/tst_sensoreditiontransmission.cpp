@@ -133,7 +133,8 @@ struct Bench {
             }
         }
         hub->setAllAreas(areas);
-        sentAreas = areas;
+        // The area editor keeps its own copies: they are what the page sends.
+        sentAreas = hub->allAreas();
         if (settings)
             hub->applySettingsToWidgets(settings);
         click("functionButton");

@@ -522,6 +522,15 @@ void TestAreaObject::aggregateQueries()
     QVERIFY(!area->isValid());
     AreaObject empty(nullptr, &m_rv);
     QVERIFY(empty.isValid());
+
+    // The reference area laid out with the scanner's region count: only its first reference
+    // region is written to the scanner, so only that one decides.
+    const auto reference = makeArea(&m_rv, 0, 3);
+    reference->setAreaType(AreaObject::ReferenceAreaType);
+    QCOMPARE(reference->regionCount(RegionType::ReferenceRegion), 3);
+    QVERIFY(!reference->isValid());
+    AreaTestSupport::fillRegion(*reference, 0, 2000);
+    QVERIFY(reference->isValid());
 }
 
 QTEST_MAIN(TestAreaObject)

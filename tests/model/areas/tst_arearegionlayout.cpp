@@ -59,12 +59,6 @@ void TestAreaRegionLayout::setRegionCount_data()
         << int(SensorTypeInformation::MZC) << 2 << 3 << QStringList{ "3:0", "3:1", "3:2" };
     QTest::newRow("MZC area 0: reference regions")
         << int(SensorTypeInformation::MZC) << 0 << 1 << QStringList{ "-2:0" };
-    // The scanner's region count is for the normal areas: a second reference region would stay
-    // empty and keep the reference area from ever being valid.
-    QTest::newRow("RV area 0 with the scanner's count")
-        << int(SensorTypeInformation::RV) << 0 << 3 << QStringList{ "-2:0" };
-    QTest::newRow("MZC area 0 with the scanner's count")
-        << int(SensorTypeInformation::MZC) << 0 << 3 << QStringList{ "-2:0" };
 }
 
 void TestAreaRegionLayout::setRegionCount()
