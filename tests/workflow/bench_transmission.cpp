@@ -9,6 +9,7 @@
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
+#include "ptyscanner.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/safetysensorsettings.h"
@@ -39,33 +40,13 @@ namespace {
 
 constexpr int normalAreas = 32;
 
-// The emulator program of an RV 2.4 scanner and a handle on its pty.
-struct Scanner {
-    QProcess process;
-    std::unique_ptr<KSerialConnection> link;
-    SafetySensor sensor;
-    bool ready = false;
-
+// The emulator program of an RV 2.4 scanner and a handle on its pty, with the definitions of
+// that scanner for the edition page.
+struct Scanner : PtyScanner {
     explicit Scanner(int replyDelayMs)
+        : PtyScanner(replyDelayMs)
     {
-        const QString pty =
-            startEmulatorProgram(process, {"--model", "RV", "--version-type", "7", "--reply-delay",
-                                           QString::number(replyDelayMs), "--restart-time", "1"});
-        link = std::make_unique<KSerialConnection>();
-        if (pty.isEmpty() || !link->open(pty, 115200))
-            return;
-        sensor.setConnection(link.get());
-        sensor.setVersionType(7, SensorTypeInformation::RV);
-        sensor.unsetUnsupportConnection();
         PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
-        ready = true;
-    }
-
-    ~Scanner()
-    {
-        sensor.unsetConnection();
-        process.kill();
-        process.waitForFinished(2000);
     }
 
     // Untimed: the scanner's restart after the previous write, then setting mode.
@@ -74,13 +55,7 @@ struct Scanner {
         QEventLoop pause;
         QTimer::singleShot(50, &pause, &QEventLoop::quit);
         pause.exec();
-        QEventLoop loop;
-        QObject::connect(&sensor, &SafetySensor::modeChanged, &loop, &QEventLoop::quit);
-        QObject::connect(&sensor, &SafetySensor::settingModeChangeFailed, &loop, &QEventLoop::quit);
-        QObject::connect(&sensor, &SafetySensor::retryCountError, &loop, &QEventLoop::quit);
-        sensor.requestSettingMode(QStringLiteral("00000000"));
-        loop.exec();
-        return sensor.isSettingMode();
+        return PtyScanner::enterSettingMode();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
+#include "ptyscanner.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/krm_rv_regionfactory.h"
@@ -25,46 +26,7 @@
 
 namespace {
 
-// The emulator program of an RV 2.4 scanner and a handle on its pty.
-struct Bench {
-    QProcess process;
-    std::unique_ptr<KSerialConnection> link;
-    SafetySensor sensor;
-    bool ready = false;
-
-    explicit Bench(int replyDelayMs)
-    {
-        const QString pty =
-            startEmulatorProgram(process, {"--model", "RV", "--version-type", "7", "--reply-delay",
-                                           QString::number(replyDelayMs), "--restart-time", "1"});
-        link = std::make_unique<KSerialConnection>();
-        if (pty.isEmpty() || !link->open(pty, 115200))
-            return;
-        sensor.setConnection(link.get());
-        sensor.setVersionType(7, SensorTypeInformation::RV);
-        sensor.unsetUnsupportConnection();
-        ready = true;
-    }
-
-    ~Bench()
-    {
-        sensor.unsetConnection();
-        process.kill();
-        process.waitForFinished(2000);
-    }
-
-    // The scanner restarts measuring after a confirmed write.
-    bool enterSettingMode()
-    {
-        QEventLoop loop;
-        QObject::connect(&sensor, &SafetySensor::modeChanged, &loop, &QEventLoop::quit);
-        QObject::connect(&sensor, &SafetySensor::settingModeChangeFailed, &loop, &QEventLoop::quit);
-        QObject::connect(&sensor, &SafetySensor::retryCountError, &loop, &QEventLoop::quit);
-        sensor.requestSettingMode(QStringLiteral("00000000"));
-        loop.exec();
-        return sensor.isSettingMode();
-    }
-};
+using Bench = PtyScanner;
 
 void writeAndVerify(benchmark::State &state)
 {
