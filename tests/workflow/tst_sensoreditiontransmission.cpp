@@ -363,8 +363,8 @@ private slots:
         b.hub->cancelDefaultOperation();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toBool(), false);
-        // The late answer changes nothing.
-        QVERIFY(done.wait(3000));
+        // The late answer changes nothing (it may already have come while the cancel ended).
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
         QCOMPARE(finished.count(), 1);
     }
 
