@@ -75,13 +75,9 @@ AreaEditionWidget *SensorEditionWidget::areaEditor(int areaCount) const
         SafetySensor *sensor = self->m_pendingAreaSensor;
         self->m_pendingAreaSensor = nullptr;
         // Taking the scanner's geometry is no edit of the areas.
-        const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
-        bool changed = false;
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            changed = changed || model->isAreaChanged(row);
+        const bool changed = areAreasChanged();
         m_areaEditor->setSensor(sensor, areaCount);
-        if (model && !changed)
-            model->setChangeState(false);
+        self->clearAreaChangesUnless(changed);
     }
     return m_areaEditor;
 }
@@ -373,10 +369,7 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
         return;
     areaEditor(areas.size() - 1);
     // Areas put into the editor are no edit: its change state stays as it was.
-    const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
-    bool changed = false;
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        changed = changed || model->isAreaChanged(row);
+    const bool changed = areAreasChanged();
     QString text;
     int regions = 0;
     for (const QSharedPointer<AreaObject> &area : areas) {
@@ -402,8 +395,7 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     areaEditor()->updateRestRegions();
     if (areaEditor()->noLaserAreaNumber() != -1)
         areaEditor()->setLaserOffArea(true, areaEditor()->noLaserAreaNumber());
-    if (model && !changed)
-        model->setChangeState(false);
+    clearAreaChangesUnless(changed);
 }
 
 int SensorEditionWidget::areaProtectionRegions() const

@@ -72,10 +72,7 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     // A configuration put into the editors is no edit: their change flags stay as they were.
     const bool generalChanged = m_general && m_general->changeState();
     const bool functionChanged = m_function && m_function->isModified();
-    const QSharedPointer<AreaTableModel> areas = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
-    bool areasChanged = false;
-    for (int row = 0; areas && row < areas->rowCount(); ++row)
-        areasChanged = areasChanged || areas->isAreaChanged(row);
+    const bool areasChanged = areAreasChanged();
     const int model = PluginsManager::instance()->model();
     GeneralSetting *general = settings->generalSetting();
     IPAddressSetting *address = settings->ipAddressSetting();
@@ -253,8 +250,7 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
         m_general->setChangeState(generalChanged);
     if (m_function)
         m_function->setModified(functionChanged);
-    if (areas && !areasChanged)
-        areas->setChangeState(false);
+    clearAreaChangesUnless(areasChanged);
 }
 
 SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()

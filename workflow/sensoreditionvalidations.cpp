@@ -197,13 +197,7 @@ bool SensorEditionWidget::isEditorDirty() const
     if (m_function && m_function->isModified())
         return true;
     // The editor's own rows: a scanner waiting to be handed over resets them anyway.
-    const QSharedPointer<AreaTableModel> areas = m_areaEditor ? m_areaEditor->sharedAreaModel() : nullptr;
-    if (areas) {
-        for (int row = 0; row < areas->rowCount(); ++row)
-            if (areas->isAreaChanged(row))
-                return true;
-    }
-    return false;
+    return areAreasChanged();
 }
 
 void SensorEditionWidget::clearEditorDirtyFlags()
