@@ -357,14 +357,14 @@ private slots:
         QVERIFY(b.h.enterSettingMode());
         b.h.emulator->setReplyDelay(300);
         QSignalSpy finished(b.hub.get(), &Edition::defaultMachineFinished);
-        QSignalSpy done(b.h.sensor.get(), &SafetySensor::defaultSettingDone);
         b.hub->startSensorDefaultMachine("00");
         QTRY_VERIFY(!defaultRequests(b.h).isEmpty());
         b.hub->cancelDefaultOperation();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toBool(), false);
-        // The late answer changes nothing (it may already have come while the cancel ended).
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+        // The late answer changes nothing: the scanner answers in order, so once a later
+        // request is answered the restore's answer has come or never will.
+        QVERIFY(b.h.passMarker());
         QCOMPARE(finished.count(), 1);
     }
 
