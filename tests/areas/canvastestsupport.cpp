@@ -13,7 +13,8 @@ CanvasFixture::CanvasFixture(double halfSide, const QSize &size)
     view->setScene(scene.get());
     view->resize(size);
     view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    // On X under load (software OpenGL, sanitizers) the first expose can take seconds.
+    QVERIFY(QTest::qWaitForWindowExposed(view.get(), 60000));
     view->setZoom(1.0);
     view->centerOn(0.0, 0.0);
 }

@@ -10,9 +10,11 @@
 
 // A scanner handle on an emulated scanner, connected as the main window connects it: the
 // link given to the handle, the pair selected and the other protocol objects detached.
-// Reply time-outs are shortened for the tests.
+// A lapsed reply time-out sends the request again, so the default leaves a loaded machine
+// ample time to answer and exact request lists stay exact; a test of the time-outs or
+// retries themselves passes a short one.
 struct HandleOnEmulator {
-    HandleOnEmulator(EmulatorModel model, int versionType, bool serial, int replyTimeoutMs = 150);
+    HandleOnEmulator(EmulatorModel model, int versionType, bool serial, int replyTimeoutMs = 2000);
     ~HandleOnEmulator();
 
     // Opens a new link to the emulator and hands it to the handle (the previous one goes);

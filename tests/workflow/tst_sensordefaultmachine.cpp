@@ -85,7 +85,8 @@ private slots:
 
     void communicationErrorEndsInError()
     {
-        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        // Short reply time-outs: the silent scanner's retries run out quickly.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
         QVERIFY(h.ready);
         QVERIFY(h.enterSettingMode());
         h.emulator->faults().addOnCommand("DS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);

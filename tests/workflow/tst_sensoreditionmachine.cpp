@@ -141,7 +141,8 @@ private slots:
 
     void retryErrorWhileWaitingEndsInError()
     {
-        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        // Short reply time-outs: the silent scanner's retries run out quickly.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
         QVERIFY(h.ready);
         SensorEditionMachine machine;
         machine.buildStates(h.sensor.get());
