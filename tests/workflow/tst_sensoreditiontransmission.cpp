@@ -68,10 +68,11 @@ QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas,
     return outlines;
 }
 
-// The edition page on a scanner handle of the emulator, with scripted boxes.
+// The edition page on a scanner handle of the emulator, with scripted boxes. The reply time-out
+// leaves a loaded machine time to answer, so no request is sent twice unless a test asks.
 struct Bench {
-    explicit Bench(EmulatorModel model = EmulatorModel::RV, int versionType = 7)
-        : h(model, versionType, false, 100)
+    explicit Bench(EmulatorModel model = EmulatorModel::RV, int versionType = 7, int replyTimeoutMs = 2000)
+        : h(model, versionType, false, replyTimeoutMs)
     {
         PluginsManager::instance()->setModelAndVersion(handleModel(model), versionType);
         if (model == EmulatorModel::RVA)
@@ -352,6 +353,8 @@ private slots:
 
     void cancelledDefaultsFail()
     {
+        // Replies come late but within the time-out, so the restore goes out once and its
+        // answer is not mistaken for a lost one.
         Bench b;
         QVERIFY(b.h.ready);
         QVERIFY(b.h.enterSettingMode());
@@ -366,6 +369,7 @@ private slots:
         // request is answered the restore's answer has come or never will.
         QVERIFY(b.h.passMarker());
         QCOMPARE(finished.count(), 1);
+        QCOMPARE(defaultRequests(b.h), QList<QByteArray>({"DS00"}));
     }
 
     // The question before a write or a save, by connection and verification.
@@ -570,7 +574,8 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, step);
         QFETCH(QStringList, boxes);
-        Bench b;
+        // Short reply time-outs: an unanswered step runs out of retries quickly.
+        Bench b(EmulatorModel::RV, 7, 100);
         QVERIFY(b.h.ready);
         QVERIFY(b.h.enterSettingMode());
         // With reference monitoring on, the reference area is written before the protection areas.
