@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 QJsonArray array(const char *json)
@@ -48,6 +50,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<MainWindow> m_sharedWindow;
+
     QAction *action(MainWindow &window, const char *name)
     {
         auto *found = window.findChild<QAction *>(QLatin1String(name));
@@ -74,8 +78,13 @@ private slots:
 
     void init()
     {
+        // The shared window serves the rows of one read-only table and goes with its last row.
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("actions"))
+            m_sharedWindow.reset();
         QSettings().clear();
     }
+
+    void cleanupTestCase() { m_sharedWindow.reset(); }
 
     void reportsSplashProgressInTenSteps()
     {
@@ -157,7 +166,10 @@ private slots:
         QFETCH(bool, checkable);
         QFETCH(bool, checked);
         QFETCH(QString, menu);
-        MainWindow window;
+        // Every row reads the same freshly built window.
+        if (!m_sharedWindow)
+            m_sharedWindow = std::make_unique<MainWindow>();
+        MainWindow &window = *m_sharedWindow;
         auto *found = window.findChild<QAction *>(name);
         QVERIFY(found);
         QCOMPARE(found->text(), text);

@@ -43,6 +43,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -173,6 +175,7 @@ private:
             return QFile::exists(path);
         }
     };
+    std::unique_ptr<Window> m_sharedWindow;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -199,10 +202,19 @@ private slots:
         m_startFolder = QDir::currentPath();
     }
 
+    void init()
+    {
+        // The shared window serves the rows of one read-only table and goes with its last row.
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("dragEnter"))
+            m_sharedWindow.reset();
+    }
+
     void cleanup()
     {
         QDir::setCurrent(m_startFolder);
     }
+
+    void cleanupTestCase() { m_sharedWindow.reset(); }
 
     // ---- the save question ----
 
@@ -546,7 +558,10 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(bool, accepted);
-        Window w;
+        // Every row offers its files to the same window; an offer changes nothing.
+        if (!m_sharedWindow)
+            m_sharedWindow = std::make_unique<Window>();
+        Window &w = *m_sharedWindow;
         QMimeData data;
         QList<QUrl> urls;
         for (const QString &name : names)
