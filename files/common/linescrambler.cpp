@@ -44,10 +44,12 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &plain)
     return result;
 }
 
-QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled)
+namespace {
+
+// Writes the plain bytes of count hexadecimal pairs to out, as Char.
+template <typename Char>
+void descramblePairs(const QByteArray &key, const unsigned char *in, int count, Char *out)
 {
-    if (scrambled.isEmpty() || key.isEmpty())
-        return QByteArray();
     // Digit values by character, -1 for anything else.
     static const auto values = [] {
         std::array<signed char, 256> table {};
@@ -55,19 +57,37 @@ QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled)
             table[size_t(c)] = static_cast<signed char>(hexDigitValue(char(c)));
         return table;
     }();
-    const int count = scrambled.size() / 2;
-    QByteArray result(count, Qt::Uninitialized);
-    const unsigned char *in = reinterpret_cast<const unsigned char *>(scrambled.constData());
-    char *out = result.data();
     const unsigned char *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     const int keyLength = key.size();
     for (int i = 0, k = 0; i < count; ++i) {
         const int high = values[in[2 * i]];
         const int low = values[in[2 * i + 1]];
         const int value = (high | low) < 0 ? 0 : (high << 4) | low;
-        out[i] = static_cast<char>(value ^ keyBytes[k]);
+        out[i] = static_cast<Char>(static_cast<unsigned char>(value ^ keyBytes[k]));
         if (++k == keyLength)
             k = 0;
     }
+}
+
+} // namespace
+
+QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled)
+{
+    if (scrambled.isEmpty() || key.isEmpty())
+        return QByteArray();
+    const int count = scrambled.size() / 2;
+    QByteArray result(count, Qt::Uninitialized);
+    descramblePairs(key, reinterpret_cast<const unsigned char *>(scrambled.constData()), count, result.data());
+    return result;
+}
+
+QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled)
+{
+    if (scrambled.isEmpty() || key.isEmpty())
+        return QString::fromLatin1(QByteArray());
+    const int count = scrambled.size() / 2;
+    QString result(count, Qt::Uninitialized);
+    descramblePairs(key, reinterpret_cast<const unsigned char *>(scrambled.constData()), count,
+                    reinterpret_cast<char16_t *>(result.data()));
     return result;
 }
