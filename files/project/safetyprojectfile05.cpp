@@ -1,7 +1,6 @@
 #include "files/project/safetyprojectfile05.h"
 
 #include "device/link/crcslicing.h"
-#include "device/link/kcrc16calculator.h"
 #include "files/common/filesuffixes.h"
 #include "files/common/linescrambler.h"
 #include "files/project/projectareasections.h"
@@ -317,9 +316,9 @@ QByteArray SafetyProjectFile05::readCrcTrailer()
 
 bool SafetyProjectFile05::checkCrc(const QByteArray &digits)
 {
-    KCRC16Calculator calculator;
-    const QByteArray covered = QByteArray::fromRawData(m_content.constData(), std::max(0, m_content.size() - 4));
-    if (calculator.calculate(covered, 4) != digits)
+    // The CRC KCRC16Calculator computes in its default setting, sixteen bytes at a step.
+    const int covered = std::max(0, m_content.size() - 4);
+    if (CrcSlicing::upperHex(ProjectLineOutput::trailerCrc(m_content.constData(), covered), 4) != digits)
         return false;
     m_validated = true;
     return true;

@@ -92,6 +92,17 @@ private slots:
         QVERIFY(!out.hasFailed());
     }
 
+    void crcOfStoredBytes()
+    {
+        // Lengths around the sixteen-byte steps, bytes of every value.
+        for (const int size : { 0, 1, 2, 15, 16, 17, 31, 32, 33, 1000, 4099 }) {
+            QByteArray bytes(size, Qt::Uninitialized);
+            for (int i = 0; i < size; ++i)
+                bytes[i] = char((i * 131 + size) & 0xFF);
+            QCOMPARE(ProjectLineOutput::trailerCrc(bytes.constData(), bytes.size()), lineOutputKermit(bytes));
+        }
+    }
+
     void failedWriteStopsEveryLineAfterIt()
     {
         QBuffer device;
