@@ -2,7 +2,10 @@
 
 #include "zwkeys.h"
 
+#include <QVarLengthArray>
+
 #include <array>
+#include <cstring>
 
 QByteArray toLatin1Bytes(const QString &text)
 {
@@ -44,30 +47,64 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &plain)
     return result;
 }
 
+namespace {
+
+// Writes the plain bytes of count hexadecimal pairs to out, as Char.
+template <typename Char>
+void descramblePairs(const QByteArray &key, const unsigned char *in, int count, Char *out)
+{
+    // Digit values by character, 0x100 for anything else.
+    static const auto values = [] {
+        std::array<unsigned short, 256> table {};
+        for (int c = 0; c < 256; ++c) {
+            const int value = hexDigitValue(char(c));
+            table[size_t(c)] = static_cast<unsigned short>(value < 0 ? 0x100 : value);
+        }
+        return table;
+    }();
+    // The key repeated over a block, so that each block reads its key bytes in a row.
+    constexpr int Block = 4096;
+    const int keyLength = key.size();
+    const int streamed = (count < Block ? count : Block) + keyLength;
+    QVarLengthArray<unsigned char, Block + 64> keyStream(streamed);
+    for (int i = 0; i < streamed; i += keyLength)
+        std::memcpy(keyStream.data() + i, key.constData(), size_t(qMin(keyLength, streamed - i)));
+    int keyIndex = 0;
+    for (int start = 0; start < count; start += Block) {
+        const int block = count - start < Block ? count - start : Block;
+        const unsigned char *pairs = in + 2 * start;
+        const unsigned char *keyBytes = keyStream.constData() + keyIndex;
+        Char *target = out + start;
+        for (int i = 0; i < block; ++i) {
+            const unsigned high = values[pairs[2 * i]];
+            const unsigned low = values[pairs[2 * i + 1]];
+            // A pair that is no hexadecimal number counts as 0.
+            const unsigned value = ((high | low) & 0x100u) ? 0u : (high << 4) | low;
+            target[i] = static_cast<Char>(static_cast<unsigned char>(value ^ keyBytes[i]));
+        }
+        keyIndex = (keyIndex + block) % keyLength;
+    }
+}
+
+} // namespace
+
 QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled)
 {
     if (scrambled.isEmpty() || key.isEmpty())
         return QByteArray();
-    // Digit values by character, -1 for anything else.
-    static const auto values = [] {
-        std::array<signed char, 256> table {};
-        for (int c = 0; c < 256; ++c)
-            table[size_t(c)] = static_cast<signed char>(hexDigitValue(char(c)));
-        return table;
-    }();
     const int count = scrambled.size() / 2;
     QByteArray result(count, Qt::Uninitialized);
-    const unsigned char *in = reinterpret_cast<const unsigned char *>(scrambled.constData());
-    char *out = result.data();
-    const unsigned char *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
-    const int keyLength = key.size();
-    for (int i = 0, k = 0; i < count; ++i) {
-        const int high = values[in[2 * i]];
-        const int low = values[in[2 * i + 1]];
-        const int value = (high | low) < 0 ? 0 : (high << 4) | low;
-        out[i] = static_cast<char>(value ^ keyBytes[k]);
-        if (++k == keyLength)
-            k = 0;
-    }
+    descramblePairs(key, reinterpret_cast<const unsigned char *>(scrambled.constData()), count, result.data());
+    return result;
+}
+
+QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled)
+{
+    if (scrambled.isEmpty() || key.isEmpty())
+        return QString::fromLatin1(QByteArray());
+    const int count = scrambled.size() / 2;
+    QString result(count, Qt::Uninitialized);
+    descramblePairs(key, reinterpret_cast<const unsigned char *>(scrambled.constData()), count,
+                    reinterpret_cast<char16_t *>(result.data()));
     return result;
 }

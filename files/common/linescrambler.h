@@ -21,6 +21,9 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &plain);
 // a pair that is not a hexadecimal number counts as 0. Empty when the line or the key is empty.
 QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled);
 
+// The same bytes read as Latin-1 text, made in one pass without the byte array between.
+QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled);
+
 // The value of one hexadecimal digit, or -1.
 inline int hexDigitValue(char c)
 {

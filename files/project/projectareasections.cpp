@@ -28,6 +28,18 @@ QString withoutEmptyLines(const QString &text)
     return text.split(lineFeed, Qt::SkipEmptyParts).join(lineFeed);
 }
 
+// Adds a line to an area's text, the lines parted by line feeds. The first line is shared, not
+// copied: a scrambled area is one line of tens of thousands of characters.
+void appendLine(QString &text, const QString &line)
+{
+    if (text.isEmpty()) {
+        text = line;
+        return;
+    }
+    text += QLatin1Char('\n');
+    text += line;
+}
+
 void letEventsRun()
 {
     if (QCoreApplication::instance())
@@ -118,7 +130,7 @@ ProjectAreaSections::AreaTexts ProjectAreaSections::readAreaTexts(ProjectLineSou
         if (!line.startsWith(areaPrefix())) {
             // Written plain, an area's region lines follow its first line.
             if (plain && current >= 0)
-                result.texts[current] += line + QLatin1Char('\n');
+                appendLine(result.texts[current], line);
             return;
         }
         current = -1;
@@ -143,7 +155,7 @@ ProjectAreaSections::AreaTexts ProjectAreaSections::readAreaTexts(ProjectLineSou
             result.texts.resize(number + 1);
             result.present.resize(number + 1);
         }
-        result.texts[number] += line + QLatin1Char('\n');
+        appendLine(result.texts[number], line);
         result.present[number] = true;
         current = number;
     });

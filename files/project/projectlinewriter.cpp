@@ -92,8 +92,17 @@ bool ProjectLineWriter::require(bool condition, const QString &message)
 
 bool ProjectLineWriter::fitsLatin1(const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF)
+    // Area texts run to tens of thousands of characters: the characters are combined a block at a
+    // time without a branch each, which the compiler turns into vector instructions.
+    const ushort *chars = text.utf16();
+    const int size = text.size();
+    constexpr int Block = 1024;
+    for (int start = 0; start < size; start += Block) {
+        const int end = size - start < Block ? size : start + Block;
+        ushort combined = 0;
+        for (int i = start; i < end; ++i)
+            combined |= chars[i];
+        if (combined > 0xFF)
             return false;
     }
     return true;

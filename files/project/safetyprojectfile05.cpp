@@ -1,12 +1,12 @@
 #include "files/project/safetyprojectfile05.h"
 
 #include "device/link/crcslicing.h"
-#include "device/link/kcrc16calculator.h"
 #include "files/common/filesuffixes.h"
 #include "files/common/linescrambler.h"
 #include "files/project/projectareasections.h"
 #include "files/project/projectencodersection.h"
 #include "files/project/projectfilemaps.h"
+#include "files/project/projectlineoutput.h"
 #include "files/project/projectlinewriter.h"
 #include "files/project/projectsettingssections.h"
 #include "model/areas/areaobject.h"
@@ -28,16 +28,6 @@
 using SafetyData::SafetySensorSettings;
 
 namespace {
-
-// The trailer's checksum, CRC-16/KERMIT (the default setting of KCRC16Calculator), kept as a
-// running register over the bytes written.
-constexpr CrcSlicing::Tables projectTrailerCrcTables = CrcSlicing::reflectedTables(0x8408);
-
-quint32 continueTrailerCrc(quint32 reg, const char *data, int size)
-{
-    return CrcSlicing::reflected(projectTrailerCrcTables, reg, reinterpret_cast<const unsigned char *>(data),
-                                 std::size_t(size));
-}
 
 bool isLatin1Space(unsigned char c)
 {
@@ -197,7 +187,7 @@ bool SafetyProjectFile05::open(QString fileName, bool scrambled)
             return false;
         }
         m_scrambled = scrambled;
-        m_crcRegister = 0;
+        m_output = std::make_unique<ProjectLineOutput>(m_saveFile.get(), scrambled);
         m_writeFailed = false;
         return true;
     }
@@ -326,9 +316,9 @@ QByteArray SafetyProjectFile05::readCrcTrailer()
 
 bool SafetyProjectFile05::checkCrc(const QByteArray &digits)
 {
-    KCRC16Calculator calculator;
-    const QByteArray covered = QByteArray::fromRawData(m_content.constData(), std::max(0, m_content.size() - 4));
-    if (calculator.calculate(covered, 4) != digits)
+    // The CRC KCRC16Calculator computes in its default setting, sixteen bytes at a step.
+    const int covered = std::max(0, m_content.size() - 4);
+    if (CrcSlicing::upperHex(ProjectLineOutput::trailerCrc(m_content.constData(), covered), 4) != digits)
         return false;
     m_validated = true;
     return true;
@@ -342,9 +332,12 @@ bool SafetyProjectFile05::writeCrcTrailer()
     }
     if (isReadMode())
         return true;
-    if (!writeRawLine(writeFileLine(sectionHeader(QStringLiteral("crc")))))
+    if (!m_output)
         return false;
-    const QByteArray crc = CrcSlicing::upperHex(m_crcRegister & 0xFFFFu, 4);
+    m_output->addLine(sectionHeader(QStringLiteral("crc")));
+    if (!flushLines())
+        return false;
+    const QByteArray crc = CrcSlicing::upperHex(m_output->crcRegister() & 0xFFFFu, 4);
     if (m_saveFile->write(crc) != crc.size()) {
         reportError(FileErrorResponse::WriteFailed, m_saveFile->errorString());
         return false;
@@ -372,11 +365,12 @@ bool SafetyProjectFile05::close()
     if (!m_saveFile->commit()) {
         ok = false;
         const QString reason = m_saveFile->errorString();
+        m_output.reset();
         m_saveFile.reset();
         reportError(FileErrorResponse::WriteFailed, tr("The file could not be saved: %1").arg(reason));
     }
+    m_output.reset();
     m_saveFile.reset();
-    m_crcRegister = 0;
     m_writeFailed = false;
     return ok;
 }
@@ -403,7 +397,7 @@ QByteArray SafetyProjectFile05::writeFileLine(const QString &text) const
 QString SafetyProjectFile05::decodeLine(const QByteArray &bytes) const
 {
     if (m_scrambled && !bytes.isEmpty())
-        return QString::fromLatin1(descrambleLine(lineScramblerKeyBytes(), bytes));
+        return descrambleLineToText(lineScramblerKeyBytes(), bytes);
     return QString::fromLatin1(bytes);
 }
 
@@ -502,35 +496,31 @@ bool SafetyProjectFile05::findSection(const QString &header)
     return false;
 }
 
-bool SafetyProjectFile05::writeRawLine(const QByteArray &bytes)
+bool SafetyProjectFile05::flushLines()
 {
-    if (!m_saveFile || !m_saveFile->isOpen())
+    if (!m_output || !m_saveFile || !m_saveFile->isOpen())
         return false;
-    // The line and its end go out separately: a long line is not copied only to append one byte.
-    if (m_saveFile->write(bytes) != bytes.size() || m_saveFile->write("\n", 1) != 1) {
-        reportError(FileErrorResponse::WriteFailed, m_saveFile->errorString());
-        return false;
-    }
-    if (hasCrcTrailer(m_suffix)) {
-        m_crcRegister = continueTrailerCrc(m_crcRegister, bytes.constData(), bytes.size());
-        m_crcRegister = continueTrailerCrc(m_crcRegister, "\n", 1);
-    }
-    return true;
+    if (m_output->flush())
+        return true;
+    reportError(FileErrorResponse::WriteFailed, m_output->errorString());
+    return false;
 }
 
 bool SafetyProjectFile05::writeLines(const QStringList &lines)
 {
+    if (!m_output || !m_saveFile || !m_saveFile->isOpen())
+        return false;
     for (const QString &line : lines) {
-        if (!writeRawLine(writeFileLine(line)))
-            return false;
+        if (!m_output->addLine(line))
+            break;
     }
-    return true;
+    return flushLines();
 }
 
 void SafetyProjectFile05::failWrite(const QString &message)
 {
+    m_output.reset();
     m_saveFile.reset();
-    m_crcRegister = 0;
     m_writeFailed = true;
     reportError(FileErrorResponse::WriteFailed, message);
 }
@@ -605,9 +595,11 @@ bool SafetyProjectFile05::writeAreasSection(const QVector<QSharedPointer<AreaObj
     // Each line goes to the file as it is made: the areas are by far the largest part of a
     // project, and their texts are not collected first. A refusal or a failed write stops the
     // lines, and the caller then drops the file being written.
+    if (!m_output)
+        return false;
     bool written = true;
     ProjectLineWriter out([this, &written](const QString &line) {
-        written = writeRawLine(writeFileLine(line));
+        written = m_output->addLine(line);
         return written;
     });
     ProjectAreaSections::writeAreas(out, areas, m_areaSelection, !m_scrambled);
@@ -615,7 +607,8 @@ bool SafetyProjectFile05::writeAreasSection(const QVector<QSharedPointer<AreaObj
         m_refusal = out.refusal();
         return false;
     }
-    return written;
+    // A failed write is reported once, by the flush that found it.
+    return flushLines() && written;
 }
 
 void SafetyProjectFile05::writeAreas(QVector<QSharedPointer<AreaObject>> areas)

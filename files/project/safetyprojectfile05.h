@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class ProjectLineOutput;
 class QSaveFile;
 
 // The project file: one scanner configuration (all settings records and the areas) as bracketed
@@ -96,7 +97,8 @@ private:
     QByteArray readRawLine();
     QByteArray refuseLongLine();
     bool rewind();
-    bool writeRawLine(const QByteArray &bytes);
+    // Hands the lines buffered so far to the file; reports code 1 when it fails.
+    bool flushLines();
     bool writeLines(const QStringList &lines);
     bool writeAreasSection(const QVector<QSharedPointer<AreaObject>> &areas);
     // Drops the file being written (the previous file stays) and reports code 1.
@@ -126,7 +128,7 @@ private:
     bool m_inMemory = false;
 
     std::unique_ptr<QSaveFile> m_saveFile;
-    // The trailer's CRC register, run over every byte as it is written: the file being saved
-    // is never kept in memory for it.
-    quint32 m_crcRegister = 0;
+    // The lines on their way to m_saveFile, with the trailer's CRC register run over every byte
+    // as it is made: the file being saved is never kept in memory for it.
+    std::unique_ptr<ProjectLineOutput> m_output;
 };

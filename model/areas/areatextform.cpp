@@ -5,6 +5,7 @@
 #include "model/regions/regiontextform.h"
 
 #include <QScopedValueRollback>
+#include <QVarLengthArray>
 
 #include <limits>
 
@@ -67,14 +68,20 @@ QString AreaTextForm::write(const AreaObject &area)
     text += area.m_fieldSeparator;
     // The region lines, joined by the field separator, written straight into the text, which
     // is given room for all of them first.
+    // The point groups of each region are counted once, for the room and for the writing.
+    QVarLengthArray<int, 16> pointsChars;
     int room = text.size();
     for (const auto &region : area) {
         const auto *object = dynamic_cast<const RegionObject *>(region.data());
-        room += area.m_fieldSeparator.size() + (object ? RegionTextForm::lineCapacity(*object) : 0);
+        const int points = object ? RegionTextForm::pointsLength(*object) : 0;
+        pointsChars.append(points);
+        room += area.m_fieldSeparator.size() + (object ? RegionTextForm::ItemsRoom + points : 0);
     }
     text.reserve(room);
     bool first = true;
+    int index = 0;
     for (const auto &region : area) {
+        const int points = pointsChars[index++];
         if (!first) {
             text += area.m_fieldSeparator;
         }
@@ -83,7 +90,7 @@ QString AreaTextForm::write(const AreaObject &area)
             continue;
         }
         if (const auto *object = dynamic_cast<const RegionObject *>(region.data())) {
-            RegionTextForm::append(*object, text);
+            RegionTextForm::append(*object, text, points);
         } else {
             text += region->content();
         }

@@ -173,7 +173,12 @@ int RegionTextForm::pointsLength(const QVector<RegionPoint> &points, const QStri
     return int(qMin<qint64>(length, std::numeric_limits<int>::max() / 2));
 }
 
-void RegionTextForm::append(const RegionObject &region, QString &out)
+int RegionTextForm::pointsLength(const RegionObject &region)
+{
+    return pointsLength(region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+}
+
+void RegionTextForm::append(const RegionObject &region, QString &out, int known)
 {
     const QSharedPointer<RegionType> strategy = region.regionType();
     if (!strategy)
@@ -181,7 +186,7 @@ void RegionTextForm::append(const RegionObject &region, QString &out)
     const int kind = strategy->type();
     const QString &separator = region.m_fieldSeparator;
     // The point groups are counted once, for the room and for the writing.
-    const int pointsChars = pointsLength(region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+    const int pointsChars = known >= 0 ? known : pointsLength(region);
     const int needed = out.size() + ItemsRoom + pointsChars;
     if (out.capacity() < needed)
         out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));

@@ -23,8 +23,11 @@ public:
     static QString write(const RegionObject &region);
     // A number of a region or area text item as the texts hold it.
     static QString numberText(double value);
-    // Appends that line to out, growing out only when its room does not suffice.
-    static void append(const RegionObject &region, QString &out);
+    // Appends that line to out, growing out only when its room does not suffice. pointsChars is
+    // pointsLength() of the region's points when the caller has it already, else -1.
+    static void append(const RegionObject &region, QString &out, int pointsChars = -1);
+    // pointsLength() of the region's own points and separators.
+    static int pointsLength(const RegionObject &region);
     // Room a line of the region takes: exactly its point groups and ItemsRoom characters for
     // its other items, which is room enough unless a value or separator is unusually long (the
     // text then grows as any string does).

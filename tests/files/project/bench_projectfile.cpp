@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "areatablefixture.h"
+#include "device/link/crcslicing.h"
 #include "files/common/linescrambler.h"
 #include "files/project/safetyprojectfile05.h"
 #include "model/areas/areaobject.h"
@@ -70,6 +72,16 @@ static void OpenReadCloseScrambledProject(benchmark::State &state)
     large.save();
     AreaTableModel target;
     AreaTableFixture::setUp(target, 1);
+    // The rows of the areas are made by a first open outside the measurement: the window's area
+    // model holds the scanner's rows already, and an open that made them would be measured
+    // once in a few iterations only, as a wide spread between repetitions.
+    {
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        file.setAreaModel(&target);
+        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != 177)
+            state.SkipWithError("read failed");
+        file.close();
+    }
     for (auto _ : state) {
         SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
         file.setAreaModel(&target);
@@ -128,6 +140,61 @@ static void FloorWriteFileBytes(benchmark::State &state)
     }
 }
 BENCHMARK(FloorWriteFileBytes)->Unit(benchmark::kMillisecond);
+
+// Floor of a safe save: the same bytes written to a new file beside the target, synced and put
+// in its place (what QSaveFile's commit does), as every save of a project must be.
+static void FloorSaveFileBytes(benchmark::State &state)
+{
+    LargeProject &large = project();
+    large.save();
+    QFile in(large.path);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    const QString copy = large.dir.filePath(QStringLiteral("saved.rwm"));
+    for (auto _ : state) {
+        QSaveFile out(copy);
+        out.open(QIODevice::WriteOnly);
+        if (out.write(bytes) != bytes.size() || !out.commit())
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(FloorSaveFileBytes)->Unit(benchmark::kMillisecond);
+
+// Floor of the save's own work as plain loops: the plain lines (kept as Latin-1 bytes) scrambled,
+// joined by line feeds, the CRC run over them and the bytes written to a new file.
+static void FloorScrambleAndWriteLines(benchmark::State &state)
+{
+    LargeProject &large = project();
+    large.save();
+    QFile in(large.path);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray key = lineScramblerKeyBytes();
+    QList<QByteArray> plain;
+    for (const QByteArray &line : in.readAll().split('\n'))
+        plain.append(descrambleLine(key, line));
+    plain.removeLast(); // the CRC digits
+    constexpr CrcSlicing::Tables tables = CrcSlicing::reflectedTables(0x8408);
+    const QString copy = large.dir.filePath(QStringLiteral("scrambled.rwm"));
+    for (auto _ : state) {
+        QByteArray bytes;
+        for (const QByteArray &line : plain) {
+            bytes += scrambleLine(key, line);
+            bytes += '\n';
+        }
+        const std::uint32_t crc =
+            CrcSlicing::reflected(tables, 0, reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()));
+        bytes += CrcSlicing::upperHex(crc & 0xFFFFu, 4);
+        QFile out(copy);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (out.write(bytes) != bytes.size())
+            state.SkipWithError("write failed");
+    }
+    QFile written(copy);
+    QFile saved(large.path);
+    if (!written.open(QIODevice::ReadOnly) || !saved.open(QIODevice::ReadOnly) || written.readAll() != saved.readAll())
+        state.SkipWithError("the floor wrote other bytes than the save");
+}
+BENCHMARK(FloorScrambleAndWriteLines)->Unit(benchmark::kMillisecond);
 
 // Floor: descrambling every line of the file, nothing else.
 static void FloorDescrambleLines(benchmark::State &state)
