@@ -2,21 +2,11 @@
 
 #include "files/common/linescrambler.h"
 #include "files/project/projectlineoutput.h"
+#include "emulatorframing.h"
 
 #include <QBuffer>
 
 namespace {
-
-quint16 lineOutputKermit(const QByteArray &bytes)
-{
-    quint16 crc = 0;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1u) ? quint16((crc >> 1) ^ 0x8408u) : quint16(crc >> 1);
-    }
-    return crc;
-}
 
 // The stored form of one line, byte by byte: Latin-1 ("?" for anything else), each byte
 // combined with the key restarting at the line's start and written as two lower-case digits.
@@ -88,7 +78,7 @@ private slots:
         QVERIFY(out.flush());
         QCOMPARE(device.data().size(), expected.size());
         QVERIFY(device.data() == expected);
-        QCOMPARE(quint16(out.crcRegister()), lineOutputKermit(expected));
+        QCOMPARE(quint16(out.crcRegister()), EmulatorFraming::crc16Kermit(expected));
         QVERIFY(!out.hasFailed());
     }
 
@@ -99,7 +89,7 @@ private slots:
             QByteArray bytes(size, Qt::Uninitialized);
             for (int i = 0; i < size; ++i)
                 bytes[i] = char((i * 131 + size) & 0xFF);
-            QCOMPARE(ProjectLineOutput::trailerCrc(bytes.constData(), bytes.size()), lineOutputKermit(bytes));
+            QCOMPARE(ProjectLineOutput::trailerCrc(bytes.constData(), bytes.size()), EmulatorFraming::crc16Kermit(bytes));
         }
     }
 

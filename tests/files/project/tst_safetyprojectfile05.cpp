@@ -9,24 +9,9 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "projectfilefixture.h"
+#include "emulatorframing.h"
 
 #include <memory>
-
-namespace {
-
-// CRC-16/KERMIT bit by bit (reflected 0x8408, start 0, no final XOR), apart from the file's code.
-quint16 bitwiseKermit(const QByteArray &bytes)
-{
-    quint16 crc = 0;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1u) ? quint16((crc >> 1) ^ 0x8408u) : quint16(crc >> 1);
-    }
-    return crc;
-}
-
-} // namespace
 
 using namespace ProjectFileFixture;
 using SafetyData::SafetySensorSettings;
@@ -504,7 +489,7 @@ private slots:
         const QByteArray bytes = readBytes(path);
         QVERIFY(bytes.size() > 4);
         const QByteArray digits = bytes.right(4);
-        const QByteArray expected = QByteArray::number(bitwiseKermit(bytes.left(bytes.size() - 4)), 16)
+        const QByteArray expected = QByteArray::number(EmulatorFraming::crc16Kermit(bytes.left(bytes.size() - 4)), 16)
                                         .toUpper()
                                         .rightJustified(4, '0');
         QCOMPARE(digits, expected);
