@@ -45,6 +45,15 @@ struct LargeProject {
         file.writeAreaModel(&table, false);
         return file.close();
     }
+
+    // The bytes of a fresh save.
+    QByteArray savedBytes()
+    {
+        save();
+        QFile in(path);
+        in.open(QIODevice::ReadOnly);
+        return in.readAll();
+    }
 };
 
 LargeProject &project()
@@ -127,10 +136,7 @@ BENCHMARK(FloorReadFileBytes)->Unit(benchmark::kMillisecond);
 static void FloorWriteFileBytes(benchmark::State &state)
 {
     LargeProject &large = project();
-    large.save();
-    QFile in(large.path);
-    in.open(QIODevice::ReadOnly);
-    const QByteArray bytes = in.readAll();
+    const QByteArray bytes = large.savedBytes();
     const QString copy = large.dir.filePath(QStringLiteral("written.rwm"));
     for (auto _ : state) {
         QFile out(copy);
@@ -146,10 +152,7 @@ BENCHMARK(FloorWriteFileBytes)->Unit(benchmark::kMillisecond);
 static void FloorSaveFileBytes(benchmark::State &state)
 {
     LargeProject &large = project();
-    large.save();
-    QFile in(large.path);
-    in.open(QIODevice::ReadOnly);
-    const QByteArray bytes = in.readAll();
+    const QByteArray bytes = large.savedBytes();
     const QString copy = large.dir.filePath(QStringLiteral("saved.rwm"));
     for (auto _ : state) {
         QSaveFile out(copy);
@@ -165,12 +168,9 @@ BENCHMARK(FloorSaveFileBytes)->Unit(benchmark::kMillisecond);
 static void FloorScrambleAndWriteLines(benchmark::State &state)
 {
     LargeProject &large = project();
-    large.save();
-    QFile in(large.path);
-    in.open(QIODevice::ReadOnly);
     const QByteArray key = lineScramblerKeyBytes();
     QList<QByteArray> plain;
-    for (const QByteArray &line : in.readAll().split('\n'))
+    for (const QByteArray &line : large.savedBytes().split('\n'))
         plain.append(descrambleLine(key, line));
     plain.removeLast(); // the CRC digits
     constexpr CrcSlicing::Tables tables = CrcSlicing::reflectedTables(0x8408);
@@ -200,10 +200,7 @@ BENCHMARK(FloorScrambleAndWriteLines)->Unit(benchmark::kMillisecond);
 static void FloorDescrambleLines(benchmark::State &state)
 {
     LargeProject &large = project();
-    large.save();
-    QFile in(large.path);
-    in.open(QIODevice::ReadOnly);
-    const QList<QByteArray> lines = in.readAll().split('\n');
+    const QList<QByteArray> lines = large.savedBytes().split('\n');
     const QByteArray key = lineScramblerKeyBytes();
     for (auto _ : state) {
         qint64 total = 0;
