@@ -329,25 +329,27 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
-    for (int i = 0; i < result.size(); ++i) {
+    RegionPoint *const steps = result.data();
+    for (int i = 0, count = result.size(); i < count; ++i) {
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
-        const QLineF ray = edges.ray(i, LongRay);
-        if (edges.meetsNothingAlong(ray, i)) {
+        const QPointF rayEnd = edges.rayEnd(i, LongRay);
+        if (edges.meetsNothingFromOrigin(rayEnd, i)) {
             runs.unchanged(i);
             continue;
         }
-        const QPointF position = result.at(i).position;
-        // Where the shape lies between the scanner and the outline, the outline stays.
-        const bool behindShape = edges.crosses(QLineF(QPointF(0.0, 0.0), position), i) && !edges.contains(position);
-        if (!behindShape) {
-            const ShapeEdgeIndex::Crossings crossings = edges.crossings(ray, i);
-            if (crossings.found && !isOrigin(crossings.farthest)) {
-                result[i].setPosition(crossings.farthest);
-                runs.changed(i);
-                continue;
-            }
+        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(rayEnd, i);
+        if (!crossings.found || isOrigin(crossings.farthest)) {
+            runs.unchanged(i);
+            continue;
         }
-        runs.unchanged(i);
+        // Where the shape lies between the scanner and the outline, the outline stays.
+        const QPointF position = steps[i].position;
+        if (edges.crossesFromOrigin(position, i) && !edges.contains(position)) {
+            runs.unchanged(i);
+            continue;
+        }
+        steps[i].setPosition(crossings.farthest);
+        runs.changed(i);
     }
     runs.finish();
     return result;
@@ -359,15 +361,16 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
-    for (int i = 0; i < result.size(); ++i) {
-        const QLineF line(QPointF(0.0, 0.0), result.at(i).position);
-        if (edges.meetsNothingAlong(line, i)) {
+    RegionPoint *const steps = result.data();
+    for (int i = 0, count = result.size(); i < count; ++i) {
+        const QPointF end = steps[i].position;
+        if (edges.meetsNothingFromOrigin(end, i)) {
             runs.unchanged(i);
             continue;
         }
-        const ShapeEdgeIndex::Crossings crossings = edges.crossings(line, i);
+        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(end, i);
         if (crossings.found && !isOrigin(crossings.nearest)) {
-            result[i].setPosition(crossings.nearest);
+            steps[i].setPosition(crossings.nearest);
             runs.changed(i);
         } else {
             runs.unchanged(i);

@@ -66,6 +66,34 @@ inline bool boundedCrossing(const QLineF &line, const QLineF &edge, QPointF *cro
     return true;
 }
 
+// The terms of boundedCrossing() that depend on the edge alone, for a line that starts at the
+// origin: b = p1 - p2, c = origin - p1 and the numerator of the line's parameter.
+ShapeEdgeIndex::EdgeTerms edgeTerms(const QLineF &edge)
+{
+    const QPointF b = edge.p1() - edge.p2();
+    const QPointF c = QPointF(0.0, 0.0) - edge.p1();
+    return ShapeEdgeIndex::EdgeTerms{b.x(), b.y(), c.x(), c.y(), b.y() * c.x() - b.x() * c.y()};
+}
+
+// boundedCrossing() of the line from the origin to a, with the edge's terms worked out
+// beforehand: the same operations on the same values, so the same answer and crossing.
+inline bool crossingFromOrigin(const QPointF &a, const ShapeEdgeIndex::EdgeTerms &e, QPointF *crossing)
+{
+    const double denominator = a.y() * e.bx - a.x() * e.by;
+    if (denominator == 0 || !std::isfinite(denominator))
+        return false;
+    const double reciprocal = 1 / denominator;
+    const double na = e.numerator * reciprocal;
+    if (na < 0 || na > 1)
+        return false;
+    const double nb = (a.x() * e.cy - a.y() * e.cx) * reciprocal;
+    if (nb < 0 || nb > 1)
+        return false;
+    if (crossing)
+        *crossing = QPointF(0.0 + a.x() * na, 0.0 + a.y() * na);
+    return true;
+}
+
 // One edge's part of the winding number of p, by the rule of QPolygonF::containsPoint.
 void addWinding(const QLineF &edge, const QPointF &p, int &winding)
 {
@@ -95,6 +123,7 @@ void addWinding(const QLineF &edge, const QPointF &p, int &winding)
 struct ShapeEdgeIndex::Store
 {
     std::vector<QLineF> edges;
+    std::vector<EdgeTerms> terms;
     std::vector<double> vertexDirections;
     std::vector<double> angles;
     // Directions of the steps of angles, valid while directionsFiled: an index on the same grid
@@ -143,6 +172,7 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     Store &store = *m_store;
     // The chain's segments as chainEdges() gives them, with the direction of every vertex.
     store.edges.clear();
+    store.terms.clear();
     store.vertexDirections.clear();
     if (!shape.isEmpty()) {
         QPointF previous = shape.first();
@@ -152,6 +182,7 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
             if (samePoint(previous, current))
                 continue;
             store.edges.emplace_back(previous, current);
+            store.terms.push_back(edgeTerms(store.edges.back()));
             store.vertexDirections.push_back(directionOf(current));
             previous = current;
         }
@@ -238,6 +269,55 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
     });
 }
 
+template<typename Visitor>
+bool ShapeEdgeIndex::forEachCandidateFromOrigin(const QPointF &end, int step, Visitor visit) const
+{
+    if (samePoint(QPointF(0.0, 0.0), end))
+        return false; // a null line meets nothing
+    const Store &store = *m_store;
+    const EdgeTerms *const terms = store.terms.data();
+    if (isEndAlongStep(end, step)) {
+        const int *const edges = store.stepEdges.data();
+        for (int k = store.stepStart[size_t(step)], last = store.stepEnd[size_t(step)]; k < last; ++k) {
+            if (visit(terms[edges[k]]))
+                return true;
+        }
+        return false;
+    }
+    for (size_t e = 0, count = store.terms.size(); e < count; ++e) {
+        if (visit(terms[e]))
+            return true;
+    }
+    return false;
+}
+
+ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossingsFromOrigin(const QPointF &end, int step) const
+{
+    Crossings result;
+    forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
+        QPointF crossing;
+        if (crossingFromOrigin(end, edge, &crossing))
+            result.add(crossing);
+        return false;
+    });
+    return result;
+}
+
+bool ShapeEdgeIndex::crossesFromOrigin(const QPointF &end, int step) const
+{
+    return forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
+        return crossingFromOrigin(end, edge, nullptr);
+    });
+}
+
+bool ShapeEdgeIndex::meetsNothingFromOrigin(const QPointF &end, int step) const
+{
+    if (!m_filed || step < 0 || step >= m_stepCount)
+        return false;
+    const Store &store = *m_store;
+    return store.stepStart[size_t(step)] == store.stepEnd[size_t(step)] && isEndAlongStep(end, step);
+}
+
 bool ShapeEdgeIndex::meetsNothingAlong(const QLineF &line, int step) const
 {
     if (!m_filed || step < 0 || step >= m_stepCount)
@@ -267,10 +347,14 @@ bool ShapeEdgeIndex::contains(const QPointF &p) const
 
 bool ShapeEdgeIndex::isAlongStep(const QLineF &line, int step) const
 {
-    if (!m_filed || step < 0 || step >= m_stepCount || !samePoint(line.p1(), QPointF(0.0, 0.0)))
+    return samePoint(line.p1(), QPointF(0.0, 0.0)) && isEndAlongStep(line.p2(), step);
+}
+
+bool ShapeEdgeIndex::isEndAlongStep(const QPointF &end, int step) const
+{
+    if (!m_filed || step < 0 || step >= m_stepCount)
         return false;
     const QPointF &direction = m_store->directions[size_t(step)];
-    const QPointF end = line.p2();
     const double along = end.x() * direction.x() + end.y() * direction.y();
     const double across = end.x() * direction.y() - end.y() * direction.x();
     return along > 0 && std::abs(across) <= along * HalfMarginSine;

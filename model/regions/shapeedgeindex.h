@@ -48,6 +48,15 @@ public:
 
     // The arrays an index files its edges in (defined with the index's code).
     struct Store;
+    // What a crossing test of an edge with a line from the origin needs of the edge alone.
+    struct EdgeTerms
+    {
+        double bx;
+        double by;
+        double cx;
+        double cy;
+        double numerator;
+    };
 
     // True when the points lie within 1e-12 of each other in both coordinates.
     static bool samePoint(const QPointF &a, const QPointF &b)
@@ -68,6 +77,13 @@ public:
     // QPolygonF::containsPoint(p, Qt::WindingFill) of the shape.
     bool contains(const QPointF &p) const;
 
+    // The same answers for the line from the origin to end, without building the line; an edit
+    // asks them for every step.
+    QPointF rayEnd(int step, double length) const { return ray(step, length).p2(); }
+    Crossings crossingsFromOrigin(const QPointF &end, int step) const;
+    bool crossesFromOrigin(const QPointF &end, int step) const;
+    bool meetsNothingFromOrigin(const QPointF &end, int step) const;
+
 private:
     // Steps [first, last) of the angles an edge is filed under; up to three per edge.
     struct StepRange
@@ -78,7 +94,10 @@ private:
     };
     template<typename Visitor>
     bool forEachCandidate(const QLineF &line, int step, Visitor visit) const;
+    template<typename Visitor>
+    bool forEachCandidateFromOrigin(const QPointF &end, int step, Visitor visit) const;
     bool isAlongStep(const QLineF &line, int step) const;
+    bool isEndAlongStep(const QPointF &end, int step) const;
     void fileSteps();
     void addEdgeRanges(int edge, double from, double to);
     void addRange(int edge, double low, double high);
