@@ -338,7 +338,7 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
             continue;
         }
         const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(rayEnd, i);
-        if (!crossings.found || isOrigin(crossings.farthest)) {
+        if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0))) {
             runs.unchanged(i);
             continue;
         }
@@ -369,7 +369,7 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
             continue;
         }
         const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(end, i);
-        if (crossings.found && !isOrigin(crossings.nearest)) {
+        if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0))) {
             steps[i].setPosition(crossings.nearest);
             runs.changed(i);
         } else {

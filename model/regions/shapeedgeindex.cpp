@@ -12,8 +12,6 @@ namespace {
 
 // Angular margin (degrees) by which an edge's sector is widened when it is filed under steps.
 constexpr double SectorMargin = 0.01;
-// Sine of half that margin: how far off a step's ray a line's end may lie for the step's edges.
-const double HalfMarginSine = std::sin(SectorMargin / 2 * M_PI / 180.0);
 
 // Largest error (degrees) of directionOf(); an edge's sector is widened by it too, so that
 // filing stays on the safe side: a step filed once too often only tests one edge more.
@@ -75,25 +73,6 @@ ShapeEdgeIndex::EdgeTerms edgeTerms(const QLineF &edge)
     return ShapeEdgeIndex::EdgeTerms{b.x(), b.y(), c.x(), c.y(), b.y() * c.x() - b.x() * c.y()};
 }
 
-// boundedCrossing() of the line from the origin to a, with the edge's terms worked out
-// beforehand: the same operations on the same values, so the same answer and crossing.
-inline bool crossingFromOrigin(const QPointF &a, const ShapeEdgeIndex::EdgeTerms &e, QPointF *crossing)
-{
-    const double denominator = a.y() * e.bx - a.x() * e.by;
-    if (denominator == 0 || !std::isfinite(denominator))
-        return false;
-    const double reciprocal = 1 / denominator;
-    const double na = e.numerator * reciprocal;
-    if (na < 0 || na > 1)
-        return false;
-    const double nb = (a.x() * e.cy - a.y() * e.cx) * reciprocal;
-    if (nb < 0 || nb > 1)
-        return false;
-    if (crossing)
-        *crossing = QPointF(0.0 + a.x() * na, 0.0 + a.y() * na);
-    return true;
-}
-
 // One edge's part of the winding number of p, by the rule of QPolygonF::containsPoint.
 void addWinding(const QLineF &edge, const QPointF &p, int &winding)
 {
@@ -140,6 +119,8 @@ struct ShapeEdgeIndex::Store
     std::vector<std::pair<int, int>> bandSpans;
     std::vector<QLineF> bandEdges;
 };
+
+const double ShapeEdgeIndex::HalfMarginSine = std::sin(SectorMargin / 2 * M_PI / 180.0);
 
 namespace {
 
@@ -197,8 +178,10 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
         store.angles.resize(size_t(n));
         for (int i = 0; i < n; ++i)
             store.angles[size_t(i)] = points.at(i).angle;
-        // Steps are filed by binary search over descending angles; any other order tests every edge.
-        store.anglesDescending = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>());
+        // Steps are filed by a search over descending angles; any other order, or an angle that
+        // is not a number, tests every edge.
+        store.anglesDescending = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>())
+            && std::all_of(store.angles.cbegin(), store.angles.cend(), [](double angle) { return std::isfinite(angle); });
         if (store.anglesDescending) {
             // As QLineF::fromPolar() gives them, from the shared table of directions.
             store.directions.resize(size_t(n));
@@ -210,6 +193,12 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     m_filed = store.anglesDescending;
     if (m_filed)
         fileSteps();
+    m_terms = store.terms.data();
+    m_edgeCount = int(store.terms.size());
+    m_directions = store.directions.data();
+    m_stepStart = store.stepStart.data();
+    m_stepEnd = store.stepEnd.data();
+    m_stepEdges = store.stepEdges.data();
     // The bands for inside tests are filed on the first one: many edits never ask.
     m_bandsFiled = false;
 }
@@ -269,55 +258,6 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
     });
 }
 
-template<typename Visitor>
-bool ShapeEdgeIndex::forEachCandidateFromOrigin(const QPointF &end, int step, Visitor visit) const
-{
-    if (samePoint(QPointF(0.0, 0.0), end))
-        return false; // a null line meets nothing
-    const Store &store = *m_store;
-    const EdgeTerms *const terms = store.terms.data();
-    if (isEndAlongStep(end, step)) {
-        const int *const edges = store.stepEdges.data();
-        for (int k = store.stepStart[size_t(step)], last = store.stepEnd[size_t(step)]; k < last; ++k) {
-            if (visit(terms[edges[k]]))
-                return true;
-        }
-        return false;
-    }
-    for (size_t e = 0, count = store.terms.size(); e < count; ++e) {
-        if (visit(terms[e]))
-            return true;
-    }
-    return false;
-}
-
-ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossingsFromOrigin(const QPointF &end, int step) const
-{
-    Crossings result;
-    forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
-        QPointF crossing;
-        if (crossingFromOrigin(end, edge, &crossing))
-            result.add(crossing);
-        return false;
-    });
-    return result;
-}
-
-bool ShapeEdgeIndex::crossesFromOrigin(const QPointF &end, int step) const
-{
-    return forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
-        return crossingFromOrigin(end, edge, nullptr);
-    });
-}
-
-bool ShapeEdgeIndex::meetsNothingFromOrigin(const QPointF &end, int step) const
-{
-    if (!m_filed || step < 0 || step >= m_stepCount)
-        return false;
-    const Store &store = *m_store;
-    return store.stepStart[size_t(step)] == store.stepEnd[size_t(step)] && isEndAlongStep(end, step);
-}
-
 bool ShapeEdgeIndex::meetsNothingAlong(const QLineF &line, int step) const
 {
     if (!m_filed || step < 0 || step >= m_stepCount)
@@ -350,23 +290,21 @@ bool ShapeEdgeIndex::isAlongStep(const QLineF &line, int step) const
     return samePoint(line.p1(), QPointF(0.0, 0.0)) && isEndAlongStep(line.p2(), step);
 }
 
-bool ShapeEdgeIndex::isEndAlongStep(const QPointF &end, int step) const
-{
-    if (!m_filed || step < 0 || step >= m_stepCount)
-        return false;
-    const QPointF &direction = m_store->directions[size_t(step)];
-    const double along = end.x() * direction.x() + end.y() * direction.y();
-    const double across = end.x() * direction.y() - end.y() * direction.x();
-    return along > 0 && std::abs(across) <= along * HalfMarginSine;
-}
-
 void ShapeEdgeIndex::fileSteps()
 {
     Store &store = *m_store;
     const int steps = m_stepCount;
     store.ranges.clear();
-    for (int e = 0; e < int(store.edges.size()); ++e)
-        addEdgeRanges(e, store.vertexDirections[size_t(e)], store.vertexDirections[size_t(e) + 1]);
+    // The grid's span and step width, for a first guess of where an angle lies.
+    const std::vector<double> &angles = store.angles;
+    if (!angles.empty()) {
+        m_front = angles.front();
+        m_back = angles.back();
+        const double width = steps > 1 ? (m_front - m_back) / (steps - 1) : 0.0;
+        m_stepsPerDegree = width > 0 && std::isfinite(width) ? 1 / width : 0.0;
+        for (int e = 0; e < int(store.edges.size()); ++e)
+            addEdgeRanges(e, store.vertexDirections[size_t(e)], store.vertexDirections[size_t(e) + 1]);
+    }
     // Count first, then place: each step's edges in edge order, an edge at most once per step.
     store.stepStart.assign(size_t(steps) + 1, 0);
     int *const start = store.stepStart.data();
@@ -401,15 +339,26 @@ void ShapeEdgeIndex::addEdgeRanges(int edge, double from, double to)
         addRange(edge, -1e300, 1e300);
         return;
     }
-    double sweep = std::fmod(to - from, 360.0);
+    // Both directions lie in -180 .. 180, so their difference needs no general remainder: it
+    // is its own remainder of a division by 360 but for a full turn, whose remainder is 0.
+    double sweep = to - from;
+    if (sweep == 360.0 || sweep == -360.0)
+        sweep = std::copysign(0.0, sweep);
+    else if (!(std::abs(sweep) < 360.0))
+        sweep = std::fmod(sweep, 360.0);
     if (sweep > 180.0)
         sweep -= 360.0;
     else if (sweep < -180.0)
         sweep += 360.0;
     const double low = std::min(from, from + sweep) - SectorMargin - DirectionError;
     const double high = std::max(from, from + sweep) + SectorMargin + DirectionError;
-    for (double shift : { -360.0, 0.0, 360.0 })
-        addRange(edge, low + shift, high + shift);
+    // Shifted by a full turn, a range lies beside the grid but for a grid of more than a
+    // half turn.
+    if (low - 360.0 <= m_front)
+        addRange(edge, low - 360.0, high - 360.0);
+    addRange(edge, low, high);
+    if (high + 360.0 >= m_back)
+        addRange(edge, low + 360.0, high + 360.0);
 }
 
 void ShapeEdgeIndex::addRange(int edge, double low, double high)
@@ -417,27 +366,26 @@ void ShapeEdgeIndex::addRange(int edge, double low, double high)
     const std::vector<double> &angles = m_store->angles;
     // Descending angles: a range beside all of them files nothing (the usual case of the
     // ranges shifted by a full turn).
-    if (angles.empty() || high < angles.back() || low > angles.front())
+    if (high < m_back || low > m_front)
         return;
     // The first step at or below high and the first one below low, as a binary search over the
     // descending angles finds them; on an evenly spaced grid the place is worked out and only
     // checked against its neighbours.
     const int n = int(angles.size());
-    const double width = n > 1 ? (angles.front() - angles.back()) / (n - 1) : 0.0;
+    const double *const angle = angles.data();
     const auto guess = [&](double value) {
-        if (!(width > 0))
-            return 0;
-        return int(std::clamp((angles.front() - value) / width, 0.0, double(n)));
+        const double place = (m_front - value) * m_stepsPerDegree;
+        return place >= n ? n : (place > 0 ? int(place) : 0);
     };
     int first = guess(high);
-    while (first > 0 && angles[size_t(first) - 1] <= high)
+    while (first > 0 && angle[first - 1] <= high)
         --first;
-    while (first < n && angles[size_t(first)] > high)
+    while (first < n && angle[first] > high)
         ++first;
     int last = guess(low);
-    while (last > 0 && angles[size_t(last) - 1] < low)
+    while (last > 0 && angle[last - 1] < low)
         --last;
-    while (last < n && angles[size_t(last)] >= low)
+    while (last < n && angle[last] >= low)
         ++last;
     if (first < last)
         m_store->ranges.push_back(StepRange{edge, first, last});
