@@ -171,8 +171,15 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     const int n = points.size();
     m_stepCount = n;
     bool sameGrid = store.directionsFiled && store.angles.size() == size_t(n);
-    for (int i = 0; sameGrid && i < n; ++i)
-        sameGrid = store.angles[size_t(i)] == points.at(i).angle;
+    if (sameGrid) {
+        // Every angle compared, without a branch per step: a grid is nearly always the same.
+        const RegionPoint *const steps = points.constData();
+        const double *const angles = store.angles.data();
+        bool differs = false;
+        for (int i = 0; i < n; ++i)
+            differs |= !(angles[i] == steps[i].angle);
+        sameGrid = !differs;
+    }
     if (!sameGrid) {
         store.directionsFiled = false;
         store.angles.resize(size_t(n));
@@ -294,101 +301,95 @@ void ShapeEdgeIndex::fileSteps()
 {
     Store &store = *m_store;
     const int steps = m_stepCount;
-    store.ranges.clear();
-    // The grid's span and step width, for a first guess of where an angle lies.
-    const std::vector<double> &angles = store.angles;
-    if (!angles.empty()) {
-        m_front = angles.front();
-        m_back = angles.back();
-        const double width = steps > 1 ? (m_front - m_back) / (steps - 1) : 0.0;
-        m_stepsPerDegree = width > 0 && std::isfinite(width) ? 1 / width : 0.0;
-        for (int e = 0; e < int(store.edges.size()); ++e)
-            addEdgeRanges(e, store.vertexDirections[size_t(e)], store.vertexDirections[size_t(e) + 1]);
-    }
-    // Count first, then place: each step's edges in edge order, an edge at most once per step.
+    const int edgeCount = int(store.edges.size());
+    // Up to three ranges per edge; the array keeps its size from index to index.
+    if (store.ranges.size() < size_t(edgeCount) * 3)
+        store.ranges.resize(size_t(edgeCount) * 3);
+    StepRange *const ranges = store.ranges.data();
+    int rangeCount = 0;
+    // Each range is counted under its steps as it is found; the counts become the run starts.
     store.stepStart.assign(size_t(steps) + 1, 0);
     int *const start = store.stepStart.data();
-    for (const StepRange &range : store.ranges) {
-        for (int s = range.first; s < range.last; ++s)
-            ++start[s + 1];
+    const double *const angles = store.angles.data();
+    if (steps > 0) {
+        const double front = angles[0];
+        const double back = angles[steps - 1];
+        const double width = steps > 1 ? (front - back) / (steps - 1) : 0.0;
+        const double stepsPerDegree = width > 0 && std::isfinite(width) ? 1 / width : 0.0;
+        // The steps [first, last) from the first one at or below high to the first one below
+        // low, as a binary search over the descending angles finds them: on an evenly spaced grid
+        // the place is worked out and only checked against its neighbours.
+        const auto place = [&](double value) {
+            const double offset = (front - value) * stepsPerDegree;
+            return offset >= steps ? steps : (offset > 0 ? int(offset) : 0);
+        };
+        const auto addRange = [&](int edge, double low, double high) {
+            // A range beside every angle files nothing (the usual case of one shifted by a turn).
+            if (high < back || low > front)
+                return;
+            int first = place(high);
+            while (first > 0 && angles[first - 1] <= high)
+                --first;
+            while (first < steps && angles[first] > high)
+                ++first;
+            int last = place(low);
+            while (last > 0 && angles[last - 1] < low)
+                --last;
+            while (last < steps && angles[last] >= low)
+                ++last;
+            if (first >= last)
+                return;
+            ranges[rangeCount++] = StepRange{edge, first, last};
+            for (int s = first; s < last; ++s)
+                ++start[s + 1];
+        };
+        const double *const directions = store.vertexDirections.data();
+        const QLineF *const lines = store.edges.data();
+        for (int e = 0; e < edgeCount; ++e) {
+            const QPointF a = lines[e].p1();
+            const QPointF b = lines[e].p2();
+            // |a x b| against 1e-9 |a| |b|, compared in squares.
+            const double cross = a.x() * b.y() - a.y() * b.x();
+            const double squares = (a.x() * a.x() + a.y() * a.y()) * (b.x() * b.x() + b.y() * b.y());
+            if (squares <= 1e-18 || cross * cross <= 1e-18 * squares) {
+                // In line with the origin: no sector to speak of, every step tests it.
+                addRange(e, -1e300, 1e300);
+                continue;
+            }
+            const double from = directions[e];
+            const double to = directions[e + 1];
+            // Both directions lie in -180 .. 180, so their difference is its own remainder of a
+            // division by 360 but for a full turn, whose remainder is 0.
+            double sweep = to - from;
+            if (sweep == 360.0 || sweep == -360.0)
+                sweep = std::copysign(0.0, sweep);
+            else if (!(std::abs(sweep) < 360.0))
+                sweep = std::fmod(sweep, 360.0);
+            if (sweep > 180.0)
+                sweep -= 360.0;
+            else if (sweep < -180.0)
+                sweep += 360.0;
+            const double low = std::min(from, from + sweep) - SectorMargin - DirectionError;
+            const double high = std::max(from, from + sweep) + SectorMargin + DirectionError;
+            addRange(e, low - 360.0, high - 360.0);
+            addRange(e, low, high);
+            addRange(e, low + 360.0, high + 360.0);
+        }
     }
+    // Then placed: each step's edges in edge order, an edge at most once per step.
     for (int s = 0; s < steps; ++s)
         start[s + 1] += start[s];
     store.stepEdges.resize(size_t(start[steps]));
     store.stepEnd.assign(start, start + steps);
     int *const end = store.stepEnd.data();
     int *const edges = store.stepEdges.data();
-    for (const StepRange &range : store.ranges) {
+    for (int r = 0; r < rangeCount; ++r) {
+        const StepRange &range = ranges[r];
         for (int s = range.first; s < range.last; ++s) {
             if (end[s] == start[s] || edges[end[s] - 1] != range.edge)
                 edges[end[s]++] = range.edge;
         }
     }
-}
-
-void ShapeEdgeIndex::addEdgeRanges(int edge, double from, double to)
-{
-    const QLineF &line = m_store->edges[size_t(edge)];
-    const QPointF a = line.p1();
-    const QPointF b = line.p2();
-    // |a x b| against 1e-9 |a| |b|, compared in squares.
-    const double cross = a.x() * b.y() - a.y() * b.x();
-    const double squares = (a.x() * a.x() + a.y() * a.y()) * (b.x() * b.x() + b.y() * b.y());
-    if (squares <= 1e-18 || cross * cross <= 1e-18 * squares) {
-        // In line with the origin: no sector to speak of, every step tests it.
-        addRange(edge, -1e300, 1e300);
-        return;
-    }
-    // Both directions lie in -180 .. 180, so their difference needs no general remainder: it
-    // is its own remainder of a division by 360 but for a full turn, whose remainder is 0.
-    double sweep = to - from;
-    if (sweep == 360.0 || sweep == -360.0)
-        sweep = std::copysign(0.0, sweep);
-    else if (!(std::abs(sweep) < 360.0))
-        sweep = std::fmod(sweep, 360.0);
-    if (sweep > 180.0)
-        sweep -= 360.0;
-    else if (sweep < -180.0)
-        sweep += 360.0;
-    const double low = std::min(from, from + sweep) - SectorMargin - DirectionError;
-    const double high = std::max(from, from + sweep) + SectorMargin + DirectionError;
-    // Shifted by a full turn, a range lies beside the grid but for a grid of more than a
-    // half turn.
-    if (low - 360.0 <= m_front)
-        addRange(edge, low - 360.0, high - 360.0);
-    addRange(edge, low, high);
-    if (high + 360.0 >= m_back)
-        addRange(edge, low + 360.0, high + 360.0);
-}
-
-void ShapeEdgeIndex::addRange(int edge, double low, double high)
-{
-    const std::vector<double> &angles = m_store->angles;
-    // Descending angles: a range beside all of them files nothing (the usual case of the
-    // ranges shifted by a full turn).
-    if (high < m_back || low > m_front)
-        return;
-    // The first step at or below high and the first one below low, as a binary search over the
-    // descending angles finds them; on an evenly spaced grid the place is worked out and only
-    // checked against its neighbours.
-    const int n = int(angles.size());
-    const double *const angle = angles.data();
-    const auto guess = [&](double value) {
-        const double place = (m_front - value) * m_stepsPerDegree;
-        return place >= n ? n : (place > 0 ? int(place) : 0);
-    };
-    int first = guess(high);
-    while (first > 0 && angle[first - 1] <= high)
-        --first;
-    while (first < n && angle[first] > high)
-        ++first;
-    int last = guess(low);
-    while (last > 0 && angle[last - 1] < low)
-        --last;
-    while (last < n && angle[last] >= low)
-        ++last;
-    if (first < last)
-        m_store->ranges.push_back(StepRange{edge, first, last});
 }
 
 void ShapeEdgeIndex::fileBands() const

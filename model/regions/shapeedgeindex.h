@@ -110,8 +110,6 @@ private:
     // how far off a step's ray a line's end may lie for the step's edges.
     static const double HalfMarginSine;
     void fileSteps();
-    void addEdgeRanges(int edge, double from, double to);
-    void addRange(int edge, double low, double high);
     void fileBands() const;
     int bandOf(double y) const;
 
@@ -125,10 +123,6 @@ private:
     const int *m_stepStart = nullptr;
     const int *m_stepEnd = nullptr;
     const int *m_stepEdges = nullptr;
-    // The first and last angle of a filed grid and its steps per degree (0 for an uneven one).
-    double m_front = 0.0;
-    double m_back = 0.0;
-    double m_stepsPerDegree = 0.0;
     bool m_filed = false;
     mutable bool m_bandsFiled = false;
     // The bands are filed by the first inside test (const): the only state it changes.
