@@ -22,23 +22,20 @@ constexpr double DirectionError = 0.001;
 // instead of the library's exact one, which was a good part of filing a shape of many edges.
 double directionOf(const QPointF &p)
 {
+    // Written as selections rather than branches, so that a chain's vertices are worked out in
+    // a loop without a jump per vertex; the point at the origin gets 0.
     const double x = p.x();
     const double y = -p.y();
     const double ax = std::abs(x);
     const double ay = std::abs(y);
-    if (ax == 0.0 && ay == 0.0)
-        return 0.0;
     const bool steep = ay > ax;
-    const double t = steep ? ax / ay : ay / ax;
+    const double t = (steep ? ax : ay) / (steep ? ay : ax);
     const double t2 = t * t;
     double a = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
-    if (steep)
-        a = M_PI_2 - a;
-    if (x < 0)
-        a = M_PI - a;
-    if (y < 0)
-        a = -a;
-    return a * (180.0 / M_PI);
+    a = steep ? M_PI_2 - a : a;
+    a = x < 0 ? M_PI - a : a;
+    a = y < 0 ? -a : a;
+    return ax == 0.0 && ay == 0.0 ? 0.0 : a * (180.0 / M_PI);
 }
 
 // QLineF::intersects(edge, crossing) == QLineF::BoundedIntersection, step for step the same
@@ -156,16 +153,24 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     store.terms.clear();
     store.vertexDirections.clear();
     if (!shape.isEmpty()) {
-        QPointF previous = shape.first();
-        store.vertexDirections.push_back(directionOf(previous));
-        for (int i = 1; i < shape.size(); ++i) {
-            const QPointF &current = shape.at(i);
+        const QPointF *const corners = shape.constData();
+        QPointF previous = corners[0];
+        for (int i = 1, count = shape.size(); i < count; ++i) {
+            const QPointF &current = corners[i];
             if (samePoint(previous, current))
                 continue;
             store.edges.emplace_back(previous, current);
-            store.terms.push_back(edgeTerms(store.edges.back()));
-            store.vertexDirections.push_back(directionOf(current));
             previous = current;
+        }
+        const size_t edgeCount = store.edges.size();
+        const QLineF *const edges = store.edges.data();
+        store.terms.resize(edgeCount);
+        store.vertexDirections.resize(edgeCount + 1);
+        double *const directions = store.vertexDirections.data();
+        directions[0] = directionOf(corners[0]);
+        for (size_t e = 0; e < edgeCount; ++e) {
+            store.terms[e] = edgeTerms(edges[e]);
+            directions[e + 1] = directionOf(edges[e].p2());
         }
     }
     const int n = points.size();
@@ -445,10 +450,11 @@ void ShapeEdgeIndex::fileBands() const
 
 int ShapeEdgeIndex::bandOf(double y) const
 {
-    const double offset = std::floor((y - m_top) / m_bandHeight);
-    if (offset < 0)
-        return -1;
-    if (offset > m_bandCount)
+    // floor() of the quotient, without the library call: a quotient of 0 or more is truncated.
+    const double offset = (y - m_top) / m_bandHeight;
+    if (!(offset >= 0))
+        return -1; // above the shape, or not a number
+    if (offset >= double(m_bandCount) + 1)
         return m_bandCount;
     return int(offset);
 }

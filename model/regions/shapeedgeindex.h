@@ -179,10 +179,9 @@ inline bool ShapeEdgeIndex::crossingFromOrigin(const QPointF &a, const EdgeTerms
         return false;
     const double reciprocal = 1 / denominator;
     const double na = e.numerator * reciprocal;
-    if (na < 0 || na > 1)
-        return false;
     const double nb = (a.x() * e.cy - a.y() * e.cx) * reciprocal;
-    if (nb < 0 || nb > 1)
+    // Both parameters tested at once: one branch per edge instead of four.
+    if ((na < 0) | (na > 1) | (nb < 0) | (nb > 1))
         return false;
     if (crossing)
         *crossing = QPointF(0.0 + a.x() * na, 0.0 + a.y() * na);
