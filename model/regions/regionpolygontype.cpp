@@ -26,6 +26,19 @@ void markVertex(QVector<RegionPoint> &points, int index)
         points[index].vertex = true;
 }
 
+// Moves the step's point to the crossing. Where the kind's normalize() derives every position
+// afresh from the distance, the position is derived here already, from the step's direction
+// the index holds: normalize() then finds it as it would make it and leaves it.
+inline void moveToCrossing(RegionPoint &point, const QPointF &crossing, const ShapeEdgeIndex &edges, int step,
+                           bool derive)
+{
+    point.setPosition(crossing);
+    if (derive) {
+        point.position = edges.stepPoint(step, point.distance);
+        point.derived = true;
+    }
+}
+
 // Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
 // it ends, the steps on both sides become vertices (each only at a distance of at least 1);
 // inside a run, flags are cleared except on every `every`-th step index.
@@ -330,6 +343,7 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
     RegionPoint *const steps = result.data();
+    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
     for (int i = 0, count = result.size(); i < count; ++i) {
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
         const QPointF rayEnd = edges.rayEnd(i, LongRay);
@@ -348,7 +362,7 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
             runs.unchanged(i);
             continue;
         }
-        steps[i].setPosition(crossings.farthest);
+        moveToCrossing(steps[i], crossings.farthest, edges, i, derive);
         runs.changed(i);
     }
     runs.finish();
@@ -362,6 +376,7 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
     RegionPoint *const steps = result.data();
+    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
     for (int i = 0, count = result.size(); i < count; ++i) {
         const QPointF end = steps[i].position;
         if (edges.meetsNothingFromOrigin(end, i)) {
@@ -370,7 +385,7 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
         }
         const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(end, i);
         if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0))) {
-            steps[i].setPosition(crossings.nearest);
+            moveToCrossing(steps[i], crossings.nearest, edges, i, derive);
             runs.changed(i);
         } else {
             runs.unchanged(i);

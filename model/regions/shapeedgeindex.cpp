@@ -149,9 +149,8 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
 {
     Store &store = *m_store;
     // The chain's segments as chainEdges() gives them, with the direction of every vertex.
+    // Terms and directions are written over whatever an index before left in them.
     store.edges.clear();
-    store.terms.clear();
-    store.vertexDirections.clear();
     if (!shape.isEmpty()) {
         const QPointF *const corners = shape.constData();
         QPointF previous = corners[0];
@@ -172,6 +171,9 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
             store.terms[e] = edgeTerms(edges[e]);
             directions[e + 1] = directionOf(edges[e].p2());
         }
+    } else {
+        store.terms.clear();
+        store.vertexDirections.clear();
     }
     const int n = points.size();
     m_stepCount = n;

@@ -89,6 +89,17 @@ public:
     inline Crossings crossingsFromOrigin(const QPointF &end, int step) const;
     inline bool crossesFromOrigin(const QPointF &end, int step) const;
     inline bool meetsNothingFromOrigin(const QPointF &end, int step) const;
+    // True when the steps were filed: their directions are then at hand for stepPoint().
+    bool hasStepDirections() const { return m_filed; }
+    // RegionPoint::polarPoint(distance, angle of the step), from the step's direction; only
+    // where hasStepDirections().
+    QPointF stepPoint(int step, int distance) const
+    {
+        if (distance == 0)
+            return QPointF(0.0, 0.0);
+        const QPointF &direction = m_directions[step];
+        return QPointF(direction.x() * distance, direction.y() * distance);
+    }
 
 private:
     // Steps [first, last) of the angles an edge is filed under; up to three per edge.
