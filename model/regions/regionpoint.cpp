@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double OriginTolerance = 1e-12;
-
 // Unit directions of angles, exactly as QLineF::fromPolar gives them for length 1: scaled by a
 // distance they are bit for bit the point fromPolar gives for that distance. Outlines ask for the
 // same few thousand angles (one per step of their grid, a quarter degree apart at the finest) in
@@ -95,20 +93,6 @@ void RegionPoint::setPolar(int newDistance, double newAngle)
     angle = newAngle;
     position = polarPoint(distance, angle);
     derived = true;
-}
-
-void RegionPoint::setPosition(const QPointF &point)
-{
-    position = point;
-    derived = false;
-    if (std::abs(point.x()) <= OriginTolerance && std::abs(point.y()) <= OriginTolerance) {
-        distance = 0;
-    } else {
-        const double length = std::sqrt(point.x() * point.x() + point.y() * point.y());
-        distance = length >= double(std::numeric_limits<int>::max())
-            ? std::numeric_limits<int>::max()
-            : static_cast<int>(length);
-    }
 }
 
 void RegionPoint::registerMetaTypes()

@@ -4,6 +4,9 @@
 #include <QPointF>
 #include <QVector>
 
+#include <cmath>
+#include <limits>
+
 // One angle step of a region outline: the outline's distance from the scanner at the step's
 // angle, the cached plane position of that outline point and whether the step is a control
 // point (a vertex of the drawn outline).
@@ -53,6 +56,21 @@ inline void RegionPoint::setDistance(int newDistance)
     }
     if (newDistance <= 0)
         vertex = false;
+}
+
+// Called for every step an edit moves: kept inline.
+inline void RegionPoint::setPosition(const QPointF &point)
+{
+    position = point;
+    derived = false;
+    if (std::abs(point.x()) <= 1e-12 && std::abs(point.y()) <= 1e-12) {
+        distance = 0;
+    } else {
+        const double length = std::sqrt(point.x() * point.x() + point.y() * point.y());
+        distance = length >= double(std::numeric_limits<int>::max())
+            ? std::numeric_limits<int>::max()
+            : static_cast<int>(length);
+    }
 }
 
 Q_DECLARE_METATYPE(RegionPoint)

@@ -26,6 +26,19 @@ void markVertex(QVector<RegionPoint> &points, int index)
         points[index].vertex = true;
 }
 
+// Moves the step's point to the crossing. Where the kind's normalize() derives every position
+// afresh from the distance, the position is derived here already, from the step's direction
+// the index holds: normalize() then finds it as it would make it and leaves it.
+inline void moveToCrossing(RegionPoint &point, const QPointF &crossing, const ShapeEdgeIndex &edges, int step,
+                           bool derive)
+{
+    point.setPosition(crossing);
+    if (derive) {
+        point.position = edges.stepPoint(step, point.distance);
+        point.derived = true;
+    }
+}
+
 // Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
 // it ends, the steps on both sides become vertices (each only at a distance of at least 1);
 // inside a run, flags are cleared except on every `every`-th step index.
@@ -329,25 +342,28 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
-    for (int i = 0; i < result.size(); ++i) {
+    RegionPoint *const steps = result.data();
+    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    for (int i = 0, count = result.size(); i < count; ++i) {
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
-        const QLineF ray = edges.ray(i, LongRay);
-        if (edges.meetsNothingAlong(ray, i)) {
+        const QPointF rayEnd = edges.rayEnd(i, LongRay);
+        if (edges.meetsNothingFromOrigin(rayEnd, i)) {
             runs.unchanged(i);
             continue;
         }
-        const QPointF position = result.at(i).position;
-        // Where the shape lies between the scanner and the outline, the outline stays.
-        const bool behindShape = edges.crosses(QLineF(QPointF(0.0, 0.0), position), i) && !edges.contains(position);
-        if (!behindShape) {
-            const ShapeEdgeIndex::Crossings crossings = edges.crossings(ray, i);
-            if (crossings.found && !isOrigin(crossings.farthest)) {
-                result[i].setPosition(crossings.farthest);
-                runs.changed(i);
-                continue;
-            }
+        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(rayEnd, i);
+        if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0))) {
+            runs.unchanged(i);
+            continue;
         }
-        runs.unchanged(i);
+        // Where the shape lies between the scanner and the outline, the outline stays.
+        const QPointF position = steps[i].position;
+        if (edges.crossesFromOrigin(position, i) && !edges.contains(position)) {
+            runs.unchanged(i);
+            continue;
+        }
+        moveToCrossing(steps[i], crossings.farthest, edges, i, derive);
+        runs.changed(i);
     }
     runs.finish();
     return result;
@@ -359,15 +375,17 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
     RunVertices runs(result, run);
-    for (int i = 0; i < result.size(); ++i) {
-        const QLineF line(QPointF(0.0, 0.0), result.at(i).position);
-        if (edges.meetsNothingAlong(line, i)) {
+    RegionPoint *const steps = result.data();
+    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    for (int i = 0, count = result.size(); i < count; ++i) {
+        const QPointF end = steps[i].position;
+        if (edges.meetsNothingFromOrigin(end, i)) {
             runs.unchanged(i);
             continue;
         }
-        const ShapeEdgeIndex::Crossings crossings = edges.crossings(line, i);
-        if (crossings.found && !isOrigin(crossings.nearest)) {
-            result[i].setPosition(crossings.nearest);
+        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(end, i);
+        if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0))) {
+            moveToCrossing(steps[i], crossings.nearest, edges, i, derive);
             runs.changed(i);
         } else {
             runs.unchanged(i);

@@ -12,8 +12,6 @@ namespace {
 
 // Angular margin (degrees) by which an edge's sector is widened when it is filed under steps.
 constexpr double SectorMargin = 0.01;
-// Sine of half that margin: how far off a step's ray a line's end may lie for the step's edges.
-const double HalfMarginSine = std::sin(SectorMargin / 2 * M_PI / 180.0);
 
 // Largest error (degrees) of directionOf(); an edge's sector is widened by it too, so that
 // filing stays on the safe side: a step filed once too often only tests one edge more.
@@ -24,23 +22,20 @@ constexpr double DirectionError = 0.001;
 // instead of the library's exact one, which was a good part of filing a shape of many edges.
 double directionOf(const QPointF &p)
 {
+    // Written as selections rather than branches, so that a chain's vertices are worked out in
+    // a loop without a jump per vertex; the point at the origin gets 0.
     const double x = p.x();
     const double y = -p.y();
     const double ax = std::abs(x);
     const double ay = std::abs(y);
-    if (ax == 0.0 && ay == 0.0)
-        return 0.0;
     const bool steep = ay > ax;
-    const double t = steep ? ax / ay : ay / ax;
+    const double t = (steep ? ax : ay) / (steep ? ay : ax);
     const double t2 = t * t;
     double a = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
-    if (steep)
-        a = M_PI_2 - a;
-    if (x < 0)
-        a = M_PI - a;
-    if (y < 0)
-        a = -a;
-    return a * (180.0 / M_PI);
+    a = steep ? M_PI_2 - a : a;
+    a = x < 0 ? M_PI - a : a;
+    a = y < 0 ? -a : a;
+    return ax == 0.0 && ay == 0.0 ? 0.0 : a * (180.0 / M_PI);
 }
 
 // QLineF::intersects(edge, crossing) == QLineF::BoundedIntersection, step for step the same
@@ -64,6 +59,15 @@ inline bool boundedCrossing(const QLineF &line, const QLineF &edge, QPointF *cro
     if (crossing)
         *crossing = line.p1() + a * na;
     return true;
+}
+
+// The terms of boundedCrossing() that depend on the edge alone, for a line that starts at the
+// origin: b = p1 - p2, c = origin - p1 and the numerator of the line's parameter.
+ShapeEdgeIndex::EdgeTerms edgeTerms(const QLineF &edge)
+{
+    const QPointF b = edge.p1() - edge.p2();
+    const QPointF c = QPointF(0.0, 0.0) - edge.p1();
+    return ShapeEdgeIndex::EdgeTerms{b.x(), b.y(), c.x(), c.y(), b.y() * c.x() - b.x() * c.y()};
 }
 
 // One edge's part of the winding number of p, by the rule of QPolygonF::containsPoint.
@@ -95,6 +99,7 @@ void addWinding(const QLineF &edge, const QPointF &p, int &winding)
 struct ShapeEdgeIndex::Store
 {
     std::vector<QLineF> edges;
+    std::vector<EdgeTerms> terms;
     std::vector<double> vertexDirections;
     std::vector<double> angles;
     // Directions of the steps of angles, valid while directionsFiled: an index on the same grid
@@ -111,6 +116,8 @@ struct ShapeEdgeIndex::Store
     std::vector<std::pair<int, int>> bandSpans;
     std::vector<QLineF> bandEdges;
 };
+
+const double ShapeEdgeIndex::HalfMarginSine = std::sin(SectorMargin / 2 * M_PI / 180.0);
 
 namespace {
 
@@ -142,32 +149,53 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
 {
     Store &store = *m_store;
     // The chain's segments as chainEdges() gives them, with the direction of every vertex.
+    // Terms and directions are written over whatever an index before left in them.
     store.edges.clear();
-    store.vertexDirections.clear();
     if (!shape.isEmpty()) {
-        QPointF previous = shape.first();
-        store.vertexDirections.push_back(directionOf(previous));
-        for (int i = 1; i < shape.size(); ++i) {
-            const QPointF &current = shape.at(i);
+        const QPointF *const corners = shape.constData();
+        QPointF previous = corners[0];
+        for (int i = 1, count = shape.size(); i < count; ++i) {
+            const QPointF &current = corners[i];
             if (samePoint(previous, current))
                 continue;
             store.edges.emplace_back(previous, current);
-            store.vertexDirections.push_back(directionOf(current));
             previous = current;
         }
+        const size_t edgeCount = store.edges.size();
+        const QLineF *const edges = store.edges.data();
+        store.terms.resize(edgeCount);
+        store.vertexDirections.resize(edgeCount + 1);
+        double *const directions = store.vertexDirections.data();
+        directions[0] = directionOf(corners[0]);
+        for (size_t e = 0; e < edgeCount; ++e) {
+            store.terms[e] = edgeTerms(edges[e]);
+            directions[e + 1] = directionOf(edges[e].p2());
+        }
+    } else {
+        store.terms.clear();
+        store.vertexDirections.clear();
     }
     const int n = points.size();
     m_stepCount = n;
     bool sameGrid = store.directionsFiled && store.angles.size() == size_t(n);
-    for (int i = 0; sameGrid && i < n; ++i)
-        sameGrid = store.angles[size_t(i)] == points.at(i).angle;
+    if (sameGrid) {
+        // Every angle compared, without a branch per step: a grid is nearly always the same.
+        const RegionPoint *const steps = points.constData();
+        const double *const angles = store.angles.data();
+        bool differs = false;
+        for (int i = 0; i < n; ++i)
+            differs |= !(angles[i] == steps[i].angle);
+        sameGrid = !differs;
+    }
     if (!sameGrid) {
         store.directionsFiled = false;
         store.angles.resize(size_t(n));
         for (int i = 0; i < n; ++i)
             store.angles[size_t(i)] = points.at(i).angle;
-        // Steps are filed by binary search over descending angles; any other order tests every edge.
-        store.anglesDescending = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>());
+        // Steps are filed by a search over descending angles; any other order, or an angle that
+        // is not a number, tests every edge.
+        store.anglesDescending = std::is_sorted(store.angles.cbegin(), store.angles.cend(), std::greater<double>())
+            && std::all_of(store.angles.cbegin(), store.angles.cend(), [](double angle) { return std::isfinite(angle); });
         if (store.anglesDescending) {
             // As QLineF::fromPolar() gives them, from the shared table of directions.
             store.directions.resize(size_t(n));
@@ -179,6 +207,12 @@ ShapeEdgeIndex::ShapeEdgeIndex(const QPolygonF &shape, const QVector<RegionPoint
     m_filed = store.anglesDescending;
     if (m_filed)
         fileSteps();
+    m_terms = store.terms.data();
+    m_edgeCount = int(store.terms.size());
+    m_directions = store.directions.data();
+    m_stepStart = store.stepStart.data();
+    m_stepEnd = store.stepEnd.data();
+    m_stepEdges = store.stepEdges.data();
     // The bands for inside tests are filed on the first one: many edits never ask.
     m_bandsFiled = false;
 }
@@ -267,96 +301,102 @@ bool ShapeEdgeIndex::contains(const QPointF &p) const
 
 bool ShapeEdgeIndex::isAlongStep(const QLineF &line, int step) const
 {
-    if (!m_filed || step < 0 || step >= m_stepCount || !samePoint(line.p1(), QPointF(0.0, 0.0)))
-        return false;
-    const QPointF &direction = m_store->directions[size_t(step)];
-    const QPointF end = line.p2();
-    const double along = end.x() * direction.x() + end.y() * direction.y();
-    const double across = end.x() * direction.y() - end.y() * direction.x();
-    return along > 0 && std::abs(across) <= along * HalfMarginSine;
+    return samePoint(line.p1(), QPointF(0.0, 0.0)) && isEndAlongStep(line.p2(), step);
 }
 
 void ShapeEdgeIndex::fileSteps()
 {
     Store &store = *m_store;
     const int steps = m_stepCount;
-    store.ranges.clear();
-    for (int e = 0; e < int(store.edges.size()); ++e)
-        addEdgeRanges(e, store.vertexDirections[size_t(e)], store.vertexDirections[size_t(e) + 1]);
-    // Count first, then place: each step's edges in edge order, an edge at most once per step.
+    const int edgeCount = int(store.edges.size());
+    // Up to three ranges per edge; the array keeps its size from index to index.
+    if (store.ranges.size() < size_t(edgeCount) * 3)
+        store.ranges.resize(size_t(edgeCount) * 3);
+    StepRange *const ranges = store.ranges.data();
+    int rangeCount = 0;
+    // Each range is counted under its steps as it is found; the counts become the run starts.
     store.stepStart.assign(size_t(steps) + 1, 0);
     int *const start = store.stepStart.data();
-    for (const StepRange &range : store.ranges) {
-        for (int s = range.first; s < range.last; ++s)
-            ++start[s + 1];
+    const double *const angles = store.angles.data();
+    if (steps > 0) {
+        const double front = angles[0];
+        const double back = angles[steps - 1];
+        const double width = steps > 1 ? (front - back) / (steps - 1) : 0.0;
+        const double stepsPerDegree = width > 0 && std::isfinite(width) ? 1 / width : 0.0;
+        // The steps [first, last) from the first one at or below high to the first one below
+        // low, as a binary search over the descending angles finds them: on an evenly spaced grid
+        // the place is worked out and only checked against its neighbours.
+        const auto place = [&](double value) {
+            const double offset = (front - value) * stepsPerDegree;
+            return offset >= steps ? steps : (offset > 0 ? int(offset) : 0);
+        };
+        const auto addRange = [&](int edge, double low, double high) {
+            // A range beside every angle files nothing (the usual case of one shifted by a turn).
+            if (high < back || low > front)
+                return;
+            int first = place(high);
+            while (first > 0 && angles[first - 1] <= high)
+                --first;
+            while (first < steps && angles[first] > high)
+                ++first;
+            int last = place(low);
+            while (last > 0 && angles[last - 1] < low)
+                --last;
+            while (last < steps && angles[last] >= low)
+                ++last;
+            if (first >= last)
+                return;
+            ranges[rangeCount++] = StepRange{edge, first, last};
+            for (int s = first; s < last; ++s)
+                ++start[s + 1];
+        };
+        const double *const directions = store.vertexDirections.data();
+        const QLineF *const lines = store.edges.data();
+        for (int e = 0; e < edgeCount; ++e) {
+            const QPointF a = lines[e].p1();
+            const QPointF b = lines[e].p2();
+            // |a x b| against 1e-9 |a| |b|, compared in squares.
+            const double cross = a.x() * b.y() - a.y() * b.x();
+            const double squares = (a.x() * a.x() + a.y() * a.y()) * (b.x() * b.x() + b.y() * b.y());
+            if (squares <= 1e-18 || cross * cross <= 1e-18 * squares) {
+                // In line with the origin: no sector to speak of, every step tests it.
+                addRange(e, -1e300, 1e300);
+                continue;
+            }
+            const double from = directions[e];
+            const double to = directions[e + 1];
+            // Both directions lie in -180 .. 180, so their difference is its own remainder of a
+            // division by 360 but for a full turn, whose remainder is 0.
+            double sweep = to - from;
+            if (sweep == 360.0 || sweep == -360.0)
+                sweep = std::copysign(0.0, sweep);
+            else if (!(std::abs(sweep) < 360.0))
+                sweep = std::fmod(sweep, 360.0);
+            if (sweep > 180.0)
+                sweep -= 360.0;
+            else if (sweep < -180.0)
+                sweep += 360.0;
+            const double low = std::min(from, from + sweep) - SectorMargin - DirectionError;
+            const double high = std::max(from, from + sweep) + SectorMargin + DirectionError;
+            addRange(e, low - 360.0, high - 360.0);
+            addRange(e, low, high);
+            addRange(e, low + 360.0, high + 360.0);
+        }
     }
+    // Then placed: each step's edges in edge order, an edge at most once per step.
     for (int s = 0; s < steps; ++s)
         start[s + 1] += start[s];
     store.stepEdges.resize(size_t(start[steps]));
     store.stepEnd.assign(start, start + steps);
     int *const end = store.stepEnd.data();
     int *const edges = store.stepEdges.data();
-    for (const StepRange &range : store.ranges) {
+    for (int r = 0; r < rangeCount; ++r) {
+        const StepRange &range = ranges[r];
         for (int s = range.first; s < range.last; ++s) {
             if (end[s] == start[s] || edges[end[s] - 1] != range.edge)
                 edges[end[s]++] = range.edge;
         }
     }
-}
-
-void ShapeEdgeIndex::addEdgeRanges(int edge, double from, double to)
-{
-    const QLineF &line = m_store->edges[size_t(edge)];
-    const QPointF a = line.p1();
-    const QPointF b = line.p2();
-    // |a x b| against 1e-9 |a| |b|, compared in squares.
-    const double cross = a.x() * b.y() - a.y() * b.x();
-    const double squares = (a.x() * a.x() + a.y() * a.y()) * (b.x() * b.x() + b.y() * b.y());
-    if (squares <= 1e-18 || cross * cross <= 1e-18 * squares) {
-        // In line with the origin: no sector to speak of, every step tests it.
-        addRange(edge, -1e300, 1e300);
-        return;
-    }
-    double sweep = std::fmod(to - from, 360.0);
-    if (sweep > 180.0)
-        sweep -= 360.0;
-    else if (sweep < -180.0)
-        sweep += 360.0;
-    const double low = std::min(from, from + sweep) - SectorMargin - DirectionError;
-    const double high = std::max(from, from + sweep) + SectorMargin + DirectionError;
-    for (double shift : { -360.0, 0.0, 360.0 })
-        addRange(edge, low + shift, high + shift);
-}
-
-void ShapeEdgeIndex::addRange(int edge, double low, double high)
-{
-    const std::vector<double> &angles = m_store->angles;
-    // Descending angles: a range beside all of them files nothing (the usual case of the
-    // ranges shifted by a full turn).
-    if (angles.empty() || high < angles.back() || low > angles.front())
-        return;
-    // The first step at or below high and the first one below low, as a binary search over the
-    // descending angles finds them; on an evenly spaced grid the place is worked out and only
-    // checked against its neighbours.
-    const int n = int(angles.size());
-    const double width = n > 1 ? (angles.front() - angles.back()) / (n - 1) : 0.0;
-    const auto guess = [&](double value) {
-        if (!(width > 0))
-            return 0;
-        return int(std::clamp((angles.front() - value) / width, 0.0, double(n)));
-    };
-    int first = guess(high);
-    while (first > 0 && angles[size_t(first) - 1] <= high)
-        --first;
-    while (first < n && angles[size_t(first)] > high)
-        ++first;
-    int last = guess(low);
-    while (last > 0 && angles[size_t(last) - 1] < low)
-        --last;
-    while (last < n && angles[size_t(last)] >= low)
-        ++last;
-    if (first < last)
-        m_store->ranges.push_back(StepRange{edge, first, last});
 }
 
 void ShapeEdgeIndex::fileBands() const
@@ -412,10 +452,11 @@ void ShapeEdgeIndex::fileBands() const
 
 int ShapeEdgeIndex::bandOf(double y) const
 {
-    const double offset = std::floor((y - m_top) / m_bandHeight);
-    if (offset < 0)
-        return -1;
-    if (offset > m_bandCount)
+    // floor() of the quotient, without the library call: a quotient of 0 or more is truncated.
+    const double offset = (y - m_top) / m_bandHeight;
+    if (!(offset >= 0))
+        return -1; // above the shape, or not a number
+    if (offset >= double(m_bandCount) + 1)
         return m_bandCount;
     return int(offset);
 }

@@ -28,7 +28,8 @@
 class ShapeEdgeIndex
 {
 public:
-    // Nearest and farthest crossing from the origin, in the order found: the first wins a tie.
+    // Nearest and farthest crossing from the origin, in the order found: the first wins a tie of
+    // their lengths.
     struct Crossings
     {
         inline void add(const QPointF &p);
@@ -36,8 +37,13 @@ public:
         bool found = false;
         QPointF nearest;
         QPointF farthest;
-        double nearestLength = 0.0;
-        double farthestLength = 0.0;
+
+    private:
+        // x² + y² of nearest and farthest. A length is compared through its square first; the
+        // square root is taken only where the squares say the new point may win, to tell a
+        // shorter length from the same one.
+        double m_nearestSquare = 0.0;
+        double m_farthestSquare = 0.0;
     };
 
     // The shape is an open chain: its last point is not joined to its first (for crossings).
@@ -48,6 +54,15 @@ public:
 
     // The arrays an index files its edges in (defined with the index's code).
     struct Store;
+    // What a crossing test of an edge with a line from the origin needs of the edge alone.
+    struct EdgeTerms
+    {
+        double bx;
+        double by;
+        double cx;
+        double cy;
+        double numerator;
+    };
 
     // True when the points lie within 1e-12 of each other in both coordinates.
     static bool samePoint(const QPointF &a, const QPointF &b)
@@ -68,6 +83,24 @@ public:
     // QPolygonF::containsPoint(p, Qt::WindingFill) of the shape.
     bool contains(const QPointF &p) const;
 
+    // The same answers for the line from the origin to end, without building the line; an edit
+    // asks them for every step, so they are kept inline.
+    inline QPointF rayEnd(int step, double length) const;
+    inline Crossings crossingsFromOrigin(const QPointF &end, int step) const;
+    inline bool crossesFromOrigin(const QPointF &end, int step) const;
+    inline bool meetsNothingFromOrigin(const QPointF &end, int step) const;
+    // True when the steps were filed: their directions are then at hand for stepPoint().
+    bool hasStepDirections() const { return m_filed; }
+    // RegionPoint::polarPoint(distance, angle of the step), from the step's direction; only
+    // where hasStepDirections().
+    QPointF stepPoint(int step, int distance) const
+    {
+        if (distance == 0)
+            return QPointF(0.0, 0.0);
+        const QPointF &direction = m_directions[step];
+        return QPointF(direction.x() * distance, direction.y() * distance);
+    }
+
 private:
     // Steps [first, last) of the angles an edge is filed under; up to three per edge.
     struct StepRange
@@ -78,16 +111,29 @@ private:
     };
     template<typename Visitor>
     bool forEachCandidate(const QLineF &line, int step, Visitor visit) const;
+    template<typename Visitor>
+    inline bool forEachCandidateFromOrigin(const QPointF &end, int step, Visitor visit) const;
     bool isAlongStep(const QLineF &line, int step) const;
+    inline bool isEndAlongStep(const QPointF &end, int step) const;
+    static inline bool crossingFromOrigin(const QPointF &a, const EdgeTerms &e, QPointF *crossing);
+
+    // Sine of half the angular margin by which an edge's sector is widened when it is filed:
+    // how far off a step's ray a line's end may lie for the step's edges.
+    static const double HalfMarginSine;
     void fileSteps();
-    void addEdgeRanges(int edge, double from, double to);
-    void addRange(int edge, double low, double high);
     void fileBands() const;
     int bandOf(double y) const;
 
     QPolygonF m_shape;
     std::unique_ptr<Store> m_store;
     int m_stepCount = 0;
+    // The store's arrays as the per-step questions read them, set once they are filed.
+    const EdgeTerms *m_terms = nullptr;
+    int m_edgeCount = 0;
+    const QPointF *m_directions = nullptr;
+    const int *m_stepStart = nullptr;
+    const int *m_stepEnd = nullptr;
+    const int *m_stepEdges = nullptr;
     bool m_filed = false;
     mutable bool m_bandsFiled = false;
     // The bands are filed by the first inside test (const): the only state it changes.
@@ -99,19 +145,101 @@ private:
 // Called for every crossing of every step ray: kept inline.
 inline void ShapeEdgeIndex::Crossings::add(const QPointF &p)
 {
-    const double length = std::sqrt(p.x() * p.x() + p.y() * p.y());
+    const double square = p.x() * p.x() + p.y() * p.y();
     if (!found) {
         found = true;
         nearest = farthest = p;
-        nearestLength = farthestLength = length;
+        m_nearestSquare = m_farthestSquare = square;
         return;
     }
-    if (length < nearestLength) {
-        nearestLength = length;
+    if (square < m_nearestSquare && std::sqrt(square) < std::sqrt(m_nearestSquare)) {
+        m_nearestSquare = square;
         nearest = p;
     }
-    if (length > farthestLength) {
-        farthestLength = length;
+    if (square > m_farthestSquare && std::sqrt(square) > std::sqrt(m_farthestSquare)) {
+        m_farthestSquare = square;
         farthest = p;
     }
+}
+
+inline QPointF ShapeEdgeIndex::rayEnd(int step, double length) const
+{
+    if (!m_filed)
+        return ray(step, length).p2();
+    const QPointF &direction = m_directions[step];
+    return QPointF(direction.x() * length, direction.y() * length);
+}
+
+inline bool ShapeEdgeIndex::isEndAlongStep(const QPointF &end, int step) const
+{
+    if (!m_filed || step < 0 || step >= m_stepCount)
+        return false;
+    const QPointF &direction = m_directions[step];
+    const double along = end.x() * direction.x() + end.y() * direction.y();
+    const double across = end.x() * direction.y() - end.y() * direction.x();
+    return along > 0 && std::abs(across) <= along * HalfMarginSine;
+}
+
+// QLineF::intersects(edge, crossing) == QLineF::BoundedIntersection for the line from the origin
+// to a, with the edge's terms worked out beforehand: step for step the same arithmetic on the
+// same values, so the same answer and the same crossing to the last bit.
+inline bool ShapeEdgeIndex::crossingFromOrigin(const QPointF &a, const EdgeTerms &e, QPointF *crossing)
+{
+    const double denominator = a.y() * e.bx - a.x() * e.by;
+    if (denominator == 0 || !std::isfinite(denominator))
+        return false;
+    const double reciprocal = 1 / denominator;
+    const double na = e.numerator * reciprocal;
+    const double nb = (a.x() * e.cy - a.y() * e.cx) * reciprocal;
+    // Both parameters tested at once: one branch per edge instead of four.
+    if ((na < 0) | (na > 1) | (nb < 0) | (nb > 1))
+        return false;
+    if (crossing)
+        *crossing = QPointF(0.0 + a.x() * na, 0.0 + a.y() * na);
+    return true;
+}
+
+template<typename Visitor>
+inline bool ShapeEdgeIndex::forEachCandidateFromOrigin(const QPointF &end, int step, Visitor visit) const
+{
+    if (samePoint(QPointF(0.0, 0.0), end))
+        return false; // a null line meets nothing
+    if (isEndAlongStep(end, step)) {
+        for (int k = m_stepStart[step], last = m_stepEnd[step]; k < last; ++k) {
+            if (visit(m_terms[m_stepEdges[k]]))
+                return true;
+        }
+        return false;
+    }
+    for (int e = 0; e < m_edgeCount; ++e) {
+        if (visit(m_terms[e]))
+            return true;
+    }
+    return false;
+}
+
+inline ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossingsFromOrigin(const QPointF &end, int step) const
+{
+    Crossings result;
+    forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
+        QPointF crossing;
+        if (crossingFromOrigin(end, edge, &crossing))
+            result.add(crossing);
+        return false;
+    });
+    return result;
+}
+
+inline bool ShapeEdgeIndex::crossesFromOrigin(const QPointF &end, int step) const
+{
+    return forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
+        return crossingFromOrigin(end, edge, nullptr);
+    });
+}
+
+inline bool ShapeEdgeIndex::meetsNothingFromOrigin(const QPointF &end, int step) const
+{
+    if (!m_filed || step < 0 || step >= m_stepCount)
+        return false;
+    return m_stepStart[step] == m_stepEnd[step] && isEndAlongStep(end, step);
 }

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cmath>
+
 // The index must give exactly what testing every edge gives: the same crossings, the same
 // nearest and farthest, the same inside answers as QPolygonF.
 class TestShapeEdgeIndex : public QObject
@@ -18,6 +20,8 @@ private slots:
     void containsMatchesQPolygonF();
     void nullLineMeetsNothing();
     void anotherGridOfTheSameSize();
+    void linesFromTheOriginMatchTestingEveryEdge_data();
+    void linesFromTheOriginMatchTestingEveryEdge();
 };
 
 void TestShapeEdgeIndex::matchesTestingEveryEdge_data()
@@ -121,6 +125,79 @@ void TestShapeEdgeIndex::anotherGridOfTheSameSize()
             }
         }
         QVERIFY(met > 0);
+    }
+}
+
+namespace {
+
+// Nearest and farthest point from the origin by their lengths; the first wins a tie.
+QPair<QPointF, QPointF> firstNearestAndFarthest(const QVector<QPointF> &points)
+{
+    const auto length = [](const QPointF &p) { return std::sqrt(p.x() * p.x() + p.y() * p.y()); };
+    QPair<QPointF, QPointF> result(points.first(), points.first());
+    double nearest = length(points.first());
+    double farthest = nearest;
+    for (const QPointF &p : points) {
+        if (length(p) < nearest) {
+            nearest = length(p);
+            result.first = p;
+        }
+        if (length(p) > farthest) {
+            farthest = length(p);
+            result.second = p;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void TestShapeEdgeIndex::linesFromTheOriginMatchTestingEveryEdge_data()
+{
+    matchesTestingEveryEdge_data();
+    QTest::newRow("chain with a repeated point")
+        << QPolygonF(QVector<QPointF> { QPointF(-3000, -1000), QPointF(-3000, -1000), QPointF(0, -4000),
+                                        QPointF(3000, -1000), QPointF(3000, -1000) });
+}
+
+// The answers an edit asks for every step, for lines that start at the scanner, are those of
+// testing every edge: on the full grid, on a grid of as many steps at other angles (whose
+// directions must not be those of the grid before), on ascending angles (nothing filed), and
+// for ends along the step's ray as well as beside it.
+void TestShapeEdgeIndex::linesFromTheOriginMatchTestingEveryEdge()
+{
+    QFETCH(QPolygonF, shape);
+
+    const QVector<RegionPoint> even = RegionFixtures::outline(2500, 0, 1080);
+    QVector<RegionPoint> uneven = even;
+    QVector<RegionPoint> ascending = even;
+    double angle = even.first().angle + 0.3;
+    for (int i = 0; i < even.size(); ++i) {
+        uneven[i].setPolar(1000 + 7 * i, angle);
+        angle -= (i % 3 == 0) ? 0.11 : 0.32;
+        ascending[i].setPolar(even.at(i).distance, -even.at(i).angle);
+    }
+    const double length = 2147483647.0;
+    for (const QVector<RegionPoint> &points : { even, uneven, even, ascending }) {
+        const ShapeEdgeIndex index(shape, points);
+        for (int step = 0; step < points.size(); ++step) {
+            const QPointF rayEnd = index.rayEnd(step, length);
+            QCOMPARE(rayEnd, QLineF::fromPolar(length, points.at(step).angle).p2());
+            const QPointF position = points.at(step).position;
+            for (const QPointF &end : { rayEnd, position, position + QPointF(37, -11), QPointF(0, 0) }) {
+                const QVector<QPointF> all = RegionPolygonType::rayIntersections(QLineF(QPointF(0, 0), end), shape);
+                if (index.meetsNothingFromOrigin(end, step))
+                    QVERIFY(all.isEmpty());
+                QCOMPARE(index.crossesFromOrigin(end, step), !all.isEmpty());
+                const ShapeEdgeIndex::Crossings found = index.crossingsFromOrigin(end, step);
+                QCOMPARE(found.found, !all.isEmpty());
+                if (!all.isEmpty()) {
+                    const QPair<QPointF, QPointF> expected = firstNearestAndFarthest(all);
+                    QCOMPARE(found.nearest, expected.first);
+                    QCOMPARE(found.farthest, expected.second);
+                }
+            }
+        }
     }
 }
 
