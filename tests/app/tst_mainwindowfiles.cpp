@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(w.prompts.messages.first().text, text);
         QCOMPARE(w.prompts.messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
         // Stopped: nothing reset, no dialog, still on the configuration page, still edited.
-        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(areaOutlines(w.edition->allAreas(), areas), areaOutlines(areas));
         QCOMPARE(w.prompts.fileAnswers.size(), 1);
         QVERIFY(!w.selector->isVisible());
         QCOMPARE(w.pages->currentIndex(), 1);
@@ -884,7 +884,7 @@ private slots:
         QCOMPARE(texts(w.prompts.messages), QStringList({ "Template file could not be opened." }));
         QCOMPARE(w.prompts.messages.first().icon, QMessageBox::Warning);
         // Then a new empty project.
-        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas) != WindowTestSupport::areaOutlines(areas));
+        QVERIFY(areaOutlines(w.edition->allAreas(), areas) != areaOutlines(areas));
         QCOMPARE(w.pages->currentIndex(), 1);
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -916,7 +916,7 @@ private slots:
         QVERIFY(w.edition->isStepBarEnabled());
         QVERIFY(w.edition->isGeneralStepChecked());
         QCOMPARE(w.edition->currentStep(), SensorEditionWidget::General);
-        QVERIFY(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas) != WindowTestSupport::areaOutlines(areas));
+        QVERIFY(areaOutlines(w.edition->allAreas(), areas) != areaOutlines(areas));
         QVERIFY(w.userName() != QLatin1String("Before"));
         QVERIFY(w.edition->sdCardInfo().targets.isEmpty());
         QVERIFY(!w.edition->isEditorDirty());
@@ -934,7 +934,7 @@ private slots:
         PluginsManager *profile = PluginsManager::instance();
         w.window.applyModelAndVersion(profile->model(), profile->versionType());
         QVERIFY(w.prompts.messages.isEmpty());
-        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(areaOutlines(w.edition->allAreas(), areas), areaOutlines(areas));
         QCOMPARE(w.userName(), QStringLiteral("Before"));
         QVERIFY(w.edition->isEditorDirty());
     }
@@ -974,7 +974,7 @@ private slots:
         w.window.applyModelAndVersion(model, other);
         QCOMPARE(profile->versionType(), other);
         // The areas stay; the checker of this test corrects nothing, so nothing is reported.
-        QCOMPARE(WindowTestSupport::areaOutlines(w.edition->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(areaOutlines(w.edition->allAreas(), areas), areaOutlines(areas));
         QVERIFY(w.prompts.messages.isEmpty());
         QCOMPARE(w.edition->versionType(), other);
     }

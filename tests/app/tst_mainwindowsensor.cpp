@@ -349,7 +349,7 @@ private slots:
         // The areas read replace the ones before (recreated first), and the settings read are the page's.
         const QVector<QSharedPointer<AreaObject>> areas = m_window->collectionMachine()->remoteAreas();
         QVERIFY(!areas.isEmpty());
-        QCOMPARE(WindowTestSupport::areaOutlines(edition()->allAreas(), areas), WindowTestSupport::areaOutlines(areas));
+        QCOMPARE(areaOutlines(edition()->allAreas(), areas), areaOutlines(areas));
         const QString address = m_window->collectionMachine()->settings()->ipAddressSetting()->ipAddress();
         QVERIFY(!address.isEmpty());
         QCOMPARE(edition()->collectSettingsFromWidgets()->ipAddressSetting()->ipAddress(), address);

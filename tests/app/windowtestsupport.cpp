@@ -84,35 +84,6 @@ QPushButton *WindowTestSupport::stepButton(SensorEditionWidget *edition, const c
     return edition->findChild<QPushButton *>(QLatin1String(name));
 }
 
-QStringList WindowTestSupport::areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas)
-{
-    QStringList outlines;
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        QStringList regions;
-        for (int i = 0; area && i < area->regionCount(AreaObject::AllRegions); ++i) {
-            const RegionObject *region = area->regionObjectAt(i);
-            QStringList distances;
-            for (const RegionPoint &point : region->points())
-                distances << QString::number(point.distance);
-            regions << QString::number(region->zoneType()) + QLatin1Char(':') + distances.join(QLatin1Char(','));
-        }
-        outlines << regions.join(QLatin1Char(';'));
-    }
-    return outlines;
-}
-
-QStringList WindowTestSupport::areaOutlines(const QVector<QSharedPointer<AreaObject>> &loaded,
-                                            const QVector<QSharedPointer<AreaObject>> &given)
-{
-    QStringList outlines = areaOutlines(loaded);
-    const QStringList wanted = areaOutlines(given);
-    for (int i = 0; i < outlines.size() && i < wanted.size(); ++i) {
-        const int regions = wanted.at(i).isEmpty() ? 0 : wanted.at(i).count(QLatin1Char(';')) + 1;
-        outlines[i] = outlines.at(i).split(QLatin1Char(';')).mid(0, regions).join(QLatin1Char(';'));
-    }
-    return outlines;
-}
-
 QVector<QSharedPointer<AreaObject>> WindowTestSupport::drawnConfiguration(AbstractRegionFactory *factory)
 {
     const QVector<QSharedPointer<AreaObject>> areas = smallConfiguration(factory);

@@ -38,14 +38,6 @@ void editGeneralPage(SensorEditionWidget *edition, const QString &userName);
 // The edition page's step button of that object name (the step bar's "generalButton" ...).
 QPushButton *stepButton(SensorEditionWidget *edition, const char *name);
 
-// What an area list draws, area by area: each region's kind and the distances of its points.
-// The edition page keeps its own copies of the areas it is given, so tests compare these.
-QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas);
-// The same of loaded areas, each cut to the regions of the given area of its place: the edition
-// page's layout may hold further region slots than the areas it was given.
-QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &loaded,
-                         const QVector<QSharedPointer<AreaObject>> &given);
-
 // A reference area and one area with a protection and a warning region, every region drawn
 // at 1000 mm: areas the edition page accepts at its Confirm step.
 QVector<QSharedPointer<AreaObject>> drawnConfiguration(AbstractRegionFactory *factory);

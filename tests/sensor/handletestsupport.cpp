@@ -3,6 +3,7 @@
 
 #include "device/sharp/sharpprotocol.h"
 #include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "sensor/protocol/safetyprotocol.h"
 
@@ -21,6 +22,27 @@ SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory)
     normal->addRegion(RegionType::ProtectionRegion);
     normal->addRegion(RegionType::WarningRegion);
     return {reference, normal};
+}
+
+QStringList areaOutlines(const SafetySensor::AreaVector &areas, const SafetySensor::AreaVector &given)
+{
+    QStringList outlines;
+    for (int a = 0; a < areas.size(); ++a) {
+        const QSharedPointer<AreaObject> &area = areas.at(a);
+        int count = area ? area->regionCount(AreaObject::AllRegions) : 0;
+        if (a < given.size() && given.at(a))
+            count = qMin(count, given.at(a)->regionCount(AreaObject::AllRegions));
+        QStringList regions;
+        for (int i = 0; i < count; ++i) {
+            const RegionObject *region = area->regionObjectAt(i);
+            QStringList distances;
+            for (const RegionPoint &point : region->points())
+                distances << QString::number(point.distance);
+            regions << QString::number(region->zoneType()) + QLatin1Char(':') + distances.join(QLatin1Char(','));
+        }
+        outlines << regions.join(QLatin1Char(';'));
+    }
+    return outlines;
 }
 
 SensorTypeInformation::SensorModel handleModel(EmulatorModel model)

@@ -5,6 +5,7 @@
 #include "sensor/handle/safetysensor.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,6 +48,11 @@ struct HandleOnEmulator {
 };
 
 class AbstractRegionFactory;
+
+// What areas draw, area by area: each region's kind and the distances of its points. The area
+// editor keeps its own copies of the areas it is given, with its own region slots: with given
+// areas, each area is cut to the regions of the given one of its place.
+QStringList areaOutlines(const SafetySensor::AreaVector &areas, const SafetySensor::AreaVector &given = {});
 
 // A reference area and one normal area with a protection and a warning region.
 SafetySensor::AreaVector smallConfiguration(AbstractRegionFactory *factory);

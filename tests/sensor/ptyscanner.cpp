@@ -2,7 +2,9 @@
 
 #include "emulatorprogram.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 PtyScanner::PtyScanner(int replyDelayMs)
 {
@@ -33,4 +35,26 @@ bool PtyScanner::enterSettingMode()
     sensor.requestSettingMode(QStringLiteral("00000000"));
     loop.exec();
     return sensor.isSettingMode();
+}
+
+double PtyScanner::timedWrite(const SafetySensor::AreaVector &areas, SafetyData::SafetySensorSettings *settings,
+                              bool *confirmed)
+{
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(&sensor, &SafetySensor::writingEnded, &loop, [&](SafetyProtocolCommand::ConfirmStatus status) {
+        if (status == SafetyProtocolCommand::Complete)
+            return;
+        ok = status == SafetyProtocolCommand::Confirm;
+        loop.quit();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(0, &loop, [&] {
+        if (!sensor.writeConfiguration(areas, settings))
+            loop.quit();
+    });
+    loop.exec();
+    *confirmed = ok;
+    return double(wall.nsecsElapsed()) / 1e6;
 }

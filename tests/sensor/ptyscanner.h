@@ -20,4 +20,8 @@ struct PtyScanner {
 
     // Asks for setting mode with the default password and waits for the answer.
     bool enterSettingMode();
+    // The handle's own write and verify of the configuration: the ms from writeConfiguration to
+    // the write's end, with whether it ended confirmed (the reply to "FE01").
+    double timedWrite(const SafetySensor::AreaVector &areas, SafetyData::SafetySensorSettings *settings,
+                      bool *confirmed);
 };

@@ -112,24 +112,9 @@ double handleTransmission(Scanner &scanner, const SafetySensor::AreaVector &area
     if (!scanner.enterSettingMode())
         return -1;
     SafetyData::SafetySensorSettings settings;
-    QEventLoop loop;
-    bool ok = false;
-    QObject::connect(&scanner.sensor, &SafetySensor::writingEnded, &loop,
-                     [&](SafetyProtocolCommand::ConfirmStatus status) {
-                         if (status == SafetyProtocolCommand::Complete)
-                             return;
-                         ok = status == SafetyProtocolCommand::Confirm;
-                         loop.quit();
-                     });
-    QElapsedTimer wall;
-    wall.start();
-    QTimer::singleShot(0, &loop, [&] {
-        if (!scanner.sensor.writeConfiguration(areas, &settings))
-            loop.quit();
-    });
-    loop.exec();
-    const double elapsed = double(wall.nsecsElapsed()) / 1e6;
-    return ok ? elapsed : -1;
+    bool confirmed = false;
+    const double elapsed = scanner.timedWrite(areas, &settings, &confirmed);
+    return confirmed ? elapsed : -1;
 }
 
 // The edition page's transmission: from the answer Yes until the write-end row is complete, in

@@ -43,31 +43,6 @@ namespace {
 
 using Edition = SensorEditionWidget;
 
-// What areas draw, area by area: each region's kind and the distances of its points. The area
-// editor keeps its own copies of the areas it is given, with its own region slots: with given
-// areas, each loaded area is cut to the regions of the given one.
-QStringList areaOutlines(const QVector<QSharedPointer<AreaObject>> &areas,
-                         const QVector<QSharedPointer<AreaObject>> &given = {})
-{
-    QStringList outlines;
-    for (int a = 0; a < areas.size(); ++a) {
-        const QSharedPointer<AreaObject> &area = areas.at(a);
-        int count = area ? area->regionCount(AreaObject::AllRegions) : 0;
-        if (a < given.size() && given.at(a))
-            count = qMin(count, given.at(a)->regionCount(AreaObject::AllRegions));
-        QStringList regions;
-        for (int i = 0; i < count; ++i) {
-            const RegionObject *region = area->regionObjectAt(i);
-            QStringList distances;
-            for (const RegionPoint &point : region->points())
-                distances << QString::number(point.distance);
-            regions << QString::number(region->zoneType()) + QLatin1Char(':') + distances.join(QLatin1Char(','));
-        }
-        outlines << regions.join(QLatin1Char(';'));
-    }
-    return outlines;
-}
-
 // The edition page on a scanner handle of the emulator, with scripted boxes. The reply time-out
 // leaves a loaded machine time to answer, so no request is sent twice unless a test asks.
 struct Bench {

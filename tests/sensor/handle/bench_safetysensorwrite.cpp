@@ -58,23 +58,8 @@ void writeAndVerify(benchmark::State &state)
             return;
         }
         requests = 0;
-        QEventLoop loop;
         bool ok = false;
-        QObject::connect(&bench.sensor, &SafetySensor::writingEnded, &loop,
-                         [&](SafetyProtocolCommand::ConfirmStatus status) {
-                             if (status == SafetyProtocolCommand::Complete)
-                                 return;
-                             ok = status == SafetyProtocolCommand::Confirm;
-                             loop.quit();
-                         });
-        QElapsedTimer wall;
-        wall.start();
-        QTimer::singleShot(0, &loop, [&] {
-            if (!bench.sensor.writeConfiguration(areas, &settings))
-                loop.quit();
-        });
-        loop.exec();
-        const double elapsed = double(wall.nsecsElapsed()) / 1e6;
+        const double elapsed = bench.timedWrite(areas, &settings, &ok);
         state.SetIterationTime(elapsed / 1000.0);
         wallMs += elapsed;
         floorMs += double(requests) * replyDelayMs;
