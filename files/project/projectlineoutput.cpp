@@ -63,23 +63,6 @@ const ScrambledTables &scrambledTables()
     return tables;
 }
 
-// Tables of sixteen bytes at a step: wide[k][b] is byte b followed by k zero bytes.
-const std::array<Table, 16> &wideTables()
-{
-    static const std::array<Table, 16> tables = [] {
-        std::array<Table, 16> t {};
-        for (std::uint32_t b = 0; b < 256; ++b) {
-            std::uint32_t value = stepByte(0, static_cast<unsigned char>(b));
-            for (size_t k = 0; k < 16; ++k) {
-                t[k][b] = std::uint16_t(value);
-                value = stepByte(value, 0);
-            }
-        }
-        return t;
-    }();
-    return tables;
-}
-
 inline unsigned char latin1(char16_t c)
 {
     return c > 0xFF ? static_cast<unsigned char>('?') : static_cast<unsigned char>(c);
@@ -216,17 +199,6 @@ void ProjectLineOutput::addLineFeed()
 
 std::uint16_t ProjectLineOutput::trailerCrc(const char *data, qint64 size)
 {
-    const std::array<Table, 16> &t = wideTables();
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(data);
-    std::uint32_t crc = 0;
-    for (; size >= 16; size -= 16, p += 16) {
-        // Fourteen of the sixteen lookups do not wait for the register.
-        std::uint32_t rest = 0;
-        for (int k = 2; k < 16; ++k)
-            rest ^= t[size_t(15 - k)][p[k]];
-        crc = rest ^ t[15][(p[0] ^ crc) & 0xFFu] ^ t[14][(p[1] ^ (crc >> 8)) & 0xFFu];
-    }
-    for (; size > 0; --size)
-        crc = stepByte(crc, *p++);
-    return std::uint16_t(crc);
+    return std::uint16_t(CrcSlicing::reflected(trailerTables, 0, reinterpret_cast<const unsigned char *>(data),
+                                               std::size_t(size < 0 ? 0 : size)));
 }

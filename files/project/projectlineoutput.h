@@ -34,7 +34,7 @@ public:
     // The CRC-16/KERMIT register over every byte added so far.
     std::uint32_t crcRegister() const { return m_crc; }
 
-    // The same CRC of bytes already stored, sixteen at a step (the check of a file read).
+    // The same CRC of bytes already stored (the check of a file read).
     static std::uint16_t trailerCrc(const char *data, qint64 size);
 
 private:

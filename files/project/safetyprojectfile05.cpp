@@ -316,7 +316,7 @@ QByteArray SafetyProjectFile05::readCrcTrailer()
 
 bool SafetyProjectFile05::checkCrc(const QByteArray &digits)
 {
-    // The CRC KCRC16Calculator computes in its default setting, sixteen bytes at a step.
+    // The CRC KCRC16Calculator computes in its default setting.
     const int covered = std::max(0, m_content.size() - 4);
     if (CrcSlicing::upperHex(ProjectLineOutput::trailerCrc(m_content.constData(), covered), 4) != digits)
         return false;
