@@ -33,9 +33,22 @@ function(zw_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   if(ZW_PCH)
     zw_use_library_pch(${name})
+  else()
+    zw_optimise_library(${name})
   endif()
   if(ZW_UNITY_BUILD AND NOT ARG_NO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
+# The sanitizer build compiles the libraries, the code under test, at -O1: the tests spend most of
+# their time in it, and at -O0 every container access and small accessor is a call of its own
+# with its own sanitizer checks. Line tables and every sanitizer check stay; the tests' own
+# sources keep -O0, which compiles faster. -DZW_OPTIMISE_LIBRARIES=OFF gives -O0 everywhere.
+option(ZW_OPTIMISE_LIBRARIES "Compile the libraries at -O1 in the sanitizer build" ON)
+function(zw_optimise_library target)
+  if(ZW_SANITIZE AND ZW_OPTIMISE_LIBRARIES AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O1)
   endif()
 endfunction()
 
@@ -51,12 +64,15 @@ function(zw_use_library_pch target)
     add_library(zw_lib_pch STATIC "${_anchor}")
     set_target_properties(zw_lib_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(zw_lib_pch PUBLIC Qt5::Core Qt5::Gui)
+    zw_optimise_library(zw_lib_pch)
     target_precompile_headers(zw_lib_pch PRIVATE
       <QByteArray> <QColor> <QCoreApplication> <QDebug> <QFile> <QHash> <QJsonArray> <QJsonDocument>
       <QJsonObject> <QJsonValue> <QLineF> <QList> <QLoggingCategory> <QMap> <QMetaType> <QObject>
       <QPainterPath> <QPointF> <QPointer> <QPolygonF> <QRectF> <QSet> <QSharedPointer> <QSize>
       <QString> <QStringList> <QVariant> <QVector> <QtGlobal> <QtMath>)
   endif()
+  # clang refuses a precompiled header built at another optimisation level.
+  zw_optimise_library(${target})
   target_precompile_headers(${target} REUSE_FROM zw_lib_pch)
 endfunction()
 
