@@ -28,6 +28,7 @@
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -289,7 +290,7 @@ void MainWindow::setConnectionIndicator(bool connected)
 {
     const QString picture = QStringLiteral(":/icons/") + m_currentInterface
         + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"));
-    m_connectionIcon->setPixmap(QIcon(picture).pixmap(20, 20));
+    m_connectionIcon->setPixmap(ResourceIcon::get(picture).pixmap(20, 20));
     m_connectionIcon->setToolTip(connected ? tr("Sensor connected") : tr("Sensor disconnected"));
 }
 

@@ -1,6 +1,7 @@
 #include "app/startup/applicationsetup.h"
 
 #include "model/definitions/startupconfiguration.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +15,7 @@ void setupApplication()
 
 void setupApplication(const StartupConfiguration &config)
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zonewright.svg")));
+    QApplication::setWindowIcon(ResourceIcon::get(QStringLiteral(":/icons/zonewright.svg")));
     QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
     QCoreApplication::setOrganizationDomain(QString());
     if (!config.isEmpty() && config.softwareRender())

@@ -23,6 +23,7 @@
 #include "areas/canvas/plotframe.h"
 #include "areas/canvas/scene.h"
 #include "settings/shared/uiprompts.h"
+#include "settings/shared/resourceicon.h"
 
 namespace {
 
@@ -332,16 +333,17 @@ QWidget *PlotAreaForm::buildZoomControls()
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     row->addWidget(line);
-    m_zoomOutButton = panelToolButton(zoom, "zoomOutButton", QIcon(QStringLiteral(":/PlotWidget/zoom_out")));
+    m_zoomOutButton =
+        panelToolButton(zoom, "zoomOutButton", ResourceIcon::get(QStringLiteral(":/PlotWidget/zoom_out")));
     m_zoomOutButton->setAutoRepeat(true);
     m_zoomSlider = new QSlider(Qt::Horizontal, zoom);
     m_zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
     m_zoomSlider->setRange(1, 14000);
     m_zoomSlider->setMinimumWidth(50);
     m_zoomSlider->setMaximumWidth(200);
-    m_zoomInButton = panelToolButton(zoom, "zoomInButton", QIcon(QStringLiteral(":/PlotWidget/zoom_in")));
+    m_zoomInButton = panelToolButton(zoom, "zoomInButton", ResourceIcon::get(QStringLiteral(":/PlotWidget/zoom_in")));
     m_zoomInButton->setAutoRepeat(true);
-    m_zoomFitButton = panelToolButton(zoom, "zoomFitButton", QIcon(QStringLiteral(":/PlotWidget/fit")));
+    m_zoomFitButton = panelToolButton(zoom, "zoomFitButton", ResourceIcon::get(QStringLiteral(":/PlotWidget/fit")));
     row->addWidget(m_zoomOutButton);
     row->addWidget(m_zoomSlider, 1);
     row->addWidget(m_zoomInButton);

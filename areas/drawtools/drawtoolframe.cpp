@@ -1,5 +1,7 @@
 #include "areas/drawtools/drawtoolframe.h"
 
+#include "settings/shared/resourceicon.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -57,7 +59,7 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
         auto makeButton = [this](const char *name, const char *icon, bool checkable) {
             auto *button = new QToolButton(this);
             button->setObjectName(QLatin1String(name));
-            button->setIcon(QIcon(QLatin1String(icon)));
+            button->setIcon(ResourceIcon::get(QLatin1String(icon)));
             button->setCheckable(checkable);
             button->setAutoRaise(true);
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -196,7 +198,7 @@ QToolButton *DrawToolFrame::addToolButton(const char *name, const QString &icon,
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(icon));
+    button->setIcon(ResourceIcon::get(icon));
     button->setCheckable(checkable);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -1,6 +1,7 @@
 #include "areas/menus/areaactionmenu.h"
 
 #include "model/areas/abstractareatablemodel.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QAction>
 #include <QEvent>
@@ -30,7 +31,7 @@ AreaActionMenu::AreaActionMenu(QWidget *parent)
 
 QAction *AreaActionMenu::addAreaAction(AreaAction key, const QString &icon, const QKeySequence &shortcut)
 {
-    auto *action = new QAction(QIcon(icon), QString(), this);
+    auto *action = new QAction(ResourceIcon::get(icon), QString(), this);
     action->setShortcut(shortcut);
     action->setEnabled(false);
     addAction(action);

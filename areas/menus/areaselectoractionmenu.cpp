@@ -3,6 +3,7 @@
 #include "files/managers/fileareamanager.h"
 #include "model/areas/areatablemodel.h"
 #include "settings/shared/uiprompts.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,7 +16,7 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     , m_fileAreaManager(new FileAreaManager(this))
 {
     for (AreaAction key : {ImportAction, ExportAction}) {
-        auto *action = new QAction(QIcon(key == ImportAction ? QStringLiteral(":/icons/import")
+        auto *action = new QAction(ResourceIcon::get(key == ImportAction ? QStringLiteral(":/icons/import")
                                                              : QStringLiteral(":/icons/export")),
                                    QString(), this);
         action->setEnabled(false);

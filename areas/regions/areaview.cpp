@@ -9,6 +9,7 @@
 #include "model/regions/regionobject.h"
 #include "sensor/scan/measurementresponse.h"
 #include "settings/pages/filterinputtext.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QAction>
 #include <QEvent>
@@ -193,7 +194,7 @@ void AreaView::buildForm()
     m_regionCountUpper->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     m_addButton = new QToolButton(m_regionWidget);
     m_addButton->setObjectName(QStringLiteral("toolButton"));
-    m_addButton->setIcon(QIcon(QStringLiteral(":/AreaViewWidget/add")));
+    m_addButton->setIcon(ResourceIcon::get(QStringLiteral(":/AreaViewWidget/add")));
     m_addButton->setIconSize(QSize(24, 24));
     m_addButton->setCheckable(false);
     m_addButton->setPopupMode(QToolButton::InstantPopup);

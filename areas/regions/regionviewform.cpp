@@ -3,6 +3,7 @@
 #include "areas/points/controlstable.h"
 #include "areas/regions/regionparametersview.h"
 #include "areas/teaching/areateachingform.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,7 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &icon)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(icon));
+    button->setIcon(ResourceIcon::get(icon));
     button->setAutoRaise(true);
     return button;
 }

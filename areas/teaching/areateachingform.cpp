@@ -25,6 +25,7 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regionobjectundoredo.h"
 #include "sensor/scan/measurementresponse.h"
+#include "settings/shared/resourceicon.h"
 
 namespace {
 
@@ -158,10 +159,10 @@ void AreaTeachingForm::buildWidgets()
     buttons->setContentsMargins(0, 10, 0, 0);
     m_startButton = new QToolButton(this);
     m_startButton->setObjectName(QStringLiteral("teachingStartButton"));
-    m_startButton->setIcon(QIcon(QStringLiteral(":/icons/record")));
+    m_startButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/record")));
     m_stopButton = new QToolButton(this);
     m_stopButton->setObjectName(QStringLiteral("teachingStopButton"));
-    m_stopButton->setIcon(QIcon(QStringLiteral(":/icons/stop")));
+    m_stopButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/stop")));
     for (QToolButton *button : {m_startButton, m_stopButton}) {
         button->setIconSize(QSize(20, 20));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

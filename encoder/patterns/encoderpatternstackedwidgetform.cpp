@@ -4,6 +4,7 @@
 #include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/patterns/encoderfromtoinputwidget.h"
 #include "encoder/speeds/encoderspeedtable.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &icon, 
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(icon));
+    button->setIcon(ResourceIcon::get(icon));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(autoRaise);
     return button;

@@ -10,6 +10,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
 #include "settings/shared/uiprompts.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -109,12 +110,12 @@ void EventLogRecorderWidget::setupWidgets()
     folderLayout->addWidget(m_folderLine);
     m_startButton = new QPushButton(folderRow);
     m_startButton->setObjectName(QStringLiteral("eventStartButton"));
-    m_startButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
+    m_startButton->setIcon(ResourceIcon::get(QStringLiteral(":/LogRecorderWidget/rec_icon")));
     m_startButton->setMaximumWidth(32);
     folderLayout->addWidget(m_startButton);
     m_stopButton = new QPushButton(folderRow);
     m_stopButton->setObjectName(QStringLiteral("eventStopButton"));
-    m_stopButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
+    m_stopButton->setIcon(ResourceIcon::get(QStringLiteral(":/LogRecorderWidget/stop_icon")));
     m_stopButton->setMaximumWidth(32);
     m_stopButton->setEnabled(false);
     folderLayout->addWidget(m_stopButton);

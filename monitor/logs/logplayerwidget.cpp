@@ -4,6 +4,7 @@
 #include "model/areas/areatablemodel.h"
 #include "settings/shared/operationprogress.h"
 #include "settings/shared/uiprompts.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ QToolButton *controlButton(QWidget *parent, const char *name, const char *icon, 
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(QStringLiteral("..."));
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(ResourceIcon::get(QLatin1String(icon)));
     button->setAutoRaise(true);
     if (minimumSize) {
         button->setIconSize(QSize(20, 20));
@@ -112,7 +113,7 @@ void LogPlayerWidget::setupForm()
     fileLayout->addWidget(m_filenameLine);
     m_openButton = new QToolButton(m_fileGroup);
     m_openButton->setObjectName(QStringLiteral("openButton"));
-    m_openButton->setIcon(QIcon(QStringLiteral(":/LogPlayerWidget/img/folder.png")));
+    m_openButton->setIcon(ResourceIcon::get(QStringLiteral(":/LogPlayerWidget/img/folder.png")));
     m_openButton->setIconSize(QSize(20, 20));
     m_openButton->setAutoRaise(true);
     fileLayout->addWidget(m_openButton);

@@ -8,6 +8,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "settings/shared/operationprogress.h"
 #include "settings/shared/uiprompts.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,12 +85,12 @@ void LogRecorderWidget::setupForm()
     m_recordStartButton = new QPushButton(this);
     m_recordStartButton->setObjectName(QStringLiteral("recordStartButton"));
     m_recordStartButton->setMaximumWidth(32);
-    m_recordStartButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
+    m_recordStartButton->setIcon(ResourceIcon::get(QStringLiteral(":/LogRecorderWidget/rec_icon")));
     horizontalLayout->addWidget(m_recordStartButton);
     m_recordStopButton = new QPushButton(this);
     m_recordStopButton->setObjectName(QStringLiteral("recordStopButton"));
     m_recordStopButton->setMaximumWidth(32);
-    m_recordStopButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
+    m_recordStopButton->setIcon(ResourceIcon::get(QStringLiteral(":/LogRecorderWidget/stop_icon")));
     horizontalLayout->addWidget(m_recordStopButton);
     horizontalLayout2->addLayout(horizontalLayout);
     verticalLayout->addLayout(horizontalLayout2);

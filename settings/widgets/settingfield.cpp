@@ -2,6 +2,7 @@
 
 #include "model/definitions/sharedhelpers.h"
 #include "settings/widgets/widgetmanager.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ QToolButton *SettingField::createButton(const char *objectName, const QString &i
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(objectName));
-    button->setIcon(QIcon(icon));
+    button->setIcon(ResourceIcon::get(icon));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     return button;

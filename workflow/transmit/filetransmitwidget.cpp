@@ -9,6 +9,7 @@
 #include "workflow/transmit/devicepaste.h"
 #include "workflow/transmit/filepairreplacement.h"
 #include "workflow/transmit/serialnumberwidget.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,12 +153,12 @@ void FileTransmitWidget::buildForm()
     m_deviceCount->setFont(normal);
     m_copyButton = new QToolButton(m_groupBox);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
-    m_copyButton->setIcon(QIcon(QStringLiteral(":/icons/copy")));
+    m_copyButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/copy")));
     m_copyButton->setIconSize(QSize(20, 20));
     m_copyButton->setAutoRaise(true);
     m_pasteButton = new QToolButton(m_groupBox);
     m_pasteButton->setObjectName(QStringLiteral("pasteButton"));
-    m_pasteButton->setIcon(QIcon(QStringLiteral(":/icons/paste")));
+    m_pasteButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/paste")));
     m_pasteButton->setIconSize(QSize(20, 20));
     m_pasteButton->setAutoRaise(true);
     auto *countRow = new QHBoxLayout;

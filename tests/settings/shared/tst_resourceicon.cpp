@@ -1,0 +1,47 @@
+#include "settings/shared/resourceicon.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+class TestResourceIcon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesLoadOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("alias without suffix") << QStringLiteral(":/icons/undo");
+        QTest::newRow("file with suffix") << QStringLiteral(":/icons/exit.svg");
+        QTest::newRow("png picture") << QStringLiteral(":/LogPlayerWidget/img/folder.png");
+    }
+
+    // Every page asks for the same tool-button pictures: the second request shares the first
+    // icon instead of reading the picture again, and draws what a freshly loaded icon draws.
+    void picturesLoadOnce()
+    {
+        QFETCH(QString, name);
+        const QIcon first = ResourceIcon::get(name);
+        QVERIFY(!first.isNull());
+        const QIcon second = ResourceIcon::get(name);
+        QCOMPARE(second.cacheKey(), first.cacheKey());
+        const QImage drawn = second.pixmap(24, 24).toImage();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, QIcon(name).pixmap(24, 24).toImage());
+    }
+
+    // A name that names no picture draws nothing, as a plain QIcon of it, and is not kept: a
+    // picture registered later under that name would otherwise never show.
+    void missingPictureIsNotKept()
+    {
+        const QString name = QStringLiteral(":/icons/no_such_picture");
+        const QIcon first = ResourceIcon::get(name);
+        QVERIFY(first.pixmap(24, 24).isNull());
+        QVERIFY(ResourceIcon::get(name).cacheKey() != first.cacheKey());
+        QVERIFY(ResourceIcon::get(QString()).isNull());
+    }
+};
+
+QTEST_MAIN(TestResourceIcon)
+#include "tst_resourceicon.moc"
