@@ -41,12 +41,14 @@ inline void moveToCrossing(RegionPoint &point, const QPointF &crossing, const Sh
 
 // Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
 // it ends, the steps on both sides become vertices (each only at a distance of at least 1);
-// inside a run, flags are cleared except on every `every`-th step index.
+// inside a run, flags are cleared except on every `every`-th step index. Works on the steps of
+// an outline already detached for the edit.
 class RunVertices
 {
 public:
-    RunVertices(QVector<RegionPoint> &points, int every)
+    RunVertices(RegionPoint *points, int count, int every)
         : m_points(points)
+        , m_count(count)
         , m_every(every)
     {
     }
@@ -57,11 +59,11 @@ public:
             m_points[i].vertex = false;
         } else {
             m_inRun = true;
-            markVertex(m_points, i);
-            markVertex(m_points, i - 1);
+            mark(i);
+            mark(i - 1);
         }
         if (m_every >= 1 && i % m_every == 0)
-            markVertex(m_points, i);
+            mark(i);
     }
 
     void unchanged(int i)
@@ -69,18 +71,25 @@ public:
         if (!m_inRun)
             return;
         m_inRun = false;
-        markVertex(m_points, i);
-        markVertex(m_points, i - 1);
+        mark(i);
+        mark(i - 1);
     }
 
     void finish()
     {
-        if (!m_points.isEmpty() && m_points.last().distance > 0)
-            markVertex(m_points, m_points.size() - 1);
+        if (m_count > 0 && m_points[m_count - 1].distance > 0)
+            mark(m_count - 1);
     }
 
 private:
-    QVector<RegionPoint> &m_points;
+    void mark(int index)
+    {
+        if (index >= 0 && index < m_count && m_points[index].distance >= 1)
+            m_points[index].vertex = true;
+    }
+
+    RegionPoint *m_points;
+    int m_count;
     int m_every;
     bool m_inRun = false;
 };
@@ -341,9 +350,11 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    RunVertices runs(result, run);
     RegionPoint *const steps = result.data();
+    RunVertices runs(steps, result.size(), run);
     const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    ShapeEdgeIndex::Crossings crossings;
+    bool positionCrosses = false;
     for (int i = 0, count = result.size(); i < count; ++i) {
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
         const QPointF rayEnd = edges.rayEnd(i, LongRay);
@@ -351,14 +362,14 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
             runs.unchanged(i);
             continue;
         }
-        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(rayEnd, i);
+        // Where the shape lies between the scanner and the outline, the outline stays.
+        const QPointF position = steps[i].position;
+        edges.castFromOrigin(rayEnd, position, i, crossings, positionCrosses);
         if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0))) {
             runs.unchanged(i);
             continue;
         }
-        // Where the shape lies between the scanner and the outline, the outline stays.
-        const QPointF position = steps[i].position;
-        if (edges.crossesFromOrigin(position, i) && !edges.contains(position)) {
+        if (positionCrosses && !edges.contains(position)) {
             runs.unchanged(i);
             continue;
         }
@@ -374,16 +385,17 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    RunVertices runs(result, run);
     RegionPoint *const steps = result.data();
+    RunVertices runs(steps, result.size(), run);
     const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    ShapeEdgeIndex::Crossings crossings;
     for (int i = 0, count = result.size(); i < count; ++i) {
         const QPointF end = steps[i].position;
         if (edges.meetsNothingFromOrigin(end, i)) {
             runs.unchanged(i);
             continue;
         }
-        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(end, i);
+        edges.crossingsFromOrigin(end, i, crossings);
         if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0))) {
             moveToCrossing(steps[i], crossings.nearest, edges, i, derive);
             runs.changed(i);

@@ -272,6 +272,14 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
     });
 }
 
+void ShapeEdgeIndex::castEveryEdge(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                                   bool &otherCrosses) const
+{
+    crossingsFromOrigin(end, step, crossings);
+    otherCrosses = crossings.found && !samePoint(crossings.farthest, QPointF(0.0, 0.0))
+        && crossesFromOrigin(other, step);
+}
+
 bool ShapeEdgeIndex::meetsNothingAlong(const QLineF &line, int step) const
 {
     if (!m_filed || step < 0 || step >= m_stepCount)
