@@ -94,6 +94,98 @@ private:
     bool m_inRun = false;
 };
 
+
+// One cubic curve's control points, flattened as QPainterPath flattens curves for
+// toFillPolygon(): halved again and again, at most nine times, until the inner control points
+// lie within a quarter of the chord's (Manhattan) length of it, each piece's end appended. The
+// same arithmetic on the same values in the same order (halving is exact), so the same points
+// to the last bit, without the library's copies of every half.
+struct Cubic
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+void appendFlattened(const Cubic &curve, QPolygonF &polygon)
+{
+    constexpr int MaxDepth = 9;
+    Cubic stack[MaxDepth + 1];
+    int levels[MaxDepth + 1];
+    stack[0] = curve;
+    levels[0] = MaxDepth;
+    int top = 0;
+    while (top >= 0) {
+        Cubic &b = stack[top];
+        const double y4y1 = b.y4 - b.y1;
+        const double x4x1 = b.x4 - b.x1;
+        double l = std::abs(x4x1) + std::abs(y4y1);
+        double d;
+        if (l > 1.0) {
+            d = std::abs(x4x1 * (b.y1 - b.y2) - y4y1 * (b.x1 - b.x2))
+                + std::abs(x4x1 * (b.y1 - b.y3) - y4y1 * (b.x1 - b.x3));
+        } else {
+            d = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
+            l = 1.0;
+        }
+        if (d < 0.5 * l || levels[top] == 0) {
+            polygon.append(QPointF(b.x4, b.y4));
+            --top;
+            continue;
+        }
+        // The second half goes where the curve was, the first half above it (taken next).
+        const double x12 = (b.x1 + b.x2) * 0.5;
+        const double y12 = (b.y1 + b.y2) * 0.5;
+        const double x23 = (b.x2 + b.x3) * 0.5;
+        const double y23 = (b.y2 + b.y3) * 0.5;
+        const double x34 = (b.x3 + b.x4) * 0.5;
+        const double y34 = (b.y3 + b.y4) * 0.5;
+        const double x123 = (x12 + x23) * 0.5;
+        const double y123 = (y12 + y23) * 0.5;
+        const double x234 = (x23 + x34) * 0.5;
+        const double y234 = (y23 + y34) * 0.5;
+        const double xm = (x123 + x234) * 0.5;
+        const double ym = (y123 + y234) * 0.5;
+        Cubic &first = stack[top + 1];
+        first = Cubic{b.x1, b.y1, x12, y12, x123, y123, xm, ym};
+        b = Cubic{xm, ym, x234, y234, x34, y34, b.x4, b.y4};
+        levels[top + 1] = --levels[top];
+        ++top;
+    }
+}
+
+// path.toFillPolygon() for a path of one subpath of lines and cubic curves (every drawn circle
+// and arc); any other path is left to the library.
+QPolygonF fillPolygon(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    if (count == 0 || path.elementAt(0).type != QPainterPath::MoveToElement)
+        return path.toFillPolygon();
+    QPolygonF polygon;
+    polygon.reserve(count * 32);
+    polygon.append(QPointF(path.elementAt(0).x, path.elementAt(0).y));
+    for (int i = 1; i < count; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.type == QPainterPath::LineToElement) {
+            polygon.append(QPointF(e.x, e.y));
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count
+                   && path.elementAt(i + 1).type == QPainterPath::CurveToDataElement
+                   && path.elementAt(i + 2).type == QPainterPath::CurveToDataElement) {
+            const QPainterPath::Element &from = path.elementAt(i - 1);
+            const QPainterPath::Element &c2 = path.elementAt(i + 1);
+            const QPainterPath::Element &to = path.elementAt(i + 2);
+            appendFlattened(Cubic{from.x, from.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, polygon);
+            i += 2;
+        } else {
+            return path.toFillPolygon();
+        }
+    }
+    // A subpath of a single point flattens to nothing; an open one is closed.
+    if (polygon.size() < 2)
+        return QPolygonF();
+    if (!polygon.isClosed())
+        polygon.append(polygon.first());
+    return polygon;
+}
+
 } // namespace
 
 int RegionPolygonType::type() const
@@ -187,7 +279,7 @@ QPolygonF RegionPolygonType::circlePolygon(const QPointF &centre, double radius)
 {
     QPainterPath path;
     path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-    return path.toFillPolygon();
+    return fillPolygon(path);
 }
 
 QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle)
@@ -212,7 +304,7 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
         path.arcTo(rect, low, sweep);
         path.closeSubpath();
     }
-    const QPolygonF fill = path.toFillPolygon();
+    const QPolygonF fill = fillPolygon(path);
     QPolygonF result;
     result.reserve(fill.size());
     for (const QPointF &p : fill) {

@@ -407,6 +407,17 @@ void ShapeEdgeIndex::fileSteps()
     }
 }
 
+inline int ShapeEdgeIndex::bandOf(double y) const
+{
+    // floor() of the quotient, without the library call: a quotient of 0 or more is truncated.
+    const double offset = (y - m_top) / m_bandHeight;
+    if (!(offset >= 0))
+        return -1; // above the shape, or not a number
+    if (offset >= double(m_bandCount) + 1)
+        return m_bandCount;
+    return int(offset);
+}
+
 void ShapeEdgeIndex::fileBands() const
 {
     m_bandCount = 0;
@@ -456,15 +467,4 @@ void ShapeEdgeIndex::fileBands() const
             edges[next[band]++] = QLineF(p1, p2);
         ++span;
     });
-}
-
-int ShapeEdgeIndex::bandOf(double y) const
-{
-    // floor() of the quotient, without the library call: a quotient of 0 or more is truncated.
-    const double offset = (y - m_top) / m_bandHeight;
-    if (!(offset >= 0))
-        return -1; // above the shape, or not a number
-    if (offset >= double(m_bandCount) + 1)
-        return m_bandCount;
-    return int(offset);
 }

@@ -135,7 +135,7 @@ private:
     static const double HalfMarginSine;
     void fileSteps();
     void fileBands() const;
-    int bandOf(double y) const;
+    inline int bandOf(double y) const;
 
     QPolygonF m_shape;
     std::unique_ptr<Store> m_store;
