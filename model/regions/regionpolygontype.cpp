@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,15 @@ inline void moveToCrossing(RegionPoint &point, const QPointF &crossing, const Sh
         point.position = edges.stepPoint(step, point.distance);
         point.derived = true;
     }
+}
+
+// The crossings of an edit's steps, in an array kept per thread from edit to edit.
+RegionPolygonType::StepCrossing *crossingScratch(int count)
+{
+    thread_local std::vector<RegionPolygonType::StepCrossing> crossings;
+    if (crossings.size() < size_t(count))
+        crossings.resize(size_t(count));
+    return crossings.data();
 }
 
 // Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
@@ -442,33 +452,28 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    RegionPoint *const steps = result.data();
-    RunVertices runs(steps, result.size(), run);
-    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    const int count = result.size();
+    StepCrossing *const crossingOf = crossingScratch(count);
     ShapeEdgeIndex::Crossings crossings;
     bool positionCrosses = false;
-    for (int i = 0, count = result.size(); i < count; ++i) {
+    // First where each step's ray meets the shape, then the steps moved: a step's cast does not
+    // wait for the one before to be moved, and no step's cast reads what a move writes.
+    for (int i = 0; i < count; ++i) {
+        crossingOf[i].moves = false;
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
         const QPointF rayEnd = edges.rayEnd(i, LongRay);
-        if (edges.meetsNothingFromOrigin(rayEnd, i)) {
-            runs.unchanged(i);
+        if (edges.meetsNothingFromOrigin(rayEnd, i))
             continue;
-        }
         // Where the shape lies between the scanner and the outline, the outline stays.
-        const QPointF position = steps[i].position;
+        const QPointF position = points.at(i).position;
         edges.castFromOrigin(rayEnd, position, i, crossings, positionCrosses);
-        if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0))) {
-            runs.unchanged(i);
+        if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0)))
             continue;
-        }
-        if (positionCrosses && !edges.contains(position)) {
-            runs.unchanged(i);
+        if (positionCrosses && !edges.contains(position))
             continue;
-        }
-        moveToCrossing(steps[i], crossings.farthest, edges, i, derive);
-        runs.changed(i);
+        crossingOf[i] = StepCrossing{crossings.farthest, true};
     }
-    runs.finish();
+    moveToCrossings(result, crossingOf, edges, run);
     return result;
 }
 
@@ -477,26 +482,38 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    RegionPoint *const steps = result.data();
-    RunVertices runs(steps, result.size(), run);
-    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    const int count = result.size();
+    StepCrossing *const crossingOf = crossingScratch(count);
     ShapeEdgeIndex::Crossings crossings;
-    for (int i = 0, count = result.size(); i < count; ++i) {
-        const QPointF end = steps[i].position;
-        if (edges.meetsNothingFromOrigin(end, i)) {
+    for (int i = 0; i < count; ++i) {
+        crossingOf[i].moves = false;
+        const QPointF end = points.at(i).position;
+        if (edges.meetsNothingFromOrigin(end, i))
+            continue;
+        edges.crossingsFromOrigin(end, i, crossings);
+        if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0)))
+            crossingOf[i] = StepCrossing{crossings.nearest, true};
+    }
+    moveToCrossings(result, crossingOf, edges, run);
+    return result;
+}
+
+void RegionPolygonType::moveToCrossings(QVector<RegionPoint> &points, const StepCrossing *crossingOf,
+                                        const ShapeEdgeIndex &edges, int run) const
+{
+    RegionPoint *const steps = points.data();
+    const int count = points.size();
+    RunVertices runs(steps, count, run);
+    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
+    for (int i = 0; i < count; ++i) {
+        if (!crossingOf[i].moves) {
             runs.unchanged(i);
             continue;
         }
-        edges.crossingsFromOrigin(end, i, crossings);
-        if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0))) {
-            moveToCrossing(steps[i], crossings.nearest, edges, i, derive);
-            runs.changed(i);
-        } else {
-            runs.unchanged(i);
-        }
+        moveToCrossing(steps[i], crossingOf[i].crossing, edges, i, derive);
+        runs.changed(i);
     }
     runs.finish();
-    return result;
 }
 
 QVector<RegionPoint> RegionPolygonType::addLine(const QVector<RegionPoint> &points, const QLineF &line) const
