@@ -461,12 +461,11 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
     for (int i = 0; i < count; ++i) {
         crossingOf[i].moves = false;
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
-        const QPointF rayEnd = edges.rayEnd(i, LongRay);
-        if (edges.meetsNothingFromOrigin(rayEnd, i))
+        if (edges.meetsNothingFromOrigin(edges.rayEnd(i, LongRay), i))
             continue;
         // Where the shape lies between the scanner and the outline, the outline stays.
         const QPointF position = points.at(i).position;
-        edges.castFromOrigin(rayEnd, position, i, crossings, positionCrosses);
+        edges.castRayFromOrigin(i, LongRay, position, crossings, positionCrosses);
         if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0)))
             continue;
         if (positionCrosses && !edges.contains(position))

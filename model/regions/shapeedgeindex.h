@@ -99,6 +99,11 @@ public:
     // an edit's loop keeps from step to step.
     inline void castFromOrigin(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
                                bool &otherCrosses) const;
+    // castFromOrigin(rayEnd(step, length), other, step, ...) for a finite length of 1 or more. The end
+    // of the step's own ray lies along the step (its direction is a unit one of a filed step), so
+    // that is not asked again.
+    inline void castRayFromOrigin(int step, double length, const QPointF &other, Crossings &crossings,
+                                  bool &otherCrosses) const;
     // True when the steps were filed: their directions are then at hand for stepPoint().
     bool hasStepDirections() const { return m_filed; }
     // RegionPoint::polarPoint(distance, angle of the step), from the step's direction; only
@@ -126,6 +131,9 @@ private:
     bool isAlongStep(const QLineF &line, int step) const;
     inline bool isEndAlongStep(const QPointF &end, int step) const;
     static inline bool crossingFromOrigin(const QPointF &a, const EdgeTerms &e, QPointF *crossing);
+    // castFromOrigin() once end is known to lie along the step.
+    inline void castAlongStep(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                              bool &otherCrosses) const;
     // castFromOrigin() where a line does not lie along the step.
     void castEveryEdge(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
                        bool &otherCrosses) const;
@@ -259,10 +267,29 @@ inline bool ShapeEdgeIndex::crossesFromOrigin(const QPointF &end, int step) cons
 inline void ShapeEdgeIndex::castFromOrigin(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
                                            bool &otherCrosses) const
 {
-    const QPointF origin(0.0, 0.0);
-    const bool otherNull = samePoint(origin, other);
-    if (Q_UNLIKELY(samePoint(origin, end) || !isEndAlongStep(end, step)
-                   || (!otherNull && !isEndAlongStep(other, step)))) {
+    if (Q_UNLIKELY(samePoint(QPointF(0.0, 0.0), end) || !isEndAlongStep(end, step))) {
+        castEveryEdge(end, other, step, crossings, otherCrosses);
+        return;
+    }
+    castAlongStep(end, other, step, crossings, otherCrosses);
+}
+
+inline void ShapeEdgeIndex::castRayFromOrigin(int step, double length, const QPointF &other, Crossings &crossings,
+                                              bool &otherCrosses) const
+{
+    const QPointF end = rayEnd(step, length);
+    if (Q_UNLIKELY(!m_filed || step < 0 || step >= m_stepCount || !(length >= 1.0) || !std::isfinite(length))) {
+        castFromOrigin(end, other, step, crossings, otherCrosses);
+        return;
+    }
+    castAlongStep(end, other, step, crossings, otherCrosses);
+}
+
+inline void ShapeEdgeIndex::castAlongStep(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                                          bool &otherCrosses) const
+{
+    const bool otherNull = samePoint(QPointF(0.0, 0.0), other);
+    if (Q_UNLIKELY(!otherNull && !isEndAlongStep(other, step))) {
         castEveryEdge(end, other, step, crossings, otherCrosses);
         return;
     }
