@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,14 +40,25 @@ inline void moveToCrossing(RegionPoint &point, const QPointF &crossing, const Sh
     }
 }
 
+// The crossings of an edit's steps, in an array kept per thread from edit to edit.
+RegionPolygonType::StepCrossing *crossingScratch(int count)
+{
+    thread_local std::vector<RegionPolygonType::StepCrossing> crossings;
+    if (crossings.size() < size_t(count))
+        crossings.resize(size_t(count));
+    return crossings.data();
+}
+
 // Marks the vertices of the runs of steps a shape edit changed: where a run begins and where
 // it ends, the steps on both sides become vertices (each only at a distance of at least 1);
-// inside a run, flags are cleared except on every `every`-th step index.
+// inside a run, flags are cleared except on every `every`-th step index. Works on the steps of
+// an outline already detached for the edit.
 class RunVertices
 {
 public:
-    RunVertices(QVector<RegionPoint> &points, int every)
+    RunVertices(RegionPoint *points, int count, int every)
         : m_points(points)
+        , m_count(count)
         , m_every(every)
     {
     }
@@ -57,11 +69,11 @@ public:
             m_points[i].vertex = false;
         } else {
             m_inRun = true;
-            markVertex(m_points, i);
-            markVertex(m_points, i - 1);
+            mark(i);
+            mark(i - 1);
         }
         if (m_every >= 1 && i % m_every == 0)
-            markVertex(m_points, i);
+            mark(i);
     }
 
     void unchanged(int i)
@@ -69,21 +81,120 @@ public:
         if (!m_inRun)
             return;
         m_inRun = false;
-        markVertex(m_points, i);
-        markVertex(m_points, i - 1);
+        mark(i);
+        mark(i - 1);
     }
 
     void finish()
     {
-        if (!m_points.isEmpty() && m_points.last().distance > 0)
-            markVertex(m_points, m_points.size() - 1);
+        if (m_count > 0 && m_points[m_count - 1].distance > 0)
+            mark(m_count - 1);
     }
 
 private:
-    QVector<RegionPoint> &m_points;
+    void mark(int index)
+    {
+        if (index >= 0 && index < m_count && m_points[index].distance >= 1)
+            m_points[index].vertex = true;
+    }
+
+    RegionPoint *m_points;
+    int m_count;
     int m_every;
     bool m_inRun = false;
 };
+
+
+// One cubic curve's control points, flattened as QPainterPath flattens curves for
+// toFillPolygon(): halved again and again, at most nine times, until the inner control points
+// lie within a quarter of the chord's (Manhattan) length of it, each piece's end appended. The
+// same arithmetic on the same values in the same order (halving is exact), so the same points
+// to the last bit, without the library's copies of every half.
+struct Cubic
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+void appendFlattened(const Cubic &curve, QPolygonF &polygon)
+{
+    constexpr int MaxDepth = 9;
+    Cubic stack[MaxDepth + 1];
+    int levels[MaxDepth + 1];
+    stack[0] = curve;
+    levels[0] = MaxDepth;
+    int top = 0;
+    while (top >= 0) {
+        Cubic &b = stack[top];
+        const double y4y1 = b.y4 - b.y1;
+        const double x4x1 = b.x4 - b.x1;
+        double l = std::abs(x4x1) + std::abs(y4y1);
+        double d;
+        if (l > 1.0) {
+            d = std::abs(x4x1 * (b.y1 - b.y2) - y4y1 * (b.x1 - b.x2))
+                + std::abs(x4x1 * (b.y1 - b.y3) - y4y1 * (b.x1 - b.x3));
+        } else {
+            d = std::abs(b.x1 - b.x2) + std::abs(b.y1 - b.y2) + std::abs(b.x1 - b.x3) + std::abs(b.y1 - b.y3);
+            l = 1.0;
+        }
+        if (d < 0.5 * l || levels[top] == 0) {
+            polygon.append(QPointF(b.x4, b.y4));
+            --top;
+            continue;
+        }
+        // The second half goes where the curve was, the first half above it (taken next).
+        const double x12 = (b.x1 + b.x2) * 0.5;
+        const double y12 = (b.y1 + b.y2) * 0.5;
+        const double x23 = (b.x2 + b.x3) * 0.5;
+        const double y23 = (b.y2 + b.y3) * 0.5;
+        const double x34 = (b.x3 + b.x4) * 0.5;
+        const double y34 = (b.y3 + b.y4) * 0.5;
+        const double x123 = (x12 + x23) * 0.5;
+        const double y123 = (y12 + y23) * 0.5;
+        const double x234 = (x23 + x34) * 0.5;
+        const double y234 = (y23 + y34) * 0.5;
+        const double xm = (x123 + x234) * 0.5;
+        const double ym = (y123 + y234) * 0.5;
+        Cubic &first = stack[top + 1];
+        first = Cubic{b.x1, b.y1, x12, y12, x123, y123, xm, ym};
+        b = Cubic{xm, ym, x234, y234, x34, y34, b.x4, b.y4};
+        levels[top + 1] = --levels[top];
+        ++top;
+    }
+}
+
+// path.toFillPolygon() for a path of one subpath of lines and cubic curves (every drawn circle
+// and arc); any other path is left to the library.
+QPolygonF fillPolygon(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    if (count == 0 || path.elementAt(0).type != QPainterPath::MoveToElement)
+        return path.toFillPolygon();
+    QPolygonF polygon;
+    polygon.reserve(count * 32);
+    polygon.append(QPointF(path.elementAt(0).x, path.elementAt(0).y));
+    for (int i = 1; i < count; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (e.type == QPainterPath::LineToElement) {
+            polygon.append(QPointF(e.x, e.y));
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count
+                   && path.elementAt(i + 1).type == QPainterPath::CurveToDataElement
+                   && path.elementAt(i + 2).type == QPainterPath::CurveToDataElement) {
+            const QPainterPath::Element &from = path.elementAt(i - 1);
+            const QPainterPath::Element &c2 = path.elementAt(i + 1);
+            const QPainterPath::Element &to = path.elementAt(i + 2);
+            appendFlattened(Cubic{from.x, from.y, e.x, e.y, c2.x, c2.y, to.x, to.y}, polygon);
+            i += 2;
+        } else {
+            return path.toFillPolygon();
+        }
+    }
+    // A subpath of a single point flattens to nothing; an open one is closed.
+    if (polygon.size() < 2)
+        return QPolygonF();
+    if (!polygon.isClosed())
+        polygon.append(polygon.first());
+    return polygon;
+}
 
 } // namespace
 
@@ -178,7 +289,7 @@ QPolygonF RegionPolygonType::circlePolygon(const QPointF &centre, double radius)
 {
     QPainterPath path;
     path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-    return path.toFillPolygon();
+    return fillPolygon(path);
 }
 
 QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle)
@@ -203,7 +314,7 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
         path.arcTo(rect, low, sweep);
         path.closeSubpath();
     }
-    const QPolygonF fill = path.toFillPolygon();
+    const QPolygonF fill = fillPolygon(path);
     QPolygonF result;
     result.reserve(fill.size());
     for (const QPointF &p : fill) {
@@ -341,31 +452,27 @@ QVector<RegionPoint> RegionPolygonType::extendToShape(const QVector<RegionPoint>
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    RunVertices runs(result, run);
-    RegionPoint *const steps = result.data();
-    const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
-    for (int i = 0, count = result.size(); i < count; ++i) {
+    const int count = result.size();
+    StepCrossing *const crossingOf = crossingScratch(count);
+    ShapeEdgeIndex::Crossings crossings;
+    bool positionCrosses = false;
+    // First where each step's ray meets the shape, then the steps moved: a step's cast does not
+    // wait for the one before to be moved, and no step's cast reads what a move writes.
+    for (int i = 0; i < count; ++i) {
+        crossingOf[i].moves = false;
         // A step whose ray meets no edge of the shape keeps its point, however the shape lies.
-        const QPointF rayEnd = edges.rayEnd(i, LongRay);
-        if (edges.meetsNothingFromOrigin(rayEnd, i)) {
-            runs.unchanged(i);
+        if (edges.meetsNothingFromOrigin(edges.rayEnd(i, LongRay), i))
             continue;
-        }
-        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(rayEnd, i);
-        if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0))) {
-            runs.unchanged(i);
-            continue;
-        }
         // Where the shape lies between the scanner and the outline, the outline stays.
-        const QPointF position = steps[i].position;
-        if (edges.crossesFromOrigin(position, i) && !edges.contains(position)) {
-            runs.unchanged(i);
+        const QPointF position = points.at(i).position;
+        edges.castRayFromOrigin(i, LongRay, position, crossings, positionCrosses);
+        if (!crossings.found || ShapeEdgeIndex::samePoint(crossings.farthest, QPointF(0.0, 0.0)))
             continue;
-        }
-        moveToCrossing(steps[i], crossings.farthest, edges, i, derive);
-        runs.changed(i);
+        if (positionCrosses && !edges.contains(position))
+            continue;
+        crossingOf[i] = StepCrossing{crossings.farthest, true};
     }
-    runs.finish();
+    moveToCrossings(result, crossingOf, edges, run);
     return result;
 }
 
@@ -374,25 +481,38 @@ QVector<RegionPoint> RegionPolygonType::cutToShape(const QVector<RegionPoint> &p
 {
     QVector<RegionPoint> result = points;
     const ShapeEdgeIndex edges(shape, points);
-    RunVertices runs(result, run);
-    RegionPoint *const steps = result.data();
+    const int count = result.size();
+    StepCrossing *const crossingOf = crossingScratch(count);
+    ShapeEdgeIndex::Crossings crossings;
+    for (int i = 0; i < count; ++i) {
+        crossingOf[i].moves = false;
+        const QPointF end = points.at(i).position;
+        if (edges.meetsNothingFromOrigin(end, i))
+            continue;
+        edges.crossingsFromOrigin(end, i, crossings);
+        if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0)))
+            crossingOf[i] = StepCrossing{crossings.nearest, true};
+    }
+    moveToCrossings(result, crossingOf, edges, run);
+    return result;
+}
+
+void RegionPolygonType::moveToCrossings(QVector<RegionPoint> &points, const StepCrossing *crossingOf,
+                                        const ShapeEdgeIndex &edges, int run) const
+{
+    RegionPoint *const steps = points.data();
+    const int count = points.size();
+    RunVertices runs(steps, count, run);
     const bool derive = normalizeSetsEveryPoint() && edges.hasStepDirections();
-    for (int i = 0, count = result.size(); i < count; ++i) {
-        const QPointF end = steps[i].position;
-        if (edges.meetsNothingFromOrigin(end, i)) {
+    for (int i = 0; i < count; ++i) {
+        if (!crossingOf[i].moves) {
             runs.unchanged(i);
             continue;
         }
-        const ShapeEdgeIndex::Crossings crossings = edges.crossingsFromOrigin(end, i);
-        if (crossings.found && !ShapeEdgeIndex::samePoint(crossings.nearest, QPointF(0.0, 0.0))) {
-            moveToCrossing(steps[i], crossings.nearest, edges, i, derive);
-            runs.changed(i);
-        } else {
-            runs.unchanged(i);
-        }
+        moveToCrossing(steps[i], crossingOf[i].crossing, edges, i, derive);
+        runs.changed(i);
     }
     runs.finish();
-    return result;
 }
 
 QVector<RegionPoint> RegionPolygonType::addLine(const QVector<RegionPoint> &points, const QLineF &line) const

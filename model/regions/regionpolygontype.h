@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class ShapeEdgeIndex;
+
 // Strategy of a plain polygonal outline, the base of every region kind. Drawn shapes become
 // distances per step by casting one ray from the scanner (the origin) through every step.
 class RegionPolygonType : public RegionType
@@ -62,4 +64,16 @@ protected:
     QVector<RegionPoint> extendToShape(const QVector<RegionPoint> &points, const QPolygonF &shape, int run) const;
     // Cuts the outline back to the first crossing of the shape along each step's ray.
     QVector<RegionPoint> cutToShape(const QVector<RegionPoint> &points, const QPolygonF &shape, int run) const;
+public:
+    // Where a shape edit moves a step to, if it moves it.
+    struct StepCrossing
+    {
+        QPointF crossing;
+        bool moves = false;
+    };
+
+protected:
+    // Moves every step that moves to its crossing and marks the runs' vertices.
+    void moveToCrossings(QVector<RegionPoint> &points, const StepCrossing *crossingOf, const ShapeEdgeIndex &edges,
+                         int run) const;
 };

@@ -272,6 +272,14 @@ bool ShapeEdgeIndex::crosses(const QLineF &line, int step) const
     });
 }
 
+void ShapeEdgeIndex::castEveryEdge(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                                   bool &otherCrosses) const
+{
+    crossingsFromOrigin(end, step, crossings);
+    otherCrosses = crossings.found && !samePoint(crossings.farthest, QPointF(0.0, 0.0))
+        && crossesFromOrigin(other, step);
+}
+
 bool ShapeEdgeIndex::meetsNothingAlong(const QLineF &line, int step) const
 {
     if (!m_filed || step < 0 || step >= m_stepCount)
@@ -399,6 +407,17 @@ void ShapeEdgeIndex::fileSteps()
     }
 }
 
+inline int ShapeEdgeIndex::bandOf(double y) const
+{
+    // floor() of the quotient, without the library call: a quotient of 0 or more is truncated.
+    const double offset = (y - m_top) / m_bandHeight;
+    if (!(offset >= 0))
+        return -1; // above the shape, or not a number
+    if (offset >= double(m_bandCount) + 1)
+        return m_bandCount;
+    return int(offset);
+}
+
 void ShapeEdgeIndex::fileBands() const
 {
     m_bandCount = 0;
@@ -448,15 +467,4 @@ void ShapeEdgeIndex::fileBands() const
             edges[next[band]++] = QLineF(p1, p2);
         ++span;
     });
-}
-
-int ShapeEdgeIndex::bandOf(double y) const
-{
-    // floor() of the quotient, without the library call: a quotient of 0 or more is truncated.
-    const double offset = (y - m_top) / m_bandHeight;
-    if (!(offset >= 0))
-        return -1; // above the shape, or not a number
-    if (offset >= double(m_bandCount) + 1)
-        return m_bandCount;
-    return int(offset);
 }

@@ -33,6 +33,8 @@ public:
     struct Crossings
     {
         inline void add(const QPointF &p);
+        // Forgets every crossing; nearest and farthest mean nothing until one is added again.
+        void clear() { found = false; }
 
         bool found = false;
         QPointF nearest;
@@ -87,8 +89,21 @@ public:
     // asks them for every step, so they are kept inline.
     inline QPointF rayEnd(int step, double length) const;
     inline Crossings crossingsFromOrigin(const QPointF &end, int step) const;
+    // The same into the caller's variable, which an edit's loop keeps from step to step.
+    inline void crossingsFromOrigin(const QPointF &end, int step, Crossings &result) const;
     inline bool crossesFromOrigin(const QPointF &end, int step) const;
     inline bool meetsNothingFromOrigin(const QPointF &end, int step) const;
+    // crossingsFromOrigin(end, step) into crossings and crossesFromOrigin(other, step) into
+    // otherCrosses where the crossings hold one beyond the origin (else false): where both lines
+    // lie along the step, in one pass over its edges. Written into the caller's variables, which
+    // an edit's loop keeps from step to step.
+    inline void castFromOrigin(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                               bool &otherCrosses) const;
+    // castFromOrigin(rayEnd(step, length), other, step, ...) for a finite length of 1 or more. The end
+    // of the step's own ray lies along the step (its direction is a unit one of a filed step), so
+    // that is not asked again.
+    inline void castRayFromOrigin(int step, double length, const QPointF &other, Crossings &crossings,
+                                  bool &otherCrosses) const;
     // True when the steps were filed: their directions are then at hand for stepPoint().
     bool hasStepDirections() const { return m_filed; }
     // RegionPoint::polarPoint(distance, angle of the step), from the step's direction; only
@@ -116,13 +131,19 @@ private:
     bool isAlongStep(const QLineF &line, int step) const;
     inline bool isEndAlongStep(const QPointF &end, int step) const;
     static inline bool crossingFromOrigin(const QPointF &a, const EdgeTerms &e, QPointF *crossing);
+    // castFromOrigin() once end is known to lie along the step.
+    inline void castAlongStep(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                              bool &otherCrosses) const;
+    // castFromOrigin() where a line does not lie along the step.
+    void castEveryEdge(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                       bool &otherCrosses) const;
 
     // Sine of half the angular margin by which an edge's sector is widened when it is filed:
     // how far off a step's ray a line's end may lie for the step's edges.
     static const double HalfMarginSine;
     void fileSteps();
     void fileBands() const;
-    int bandOf(double y) const;
+    inline int bandOf(double y) const;
 
     QPolygonF m_shape;
     std::unique_ptr<Store> m_store;
@@ -221,13 +242,19 @@ inline bool ShapeEdgeIndex::forEachCandidateFromOrigin(const QPointF &end, int s
 inline ShapeEdgeIndex::Crossings ShapeEdgeIndex::crossingsFromOrigin(const QPointF &end, int step) const
 {
     Crossings result;
+    crossingsFromOrigin(end, step, result);
+    return result;
+}
+
+inline void ShapeEdgeIndex::crossingsFromOrigin(const QPointF &end, int step, Crossings &result) const
+{
+    result.clear();
     forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
         QPointF crossing;
         if (crossingFromOrigin(end, edge, &crossing))
             result.add(crossing);
         return false;
     });
-    return result;
 }
 
 inline bool ShapeEdgeIndex::crossesFromOrigin(const QPointF &end, int step) const
@@ -235,6 +262,48 @@ inline bool ShapeEdgeIndex::crossesFromOrigin(const QPointF &end, int step) cons
     return forEachCandidateFromOrigin(end, step, [&](const EdgeTerms &edge) {
         return crossingFromOrigin(end, edge, nullptr);
     });
+}
+
+inline void ShapeEdgeIndex::castFromOrigin(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                                           bool &otherCrosses) const
+{
+    if (Q_UNLIKELY(samePoint(QPointF(0.0, 0.0), end) || !isEndAlongStep(end, step))) {
+        castEveryEdge(end, other, step, crossings, otherCrosses);
+        return;
+    }
+    castAlongStep(end, other, step, crossings, otherCrosses);
+}
+
+inline void ShapeEdgeIndex::castRayFromOrigin(int step, double length, const QPointF &other, Crossings &crossings,
+                                              bool &otherCrosses) const
+{
+    const QPointF end = rayEnd(step, length);
+    if (Q_UNLIKELY(!m_filed || step < 0 || step >= m_stepCount || !(length >= 1.0) || !std::isfinite(length))) {
+        castFromOrigin(end, other, step, crossings, otherCrosses);
+        return;
+    }
+    castAlongStep(end, other, step, crossings, otherCrosses);
+}
+
+inline void ShapeEdgeIndex::castAlongStep(const QPointF &end, const QPointF &other, int step, Crossings &crossings,
+                                          bool &otherCrosses) const
+{
+    const bool otherNull = samePoint(QPointF(0.0, 0.0), other);
+    if (Q_UNLIKELY(!otherNull && !isEndAlongStep(other, step))) {
+        castEveryEdge(end, other, step, crossings, otherCrosses);
+        return;
+    }
+    crossings.clear();
+    bool crosses = false;
+    for (int k = m_stepStart[step], last = m_stepEnd[step]; k < last; ++k) {
+        const EdgeTerms &edge = m_terms[m_stepEdges[k]];
+        QPointF crossing;
+        if (crossingFromOrigin(end, edge, &crossing))
+            crossings.add(crossing);
+        if (!otherNull && !crosses)
+            crosses = crossingFromOrigin(other, edge, nullptr);
+    }
+    otherCrosses = crosses;
 }
 
 inline bool ShapeEdgeIndex::meetsNothingFromOrigin(const QPointF &end, int step) const

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +27,57 @@ double farSideOfCircle(int step, double centreDistance, double radius)
     const double theta = (RegionFixtures::angleOf(step) - 90.0) * M_PI / 180.0;
     const double across = centreDistance * std::sin(theta);
     return centreDistance * std::cos(theta) + std::sqrt(radius * radius - across * across);
+}
+
+// The drawn shapes as QPainterPath flattens them: the circle's fill polygon, and the arc's
+// without the points at the origin.
+QPolygonF libraryCircle(const QPointF &centre, double radius)
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    return path.toFillPolygon();
+}
+
+QPolygonF libraryArc(const QPointF &centre, double radius, double startAngle, double endAngle)
+{
+    const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QPainterPath path;
+    if (startAngle == endAngle) {
+        path.addEllipse(rect);
+    } else {
+        double low = std::fmod(360.0 - startAngle, 360.0);
+        if (low < 0)
+            low += 360.0;
+        double high = std::fmod(360.0 - endAngle, 360.0);
+        if (high < 0)
+            high += 360.0;
+        double sweep = high - low;
+        if (low < high)
+            sweep = std::fmod(high - low - 360.0, 360.0);
+        if (std::abs(sweep) < 0.25)
+            sweep = 360.0;
+        path.moveTo(centre);
+        path.arcTo(rect, low, sweep);
+        path.closeSubpath();
+    }
+    QPolygonF result;
+    for (const QPointF &p : path.toFillPolygon()) {
+        if (p != QPointF(0.0, 0.0))
+            result.append(p);
+    }
+    return result;
+}
+
+// Point for point and bit for bit the same polygons.
+bool sameBits(const QPolygonF &a, const QPolygonF &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::memcmp(&a.at(i), &b.at(i), sizeof(QPointF)) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -51,6 +103,7 @@ private slots:
     void addSquareJoinsCornersWithoutClosing();
     void arcThroughFieldOfViewEdges();
     void tinySweepIsFullCircle();
+    void shapesFlattenAsTheLibraryDoes();
     void painterPathHoldsSteps();
     void resultsDoNotDependOnStepOrder();
     void editsMeetKnownGeometry_data();
@@ -327,6 +380,35 @@ void TestRegionPolygonType::tinySweepIsFullCircle()
     const QVector<RegionPoint> after = polygon.addArc(RegionFixtures::grid(), QPointF(0, 0), 3000, 10, 10.2);
     for (const RegionPoint &point : after)
         QVERIFY(point.distance >= 2998 && point.distance <= 3000);
+}
+
+void TestRegionPolygonType::shapesFlattenAsTheLibraryDoes()
+{
+    // Edits cast their rays against these polygons, so every point must be the library's to the
+    // last bit: circles and arcs from a hair's breadth (chords under 1 mm) to far beyond any
+    // range (halved the most), on whole and fractional centres.
+    QRandomGenerator random(20261213);
+    const QVector<double> radii{ 0.0, 1e-9, 0.01, 0.3, 0.5, 1.0, 2.5, 40.0, 500.0, 3000.0, 10000.0, 65535.0, 1e7 };
+    int flattened = 0;
+    for (int round = 0; round < 600; ++round) {
+        const QPointF centre = round % 3 == 0
+            ? QPointF(random.bounded(-20000, 20000), random.bounded(-20000, 20000))
+            : QPointF(random.generateDouble() * 40000 - 20000, random.generateDouble() * 40000 - 20000);
+        const double radius = round < radii.size() ? radii.at(round)
+            : std::ldexp(random.generateDouble() + 0.5, random.bounded(-4, 22));
+        const double start = round % 4 == 0 ? random.bounded(360) : random.generateDouble() * 720 - 360;
+        const double end = round % 5 == 0 ? start + random.generateDouble() * 0.3 : random.generateDouble() * 360;
+        const QPolygonF circle = RegionPolygonType::circlePolygon(centre, radius);
+        QVERIFY2(sameBits(circle, libraryCircle(centre, radius)),
+                 qPrintable(QStringLiteral("circle about %1, %2 of %3").arg(centre.x()).arg(centre.y()).arg(radius)));
+        QVERIFY2(sameBits(RegionPolygonType::arcPolygon(centre, radius, start, end),
+                          libraryArc(centre, radius, start, end)),
+                 qPrintable(QStringLiteral("arc about %1, %2 of %3 from %4 to %5")
+                                .arg(centre.x()).arg(centre.y()).arg(radius).arg(start).arg(end)));
+        flattened += circle.size();
+    }
+    // The cases reach deep halvings (a circle of 10000 mm alone has hundreds of points).
+    QVERIFY(flattened > 600 * 100);
 }
 
 void TestRegionPolygonType::painterPathHoldsSteps()
