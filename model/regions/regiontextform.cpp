@@ -1,6 +1,7 @@
 #include "model/regions/regiontextform.h"
 
 #include "model/regions/regionobject.h"
+#include "model/regions/regionstepgrid.h"
 
 #include <QtGlobal>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,37 @@ inline QChar *writeInt(QChar *out, int value)
         digit[-1] = QLatin1Char(char('0' + magnitude));
     }
     return end;
+}
+
+// The point groups of a clear grid of count points ("|0,0" each with the usual separators),
+// made once per thread and form: every region of a new area table writes them, and each
+// snapshot of an area writes them again.
+const QString &clearPointsText(int count, QChar group, QChar part)
+{
+    struct Text
+    {
+        int count;
+        QChar group;
+        QChar part;
+        QString text;
+    };
+    thread_local std::vector<Text> texts;
+    for (const Text &text : texts) {
+        if (text.count == count && text.group == group && text.part == part)
+            return text.text;
+    }
+    if (texts.size() >= 8)
+        texts.erase(texts.begin());
+    QString text(4 * count, Qt::Uninitialized);
+    QChar *cursor = text.data();
+    for (int i = 0; i < count; ++i) {
+        *cursor++ = group;
+        *cursor++ = QLatin1Char('0');
+        *cursor++ = part;
+        *cursor++ = QLatin1Char('0');
+    }
+    texts.push_back({count, group, part, text});
+    return texts.back().text;
 }
 
 void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
@@ -166,6 +199,8 @@ int RegionTextForm::pointsLength(const QVector<RegionPoint> &points, const QStri
 {
     const int fixed = pointSeparator.size() + 1 + valueSeparator.size();
     qint64 length = qint64(fixed) * points.size();
+    if (RegionStepGrid::isSharedEmptyGrid(points))
+        return int(qMin<qint64>(length + points.size(), std::numeric_limits<int>::max() / 2));
     for (const RegionPoint &point : points) {
         const int value = point.distance;
         length += value < 0 ? 1 + digitCount(0u - unsigned(value)) : digitCount(unsigned(value));
@@ -408,6 +443,11 @@ bool RegionTextForm::splitItem(QStringView item, QStringView &key, QStringView &
 void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &points,
                                   const QString &pointSeparator, const QString &valueSeparator, int known)
 {
+    if (pointSeparator.size() == 1 && valueSeparator.size() == 1 && RegionStepGrid::isSharedEmptyGrid(points)) {
+        // A clear grid's groups are the same for every region on it.
+        out += clearPointsText(points.size(), pointSeparator.front(), valueSeparator.front());
+        return;
+    }
     // Sized exactly first, so that the text is allocated at the size it takes.
     const int start = out.size();
     const int length = known >= 0 ? known : pointsLength(points, pointSeparator, valueSeparator);
