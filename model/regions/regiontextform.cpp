@@ -101,10 +101,19 @@ const QString &clearPointsText(int count, QChar group, QChar part)
     return texts.back().text;
 }
 
-void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
+// An item of a whole number, written as QString::number() writes it, without a temporary text.
+void appendItem(QString &out, QLatin1String key, int value, const QString &separator)
 {
     out += key;
-    out += value;
+    RegionTextForm::appendNumber(out, value);
+    out += separator;
+}
+
+// An item of a number, written as numberText() writes it.
+void appendItem(QString &out, QLatin1String key, double value, const QString &separator)
+{
+    out += key;
+    RegionTextForm::appendNumber(out, value);
     out += separator;
 }
 
@@ -225,21 +234,21 @@ void RegionTextForm::append(const RegionObject &region, QString &out, int known)
     const int needed = out.size() + ItemsRoom + pointsChars;
     if (out.capacity() < needed)
         out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));
-    appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
-    appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
-    appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
-    appendItem(out, QLatin1String("OnDelay="), QString::number(region.onDelay()), separator);
-    appendItem(out, QLatin1String("OffDelay="), QString::number(region.offDelay()), separator);
-    appendItem(out, QLatin1String("Tolerance="), QString::number(region.tolerance()), separator);
-    appendItem(out, QLatin1String("TotalSteps="), RegionTextForm::numberText(region.totalSteps()), separator);
-    appendItem(out, QLatin1String("StepCount="), RegionTextForm::numberText(region.stepCount()), separator);
-    appendItem(out, QLatin1String("StepsFactor="), QString::number(region.stepsFactor()), separator);
-    appendItem(out, QLatin1String("MinRange="), RegionTextForm::numberText(region.minRange()), separator);
-    appendItem(out, QLatin1String("MaxRange="), RegionTextForm::numberText(region.maxRange()), separator);
-    appendItem(out, QLatin1String("ResponseTime="), QString::number(region.responseTime()), separator);
+    appendItem(out, QLatin1String("Type="), kind, separator);
+    appendItem(out, QLatin1String("Id="), region.id(), separator);
+    appendItem(out, QLatin1String("Enabled="), region.isEnabled() ? 1 : 0, separator);
+    appendItem(out, QLatin1String("OnDelay="), region.onDelay(), separator);
+    appendItem(out, QLatin1String("OffDelay="), region.offDelay(), separator);
+    appendItem(out, QLatin1String("Tolerance="), region.tolerance(), separator);
+    appendItem(out, QLatin1String("TotalSteps="), region.totalSteps(), separator);
+    appendItem(out, QLatin1String("StepCount="), region.stepCount(), separator);
+    appendItem(out, QLatin1String("StepsFactor="), region.stepsFactor(), separator);
+    appendItem(out, QLatin1String("MinRange="), region.minRange(), separator);
+    appendItem(out, QLatin1String("MaxRange="), region.maxRange(), separator);
+    appendItem(out, QLatin1String("ResponseTime="), region.responseTime(), separator);
     if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
-        appendItem(out, QLatin1String("RainFilter="), QString::number(region.isRainFilterEnabled() ? 1 : 0), separator);
-        appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(region.minDetectionWidth()), separator);
+        appendItem(out, QLatin1String("RainFilter="), region.isRainFilterEnabled() ? 1 : 0, separator);
+        appendItem(out, QLatin1String("MinDetectionWidth="), region.minDetectionWidth(), separator);
     }
     out += QLatin1String("Points=");
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator, pointsChars);
@@ -574,4 +583,21 @@ void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint>
 QString RegionTextForm::numberText(double value)
 {
     return QString::number(value, 'g', std::abs(value) < 1e6 ? 6 : 17);
+}
+
+void RegionTextForm::appendNumber(QString &out, int value)
+{
+    QChar digits[MaxIntChars];
+    const QChar *const end = writeInt(digits, value);
+    out.append(digits, int(end - digits));
+}
+
+void RegionTextForm::appendNumber(QString &out, double value)
+{
+    // A whole number below a million (and not -0) has no other form than its digits.
+    if (std::abs(value) < 1e6 && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        appendNumber(out, int(value));
+        return;
+    }
+    out += numberText(value);
 }

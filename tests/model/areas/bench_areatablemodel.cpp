@@ -3,7 +3,11 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRectF>
+#include <QStringList>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 #include "areatablefixture.h"
 #include "model/areas/areaobject.h"
@@ -175,6 +179,59 @@ static void FloorScannerPointVectors(benchmark::State &state)
     state.counters["regions"] = double(regions);
 }
 BENCHMARK(FloorScannerPointVectors)
+    ->Arg(SensorTypeInformation::RV)
+    ->Arg(SensorTypeInformation::MZC)
+    ->Unit(benchmark::kMillisecond);
+
+// A tighter floor: the plainest form of the same result. Both copies of every area get their
+// regions as plain records (kind, id, label, ranges, the clear outline shared) and the text of
+// the area written once, as its first undo snapshot is.
+static void FloorScannerRegionRecords(benchmark::State &state)
+{
+    struct Record
+    {
+        int kind = 0;
+        int id = 0;
+        QString label;
+        double minRange = 0;
+        double maxRange = 0;
+        QVector<RegionPoint> points;
+        QVector<int> controlPoints;
+    };
+    const int areas = (scannerAreas(int(state.range(0))) + 1) * 2;
+    const double resolution = ScannerFieldOfView / (ScannerSteps - 1);
+    QVector<RegionPoint> clear(ScannerSteps);
+    for (int step = 0; step < ScannerSteps; ++step)
+        clear[step] = RegionPoint(false, 0, ((ScannerSteps - 1) / 2.0 - step) * resolution);
+    const QString clearGroups = QStringLiteral("|0,0").repeated(ScannerSteps);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Record>> records;
+        records.reserve(size_t(areas) * ScannerRegions);
+        QStringList texts;
+        texts.reserve(areas);
+        for (int area = 0; area < areas; ++area) {
+            QString text;
+            text.reserve(ScannerRegions * (256 + clearGroups.size()) + 256);
+            text += QStringLiteral("Area=%1|").arg(area / 2);
+            for (int region = 0; region < ScannerRegions; ++region) {
+                auto record = std::make_unique<Record>();
+                record->kind = region == 0 ? 3 : 4;
+                record->id = region;
+                record->label = QStringLiteral("Protection %1").arg(region + 1);
+                record->maxRange = ScannerAreaMaxRange;
+                record->points = clear;
+                text += QStringLiteral("\nType=%1:Id=%2:Points=").arg(record->kind).arg(record->id);
+                text += clearGroups;
+                records.push_back(std::move(record));
+            }
+            texts.append(text);
+        }
+        benchmark::DoNotOptimize(texts.last().size());
+        benchmark::DoNotOptimize(records.back()->points.size());
+    }
+    state.counters["regions"] = double(areas * ScannerRegions);
+}
+BENCHMARK(FloorScannerRegionRecords)
     ->Arg(SensorTypeInformation::RV)
     ->Arg(SensorTypeInformation::MZC)
     ->Unit(benchmark::kMillisecond);
