@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QRectF>
+#include <QScopedValueRollback>
 #include <QtGlobal>
 #include <QtMath>
 
@@ -164,8 +165,14 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
 
 void RegionObject::setZoneType(RegionType::RegionTypeEnum arg)
 {
-    setZoneLabel(arg);
-    applyZoneColor(arg);
+    // Setting up the kind's strategy comes back here with the same kind: its label and colour
+    // are in place by then.
+    if (!m_settingZoneType || arg != m_zoneTypeBeingSet) {
+        const QScopedValueRollback<bool> setting(m_settingZoneType, true);
+        const QScopedValueRollback<RegionType::RegionTypeEnum> kind(m_zoneTypeBeingSet, arg);
+        setZoneLabel(arg);
+        applyZoneColor(arg);
+    }
     if (arg != m_zoneType) {
         m_zoneType = arg;
         emit onZoneTypeChanged(arg);

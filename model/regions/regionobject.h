@@ -254,5 +254,7 @@ private:
     double m_fieldOfView = 270.0;
 
     bool m_settingKind = false;  // guards the kind set-up against re-entry for kinds without strategy
+    bool m_settingZoneType = false;  // true while setZoneType() labels and colours a kind
+    RegionType::RegionTypeEnum m_zoneTypeBeingSet = RegionType::RegionTypeEnum(-1);
     RegionPoint m_scratchPoint;  // target of pointRef() for an index out of range
 };
