@@ -11,10 +11,8 @@
 
 namespace {
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
+// Room for the area line's items but the comment and the separators: their keys and numbers.
+constexpr int AreaLineRoom = 400;
 
 // Whether a region line may be read into the region: a line whose Type item names another
 // kind than the region's belongs to another place and would convert the region.
@@ -46,38 +44,58 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
 
 QString AreaTextForm::write(const AreaObject &area)
 {
-    const QString sep = area.m_paramSeparator;
-    QString text;
-    auto item = [&text, &sep](const char *key, const QString &value) {
-        text += QLatin1String(key) + QLatin1Char('=') + value + sep;
-    };
-    item("Area", QString::number(area.m_id));
-    item("Type", QString::number(int(area.m_areaType)));
-    item("Enabled", flag(area.m_enabled));
-    item("Comment", area.m_params.comment());
-    item("ScanSkipCount", QString::number(area.m_params.scanSkipCount()));
-    item("Muting", flag(area.m_muting));
-    item("TotalSteps", RegionTextForm::numberText(area.m_totalSteps));
-    item("StepsCount", RegionTextForm::numberText(area.m_stepsCount));
-    item("StepsFactor", QString::number(area.m_stepsFactor));
-    item("MinRange", RegionTextForm::numberText(area.m_minRange));
-    item("MaxRange", RegionTextForm::numberText(area.m_maxRange));
-    item("ProtectionCount", QString::number(area.regionCount(RegionType::ProtectionRegion)));
-    item("WarningCount", QString::number(area.regionCount(RegionType::WarningRegion)));
-    item("DualProtection", flag(area.m_dualProtection));
-    text += area.m_fieldSeparator;
-    // The region lines, joined by the field separator, written straight into the text, which
-    // is given room for all of them first.
-    // The point groups of each region are counted once, for the room and for the writing.
+    const QString &sep = area.m_paramSeparator;
+    const QString comment = area.m_params.comment();
+    // The text is given room for the area line and every region line first, and each item is
+    // written straight into it. The point groups of each region are counted once, for the room
+    // and for the writing.
     QVarLengthArray<int, 16> pointsChars;
-    int room = text.size();
+    int room = AreaLineRoom + comment.size() + 14 * sep.size() + area.m_fieldSeparator.size();
     for (const auto &region : area) {
         const auto *object = dynamic_cast<const RegionObject *>(region.data());
         const int points = object ? RegionTextForm::pointsLength(*object) : 0;
         pointsChars.append(points);
         room += area.m_fieldSeparator.size() + (object ? RegionTextForm::ItemsRoom + points : 0);
     }
+    QString text;
     text.reserve(room);
+    auto key = [&text](const char *name) {
+        text += QLatin1String(name);
+        text += QLatin1Char('=');
+    };
+    auto number = [&](const char *name, int value) {
+        key(name);
+        RegionTextForm::appendNumber(text, value);
+        text += sep;
+    };
+    auto decimal = [&](const char *name, double value) {
+        key(name);
+        RegionTextForm::appendNumber(text, value);
+        text += sep;
+    };
+    auto flag = [&](const char *name, bool value) {
+        key(name);
+        text += QLatin1Char(value ? '1' : '0');
+        text += sep;
+    };
+    number("Area", area.m_id);
+    number("Type", int(area.m_areaType));
+    flag("Enabled", area.m_enabled);
+    key("Comment");
+    text += comment;
+    text += sep;
+    number("ScanSkipCount", area.m_params.scanSkipCount());
+    flag("Muting", area.m_muting);
+    decimal("TotalSteps", area.m_totalSteps);
+    decimal("StepsCount", area.m_stepsCount);
+    number("StepsFactor", area.m_stepsFactor);
+    decimal("MinRange", area.m_minRange);
+    decimal("MaxRange", area.m_maxRange);
+    number("ProtectionCount", area.regionCount(RegionType::ProtectionRegion));
+    number("WarningCount", area.regionCount(RegionType::WarningRegion));
+    flag("DualProtection", area.m_dualProtection);
+    text += area.m_fieldSeparator;
+    // The region lines, joined by the field separator.
     bool first = true;
     int index = 0;
     for (const auto &region : area) {

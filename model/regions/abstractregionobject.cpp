@@ -163,7 +163,17 @@ void AbstractRegionObject::setMaxRange(double range)
     if (m_maxRange == range)
         return;
     m_maxRange = range;
+    if (!signalsBlocked())
+        maxRangeSet(range);
     emit maxRangeChanged(range);
+}
+
+void AbstractRegionObject::maxRangeSet(double)
+{
+}
+
+void AbstractRegionObject::minRangeSet(double)
+{
 }
 
 void AbstractRegionObject::setMinRange(double range)
@@ -171,6 +181,8 @@ void AbstractRegionObject::setMinRange(double range)
     if (m_minRange == range)
         return;
     m_minRange = range;
+    if (!signalsBlocked())
+        minRangeSet(range);
     emit minRangeChanged(range);
 }
 

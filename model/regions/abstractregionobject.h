@@ -114,6 +114,12 @@ signals:
     void onMinDetectionWidthChanged(int value);
     void onRainFilterEnableChanged(bool isEnable);
 
+protected:
+    // The region's own reaction to a new range, run before the change is announced to anyone
+    // else, and not while its signals are blocked (inside a batch): the range is then stored only.
+    virtual void maxRangeSet(double range);
+    virtual void minRangeSet(double range);
+
 private:
     // Solid for a reference region; otherwise the colour through the tile of the number id + 1.
     QBrush numberedBrush(const QColor &color) const;

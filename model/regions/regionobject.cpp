@@ -8,11 +8,14 @@
 #include <QColor>
 #include <QLineF>
 #include <QRectF>
+#include <QScopedValueRollback>
 #include <QtGlobal>
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -58,8 +61,6 @@ RegionObject::RegionObject(QObject *parent)
     static const int registered = qRegisterMetaType<RegionParams *>("RegionParams*");
     Q_UNUSED(registered)
     resampleSteps();
-    connect(this, &AbstractRegionObject::maxRangeChanged, this, &RegionObject::onMaxRangeChanged);
-    connect(this, &AbstractRegionObject::minRangeChanged, this, &RegionObject::onMinRangeChanged);
 }
 
 RegionObject::~RegionObject() = default;
@@ -164,8 +165,14 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
 
 void RegionObject::setZoneType(RegionType::RegionTypeEnum arg)
 {
-    setZoneLabel(arg);
-    applyZoneColor(arg);
+    // Setting up the kind's strategy comes back here with the same kind: its label and colour
+    // are in place by then.
+    if (!m_settingZoneType || arg != m_zoneTypeBeingSet) {
+        const QScopedValueRollback<bool> setting(m_settingZoneType, true);
+        const QScopedValueRollback<RegionType::RegionTypeEnum> kind(m_zoneTypeBeingSet, arg);
+        setZoneLabel(arg);
+        applyZoneColor(arg);
+    }
     if (arg != m_zoneType) {
         m_zoneType = arg;
         emit onZoneTypeChanged(arg);
@@ -229,7 +236,7 @@ void RegionObject::setRegionType(RegionType::RegionTypeEnum kind)
         takeMasterInto(*m_regionType);
         m_points = masterPoints();
     }
-    m_regionType->normalizeInPlace(m_points);
+    normalizePoints();
     applyMaxRange();
 }
 
@@ -358,6 +365,16 @@ void RegionObject::setFieldSeparator(QString fieldSeparator)
     m_fieldSeparator = fieldSeparator;
 }
 
+void RegionObject::maxRangeSet(double range)
+{
+    onMaxRangeChanged(range);
+}
+
+void RegionObject::minRangeSet(double range)
+{
+    onMinRangeChanged(range);
+}
+
 void RegionObject::onMaxRangeChanged(double range)
 {
     if (m_regionType)
@@ -377,8 +394,25 @@ void RegionObject::onMinRangeChanged(double range)
 
 void RegionObject::updateMinRangePath(double range)
 {
+    // Every region of a table gets the same few minimum ranges: their circles are made once per
+    // thread and shared.
+    struct Circle
+    {
+        double range;
+        QPainterPath path;
+    };
+    thread_local std::vector<Circle> circles;
+    for (const Circle &circle : circles) {
+        if (std::memcmp(&circle.range, &range, sizeof range) == 0) {
+            setMinRangePath(circle.path);
+            return;
+        }
+    }
     QPainterPath path;
     path.addEllipse(QRectF(-range, -range, 2 * range, 2 * range));
+    if (circles.size() >= 8)
+        circles.erase(circles.begin());
+    circles.push_back({range, path});
     setMinRangePath(path);
 }
 
@@ -390,8 +424,7 @@ void RegionObject::resampleSteps()
     if (count < 0 || !RegionStepGrid::resample(m_points, count, m_resolution))
         return;
     // The new grid's points follow the kind's rules, as points read or drawn do.
-    if (m_regionType)
-        m_regionType->normalizeInPlace(m_points);
+    normalizePoints();
     rebuildControlPoints();
     m_dirty = true;
 }
@@ -438,9 +471,28 @@ void RegionObject::refreshControlPoints()
     m_dirty = true;
 }
 
+bool RegionObject::hasClearGrid() const
+{
+    return RegionStepGrid::isSharedEmptyGrid(m_points);
+}
+
+void RegionObject::normalizePoints()
+{
+    if (!m_regionType)
+        return;
+    // A clear grid is normal for every kind; only one following a master brings it into line
+    // with the master's points.
+    if (!m_regionType->followsMaster() && hasClearGrid())
+        return;
+    m_regionType->normalizeInPlace(m_points);
+}
+
 void RegionObject::rebuildControlPoints()
 {
     m_controlPoints.clear();
+    // A clear grid has no vertex.
+    if (hasClearGrid())
+        return;
     for (int i = 0; i < m_points.size(); ++i) {
         if (m_points.at(i).vertex)
             m_controlPoints.append(i);
@@ -476,13 +528,14 @@ void RegionObject::clearPoints()
 {
     Batch batch(*this);
     // Points already clear are left alone, so an empty grid shared with other regions stays shared.
-    for (int i = 0; i < m_points.size(); ++i) {
-        const RegionPoint &p = m_points.at(i);
-        if (p.distance != 0 || !p.derived || p.vertex)
-            m_points[i].setDistance(0);
+    if (!hasClearGrid()) {
+        for (int i = 0; i < m_points.size(); ++i) {
+            const RegionPoint &p = m_points.at(i);
+            if (p.distance != 0 || !p.derived || p.vertex)
+                m_points[i].setDistance(0);
+        }
     }
-    if (m_regionType)
-        m_regionType->normalizeInPlace(m_points);
+    normalizePoints();
     m_dirty = true;
     applyMaxRange();
 }
@@ -490,7 +543,7 @@ void RegionObject::clearPoints()
 void RegionObject::applyMaxRange()
 {
     setChangeState(true);
-    if (maxRange() > 0) {
+    if (maxRange() > 0 && !hasClearGrid()) {
         // Lowered to the range and collected as control points in one pass over the steps.
         const int limit = truncatedRange(maxRange());
         m_controlPoints.clear();

@@ -194,10 +194,16 @@ signals:
 protected:
     void batchStarted() override;
     void batchEnded() override;
+    void maxRangeSet(double range) override;
+    void minRangeSet(double range) override;
 
 private:
     void resampleSteps();
     void rebuildControlPoints();
+    // True while the points are still the shared clear grid of the step geometry.
+    bool hasClearGrid() const;
+    // Brings the points to the kind's rules (a clear grid is left as it is, still shared).
+    void normalizePoints();
     void applyZoneColor(RegionType::RegionTypeEnum kind);
     void syncStrategy(RegionType &strategy) const;
     void takeMasterInto(RegionType &strategy) const;
@@ -248,5 +254,7 @@ private:
     double m_fieldOfView = 270.0;
 
     bool m_settingKind = false;  // guards the kind set-up against re-entry for kinds without strategy
+    bool m_settingZoneType = false;  // true while setZoneType() labels and colours a kind
+    RegionType::RegionTypeEnum m_zoneTypeBeingSet = RegionType::RegionTypeEnum(-1);
     RegionPoint m_scratchPoint;  // target of pointRef() for an index out of range
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -143,12 +144,37 @@ void RegionParams::setModel(QJsonArray model)
     const QStringList remembered = parametersContent();
     beginUpdate();
     m_model = model;
-    m_keys.clear();
-    m_values.clear();
-    m_allowedValues.clear();
-    m_defaultValues.clear();
-    m_linkedFields.clear();
-    readModel(model);
+    // Every protection and warning region of a table is given the same few models: each is
+    // read once per thread and its parameters shared until a region changes its own.
+    struct ReadModel
+    {
+        QJsonArray model;
+        QStringList keys;
+        QHash<QString, QVariant> values;
+        QHash<QString, QList<QVariant>> allowedValues;
+        QHash<QString, QVariant> defaultValues;
+        QHash<QString, QString> linkedFields;
+    };
+    thread_local std::vector<ReadModel> readModels;
+    const auto known = std::find_if(readModels.cbegin(), readModels.cend(),
+                                    [&model](const ReadModel &read) { return read.model == model; });
+    if (known != readModels.cend()) {
+        m_keys = known->keys;
+        m_values = known->values;
+        m_allowedValues = known->allowedValues;
+        m_defaultValues = known->defaultValues;
+        m_linkedFields = known->linkedFields;
+    } else {
+        m_keys.clear();
+        m_values.clear();
+        m_allowedValues.clear();
+        m_defaultValues.clear();
+        m_linkedFields.clear();
+        readModel(model);
+        if (readModels.size() >= 4)
+            readModels.erase(readModels.begin());
+        readModels.push_back({model, m_keys, m_values, m_allowedValues, m_defaultValues, m_linkedFields});
+    }
     endUpdate();
     emit modelChanged(model);
     // Parameters that survive the change keep their values where the new model accepts them.

@@ -18,17 +18,24 @@ QVector<RegionPoint> emptyGrid(int count, double resolution)
     return points;
 }
 
+struct Grid
+{
+    int count;
+    double resolution;
+    QVector<RegionPoint> points;
+};
+
 // Every region of an area table starts on the same empty grid; the grids of a thread share one
 // copy per (count, resolution) until a region writes to its points.
+std::vector<Grid> &emptyGrids()
+{
+    thread_local std::vector<Grid> grids;
+    return grids;
+}
+
 QVector<RegionPoint> sharedEmptyGrid(int count, double resolution)
 {
-    struct Grid
-    {
-        int count;
-        double resolution;
-        QVector<RegionPoint> points;
-    };
-    thread_local std::vector<Grid> grids;
+    std::vector<Grid> &grids = emptyGrids();
     for (const Grid &grid : grids) {
         if (grid.count == count && std::memcmp(&grid.resolution, &resolution, sizeof resolution) == 0)
             return grid.points;
@@ -40,6 +47,19 @@ QVector<RegionPoint> sharedEmptyGrid(int count, double resolution)
 }
 
 } // namespace
+
+bool RegionStepGrid::isSharedEmptyGrid(const QVector<RegionPoint> &points)
+{
+    // Any write to a copy of a grid detaches it first, so a vector still sharing a grid's data
+    // holds that grid's clear points.
+    if (points.size() < 2)
+        return false;
+    for (const Grid &grid : emptyGrids()) {
+        if (grid.points.isSharedWith(points))
+            return true;
+    }
+    return false;
+}
 
 int RegionStepGrid::intervals(double fieldOfView, double resolution)
 {

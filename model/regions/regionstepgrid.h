@@ -22,6 +22,10 @@ public:
     // they already were, and nothing changed.
     static bool resample(QVector<RegionPoint> &points, int count, double resolution);
 
+    // True when the points are (still) one of the empty grids resample() starts: every distance
+    // 0, no vertex, every position derived. Vectors merely equal to such a grid answer false.
+    static bool isSharedEmptyGrid(const QVector<RegionPoint> &points);
+
     // Keeps every f-th point (f = (points - 1) / count) and the last one; a vertex on a dropped
     // step becomes a vertex on both kept neighbours (where their distance is above 0).
     static QVector<RegionPoint> coarsen(int count, const QVector<RegionPoint> &points);

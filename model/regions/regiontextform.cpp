@@ -1,6 +1,7 @@
 #include "model/regions/regiontextform.h"
 
 #include "model/regions/regionobject.h"
+#include "model/regions/regionstepgrid.h"
 
 #include <QtGlobal>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -68,10 +70,50 @@ inline QChar *writeInt(QChar *out, int value)
     return end;
 }
 
-void appendItem(QString &out, QLatin1String key, const QString &value, const QString &separator)
+// The point groups of a clear grid of count points ("|0,0" each with the usual separators),
+// made once per thread and form: every region of a new area table writes them, and each
+// snapshot of an area writes them again.
+const QString &clearPointsText(int count, QChar group, QChar part)
+{
+    struct Text
+    {
+        int count;
+        QChar group;
+        QChar part;
+        QString text;
+    };
+    thread_local std::vector<Text> texts;
+    for (const Text &text : texts) {
+        if (text.count == count && text.group == group && text.part == part)
+            return text.text;
+    }
+    if (texts.size() >= 8)
+        texts.erase(texts.begin());
+    QString text(4 * count, Qt::Uninitialized);
+    QChar *cursor = text.data();
+    for (int i = 0; i < count; ++i) {
+        *cursor++ = group;
+        *cursor++ = QLatin1Char('0');
+        *cursor++ = part;
+        *cursor++ = QLatin1Char('0');
+    }
+    texts.push_back({count, group, part, text});
+    return texts.back().text;
+}
+
+// An item of a whole number, written as QString::number() writes it, without a temporary text.
+void appendItem(QString &out, QLatin1String key, int value, const QString &separator)
 {
     out += key;
-    out += value;
+    RegionTextForm::appendNumber(out, value);
+    out += separator;
+}
+
+// An item of a number, written as numberText() writes it.
+void appendItem(QString &out, QLatin1String key, double value, const QString &separator)
+{
+    out += key;
+    RegionTextForm::appendNumber(out, value);
     out += separator;
 }
 
@@ -166,6 +208,8 @@ int RegionTextForm::pointsLength(const QVector<RegionPoint> &points, const QStri
 {
     const int fixed = pointSeparator.size() + 1 + valueSeparator.size();
     qint64 length = qint64(fixed) * points.size();
+    if (RegionStepGrid::isSharedEmptyGrid(points))
+        return int(qMin<qint64>(length + points.size(), std::numeric_limits<int>::max() / 2));
     for (const RegionPoint &point : points) {
         const int value = point.distance;
         length += value < 0 ? 1 + digitCount(0u - unsigned(value)) : digitCount(unsigned(value));
@@ -190,21 +234,21 @@ void RegionTextForm::append(const RegionObject &region, QString &out, int known)
     const int needed = out.size() + ItemsRoom + pointsChars;
     if (out.capacity() < needed)
         out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));
-    appendItem(out, QLatin1String("Type="), QString::number(kind), separator);
-    appendItem(out, QLatin1String("Id="), QString::number(region.id()), separator);
-    appendItem(out, QLatin1String("Enabled="), QString::number(region.isEnabled() ? 1 : 0), separator);
-    appendItem(out, QLatin1String("OnDelay="), QString::number(region.onDelay()), separator);
-    appendItem(out, QLatin1String("OffDelay="), QString::number(region.offDelay()), separator);
-    appendItem(out, QLatin1String("Tolerance="), QString::number(region.tolerance()), separator);
-    appendItem(out, QLatin1String("TotalSteps="), RegionTextForm::numberText(region.totalSteps()), separator);
-    appendItem(out, QLatin1String("StepCount="), RegionTextForm::numberText(region.stepCount()), separator);
-    appendItem(out, QLatin1String("StepsFactor="), QString::number(region.stepsFactor()), separator);
-    appendItem(out, QLatin1String("MinRange="), RegionTextForm::numberText(region.minRange()), separator);
-    appendItem(out, QLatin1String("MaxRange="), RegionTextForm::numberText(region.maxRange()), separator);
-    appendItem(out, QLatin1String("ResponseTime="), QString::number(region.responseTime()), separator);
+    appendItem(out, QLatin1String("Type="), kind, separator);
+    appendItem(out, QLatin1String("Id="), region.id(), separator);
+    appendItem(out, QLatin1String("Enabled="), region.isEnabled() ? 1 : 0, separator);
+    appendItem(out, QLatin1String("OnDelay="), region.onDelay(), separator);
+    appendItem(out, QLatin1String("OffDelay="), region.offDelay(), separator);
+    appendItem(out, QLatin1String("Tolerance="), region.tolerance(), separator);
+    appendItem(out, QLatin1String("TotalSteps="), region.totalSteps(), separator);
+    appendItem(out, QLatin1String("StepCount="), region.stepCount(), separator);
+    appendItem(out, QLatin1String("StepsFactor="), region.stepsFactor(), separator);
+    appendItem(out, QLatin1String("MinRange="), region.minRange(), separator);
+    appendItem(out, QLatin1String("MaxRange="), region.maxRange(), separator);
+    appendItem(out, QLatin1String("ResponseTime="), region.responseTime(), separator);
     if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
-        appendItem(out, QLatin1String("RainFilter="), QString::number(region.isRainFilterEnabled() ? 1 : 0), separator);
-        appendItem(out, QLatin1String("MinDetectionWidth="), QString::number(region.minDetectionWidth()), separator);
+        appendItem(out, QLatin1String("RainFilter="), region.isRainFilterEnabled() ? 1 : 0, separator);
+        appendItem(out, QLatin1String("MinDetectionWidth="), region.minDetectionWidth(), separator);
     }
     out += QLatin1String("Points=");
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator, pointsChars);
@@ -408,6 +452,11 @@ bool RegionTextForm::splitItem(QStringView item, QStringView &key, QStringView &
 void RegionTextForm::appendPoints(QString &out, const QVector<RegionPoint> &points,
                                   const QString &pointSeparator, const QString &valueSeparator, int known)
 {
+    if (pointSeparator.size() == 1 && valueSeparator.size() == 1 && RegionStepGrid::isSharedEmptyGrid(points)) {
+        // A clear grid's groups are the same for every region on it.
+        out += clearPointsText(points.size(), pointSeparator.front(), valueSeparator.front());
+        return;
+    }
     // Sized exactly first, so that the text is allocated at the size it takes.
     const int start = out.size();
     const int length = known >= 0 ? known : pointsLength(points, pointSeparator, valueSeparator);
@@ -534,4 +583,21 @@ void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint>
 QString RegionTextForm::numberText(double value)
 {
     return QString::number(value, 'g', std::abs(value) < 1e6 ? 6 : 17);
+}
+
+void RegionTextForm::appendNumber(QString &out, int value)
+{
+    QChar digits[MaxIntChars];
+    const QChar *const end = writeInt(digits, value);
+    out.append(digits, int(end - digits));
+}
+
+void RegionTextForm::appendNumber(QString &out, double value)
+{
+    // A whole number below a million (and not -0) has no other form than its digits.
+    if (std::abs(value) < 1e6 && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        appendNumber(out, int(value));
+        return;
+    }
+    out += numberText(value);
 }

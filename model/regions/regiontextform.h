@@ -23,6 +23,9 @@ public:
     static QString write(const RegionObject &region);
     // A number of a region or area text item as the texts hold it.
     static QString numberText(double value);
+    // The texts QString::number() and numberText() give, appended without a temporary.
+    static void appendNumber(QString &out, int value);
+    static void appendNumber(QString &out, double value);
     // Appends that line to out, growing out only when its room does not suffice. pointsChars is
     // pointsLength() of the region's points when the caller has it already, else -1.
     static void append(const RegionObject &region, QString &out, int pointsChars = -1);

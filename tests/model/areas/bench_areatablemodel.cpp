@@ -1,12 +1,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainterPath>
+#include <QRectF>
+#include <QStringList>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 #include "areatablefixture.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regionpoint.h"
 
 namespace {
 
@@ -89,6 +97,144 @@ static void FloorCachedFlagsRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(FloorCachedFlagsRepaint)->Arg(176)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// What a scanner's information record tells the pages about the areas (the product files of
+// every model agree on these but the number of areas).
+constexpr int ScannerRegions = 3;
+constexpr double ScannerAreaMaxRange = 20000.0;
+constexpr double ScannerMinRange = 0.0;
+constexpr double ScannerFieldOfView = 270.0;
+constexpr int ScannerSteps = 1081;
+
+int scannerAreas(int model)
+{
+    return model == SensorTypeInformation::MZC ? 176 : 128;
+}
+
+// The scanner's field of view out to the area range, centred straight ahead.
+QPainterPath scannerRangePath()
+{
+    const QRectF outer(-ScannerAreaMaxRange, -ScannerAreaMaxRange, 2 * ScannerAreaMaxRange, 2 * ScannerAreaMaxRange);
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.arcTo(outer, 90.0 - ScannerFieldOfView / 2, ScannerFieldOfView);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+// What a page does to its own table when it is handed a scanner: a model chosen (the rows go and
+// the factory is renewed), then a row per area and a reference row, the regions of each area and
+// the scanner's ranges. Run on a fresh table, from its construction to its destruction.
+static void ScannerOnTable(benchmark::State &state)
+{
+    const int model = int(state.range(0));
+    PluginsManager::instance()->setModelAndVersion(model, -1);
+    const int versionType = PluginsManager::instance()->versionType();
+    const int areas = scannerAreas(model) + 1;
+    const QPainterPath field = scannerRangePath();
+    for (auto _ : state) {
+        AreaTableModel table;
+        table.setItemCount(0);
+        table.updateRegionFactory();
+        table.setVersionType(versionType, SensorTypeInformation::SensorModel(model));
+        table.setItemCount(areas);
+        table.setRegionCount(ScannerRegions);
+        table.beginUpdate();
+        table.setFieldOfView(field);
+        table.setMinRange(ScannerMinRange);
+        table.setMaxRange(ScannerAreaMaxRange);
+        table.setProtectionRange(5300.0);
+        table.setWarningRange(ScannerAreaMaxRange);
+        table.setupReferenceArea(false);
+        table.endUpdate();
+        benchmark::DoNotOptimize(table.localArea(areas - 1));
+    }
+    state.counters["regions"] = double(areas * 2 * ScannerRegions);
+}
+BENCHMARK(ScannerOnTable)
+    ->Arg(SensorTypeInformation::RV)
+    ->Arg(SensorTypeInformation::RVA)
+    ->Arg(SensorTypeInformation::MZC)
+    ->Unit(benchmark::kMillisecond);
+
+// Its floor: the step points of every region of both copies of every area, allocated, filled
+// with the clear outline and freed.
+static void FloorScannerPointVectors(benchmark::State &state)
+{
+    const int regions = (scannerAreas(int(state.range(0))) + 1) * 2 * ScannerRegions;
+    const double resolution = ScannerFieldOfView / (ScannerSteps - 1);
+    for (auto _ : state) {
+        QVector<QVector<RegionPoint>> outlines(regions);
+        for (QVector<RegionPoint> &outline : outlines) {
+            outline.resize(ScannerSteps);
+            for (int step = 0; step < ScannerSteps; ++step)
+                outline[step] = RegionPoint(false, 0, ((ScannerSteps - 1) / 2.0 - step) * resolution);
+        }
+        benchmark::DoNotOptimize(outlines.last().last());
+    }
+    state.counters["regions"] = double(regions);
+}
+BENCHMARK(FloorScannerPointVectors)
+    ->Arg(SensorTypeInformation::RV)
+    ->Arg(SensorTypeInformation::MZC)
+    ->Unit(benchmark::kMillisecond);
+
+// A tighter floor: the plainest form of the same result. Both copies of every area get their
+// regions as plain records (kind, id, label, ranges, the clear outline shared) and the text of
+// the area written once, as its first undo snapshot is.
+static void FloorScannerRegionRecords(benchmark::State &state)
+{
+    struct Record
+    {
+        int kind = 0;
+        int id = 0;
+        QString label;
+        double minRange = 0;
+        double maxRange = 0;
+        QVector<RegionPoint> points;
+        QVector<int> controlPoints;
+    };
+    const int areas = (scannerAreas(int(state.range(0))) + 1) * 2;
+    const double resolution = ScannerFieldOfView / (ScannerSteps - 1);
+    QVector<RegionPoint> clear(ScannerSteps);
+    for (int step = 0; step < ScannerSteps; ++step)
+        clear[step] = RegionPoint(false, 0, ((ScannerSteps - 1) / 2.0 - step) * resolution);
+    const QString clearGroups = QStringLiteral("|0,0").repeated(ScannerSteps);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Record>> records;
+        records.reserve(size_t(areas) * ScannerRegions);
+        QStringList texts;
+        texts.reserve(areas);
+        for (int area = 0; area < areas; ++area) {
+            QString text;
+            text.reserve(ScannerRegions * (256 + clearGroups.size()) + 256);
+            text += QStringLiteral("Area=%1|").arg(area / 2);
+            for (int region = 0; region < ScannerRegions; ++region) {
+                auto record = std::make_unique<Record>();
+                record->kind = region == 0 ? 3 : 4;
+                record->id = region;
+                record->label = QStringLiteral("Protection %1").arg(region + 1);
+                record->maxRange = ScannerAreaMaxRange;
+                record->points = clear;
+                text += QStringLiteral("\nType=%1:Id=%2:Points=").arg(record->kind).arg(record->id);
+                text += clearGroups;
+                records.push_back(std::move(record));
+            }
+            texts.append(text);
+        }
+        benchmark::DoNotOptimize(texts.last().size());
+        benchmark::DoNotOptimize(records.back()->points.size());
+    }
+    state.counters["regions"] = double(areas * ScannerRegions);
+}
+BENCHMARK(FloorScannerRegionRecords)
+    ->Arg(SensorTypeInformation::RV)
+    ->Arg(SensorTypeInformation::MZC)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -28,6 +28,23 @@ QVector<RegionPoint> band(const QVector<RegionPoint> &grid, int first, int last,
     return points;
 }
 
+// The point groups of a region's text form.
+QString pointsItem(const RegionObject &region)
+{
+    const QString text = region.content();
+    const int start = text.indexOf(QStringLiteral("Points="));
+    return start < 0 ? QString() : text.mid(start + 7);
+}
+
+// The point groups of the given distances, a vertex where the distance is not 0.
+QString groupsOf(const QVector<int> &distances)
+{
+    QString text;
+    for (int distance : distances)
+        text += QStringLiteral("|%1,%2").arg(distance > 0 ? 1 : 0).arg(distance);
+    return text;
+}
+
 QJsonArray delayModel()
 {
     return QJsonDocument::fromJson(R"([
@@ -57,6 +74,9 @@ private slots:
     void setResolutionRebuildsGrid();
     void unusableStepGeometryIsIgnored();
     void applyMaxRangeClamps();
+    void regionsOnOneClearGridKeepTheirOwnPoints_data();
+    void regionsOnOneClearGridKeepTheirOwnPoints();
+    void rangeReactionPrecedesItsAnnouncement();
     void kindSetUp_data();
     void kindSetUp();
     void unknownKindKeepsNoStrategy();
@@ -379,6 +399,121 @@ void TestRegionObject::applyMaxRangeClamps()
     QCOMPARE(region.point(120).distance, 1500);
     QCOMPARE(region.regionType()->maxRange(), 1500.0);
     QVERIFY(region.maxExtent() <= 1500.0);
+}
+
+void TestRegionObject::regionsOnOneClearGridKeepTheirOwnPoints_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("written in place") << "pointRef";
+    QTest::newRow("set whole") << "setPoints";
+    QTest::newRow("read from text") << "readLine";
+}
+
+// New regions share one clear outline until one of them changes its points: the one changed
+// has its own control points, ranges and text form, the others stay clear, and clearing it
+// again leaves nothing of the change behind.
+void TestRegionObject::regionsOnOneClearGridKeepTheirOwnPoints()
+{
+    QFETCH(QString, edit);
+    RegionObject edited;
+    RegionObject untouched;
+    for (RegionObject *region : {&edited, &untouched}) {
+        region->setZoneType(RegionType::ProtectionRegion);
+        region->setMaxRange(4000);
+    }
+    const int steps = edited.pointCount();
+    QCOMPARE(steps, 1081);
+    const int first = 500;
+    const int last = 580;
+
+    if (edit == QLatin1String("pointRef")) {
+        for (int i = first; i <= last; ++i) {
+            edited.pointRef(i).setDistance(2000);
+            edited.pointRef(i).vertex = i == first || i == last;
+        }
+        edited.refreshControlPoints();
+    } else if (edit == QLatin1String("setPoints")) {
+        edited.setPoints(band(edited.points(), first, last, 2000));
+    } else if (edit == QLatin1String("readLine")) {
+        QVector<int> distances(steps, 0);
+        for (int i = first; i <= last; ++i)
+            distances[i] = 2000;
+        QString line = edited.content();
+        line.truncate(line.indexOf(QStringLiteral("Points=")) + 7);
+        QString groups;
+        for (int i = 0; i < steps; ++i)
+            groups += QStringLiteral("|%1,%2").arg(i == first || i == last ? 1 : 0).arg(distances.at(i));
+        edited.readLine(QString(line + groups));
+    }
+
+    QCOMPARE(edited.controlPointCount(), 2);
+    QCOMPARE(edited.controlPoints().first(), first);
+    QCOMPARE(edited.controlPoints().last(), last);
+    QVERIFY(!edited.isEmpty());
+    QCOMPARE(edited.point((first + last) / 2).distance, 2000);
+    QCOMPARE(edited.point(first - 1).distance, 0);
+    const QString editedGroups = pointsItem(edited);
+    QCOMPARE(editedGroups.count(QLatin1Char('|')), steps);
+    QVERIFY(editedGroups.contains(QStringLiteral("|1,2000|")));
+
+    // The other region is still clear, and written so.
+    QCOMPARE(untouched.controlPointCount(), 0);
+    QVERIFY(untouched.isEmpty());
+    QCOMPARE(pointsItem(untouched), groupsOf(QVector<int>(steps, 0)));
+
+    // A lower range reaches the changed region's points, control points included.
+    edited.setMaxRange(1500);
+    QCOMPARE(edited.point(first).distance, 1500);
+    QCOMPARE(edited.controlPointCount(), 2);
+    QVERIFY(pointsItem(edited).contains(QStringLiteral("|1,1500|")));
+
+    // Cleared again, it has no control point left and writes the clear outline.
+    edited.clearPoints();
+    QCOMPARE(edited.controlPointCount(), 0);
+    QVERIFY(edited.isEmpty());
+    QCOMPARE(pointsItem(edited), groupsOf(QVector<int>(steps, 0)));
+    QCOMPARE(pointsItem(untouched), groupsOf(QVector<int>(steps, 0)));
+}
+
+// A region lowers its points to a new range before anyone hears of the range; inside a batch
+// the range is only stored.
+void TestRegionObject::rangeReactionPrecedesItsAnnouncement()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMaxRange(5000);
+    region.setPoints(band(region.points(), 300, 400, 4000));
+    int seenDistance = -1;
+    double seenStrategyRange = -1;
+    connect(&region, &AbstractRegionObject::maxRangeChanged, this, [&](double) {
+        seenDistance = region.point(350).distance;
+        seenStrategyRange = region.regionType()->maxRange();
+    });
+    QSignalSpy changed(&region, &AbstractRegionObject::regionChanged);
+
+    region.setMaxRange(3000);
+    QCOMPARE(seenDistance, 3000);
+    QCOMPARE(seenStrategyRange, 3000.0);
+    QCOMPARE(changed.count(), 1);
+
+    seenDistance = -1;
+    region.beginUpdate();
+    region.setMaxRange(2000);
+    QCOMPARE(region.maxRange(), 2000.0);
+    QCOMPARE(region.point(350).distance, 3000);
+    region.endUpdate();
+    QCOMPARE(seenDistance, -1);
+    QCOMPARE(region.point(350).distance, 3000);
+    QCOMPARE(region.regionType()->maxRange(), 3000.0);
+
+    // The minimum range draws its circle the same way, the same for every region of that range.
+    RegionObject other;
+    other.setZoneType(RegionType::ProtectionRegion);
+    region.setMinRange(700);
+    other.setMinRange(700);
+    QCOMPARE(region.minRangePath().boundingRect(), QRectF(-700, -700, 1400, 1400));
+    QCOMPARE(other.minRangePath(), region.minRangePath());
+    QCOMPARE(region.regionType()->minRange(), 700.0);
 }
 
 void TestRegionObject::kindSetUp_data()

@@ -52,6 +52,8 @@ class TestRegionTextForm : public QObject
 
 private slots:
     void writtenForm();
+    void numbersWrittenAsQtWritesThem_data();
+    void numbersWrittenAsQtWritesThem();
     void roundTrip_data();
     void roundTrip();
     void preserveKeepsIdKindAndRanges();
@@ -563,6 +565,40 @@ void TestRegionTextForm::readLineDerivesExactPositionsOfSameDistance()
         const RegionPoint point = target->point(i);
         QVERIFY2(point.position == RegionPoint::polarPoint(point.distance, point.angle),
                  qPrintable(QStringLiteral("step %1").arg(i)));
+    }
+}
+
+void TestRegionTextForm::numbersWrittenAsQtWritesThem_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("steps") << 1440.0;
+    QTest::newRow("negative") << -5.0;
+    QTest::newRow("fraction") << 0.25;
+    QTest::newRow("range with fraction") << 5300.5;
+    QTest::newRow("below a million") << 999999.0;
+    QTest::newRow("a million") << 1000000.0;
+    QTest::newRow("minus a million") << -1000000.0;
+    QTest::newRow("huge") << 1e300;
+    QTest::newRow("tiny") << 1e-7;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// Items are appended in place; their text is the one Qt's number conversion gives.
+void TestRegionTextForm::numbersWrittenAsQtWritesThem()
+{
+    QFETCH(double, value);
+    QString text = QStringLiteral("x=");
+    RegionTextForm::appendNumber(text, value);
+    QCOMPARE(text, QStringLiteral("x=") + QString::number(value, 'g', std::abs(value) < 1e6 ? 6 : 17));
+
+    for (int whole : {0, 7, -7, 10, 99, 100, -100, 65536, std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::min()}) {
+        QString item = QStringLiteral("y=");
+        RegionTextForm::appendNumber(item, whole);
+        QCOMPARE(item, QStringLiteral("y=") + QString::number(whole));
     }
 }
 
