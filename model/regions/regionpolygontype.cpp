@@ -285,14 +285,14 @@ QVector<RegionPoint> RegionPolygonType::holdSteps(const QVector<RegionPoint> &po
     return result;
 }
 
-QPolygonF RegionPolygonType::circlePolygon(const QPointF &centre, double radius)
+QPainterPath RegionPolygonType::circlePath(const QPointF &centre, double radius)
 {
     QPainterPath path;
     path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-    return fillPolygon(path);
+    return path;
 }
 
-QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle)
+QPainterPath RegionPolygonType::arcPath(const QPointF &centre, double radius, double startAngle, double endAngle)
 {
     const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     QPainterPath path;
@@ -314,6 +314,17 @@ QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, do
         path.arcTo(rect, low, sweep);
         path.closeSubpath();
     }
+    return path;
+}
+
+QPolygonF RegionPolygonType::circlePolygon(const QPointF &centre, double radius)
+{
+    return fillPolygon(circlePath(centre, radius));
+}
+
+QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle)
+{
+    const QPainterPath path = arcPath(centre, radius, startAngle, endAngle);
     const QPolygonF fill = fillPolygon(path);
     QPolygonF result;
     result.reserve(fill.size());

@@ -49,6 +49,9 @@ public:
     // Holds every distance over its step's angular width split in `factor` parts (staircase).
     static QVector<RegionPoint> holdSteps(const QVector<RegionPoint> &points, int factor);
     // Pie slice (or full circle when start equals end or the sweep is tiny) as a fill polygon.
+    // The outlines of a drawn circle and arc (an arc's closed through the centre) before flattening.
+    static QPainterPath circlePath(const QPointF &centre, double radius);
+    static QPainterPath arcPath(const QPointF &centre, double radius, double startAngle, double endAngle);
     static QPolygonF arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle);
     static QPolygonF circlePolygon(const QPointF &centre, double radius);
     static bool isOrigin(const QPointF &p);

@@ -69,6 +69,8 @@ bool PDFGenerator::generate(const QString &html)
         bool expired = false;
         QTimer limit;
         limit.setSingleShot(true);
+        // A coarse timer may fire up to 5 % early; the document gets its whole time.
+        limit.setTimerType(Qt::PreciseTimer);
         connect(&limit, &QTimer::timeout, this, [this, &expired]() {
             expired = true;
             m_loop.quit();

@@ -33,35 +33,13 @@ double farSideOfCircle(int step, double centreDistance, double radius)
 // without the points at the origin.
 QPolygonF libraryCircle(const QPointF &centre, double radius)
 {
-    QPainterPath path;
-    path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-    return path.toFillPolygon();
+    return RegionPolygonType::circlePath(centre, radius).toFillPolygon();
 }
 
 QPolygonF libraryArc(const QPointF &centre, double radius, double startAngle, double endAngle)
 {
-    const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    QPainterPath path;
-    if (startAngle == endAngle) {
-        path.addEllipse(rect);
-    } else {
-        double low = std::fmod(360.0 - startAngle, 360.0);
-        if (low < 0)
-            low += 360.0;
-        double high = std::fmod(360.0 - endAngle, 360.0);
-        if (high < 0)
-            high += 360.0;
-        double sweep = high - low;
-        if (low < high)
-            sweep = std::fmod(high - low - 360.0, 360.0);
-        if (std::abs(sweep) < 0.25)
-            sweep = 360.0;
-        path.moveTo(centre);
-        path.arcTo(rect, low, sweep);
-        path.closeSubpath();
-    }
     QPolygonF result;
-    for (const QPointF &p : path.toFillPolygon()) {
+    for (const QPointF &p : RegionPolygonType::arcPath(centre, radius, startAngle, endAngle).toFillPolygon()) {
         if (p != QPointF(0.0, 0.0))
             result.append(p);
     }
