@@ -390,6 +390,9 @@ void TestSensorWriteMachine::cancelAtEveryBoundary()
         m_areas = smallConfiguration(&rvaFactory);
     m_scanner = std::make_unique<EmulatedScanner>(versionType, false, model);
     QVERIFY(m_scanner->ready);
+    // Every request is counted and every one is answered: a reply that comes late on a busy
+    // machine must not be taken for a lost one and the request sent again.
+    m_scanner->protocol->setReplyTimeoutForTests(2000);
     const QMap<QByteArray, QByteArray> committedBefore = m_scanner->emulator->deviceState().committed();
     m_machine = std::make_unique<SensorWriteMachine>();
     m_machine->setProtocol(m_scanner->protocol.get());
