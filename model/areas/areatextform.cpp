@@ -59,41 +59,27 @@ QString AreaTextForm::write(const AreaObject &area)
     }
     QString text;
     text.reserve(room);
-    auto key = [&text](const char *name) {
-        text += QLatin1String(name);
-        text += QLatin1Char('=');
+    auto flag = [&text, &sep](QLatin1String key, bool value) {
+        RegionTextForm::appendItem(text, key, value ? 1 : 0, sep);
     };
-    auto number = [&](const char *name, int value) {
-        key(name);
-        RegionTextForm::appendNumber(text, value);
-        text += sep;
-    };
-    auto decimal = [&](const char *name, double value) {
-        key(name);
-        RegionTextForm::appendNumber(text, value);
-        text += sep;
-    };
-    auto flag = [&](const char *name, bool value) {
-        key(name);
-        text += QLatin1Char(value ? '1' : '0');
-        text += sep;
-    };
-    number("Area", area.m_id);
-    number("Type", int(area.m_areaType));
-    flag("Enabled", area.m_enabled);
-    key("Comment");
+    RegionTextForm::appendItem(text, QLatin1String("Area="), area.m_id, sep);
+    RegionTextForm::appendItem(text, QLatin1String("Type="), int(area.m_areaType), sep);
+    flag(QLatin1String("Enabled="), area.m_enabled);
+    text += QLatin1String("Comment=");
     text += comment;
     text += sep;
-    number("ScanSkipCount", area.m_params.scanSkipCount());
-    flag("Muting", area.m_muting);
-    decimal("TotalSteps", area.m_totalSteps);
-    decimal("StepsCount", area.m_stepsCount);
-    number("StepsFactor", area.m_stepsFactor);
-    decimal("MinRange", area.m_minRange);
-    decimal("MaxRange", area.m_maxRange);
-    number("ProtectionCount", area.regionCount(RegionType::ProtectionRegion));
-    number("WarningCount", area.regionCount(RegionType::WarningRegion));
-    flag("DualProtection", area.m_dualProtection);
+    RegionTextForm::appendItem(text, QLatin1String("ScanSkipCount="), area.m_params.scanSkipCount(), sep);
+    flag(QLatin1String("Muting="), area.m_muting);
+    RegionTextForm::appendItem(text, QLatin1String("TotalSteps="), area.m_totalSteps, sep);
+    RegionTextForm::appendItem(text, QLatin1String("StepsCount="), area.m_stepsCount, sep);
+    RegionTextForm::appendItem(text, QLatin1String("StepsFactor="), area.m_stepsFactor, sep);
+    RegionTextForm::appendItem(text, QLatin1String("MinRange="), area.m_minRange, sep);
+    RegionTextForm::appendItem(text, QLatin1String("MaxRange="), area.m_maxRange, sep);
+    RegionTextForm::appendItem(text, QLatin1String("ProtectionCount="),
+                               area.regionCount(RegionType::ProtectionRegion), sep);
+    RegionTextForm::appendItem(text, QLatin1String("WarningCount="), area.regionCount(RegionType::WarningRegion),
+                               sep);
+    flag(QLatin1String("DualProtection="), area.m_dualProtection);
     text += area.m_fieldSeparator;
     // The region lines, joined by the field separator.
     bool first = true;

@@ -101,23 +101,6 @@ const QString &clearPointsText(int count, QChar group, QChar part)
     return texts.back().text;
 }
 
-// An item of a whole number, written as QString::number() writes it, without a temporary text.
-void appendItem(QString &out, QLatin1String key, int value, const QString &separator)
-{
-    out += key;
-    RegionTextForm::appendNumber(out, value);
-    out += separator;
-}
-
-// An item of a number, written as numberText() writes it.
-void appendItem(QString &out, QLatin1String key, double value, const QString &separator)
-{
-    out += key;
-    RegionTextForm::appendNumber(out, value);
-    out += separator;
-}
-
-
 // The next non-empty part of [position, end) split at one character, as PartScanner finds it
 // for a one-character separator; false when none is left.
 inline bool nextPart(const QChar *&position, const QChar *end, QChar separator, QStringView &part)
@@ -234,21 +217,21 @@ void RegionTextForm::append(const RegionObject &region, QString &out, int known)
     const int needed = out.size() + ItemsRoom + pointsChars;
     if (out.capacity() < needed)
         out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));
-    appendItem(out, QLatin1String("Type="), kind, separator);
-    appendItem(out, QLatin1String("Id="), region.id(), separator);
-    appendItem(out, QLatin1String("Enabled="), region.isEnabled() ? 1 : 0, separator);
-    appendItem(out, QLatin1String("OnDelay="), region.onDelay(), separator);
-    appendItem(out, QLatin1String("OffDelay="), region.offDelay(), separator);
-    appendItem(out, QLatin1String("Tolerance="), region.tolerance(), separator);
-    appendItem(out, QLatin1String("TotalSteps="), region.totalSteps(), separator);
-    appendItem(out, QLatin1String("StepCount="), region.stepCount(), separator);
-    appendItem(out, QLatin1String("StepsFactor="), region.stepsFactor(), separator);
-    appendItem(out, QLatin1String("MinRange="), region.minRange(), separator);
-    appendItem(out, QLatin1String("MaxRange="), region.maxRange(), separator);
-    appendItem(out, QLatin1String("ResponseTime="), region.responseTime(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("Type="), kind, separator);
+    RegionTextForm::appendItem(out, QLatin1String("Id="), region.id(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("Enabled="), region.isEnabled() ? 1 : 0, separator);
+    RegionTextForm::appendItem(out, QLatin1String("OnDelay="), region.onDelay(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("OffDelay="), region.offDelay(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("Tolerance="), region.tolerance(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("TotalSteps="), region.totalSteps(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("StepCount="), region.stepCount(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("StepsFactor="), region.stepsFactor(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("MinRange="), region.minRange(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("MaxRange="), region.maxRange(), separator);
+    RegionTextForm::appendItem(out, QLatin1String("ResponseTime="), region.responseTime(), separator);
     if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
-        appendItem(out, QLatin1String("RainFilter="), region.isRainFilterEnabled() ? 1 : 0, separator);
-        appendItem(out, QLatin1String("MinDetectionWidth="), region.minDetectionWidth(), separator);
+        RegionTextForm::appendItem(out, QLatin1String("RainFilter="), region.isRainFilterEnabled() ? 1 : 0, separator);
+        RegionTextForm::appendItem(out, QLatin1String("MinDetectionWidth="), region.minDetectionWidth(), separator);
     }
     out += QLatin1String("Points=");
     appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator, pointsChars);
@@ -600,4 +583,18 @@ void RegionTextForm::appendNumber(QString &out, double value)
         return;
     }
     out += numberText(value);
+}
+
+void RegionTextForm::appendItem(QString &out, QLatin1String key, int value, const QString &separator)
+{
+    out += key;
+    appendNumber(out, value);
+    out += separator;
+}
+
+void RegionTextForm::appendItem(QString &out, QLatin1String key, double value, const QString &separator)
+{
+    out += key;
+    appendNumber(out, value);
+    out += separator;
 }

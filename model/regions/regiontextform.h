@@ -26,6 +26,9 @@ public:
     // The texts QString::number() and numberText() give, appended without a temporary.
     static void appendNumber(QString &out, int value);
     static void appendNumber(QString &out, double value);
+    // An item of a text: key (with its '='), the number as appendNumber() writes it, separator.
+    static void appendItem(QString &out, QLatin1String key, int value, const QString &separator);
+    static void appendItem(QString &out, QLatin1String key, double value, const QString &separator);
     // Appends that line to out, growing out only when its room does not suffice. pointsChars is
     // pointsLength() of the region's points when the caller has it already, else -1.
     static void append(const RegionObject &region, QString &out, int pointsChars = -1);
