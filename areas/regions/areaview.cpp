@@ -302,6 +302,12 @@ AreaView::Page AreaView::createPage(int index)
     Page page;
     page.stack = new QStackedWidget(this);
     QStackedWidget *stack = page.stack;
+    {
+        // In place before the views are built: moving a built page under the tool box's style
+        // sheet would restyle every one of its widgets again.
+        const QSignalBlocker blocker(m_toolBox);
+        m_toolBox->insertItem(index, stack, QIcon(), QString());
+    }
     for (int s = 0; s < 2; ++s) {
         auto *view = new RegionView(stack);
         connect(view, &RegionView::regionSelected, this, &AreaView::regionSelected);
@@ -330,8 +336,6 @@ AreaView::Page AreaView::createPage(int index)
         stack->addWidget(view);
         page.views[s] = view;
     }
-    const QSignalBlocker blocker(m_toolBox);
-    m_toolBox->insertItem(index, stack, QIcon(), QString());
     return page;
 }
 
@@ -343,10 +347,12 @@ void AreaView::removeLastPage()
     for (RegionView *view : page.views)
         view->setRegion(nullptr);
     const int index = m_toolBox->indexOf(page.stack);
-    if (index >= 0)
-        m_toolBox->removeItem(index);
-    page.stack->hide();
-    page.stack->deleteLater();
+    if (index >= 0) {
+        m_toolBox->deleteItem(index);
+    } else {
+        page.stack->hide();
+        page.stack->deleteLater();
+    }
 }
 
 void AreaView::pageRemovedByToolBox(int index)

@@ -132,39 +132,43 @@ void RegionViewForm::setupUi(QWidget *page)
     buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addWidget(widget);
 
+    // Each tab page is added to its tab widget before it is filled, and the teaching form is
+    // made inside its scroll area: a filled page moved into a parent under a style sheet (the
+    // region list has one) would restyle every widget in it again.
     controls = new QTabWidget(page);
     controls->setObjectName(QStringLiteral("controls"));
     coordinatesTab = new QWidget();
     coordinatesTab->setObjectName(QStringLiteral("coordinatesTab"));
+    controls->addTab(coordinatesTab, QString());
     auto *coordinatesLayout = new QVBoxLayout(coordinatesTab);
     coordinatesLayout->setContentsMargins(0, 0, 0, 0);
     tabWidget = new QTabWidget(coordinatesTab);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->setTabPosition(QTabWidget::South);
     xyTab = new QWidget();
+    tabWidget->addTab(xyTab, QString());
     auto *xyLayout = new QVBoxLayout(xyTab);
     xyLayout->setContentsMargins(0, 0, 0, 0);
     xyTable = new ControlsTable(xyTab);
     xyTable->setObjectName(QStringLiteral("xyTable"));
     xyLayout->addWidget(xyTable);
-    tabWidget->addTab(xyTab, QString());
     rthTab = new QWidget();
+    tabWidget->addTab(rthTab, QString());
     auto *rthLayout = new QVBoxLayout(rthTab);
     rthLayout->setContentsMargins(0, 0, 0, 0);
     rthTable = new ControlsTable(rthTab);
     rthTable->setObjectName(QStringLiteral("rthTable"));
     rthLayout->addWidget(rthTable);
-    tabWidget->addTab(rthTab, QString());
     coordinatesLayout->addWidget(tabWidget);
-    controls->addTab(coordinatesTab, QString());
 
     teachingTab = new QWidget();
     teachingTab->setObjectName(QStringLiteral("teachingTab"));
+    controls->addTab(teachingTab, QString());
     auto *teachingLayout = new QVBoxLayout(teachingTab);
     teachingLayout->setContentsMargins(0, 0, 0, 0);
     teachingScrollArea = new QScrollArea(teachingTab);
     teachingScrollArea->setWidgetResizable(true);
-    teachingWidget = new AreaTeachingForm();
+    teachingWidget = new AreaTeachingForm(teachingScrollArea->viewport());
     teachingWidget->setObjectName(QStringLiteral("teachingWidget"));
     teachingScrollArea->setWidget(teachingWidget);
     // The form's wrapped texts make the area size it to the width without the vertical
@@ -172,7 +176,6 @@ void RegionViewForm::setupUi(QWidget *page)
     teachingScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     teachingScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     teachingLayout->addWidget(teachingScrollArea);
-    controls->addTab(teachingTab, QString());
     verticalLayout->addWidget(controls, 1);
 
     retranslateUi(page);

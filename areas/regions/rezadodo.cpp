@@ -169,6 +169,19 @@ void REzadOdo::removeItem(int index)
     itemRemoved(index);
 }
 
+void REzadOdo::deleteItem(int index)
+{
+    Page *p = page(index);
+    if (!p)
+        return;
+    QWidget *w = p->widget;
+    disconnect(w, &QObject::destroyed, this, &REzadOdo::_q_widgetDestroyed);
+    // Still inside the scroll area, whose deferred deletion takes it along.
+    w->hide();
+    removePageOf(w);
+    itemRemoved(index);
+}
+
 void REzadOdo::removePageOf(QObject *widget)
 {
     int index = -1;
@@ -186,7 +199,7 @@ void REzadOdo::removePageOf(QObject *widget)
     m_layout->removeItem(p->row);
     m_layout->removeWidget(p->scroll);
     // A removed widget belongs to the tool box by now and a destroyed one is going: the deferred
-    // deletion of the scroll area takes neither along.
+    // deletion of the scroll area takes neither along. A deleted item's widget goes with it.
     p->scroll->hide();
     p->scroll->deleteLater();
     delete p->row;

@@ -29,6 +29,9 @@ public:
     int insertItem(int index, QWidget *widget, const QIcon &icon, const QString &text);
     // Removes a page without deleting its widget.
     void removeItem(int index);
+    // Removes a page and deletes its widget later, with the page's scroll area. Unlike
+    // removeItem the widget is not moved out first, which would restyle all of its children.
+    void deleteItem(int index);
 
     int count() const;
     int currentIndex() const;
