@@ -43,6 +43,7 @@ class TestREzadOdo : public QObject
 private slots:
     void insertBeforeCurrentKeepsItsWidget();
     void removingPages();
+    void deletedPageGoesWithoutRestyling();
     void headerClicks();
     void programToggleAndHiddenDeadZone();
     void destroyedWidgetRemovesItsPage();
@@ -104,6 +105,57 @@ void TestREzadOdo::removingPages()
     QCOMPARE(box.currentIndex(), -1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toInt(), -1);
+}
+
+void TestREzadOdo::deletedPageGoesWithoutRestyling()
+{
+    REzadOdo box;
+    box.setStyleSheet(QStringLiteral("REzadOdo { background-color: rgb(226, 226, 226); }"));
+    fillBox(box, {10, 10, 10});
+    box.setCurrentIndex(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QPointer<QWidget> dropped = box.widget(1);
+    QWidget *scrollArea = dropped->parentWidget();
+    auto *inside = new QLabel(QStringLiteral("inside"), dropped);
+    inside->show();
+    QCoreApplication::processEvents();
+    struct StyleChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++count;
+            return false;
+        }
+    } styleChanges;
+    inside->installEventFilter(&styleChanges);
+    QSignalSpy changed(&box, &REzadOdo::currentChanged);
+
+    box.deleteItem(1);
+    QCOMPARE(box.count(), 2);
+    QCOMPARE(box.indexOf(dropped), -1);
+    QCOMPARE(box.currentIndex(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(headerOf(box, 2).size(), 0);
+    // Not moved out from under the style sheet: nothing in it is styled again.
+    QVERIFY(dropped);
+    QVERIFY(!dropped->isVisible());
+    QCOMPARE(dropped->parentWidget(), scrollArea);
+    QCOMPARE(styleChanges.count, 0);
+    // It goes with its scroll area at the next deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dropped);
+
+    // A removed page, for comparison, is moved out and keeps its widget.
+    QPointer<QWidget> removed = box.widget(1);
+    box.removeItem(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(removed);
+    QCOMPARE(removed->parentWidget(), &box);
+    box.deleteItem(7);
+    QCOMPARE(box.count(), 1);
 }
 
 void TestREzadOdo::headerClicks()
