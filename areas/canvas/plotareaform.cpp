@@ -55,14 +55,6 @@ QToolButton *panelToolButton(QWidget *parent, const char *name, const QIcon &ico
     return button;
 }
 
-QIcon twoStateIcon(const QString &off, const QString &on)
-{
-    QIcon icon;
-    icon.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(on, QSize(), QIcon::Normal, QIcon::On);
-    return icon;
-}
-
 } // namespace
 
 PlotAreaForm::PlotAreaForm(QWidget *parent)
@@ -212,7 +204,7 @@ void PlotAreaForm::buildWidgets()
     bottom->addWidget(filler, 1);
     m_pauseButton = panelToolButton(
         this, "pauseButton",
-        twoStateIcon(QStringLiteral(":/PlotWidget/pause"), QStringLiteral(":/PlotWidget/play")));
+        ResourceIcon::twoState(QStringLiteral(":/PlotWidget/pause"), QStringLiteral(":/PlotWidget/play")));
     m_pauseButton->setCheckable(true);
     m_pauseButton->setEnabled(false);
     bottom->addWidget(m_pauseButton);
@@ -313,7 +305,7 @@ QWidget *PlotAreaForm::buildPosturePanel()
     m_rotationSpin->setMinimumWidth(m_rotationSpin->sizeHint().width());
     m_flipButton = panelToolButton(
         m_sensorPosturePanel, "flipButton",
-        twoStateIcon(QStringLiteral(":/PlotWidget/flip_forward"), QStringLiteral(":/PlotWidget/flip_backward")));
+        ResourceIcon::twoState(QStringLiteral(":/PlotWidget/flip_forward"), QStringLiteral(":/PlotWidget/flip_backward")));
     m_flipButton->setCheckable(true);
     row->addWidget(m_rotationDial);
     row->addWidget(m_rotationSpin);

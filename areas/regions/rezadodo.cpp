@@ -1,6 +1,7 @@
 #include "areas/regions/rezadodo.h"
 
 #include "areas/regions/rezadodobutton.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,11 +11,11 @@
 
 REzadOdo::REzadOdo(QWidget *parent)
     : QFrame(parent)
-    , m_checkedIcon(QStringLiteral(":/REzadOdo/on"))
-    , m_uncheckedIcon(QStringLiteral(":/REzadOdo/off"))
-    , m_removeIcon(QStringLiteral(":/REzadOdo/remove"))
-    , m_deadZoneCheckedIcon(QStringLiteral(":/REzadOdo/deadZoneOn"))
-    , m_deadZoneUncheckedIcon(QStringLiteral(":/REzadOdo/deadZoneOff"))
+    , m_checkedIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/on")))
+    , m_uncheckedIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/off")))
+    , m_removeIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/remove")))
+    , m_deadZoneCheckedIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/deadZoneOn")))
+    , m_deadZoneUncheckedIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/deadZoneOff")))
 {
     setBackgroundRole(QPalette::Button);
     m_layout = new QVBoxLayout(this);

@@ -96,9 +96,10 @@ void AreaSequenceSetting::setAreaCount(int count)
 
 void AreaSequenceSetting::rebuildDestination()
 {
-    QVector<AreaSequenceDestination> table;
-    table.reserve(qMax(0, m_areaCount));
-    for (int areaId = 0; areaId < m_areaCount; ++areaId)
-        table.append(AreaSequenceDestination(nullptr, areaId));
+    // Made in place: each entry is an object of its own, and a temporary copied in would make
+    // and destroy a second one.
+    QVector<AreaSequenceDestination> table(qMax(0, m_areaCount));
+    for (int areaId = 0; areaId < table.size(); ++areaId)
+        table[areaId].setAreaId(areaId);
     setDestination(table);
 }

@@ -1,6 +1,7 @@
 #include "monitor/plotpanel/plotvisiblepaneloncewidget.h"
 
 #include "monitor/plotpanel/colorbutton.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,10 +13,10 @@
 
 PlotVisiblePanelOnceWidget::PlotVisiblePanelOnceWidget(QWidget *parent, bool visible)
     : QWidget(parent)
-    , m_onIcon(QStringLiteral(":/REzadOdo/on"))
-    , m_offIcon(QStringLiteral(":/REzadOdo/off"))
-    , m_deadZoneOnIcon(QStringLiteral(":/REzadOdo/deadZoneOn"))
-    , m_deadZoneOffIcon(QStringLiteral(":/REzadOdo/deadZoneOff"))
+    , m_onIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/on")))
+    , m_offIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/off")))
+    , m_deadZoneOnIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/deadZoneOn")))
+    , m_deadZoneOffIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/deadZoneOff")))
 {
     setupForm();
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 
 namespace {
 
@@ -21,22 +22,46 @@ void releaseIcons()
     releaseScheduled = false;
 }
 
+// Keeps the icon under the key while an application object lives, if all its pictures exist.
+void keep(const QString &key, const QIcon &icon, const QStringList &pictures)
+{
+    if (!QCoreApplication::instance())
+        return;
+    for (const QString &picture : pictures) {
+        if (!QFile::exists(picture))
+            return;
+    }
+    if (!releaseScheduled) {
+        qAddPostRoutine(releaseIcons);
+        releaseScheduled = true;
+    }
+    loadedIcons().insert(key, icon);
+}
+
 } // namespace
 
 QIcon ResourceIcon::get(const QString &name)
 {
-    QHash<QString, QIcon> &icons = loadedIcons();
+    const QHash<QString, QIcon> &icons = loadedIcons();
     const auto found = icons.constFind(name);
     if (found != icons.constEnd())
         return *found;
     QIcon icon(name);
-    // Only pictures that exist are kept, and only while an application object lives.
-    if (QCoreApplication::instance() && QFile::exists(name)) {
-        if (!releaseScheduled) {
-            qAddPostRoutine(releaseIcons);
-            releaseScheduled = true;
-        }
-        icons.insert(name, icon);
-    }
+    keep(name, icon, {name});
+    return icon;
+}
+
+QIcon ResourceIcon::twoState(const QString &off, const QString &on)
+{
+    // No picture's name holds a line feed, so no such key is a single picture's.
+    const QString key = off + QLatin1Char('\n') + on;
+    const QHash<QString, QIcon> &icons = loadedIcons();
+    const auto found = icons.constFind(key);
+    if (found != icons.constEnd())
+        return *found;
+    QIcon icon;
+    icon.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(on, QSize(), QIcon::Normal, QIcon::On);
+    keep(key, icon, {off, on});
     return icon;
 }

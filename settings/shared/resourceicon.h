@@ -13,4 +13,6 @@ class ResourceIcon
 public:
     // The icon of the named picture; a name that names no picture gives a null icon, as QIcon does.
     static QIcon get(const QString &name);
+    // The icon of a checkable button: the first picture while it is off, the second while on.
+    static QIcon twoState(const QString &off, const QString &on);
 };

@@ -31,6 +31,27 @@ private slots:
         QCOMPARE(drawn, QIcon(name).pixmap(24, 24).toImage());
     }
 
+    // A checkable button's icon: each state draws its own picture, and the pair is made once.
+    void twoStatePicturesLoadOnce()
+    {
+        const QString off = QStringLiteral(":/PlotWidget/pause");
+        const QString on = QStringLiteral(":/PlotWidget/play");
+        const QIcon icon = ResourceIcon::twoState(off, on);
+        QCOMPARE(ResourceIcon::twoState(off, on).cacheKey(), icon.cacheKey());
+        const QImage offDrawn = icon.pixmap(QSize(24, 24), QIcon::Normal, QIcon::Off).toImage();
+        const QImage onDrawn = icon.pixmap(QSize(24, 24), QIcon::Normal, QIcon::On).toImage();
+        QVERIFY(!offDrawn.isNull());
+        QVERIFY(offDrawn != onDrawn);
+        QCOMPARE(offDrawn, QIcon(off).pixmap(24, 24).toImage());
+        QCOMPARE(onDrawn, QIcon(on).pixmap(24, 24).toImage());
+        // The pair is not the first picture's own icon, nor the pair the other way round.
+        QVERIFY(ResourceIcon::get(off).cacheKey() != icon.cacheKey());
+        QVERIFY(ResourceIcon::twoState(on, off).cacheKey() != icon.cacheKey());
+        // A pair with a missing picture is not kept.
+        const QString missing = QStringLiteral(":/icons/no_such_picture");
+        QVERIFY(ResourceIcon::twoState(off, missing).cacheKey() != ResourceIcon::twoState(off, missing).cacheKey());
+    }
+
     // A name that names no picture draws nothing, as a plain QIcon of it, and is not kept: a
     // picture registered later under that name would otherwise never show.
     void missingPictureIsNotKept()
