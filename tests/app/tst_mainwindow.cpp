@@ -7,6 +7,7 @@
 #include "app/startup/splashscreen.h"
 
 #include "scriptedprompts.h"
+#include "windowtestsupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,6 +75,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
         QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
         QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+        WindowTestSupport::listNoPorts();
     }
 
     void init()

@@ -12,6 +12,7 @@
 #include "settings/selectors/versionselectionwidget.h"
 
 #include "scriptedprompts.h"
+#include "windowtestsupport.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         UnSupportCheckerFactory::install();
         PluginsManager::destroyInstance();
+        WindowTestSupport::listNoPorts();
     }
 
     void cleanupTestCase()

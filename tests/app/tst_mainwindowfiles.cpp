@@ -200,6 +200,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
         QVERIFY(m_dir.isValid());
         m_startFolder = QDir::currentPath();
+        WindowTestSupport::listNoPorts();
     }
 
     void init()

@@ -157,6 +157,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
         QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
         m_startFolder = QDir::currentPath();
+        WindowTestSupport::listNoPorts();
     }
 
     void init()

@@ -1,4 +1,3 @@
-#include "app/connection/serialportsource.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "model/definitions/pluginsmanager.h"
@@ -99,7 +98,6 @@ private slots:
         WindowTestSupport::resetPreferences();
         m_emulator = new ScannerEmulator;
         QVERIFY(m_emulator->start());
-        SerialPortSource::setLister([] { return QList<QPair<QString, QString>>(); });
         m_prompts = new ReenteringPrompts;
         m_window = new MainWindow;
     }
@@ -109,7 +107,6 @@ private slots:
         delete m_window;
         delete m_prompts;
         delete m_emulator;
-        SerialPortSource::setLister(nullptr);
     }
 
     // The version type a firmware gives under the offered list of the current model.

@@ -28,6 +28,12 @@ void setUpApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
     QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
+    listNoPorts();
+}
+
+void listNoPorts()
+{
+    SerialPortSource::setLister([] { return QList<QPair<QString, QString>>(); });
 }
 
 void resetPreferences()
@@ -65,7 +71,7 @@ void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWind
     window = nullptr;
     prompts = nullptr;
     emulator = nullptr;
-    SerialPortSource::setLister(nullptr);
+    listNoPorts();
 }
 
 } // namespace WindowTestSupport

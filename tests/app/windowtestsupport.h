@@ -16,8 +16,13 @@ class ScriptedPrompts;
 // Set-up shared by the tests that drive a whole main window.
 namespace WindowTestSupport {
 
-// The application identity the window keeps its preferences under, in test mode.
+// The application identity the window keeps its preferences under, in test mode; no ports
+// listed (listNoPorts).
 void setUpApplication();
+
+// Windows list only the scanner ports their test lists: the machine's own serial ports, which
+// every window would otherwise scan anew, are none of a test's business.
+void listNoPorts();
 
 // Forgets the stored preferences (the window's "Settings.ini" too); a failed connection gives up after two retries.
 void resetPreferences();
@@ -27,7 +32,7 @@ void listEmulatorPort(const ScannerEmulator &emulator);
 
 // With the preferences reset: a started emulator listed as the one port, scripted prompts and
 // a main window; false when the emulator did not start. closeWindow deletes all three, the
-// window first, and forgets the listed port.
+// window first, and lists no ports again.
 bool openWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
 void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
 
