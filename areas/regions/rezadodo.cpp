@@ -160,25 +160,25 @@ void REzadOdo::relayout()
 
 void REzadOdo::removeItem(int index)
 {
-    Page *p = page(index);
-    if (!p)
-        return;
-    QWidget *w = p->widget;
-    disconnect(w, &QObject::destroyed, this, &REzadOdo::_q_widgetDestroyed);
-    w->setParent(this);
-    removePageOf(w);
-    itemRemoved(index);
+    dropItem(index, true);
 }
 
 void REzadOdo::deleteItem(int index)
+{
+    dropItem(index, false);
+}
+
+void REzadOdo::dropItem(int index, bool keepWidget)
 {
     Page *p = page(index);
     if (!p)
         return;
     QWidget *w = p->widget;
     disconnect(w, &QObject::destroyed, this, &REzadOdo::_q_widgetDestroyed);
-    // Still inside the scroll area, whose deferred deletion takes it along.
-    w->hide();
+    if (keepWidget)
+        w->setParent(this);
+    else
+        w->hide(); // still inside the scroll area, whose deferred deletion takes it along
     removePageOf(w);
     itemRemoved(index);
 }

@@ -103,6 +103,8 @@ private:
     int indexOfButton(const QObject *button, REzadOdoButton *Page::*member) const;
     void relayout();
     void removePageOf(QObject *widget);
+    // Takes the page off; its widget stays with the tool box, or goes with the page's scroll area.
+    void dropItem(int index, bool keepWidget);
     void updateTabs();
 
     QList<Page *> m_pages;
