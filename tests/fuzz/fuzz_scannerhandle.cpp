@@ -27,6 +27,7 @@
 #include "sensor/protocol/safetyprotocol.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cctype>
 #include <memory>
@@ -154,12 +155,25 @@ std::unique_ptr<KConnection> openLink(bool serial)
     return socket;
 }
 
+// Waits for the next events and runs them; its timer ends every wait within a few milliseconds,
+// so a loop around it checks its condition that often without keeping a core busy meanwhile.
+class WakeUp
+{
+public:
+    WakeUp() { m_timer.start(5); }
+    void runEvents() const { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+
+private:
+    QTimer m_timer;
+};
+
 // Runs the events until the replies are used up and the link has been quiet for a while.
 void settle()
 {
     Script *s = script();
+    const WakeUp wake;
     while (s->clock.elapsed() < RunBoundMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        wake.runEvents();
         if (s->replies.isEmpty() && s->clock.elapsed() - s->lastRequest > 20 * ReplyTimeoutMs)
             return;
     }
@@ -274,8 +288,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (sensor.isConnected() && sensor.requestNormalMode()) {
         QElapsedTimer waited;
         waited.start();
+        const WakeUp wake;
         while (changed == 0 && waited.elapsed() < 6 * RecoveryTimeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            wake.runEvents();
         FuzzSupport::require(changed > 0);
     }
     sensor.stopMachines();
