@@ -207,16 +207,24 @@ int RegionTextForm::pointsLength(const RegionObject &region)
 
 void RegionTextForm::append(const RegionObject &region, QString &out, int known)
 {
-    const QSharedPointer<RegionType> strategy = region.regionType();
-    if (!strategy)
+    if (!region.regionType())
         return;
-    const int kind = strategy->type();
-    const QString &separator = region.m_fieldSeparator;
     // The point groups are counted once, for the room and for the writing.
     const int pointsChars = known >= 0 ? known : pointsLength(region);
     const int needed = out.size() + ItemsRoom + pointsChars;
     if (out.capacity() < needed)
         out.reserve(out.isEmpty() ? needed : qMax(needed, 2 * out.size()));
+    appendItems(region, out);
+    appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator, pointsChars);
+}
+
+bool RegionTextForm::appendItems(const RegionObject &region, QString &out)
+{
+    const QSharedPointer<RegionType> strategy = region.regionType();
+    if (!strategy)
+        return false;
+    const int kind = strategy->type();
+    const QString &separator = region.m_fieldSeparator;
     RegionTextForm::appendItem(out, QLatin1String("Type="), kind, separator);
     RegionTextForm::appendItem(out, QLatin1String("Id="), region.id(), separator);
     RegionTextForm::appendItem(out, QLatin1String("Enabled="), region.isEnabled() ? 1 : 0, separator);
@@ -234,7 +242,57 @@ void RegionTextForm::append(const RegionObject &region, QString &out, int known)
         RegionTextForm::appendItem(out, QLatin1String("MinDetectionWidth="), region.minDetectionWidth(), separator);
     }
     out += QLatin1String("Points=");
-    appendPoints(out, region.m_points, region.m_pointSeparator, region.m_valueSeparator, pointsChars);
+    return true;
+}
+
+qsizetype RegionTextForm::matchPoints(QStringView text, const RegionObject &region)
+{
+    return matchPoints(text, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
+}
+
+qsizetype RegionTextForm::matchPoints(QStringView text, const QVector<RegionPoint> &points,
+                                      const QString &pointSeparator, const QString &valueSeparator)
+{
+    if (pointSeparator.size() != 1 || valueSeparator.size() != 1) {
+        // Separators of another length are rare: their groups are written and compared.
+        QString written;
+        appendPoints(written, points, pointSeparator, valueSeparator);
+        return text.startsWith(written) ? written.size() : -1;
+    }
+    if (RegionStepGrid::isSharedEmptyGrid(points)) {
+        const QString &clear = clearPointsText(points.size(), pointSeparator.front(), valueSeparator.front());
+        return text.startsWith(clear) ? clear.size() : -1;
+    }
+    // Per point, the characters appendPoints() writes: the group separator, the flag, the part
+    // separator, a minus for a negative distance and the digits of its magnitude. The digits
+    // match when there are exactly as many as the magnitude has and they read as it: a number
+    // of that many digits without a leading zero has one way of being written.
+    const QChar group = pointSeparator.front();
+    const QChar part = valueSeparator.front();
+    const QChar *const begin = text.data();
+    const QChar *const end = begin + text.size();
+    const QChar *cursor = begin;
+    for (const RegionPoint &point : points) {
+        const int value = point.distance;
+        const unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        const int digits = digitCount(magnitude);
+        const qsizetype length = 3 + (value < 0 ? 1 : 0) + digits;
+        if (end - cursor < length || cursor[0] != group || cursor[1] != QLatin1Char(point.vertex ? '1' : '0')
+            || cursor[2] != part)
+            return -1;
+        cursor += 3;
+        if (value < 0 && *cursor++ != QLatin1Char('-'))
+            return -1;
+        quint64 read = 0;
+        for (int i = 0; i < digits; ++i, ++cursor) {
+            if (!isDigit(*cursor))
+                return -1;
+            read = read * 10u + quint64(cursor->unicode() - '0');
+        }
+        if (read != magnitude)
+            return -1;
+    }
+    return cursor - begin;
 }
 
 void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions)

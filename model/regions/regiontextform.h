@@ -32,6 +32,16 @@ public:
     // Appends that line to out, growing out only when its room does not suffice. pointsChars is
     // pointsLength() of the region's points when the caller has it already, else -1.
     static void append(const RegionObject &region, QString &out, int pointsChars = -1);
+    // The line's items up to and including "Points=", appended to out; false, with nothing
+    // appended, for a region without kind strategy.
+    static bool appendItems(const RegionObject &region, QString &out);
+    // The number of characters at the start of text that are exactly the point groups
+    // appendPoints() writes for the points, or -1 when text does not start with them. Reads
+    // the text without writing the groups.
+    static qsizetype matchPoints(QStringView text, const QVector<RegionPoint> &points,
+                                 const QString &pointSeparator, const QString &valueSeparator);
+    // The same for the region's own points and separators.
+    static qsizetype matchPoints(QStringView text, const RegionObject &region);
     // pointsLength() of the region's own points and separators.
     static int pointsLength(const RegionObject &region);
     // Room a line of the region takes: exactly its point groups and ItemsRoom characters for

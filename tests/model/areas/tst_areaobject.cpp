@@ -26,10 +26,12 @@ public:
     QString currentSnapshot() const override
     {
         ++m_taken;
-        return AreaObject::currentSnapshot();
+        m_last = AreaObject::currentSnapshot();
+        return m_last;
     }
 
     mutable int m_taken = 0;
+    mutable QString m_last;
 };
 
 // The ways a change reaches an area, each of which must be one undo step.
@@ -52,6 +54,8 @@ private slots:
     void oneAnnouncementAndOneSnapshotPerBatch();
     void everyCompletedChangeIsOneUndoStep_data();
     void everyCompletedChangeIsOneUndoStep();
+    void aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack_data();
+    void aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack();
     void propertySignalsInsideABatchAreDropped();
     void noSnapshotDuringContinuousOperation();
     void undoRestoresEarlierStates();
@@ -220,6 +224,60 @@ void TestAreaObject::everyCompletedChangeIsOneUndoStep()
     area.redo();
     QCOMPARE(area.content(), after);
     QCOMPARE(area.m_taken, 0);
+}
+
+void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack_data()
+{
+    // Each form reads to the same area; only the written form is that area's text.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("last");
+    QTest::newRow("as written") << QString() << QString() << false;
+    QTest::newRow("leading zero") << QStringLiteral(",1200") << QStringLiteral(",01200") << false;
+    QTest::newRow("fraction") << QStringLiteral(",2600") << QStringLiteral(",2600.7") << false;
+    QTest::newRow("flag on a zero distance") << QStringLiteral("|0,0") << QStringLiteral("|1,0") << true;
+    QTest::newRow("empty line") << QStringLiteral("\n") << QStringLiteral("\n\n") << false;
+    QTest::newRow("blank after the points") << QStringLiteral("|0,0") << QStringLiteral("|0,0|") << true;
+}
+
+void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, last);
+    SnapshotCountingArea area(nullptr, &m_rv);
+    area.setId(1);
+    area.setEnabled(true);
+    area.setRegionCount(3);
+    AreaTestSupport::fillRegion(area, 0, 1500);
+    area.resetHistory();
+    const QString before = area.content();
+
+    const auto other = makeArea(&m_rv, 1, 3);
+    AreaTestSupport::fillRegion(*other, 0, 1200);
+    AreaTestSupport::fillRegion(*other, 1, 2600);
+    other->setComment(QStringLiteral("dock"));
+    const QString written = other->content();
+    QString text = written;
+    if (!from.isEmpty()) {
+        const int at = last ? text.lastIndexOf(from) : text.indexOf(from);
+        QVERIFY(at >= 0);
+        text.replace(at, from.size(), to);
+    }
+
+    area.m_taken = 0;
+    area.setContent(text);
+    QCOMPARE(area.content(), written);
+    // The one snapshot is the written text, which is the text read itself (not a copy) exactly
+    // when the two are the same characters.
+    QCOMPARE(area.m_taken, 1);
+    QCOMPARE(area.snapshotCount(), 2);
+    QCOMPARE(area.m_last, written);
+    QCOMPARE(area.m_last.constData() == text.constData(), text == written);
+    area.undo();
+    QCOMPARE(area.content(), before);
+    area.redo();
+    QCOMPARE(area.content(), written);
 }
 
 void TestAreaObject::propertySignalsInsideABatchAreDropped()
