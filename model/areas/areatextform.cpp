@@ -214,7 +214,7 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         if (!region || !lineFitsRegion(line, *region))
             continue;
         if (auto *object = qobject_cast<RegionObject *>(region.data()))
-            object->readLine(line);
+            object->readLine(line, content);
         else
             region->setContent(line.toString(), QStringList());
     }
@@ -223,6 +223,10 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         // when writing the area gives exactly that text back.
         const QScopedValueRollback<QString> offered(area.m_readText, content);
         area.endUpdate();
+    }
+    for (const auto &region : area) {
+        if (auto *object = qobject_cast<RegionObject *>(region.data()))
+            object->forgetReadPoints();
     }
 }
 

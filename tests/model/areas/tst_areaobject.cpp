@@ -232,12 +232,16 @@ void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack_data(
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("last");
-    QTest::newRow("as written") << QString() << QString() << false;
-    QTest::newRow("leading zero") << QStringLiteral(",1200") << QStringLiteral(",01200") << false;
-    QTest::newRow("fraction") << QStringLiteral(",2600") << QStringLiteral(",2600.7") << false;
-    QTest::newRow("flag on a zero distance") << QStringLiteral("|0,0") << QStringLiteral("|1,0") << true;
-    QTest::newRow("empty line") << QStringLiteral("\n") << QStringLiteral("\n\n") << false;
-    QTest::newRow("blank after the points") << QStringLiteral("|0,0") << QStringLiteral("|0,0|") << true;
+    QTest::addColumn<bool>("same");
+    QTest::newRow("as written") << QString() << QString() << false << true;
+    QTest::newRow("leading zero") << QStringLiteral(",1200") << QStringLiteral(",01200") << false << true;
+    QTest::newRow("fraction") << QStringLiteral(",2600") << QStringLiteral(",2600.7") << false << true;
+    QTest::newRow("flag on a zero distance") << QStringLiteral("|0,0") << QStringLiteral("|1,0") << true << true;
+    QTest::newRow("empty line") << QStringLiteral("\n") << QStringLiteral("\n\n") << false << true;
+    QTest::newRow("doubled point separator") << QStringLiteral("|0,1200") << QStringLiteral("||0,1200") << false << true;
+    QTest::newRow("separator after the points") << QStringLiteral("|0,0") << QStringLiteral("|0,0|") << true << true;
+    // Points as written, but the read lowers them to the region's range.
+    QTest::newRow("beyond the range") << QStringLiteral("|0,1200") << QStringLiteral("|0,99999") << false << false;
 }
 
 void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
@@ -245,6 +249,7 @@ void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, last);
+    QFETCH(bool, same);
     SnapshotCountingArea area(nullptr, &m_rv);
     area.setId(1);
     area.setEnabled(true);
@@ -267,17 +272,19 @@ void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
 
     area.m_taken = 0;
     area.setContent(text);
-    QCOMPARE(area.content(), written);
-    // The one snapshot is the written text, which is the text read itself (not a copy) exactly
-    // when the two are the same characters.
+    const QString after = area.content();
+    QCOMPARE(after == written, same);
+    QVERIFY(after != text || text == written);
+    // The one snapshot is the area's text form, which is the text read itself (not a copy)
+    // exactly when the two are the same characters.
     QCOMPARE(area.m_taken, 1);
     QCOMPARE(area.snapshotCount(), 2);
-    QCOMPARE(area.m_last, written);
-    QCOMPARE(area.m_last.constData() == text.constData(), text == written);
+    QCOMPARE(area.m_last, after);
+    QCOMPARE(area.m_last.constData() == text.constData(), text == after);
     area.undo();
     QCOMPARE(area.content(), before);
     area.redo();
-    QCOMPARE(area.content(), written);
+    QCOMPARE(area.content(), after);
 }
 
 void TestAreaObject::propertySignalsInsideABatchAreDropped()
