@@ -49,19 +49,20 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &plain)
 
 namespace {
 
+// The value of a hexadecimal digit, or 0x10 and more for anything else; computed, not looked
+// up, so that the loops below run in vector registers.
+inline unsigned char digitValue(unsigned char c)
+{
+    const unsigned char decimal = static_cast<unsigned char>(c - '0');
+    const unsigned char letter = static_cast<unsigned char>((c | 0x20) - 'a');
+    // 0 to 9 for a decimal digit, 10 to 15 for a letter a to f in either case, 0xFF otherwise.
+    return decimal < 10 ? decimal : (letter < 6 ? static_cast<unsigned char>(letter + 10) : 0xFF);
+}
+
 // Writes the plain bytes of count hexadecimal pairs to out, as Char.
 template <typename Char>
 void descramblePairs(const QByteArray &key, const unsigned char *in, int count, Char *out)
 {
-    // Digit values by character, 0x100 for anything else.
-    static const auto values = [] {
-        std::array<unsigned short, 256> table {};
-        for (int c = 0; c < 256; ++c) {
-            const int value = hexDigitValue(char(c));
-            table[size_t(c)] = static_cast<unsigned short>(value < 0 ? 0x100 : value);
-        }
-        return table;
-    }();
     // The key repeated over a block, so that each block reads its key bytes in a row.
     constexpr int Block = 4096;
     const int keyLength = key.size();
@@ -76,10 +77,11 @@ void descramblePairs(const QByteArray &key, const unsigned char *in, int count, 
         const unsigned char *keyBytes = keyStream.constData() + keyIndex;
         Char *target = out + start;
         for (int i = 0; i < block; ++i) {
-            const unsigned high = values[pairs[2 * i]];
-            const unsigned low = values[pairs[2 * i + 1]];
+            const unsigned char high = digitValue(pairs[2 * i]);
+            const unsigned char low = digitValue(pairs[2 * i + 1]);
             // A pair that is no hexadecimal number counts as 0.
-            const unsigned value = ((high | low) & 0x100u) ? 0u : (high << 4) | low;
+            const unsigned char value =
+                (high | low) > 0x0F ? 0 : static_cast<unsigned char>((high << 4) | low);
             target[i] = static_cast<Char>(static_cast<unsigned char>(value ^ keyBytes[i]));
         }
         keyIndex = (keyIndex + block) % keyLength;

@@ -107,6 +107,11 @@ bool AreaObject::isCountedKind(int type)
 
 QString AreaObject::currentSnapshot() const
 {
+    // At the end of a read the text just read is kept as the snapshot (shared, not copied) when
+    // writing the area gives exactly its characters; anything else is stored as written. Either
+    // way the snapshot is exactly the area's text form.
+    if (!m_readText.isEmpty() && AreaTextForm::matches(*this, m_readText))
+        return m_readText;
     return content();
 }
 

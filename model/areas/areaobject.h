@@ -280,4 +280,7 @@ private:
     // True while the text reader refreshes the parameter models before it reads: that
     // announcement belongs to the read, which records the one snapshot of the change.
     bool m_holdSnapshot = false;
+    // The text the text reader has just read, while the read ends: the snapshot the end records
+    // is this text when writing the area gives exactly the same characters.
+    QString m_readText;
 };

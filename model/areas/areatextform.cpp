@@ -44,21 +44,53 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
 
 QString AreaTextForm::write(const AreaObject &area)
 {
+    QString text;
+    write(area, text);
+    return text;
+}
+
+void AreaTextForm::write(const AreaObject &area, QString &text)
+{
     const QString &sep = area.m_paramSeparator;
     const QString comment = area.m_params.comment();
     // The text is given room for the area line and every region line first, and each item is
     // written straight into it. The point groups of each region are counted once, for the room
     // and for the writing.
     QVarLengthArray<int, 16> pointsChars;
-    int room = AreaLineRoom + comment.size() + 14 * sep.size() + area.m_fieldSeparator.size();
+    int room = text.size() + AreaLineRoom + comment.size() + 14 * sep.size() + area.m_fieldSeparator.size();
     for (const auto &region : area) {
         const auto *object = dynamic_cast<const RegionObject *>(region.data());
         const int points = object ? RegionTextForm::pointsLength(*object) : 0;
         pointsChars.append(points);
         room += area.m_fieldSeparator.size() + (object ? RegionTextForm::ItemsRoom + points : 0);
     }
-    QString text;
-    text.reserve(room);
+    if (text.capacity() < room)
+        text.reserve(room);
+    appendAreaLine(area, comment, text);
+    text += area.m_fieldSeparator;
+    // The region lines, joined by the field separator.
+    bool first = true;
+    int index = 0;
+    for (const auto &region : area) {
+        const int points = pointsChars[index++];
+        if (!first) {
+            text += area.m_fieldSeparator;
+        }
+        first = false;
+        if (!region) {
+            continue;
+        }
+        if (const auto *object = dynamic_cast<const RegionObject *>(region.data())) {
+            RegionTextForm::append(*object, text, points);
+        } else {
+            text += region->content();
+        }
+    }
+}
+
+void AreaTextForm::appendAreaLine(const AreaObject &area, const QString &comment, QString &text)
+{
+    const QString &sep = area.m_paramSeparator;
     auto flag = [&text, &sep](QLatin1String key, bool value) {
         RegionTextForm::appendItem(text, key, value ? 1 : 0, sep);
     };
@@ -80,26 +112,49 @@ QString AreaTextForm::write(const AreaObject &area)
     RegionTextForm::appendItem(text, QLatin1String("WarningCount="), area.regionCount(RegionType::WarningRegion),
                                sep);
     flag(QLatin1String("DualProtection="), area.m_dualProtection);
-    text += area.m_fieldSeparator;
-    // The region lines, joined by the field separator.
+}
+
+bool AreaTextForm::matches(const AreaObject &area, QStringView text)
+{
+    qsizetype at = 0;
+    // Takes the piece when the text continues with it.
+    auto take = [&text, &at](QStringView piece) {
+        if (text.size() - at < piece.size() || QStringView(text.data() + at, piece.size()) != piece)
+            return false;
+        at += piece.size();
+        return true;
+    };
+    // The area line and each region's items are short: they are written and compared.
+    QString written;
+    written.reserve(AreaLineRoom + RegionTextForm::ItemsRoom);
+    appendAreaLine(area, area.m_params.comment(), written);
+    written += area.m_fieldSeparator;
+    if (!take(written))
+        return false;
     bool first = true;
-    int index = 0;
     for (const auto &region : area) {
-        const int points = pointsChars[index++];
-        if (!first) {
-            text += area.m_fieldSeparator;
-        }
+        if (!first && !take(area.m_fieldSeparator))
+            return false;
         first = false;
-        if (!region) {
+        if (!region)
+            continue;
+        const auto *object = dynamic_cast<const RegionObject *>(region.data());
+        if (!object) {
+            if (!take(region->content()))
+                return false;
             continue;
         }
-        if (const auto *object = dynamic_cast<const RegionObject *>(region.data())) {
-            RegionTextForm::append(*object, text, points);
-        } else {
-            text += region->content();
-        }
+        written.resize(0);
+        if (!RegionTextForm::appendItems(*object, written))
+            continue;
+        if (!take(written))
+            return false;
+        const qsizetype points = RegionTextForm::matchPoints(text.mid(at), *object);
+        if (points < 0)
+            return false;
+        at += points;
     }
-    return text;
+    return at == text.size();
 }
 
 void AreaTextForm::read(AreaObject &area, const QString &content)
@@ -159,11 +214,20 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         if (!region || !lineFitsRegion(line, *region))
             continue;
         if (auto *object = qobject_cast<RegionObject *>(region.data()))
-            object->readLine(line);
+            object->readLine(line, content);
         else
             region->setContent(line.toString(), QStringList());
     }
-    area.endUpdate();
+    {
+        // The read's one snapshot may keep the text just read instead of a copy written anew,
+        // when writing the area gives exactly that text back.
+        const QScopedValueRollback<QString> offered(area.m_readText, content);
+        area.endUpdate();
+    }
+    for (const auto &region : area) {
+        if (auto *object = qobject_cast<RegionObject *>(region.data()))
+            object->forgetReadPoints();
+    }
 }
 
 void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString &value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class AreaObject;
 
@@ -11,8 +12,15 @@ class AreaTextForm
 {
 public:
     static QString write(const AreaObject &area);
+    // Appends the same text to out, which keeps the room it has.
+    static void write(const AreaObject &area, QString &out);
+    // Whether write() would give exactly this text; the point lists are compared where they
+    // lie, not written.
+    static bool matches(const AreaObject &area, QStringView text);
     static void read(AreaObject &area, const QString &content);
 
 private:
+    // The area line's items, each followed by the parameter separator.
+    static void appendAreaLine(const AreaObject &area, const QString &comment, QString &text);
     static void applyItem(AreaObject &area, const QString &key, const QString &value);
 };

@@ -32,6 +32,18 @@ public:
     // Appends that line to out, growing out only when its room does not suffice. pointsChars is
     // pointsLength() of the region's points when the caller has it already, else -1.
     static void append(const RegionObject &region, QString &out, int pointsChars = -1);
+    // The line's items up to and including "Points=", appended to out; false, with nothing
+    // appended, for a region without kind strategy.
+    static bool appendItems(const RegionObject &region, QString &out);
+    // The number of characters at the start of text that are exactly the point groups
+    // appendPoints() writes for the points, or -1 when text does not start with them. Reads
+    // the text without writing the groups.
+    static qsizetype matchPoints(QStringView text, const QVector<RegionPoint> &points,
+                                 const QString &pointSeparator, const QString &valueSeparator);
+    // The same for the region's own points and separators. Where the region has noted that its
+    // point list was read as written from exactly this place, the points are compared with the
+    // groups read there.
+    static qsizetype matchPoints(QStringView text, const RegionObject &region);
     // pointsLength() of the region's own points and separators.
     static int pointsLength(const RegionObject &region);
     // Room a line of the region takes: exactly its point groups and ItemsRoom characters for
@@ -50,6 +62,12 @@ public:
     // taken only after a Type item of a protection or muting kind. Malformed items, values that are
     // no number and unknown keys are skipped.
     static void read(RegionObject &region, QStringView content, const QStringList &exceptions);
+    // The same, for a line that lies in owner. When the line's point list is exactly what
+    // appendPoints() writes for the groups read, the region notes where it lies, until
+    // RegionObject::forgetReadPoints(): matchPoints() then compares the points with those
+    // groups instead of reading the characters again.
+    static void read(RegionObject &region, QStringView content, const QStringList &exceptions,
+                     const QString *owner);
 
     // Walks the non-empty parts of a text split at a separator, without copying them. An empty
     // separator leaves the text whole.
@@ -97,6 +115,11 @@ public:
     // part is "1". True when the list holds a "=" (unless a separator holds one).
     static bool readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
                            PointGroups &groups);
+    // The same; asWritten tells whether the list is exactly what appendPoints() writes for the
+    // groups: one-character separators, each group one separator, a flag 0 or 1, the part
+    // separator and its distance's digits with no leading 0, and nothing else.
+    static bool readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
+                           PointGroups &groups, bool &asWritten);
 
     // Applies the groups to the points, group i to point i while i is below the point count.
     // A skipped group leaves its point alone. Otherwise a distance of 0 or more is set at the

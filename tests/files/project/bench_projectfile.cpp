@@ -5,6 +5,11 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
 #include "areatablefixture.h"
 #include "device/link/crcslicing.h"
 #include "files/common/linescrambler.h"
@@ -210,6 +215,95 @@ static void FloorDescrambleLines(benchmark::State &state)
     }
 }
 BENCHMARK(FloorDescrambleLines)->Unit(benchmark::kMillisecond);
+
+// Floor of the open's own work as plain loops: the file's bytes read whole, the trailer's CRC
+// checked with the slicing tables, every line descrambled into one reused buffer and every
+// number in it parsed (std::from_chars, a fraction or exponent as a double). Nothing is kept
+// but a sum, so that the work is not optimised away.
+static void FloorOpenParseLines(benchmark::State &state)
+{
+    LargeProject &large = project();
+    large.save();
+    const QByteArray key = lineScramblerKeyBytes();
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    const size_t keyLength = size_t(key.size());
+    constexpr CrcSlicing::Tables tables = CrcSlicing::reflectedTables(0x8408);
+    // Digit values computed, not looked up, so that the descrambling loop runs in vector registers.
+    const auto digit = [](unsigned char c) -> unsigned char {
+        const unsigned char decimal = static_cast<unsigned char>(c - '0');
+        const unsigned char letter = static_cast<unsigned char>((c | 0x20) - 'a');
+        return decimal < 10 ? decimal : (letter < 6 ? static_cast<unsigned char>(letter + 10) : 0);
+    };
+    std::vector<char> plain;
+    std::vector<unsigned char> keyStream;
+    long long numbers = 0;
+    for (auto _ : state) {
+        QFile in(large.path);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        const char *data = bytes.constData();
+        const size_t size = size_t(bytes.size());
+        if (size < 4) {
+            state.SkipWithError("file too short");
+            break;
+        }
+        const std::uint32_t crc =
+            CrcSlicing::reflected(tables, 0, reinterpret_cast<const unsigned char *>(data), size - 4);
+        if (CrcSlicing::upperHex(crc & 0xFFFFu, 4) != QByteArray(data + size - 4, 4)) {
+            state.SkipWithError("CRC mismatch");
+            break;
+        }
+        long long sum = 0;
+        const char *line = data;
+        const char *const end = data + size - 4;
+        while (line < end) {
+            const char *lineEnd = static_cast<const char *>(std::memchr(line, '\n', size_t(end - line)));
+            if (!lineEnd)
+                lineEnd = end;
+            const size_t count = size_t(lineEnd - line) / 2;
+            plain.resize(count);
+            const auto *pairs = reinterpret_cast<const unsigned char *>(line);
+            if (keyStream.size() < count) {
+                // The key repeated over the longest line so far, grown only while the first lines
+                // are met: the loop reads its key bytes in a row.
+                const size_t from = keyStream.size();
+                keyStream.resize(count);
+                for (size_t i = from; i < count; ++i)
+                    keyStream[i] = keyBytes[i % keyLength];
+            }
+            for (size_t i = 0; i < count; ++i)
+                plain[i] = char((digit(pairs[2 * i]) << 4 | digit(pairs[2 * i + 1])) ^ keyStream[i]);
+            const char *p = plain.data();
+            const char *const stop = p + count;
+            while (p < stop) {
+                if ((*p < '0' || *p > '9') && *p != '-') {
+                    ++p;
+                    continue;
+                }
+                long value = 0;
+                const auto parsed = std::from_chars(p, stop, value);
+                if (parsed.ec != std::errc()) {
+                    ++p;
+                    continue;
+                }
+                if (parsed.ptr < stop && (*parsed.ptr == '.' || *parsed.ptr == 'e' || *parsed.ptr == 'E')) {
+                    double real = 0;
+                    const auto wide = std::from_chars(p, stop, real);
+                    sum += static_cast<long long>(real);
+                    p = wide.ptr;
+                } else {
+                    sum += value;
+                    p = parsed.ptr;
+                }
+                ++numbers;
+            }
+            line = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["numbers"] = double(numbers) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(FloorOpenParseLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -26,10 +26,12 @@ public:
     QString currentSnapshot() const override
     {
         ++m_taken;
-        return AreaObject::currentSnapshot();
+        m_last = AreaObject::currentSnapshot();
+        return m_last;
     }
 
     mutable int m_taken = 0;
+    mutable QString m_last;
 };
 
 // The ways a change reaches an area, each of which must be one undo step.
@@ -52,6 +54,8 @@ private slots:
     void oneAnnouncementAndOneSnapshotPerBatch();
     void everyCompletedChangeIsOneUndoStep_data();
     void everyCompletedChangeIsOneUndoStep();
+    void aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack_data();
+    void aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack();
     void propertySignalsInsideABatchAreDropped();
     void noSnapshotDuringContinuousOperation();
     void undoRestoresEarlierStates();
@@ -220,6 +224,67 @@ void TestAreaObject::everyCompletedChangeIsOneUndoStep()
     area.redo();
     QCOMPARE(area.content(), after);
     QCOMPARE(area.m_taken, 0);
+}
+
+void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack_data()
+{
+    // Each form reads to the same area; only the written form is that area's text.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("last");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("as written") << QString() << QString() << false << true;
+    QTest::newRow("leading zero") << QStringLiteral(",1200") << QStringLiteral(",01200") << false << true;
+    QTest::newRow("fraction") << QStringLiteral(",2600") << QStringLiteral(",2600.7") << false << true;
+    QTest::newRow("flag on a zero distance") << QStringLiteral("|0,0") << QStringLiteral("|1,0") << true << true;
+    QTest::newRow("empty line") << QStringLiteral("\n") << QStringLiteral("\n\n") << false << true;
+    QTest::newRow("doubled point separator") << QStringLiteral("|0,1200") << QStringLiteral("||0,1200") << false << true;
+    QTest::newRow("separator after the points") << QStringLiteral("|0,0") << QStringLiteral("|0,0|") << true << true;
+    // Points as written, but the read lowers them to the region's range.
+    QTest::newRow("beyond the range") << QStringLiteral("|0,1200") << QStringLiteral("|0,99999") << false << false;
+}
+
+void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, last);
+    QFETCH(bool, same);
+    SnapshotCountingArea area(nullptr, &m_rv);
+    area.setId(1);
+    area.setEnabled(true);
+    area.setRegionCount(3);
+    AreaTestSupport::fillRegion(area, 0, 1500);
+    area.resetHistory();
+    const QString before = area.content();
+
+    const auto other = makeArea(&m_rv, 1, 3);
+    AreaTestSupport::fillRegion(*other, 0, 1200);
+    AreaTestSupport::fillRegion(*other, 1, 2600);
+    other->setComment(QStringLiteral("dock"));
+    const QString written = other->content();
+    QString text = written;
+    if (!from.isEmpty()) {
+        const int at = last ? text.lastIndexOf(from) : text.indexOf(from);
+        QVERIFY(at >= 0);
+        text.replace(at, from.size(), to);
+    }
+
+    area.m_taken = 0;
+    area.setContent(text);
+    const QString after = area.content();
+    QCOMPARE(after == written, same);
+    QVERIFY(after != text || text == written);
+    // The one snapshot is the area's text form, which is the text read itself (not a copy)
+    // exactly when the two are the same characters.
+    QCOMPARE(area.m_taken, 1);
+    QCOMPARE(area.snapshotCount(), 2);
+    QCOMPARE(area.m_last, after);
+    QCOMPARE(area.m_last.constData() == text.constData(), text == after);
+    area.undo();
+    QCOMPARE(area.content(), before);
+    area.redo();
+    QCOMPARE(area.content(), after);
 }
 
 void TestAreaObject::propertySignalsInsideABatchAreDropped()

@@ -1,6 +1,7 @@
 #include "areatestsupport.h"
 
 #include "model/areas/areaobject.h"
+#include "model/areas/areatextform.h"
 #include "model/regions/krm_mzc_regionfactory.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "model/definitions/pluginsmanager.h"
@@ -43,6 +44,7 @@ private slots:
     void switchedOffKindLeavesNoRegion();
     void textIsAllocatedAtAboutItsSize_data();
     void textIsAllocatedAtAboutItsSize();
+    void matchesExactlyTheWrittenText();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -413,6 +415,39 @@ void TestAreaTextForm::textIsAllocatedAtAboutItsSize()
     const QString line = area->regionObjectAt(0)->content();
     QVERIFY2(line.capacity() - line.size() <= 300,
              qPrintable(QStringLiteral("%1 characters held for %2").arg(line.capacity()).arg(line.size())));
+}
+
+void TestAreaTextForm::matchesExactlyTheWrittenText()
+{
+    // Distances of one to five digits, some vertices, a clear region and a comment.
+    const auto area = makeArea(&m_rv, 2, 3);
+    QVERIFY(area->setComment(QStringLiteral("bay 7")));
+    for (int position = 0; position < 2; ++position) {
+        RegionObject *region = area->regionObjectAt(position);
+        QVERIFY(region);
+        QVector<RegionPoint> points = region->points();
+        for (int i = 0; i < points.size(); ++i) {
+            points[i].setDistance(i % 7 == 0 ? 0 : (i * 977 + position * 31) % 30000);
+            points[i].vertex = i % 5 == 0;
+        }
+        region->setPoints(points);
+    }
+    const QString written = area->content();
+    QVERIFY(written.contains(QLatin1String("|0,0|")));
+    QVERIFY(AreaTextForm::matches(*area, written));
+
+    // Any character changed, left out or added makes another text.
+    for (int i = 0; i < written.size(); i += 3) {
+        QString changed = written;
+        const QChar c = changed.at(i);
+        changed[i] = c.isDigit() ? QChar(u'0' + (c.unicode() - u'0' + 1) % 10) : QChar(c == u'x' ? u'y' : u'x');
+        QVERIFY2(!AreaTextForm::matches(*area, changed), qPrintable(QString::number(i)));
+        QVERIFY2(!AreaTextForm::matches(*area, QString(written).remove(i, 1)), qPrintable(QString::number(i)));
+    }
+    QVERIFY(!AreaTextForm::matches(*area, written + QLatin1Char('|')));
+    QVERIFY(!AreaTextForm::matches(*area, written + QLatin1Char('0')));
+    QVERIFY(!AreaTextForm::matches(*area, written.chopped(1)));
+    QVERIFY(!AreaTextForm::matches(*area, QString()));
 }
 
 #include "tst_areatextform.moc"

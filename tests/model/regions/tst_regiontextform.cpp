@@ -76,6 +76,8 @@ private slots:
     void readLineDerivesEveryPosition_data();
     void readLineDerivesEveryPosition();
     void readLineDerivesExactPositionsOfSameDistance();
+    void pointListReadAsWritten_data();
+    void pointListReadAsWritten();
 };
 
 void TestRegionTextForm::writtenForm()
@@ -599,6 +601,47 @@ void TestRegionTextForm::numbersWrittenAsQtWritesThem()
         QString item = QStringLiteral("y=");
         RegionTextForm::appendNumber(item, whole);
         QCOMPARE(item, QStringLiteral("y=") + QString::number(whole));
+    }
+}
+
+void TestRegionTextForm::pointListReadAsWritten_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("asWritten");
+    QTest::newRow("groups as written") << "|1,5|0,0|0,1234|1,987654321" << true;
+    QTest::newRow("no groups") << "" << true;
+    QTest::newRow("leading zero") << "|1,5|0,05" << false;
+    QTest::newRow("zero written twice") << "|0,00" << false;
+    QTest::newRow("doubled separator") << "|1,5||0,7" << false;
+    QTest::newRow("separator at the end") << "|1,5|" << false;
+    QTest::newRow("no first separator") << "1,5|0,7" << false;
+    QTest::newRow("flag other than 0 or 1") << "|2,5" << false;
+    QTest::newRow("third part") << "|1,5,7" << false;
+    QTest::newRow("negative distance") << "|1,-5" << false;
+    QTest::newRow("fraction") << "|1,5.0" << false;
+    QTest::newRow("ten digits") << "|1,1234567890" << false;
+    QTest::newRow("group without distance") << "|1" << false;
+}
+
+void TestRegionTextForm::pointListReadAsWritten()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, asWritten);
+    RegionTextForm::PointGroups groups;
+    bool written = !asWritten;
+    RegionTextForm::readGroups(list, u"|", u",", groups, written);
+    QCOMPARE(written, asWritten);
+    // As written, the list is exactly what appendPoints() makes of points equal to the groups.
+    if (asWritten) {
+        QVector<RegionPoint> points(groups.size());
+        for (int i = 0; i < groups.size(); ++i) {
+            points[i].distance = groups[i].distance;
+            points[i].vertex = groups[i].state == RegionTextForm::PointGroup::FlagSet;
+        }
+        QString again;
+        RegionTextForm::appendPoints(again, points, QStringLiteral("|"), QStringLiteral(","));
+        QCOMPARE(again, list);
+        QCOMPARE(RegionTextForm::matchPoints(list, points, QStringLiteral("|"), QStringLiteral(",")), qsizetype(list.size()));
     }
 }
 
