@@ -34,6 +34,16 @@ public:
     mutable QString m_last;
 };
 
+// An enabled area of three regions, the first filled at 1500 mm, whose history starts there.
+void setUpFilledArea(SnapshotCountingArea &area)
+{
+    area.setId(1);
+    area.setEnabled(true);
+    area.setRegionCount(3);
+    AreaTestSupport::fillRegion(area, 0, 1500);
+    area.resetHistory();
+}
+
 // The ways a change reaches an area, each of which must be one undo step.
 enum class Change { RegionRead, AreaRead, AreaReadSameLayout, Batch, RegionEdit };
 
@@ -165,11 +175,7 @@ void TestAreaObject::everyCompletedChangeIsOneUndoStep()
 {
     QFETCH(Change, change);
     SnapshotCountingArea area(nullptr, &m_rv);
-    area.setId(1);
-    area.setEnabled(true);
-    area.setRegionCount(3);
-    AreaTestSupport::fillRegion(area, 0, 1500);
-    area.resetHistory();
+    setUpFilledArea(area);
     const QString before = area.content();
     QCOMPARE(area.snapshotCount(), 1);
 
@@ -251,11 +257,7 @@ void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
     QFETCH(bool, last);
     QFETCH(bool, same);
     SnapshotCountingArea area(nullptr, &m_rv);
-    area.setId(1);
-    area.setEnabled(true);
-    area.setRegionCount(3);
-    AreaTestSupport::fillRegion(area, 0, 1500);
-    area.resetHistory();
+    setUpFilledArea(area);
     const QString before = area.content();
 
     const auto other = makeArea(&m_rv, 1, 3);
