@@ -44,28 +44,21 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
 
 QString AreaTextForm::write(const AreaObject &area)
 {
-    QString text;
-    write(area, text);
-    return text;
-}
-
-void AreaTextForm::write(const AreaObject &area, QString &text)
-{
     const QString &sep = area.m_paramSeparator;
     const QString comment = area.m_params.comment();
     // The text is given room for the area line and every region line first, and each item is
     // written straight into it. The point groups of each region are counted once, for the room
     // and for the writing.
     QVarLengthArray<int, 16> pointsChars;
-    int room = text.size() + AreaLineRoom + comment.size() + 14 * sep.size() + area.m_fieldSeparator.size();
+    int room = AreaLineRoom + comment.size() + 14 * sep.size() + area.m_fieldSeparator.size();
     for (const auto &region : area) {
         const auto *object = dynamic_cast<const RegionObject *>(region.data());
         const int points = object ? RegionTextForm::pointsLength(*object) : 0;
         pointsChars.append(points);
         room += area.m_fieldSeparator.size() + (object ? RegionTextForm::ItemsRoom + points : 0);
     }
-    if (text.capacity() < room)
-        text.reserve(room);
+    QString text;
+    text.reserve(room);
     appendAreaLine(area, comment, text);
     text += area.m_fieldSeparator;
     // The region lines, joined by the field separator.
@@ -86,6 +79,7 @@ void AreaTextForm::write(const AreaObject &area, QString &text)
             text += region->content();
         }
     }
+    return text;
 }
 
 void AreaTextForm::appendAreaLine(const AreaObject &area, const QString &comment, QString &text)
@@ -214,7 +208,7 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         if (!region || !lineFitsRegion(line, *region))
             continue;
         if (auto *object = qobject_cast<RegionObject *>(region.data()))
-            object->readLine(line, content);
+            object->readLine(line);
         else
             region->setContent(line.toString(), QStringList());
     }
@@ -223,10 +217,6 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         // when writing the area gives exactly that text back.
         const QScopedValueRollback<QString> offered(area.m_readText, content);
         area.endUpdate();
-    }
-    for (const auto &region : area) {
-        if (auto *object = qobject_cast<RegionObject *>(region.data()))
-            object->forgetReadPoints();
     }
 }
 

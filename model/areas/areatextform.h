@@ -12,8 +12,6 @@ class AreaTextForm
 {
 public:
     static QString write(const AreaObject &area);
-    // Appends the same text to out, which keeps the room it has.
-    static void write(const AreaObject &area, QString &out);
     // Whether write() would give exactly this text; the point lists are compared where they
     // lie, not written.
     static bool matches(const AreaObject &area, QStringView text);

@@ -959,18 +959,6 @@ void RegionObject::readLine(QStringView line)
     RegionTextForm::read(*this, line, QStringList());
 }
 
-void RegionObject::readLine(QStringView line, const QString &owner)
-{
-    forgetReadPoints();
-    Batch batch(*this);
-    RegionTextForm::read(*this, line, QStringList(), &owner);
-}
-
-void RegionObject::forgetReadPoints()
-{
-    m_readPoints = ReadPoints();
-}
-
 void RegionObject::readPointList(const RegionTextForm::PointGroups &groups)
 {
     if (groups.size() != m_points.size())

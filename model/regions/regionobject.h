@@ -15,8 +15,6 @@
 #include <QStringView>
 #include <QVector>
 
-#include <vector>
-
 class RegionParams;
 class QLineF;
 
@@ -144,10 +142,6 @@ public:
 
     // setContent() with no exception words, reading the line where it lies.
     void readLine(QStringView line);
-    // The same for a line that lies in owner: a point list read as written is noted (see
-    // RegionTextForm::read) until forgetReadPoints().
-    void readLine(QStringView line, const QString &owner);
-    void forgetReadPoints();
 
 public slots:
     void setContent(QString content, QStringList exceptions) override;
@@ -229,21 +223,8 @@ private:
     template <typename Edit>
     void applyEdit(Edit edit);
 
-    // Where the last line read for an area lay and the groups its point list held, while that
-    // read ends. The owner text is held, so nothing else can lie at that place.
-    struct ReadPoints
-    {
-        QString owner;
-        qsizetype offset = 0;
-        qsizetype length = 0;
-        QString pointSeparator;
-        QString valueSeparator;
-        std::vector<RegionTextForm::PointGroup> groups;
-    };
-
     QString m_label;
     QVector<RegionPoint> m_points;
-    ReadPoints m_readPoints;
     QVector<RegionPoint> m_snapshotPoints;
     QVector<int> m_snapshotControlPoints;
     QVector<int> m_controlPoints;

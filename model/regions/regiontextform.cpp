@@ -247,21 +247,6 @@ bool RegionTextForm::appendItems(const RegionObject &region, QString &out)
 
 qsizetype RegionTextForm::matchPoints(QStringView text, const RegionObject &region)
 {
-    // The note holds the text it points into, so nothing else can lie at that place, and the
-    // groups there are written exactly as appendPoints() writes points equal to them.
-    const RegionObject::ReadPoints &note = region.m_readPoints;
-    if (!note.owner.isNull() && text.data() == note.owner.constData() + note.offset && note.length <= text.size()
-        && note.pointSeparator == region.m_pointSeparator && note.valueSeparator == region.m_valueSeparator
-        && int(note.groups.size()) == region.m_points.size()) {
-        const RegionPoint *point = region.m_points.constData();
-        bool equal = true;
-        for (const PointGroup &group : note.groups) {
-            equal = equal && point->distance == group.distance && point->vertex == (group.state == PointGroup::FlagSet);
-            ++point;
-        }
-        if (equal)
-            return note.length;
-    }
     return matchPoints(text, region.m_points, region.m_pointSeparator, region.m_valueSeparator);
 }
 
@@ -279,50 +264,38 @@ qsizetype RegionTextForm::matchPoints(QStringView text, const QVector<RegionPoin
         return text.startsWith(clear) ? clear.size() : -1;
     }
     // Per point, the characters appendPoints() writes: the group separator, the flag, the part
-    // separator, a minus for a negative distance and the decimal digits of its magnitude. The
-    // digits are read up to the first character that is no digit (at most ten); they match when
-    // they read as the magnitude and start with no 0 unless they are the one digit 0, which is
-    // the one way of writing it. A separator that is a digit or a minus could be read as part of
-    // a number, so such separators are compared as written.
+    // separator, a minus for a negative distance and the digits of its magnitude. The digits
+    // match when there are exactly as many as the magnitude has and they read as it: a number
+    // of that many digits without a leading zero has one way of being written.
     const QChar group = pointSeparator.front();
     const QChar part = valueSeparator.front();
-    if (isDigit(group) || isDigit(part) || group == QLatin1Char('-') || part == QLatin1Char('-')) {
-        QString written;
-        appendPoints(written, points, pointSeparator, valueSeparator);
-        return text.startsWith(written) ? written.size() : -1;
-    }
     const QChar *const begin = text.data();
     const QChar *const end = begin + text.size();
     const QChar *cursor = begin;
     for (const RegionPoint &point : points) {
-        if (end - cursor < 4 || cursor[0] != group || cursor[1] != QLatin1Char(point.vertex ? '1' : '0')
+        const int value = point.distance;
+        const unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        const int digits = digitCount(magnitude);
+        const qsizetype length = 3 + (value < 0 ? 1 : 0) + digits;
+        if (end - cursor < length || cursor[0] != group || cursor[1] != QLatin1Char(point.vertex ? '1' : '0')
             || cursor[2] != part)
             return -1;
         cursor += 3;
-        const int value = point.distance;
         if (value < 0 && *cursor++ != QLatin1Char('-'))
             return -1;
-        const QChar *const digits = cursor;
-        const QChar *const limit = end - digits > 10 ? digits + 10 : end;
         quint64 read = 0;
-        while (cursor < limit && isDigit(*cursor)) {
+        for (int i = 0; i < digits; ++i, ++cursor) {
+            if (!isDigit(*cursor))
+                return -1;
             read = read * 10u + quint64(cursor->unicode() - '0');
-            ++cursor;
         }
-        const unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-        if (cursor == digits || read != magnitude || (*digits == QLatin1Char('0') && cursor - digits > 1))
+        if (read != magnitude)
             return -1;
     }
     return cursor - begin;
 }
 
 void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions)
-{
-    read(region, content, exceptions, nullptr);
-}
-
-void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions,
-                          const QString *owner)
 {
     const bool preserve = exceptions.contains(QStringLiteral("preserve"));
     // MinRange and MaxRange apply only after a Type item of a protection or muting kind.
@@ -420,27 +393,13 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
     if (!points)
         return;
     PointGroups groups;
-    bool asWritten = false;
-    if (readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups, asWritten) && pointsUnchecked) {
-        asWritten = false;
+    if (readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups) && pointsUnchecked) {
         points = strictPoints(content, region.m_fieldSeparator);
         if (!points)
             return;
         readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups);
     }
     region.readPointList(groups);
-    if (owner && asWritten) {
-        const qsizetype offset = points->data() - owner->constData();
-        if (offset >= 0 && offset + points->size() <= owner->size()) {
-            RegionObject::ReadPoints &note = region.m_readPoints;
-            note.owner = *owner;
-            note.offset = offset;
-            note.length = points->size();
-            note.pointSeparator = region.m_pointSeparator;
-            note.valueSeparator = region.m_valueSeparator;
-            note.groups.assign(groups.cbegin(), groups.cend());
-        }
-    }
 }
 
 std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QStringView fieldSeparator)
@@ -598,15 +557,7 @@ int RegionTextForm::truncatedDistance(QStringView text)
 bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
                                 PointGroups &groups)
 {
-    bool asWritten = false;
-    return readGroups(list, pointSeparator, valueSeparator, groups, asWritten);
-}
-
-bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
-                                PointGroups &groups, bool &asWritten)
-{
     groups.clear();
-    asWritten = false;
     bool equalsSign = false;
     if (pointSeparator.size() == 1 && valueSeparator.size() == 1) {
         // The separators every writer uses: one pass over the characters, a group per turn.
@@ -615,30 +566,19 @@ bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QS
         const bool plainForm = !isDigit(groupSeparator) && !isDigit(partSeparator);
         const QChar *position = list.data();
         const QChar *const end = position + list.size();
-        bool written = plainForm;
         for (;;) {
-            const QChar *const separators = position;
             while (position < end && *position == groupSeparator)
                 ++position;
-            if (position == end) {
-                written = written && position == separators;
+            if (position == end)
                 break;
-            }
-            written = written && position - separators == 1;
             QChar flag;
             int distance = 0;
-            const QChar *const start = position;
             if (plainForm && readPlainGroup(position, end, groupSeparator, partSeparator, flag, distance)) {
                 // Only the flag of a plain group can be a "=".
                 equalsSign = equalsSign || flag == QLatin1Char('=');
-                // As written: a flag 0 or 1 and digits without a leading 0 (or the one digit 0).
-                // The group is the flag, the part separator and the digits from start[2] on.
-                written = written && (flag == QLatin1Char('0') || flag == QLatin1Char('1'))
-                    && (start[2] != QLatin1Char('0') || position - start == 3);
                 groups.append(PointGroup{distance, flag == QLatin1Char('1') ? PointGroup::FlagSet : PointGroup::FlagClear});
                 continue;
             }
-            written = false;
             QStringView group;
             nextPart(position, end, groupSeparator, group);
             equalsSign = equalsSign || group.contains(QLatin1Char('='));
@@ -651,7 +591,6 @@ bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QS
             else
                 groups.append(PointGroup{0, PointGroup::Skip});
         }
-        asWritten = written;
         return equalsSign;
     }
     PartScanner scanner(list, pointSeparator);

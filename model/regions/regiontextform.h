@@ -40,9 +40,7 @@ public:
     // the text without writing the groups.
     static qsizetype matchPoints(QStringView text, const QVector<RegionPoint> &points,
                                  const QString &pointSeparator, const QString &valueSeparator);
-    // The same for the region's own points and separators. Where the region has noted that its
-    // point list was read as written from exactly this place, the points are compared with the
-    // groups read there.
+    // The same for the region's own points and separators.
     static qsizetype matchPoints(QStringView text, const RegionObject &region);
     // pointsLength() of the region's own points and separators.
     static int pointsLength(const RegionObject &region);
@@ -62,12 +60,6 @@ public:
     // taken only after a Type item of a protection or muting kind. Malformed items, values that are
     // no number and unknown keys are skipped.
     static void read(RegionObject &region, QStringView content, const QStringList &exceptions);
-    // The same, for a line that lies in owner. When the line's point list is exactly what
-    // appendPoints() writes for the groups read, the region notes where it lies, until
-    // RegionObject::forgetReadPoints(): matchPoints() then compares the points with those
-    // groups instead of reading the characters again.
-    static void read(RegionObject &region, QStringView content, const QStringList &exceptions,
-                     const QString *owner);
 
     // Walks the non-empty parts of a text split at a separator, without copying them. An empty
     // separator leaves the text whole.
@@ -115,11 +107,6 @@ public:
     // part is "1". True when the list holds a "=" (unless a separator holds one).
     static bool readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
                            PointGroups &groups);
-    // The same; asWritten tells whether the list is exactly what appendPoints() writes for the
-    // groups: one-character separators, each group one separator, a flag 0 or 1, the part
-    // separator and its distance's digits with no leading 0, and nothing else.
-    static bool readGroups(QStringView list, QStringView pointSeparator, QStringView valueSeparator,
-                           PointGroups &groups, bool &asWritten);
 
     // Applies the groups to the points, group i to point i while i is below the point count.
     // A skipped group leaves its point alone. Otherwise a distance of 0 or more is set at the

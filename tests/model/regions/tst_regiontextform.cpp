@@ -617,9 +617,9 @@ void TestRegionTextForm::pointListReadAsWritten_data()
     QTest::newRow("no first separator") << "1,5|0,7" << false;
     QTest::newRow("flag other than 0 or 1") << "|2,5" << false;
     QTest::newRow("third part") << "|1,5,7" << false;
-    QTest::newRow("negative distance") << "|1,-5" << false;
+    QTest::newRow("negative distance") << "|1,-5" << true;
     QTest::newRow("fraction") << "|1,5.0" << false;
-    QTest::newRow("ten digits") << "|1,1234567890" << false;
+    QTest::newRow("ten digits") << "|1,1234567890" << true;
     QTest::newRow("group without distance") << "|1" << false;
 }
 
@@ -628,20 +628,20 @@ void TestRegionTextForm::pointListReadAsWritten()
     QFETCH(QString, list);
     QFETCH(bool, asWritten);
     RegionTextForm::PointGroups groups;
-    bool written = !asWritten;
-    RegionTextForm::readGroups(list, u"|", u",", groups, written);
-    QCOMPARE(written, asWritten);
-    // As written, the list is exactly what appendPoints() makes of points equal to the groups.
+    RegionTextForm::readGroups(list, u"|", u",", groups);
+    QVector<RegionPoint> points(groups.size());
+    for (int i = 0; i < groups.size(); ++i) {
+        points[i].distance = groups[i].distance;
+        points[i].vertex = groups[i].state == RegionTextForm::PointGroup::FlagSet;
+    }
+    // The whole list matches the points read from it exactly when it is what appendPoints()
+    // makes of them.
+    const qsizetype matched = RegionTextForm::matchPoints(list, points, QStringLiteral("|"), QStringLiteral(","));
+    QCOMPARE(matched == list.size(), asWritten);
     if (asWritten) {
-        QVector<RegionPoint> points(groups.size());
-        for (int i = 0; i < groups.size(); ++i) {
-            points[i].distance = groups[i].distance;
-            points[i].vertex = groups[i].state == RegionTextForm::PointGroup::FlagSet;
-        }
         QString again;
         RegionTextForm::appendPoints(again, points, QStringLiteral("|"), QStringLiteral(","));
         QCOMPARE(again, list);
-        QCOMPARE(RegionTextForm::matchPoints(list, points, QStringLiteral("|"), QStringLiteral(",")), qsizetype(list.size()));
     }
 }
 
