@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,17 +35,37 @@ struct PlainRegion
     std::vector<int> distances;
 };
 
-inline void appendDecimal(QString &out, int value)
+inline int digitCount(unsigned int magnitude)
 {
-    char digits[12];
-    int count = 0;
-    unsigned int magnitude = unsigned(value);
+    int count = 1;
+    for (; magnitude >= 10u; magnitude /= 10u)
+        ++count;
+    return count;
+}
+
+inline unsigned int magnitudeOf(int value)
+{
+    return value < 0 ? 0u - unsigned(value) : unsigned(value);
+}
+
+inline QChar *writeDecimal(QChar *out, int value)
+{
+    if (value < 0)
+        *out++ = QLatin1Char('-');
+    unsigned int magnitude = magnitudeOf(value);
+    QChar *const end = out + digitCount(magnitude);
+    QChar *digit = end;
     do {
-        digits[count++] = char('0' + magnitude % 10u);
+        *--digit = QLatin1Char(char('0' + magnitude % 10u));
         magnitude /= 10u;
     } while (magnitude != 0u);
-    while (count > 0)
-        out += QLatin1Char(digits[--count]);
+    return end;
+}
+
+inline QChar *writeText(QChar *out, const QString &text)
+{
+    std::copy(text.constData(), text.constData() + text.size(), out);
+    return out + text.size();
 }
 
 } // namespace
@@ -95,20 +116,31 @@ static void BM_FloorPlainTextRoundTrip(benchmark::State &state)
     }
     std::vector<std::vector<int>> readDistances(regions.size());
     std::vector<std::vector<char>> readFlags(regions.size());
-    for (auto _ : state) {
-        QString text;
-        text.reserve(original.size());
-        text += firstLine;
+    // Written as the fastest plain writer would: the exact length counted first, then every
+    // character put in place in one allocation.
+    const auto writePlain = [&firstLine, &regions] {
+        int length = firstLine.size();
         for (const PlainRegion &region : regions) {
-            text += QLatin1Char('\n');
-            text += region.items;
+            length += 1 + region.items.size() + 3 * int(region.distances.size());
+            for (const int distance : region.distances)
+                length += (distance < 0 ? 1 : 0) + digitCount(magnitudeOf(distance));
+        }
+        QString text(length, Qt::Uninitialized);
+        QChar *out = writeText(text.data(), firstLine);
+        for (const PlainRegion &region : regions) {
+            *out++ = QLatin1Char('\n');
+            out = writeText(out, region.items);
             for (size_t i = 0; i < region.distances.size(); ++i) {
-                text += QLatin1Char('|');
-                text += QLatin1Char(region.flags[i]);
-                text += QLatin1Char(',');
-                appendDecimal(text, region.distances[i]);
+                out[0] = QLatin1Char('|');
+                out[1] = QLatin1Char(region.flags[i]);
+                out[2] = QLatin1Char(',');
+                out = writeDecimal(out + 3, region.distances[i]);
             }
         }
+        return text;
+    };
+    for (auto _ : state) {
+        const QString text = writePlain();
         // Read back: every line's point list into flags and distances.
         const QChar *c = text.constData();
         const QChar *const end = c + text.size();
@@ -137,13 +169,10 @@ static void BM_FloorPlainTextRoundTrip(benchmark::State &state)
         benchmark::DoNotOptimize(text.constData());
         benchmark::DoNotOptimize(readDistances.data());
     }
-    QString text = firstLine;
-    for (const PlainRegion &region : regions) {
-        text += QLatin1Char('\n') + region.items;
-        for (size_t i = 0; i < region.distances.size(); ++i)
-            text += QStringLiteral("|%1,%2").arg(region.flags[i]).arg(region.distances[i]);
-    }
-    if (text != original || readDistances.back() != regions.back().distances)
+    bool readBack = true;
+    for (size_t k = 0; k < regions.size(); ++k)
+        readBack = readBack && readDistances[k] == regions[k].distances && readFlags[k] == regions[k].flags;
+    if (writePlain() != original || !readBack)
         state.SkipWithError("the floor does not give the area's text back");
 }
 BENCHMARK(BM_FloorPlainTextRoundTrip)->Unit(benchmark::kMicrosecond);
