@@ -4,11 +4,13 @@
 #include <QGLWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
 #include "areas/areaslogging.h"
+#include "areas/canvas/scene.h"
 
 namespace {
 
@@ -92,6 +94,67 @@ void GraphicsView::setZoomLevel(int level)
 {
     setZoom(level / 1000.0);
     emit zoomChanged(zoomLevel());
+}
+
+void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Only the view's own paints use the picture; a render into another device draws what it
+    // is asked for.
+    if (!scene() || painter->device() != viewport()) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    if (!backgroundCacheValid())
+        renderBackgroundCache();
+    // The paint is clipped to the exposed region already: the picture covers the viewport.
+    const QTransform saved = painter->worldTransform();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(QPointF(0.0, 0.0), m_backgroundCache);
+    painter->setWorldTransform(saved);
+}
+
+bool GraphicsView::backgroundCacheValid() const
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    return !m_backgroundCache.isNull() && m_cacheSize == viewport()->size() && qFuzzyCompare(m_cacheRatio, ratio)
+        && m_cacheTransform == viewportTransform() && m_cacheSceneRect == sceneRect()
+        && m_cacheSceneBrush == scene()->backgroundBrush() && m_cacheViewBrush == backgroundBrush()
+        && m_cacheFont == viewport()->font()
+        && m_cacheHints == renderHints() && m_cacheGeneration == backgroundGeneration();
+}
+
+quint64 GraphicsView::backgroundGeneration() const
+{
+    const auto *own = qobject_cast<const Scene *>(scene());
+    return own ? own->backgroundGeneration() : 0;
+}
+
+void GraphicsView::renderBackgroundCache()
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    m_cacheSize = viewport()->size();
+    m_cacheRatio = ratio;
+    m_cacheTransform = viewportTransform();
+    m_cacheSceneRect = sceneRect();
+    m_cacheSceneBrush = scene()->backgroundBrush();
+    m_cacheViewBrush = backgroundBrush();
+    m_cacheFont = viewport()->font();
+    m_cacheHints = renderHints();
+    m_cacheGeneration = backgroundGeneration();
+
+    const QColor fill = viewport()->palette().color(viewport()->backgroundRole());
+    m_backgroundCache = QImage(m_cacheSize * ratio,
+                               QImage::Format_ARGB32_Premultiplied);
+    m_backgroundCache.setDevicePixelRatio(ratio);
+    m_backgroundCache.fill(fill);
+    QPainter painter(&m_backgroundCache);
+    painter.setFont(m_cacheFont);
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(m_cacheHints, true);
+    painter.setWorldTransform(m_cacheTransform);
+    // The same scene rectangle a paint of the whole viewport asks for: the exposed rectangle
+    // and a pixel around it.
+    QGraphicsView::drawBackground(&painter, mapToScene(viewport()->rect().adjusted(-1, -1, 1, 1)).boundingRect());
 }
 
 bool GraphicsView::eventFilter(QObject *watched, QEvent *event)

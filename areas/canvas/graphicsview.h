@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsView>
+#include <QImage>
 #include <QPointF>
 #include <QTimer>
 
@@ -10,7 +12,9 @@
 // wheel, pans by dragging with the hand cursor, turns short clicks into `mouseReleased` in
 // scene coordinates and reports once a second how often its viewport was painted. The
 // viewport renders through OpenGL when a usable GL context exists, else through the raster
-// engine; scene, signals and zoom are the same either way.
+// engine; scene, signals and zoom are the same either way. The background (field, grid,
+// labels) it paints is kept as a picture of the whole viewport and drawn again only when the
+// view's transform, size or the scene's background changes.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -48,6 +52,7 @@ signals:
     void performance(QString id);
 
 protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -61,6 +66,9 @@ private slots:
 
 private:
     bool hasMouseGrabber() const;
+    bool backgroundCacheValid() const;
+    quint64 backgroundGeneration() const;
+    void renderBackgroundCache();
 
     bool m_pressed = false;
     bool m_dragging = false;
@@ -69,4 +77,16 @@ private:
     int m_paintCount = 0;
     QPointF m_pressPosition;
     QTimer m_fpsTimer;
+
+    // The background picture and what it was drawn for.
+    QImage m_backgroundCache;
+    QTransform m_cacheTransform;
+    QSize m_cacheSize;
+    qreal m_cacheRatio = 0.0;
+    QRectF m_cacheSceneRect;
+    QBrush m_cacheSceneBrush;
+    QBrush m_cacheViewBrush;
+    QFont m_cacheFont;
+    QPainter::RenderHints m_cacheHints;
+    quint64 m_cacheGeneration = 0;
 };

@@ -135,6 +135,7 @@ void Scene::cancelDrawing()
 
 void Scene::scheduleRepaint()
 {
+    ++m_backgroundGeneration;
     if (!m_repaintTimer.isActive())
         m_repaintTimer.start();
 }

@@ -44,6 +44,10 @@ public:
     void setSensorFieldColor(const QColor &color);
     void setSensorAreaColor(const QColor &color);
 
+    // Counts the changes of what the background shows (geometry and colours), so that a view
+    // keeping a picture of the background knows when to draw it again.
+    quint64 backgroundGeneration() const { return m_backgroundGeneration; }
+
 public slots:
     // Cancels the shape in progress of every enabled tool, in the order they were added.
     void cancelDrawing();
@@ -81,4 +85,5 @@ private:
     QVector<QPointer<DrawingObject>> m_drawingObjects;
     // Merges repaint requests of one burst of changes into one update of the whole scene.
     QTimer m_repaintTimer;
+    quint64 m_backgroundGeneration = 0;
 };

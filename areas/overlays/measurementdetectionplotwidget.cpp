@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include "areas/items/qgraphicspointgroup.h"
+#include "areas/items/scanoutlineitem.h"
 #include "areas/overlays/overlayitemgroup.h"
 
 MeasurementDetectionPlotWidget::MeasurementDetectionPlotWidget(QObject *parent)
@@ -40,7 +41,7 @@ void MeasurementDetectionPlotWidget::setLayerCounts(int protectionCount, int war
     const int count = m_protectionCount + m_warningCount;
     for (int layer = 0; layer < count; ++layer) {
         if (layer >= m_paths.size()) {
-            m_paths.append(new QGraphicsPathItem(m_group));
+            m_paths.append(new ScanOutlineItem(m_group));
             m_markers.append(new QGraphicsPointGroup(m_group));
             m_ranges.append(qMakePair(int(NoDetection), int(NoDetection)));
             m_active.append(true);
@@ -108,7 +109,7 @@ void MeasurementDetectionPlotWidget::redraw()
     if (!m_groupAlive)
         return;
     for (int layer = 0; layer < m_paths.size(); ++layer) {
-        QGraphicsPathItem *path = m_paths.at(layer);
+        ScanOutlineItem *path = m_paths.at(layer);
         QGraphicsPointGroup *markers = m_markers.at(layer);
         const QPair<int, int> range = m_ranges.at(layer);
         QVector<QPointF> points;
@@ -125,15 +126,18 @@ void MeasurementDetectionPlotWidget::redraw()
         QPen pen(color);
         pen.setCosmetic(true);
         pen.setWidth(5);
-        path->setPen(pen);
-        path->setBrush(Qt::transparent);
+        // Unchanged pens and brushes are not set again: each setting repaints the layer.
+        if (path->pen() != pen)
+            path->setPen(pen);
+        if (path->brush() != QBrush(Qt::transparent))
+            path->setBrush(Qt::transparent);
         QPainterPath line;
         if (!points.isEmpty()) {
             line.moveTo(points.first());
             for (int i = 1; i < points.size(); ++i)
                 line.lineTo(points.at(i));
         }
-        path->setPath(line);
+        path->setOutline(line);
         markers->setSize(10);
         markers->setColor(color);
         markers->setPoints(points);

@@ -11,6 +11,7 @@
 class OverlayItemGroup;
 class QGraphicsItemGroup;
 class QGraphicsPathItem;
+class ScanOutlineItem;
 class QGraphicsPointGroup;
 
 // Marks, on the latest scan, the steps where the scanner reports a detection on its outputs:
@@ -65,7 +66,7 @@ private:
 
     OverlayItemGroup *m_group = nullptr;
     bool m_groupAlive = false;
-    QVector<QGraphicsPathItem *> m_paths;
+    QVector<ScanOutlineItem *> m_paths;
     QVector<QGraphicsPointGroup *> m_markers;
     QVector<QPair<int, int>> m_ranges;
     QVector<bool> m_active;

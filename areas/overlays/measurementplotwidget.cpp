@@ -11,6 +11,7 @@
 
 #include "areas/items/qgraphicslinegroup.h"
 #include "areas/items/qgraphicspointgroup.h"
+#include "areas/items/scanoutlineitem.h"
 #include "areas/overlays/measurementdetectionplotwidget.h"
 #include "areas/overlays/overlayitemgroup.h"
 #include "model/records/auxiliarysetting.h"
@@ -24,10 +25,10 @@ MeasurementPlotWidget::MeasurementPlotWidget(QObject *parent)
     m_group = new OverlayItemGroup(&m_groupAlive);
     m_rangesRays = new QGraphicsLineGroup(m_group);
     m_rangesPoints = new QGraphicsPointGroup(m_group);
-    m_rangesPolygon = new QGraphicsPathItem(m_group);
+    m_rangesPolygon = new ScanOutlineItem(m_group);
     m_intensitiesRays = new QGraphicsLineGroup(m_group);
     m_intensitiesPoints = new QGraphicsPointGroup(m_group);
-    m_intensitiesPolygon = new QGraphicsPathItem(m_group);
+    m_intensitiesPolygon = new ScanOutlineItem(m_group);
     m_detection = new MeasurementDetectionPlotWidget;
 
     setRangesColor(QColor(Qt::blue));
@@ -202,7 +203,7 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
             ranged.append(QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn));
         }
     }
-    m_rangesPolygon->setPath(polygonPath(ranged));
+    m_rangesPolygon->setOutline(polygonPath(ranged));
     m_detection->setPoints(ranged);
     if (m_rangesRays->isVisible())
         m_rangesRays->setLines(ranged);
@@ -215,7 +216,7 @@ void MeasurementPlotWidget::plotIntensities(const QVector<QPointF> &points)
     if (!m_groupAlive)
         return;
     if (m_intensitiesPolygon->isVisible())
-        m_intensitiesPolygon->setPath(polygonPath(points));
+        m_intensitiesPolygon->setOutline(polygonPath(points));
     if (m_intensitiesPoints->isVisible())
         m_intensitiesPoints->setPoints(points);
     if (m_intensitiesRays->isVisible())
@@ -233,7 +234,7 @@ void MeasurementPlotWidget::clear()
 {
     plotRanges(QVector<QPointF>());
     if (m_groupAlive) {
-        m_intensitiesPolygon->setPath(polygonPath(QVector<QPointF>()));
+        m_intensitiesPolygon->setOutline(polygonPath(QVector<QPointF>()));
         m_intensitiesPoints->setPoints(QVector<QPointF>());
         m_intensitiesRays->setLines(QVector<QPointF>());
     }

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QVector>
 
+#include "areas/items/scanoutlineitem.h"
 #include "sensor/scan/measurementresponse.h"
 #include "sensor/scan/safetyoperatingstatus.h"
 
@@ -109,9 +110,9 @@ private:
     bool m_groupAlive = false;
     QGraphicsLineGroup *m_rangesRays = nullptr;
     QGraphicsPointGroup *m_rangesPoints = nullptr;
-    QGraphicsPathItem *m_rangesPolygon = nullptr;
+    ScanOutlineItem *m_rangesPolygon = nullptr;
     QGraphicsLineGroup *m_intensitiesRays = nullptr;
     QGraphicsPointGroup *m_intensitiesPoints = nullptr;
-    QGraphicsPathItem *m_intensitiesPolygon = nullptr;
+    ScanOutlineItem *m_intensitiesPolygon = nullptr;
     MeasurementDetectionPlotWidget *m_detection = nullptr;
 };

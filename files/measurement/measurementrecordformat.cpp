@@ -2,6 +2,8 @@
 
 #include "files/measurement/measurementtags.h"
 
+#include <QHash>
+
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,49 @@ const std::vector<std::pair<QString, BoolField>> &boolTags()
         { MeasurementTags::tagFor(QStringLiteral("contaminationStatus")), &SafetyOperatingStatus::contaminationStatus },
     };
     return tags;
+}
+
+// A record tag and, for the numbered kinds, its place in the list of its kind.
+struct TagEntry {
+    MeasurementRecordFormat::Tag tag = MeasurementRecordFormat::Tag::None;
+    int index = 0;
+};
+
+// Every record tag by its text. A line's tag is found from the line's beginning through its
+// first "]": a tag is a name in square brackets, so a line starts with a tag exactly when that
+// beginning is the tag.
+const QHash<QByteArray, TagEntry> &tagEntries()
+{
+    using Tag = MeasurementRecordFormat::Tag;
+    static const QHash<QByteArray, TagEntry> entries = [] {
+        QHash<QByteArray, TagEntry> map;
+        auto add = [&map](const QString &tag, Tag kind, int index) {
+            const QByteArray key = tag.toLatin1();
+            if (!key.isEmpty() && !map.contains(key))
+                map.insert(key, TagEntry { kind, index });
+        };
+        add(MeasurementTags::tagFor(QStringLiteral("timestamp")), Tag::Timestamp, 0);
+        add(MeasurementTags::tagFor(QStringLiteral("logtime")), Tag::Logtime, 0);
+        add(MeasurementTags::tagFor(QStringLiteral("scan")), Tag::Scan, 0);
+        for (int i = 0; i < int(intTags().size()); ++i)
+            add(intTags().at(i).first, Tag::Int, i);
+        for (int i = 0; i < int(boolTags().size()); ++i)
+            add(boolTags().at(i).first, Tag::Bool, i);
+        for (int i = 0; i < int(listTags().size()); ++i)
+            add(listTags().at(i).first, Tag::List, i);
+        add(MeasurementTags::tagFor(QStringLiteral("detectionStep")), Tag::DetectionStep, 0);
+        add(MeasurementTags::tagFor(QStringLiteral("endScanTag")), Tag::End, 0);
+        return map;
+    }();
+    return entries;
+}
+
+TagEntry tagEntryOf(const QString &line)
+{
+    const int close = line.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return TagEntry();
+    return tagEntries().value(line.left(close + 1).toLatin1());
 }
 
 void appendNumbered(QStringList &lines, const QString &pattern, const QList<bool> &values, int limit)
@@ -165,12 +210,32 @@ QStringList MeasurementRecordFormat::recordLines(const MeasurementData &record, 
     return lines;
 }
 
+MeasurementRecordFormat::Tag MeasurementRecordFormat::tagOf(const QByteArray &head)
+{
+    return tagEntries().value(head).tag;
+}
+
+int MeasurementRecordFormat::valueLineCount(Tag tag)
+{
+    switch (tag) {
+    case Tag::None:
+    case Tag::End:
+        return 0;
+    case Tag::DetectionStep:
+        return int(std::tuple_size<decltype(SafetyOperatingStatus::detectionStep)>::value);
+    default:
+        return 1;
+    }
+}
+
 MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &line,
     const std::function<QString()> &nextLine, MeasurementData &record)
 {
     SafetyOperatingStatus &status = record.status;
     auto value = [&nextLine] { return nextLine().trimmed(); };
-    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("timestamp")))) {
+    const TagEntry entry = tagEntryOf(line);
+    switch (entry.tag) {
+    case Tag::Timestamp: {
         const QString text = value();
         if (text.isEmpty())
             return Line::Failed;
@@ -181,38 +246,29 @@ MeasurementRecordFormat::Line MeasurementRecordFormat::applyLine(const QString &
     }
     // The recorder writes an empty log time and an empty scan line for a scan without them:
     // both are part of a record, not the sign of a failed read.
-    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("logtime")))) {
+    case Tag::Logtime:
         record.logtime = value();
         return Line::Field;
-    }
-    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("scan")))) {
+    case Tag::Scan:
         readScanLine(value(), record);
         return Line::Field;
-    }
-    for (const auto &entry : intTags()) {
-        if (line.startsWith(entry.first)) {
-            status.*entry.second = MeasurementRecordFormat::decimal(value());
-            return Line::Field;
-        }
-    }
-    for (const auto &entry : boolTags()) {
-        if (line.startsWith(entry.first)) {
-            status.*entry.second = value() == QLatin1String("1");
-            return Line::Field;
-        }
-    }
-    for (const auto &entry : listTags()) {
-        if (line.startsWith(entry.first)) {
-            (status.*entry.second).append(value() == QLatin1String("1"));
-            return Line::Field;
-        }
-    }
-    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("detectionStep")))) {
+    case Tag::Int:
+        status.*intTags().at(size_t(entry.index)).second = MeasurementRecordFormat::decimal(value());
+        return Line::Field;
+    case Tag::Bool:
+        status.*boolTags().at(size_t(entry.index)).second = value() == QLatin1String("1");
+        return Line::Field;
+    case Tag::List:
+        (status.*listTags().at(size_t(entry.index)).second).append(value() == QLatin1String("1"));
+        return Line::Field;
+    case Tag::DetectionStep:
         for (int &step : status.detectionStep)
             step = MeasurementRecordFormat::decimal(value());
         return Line::Field;
-    }
-    if (line.startsWith(MeasurementTags::tagFor(QStringLiteral("endScanTag"))))
+    case Tag::End:
         return Line::RecordEnd;
+    case Tag::None:
+        break;
+    }
     return Line::Skipped;
 }

@@ -22,6 +22,14 @@ public:
     // Adds the lists a scan line holds; a part with "|" and fewer than two numbers adds nothing.
     static void readScanLine(const QString &value, MeasurementData &record);
 
+    // The record tags, by what they carry.
+    enum class Tag { None, Timestamp, Logtime, Scan, Int, Bool, List, DetectionStep, End };
+    // The record tag of a line, given the line's Latin-1 text from its start through its first
+    // "]" (a tag holds no other "]"); None for a line that starts with no record tag.
+    static Tag tagOf(const QByteArray &head);
+    // How many value lines follow a tag's line in a record.
+    static int valueLineCount(Tag tag);
+
     enum class Line {
         Skipped,      // no tag of a record (its value line, if any, is not taken)
         Field,        // a field was read

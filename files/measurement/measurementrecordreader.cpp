@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,11 +22,8 @@ const QString &timestampTag()
     return tag;
 }
 
-const QString &scanTag()
-{
-    static const QString tag = MeasurementTags::tagFor(QStringLiteral("scan"));
-    return tag;
-}
+// The index reads the file in blocks of this size.
+constexpr int IndexBlockSize = 4 * 1024 * 1024;
 
 const QSet<QString> &headerTags()
 {
@@ -41,12 +39,15 @@ const QSet<QString> &headerTags()
 } // namespace
 
 MeasurementRecordReader::MeasurementRecordReader(QIODevice *device, bool scrambled, qint64 maxLineLength,
-    bool *lineTooLong)
+    bool *lineTooLong, Buffering buffering)
     : m_device(device)
     , m_scrambled(scrambled)
     , m_maxLineLength(maxLineLength)
     , m_lineTooLong(lineTooLong)
+    , m_blocks(buffering == Buffering::Blocks)
 {
+    if (m_blocks && m_device)
+        m_blockStart = m_device->pos();
 }
 
 QString MeasurementRecordReader::decode(const QByteArray &raw, bool scrambled, int limit)
@@ -73,13 +74,85 @@ QString MeasurementRecordReader::decode(const QByteArray &raw, bool scrambled, i
 
 bool MeasurementRecordReader::atEnd() const
 {
-    return !m_device || *m_lineTooLong || m_device->atEnd();
+    if (!m_device || *m_lineTooLong)
+        return true;
+    if (m_blocks)
+        return m_offset >= m_block.size() && (m_deviceDone || m_device->atEnd());
+    return m_device->atEnd();
+}
+
+qint64 MeasurementRecordReader::position() const
+{
+    if (m_blocks)
+        return m_blockStart + m_offset;
+    return m_device ? m_device->pos() : 0;
+}
+
+void MeasurementRecordReader::rewind(qint64 position)
+{
+    // The index goes back at most to the start of the line it read last, which is still in
+    // the block.
+    if (m_blocks)
+        m_offset = int(position - m_blockStart);
+    else if (m_device)
+        m_device->seek(position);
+}
+
+bool MeasurementRecordReader::fillBlock()
+{
+    if (!m_device || m_deviceDone)
+        return false;
+    // What was read goes; the unread rest moves to the front.
+    const int rest = m_block.size() - m_offset;
+    if (m_offset > 0) {
+        std::memmove(m_block.data(), m_block.constData() + m_offset, size_t(rest));
+        m_blockStart += m_offset;
+        m_offset = 0;
+    }
+    m_block.resize(rest + IndexBlockSize);
+    const qint64 count = m_device->read(m_block.data() + rest, IndexBlockSize);
+    m_block.resize(rest + int(std::max<qint64>(count, 0)));
+    if (count <= 0) {
+        m_deviceDone = true;
+        return false;
+    }
+    return true;
+}
+
+QByteArray MeasurementRecordReader::blockLine()
+{
+    const void *newline = nullptr;
+    while (true) {
+        const int available = m_block.size() - m_offset;
+        newline = available > 0 ? std::memchr(m_block.constData() + m_offset, '\n', size_t(available)) : nullptr;
+        if (newline)
+            break;
+        if (available > m_maxLineLength + 1) {
+            *m_lineTooLong = true;
+            return QByteArray();
+        }
+        // Filling moves the block: positions are taken again after it.
+        if (!fillBlock())
+            break;
+    }
+    const char *begin = m_block.constData() + m_offset;
+    int length = newline ? int(static_cast<const char *>(newline) - begin) : m_block.size() - m_offset;
+    m_offset += newline ? length + 1 : length;
+    if (newline && length > 0 && begin[length - 1] == '\r')
+        --length;
+    if (length > m_maxLineLength) {
+        *m_lineTooLong = true;
+        return QByteArray();
+    }
+    return QByteArray::fromRawData(begin, length);
 }
 
 QByteArray MeasurementRecordReader::rawLine()
 {
     if (atEnd())
         return QByteArray();
+    if (m_blocks)
+        return blockLine();
     QByteArray raw;
     char chunk[16 * 1024];
     while (true) {
@@ -126,14 +199,47 @@ bool MeasurementRecordReader::isBlank(const QByteArray &raw) const
     return true;
 }
 
+bool MeasurementRecordReader::isEmptyLine(const QByteArray &raw) const
+{
+    if (!m_scrambled)
+        return raw.isEmpty();
+    return raw.size() < 2 || lineScramblerKeyBytes().isEmpty();
+}
+
+MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(const QByteArray &raw) const
+{
+    // Tags are shorter than this: a tag line is recognised from its beginning alone, so the long
+    // scan lines are not decoded only to be passed over.
+    char head[TagPrefixLength];
+    int length = 0;
+    if (!m_scrambled) {
+        const int limit = std::min(TagPrefixLength, raw.size());
+        const void *close = std::memchr(raw.constData(), ']', size_t(limit));
+        if (!close)
+            return MeasurementRecordFormat::Tag::None;
+        return MeasurementRecordFormat::tagOf(
+            QByteArray::fromRawData(raw.constData(), int(static_cast<const char *>(close) - raw.constData()) + 1));
+    }
+    const QByteArray &key = lineScramblerKeyBytes();
+    if (key.isEmpty())
+        return MeasurementRecordFormat::Tag::None;
+    const int limit = std::min(TagPrefixLength, raw.size() / 2);
+    while (length < limit) {
+        head[length] = char(descrambledByteAt(key, raw, length));
+        if (head[length++] == ']')
+            return MeasurementRecordFormat::tagOf(QByteArray::fromRawData(head, length));
+    }
+    return MeasurementRecordFormat::Tag::None;
+}
+
 qint64 MeasurementRecordReader::findRecord()
 {
     while (!atEnd()) {
-        const qint64 start = m_device->pos();
+        const qint64 start = position();
         const QByteArray raw = rawLine();
         const QString line = decode(raw, m_scrambled);
         if (line.startsWith(timestampTag())) {
-            m_device->seek(start);
+            rewind(start);
             return start;
         }
         if (headerTags().contains(line.trimmed().toLower()))
@@ -144,41 +250,52 @@ qint64 MeasurementRecordReader::findRecord()
 
 bool MeasurementRecordReader::readRecord(MeasurementData *record)
 {
+    using Tag = MeasurementRecordFormat::Tag;
     MeasurementData scratch;
     MeasurementData &target = record ? *record : scratch;
-    // The index needs of a value only whether it is blank (an empty time stamp fails the record).
-    auto value = [this, record]() -> QString {
-        const QByteArray raw = rawLine();
-        if (record)
-            return decode(raw, m_scrambled);
-        return isBlank(raw) ? QString() : QStringLiteral("0");
-    };
+    auto value = [this]() -> QString { return decode(rawLine(), m_scrambled); };
     bool first = true;
     bool scanTaken = false;
     while (true) {
-        qint64 start = m_device ? m_device->pos() : 0;
-        QString line = decode(rawLine(), m_scrambled, TagPrefixLength);
-        if (line.isEmpty()) {
-            start = m_device ? m_device->pos() : 0;
-            line = decode(rawLine(), m_scrambled, TagPrefixLength);
-            if (line.isEmpty())
+        qint64 start = position();
+        QByteArray raw = rawLine();
+        if (isEmptyLine(raw)) {
+            start = position();
+            raw = rawLine();
+            if (isEmptyLine(raw))
                 return false;
         }
-        if (line.startsWith(timestampTag())) {
+        const Tag tag = tagOf(raw);
+        if (tag == Tag::Timestamp) {
             // A record also ends where the next one begins, so a record cut short is never
             // mixed with the one after it.
             if (!first) {
-                m_device->seek(start);
+                rewind(start);
                 return true;
             }
-        } else if (line.startsWith(scanTag()) && scanTaken) {
+        } else if (tag == Tag::Scan && scanTaken) {
             // A record holds one scan: a further scan line is passed over with its value.
             rawLine();
             continue;
         }
         first = false;
-        if (line.startsWith(scanTag()))
+        if (tag == Tag::Scan)
             scanTaken = true;
+        if (!record) {
+            // The index needs of the values only whether the time stamp is blank: the lines a
+            // read takes are passed over undecoded.
+            if (tag == Tag::End)
+                return true;
+            if (tag == Tag::Timestamp) {
+                if (isBlank(rawLine()))
+                    return false;
+                continue;
+            }
+            for (int n = MeasurementRecordFormat::valueLineCount(tag); n > 0; --n)
+                rawLine();
+            continue;
+        }
+        const QString line = decode(raw, m_scrambled, TagPrefixLength);
         switch (MeasurementRecordFormat::applyLine(line, value, target)) {
         case MeasurementRecordFormat::Line::Failed:
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/measurement/measurementdata.h"
+#include "files/measurement/measurementrecordformat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,12 +18,22 @@ class QIODevice;
 // takes its value lines, which are never tags themselves; a record ends at "[endScanTag]", in
 // front of the next "[timestamp]" tag line, or fails at two empty lines in a row (the end of the
 // file) or at an empty "[timestamp]" value. Lines are decoded as Latin-1, as they are written.
+//
+// The index reads the file from start to end in large blocks of its own (Buffering::Blocks) and
+// finds a line's tag from the line's beginning alone: value lines are passed over undecoded,
+// except the time stamp's, whose emptiness fails a record.
 class MeasurementRecordReader
 {
 public:
+    enum class Buffering {
+        Device, // lines are read from the device, which stays where the reader stopped
+        Blocks, // the reader reads ahead in blocks of its own (one pass from start to end)
+    };
+
     // lineTooLong is shared with the owner: once a line longer than maxLineLength is met the
     // device counts as ended until the owner clears it.
-    MeasurementRecordReader(QIODevice *device, bool scrambled, qint64 maxLineLength, bool *lineTooLong);
+    MeasurementRecordReader(QIODevice *device, bool scrambled, qint64 maxLineLength, bool *lineTooLong,
+                            Buffering buffering = Buffering::Device);
 
     // Reads on to the next record's first line and stays in front of it: its byte position, or
     // -1 at the end of the file.
@@ -39,12 +50,27 @@ public:
     static QString decode(const QByteArray &raw, bool scrambled, int limit = -1);
 
 private:
+    // The next line without its line end. With Buffering::Blocks it refers to the reader's
+    // block and holds until the next line is read.
     QByteArray rawLine();
+    QByteArray blockLine();
+    bool fillBlock();
+    qint64 position() const;
+    void rewind(qint64 position);
     // Whether the decoded line holds nothing but white space.
     bool isBlank(const QByteArray &raw) const;
+    // Whether the decoded line is empty.
+    bool isEmptyLine(const QByteArray &raw) const;
+    // The record tag the line starts with.
+    MeasurementRecordFormat::Tag tagOf(const QByteArray &raw) const;
 
     QIODevice *m_device;
     bool m_scrambled;
     qint64 m_maxLineLength;
     bool *m_lineTooLong;
+    bool m_blocks;
+    QByteArray m_block;
+    int m_offset = 0;
+    qint64 m_blockStart = 0;
+    bool m_deviceDone = false;
 };

@@ -430,7 +430,8 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
     int lastProgress = -1;
     // The same reader as reading on: a record is indexed where reading on would find it.
     bool lineTooLong = false;
-    MeasurementRecordReader reader(file.isOpen() ? &file : nullptr, scrambled, MaxLineLength, &lineTooLong);
+    MeasurementRecordReader reader(file.isOpen() ? &file : nullptr, scrambled, MaxLineLength, &lineTooLong,
+                                   MeasurementRecordReader::Buffering::Blocks);
     while (true) {
         const qint64 position = reader.findRecord();
         if (position < 0)

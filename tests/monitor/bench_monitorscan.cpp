@@ -1,6 +1,8 @@
 // One live scan through the monitor page: 1081 steps with the area unchanged (the common case)
 // and with the area switching every scan, beside the floor of drawing the same 1081 points as
-// one polyline into an image of the plot's size. The page shows an RV scanner's configuration
+// one polyline into an image of the plot's size. scanPainted hands a different scan every time
+// and lets the page paint it, as on the screen; its floor fills an image of the plot's size and
+// draws the scan's 1081 points as one polyline. The page shows an RV scanner's configuration
 // with muting and interlock in use, lockout and cleaning raised: seven detection rows.
 #include <benchmark/benchmark.h>
 
@@ -10,10 +12,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPolygonF>
+#include <QtMath>
 
 #include <memory>
 
+#include "areas/canvas/graphicsview.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/canvas/plotframe.h"
+#include "areas/overlays/measurementplotwidget.h"
 #include "handletestsupport.h"
 #include "logtestsupport.h"
 #include "model/definitions/pluginsmanager.h"
@@ -68,6 +74,49 @@ struct Fixture {
 
 std::unique_ptr<Fixture> shared;
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintCounter() override { m_widget->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    int m_count = 0;
+};
+
+// Scans of an object moving around the scanner: every one differs from the one before.
+QVector<SafetyLogData> movingScans(const Fixture &f, int count)
+{
+    QVector<SafetyLogData> scans;
+    for (int k = 0; k < count; ++k) {
+        SafetyLogData log = f.scan(1);
+        log.response.distances.clear();
+        log.response.intensities.clear();
+        for (int step = 0; step < 1081; ++step) {
+            log.response.distances.append(int(3000 + 1500 * std::sin(0.02 * step + 0.4 * k)));
+            log.response.intensities.append((step + k) % 4096);
+        }
+        log.response.timestamp = k;
+        scans.append(log);
+    }
+    return scans;
+}
+
 Fixture &fixture()
 {
     if (!shared)
@@ -112,8 +161,67 @@ void floorPolyline(benchmark::State &state)
     state.counters["points"] = points.size();
 }
 
+// A different scan each time, painted by the page's view before the next one comes.
+void scanPainted(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QVector<SafetyLogData> scans = movingScans(f, 16);
+    QWidget *viewport = f.page->plotForm()->plotFrame()->view()->viewport();
+    // The page shows the scans' area and has painted once before the first scan is timed.
+    f.page->measurementReady(scans.last());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    PaintCounter paints(viewport);
+    int next = 0;
+    int missed = 0;
+    for (auto _ : state) {
+        const int before = paints.count();
+        f.page->measurementReady(scans.at(next));
+        next = (next + 1) % scans.size();
+        for (int round = 0; round < 10 && paints.count() == before; ++round)
+            QApplication::processEvents();
+        if (paints.count() == before)
+            ++missed;
+    }
+    if (missed > 0)
+        state.SkipWithError("a scan was not painted");
+    // The outline shows the last scan handed: the scanner's position, 1081 steps, back to it.
+    const QPainterPath outline = f.page->measurementPlot()->rangesPolygon()->path();
+    if (outline.elementCount() != 1083)
+        state.SkipWithError("the scan outline does not hold the scan");
+    state.counters["paints"] = paints.count();
+}
+
+// The floor: an image of the plot's size filled, then one 1081-point polyline of the scan.
+void floorFilledPolyline(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QVector<SafetyLogData> scans = movingScans(f, 16);
+    QVector<QVector<QPointF>> points;
+    for (const SafetyLogData &log : scans)
+        points.append(log.response.points(0, 0, 0, 30000, 0));
+    QImage image(f.page->plotForm()->plotFrame()->view()->viewport()->size(), QImage::Format_RGB32);
+    const QTransform transform = f.page->plotForm()->plotFrame()->view()->viewportTransform();
+    int next = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(transform);
+        QPen pen(Qt::blue);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        const QVector<QPointF> &scan = points.at(next);
+        painter.drawPolyline(scan.constData(), scan.size());
+        painter.end();
+        next = (next + 1) % points.size();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(floorFilledPolyline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scanPainted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(floorPolyline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(scanAreaUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(scanAreaChanging)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,10 @@
 // outline items of 15 region pages and the background area's shape) repainted into an image,
 // beside the floor: QPainter drawing the same 16 polylines into the same image. Beside them,
 // switching the page between two full areas, whose pages and views are reused.
+// BM_AreaViewAsSeen repaints the canvas as the user sees it: the shown view painting its whole
+// viewport (field, grid, labels, the 16 outlines, the handles of the selected region), beside
+// the floor BM_AreaViewAsSeenFloor: the 16 polylines drawn at the view's transform into an
+// image of the viewport's size.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +16,7 @@
 #include <QtMath>
 
 #include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/graphicsview.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/canvas/plotframe.h"
 #include "areas/canvas/scene.h"
@@ -142,6 +147,106 @@ void BM_AreaViewFloor(benchmark::State &state)
     state.counters["outlines"] = outlines.size();
 }
 BENCHMARK(BM_AreaViewFloor)->Unit(benchmark::kMicrosecond);
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintCounter() override { m_widget->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    int m_count = 0;
+};
+
+// The page as the user has it: shown, nothing hidden, the first region selected.
+struct ShownCanvas
+{
+    ShownCanvas()
+    {
+        plot.resize(kSize + 300, kSize);
+        plot.show();
+        QCoreApplication::processEvents();
+        plot.setZoomLevel(100);
+        plot.centerView(QPointF(0, 0));
+        view.setPlotter(&plot);
+        areas = {fullArea(factory, 0), fullArea(factory, 1)};
+        view.setArea(areas[0]);
+        view.setBackgroundArea(areas[1].data());
+        view.resetSelection();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget *viewport() const { return plot.plotFrame()->view()->viewport(); }
+
+    KRM_RVA_RegionFactory factory;
+    PlotAreaForm plot;
+    AreaView view;
+    QVector<QSharedPointer<AreaObject>> areas;
+};
+
+void BM_AreaViewAsSeen(benchmark::State &state)
+{
+    ShownCanvas canvas;
+    QWidget *viewport = canvas.viewport();
+    PaintCounter paints(viewport);
+    for (auto _ : state) {
+        viewport->repaint();
+    }
+    if (paints.count() < int(state.iterations()))
+        state.SkipWithError("the canvas was not painted");
+    state.counters["width"] = viewport->width();
+    state.counters["height"] = viewport->height();
+}
+BENCHMARK(BM_AreaViewAsSeen)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same 16 outlines as plain polylines at the view's transform, into an image of
+// the viewport's size.
+void BM_AreaViewAsSeenFloor(benchmark::State &state)
+{
+    ShownCanvas canvas;
+    QVector<QPolygonF> outlines;
+    for (int r = 0; r < canvas.areas[0]->size(); ++r) {
+        QPolygonF polygon;
+        for (const RegionPoint &p : canvas.areas[0]->regionObjectAt(r)->points())
+            polygon << userToScene(p.position);
+        outlines << polygon;
+    }
+    QPolygonF behind;
+    for (const RegionPoint &p : canvas.areas[1]->regionObjectAt(0)->points())
+        behind << userToScene(p.position);
+    outlines << behind;
+    QImage image(canvas.viewport()->size(), QImage::Format_RGB32);
+    const QTransform transform = canvas.plot.plotFrame()->view()->viewportTransform();
+    QPen pen(Qt::red);
+    pen.setCosmetic(true);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(transform);
+        painter.setPen(pen);
+        for (const QPolygonF &outline : qAsConst(outlines))
+            painter.drawPolyline(outline);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["outlines"] = outlines.size();
+}
+BENCHMARK(BM_AreaViewAsSeenFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaViewSwitchArea(benchmark::State &state)
 {

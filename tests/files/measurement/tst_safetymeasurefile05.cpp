@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include "files/common/linescrambler.h"
 #include "files/measurement/measurementrecordformat.h"
 #include "files/measurement/safetymeasurefile05.h"
@@ -459,6 +461,73 @@ private slots:
         QCOMPARE(reader.readRecord().timestamp, 7);
         reader.seekRecord(0);
         QCOMPARE(describe(reader.readRecord()), describe(records.first()));
+    }
+
+    // A long recording is indexed in several passes over the file's blocks: lines that run
+    // across the end of one block are found whole, and every record is where reading on finds it.
+    // The recording is a short one whose records are repeated until it holds more than two blocks.
+    void indexAcrossBlocks_data()
+    {
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<bool>("crlf");
+        QTest::newRow("scrambled") << true << false;
+        QTest::newRow("plain, CRLF") << false << true;
+    }
+
+    void indexAcrossBlocks()
+    {
+        QFETCH(bool, scrambled);
+        QFETCH(bool, crlf);
+        QList<MeasurementData> records;
+        for (int n = 0; n < 37; ++n) {
+            MeasurementData data = numberedRecord(n, 2);
+            QList<qint32> distances;
+            QList<qint32> intensities;
+            for (int step = 0; step < 1081; ++step) {
+                distances.append(10000 + (n * 7 + step) % 20000);
+                intensities.append((n + step) % 4096);
+            }
+            data.distances = { distances };
+            data.intensities = { intensities };
+            records.append(data);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("long.nvb"));
+        QVERIFY(record(path, sampleHeader(2), records, scrambled));
+        QByteArray bytes = readBytes(path);
+        if (crlf)
+            bytes.replace("\n", "\r\n");
+        const QByteArray marker = scrambled ? QByteArray("0c060c010724060401120a") : QByteArray("[timestamp]");
+        auto recordStarts = [&marker](const QByteArray &text) {
+            QVector<qint64> starts;
+            for (int at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
+                if (at == 0 || text.at(at - 1) == '\n')
+                    starts.append(at);
+            }
+            return starts;
+        };
+        QCOMPARE(recordStarts(bytes).size(), records.size());
+        // More than two blocks of the index.
+        const int first = int(recordStarts(bytes).first());
+        const QByteArray body = bytes.mid(first);
+        const int copies = 9 * 1024 * 1024 / body.size() + 1;
+        bytes = bytes.left(first) + body.repeated(copies);
+        writeBytes(path, bytes);
+        const QVector<qint64> expected = recordStarts(bytes);
+        QCOMPARE(expected.size(), records.size() * copies);
+
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, scrambled), qlonglong(expected.size()));
+        QCOMPARE(reader.recordPositions(), expected);
+        // Records on both sides of every block end, and the last one.
+        QVector<int> probes { 0, expected.size() - 1 };
+        for (qint64 end = 4 * 1024 * 1024; end < bytes.size(); end += 4 * 1024 * 1024) {
+            const int after = int(std::lower_bound(expected.cbegin(), expected.cend(), end) - expected.cbegin());
+            probes << after - 1 << qMin(after, expected.size() - 1);
+        }
+        for (int n : qAsConst(probes)) {
+            reader.seekRecord(n);
+            QCOMPARE(describe(reader.readRecord()), describe(records.at(n % records.size())));
+        }
     }
 
     void readsWhileSeekingAreNeverMixed()
