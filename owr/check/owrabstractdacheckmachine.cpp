@@ -1,4 +1,4 @@
-#include "owrabstractdacheckmachine.h"
+#include "owr/check/owrabstractdacheckmachine.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"

@@ -1,4 +1,4 @@
-#include "owrdacheckmachine_no1.h"
+#include "owr/check/owrdacheckmachine_no1.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 

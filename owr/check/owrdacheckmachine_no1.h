@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractdacheckmachine.h"
+#include "owr/check/owrabstractdacheckmachine.h"
 
 // Per-channel check: every channel is set to each of its two table values in turn and read
 // alone; the low readings must reach the low threshold, the high ones read zero.

@@ -1,4 +1,4 @@
-#include "owrdacheckmachine_no3.h"
+#include "owr/check/owrdacheckmachine_no3.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractdacheckmachine.h"
+#include "owr/check/owrabstractdacheckmachine.h"
 
 // Signal check: channel 0 and DA value 0 are set once, then the eight channels are read while
 // the scanner alternates its low and its high signal; the first reading of each phase counts.

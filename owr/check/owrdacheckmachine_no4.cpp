@@ -1,4 +1,4 @@
-#include "owrdacheckmachine_no4.h"
+#include "owr/check/owrdacheckmachine_no4.h"
 
 OWR_DACheckMachine_No4::OWR_DACheckMachine_No4(QObject *parent)
     : OWR_DACheckMachine_No3(parent)

@@ -1,9 +1,9 @@
-#include "owrreturnparametermachine.h"
+#include "owr/machines/owrreturnparametermachine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
-#include "owrcontamitablecheck.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrcontamitablecheck.h"
+#include "owr/machines/owrstatebuilder.h"
 
 namespace {
 constexpr int returnRvaModelType = 1;

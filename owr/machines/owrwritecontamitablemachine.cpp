@@ -1,10 +1,10 @@
-#include "owrwritecontamitablemachine.h"
+#include "owr/machines/owrwritecontamitablemachine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"
-#include "owrcontamitablecheck.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrcontamitablecheck.h"
+#include "owr/machines/owrstatebuilder.h"
 
 OWR_WriteContamiTableMachine::OWR_WriteContamiTableMachine(QObject *parent)
     : OWR_AbstractMachine(parent)

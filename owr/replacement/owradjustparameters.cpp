@@ -1,4 +1,4 @@
-#include "owradjustparameters.h"
+#include "owr/replacement/owradjustparameters.h"
 
 #include "device/sharp/sharpgeneraldata.h"
 
