@@ -58,7 +58,7 @@ struct DialogRole {
                 record(name, QStringList{argText(args)...}.join(QLatin1Char(' ')));
                 if (intercept())
                     return;
-                QTimer::singleShot(0, &machine, [this, reply, args...] { reply(args...); });
+                QTimer::singleShot(0, &machine, [reply, args...] { reply(args...); });
             });
         };
         const auto done = [this](auto...) { emit machine.configurationWriteDoneSignal(); };
