@@ -1,4 +1,4 @@
-#include "owrabstractdacalculationmachine.h"
+#include "owr/calculation/owrabstractdacalculationmachine.h"
 
 #include "owr/replacement/owrwait.h"
 

@@ -1,4 +1,4 @@
-#include "owrcontaminationtable.h"
+#include "owr/calculation/owrcontaminationtable.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "owrdacalculationmachine_no1.h"
+#include "owr/calculation/owrdacalculationmachine_no1.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 

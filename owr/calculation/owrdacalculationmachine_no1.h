@@ -1,7 +1,7 @@
 #pragma once
 
-#include "owrcontaminationtable.h"
-#include "owrvariablepitchbase.h"
+#include "owr/calculation/owrcontaminationtable.h"
+#include "owr/calculation/owrvariablepitchbase.h"
 
 // DA calculation of substrate No1: walks upward from 700 until a channel's reading falls
 // below 470, with pitches 100 and 10.

@@ -1,4 +1,4 @@
-#include "owrdacalculationmachine_no2.h"
+#include "owr/calculation/owrdacalculationmachine_no2.h"
 
 OWR_DACalculationMachine_No2::OWR_DACalculationMachine_No2(QObject *parent)
     : OWR_DACalculationMachine_No1(parent)

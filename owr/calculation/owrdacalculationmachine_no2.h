@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrdacalculationmachine_no1.h"
+#include "owr/calculation/owrdacalculationmachine_no1.h"
 
 // DA calculation of substrate No2: walks downward from 2100 until a channel's reading rises
 // above 470.

@@ -1,4 +1,4 @@
-#include "owrdacalculationmachine_no3.h"
+#include "owr/calculation/owrdacalculationmachine_no3.h"
 
 OWR_DACalculationMachine_No3::OWR_DACalculationMachine_No3(QObject *parent)
     : OWR_DACalculationMachine_No2(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrdacalculationmachine_no2.h"
+#include "owr/calculation/owrdacalculationmachine_no2.h"
 
 // DA calculation of substrate No3: walks downward from 2500 on the high/low signal until a
 // channel's reading rises above 235; channels 1 and 8 keep a larger high offset.

@@ -1,4 +1,4 @@
-#include "owrdacalculationmachine_no4.h"
+#include "owr/calculation/owrdacalculationmachine_no4.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrdacalculationmachine_no3.h"
+#include "owr/calculation/owrdacalculationmachine_no3.h"
 
 // DA calculation of substrate No4: walks downward from 3000 in three stages until a channel's
 // reading falls below 10; high values above 3800 are set to 3800.

@@ -1,4 +1,4 @@
-#include "owrpitchsearch.h"
+#include "owr/calculation/owrpitchsearch.h"
 
 namespace OwrPitchSearch {
 

@@ -1,4 +1,4 @@
-#include "owrvariablepitchbase.h"
+#include "owr/calculation/owrvariablepitchbase.h"
 
 #include "owr/machines/owrstatebuilder.h"
 #include "owr/replacement/owrlogsmanager.h"

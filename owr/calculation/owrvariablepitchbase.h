@@ -1,7 +1,7 @@
 #pragma once
 
-#include "owrabstractdacalculationmachine.h"
-#include "owrpitchsearch.h"
+#include "owr/calculation/owrabstractdacalculationmachine.h"
+#include "owr/calculation/owrpitchsearch.h"
 
 #include <QList>
 #include <QMap>

@@ -1,5 +1,6 @@
-#include "owrabstractdacheckmachine.h"
+#include "owr/check/owrabstractdacheckmachine.h"
 
+#include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"
 
 namespace {
@@ -39,6 +40,38 @@ void OWR_AbstractDACheckMachine::setContamiAve(OWR_ContamiDetail detail)
     log(QStringLiteral("OWR_AbstractDACheckMachine::setContamiAve"));
     m_contamiAveDetail = detail;
     emit nextStateSignal();
+}
+
+bool OWR_AbstractDACheckMachine::isLowCheckOk(int avg)
+{
+    return avg >= m_lowCheckThreshold;
+}
+
+bool OWR_AbstractDACheckMachine::channelMeansPass(bool judgeLow)
+{
+    QVector<int> lowAvgs;
+    QVector<int> highAvgs;
+    if (!channelMeans(m_lowAverages, lowAvgs) || !channelMeans(m_highAverages, highAvgs))
+        return false;
+    bool isLowResult = true;
+    bool isHighResult = true;
+    for (int i = 0; i < daCheckChannelCount; ++i) {
+        if (judgeLow)
+            isLowResult &= isLowCheckOk(lowAvgs.at(i));
+        isHighResult &= isHighCheckOk(highAvgs.at(i));
+    }
+    OWR_LogsManager *logs = OWR_LogsManager::instance();
+    if (judgeLow)
+        logs->writeInt(QStringLiteral("m_lowCheckThreshold"), m_lowCheckThreshold);
+    else
+        logs->writeString(QStringLiteral("m_lowCheckThreshold"), QStringLiteral("[Low]No Check OK"));
+    logs->writeIntVector(QStringLiteral("lowAvgs"), lowAvgs);
+    logs->writeInt(QStringLiteral("m_highCheckThreshold"), m_highCheckThreshold);
+    logs->writeIntVector(QStringLiteral("highAvgs"), highAvgs);
+    if (judgeLow)
+        logs->writeBool(QStringLiteral("isLowResult"), isLowResult);
+    logs->writeBool(QStringLiteral("isHighResult"), isHighResult);
+    return isLowResult && isHighResult;
 }
 
 bool OWR_AbstractDACheckMachine::channelMeans(const QList<QList<int>> &lists, QVector<int> &means)

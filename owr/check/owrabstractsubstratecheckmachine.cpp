@@ -1,4 +1,4 @@
-#include "owrabstractsubstratecheckmachine.h"
+#include "owr/check/owrabstractsubstratecheckmachine.h"
 
 #include "owr/replacement/owrwait.h"
 

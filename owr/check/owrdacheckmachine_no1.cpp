@@ -1,6 +1,5 @@
-#include "owrdacheckmachine_no1.h"
+#include "owr/check/owrdacheckmachine_no1.h"
 
-#include "owr/machines/owrstatebuilder.h"
 #include "owr/replacement/owrlogsmanager.h"
 
 namespace {
@@ -20,38 +19,7 @@ OWR_DACheckMachine_No1::~OWR_DACheckMachine_No1() = default;
 
 void OWR_DACheckMachine_No1::buildStateMachine()
 {
-    using M = OWR_DACheckMachine_No1;
-    using A = OWR_AbstractMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *setting = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *channel = OwrStates::addState(this, &M::entryChangeChannelState);
-    QState *da = OwrStates::addState(this, &M::entryChangeDAValueState);
-    QState *normal = OwrStates::addState(this, &M::entryChangeNormalModeState);
-    QState *value1 = OwrStates::addState(this, &M::entryGetContamiValueState);
-    QState *value2 = OwrStates::addState(this, &M::entryGetContamiValueState);
-    QState *append = OwrStates::addState(this, &M::entryContamiAverageAppendState);
-    QState *check = OwrStates::addState(this, &M::entryCheckAverageState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
-    setInitialState(start);
-    start->addTransition(this, &QStateMachine::started, setting);
-    start->addTransition(this, &A::errorSignal, error);
-    const QList<QPair<QState *, QAbstractState *>> chain{
-        {setting, channel}, {channel, da}, {da, normal}, {normal, value1}, {value1, value2}, {value2, append}};
-    for (const auto &step : chain) {
-        step.first->addTransition(this, &A::nextStateSignal, step.second);
-        step.first->addTransition(this, &A::errorSignal, error);
-    }
-    append->addTransition(this, &A::nextStateSignal, check);
-    append->addTransition(this, &A::returnStateSignal, setting);
-    append->addTransition(this, &A::errorSignal, error);
-    check->addTransition(this, &A::nextStateSignal, end);
-    check->addTransition(this, &A::errorSignal, error);
-}
-
-bool OWR_DACheckMachine_No1::isLowCheckOk(int avg)
-{
-    return avg >= m_lowCheckThreshold;
+    buildCheckStates(this, RepeatFrom::SettingMode);
 }
 
 bool OWR_DACheckMachine_No1::isHighCheckOk(int avg)
@@ -139,31 +107,12 @@ void OWR_DACheckMachine_No1::entryContamiAverageAppendState_Func()
 void OWR_DACheckMachine_No1::entryCheckAverageState()
 {
     log(QStringLiteral("OWR_DACheckMachine_No1::entryCheckAverageState"));
-    QVector<int> lowAvgs;
-    QVector<int> highAvgs;
-    // A channel without a reading has no mean: the table did not cover it.
-    if (!channelMeans(m_lowAverages, lowAvgs) || !channelMeans(m_highAverages, highAvgs)) {
+    // A channel without a reading (the table did not cover it) fails as a mean out of range.
+    if (!channelMeansPass()) {
         failCheck();
         return;
     }
-    bool isLowResult = true;
-    bool isHighResult = true;
-    for (int i = 0; i < no1CheckChannelCount; ++i) {
-        isLowResult &= isLowCheckOk(lowAvgs.at(i));
-        isHighResult &= isHighCheckOk(highAvgs.at(i));
-    }
-    OWR_LogsManager *logs = OWR_LogsManager::instance();
-    logs->writeInt(QStringLiteral("m_lowCheckThreshold"), m_lowCheckThreshold);
-    logs->writeIntVector(QStringLiteral("lowAvgs"), lowAvgs);
-    logs->writeInt(QStringLiteral("m_highCheckThreshold"), m_highCheckThreshold);
-    logs->writeIntVector(QStringLiteral("highAvgs"), highAvgs);
-    logs->writeBool(QStringLiteral("isLowResult"), isLowResult);
-    logs->writeBool(QStringLiteral("isHighResult"), isHighResult);
-    if (isLowResult && isHighResult) {
-        emit nextStateSignal();
-        return;
-    }
-    failCheck();
+    emit nextStateSignal();
 }
 
 void OWR_DACheckMachine_No1::entryEndState()

@@ -1,4 +1,4 @@
-#include "owrdacheckmachine_no2.h"
+#include "owr/check/owrdacheckmachine_no2.h"
 
 OWR_DACheckMachine_No2::OWR_DACheckMachine_No2(QObject *parent)
     : OWR_DACheckMachine_No1(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrdacheckmachine_no1.h"
+#include "owr/check/owrdacheckmachine_no1.h"
 
 // Per-channel check whose high readings may reach the high threshold.
 class OWR_DACheckMachine_No2 : public OWR_DACheckMachine_No1

@@ -1,6 +1,5 @@
-#include "owrdacheckmachine_no3.h"
+#include "owr/check/owrdacheckmachine_no3.h"
 
-#include "owr/machines/owrstatebuilder.h"
 #include "owr/replacement/owrlogsmanager.h"
 
 namespace {
@@ -20,38 +19,7 @@ OWR_DACheckMachine_No3::~OWR_DACheckMachine_No3() = default;
 
 void OWR_DACheckMachine_No3::buildStateMachine()
 {
-    using M = OWR_DACheckMachine_No3;
-    using A = OWR_AbstractMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *setting = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *channel = OwrStates::addState(this, &M::entryChangeChannelState);
-    QState *da = OwrStates::addState(this, &M::entryChangeDAValueState);
-    QState *normal = OwrStates::addState(this, &M::entryChangeNormalModeState);
-    QState *value1 = OwrStates::addState(this, &M::entryGetContamiValueState);
-    QState *value2 = OwrStates::addState(this, &M::entryGetContamiValueState);
-    QState *append = OwrStates::addState(this, &M::entryContamiAverageAppendState);
-    QState *check = OwrStates::addState(this, &M::entryCheckAverageState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
-    setInitialState(start);
-    start->addTransition(this, &QStateMachine::started, setting);
-    start->addTransition(this, &A::errorSignal, error);
-    const QList<QPair<QState *, QAbstractState *>> chain{
-        {setting, channel}, {channel, da}, {da, normal}, {normal, value1}, {value1, value2}, {value2, append}};
-    for (const auto &step : chain) {
-        step.first->addTransition(this, &A::nextStateSignal, step.second);
-        step.first->addTransition(this, &A::errorSignal, error);
-    }
-    append->addTransition(this, &A::nextStateSignal, check);
-    append->addTransition(this, &A::returnStateSignal, value2);
-    append->addTransition(this, &A::errorSignal, error);
-    check->addTransition(this, &A::nextStateSignal, end);
-    check->addTransition(this, &A::errorSignal, error);
-}
-
-bool OWR_DACheckMachine_No3::isLowCheckOk(int avg)
-{
-    return avg >= m_lowCheckThreshold;
+    buildCheckStates(this, RepeatFrom::SecondReading);
 }
 
 bool OWR_DACheckMachine_No3::isHighCheckOk(int avg)
@@ -136,30 +104,11 @@ void OWR_DACheckMachine_No3::entryCheckAverageState_Func()
     log(QStringLiteral("OWR_DACheckMachine_No3::entryCheckAverageState_Func"));
     const QString message = tr("Calibration failed. Please try again.") + QLatin1Char('\n')
                             + tr("If it fails repeatedly, contact the help desk.");
-    QVector<int> lowAvgs;
-    QVector<int> highAvgs;
-    if (!channelMeans(m_lowAverages, lowAvgs) || !channelMeans(m_highAverages, highAvgs)) {
+    if (!channelMeansPass()) {
         failCheck(message);
         return;
     }
-    bool isLowResult = true;
-    bool isHighResult = true;
-    for (int i = 0; i < no3CheckChannelCount; ++i) {
-        isLowResult &= isLowCheckOk(lowAvgs.at(i));
-        isHighResult &= isHighCheckOk(highAvgs.at(i));
-    }
-    OWR_LogsManager *logs = OWR_LogsManager::instance();
-    logs->writeInt(QStringLiteral("m_lowCheckThreshold"), m_lowCheckThreshold);
-    logs->writeIntVector(QStringLiteral("lowAvgs"), lowAvgs);
-    logs->writeInt(QStringLiteral("m_highCheckThreshold"), m_highCheckThreshold);
-    logs->writeIntVector(QStringLiteral("highAvgs"), highAvgs);
-    logs->writeBool(QStringLiteral("isLowResult"), isLowResult);
-    logs->writeBool(QStringLiteral("isHighResult"), isHighResult);
-    if (isLowResult && isHighResult) {
-        emit nextStateSignal();
-        return;
-    }
-    failCheck(message);
+    emit nextStateSignal();
 }
 
 void OWR_DACheckMachine_No3::entryEndState()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrdacheckmachine_no3.h"
+#include "owr/check/owrdacheckmachine_no3.h"
 
 // Signal check without a low limit: only the high readings must reach the high threshold.
 class OWR_DACheckMachine_No4 : public OWR_DACheckMachine_No3

@@ -1,4 +1,4 @@
-#include "owrrvasubstratecheckmachine.h"
+#include "owr/check/owrrvasubstratecheckmachine.h"
 
 #include "owr/machines/owrstatebuilder.h"
 #include "owr/replacement/owradjustparameters.h"

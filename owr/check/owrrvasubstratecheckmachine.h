@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractsubstratecheckmachine.h"
+#include "owr/check/owrabstractsubstratecheckmachine.h"
 
 // Substrate of an RVA: contamination firmware versions "01" and "01" mean No4; any other
 // pair is a substrate this procedure does not know.

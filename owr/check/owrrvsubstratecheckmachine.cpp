@@ -1,4 +1,4 @@
-#include "owrrvsubstratecheckmachine.h"
+#include "owr/check/owrrvsubstratecheckmachine.h"
 
 #include "owr/machines/owrstatebuilder.h"
 #include "owr/replacement/owradjustparameters.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractsubstratecheckmachine.h"
+#include "owr/check/owrabstractsubstratecheckmachine.h"
 
 // Substrate of an RV: its FPGA version from 211A on means No3; an older FPGA is told apart by
 // sweeping channel 1's DA value and reading channel 1 at the top of the sweep.

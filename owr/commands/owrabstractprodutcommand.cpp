@@ -1,4 +1,4 @@
-#include "owrabstractprodutcommand.h"
+#include "owr/commands/owrabstractprodutcommand.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"

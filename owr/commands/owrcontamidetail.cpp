@@ -1,4 +1,4 @@
-#include "owrcontamidetail.h"
+#include "owr/commands/owrcontamidetail.h"
 
 OWR_ContamiDetail::OWR_ContamiDetail()
     : QObject(nullptr)

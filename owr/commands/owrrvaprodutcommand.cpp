@@ -1,4 +1,4 @@
-#include "owrrvaprodutcommand.h"
+#include "owr/commands/owrrvaprodutcommand.h"
 
 const QString OWR_RVAProdutCommand::incompleteName = QStringLiteral("contami_calibration_incomplete");
 const QString OWR_RVAProdutCommand::errorValueName = QStringLiteral("contami_error_value");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractprodutcommand.h"
+#include "owr/commands/owrabstractprodutcommand.h"
 
 // The command set of model type 1: "contami_" parameter names, table code "14", backup table
 // "15", no low threshold.

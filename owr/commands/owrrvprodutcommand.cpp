@@ -1,4 +1,4 @@
-#include "owrrvprodutcommand.h"
+#include "owr/commands/owrrvprodutcommand.h"
 
 OWR_RVProdutCommand::OWR_RVProdutCommand(QObject *parent)
     : OWR_AbstractProdutCommand(parent)

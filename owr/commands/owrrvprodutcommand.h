@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractprodutcommand.h"
+#include "owr/commands/owrabstractprodutcommand.h"
 
 // The command set of model type 0: reserved parameter names, table code "10", no backup table.
 class OWR_RVProdutCommand : public OWR_AbstractProdutCommand

@@ -1,4 +1,4 @@
-#include "owrabstractmachine.h"
+#include "owr/machines/owrabstractmachine.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 

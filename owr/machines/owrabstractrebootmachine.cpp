@@ -1,4 +1,4 @@
-#include "owrabstractrebootmachine.h"
+#include "owr/machines/owrabstractrebootmachine.h"
 
 OWR_AbstractRebootMachine::OWR_AbstractRebootMachine(QObject *parent)
     : OWR_AbstractMachine(parent)

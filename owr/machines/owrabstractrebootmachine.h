@@ -2,8 +2,8 @@
 
 #include "device/replies/safetyprotocolcommand.h"
 #include "device/sharp/sharpgeneraldata.h"
-#include "owrabstractmachine.h"
-#include "reboottype.h"
+#include "owr/machines/owrabstractmachine.h"
+#include "owr/machines/reboottype.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
-#include "owrabstractreturnparametermachine.h"
+#include "owr/machines/owrabstractreturnparametermachine.h"
 
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"
-#include "owrcontamitablecheck.h"
+#include "owr/machines/owrcontamitablecheck.h"
 
 OWR_AbstractReturnParameterMachine::OWR_AbstractReturnParameterMachine(QObject *parent)
     : OWR_AbstractMachine(parent)

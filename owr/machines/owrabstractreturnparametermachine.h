@@ -1,7 +1,7 @@
 #pragma once
 
-#include "owrabstractmachine.h"
-#include "reboottype.h"
+#include "owr/machines/owrabstractmachine.h"
+#include "owr/machines/reboottype.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "owrcontamidatamachine.h"
+#include "owr/machines/owrcontamidatamachine.h"
 
 #include "device/sharp/sharpgtdata.h"
 #include "owr/replacement/owrlogsmanager.h"

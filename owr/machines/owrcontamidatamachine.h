@@ -1,7 +1,7 @@
 #pragma once
 
 #include "owr/commands/owrcontamidetail.h"
-#include "owrabstractmachine.h"
+#include "owr/machines/owrabstractmachine.h"
 
 #include <QVector>
 

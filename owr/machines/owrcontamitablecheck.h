@@ -29,4 +29,8 @@ inline QVector<int> readBackHead(const QVector<int> &written, const QVector<int>
     return {};
 }
 
+// The read-back check of a written table: logs the table written, the table read back and
+// whether they are equal, and answers that.
+bool verifyReadBack(const QVector<int> &written, const QVector<int> &read);
+
 } // namespace OwrContamiTable

@@ -2,9 +2,9 @@
 
 #include "device/sharp/sharpgeneraldata.h"
 #include "owr/commands/owrcontamidetail.h"
-#include "owrabstractmachine.h"
-#include "owrcontamidatamachine.h"
-#include "reboottype.h"
+#include "owr/machines/owrabstractmachine.h"
+#include "owr/machines/owrcontamidatamachine.h"
+#include "owr/machines/reboottype.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,9 +1,9 @@
-#include "owrpreparationmachine.h"
+#include "owr/machines/owrpreparationmachine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrstatebuilder.h"
 
 namespace {
 constexpr int owrRvaModelType = 1;

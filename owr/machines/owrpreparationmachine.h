@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/sharp/sharpgeneraldata.h"
-#include "owrabstractmachine.h"
-#include "reboottype.h"
+#include "owr/machines/owrabstractmachine.h"
+#include "owr/machines/reboottype.h"
 
 // Prepares the scanner for the search: setting mode, the present thresholds into the log,
 // calibration marked incomplete, thresholds disabled, a confirming reboot, the lockout state

@@ -1,8 +1,8 @@
-#include "owrrebootmachine.h"
+#include "owr/machines/owrrebootmachine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrstatebuilder.h"
 
 OWR_RebootMachine::OWR_RebootMachine(QObject *parent, bool reconnectAfterRestart)
     : OWR_AbstractRebootMachine(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractrebootmachine.h"
+#include "owr/machines/owrabstractrebootmachine.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "owrreturnparametermachine.h"
+#include "owr/machines/owrreturnparametermachine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
-#include "owrcontamitablecheck.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrcontamitablecheck.h"
+#include "owr/machines/owrstatebuilder.h"
 
 namespace {
 constexpr int returnRvaModelType = 1;
@@ -206,17 +206,12 @@ void OWR_ReturnParameterMachine::entryReadContamiTableState()
 void OWR_ReturnParameterMachine::entryVerifyContamiTableState()
 {
     log(QStringLiteral("OWR_ReturnParameterMachine::entryVerifyContamiTableState"));
-    OWR_LogsManager *logs = OWR_LogsManager::instance();
-    logs->writeIntVector(QStringLiteral("m_writeContamiTableValue"), m_writeContamiTableValue);
-    logs->writeIntVector(QStringLiteral("m_readContamiTableValue "), m_readContamiTableValue);
-    const bool isResult = m_readContamiTableValue == m_writeContamiTableValue;
-    logs->writeBool(QStringLiteral("isResult"), isResult);
-    if (isResult) {
-        emit nextStateSignal();
+    if (!OwrContamiTable::verifyReadBack(m_writeContamiTableValue, m_readContamiTableValue)) {
+        appendErrorMessage(tr("Failed to write parameter."));
+        emit errorSignal();
         return;
     }
-    appendErrorMessage(tr("Failed to write parameter."));
-    emit errorSignal();
+    emit nextStateSignal();
 }
 
 void OWR_ReturnParameterMachine::entryEndState()

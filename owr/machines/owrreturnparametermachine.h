@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractreturnparametermachine.h"
+#include "owr/machines/owrabstractreturnparametermachine.h"
 
 // Returns the scanner to its working parameters: reconnect, setting mode, flash write, (on
 // the error road the saved table written and verified), thresholds, channel, DA, averaging

@@ -1,4 +1,4 @@
-#include "owrreturnparametermachine_no1.h"
+#include "owr/machines/owrreturnparametermachine_no1.h"
 
 OWR_ReturnParameterMachine_No1::OWR_ReturnParameterMachine_No1(QObject *parent)
     : OWR_ReturnParameterMachine(parent)

@@ -1,4 +1,4 @@
-#include "owrreturnparametermachine_no2.h"
+#include "owr/machines/owrreturnparametermachine_no2.h"
 
 OWR_ReturnParameterMachine_No2::OWR_ReturnParameterMachine_No2(QObject *parent)
     : OWR_ReturnParameterMachine(parent)

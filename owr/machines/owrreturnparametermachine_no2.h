@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrreturnparametermachine.h"
+#include "owr/machines/owrreturnparametermachine.h"
 
 // Returns the parameters of a scanner with optical substrate No2.
 class OWR_ReturnParameterMachine_No2 : public OWR_ReturnParameterMachine

@@ -1,4 +1,4 @@
-#include "owrreturnparametermachine_no3.h"
+#include "owr/machines/owrreturnparametermachine_no3.h"
 
 OWR_ReturnParameterMachine_No3::OWR_ReturnParameterMachine_No3(QObject *parent)
     : OWR_ReturnParameterMachine(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrreturnparametermachine.h"
+#include "owr/machines/owrreturnparametermachine.h"
 
 // Returns the parameters of a scanner with optical substrate No3.
 class OWR_ReturnParameterMachine_No3 : public OWR_ReturnParameterMachine

@@ -1,4 +1,4 @@
-#include "owrreturnparametermachine_no4.h"
+#include "owr/machines/owrreturnparametermachine_no4.h"
 
 OWR_ReturnParameterMachine_No4::OWR_ReturnParameterMachine_No4(QObject *parent)
     : OWR_ReturnParameterMachine(parent)

@@ -1,9 +1,9 @@
-#include "owrstartcheckmachine.h"
+#include "owr/machines/owrstartcheckmachine.h"
 
 #include "model/records/masterslavesetting.h"
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrstatebuilder.h"
 
 OWR_StartCheckMachine::OWR_StartCheckMachine(QObject *parent)
     : OWR_AbstractMachine(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/sharp/sharpgeneraldata.h"
-#include "owrabstractmachine.h"
+#include "owr/machines/owrabstractmachine.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
-#include "owrtablerecoverymaschine.h"
+#include "owr/machines/owrtablerecoverymaschine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrstatebuilder.h"
 
 namespace {
 constexpr int owrMaxDaValue = 4095;

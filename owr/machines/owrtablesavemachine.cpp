@@ -1,7 +1,7 @@
-#include "owrtablesavemachine.h"
+#include "owr/machines/owrtablesavemachine.h"
 
 #include "owr/replacement/owrlogsmanager.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrstatebuilder.h"
 
 OWR_TableSaveMachine::OWR_TableSaveMachine(QObject *parent)
     : OWR_AbstractMachine(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractmachine.h"
+#include "owr/machines/owrabstractmachine.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
-#include "owrwithoutrebootmachine.h"
+#include "owr/machines/owrwithoutrebootmachine.h"
 
 #include "owr/replacement/owrwait.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrstatebuilder.h"
 
 OWR_WithOutRebootMachine::OWR_WithOutRebootMachine(QObject *parent)
     : OWR_AbstractRebootMachine(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "owrabstractrebootmachine.h"
+#include "owr/machines/owrabstractrebootmachine.h"
 
 // Ends the flash write without a restart and goes on 300 ms after the scanner's answer.
 class OWR_WithOutRebootMachine : public OWR_AbstractRebootMachine

@@ -1,10 +1,10 @@
-#include "owrwritecontamitablemachine.h"
+#include "owr/machines/owrwritecontamitablemachine.h"
 
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
 #include "owr/replacement/owrwait.h"
-#include "owrcontamitablecheck.h"
-#include "owrstatebuilder.h"
+#include "owr/machines/owrcontamitablecheck.h"
+#include "owr/machines/owrstatebuilder.h"
 
 OWR_WriteContamiTableMachine::OWR_WriteContamiTableMachine(QObject *parent)
     : OWR_AbstractMachine(parent)
@@ -138,18 +138,13 @@ void OWR_WriteContamiTableMachine::entryContamiTableReadStateState()
 void OWR_WriteContamiTableMachine::entryContamiTableReadVerifyStateState()
 {
     log(QStringLiteral("OWR_WriteContamiTableMachine::entryContamiTableReadVerifyStateState"));
-    OWR_LogsManager *logs = OWR_LogsManager::instance();
-    logs->writeIntVector(QStringLiteral("m_writeContamiTableValue"), m_writeContamiTableValue);
-    logs->writeIntVector(QStringLiteral("m_readContamiTableValue "), m_readContamiTableValue);
-    const bool isResult = m_readContamiTableValue == m_writeContamiTableValue;
-    logs->writeBool(QStringLiteral("isResult"), isResult);
-    if (isResult) {
-        OWR_AdjustParameters::instance()->clearRecoveryTable();
-        emit nextStateSignal();
+    if (!OwrContamiTable::verifyReadBack(m_writeContamiTableValue, m_readContamiTableValue)) {
+        appendErrorMessage(tr("Failed to write parameter."));
+        emit errorSignal();
         return;
     }
-    appendErrorMessage(tr("Failed to write parameter."));
-    emit errorSignal();
+    OWR_AdjustParameters::instance()->clearRecoveryTable();
+    emit nextStateSignal();
 }
 
 void OWR_WriteContamiTableMachine::entryEndState()

@@ -1,4 +1,4 @@
-#include "owradjustparameters.h"
+#include "owr/replacement/owradjustparameters.h"
 
 #include "device/sharp/sharpgeneraldata.h"
 
@@ -42,7 +42,7 @@ int OWR_AdjustParameters::modelTypeFromProductName(const QString &name)
 
 QString OWR_AdjustParameters::informationName(const SharpGeneralData &entry)
 {
-    return entry.name.isEmpty() ? entry.id : entry.name;
+    return entry.id;
 }
 
 void OWR_AdjustParameters::setInformation(const QVector<SharpGeneralData> &information)

@@ -19,8 +19,8 @@ public:
     static OWR_AdjustParameters *instance();
 
     static int modelTypeFromProductName(const QString &name);
-    // The parameter name of an information entry: the text before '=' (the record's name);
-    // the leading field is only the entry's number.
+    // The parameter name of an information entry: the text before the field's ',' (the record's
+    // id). The record's name is the entry's kind letter, never its parameter name.
     static QString informationName(const SharpGeneralData &entry);
 
     void setInformation(const QVector<SharpGeneralData> &information);

@@ -1,4 +1,4 @@
-#include "owrlogsmanager.h"
+#include "owr/replacement/owrlogsmanager.h"
 
 #include "zwkeys.h"
 

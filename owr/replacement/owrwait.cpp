@@ -1,4 +1,4 @@
-#include "owrwait.h"
+#include "owr/replacement/owrwait.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -138,16 +138,24 @@ EmulatorReply EmulatorSharpSet::information()
         --m_notReadyReads;
         deviceState = notReady;
     }
-    const QList<QPair<QByteArray, QByteArray>> entries{{"product_name", m_firmware.modelText},
-                                                       {"serial_number", m_state.serialNumber()},
-                                                       {"firmware_version", m_firmware.firmwareText},
-                                                       {"fpga_version", m_fpgaVersion},
-                                                       {"device_state", deviceState}};
+    struct Entry {
+        QByteArray name;
+        char kind; // 's' a text, 'd' a decimal number
+        QByteArray value;
+    };
+    const QList<Entry> entries{{"product_name", 's', m_firmware.modelText},
+                               {"serial_number", 's', m_state.serialNumber()},
+                               {"firmware_version", 's', m_firmware.firmwareText},
+                               {"fpga_version", 's', m_fpgaVersion},
+                               {"device_state", 'd', deviceState}};
     QByteArray reply = "IN00";
-    for (int i = 0; i < entries.size(); ++i)
-        reply += ":" + QByteArray::number(i + 1) + "," + entries.at(i).first + "=" + entries.at(i).second;
-    // An empty last field keeps the frame's CRC digits out of the last entry's value.
-    return sharpReply(reply + ":");
+    for (const Entry &entry : entries)
+        reply += ":" + entry.name + "," + entry.kind + "=" + entry.value;
+    // Every second reply ends with an empty field: the frame's CRC digits then follow that
+    // field instead of the last entry's value, and readers meet both forms.
+    if (m_informationReplies++ % 2 == 1)
+        reply += ":";
+    return sharpReply(reply);
 }
 
 EmulatorReply EmulatorSharpSet::configurationList() const

@@ -14,6 +14,10 @@ class EmulatorDeviceState;
 // measurements (GT) whose readings follow the DA value and channel written, and the
 // mode changes PD (setting mode) and PE (normal mode).
 //
+// Reply fields after the command and status: IN "name,kind=value" (kind one letter: 's' a
+// text, 'd' a decimal number), with an empty last field on every second reply; CL
+// "name,kindWW" (WW the value's width in hexadecimal digits); CR and CW ":name=value".
+//
 // A measurement reply carries twelve pairs of 4-digit values. Second values: [0] a
 // settling value that alternates 0x20, 0x10 from one reply to the next (it drops on every
 // second reply), [1..8] the eight channels, [9] and [10] zero, [11] a high/low flag that
@@ -64,6 +68,7 @@ private:
     QList<QByteArray> m_names;          // configuration entries, in list order
     QMap<QByteArray, QByteArray> m_entries;
     int m_notReadyReads = 0;
+    int m_informationReplies = 0;
     QList<int> m_crossing;
     QList<int> m_recovery;
     int m_measurements = 0;

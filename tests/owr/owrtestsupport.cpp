@@ -1,5 +1,9 @@
 #include "owrtestsupport.h"
 
+#include "device/frames/receivedeventargs.h"
+#include "device/sharp/sharpgeneraldata.h"
+#include "device/sharp/sharpprotocolcommand.h"
+#include "emulatorframing.h"
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrlogsmanager.h"
 #include "scriptedprompts.h"
@@ -106,6 +110,25 @@ QByteArray scramble(const QByteArray &plain)
         out.append(char(plain.at(i) ^ key.at(i % key.size())));
     }
     return out;
+}
+
+SharpGeneralData informationEntry(const QString &name, const QString &value, const QString &kind)
+{
+    return SharpGeneralData(name, value, kind);
+}
+
+QVector<SharpGeneralData> decodeInformation(const QByteArray &payload, bool *ok)
+{
+    SharpProtocolCommand decoder;
+    QVector<SharpGeneralData> entries;
+    QObject::connect(&decoder, &SharpProtocolCommand::SharpINReadCommandReady, &decoder,
+                     [&entries](const QVector<SharpGeneralData> &decoded) { entries = decoded; });
+    // The reply's data as the frame format hands it on: the payload and the frame's CRC digits.
+    const QByteArray data = payload + EmulatorFraming::crcText("#" + payload);
+    const bool accepted = decoder.decodeReply(ReceivedEventArgs(data.left(2), data));
+    if (ok)
+        *ok = accepted;
+    return entries;
 }
 
 void resetSingletons()

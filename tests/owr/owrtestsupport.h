@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/sharp/sharpgeneraldata.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,14 @@ QByteArray scramble(const QByteArray &plain);
 // next event, where QTest::qWaitFor sleeps 10 ms between passes over the events, which adds
 // up to most of the time of a procedure made of many short exchanges.
 bool waitForMessage(ScriptedPrompts &prompts, int timeoutMs, qint64 *elapsedMs = nullptr);
+// One '#' information entry as the decoder cuts the reply field "name,kind=value": id the
+// parameter name, value the value, name the kind letter ('s' a text, 'd' a decimal number).
+SharpGeneralData informationEntry(const QString &name, const QString &value,
+                                  const QString &kind = QStringLiteral("s"));
+// The entries the '#' decoder makes of an information reply as the scanner frames it: payload
+// is the reply without its CRC digits ("IN00:product_name,s=VT7N-H05RV:..."); the digits are
+// added. *ok (when given): the decoder accepted the reply.
+QVector<SharpGeneralData> decodeInformation(const QByteArray &payload, bool *ok = nullptr);
 // Resets the shared singletons between tests.
 void resetSingletons();
 

@@ -238,10 +238,12 @@ private slots:
         QTest::addColumn<QByteArray>("tableWritten");
         // Hand-computed: the search stops at 1030, the last value below the crossing 1035; low
         // 1030 - 200 = 830 (0x033E), high 1030 x 1300 / 1200 = 1115 (0x045B).
-        QTest::newRow("RV 2119 sweeps to No1, TCP")
-            << int(EmulatorModel::RV) << 7 << false << QByteArray("21190000") << QVector<int>(8, 1035).toList()
-            << QList<int>() << table(1000, 1300) << "No1"
-            << QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8);
+        for (const bool pty : {false, true}) {
+            QTest::addRow("RV 2119 sweeps to No1, %s", pty ? "pty" : "TCP")
+                << int(EmulatorModel::RV) << 7 << pty << QByteArray("21190000") << QVector<int>(8, 1035).toList()
+                << QList<int>() << table(1000, 1300) << "No1"
+                << QByteArray("033E").repeated(8) + QByteArray("045B").repeated(8);
+        }
         // Channels dark from 1500 to 2499 and bright again from 2500: channel 1 reads bright at
         // the sweep's last DA value 3000, so the substrate is No2. Its search walks down from
         // 2100 (dark) and stops at 1500, the last dark value; low 1500 - 500 = 1000 (0x03E8),
@@ -251,14 +253,18 @@ private slots:
             << int(EmulatorModel::RV) << 7 << true << QByteArray("21190000") << QVector<int>(8, 1500).toList()
             << QVector<int>(8, 2500).toList() << table(1300, 2200) << "No2"
             << QByteArray("03E8").repeated(8) + QByteArray("0751").repeated(8);
-        QTest::newRow("RV 211A is No3, pty") << int(EmulatorModel::RV) << 7 << true << QByteArray("211A0000")
-                                             << QVector<int>(8, 1600).toList() << QList<int>() << table(1000, 2000)
-                                             << "No3" << QByteArray();
+        for (const bool pty : {true, false}) {
+            QTest::addRow("RV 211A is No3, %s", pty ? "pty" : "TCP")
+                << int(EmulatorModel::RV) << 7 << pty << QByteArray("211A0000") << QVector<int>(8, 1600).toList()
+                << QList<int>() << table(1000, 2000) << "No3" << QByteArray();
+        }
         // No4 finds its start value 3000 at once (reading 0 from the crossing 3000 on); the high
         // values 3000 x 1500 / 1800 = 2500 then read full, as its check wants.
-        QTest::newRow("RVA 0101 is No4, TCP") << int(EmulatorModel::RVA) << 2 << false << QByteArray()
-                                              << QVector<int>(8, 3000).toList() << QList<int>() << table(1800, 1500)
-                                              << "No4" << QByteArray();
+        for (const bool pty : {false, true}) {
+            QTest::addRow("RVA 0101 is No4, %s", pty ? "pty" : "TCP")
+                << int(EmulatorModel::RVA) << 2 << pty << QByteArray() << QVector<int>(8, 3000).toList()
+                << QList<int>() << table(1800, 1500) << "No4" << QByteArray();
+        }
     }
     void wholeProcedure()
     {
@@ -319,6 +325,9 @@ private slots:
             QCOMPARE(wire.at(next), "CR" + request.mid(2, request.indexOf('=') - 2));
         }
         QVERIFY(writes > 0);
+        // The scanner ends every second information reply with an empty field: the run read
+        // "device_state" as the last entry and before an empty field alike.
+        QVERIFY(wire.count("IN") >= 2);
         QList<QByteArray> tableWrites;
         for (const QByteArray &request : wire) {
             if (request.startsWith("CW" + code))
@@ -375,7 +384,7 @@ private slots:
             emulator->deviceState().setCommittedBlock("S07", "01000000");
         if (fault == QLatin1String("product")) {
             emulator->setSharpHandler("IN", [](const QByteArray &) {
-                return QList<QByteArray>{"IN00:1,product_name=VT7N-H05XX:2,serial_number=SN20260001:"};
+                return QList<QByteArray>{"IN00:product_name,s=VT7N-H05XX:serial_number,s=SN20260001"};
             });
         }
         int tableReads = 0;

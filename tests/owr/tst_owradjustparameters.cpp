@@ -4,16 +4,6 @@
 
 #include <QtTest>
 
-namespace {
-
-// An information entry as the '#' reply "n,name=value" is cut: number, value, name.
-SharpGeneralData infoEntry(int number, const QString &name, const QString &value)
-{
-    return SharpGeneralData(QString::number(number), value, name);
-}
-
-} // namespace
-
 class TestOwrAdjustParameters : public QObject
 {
     Q_OBJECT
@@ -38,29 +28,31 @@ private slots:
         QFETCH(QString, productName);
         QFETCH(int, modelType);
         OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
-        parameters->setInformation({infoEntry(1, "product_name", productName)});
+        parameters->setInformation({OwrTest::informationEntry("product_name", productName)});
         QCOMPARE(parameters->modelType(), modelType);
     }
 
     void readsTheInformationReply()
     {
         OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
-        parameters->setInformation({infoEntry(1, "product_name", "VT7N-HA05RV"), infoEntry(2, "serial_number", "SN77"),
-                                    infoEntry(3, "firmware_version", "2.04"), infoEntry(4, "fpga_version", "1.00"),
-                                    infoEntry(5, "device_state", "3")});
+        parameters->setInformation({OwrTest::informationEntry("product_name", "VT7N-HA05RV"),
+                                    OwrTest::informationEntry("serial_number", "SN77"),
+                                    OwrTest::informationEntry("firmware_version", "2.04"),
+                                    OwrTest::informationEntry("fpga_version", "1.00"),
+                                    OwrTest::informationEntry("device_state", "3", "d")});
         QCOMPARE(parameters->modelType(), 1);
         QCOMPARE(parameters->serialNumber(), QStringLiteral("SN77"));
         QCOMPARE(parameters->firmwareVersion(), QStringLiteral("2.04"));
         QCOMPARE(parameters->fpgaVersion(), QStringLiteral("1.00"));
 
         // A reply without "product_name" keeps the type; unnamed fields keep their values.
-        parameters->setInformation({infoEntry(1, "serial_number", "SN78")});
+        parameters->setInformation({OwrTest::informationEntry("serial_number", "SN78")});
         QCOMPARE(parameters->modelType(), 1);
         QCOMPARE(parameters->serialNumber(), QStringLiteral("SN78"));
         QCOMPARE(parameters->firmwareVersion(), QStringLiteral("2.04"));
 
         parameters->clear();
-        parameters->setInformation({infoEntry(1, "serial_number", "SN79")});
+        parameters->setInformation({OwrTest::informationEntry("serial_number", "SN79")});
         QCOMPARE(parameters->modelType(), 3);
     }
 

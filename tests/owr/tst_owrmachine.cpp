@@ -58,7 +58,7 @@ struct DialogRole {
                 record(name, QStringList{argText(args)...}.join(QLatin1Char(' ')));
                 if (intercept())
                     return;
-                QTimer::singleShot(0, &machine, [this, reply, args...] { reply(args...); });
+                QTimer::singleShot(0, &machine, [reply, args...] { reply(args...); });
             });
         };
         const auto done = [this](auto...) { emit machine.configurationWriteDoneSignal(); };
@@ -186,19 +186,20 @@ struct DialogRole {
 // An RV scanner whose channels read full below DA 1600 and nothing from it on.
 void beRv(DialogRole &role, const QString &fpga)
 {
-    role.information = {SharpGeneralData("1", "VT7N-H05RV", "product_name"),
-                        SharpGeneralData("2", "SN4711", "serial_number"),
-                        SharpGeneralData("3", "1.2.3", "firmware_version"), SharpGeneralData("4", fpga, "fpga_version")};
+    role.information = {OwrTest::informationEntry("product_name", "VT7N-H05RV"),
+                        OwrTest::informationEntry("serial_number", "SN4711"),
+                        OwrTest::informationEntry("firmware_version", "1.2.3"),
+                        OwrTest::informationEntry("fpga_version", fpga)};
     role.physics = [](int, int da) { return da < 1600 ? 0x0FFF : 0; };
 }
 
 // An RVA scanner whose channels read nothing below DA 2000 and full from it on.
 void beRva(DialogRole &role)
 {
-    role.information = {SharpGeneralData("1", "VT7N-HA05RV", "product_name"),
-                        SharpGeneralData("2", "SN0815", "serial_number"),
-                        SharpGeneralData("3", "2.0.0", "firmware_version"),
-                        SharpGeneralData("4", "1.00", "fpga_version")};
+    role.information = {OwrTest::informationEntry("product_name", "VT7N-HA05RV"),
+                        OwrTest::informationEntry("serial_number", "SN0815"),
+                        OwrTest::informationEntry("firmware_version", "2.0.0"),
+                        OwrTest::informationEntry("fpga_version", "1.00")};
     role.contamiVersion = "0101";
     role.physics = [](int, int da) { return da < 2000 ? 0 : 0x0FFF; };
 }

@@ -75,7 +75,7 @@ struct PreparationRelay {
 void setModelType(int modelType)
 {
     OWR_AdjustParameters::instance()->setInformation(
-        {SharpGeneralData("1", modelType == 1 ? "VT7N-HA05RV" : "VT7N-H05RV", "product_name")});
+        {OwrTest::informationEntry("product_name", modelType == 1 ? "VT7N-HA05RV" : "VT7N-H05RV")});
 }
 
 } // namespace

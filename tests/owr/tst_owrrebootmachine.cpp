@@ -3,6 +3,7 @@
 #include "owr/commands/owrrvprodutcommand.h"
 #include "owr/machines/owrrebootmachine.h"
 #include "owr/machines/owrwithoutrebootmachine.h"
+#include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
 
@@ -17,16 +18,11 @@
 
 namespace {
 
-SharpGeneralData infoItem(int number, const QString &name, const QString &value)
-{
-    return SharpGeneralData(QString::number(number), value, name);
-}
-
 QVector<SharpGeneralData> deviceStateReply(const QStringList &states)
 {
-    QVector<SharpGeneralData> reply{infoItem(1, "product_name", "VT7N-H05RV")};
+    QVector<SharpGeneralData> reply{OwrTest::informationEntry("product_name", "VT7N-H05RV")};
     for (const QString &state : states)
-        reply.append(infoItem(reply.size() + 1, "device_state", state));
+        reply.append(OwrTest::informationEntry("device_state", state, "d"));
     return reply;
 }
 
@@ -142,6 +138,94 @@ private slots:
         QCOMPARE(log.mid(3, 3), (QStringList{"OWR_RebootMachine::entryStartState", "RebootType : ConfirmReboot",
                                              "OWR_RebootMachine::entrySendFEState"}));
         QVERIFY(log.contains(QStringLiteral("reConnectSignal")));
+    }
+
+    // Information replies as the scanner frames them ("name,kind=value" fields, the CRC digits
+    // right after the last field, which may be empty), through the real decoder: what the
+    // adjustment parameters keep of all of them in turn, and how a reboot polling with them ends.
+    void informationRepliesAsTheScannerSendsThem_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("replies");
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("fpga");
+        QTest::addColumn<bool>("rebootSucceeds");
+        QTest::addColumn<int>("polls");
+        const QByteArray all = "IN00:product_name,s=VT7N-HA05RV:serial_number,s=SN77:firmware_version,s=1.01:"
+                               "fpga_version,s=1.00:device_state,d=3";
+        QTest::newRow("every entry, empty last field")
+            << QList<QByteArray>{all + ":"} << 1 << "SN77" << "1.01" << "1.00" << true << 1;
+        QTest::newRow("every entry, \"device_state\" last") << QList<QByteArray>{all} << 1 << "SN77" << "1.01"
+                                                                << "1.00" << true << 1;
+        QTest::newRow("another order, \"product_name\" last")
+            << QList<QByteArray>{"IN00:device_state,d=3:fpga_version,s=21190000:serial_number,s=SN78:"
+                                 "firmware_version,s=2.04:product_name,s=vt7n-h05rv"}
+            << 0 << "SN78" << "2.04" << "21190000" << true << 1;
+        QTest::newRow("another order, empty last field")
+            << QList<QByteArray>{"IN00:firmware_version,s=2.04:device_state,d=3:product_name,s=VT7N-H05RV:"
+                                 "serial_number,s=SN78:"}
+            << 0 << "SN78" << "2.04" << "" << true << 1;
+        QTest::newRow("an unknown entry")
+            << QList<QByteArray>{"IN00:product_name,s=VT7N-H05RV:board_temperature,d=41:serial_number,s=SN79:"
+                                 "device_state,d=3:operating_hours,d=1200"}
+            << 0 << "SN79" << "" << "" << true << 1;
+        QTest::newRow("without \"product_name\" after one with it")
+            << QList<QByteArray>{"IN00:product_name,s=VT7N-HA05RV:serial_number,s=SN80:device_state,d=2",
+                                 "IN00:serial_number,s=SN81:device_state,d=3:"}
+            << 1 << "SN81" << "" << "" << true << 2;
+        QTest::newRow("never \"product_name\"")
+            << QList<QByteArray>{"IN00:serial_number,s=SN82:device_state,d=3"} << 3 << "SN82" << "" << "" << true << 1;
+        QTest::newRow("\"device_state\" 2, then 3")
+            << QList<QByteArray>{"IN00:product_name,s=VT7N-H05RV:device_state,d=2:",
+                                 "IN00:product_name,s=VT7N-H05RV:device_state,d=2",
+                                 "IN00:product_name,s=VT7N-H05RV:device_state,d=3"}
+            << 0 << "" << "" << "" << true << 3;
+        QTest::newRow("without \"device_state\"")
+            << QList<QByteArray>{"IN00:product_name,s=VT7N-H05RV:serial_number,s=SN83"} << 0 << "SN83" << ""
+            << "" << false << 1;
+        // The decoder's own example: entries the replacement does not know.
+        QTest::newRow("entries a and d") << QList<QByteArray>{"IN00:a,b=c:d,e=f"} << 3 << "" << "" << "" << false << 1;
+    }
+    void informationRepliesAsTheScannerSendsThem()
+    {
+        QFETCH(QList<QByteArray>, replies);
+        QFETCH(int, modelType);
+        QFETCH(QString, serial);
+        QFETCH(QString, firmware);
+        QFETCH(QString, fpga);
+        QFETCH(bool, rebootSucceeds);
+        QFETCH(int, polls);
+        QList<QVector<SharpGeneralData>> decoded;
+        for (const QByteArray &reply : replies) {
+            bool accepted = false;
+            decoded << OwrTest::decodeInformation(reply, &accepted);
+            QVERIFY2(accepted, reply.constData());
+        }
+
+        OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
+        for (const QVector<SharpGeneralData> &entries : qAsConst(decoded))
+            parameters->setInformation(entries);
+        QCOMPARE(parameters->modelType(), modelType);
+        QCOMPARE(parameters->serialNumber(), serial);
+        QCOMPARE(parameters->firmwareVersion(), firmware);
+        QCOMPARE(parameters->fpgaVersion(), fpga);
+
+        OWR_RebootMachine machine(nullptr, true);
+        RebootScript script(machine);
+        script.replies = decoded;
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        machine.start();
+        // A reply read wrongly leaves the machine polling the script's "not ready" answers up to its
+        // bound, which ends it too.
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
+        QVERIFY2(succeeded.count() == (rebootSucceeds ? 1 : 0), qPrintable(machine.errorMessage()));
+        QCOMPARE(script.events.count(QStringLiteral("IN")), polls);
+        if (rebootSucceeds)
+            QCOMPARE(machine.currentDeviceState(), QStringLiteral("3"));
+        else
+            QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to obtain parameters."));
     }
 
     void pollingIsBounded()

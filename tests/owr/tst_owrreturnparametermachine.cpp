@@ -57,7 +57,7 @@ std::unique_ptr<A> machineFor(int substrate)
 void setModelType(int modelType)
 {
     OWR_AdjustParameters::instance()->setInformation(
-        {SharpGeneralData("1", modelType == 1 ? "VT7N-HA05RV" : "VT7N-H05RV", "product_name")});
+        {OwrTest::informationEntry("product_name", modelType == 1 ? "VT7N-HA05RV" : "VT7N-H05RV")});
 }
 
 // Plays the main machine, the dialog and the command set of an RV (or RVA) scanner: records

@@ -74,7 +74,7 @@ struct SubstrateRelay {
 void setRvFpga(const QString &fpga)
 {
     OWR_AdjustParameters::instance()->setInformation(
-        {SharpGeneralData("1", "VT7N-H05RV", "product_name"), SharpGeneralData("4", fpga, "fpga_version")});
+        {OwrTest::informationEntry("product_name", "VT7N-H05RV"), OwrTest::informationEntry("fpga_version", fpga)});
 }
 
 QList<int> sweepValues()

@@ -109,8 +109,7 @@ private slots:
         OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
         parameters->setContamiIncomplete(incomplete);
         parameters->setContamiTableLength(16);
-        parameters->setInformation({SharpGeneralData("1", modelType == 1 ? "VT7N-HA05RV" : "VT7N-H05RV",
-                                                     "product_name")});
+        parameters->setInformation({OwrTest::informationEntry("product_name", modelType == 1 ? "VT7N-HA05RV" : "VT7N-H05RV")});
         QCOMPARE(parameters->modelType(), modelType);
 
         OWR_TableRecoveryMaschine machine;
@@ -169,7 +168,7 @@ private slots:
         QVERIFY(written.wait(3000));
 
         OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
-        parameters->setInformation({SharpGeneralData("1", "VT7N-HA05RV", "product_name")});
+        parameters->setInformation({OwrTest::informationEntry("product_name", "VT7N-HA05RV")});
         parameters->setContamiTableLength(command.contamiTableLength());
         parameters->setContamiIncomplete(true);
         OWR_TableRecoveryMaschine machine;

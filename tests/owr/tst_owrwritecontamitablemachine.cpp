@@ -257,7 +257,7 @@ private slots:
         handle.emulator->setRestartTime(50);
         handle.emulator->setNotReadyReads(1);
         OWR_AdjustParameters::instance()->setInformation(
-            {SharpGeneralData("1", rva ? "VT7N-HA05RV" : "VT7N-H05RV", "product_name")});
+            {OwrTest::informationEntry("product_name", rva ? "VT7N-HA05RV" : "VT7N-H05RV")});
         OWR_AdjustParameters::instance()->setRecoveryTable(writeTable(), RebootType(type));
         std::unique_ptr<OWR_AbstractProdutCommand> command;
         if (rva)

@@ -7,19 +7,25 @@
 
 #include <QTest>
 
+#include <cctype>
+
 #include <memory>
 
 
 namespace {
 
-// The value of a named entry of an IN reply ("id,name=value" fields).
+// The value of a named entry of an IN reply (fields "name,kind=value", kind one letter);
+// "<missing>" when no field names it, "<kind>" when its kind is not one letter.
 QByteArray informationValue(const QByteArray &reply, const QByteArray &name)
 {
     for (const QByteArray &field : reply.split(':')) {
         const int comma = field.indexOf(',');
         const int equals = field.indexOf('=');
-        if (comma >= 0 && equals > comma && field.mid(comma + 1, equals - comma - 1) == name)
-            return field.mid(equals + 1);
+        if (comma < 0 || field.left(comma) != name)
+            continue;
+        if (equals != comma + 2 || !std::isalpha(static_cast<unsigned char>(field.at(comma + 1))))
+            return "<kind>";
+        return field.mid(equals + 1);
     }
     return "<missing>";
 }
@@ -98,6 +104,12 @@ void TestScannerEmulatorSharpSet::informationAndConfigurationLists()
     QCOMPARE(informationValue(reply, "firmware_version"), firmware);
     QVERIFY(informationValue(reply, "fpga_version") != "<missing>");
     QCOMPARE(informationValue(reply, "device_state"), QByteArray("3"));
+    // The first reply ends with its last entry; the next one with an empty field after it.
+    QVERIFY2(reply.endsWith(",d=3"), reply.constData());
+    const QByteArray second = m_client->sharpRequest("IN");
+    QVERIFY2(second.endsWith(",d=3:"), second.constData());
+    QCOMPARE(second.left(second.size() - 1), reply);
+    QVERIFY(m_client->sharpRequest("IN").endsWith(",d=3"));
 
     const QByteArray list = m_client->sharpRequest("CL");
     QVERIFY(list.startsWith("CL00:"));
@@ -105,8 +117,14 @@ void TestScannerEmulatorSharpSet::informationAndConfigurationLists()
     for (const QByteArray &field : list.mid(5).split(':')) {
         if (field.contains(','))
             names << field.left(field.indexOf(','));
-        if (field.contains(','))
-            QCOMPARE(field.mid(field.indexOf(',') + 1).size(), 3); // kind letter and width
+        if (field.contains(',')) {
+            // "name,kindWW": a kind letter and a two-digit width.
+            const QByteArray kindAndWidth = field.mid(field.indexOf(',') + 1);
+            QCOMPARE(kindAndWidth.size(), 3);
+            QVERIFY(std::isalpha(static_cast<unsigned char>(kindAndWidth.at(0))));
+            QVERIFY(std::isdigit(static_cast<unsigned char>(kindAndWidth.at(1))));
+            QVERIFY(std::isdigit(static_cast<unsigned char>(kindAndWidth.at(2))));
+        }
     }
     QCOMPARE(names.join(','), entries);
 }

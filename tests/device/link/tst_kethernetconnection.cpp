@@ -137,7 +137,7 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
 
 void TestKEthernetConnection::sharpFramesToo()
 {
-    m_emulator->setSharpHandler("IN", [](const QByteArray &) { return QList<QByteArray>{"IN00:1:serial:SN42"}; });
+    m_emulator->setSharpHandler("IN", [](const QByteArray &) { return QList<QByteArray>{"IN00:serial_number,s=SN42"}; });
     KEthernetConnection link;
     QSignalSpy received(&link, &KConnection::dataReceived);
     QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
@@ -146,7 +146,7 @@ void TestKEthernetConnection::sharpFramesToo()
     KCRC16Calculator crc;
     link.send("#IN" + crc.calculate("#IN", 4) + "\n");
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"IN"});
-    const QByteArray reply = EmulatorFraming::sharpFrame("IN00:1:serial:SN42");
+    const QByteArray reply = EmulatorFraming::sharpFrame("IN00:serial_number,s=SN42");
     QCOMPARE(receivedBytes(received, reply.size()), reply);
     QCOMPARE(reply.mid(reply.size() - 5, 4), crc.calculate(reply.left(reply.size() - 5), 4));
 }

@@ -57,9 +57,9 @@ void TestSharpProtocol::init()
     m_emulator = startEmulator();
     QVERIFY(m_emulator);
     m_emulator->setSharpHandler("IN", [](const QByteArray &) {
-        return reply("IN00:1,Product=RV-100:2,State=Run");
+        return reply("IN00:product_name,s=RV-100:device_state,d=3");
     });
-    m_emulator->setSharpHandler("CL", [](const QByteArray &) { return reply("CL00:Window,Axy:Level,B01"); });
+    m_emulator->setSharpHandler("CL", [](const QByteArray &) { return reply("CL00:reserved_1,H04:developer_mode,H01"); });
     m_emulator->setSharpHandler("CR", [](const QByteArray &) { return reply("CR00:alpha=beta"); });
     m_emulator->setSharpHandler("CW", [](const QByteArray &) { return reply("CW66"); });
     m_emulator->setSharpHandler("GT", [](const QByteArray &) { return reply("GT00:t1:t2:00010002000A000B"); });
@@ -132,8 +132,8 @@ void TestSharpProtocol::commandsBecomeSignals()
 
     QCOMPARE(m_emulator->requests(), requests);
     QCOMPARE(m_lines, (QStringList{
-                          "IN:1/RV-100/Product/ 2/Run/State/", // values exact, without CRC digits
-                          "CL:Window//A/xy Level//B/01",
+                          "IN:product_name/RV-100/s/ device_state/3/d/", // values exact, without CRC digits
+                          "CL:reserved_1//H/04 developer_mode//H/01",
                           "CR:alpha/beta//",
                           "CW",
                           "GT:t1/t2/1,2/10,11",
@@ -151,10 +151,10 @@ void TestSharpProtocol::stxFramesOnTheSameLinkIgnored()
 {
     m_emulator->setSharpHandler("IN", [this](const QByteArray &) {
         m_emulator->sendRaw(EmulatorFraming::stxFrame("IN0000"));
-        return reply("IN00:1,Product=RV-100");
+        return reply("IN00:product_name,s=RV-100");
     });
     m_protocol->enqueueCommand("IN");
-    QTRY_COMPARE(m_lines, QStringList{"IN:1/RV-100/Product/"});
+    QTRY_COMPARE(m_lines, QStringList{"IN:product_name/RV-100/s/"});
     QCOMPARE(m_emulator->requests(), QList<QByteArray>{"IN"});
     QVERIFY(m_recorder->warnings().isEmpty());
 }
@@ -239,9 +239,13 @@ void TestSharpProtocol::emulatedScanner()
     QCOMPARE(scanner.requests(), requests);
 
     // Values compared exactly by the pages that read them.
+    // An information entry is "name,kind=value": the record's id is the parameter name, its name
+    // the kind letter.
     QHash<QString, QString> values;
-    for (const SharpGeneralData &entry : qAsConst(information))
-        values.insert(entry.name, entry.value);
+    for (const SharpGeneralData &entry : qAsConst(information)) {
+        QCOMPARE(entry.name.size(), 1);
+        values.insert(entry.id, entry.value);
+    }
     QCOMPARE(values.value(QStringLiteral("product_name")), QString::fromLatin1(scanner.firmware().modelText));
     QCOMPARE(values.value(QStringLiteral("firmware_version")), QString::fromLatin1(scanner.firmware().firmwareText));
     QVERIFY(!values.value(QStringLiteral("device_state")).isEmpty());

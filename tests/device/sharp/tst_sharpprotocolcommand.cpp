@@ -77,7 +77,7 @@ void TestSharpProtocolCommand::decode_data()
     };
     // Information list: status at the end of the first field; the CRC digits are no value.
     row("IN two entries", "IN00:a,b=c:d,e=f", true, {"IN:a/c/b/ d/f/e/"});
-    row("IN value with ',' and '='", "IN00:ver,Firmware=1.2,b=3", true, {"IN:ver/1.2,b=3/Firmware/"});
+    row("IN value with ',' and '='", "IN00:firmware_version,s=1.2,b=3", true, {"IN:firmware_version/1.2,b=3/s/"});
     row("IN fields without entries", "IN00:serial:x,y", true, {"IN:"});
     row("IN status in the first field", "IN60:a,b=c", false, {"StatusError(60)"});
     row("IN without ':'", "IN00a,b=c", false, length);
@@ -85,7 +85,7 @@ void TestSharpProtocolCommand::decode_data()
     row("IN '=' in the third piece", "IN00:a,b,c=d", false, length);
     row("IN too short", "IN0", false, length);
     // Configuration list.
-    row("CL entries", "CL00:p1,Axy:p2,B", true, {"CL:p1//A/xy p2//B/"});
+    row("CL entries", "CL00:reserved_1,H04:reserved_2,H", true, {"CL:reserved_1//H/04 reserved_2//H/"});
     row("CL status", "CL66:p1,Axy", false, {"StatusError(66)"});
     row("CL without ':'", "CL00p1,Axy", false, length);
     // Single configuration entry.
