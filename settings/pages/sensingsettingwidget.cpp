@@ -248,7 +248,9 @@ void SensingSettingWidget::configureAuxOutput(const QJsonObject &description, QP
     // function letting go) the output's own value from before, else the block's default.
     ComboBoxModel offered;
     offered.setEntries(entries);
-    const auto offers = [&offered](const QVariant &value) { return value.isValid() && offered.indexOfValue(value) >= 0; };
+    const auto offers = [&offered](const QVariant &value) {
+        return value.isValid() && offered.indexOfValue(value) >= 0;
+    };
     const bool driven = first || second;
     QVariant target;
     if (offers(memory.pending)) {
