@@ -41,7 +41,10 @@ void SensorEditionWidget::startEditionModeMachine(const QVector<QSharedPointer<A
 void SensorEditionWidget::finishEditionModeMachine()
 {
     m_editionMachineRunning = false;
-    const bool isReading = m_editionMachine->isReading();
+    // Only a run that took the scanner into setting mode hands its configuration over: after
+    // an error or a cancel the editors keep what they hold, and the window is told that
+    // nothing was read.
+    const bool isReading = m_editionMachine->isReading() && m_editionMachine->isSucceeded();
     const bool isMonitor = m_editionMachine->isMonitor();
     if (isReading) {
         if (m_progress) {
@@ -320,9 +323,13 @@ void SensorEditionWidget::failWriteEndProcess()
     m_transmit->failWriteEndProcess();
     // Every failed write ends this way: after a failed step, whose own text the user has
     // seen, the end of the run adds nothing.
-    if (m_transmit->scannerPage()->hasStepFailed())
+    const SensorTransmitWidget *scanner = m_transmit->scannerPage();
+    if (scanner->hasStepFailed())
         return;
-    UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), tr("Transmission failed."));
+    // A flash write the scanner threw away has told the write end's own text already: one
+    // failure, one box.
+    if (!scanner->hasFailureBeenTold())
+        UiPrompts::instance()->warning(this, QCoreApplication::applicationName(), tr("Transmission failed."));
     // Back to the General page; the step bar's checks stay as they are.
     transitionToGeneralEdition(true, true);
 }

@@ -466,8 +466,12 @@ QPixmap PlotAreaForm::grabPlot() const
 
 void PlotAreaForm::setAddButtonChecked(bool checked)
 {
-    if (m_drawFrame)
-        m_drawFrame->setAddChecked(checked);
+    if (!m_drawFrame)
+        return;
+    m_drawFrame->setAddChecked(checked);
+    // The strip may have been showing that button already, and then nothing toggled: the
+    // operation follows the button the user sees either way.
+    m_operationType = checked ? DrawToolFrame::AddOperation : DrawToolFrame::RemoveOperation;
 }
 
 bool PlotAreaForm::isTeachingButtonChecked() const

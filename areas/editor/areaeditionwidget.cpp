@@ -716,8 +716,9 @@ void AreaEditionWidget::setPlotEditable(bool value)
 {
     if (!m_plot)
         return;
-    m_plot->setAddButtonChecked(value);
     m_plot->setAddPtEnabled(value);
+    // Last, so that the operation is the one of the button the strip shows.
+    m_plot->setAddButtonChecked(value);
 }
 
 void AreaEditionWidget::setTeachingAvailable(bool available)
@@ -984,6 +985,10 @@ void AreaEditionWidget::setAreaCount(int count)
     m_model->setItemCount(count + 1);
     m_model->setResolution(resolutionForAreaCount(count));
     updateRestRegions();
+    // The selection moved while the rows went, so the pattern row was drawn for the old count:
+    // it follows the count now.
+    if (m_inputTable)
+        updateInputPattern(m_patternArea);
 }
 
 int AreaEditionWidget::resolutionForAreaCount(int count) const

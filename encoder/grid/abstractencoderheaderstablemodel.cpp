@@ -56,10 +56,16 @@ bool AbstractEncoderHeadersTableModel::setData(const QModelIndex &index, const Q
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    if (partOf(index) == FromPart)
-        setFromSpeed(value.toInt());
+    const int speed = value.toInt();
+    const bool from = partOf(index) == FromPart;
+    // An editor that closes on the value it was opened with changes nothing: leaving a cell
+    // without typing must not mark the configuration modified.
+    if (speed == (from ? m_speed.fromSpeed : m_speed.toSpeed))
+        return true;
+    if (from)
+        setFromSpeed(speed);
     else
-        setToSpeed(value.toInt());
+        setToSpeed(speed);
     return true;
 }
 

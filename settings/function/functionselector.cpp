@@ -145,6 +145,10 @@ void FunctionSelector::connectPages()
     connect(ui->edmButton, &QToolButton::toggled, this, &FunctionSelector::switchToEDM);
     connect(ui->edmCheck, &QCheckBox::toggled, this, &FunctionSelector::edmSettingChecked);
     connect(ui->edmCheck, &QCheckBox::toggled, ui->edm, &EDMSettingWidget::setActualEdmChecked);
+    // With two protections the EDM page switches both groups on only here, silently, after
+    // the selector's own handler has rebuilt the wire table: the table is built again for the
+    // state the switch has left.
+    connect(ui->edmCheck, &QCheckBox::toggled, this, &FunctionSelector::pinAssignTableChanged);
     connect(ui->edm, &EDMSettingWidget::actualEdm1Enabled, this, &FunctionSelector::changeEDM1Enabled);
     connect(ui->edm, &EDMSettingWidget::actualEdm2Enabled, this, &FunctionSelector::changeEDM2Enabled);
     connect(ui->edm, &EDMSettingWidget::actualEdm1OnDelayChanged, this, &FunctionSelector::setSelectorEdm1OnDelay);

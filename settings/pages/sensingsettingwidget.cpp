@@ -4,6 +4,8 @@
 
 #include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/sharedhelpers.h"
+#include "settings/widgets/comboboxmanager.h"
+#include "settings/widgets/comboboxmodel.h"
 #include "settings/widgets/settingscontainerwidget.h"
 #include "settings/widgets/widgetmanager.h"
 
@@ -193,19 +195,19 @@ void SensingSettingWidget::reloadMinDetectWidth(const QJsonObject &description)
 void SensingSettingWidget::configureAuxOutput1(bool first, bool second, bool blockSignals)
 {
     configureAuxOutput(m_auxOutput1Description, m_auxOutput1Manager, ui->auxOutput1Widget, ui->auxOutput1Label,
-                       first, second, blockSignals);
+                       m_auxOutput1Memory, first, second, blockSignals);
     m_auxOutput1Present = !m_auxOutput1Description.isEmpty();
 }
 
 void SensingSettingWidget::configureAuxOutput2(bool first, bool second, bool blockSignals)
 {
     configureAuxOutput(m_auxOutput2Description, m_auxOutput2Manager, ui->auxOutput2Widget, ui->auxOutput2Label,
-                       first, second, blockSignals);
+                       m_auxOutput2Memory, first, second, blockSignals);
 }
 
 void SensingSettingWidget::configureAuxOutput(const QJsonObject &description, QPointer<WidgetManager> &manager,
-                                              QWidget *row, QLabel *label, bool first, bool second,
-                                              bool blockSignals)
+                                              QWidget *row, QLabel *label, AuxOutputMemory &memory, bool first,
+                                              bool second, bool blockSignals)
 {
     if (!manager && !description.isEmpty()) {
         manager = buildEditor(description, row, label);
@@ -239,24 +241,75 @@ void SensingSettingWidget::configureAuxOutput(const QJsonObject &description, QP
             id = result.toInt();
     }
     const QJsonArray entries = modelArrayById(description.value(QLatin1String("values")).toArray(), id);
-    if (current.isValid())
-        manager->setRetainedValue(current);
-    manager->setup(entries, jsonDefaultValue(description));
-    if (current.isValid())
-        manager->setLocalValue(current);
+    const QVariant defaultValue = jsonDefaultValue(description);
+
+    // The value to show is chosen among the entries offered now, never by its position: a
+    // value set from outside and waiting for its entries, else the value shown, else (the
+    // function letting go) the output's own value from before, else the block's default.
+    ComboBoxModel offered;
+    offered.setEntries(entries);
+    const auto offers = [&offered](const QVariant &value) {
+        return value.isValid() && offered.indexOfValue(value) >= 0;
+    };
+    const bool driven = first || second;
+    QVariant target;
+    if (offers(memory.pending)) {
+        target = memory.pending;
+        memory.pending = QVariant();
+    } else if (offers(current)) {
+        target = current;
+    } else if (!driven && offers(memory.given)) {
+        target = memory.given;
+    } else {
+        target = offers(defaultValue) ? defaultValue : offered.valueAt(0);
+    }
+    if (driven && !memory.driven)
+        memory.given = current;
+    else if (!driven)
+        memory.given = QVariant();
+    memory.driven = driven;
+
+    manager->setRetainedValue(target);
+    manager->setup(entries, defaultValue);
+    if (target.isValid())
+        manager->setLocalValue(target);
     if (blockSignals)
         manager->blockSignals(wasBlocked);
+}
+
+void SensingSettingWidget::setAuxOutput(const QJsonObject &description, WidgetManager *manager,
+                                        AuxOutputMemory &memory, int value)
+{
+    if (!manager)
+        return;
+    // A value set from outside is the output's own: nothing from before is given back for it.
+    memory.given = QVariant();
+    memory.pending = QVariant();
+    QVariant shown(value);
+    auto *combo = qobject_cast<ComboBoxManager *>(manager);
+    if (combo && combo->model()->indexOfValue(shown) < 0) {
+        // Not offered while another function's entries are shown: kept until they are, and
+        // meanwhile the default, never a neighbour by position.
+        memory.pending = shown;
+        const QVariant defaultValue = jsonDefaultValue(description);
+        shown = combo->model()->indexOfValue(defaultValue) >= 0 ? defaultValue : combo->model()->valueAt(0);
+        if (!shown.isValid())
+            return;
+    }
+    manager->setLocalValue(shown);
 }
 
 void SensingSettingWidget::setAuxOutputsEnabled(const bool &enabled)
 {
     bool reset = false;
     if (!enabled) {
-        for (WidgetManager *manager : {m_auxOutput1Manager.data(), m_auxOutput2Manager.data()}) {
-            if (manager && manager->localValue() != QVariant(0)) {
-                manager->setLocalValue(0);
-                reset = true;
-            }
+        if (m_auxOutput1Manager && m_auxOutput1Manager->localValue() != QVariant(0)) {
+            setAuxOutput(m_auxOutput1Description, m_auxOutput1Manager, m_auxOutput1Memory, 0);
+            reset = true;
+        }
+        if (m_auxOutput2Manager && m_auxOutput2Manager->localValue() != QVariant(0)) {
+            setAuxOutput(m_auxOutput2Description, m_auxOutput2Manager, m_auxOutput2Memory, 0);
+            reset = true;
         }
     }
     ui->auxOutput1Widget->setEnabled(enabled);
@@ -337,14 +390,12 @@ void SensingSettingWidget::setMinDetectWidth(int value)
 
 void SensingSettingWidget::setAuxOutput1(int value)
 {
-    if (m_auxOutput1Manager)
-        m_auxOutput1Manager->setLocalValue(value);
+    setAuxOutput(m_auxOutput1Description, m_auxOutput1Manager, m_auxOutput1Memory, value);
 }
 
 void SensingSettingWidget::setAuxOutput2(int value)
 {
-    if (m_auxOutput2Manager)
-        m_auxOutput2Manager->setLocalValue(value);
+    setAuxOutput(m_auxOutput2Description, m_auxOutput2Manager, m_auxOutput2Memory, value);
 }
 
 void SensingSettingWidget::setInputDelay(int value)

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QVariant>
 #include <QString>
 #include <QWidget>
 
@@ -147,8 +148,19 @@ private slots:
 private:
     WidgetManager *buildEditor(const QJsonObject &description, QWidget *row, QLabel *label);
     void reloadMinDetectWidth(const QJsonObject &description);
+    // What an auxiliary output remembers while a function (interlock, muting) drives it.
+    struct AuxOutputMemory {
+        bool driven = false;
+        // The output's own value when a function took it over, given back when the function lets go.
+        QVariant given;
+        // A value set from outside that the entries shown then did not offer; taken as soon as
+        // the entries offer it.
+        QVariant pending;
+    };
+
     void configureAuxOutput(const QJsonObject &description, QPointer<WidgetManager> &manager, QWidget *row,
-                            QLabel *label, bool first, bool second, bool blockSignals);
+                            QLabel *label, AuxOutputMemory &memory, bool first, bool second, bool blockSignals);
+    void setAuxOutput(const QJsonObject &description, WidgetManager *manager, AuxOutputMemory &memory, int value);
     void applyActiveAreaMaximum(int maximum);
     void refreshInputCounts();
     void buildUdpSection();
@@ -162,6 +174,8 @@ private:
     QJsonObject m_auxOutput1Description;
     QJsonObject m_auxOutput2Description;
     bool m_auxOutput1Present = false;
+    AuxOutputMemory m_auxOutput1Memory;
+    AuxOutputMemory m_auxOutput2Memory;
     QJsonObject m_nanoSegmentDescription;
     int m_savedAreaInputDelayIndex = 0;
     bool m_maxAreaEncoderEnabled = false;

@@ -367,18 +367,25 @@ private slots:
     {
         connectOverTcp();
         m_prompts->buttonAnswers = {QMessageBox::Yes};
+        const int pageBefore = currentPage();
         action("actionEdition")->trigger();
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
         QVERIFY(edition()->isEditionMachineRunning());
-        // The scanner here answers no login: the run is cancelled, which still ends it with the
-        // take-over of what it was given.
+        // The scanner here answers no login: the run is cancelled, which takes nothing over and
+        // does not show the edition page, the scanner never having taken setting mode.
         QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        QSignalSpy taken(edition(), &SensorEditionWidget::editionReadSettingFinished);
         edition()->cancelReadOperation();
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(!edition()->isEditionMachineRunning());
-        QCOMPARE(currentPage(), 1);
+        QCOMPARE(taken.count(), 0);
+        QCOMPARE(currentPage(), pageBefore);
+        QVERIFY(currentPage() != 1);
         QCOMPARE(m_window->currentMode(), 0);
+        // The scanner's setting-mode report (this one answers nothing by itself) shows the page.
+        emit m_window->sensor()->modeChanged(KSensor::SettingMode, false);
+        QCOMPARE(currentPage(), 1);
         // Once per login: the machine has started, so nothing is asked again.
         m_window->switchToEditionMode();
         QCOMPARE(m_prompts->messages.size(), 1);

@@ -1,4 +1,5 @@
 #include "app/connection/connectionwidget.h"
+#include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
 #include "app/machines/disconnectionmachine.h"
 #include "app/machines/settingscollectionmachine.h"
@@ -29,11 +30,16 @@
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 
 namespace {
@@ -85,6 +91,14 @@ private:
     }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
     SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
+    static PasswordDialog *passwordDialog()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<PasswordDialog *>(widget))
+                return dialog;
+        }
+        return nullptr;
+    }
     QString informationText(const char *name) const
     {
         return m_window->sensorInformation()->findChild<QLabel *>(QLatin1String(name))->text();
@@ -424,6 +438,73 @@ private slots:
         QCOMPARE(messageTexts(), reported ? QStringList{communicationFailed} : QStringList());
         QCOMPARE(currentPage(), reported ? 0 : 2);
         QCOMPARE(m_window->isSensorConnected(), !reported);
+    }
+
+    // A scanner that does not take setting mode: answered with an error status, the password
+    // is asked again; answered by a reply of another mode, which answers nothing, the request
+    // runs out of retries. Either way the edition page is not shown as if setting mode had
+    // been entered, and nothing is taken over into its editors.
+    void refusedSettingModeShowsNoEditionPage_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("asksAgain");
+        QTest::newRow("error status") << "wrong-status:SM*=60" << true;
+        QTest::newRow("normal mode") << "wrong-command:SM*=NM" << false;
+    }
+
+    void refusedSettingModeShowsNoEditionPage()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, asksAgain);
+        connectAndReadVersion(false);
+        // Short reply time-outs: the unanswered request runs out of retries quickly.
+        for (SafetyProtocol *protocol : m_window->sensor()->protocols())
+            protocol->setReplyTimeoutForTests(400);
+        const int pageBefore = currentPage();
+        QVERIFY(pageBefore != 1);
+        QVERIFY(m_emulator->faults().addFromText(fault));
+        // The user wants the scanner's settings read into the editors.
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        QSignalSpy ended(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        QSignalSpy taken(edition(), &SensorEditionWidget::editionReadSettingFinished);
+        QSignalSpy pages(m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode")), &QStackedWidget::currentChanged);
+        action("actionEdition")->trigger();
+        QVERIFY(edition()->isEditionMachineRunning());
+
+        // The login dialog, answered as the user would.
+        PasswordDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = passwordDialog()) && dialog->isVisible());
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("password"));
+        field->clear();
+        QTest::keyClicks(field, QString::fromLatin1(m_emulator->deviceState().password()));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        const auto settingModeAsked = [this] {
+            const QList<QByteArray> requests = m_emulator->requests();
+            return std::any_of(requests.begin(), requests.end(), [](const QByteArray &r) { return r.startsWith("SM"); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settingModeAsked(), 5000);
+
+        if (asksAgain) {
+            // The same dialog again, now with its warning.
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->findChild<QLabel *>(QStringLiteral("warning"))->isVisible(), 5000);
+            QVERIFY(!m_window->sensor()->isSettingMode());
+            QVERIFY(edition()->isEditionMachineRunning());
+            QCOMPARE(ended.count(), 0);
+            QCOMPARE(currentPage(), pageBefore);
+            // The user gives up.
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            QTRY_VERIFY(!edition()->isEditionMachineRunning());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(messageTexts().contains(QStringLiteral("Connection failed.\nPlease restart the sensor.")), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!edition()->isEditionMachineRunning(), 5000);
+            // Back on the start screen.
+            QCOMPARE(currentPage(), 0);
+        }
+        // The machine's end, when it came, ran its take-over and the window's reaction at once.
+        QCOMPARE(taken.count(), 0);
+        QVERIFY(currentPage() != 1);
+        for (const QList<QVariant> &change : qAsConst(pages))
+            QVERIFY2(change.first().toInt() != 1, "the edition page was shown");
     }
 
     void cancelledLoginInMonitorModeRestartsMeasuring()

@@ -117,9 +117,9 @@ private slots:
         QVERIFY(machine.isReading() && !machine.isMonitor());
     }
 
-    // A scanner answering with normal mode still ends the run in Done; only setting mode is
-    // passed on as ready.
-    void otherModeStillEndsTheRun()
+    // A scanner reporting normal mode while the run waits for setting mode has not taken it:
+    // the run ends in Error, and only setting mode is passed on as ready.
+    void otherModeEndsTheRunInError()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
@@ -129,14 +129,19 @@ private slots:
         QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
         QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
         QSignalSpy done(namedState(machine, "Done"), &QAbstractState::entered);
+        QSignalSpy error(namedState(machine, "Error"), &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
         QVERIFY(password.wait(3000));
         QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
         QVERIFY(h.sensor->requestNormalMode());
         QVERIFY(mode.wait(3000));
         QCOMPARE(mode.first().at(0).value<KSensor::ActionMode>(), KSensor::NormalMode);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(done.count(), 0);
         QCOMPARE(ready.count(), 0);
+        QVERIFY(!machine.isSucceeded());
     }
 
     void retryErrorWhileWaitingEndsInError()

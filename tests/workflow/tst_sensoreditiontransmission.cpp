@@ -204,8 +204,8 @@ private slots:
         qRegisterMetaType<StateType>("StateType");
     }
 
-    // Edit mode: the machine ends in setting mode or by a cancel; only a reading run takes the
-    // configuration over into the editors, and it does so whatever the end.
+    // Edit mode: the machine ends in setting mode or by a cancel; only a reading run that took
+    // the scanner into setting mode takes the configuration over into the editors.
     void editModeTakeOver_data()
     {
         QTest::addColumn<bool>("reading");
@@ -245,12 +245,13 @@ private slots:
             QCOMPARE(ready.count(), 1);
         }
         QTRY_COMPARE(finished.count(), 1);
-        QCOMPARE(finished.first().at(0).toBool(), reading);
+        const bool takenOver = reading && !cancel;
+        QCOMPARE(finished.first().at(0).toBool(), takenOver);
         QCOMPARE(finished.first().at(1).toBool(), true);
         QVERIFY(!b.hub->isEditionMachineRunning());
         QCOMPARE(password.count(), 1);
-        QCOMPARE(taken.count(), reading ? 1 : 0);
-        if (reading) {
+        QCOMPARE(taken.count(), takenOver ? 1 : 0);
+        if (takenOver) {
             QCOMPARE(general->userName(), QStringLiteral("Night shift"));
             QCOMPARE(general->ipAddress(), QStringLiteral("10.1.2.3"));
             QCOMPARE(b.hub->allAreas().size(), areas.size());
@@ -518,7 +519,8 @@ private slots:
 
     // A failing step: its row fails and the step's own text is told once, then
     // transmissionFailed(); the discarded flash write and the end of the run that follow add
-    // nothing. A failure at the write end adds "Transmission failed." and the General page.
+    // nothing. A failure at the write end shows its own text once and goes back to the General
+    // page.
     void failingSteps_data()
     {
         QTest::addColumn<QString>("fault");
@@ -539,9 +541,8 @@ private slots:
                                                   << told("Transmission failed while configuring the protection areas.");
         QTest::newRow("warning areas unanswered") << "silence:WW*" << int(WarningAreaWrite)
                                                   << told("Transmission failed while configuring the warning areas.");
-        QTest::newRow("write end refused")
-            << "refuse:FE00*" << int(WriteEndProcess)
-            << (told("Transmission failed while finishing communication.") << QStringLiteral("Transmission failed."));
+        QTest::newRow("write end refused") << "refuse:FE00*" << int(WriteEndProcess)
+                                           << told("Transmission failed while finishing communication.");
     }
 
     void failingSteps()

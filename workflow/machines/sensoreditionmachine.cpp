@@ -5,7 +5,37 @@
 #include "sensor/handle/safetysensor.h"
 
 #include <QFinalState>
+#include <QSignalTransition>
 #include <QState>
+
+namespace {
+
+// The scanner's mode report, taken only when it names the mode wanted (setting mode) or, for
+// the other transition, any other mode.
+class EditionModeTransition : public QSignalTransition
+{
+public:
+    EditionModeTransition(SafetySensor *sensor, bool settingMode, QState *source)
+        : QSignalTransition(sensor, &SafetySensor::modeChanged, source)
+        , m_settingMode(settingMode)
+    {
+    }
+
+protected:
+    bool eventTest(QEvent *event) override
+    {
+        if (!QSignalTransition::eventTest(event))
+            return false;
+        const QList<QVariant> arguments = static_cast<QStateMachine::SignalEvent *>(event)->arguments();
+        const bool setting = !arguments.isEmpty() && arguments.first().value<KSensor::ActionMode>() == KSensor::SettingMode;
+        return setting == m_settingMode;
+    }
+
+private:
+    bool m_settingMode;
+};
+
+} // namespace
 
 SensorEditionMachine::SensorEditionMachine(QObject *parent)
     : QStateMachine(parent)
@@ -72,7 +102,12 @@ void SensorEditionMachine::buildStates(SafetySensor *sensor)
     measurementStop->addTransition(sensor, &SafetySensor::measurementPaused, editModeChange);
     measurementStop->addTransition(sensor, &SafetySensor::measurementStopped, editModeChange);
     measurementStop->addTransition(this, &SensorEditionMachine::jumpToNextTarget, editModeChange);
-    editModeChange->addTransition(sensor, &SafetySensor::modeChanged, measurementStart);
+    // Only setting mode moves the run on: a scanner that reports another mode has not taken
+    // setting mode, and the run ends in Error.
+    auto *settingMode = new EditionModeTransition(sensor, true, editModeChange);
+    settingMode->setTargetState(measurementStart);
+    auto *otherMode = new EditionModeTransition(sensor, false, editModeChange);
+    otherMode->setTargetState(error);
     editModeChange->addTransition(sensor, &SafetySensor::behavingStrangeError, error);
     editModeChange->addTransition(sensor, &SafetySensor::retryCountError, error);
     measurementStart->addTransition(sensor, &SafetySensor::measurementStarted, done);
@@ -94,6 +129,7 @@ void SensorEditionMachine::change2EditMode(KSensor::ActionMode mode, bool flashI
 
 void SensorEditionMachine::parameterInitialized()
 {
+    m_succeeded = false;
 }
 
 void SensorEditionMachine::SICommandStopEntered()
@@ -128,6 +164,7 @@ void SensorEditionMachine::measurementStartEntered()
 void SensorEditionMachine::editModeChangeFinished()
 {
     m_restartMeasurement = false;
+    m_succeeded = true;
 }
 
 void SensorEditionMachine::editModeChangeError()

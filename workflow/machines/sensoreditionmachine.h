@@ -40,6 +40,8 @@ public:
     bool isMonitor() const { return m_isMonitor; }
     void setRestartMeasurement(bool restart) { m_restartMeasurement = restart; }
     bool restartMeasurement() const { return m_restartMeasurement; }
+    // The last run ended in Done: the scanner took setting mode.
+    bool isSucceeded() const { return m_succeeded; }
 
 signals:
     void jumpToNextTarget();
@@ -71,4 +73,5 @@ private:
     bool m_restartMeasurement = false;
     bool m_isReading = false;
     bool m_isMonitor = false;
+    bool m_succeeded = false;
 };

@@ -61,6 +61,8 @@ public:
     bool isWaitingForRestart() const { return m_restartTimer.isActive(); }
     // This transmission has told the failure of a step before the write end.
     bool hasStepFailed() const { return m_announcedFailure >= WriteStartProcess && m_announcedFailure < WriteEndProcess; }
+    // This transmission has told a failure, a step's or the write end's own.
+    bool hasFailureBeenTold() const { return m_announcedFailure >= 0; }
     // Tests shorten the restart wait's tick; the product ticks every 1000 ms.
     void setRestartTickIntervalForTests(int milliseconds) { m_restartTimer.setInterval(milliseconds); }
     static constexpr int restartTickMs = 1000;

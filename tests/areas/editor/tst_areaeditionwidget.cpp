@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -158,6 +160,10 @@ private slots:
     void fixedPattern_data();
     void fixedPattern();
     void patternRowLayout();
+    void patternFollowsALowerCount_data();
+    void patternFollowsALowerCount();
+    void notEditableRemovesWhatTheStripShows_data();
+    void notEditableRemovesWhatTheStripShows();
 };
 
 void TestAreaEditionWidget::initTestCase()
@@ -928,6 +934,102 @@ void TestAreaEditionWidget::patternRowLayout()
     QCOMPARE(patternHeaders(page).at(1), QStringLiteral("A(Inv)"));
     // 4 areas in fixed mode: 4 lines, area 4 is pattern 6.
     QCOMPARE(patternCells(page).join(QLatin1Char(' ')), QStringLiteral("0 1 1 0 -- -- -- -- -- --"));
+}
+
+// The pattern row is drawn for the count the page ends with, whichever road lowered it: the
+// spin box typed into, or the Function page's count through the edition page.
+void TestAreaEditionWidget::patternFollowsALowerCount_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("cells");
+    const QString none = QStringLiteral("-- -- -- -- -- -- -- -- -- --");
+    QTest::newRow("typed 1") << true << 1 << none;
+    QTest::newRow("given 1") << false << 1 << none;
+    // Two areas take input A alone, whichever of them is shown.
+    QTest::newRow("typed 2") << true << 2 << "";
+    QTest::newRow("given 2") << false << 2 << "";
+}
+
+void TestAreaEditionWidget::patternFollowsALowerCount()
+{
+    QFETCH(bool, typed);
+    QFETCH(int, count);
+    QFETCH(QString, cells);
+    AreaEditionWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.setActiveArea(9);
+    page.setInputPatternMode(0);
+    page.areaTable()->setCurrentSelectedIndex(9);
+    QCOMPARE(patternCells(page).join(QLatin1Char(' ')), QStringLiteral("1 1 1 0 -- 0 0 0 1 --"));
+    if (typed) {
+        QSpinBox *box = countBox(page);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(count));
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        page.setAreaCount(count);
+    }
+    QCOMPARE(page.areaModel()->rowCount(), count + 1);
+    const int shown = page.inputPatternArea();
+    QVERIFY2(shown >= 1 && shown <= count, qPrintable(QString::number(shown)));
+    if (cells.isEmpty())
+        cells = shown == 1 ? QStringLiteral("1 -- -- -- -- 0 -- -- -- --") : QStringLiteral("0 -- -- -- -- 1 -- -- -- --");
+    QCOMPARE(patternCells(page).join(QLatin1Char(' ')), cells);
+}
+
+// Made not editable, the page shows Remove in the draw strip, and what is drawn then removes,
+// whichever button the strip showed before.
+void TestAreaEditionWidget::notEditableRemovesWhatTheStripShows_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("add shown, not editable") << "addButton" << false << int(DrawToolFrame::RemoveOperation);
+    QTest::newRow("remove shown, not editable") << "removeButton" << false << int(DrawToolFrame::RemoveOperation);
+    QTest::newRow("remove shown, editable") << "removeButton" << true << int(DrawToolFrame::AddOperation);
+    QTest::newRow("add shown, editable") << "addButton" << true << int(DrawToolFrame::AddOperation);
+}
+
+void TestAreaEditionWidget::notEditableRemovesWhatTheStripShows()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, editable);
+    QFETCH(int, operation);
+    AreaEditionWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    PlotAreaForm *plot = page.plotForm();
+    QVERIFY(plot);
+    auto *add = plot->findChild<QToolButton *>(QStringLiteral("addButton"));
+    auto *remove = plot->findChild<QToolButton *>(QStringLiteral("removeButton"));
+    // The user picks the strip's button first; clicking the one shown already changes nothing.
+    QTest::mouseClick(before == QLatin1String("addButton") ? remove : add, Qt::LeftButton);
+    QTest::mouseClick(before == QLatin1String("addButton") ? add : remove, Qt::LeftButton);
+    QVERIFY(plot->findChild<QToolButton *>(before)->isChecked());
+
+    page.setPlotEditable(editable);
+    QCOMPARE(add->isChecked(), editable);
+    QCOMPARE(remove->isChecked(), !editable);
+    QCOMPARE(int(plot->operationType()), operation);
+
+    // A rectangle typed into the strip's form carries that operation.
+    QSignalSpy ready(plot, &PlotAreaForm::onSquareReady);
+    QTest::mouseClick(plot->findChild<QToolButton *>(QStringLiteral("squareEditButton")), Qt::LeftButton);
+    QWidget *form = QApplication::activePopupWidget();
+    QVERIFY(form);
+    auto *width = form->findChild<QSpinBox *>(QStringLiteral("width"));
+    QVERIFY(width);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("400"));
+    auto *height = form->findChild<QSpinBox *>(QStringLiteral("height"));
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("200"));
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(int(ready.at(0).at(0).value<DrawToolFrame::OperationType>()), operation);
 }
 
 QTEST_MAIN(TestAreaEditionWidget)

@@ -3,6 +3,7 @@
 #include "encoder/grid/encoderheaderstabledelegate.h"
 #include "encoder/grid/encodervelocityheader.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -207,6 +208,59 @@ private slots:
         w.header->setSpeeds(toArgs(ranges));
         QCOMPARE(toRanges(w.header->speeds()), ranges);
         QCOMPARE(w.header->sectionCenter(section), center);
+    }
+
+    // A cell opened and left without typing changes nothing and tells nobody: neither the
+    // Return key nor a click elsewhere commits a change.
+    void leavingACellUntouchedAnnouncesNothing_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("clickAway");
+        const int from = AbstractEncoderHeadersTableModel::FromPart;
+        const int to = AbstractEncoderHeadersTableModel::ToPart;
+        for (bool away : {false, true}) {
+            const char *how = away ? "click away" : "return";
+            QTest::addRow("speed, first from, %s", how) << int(Qt::Vertical) << 0 << from << away;
+            QTest::addRow("speed, first to, %s", how) << int(Qt::Vertical) << 0 << to << away;
+            QTest::addRow("speed, last to, %s", how) << int(Qt::Vertical) << 2 << to << away;
+            QTest::addRow("angle, first from, %s", how) << int(Qt::Horizontal) << 0 << from << away;
+            QTest::addRow("angle, second to, %s", how) << int(Qt::Horizontal) << 1 << to << away;
+        }
+    }
+
+    void leavingACellUntouchedAnnouncesNothing()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, section);
+        QFETCH(int, which);
+        QFETCH(bool, clickAway);
+        const bool vertical = orientation == Qt::Vertical;
+        HeaderWindow w(Qt::Orientation(orientation), 3);
+        const Ranges ranges = vertical ? Ranges{{2000, 100}, {99, -100}, {-101, -2000}}
+                                       : Ranges{{-360, -100}, {-99, 100}, {101, 360}};
+        w.header->setSpeeds(toArgs(ranges));
+        QApplication::setActiveWindow(&w.view);
+        QVERIFY(QTest::qWaitForWindowActive(&w.view));
+        QSignalSpy changed(w.header, &EncoderVelocityHeader::dataChanged);
+        QSignalSpy cell(w.header->cell(section), &EncoderHeadersTable::speedChanged);
+
+        EncoderHeadersTable *table = w.header->cell(section);
+        const QPoint at = table->visualRect(w.part(section, which)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        auto *box = qobject_cast<QSpinBox *>(table->indexWidget(w.part(section, which)));
+        QVERIFY(box);
+        if (clickAway) {
+            QTest::mouseClick(w.view.viewport(), Qt::LeftButton, {}, w.view.viewport()->rect().center());
+        } else {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!table->indexWidget(w.part(section, which)));
+        QCOMPARE(toRanges(w.header->speeds()), ranges);
+        QCOMPARE(cell.count(), 0);
+        QCOMPARE(changed.count(), 0);
     }
 
     void cellsFollowTheirSections()

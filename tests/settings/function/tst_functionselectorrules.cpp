@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRadioButton>
@@ -735,6 +736,80 @@ private slots:
             QCOMPARE(table->item(row, 1)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
             QVERIFY(table->cellWidget(row, 0));
         }
+        QCOMPARE(actual.join(QLatin1Char(',')), texts);
+    }
+
+    // The wire table as the user leaves it, without any rebuild asked for by the test: the same
+    // end state reached by any order of the clicks shows the same pins.
+    void edmPinsFollowEveryClickOrder_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("texts"); // pins 3 to 20
+        const auto line = [](const QMap<int, QString> &pins) {
+            QStringList texts;
+            for (int p = 3; p <= 20; ++p)
+                texts << pins.value(p, QStringLiteral("NC"));
+            return texts.join(QLatin1Char(','));
+        };
+        const QMap<int, QString> dual = {{3, "OSSD1"}, {4, "OSSD2"}, {5, "OSSD3"}, {6, "OSSD4"}};
+        QMap<int, QString> both = dual;
+        both.insert(11, "EDM1");
+        both.insert(16, "EDM2");
+        QMap<int, QString> first = dual;
+        first.insert(11, "EDM1");
+        QMap<int, QString> second = dual;
+        second.insert(16, "EDM2");
+        const QMap<int, QString> single = {{3, "OSSD1"}, {4, "OSSD2"}, {5, "WARNING1"}, {6, "WARNING2"}, {11, "EDM1"}};
+        // "dual" and "single" click the operation modes, "edm" the function's box, "g1" and
+        // "g2" switch a protection's EDM group with the space key.
+        QTest::newRow("dual, then EDM") << QStringList{"dual", "edm"} << line(both);
+        QTest::newRow("EDM, then dual") << QStringList{"edm", "dual"} << line(both);
+        QTest::newRow("dual, EDM off and on") << QStringList{"dual", "edm", "edm", "edm"} << line(both);
+        QTest::newRow("EDM, dual, EDM off and on") << QStringList{"edm", "dual", "edm", "edm"} << line(both);
+        QTest::newRow("dual, EDM, protection 2 off and on") << QStringList{"dual", "edm", "g2", "g2"} << line(both);
+        QTest::newRow("dual, EDM, protection 2 off") << QStringList{"dual", "edm", "g2"} << line(first);
+        QTest::newRow("EDM, dual, protection 2 off") << QStringList{"edm", "dual", "g2"} << line(first);
+        QTest::newRow("dual, EDM, protection 1 off") << QStringList{"dual", "edm", "g1"} << line(second);
+        QTest::newRow("EDM, dual, protection 1 off") << QStringList{"edm", "dual", "g1"} << line(second);
+        QTest::newRow("EDM alone") << QStringList{"edm"} << line(single);
+        QTest::newRow("dual, EDM, single") << QStringList{"dual", "edm", "single"} << line(single);
+        QTest::newRow("EDM, dual, single") << QStringList{"edm", "dual", "single"} << line(single);
+        QTest::newRow("dual, EDM off again") << QStringList{"dual", "edm", "edm"} << line(dual);
+    }
+
+    void edmPinsFollowEveryClickOrder()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, texts);
+        RulesFixture f;
+        f.selector->setFunctionSelectorModel(rulesFlags({}));
+        f.selector->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.selector.get()));
+        QCOMPARE(f.sensing()->definedAreaCount(), 1);
+        for (const QString &name : clicks) {
+            if (name == QLatin1String("edm")) {
+                f.click(QStringLiteral("edmCheck"));
+            } else if (name == QLatin1String("dual") || name == QLatin1String("single")) {
+                // The operation modes sit on the Sensing page.
+                QTest::mouseClick(f.button(QStringLiteral("sensingButton")), Qt::LeftButton);
+                QRadioButton *mode = f.radio(name == QLatin1String("dual") ? "dualProtect_output" : "warning_output");
+                QVERIFY(mode->isVisible());
+                QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(4, mode->height() / 2));
+                QVERIFY(mode->isChecked());
+            } else {
+                QTest::mouseClick(f.button(QStringLiteral("edmButton")), Qt::LeftButton);
+                auto *group = f.selector->findChild<QGroupBox *>(name == QLatin1String("g1") ? QStringLiteral("groupEDM1")
+                                                                                            : QStringLiteral("groupEDM2"));
+                QVERIFY(group && group->isVisible() && group->isCheckable());
+                const bool was = group->isChecked();
+                QTest::keyClick(group, Qt::Key_Space);
+                QCOMPARE(group->isChecked(), !was);
+            }
+        }
+        auto *table = f.selector->findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+        QStringList actual;
+        for (int row = 0; row < 18; ++row)
+            actual << table->item(row, 1)->text();
         QCOMPARE(actual.join(QLatin1Char(',')), texts);
     }
 
