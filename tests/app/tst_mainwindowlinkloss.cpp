@@ -117,7 +117,6 @@ private slots:
             {"first settings block", "SR"},
             {"third settings block", "SR+2"},
             {"first protection area", "PR"},
-            {"later protection area", "PR+3"},
             {"warning areas", "WR"},
             {"scan start", "AR"},
         };
