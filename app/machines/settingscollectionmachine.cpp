@@ -81,6 +81,7 @@ QVector<QSharedPointer<AreaObject>> SettingsCollectionMachine::remoteAreas() con
 void SettingsCollectionMachine::parameterInitialized()
 {
     m_collected = false;
+    m_delivered = false;
     // The list holds the edition page's own areas: they are reset before new ones arrive.
     for (const QSharedPointer<AreaObject> &area : qAsConst(m_areas)) {
         if (!area)
@@ -111,7 +112,9 @@ void SettingsCollectionMachine::settingReadEntered()
 
 void SettingsCollectionMachine::settingsCollectFinished()
 {
-    m_collected = true;
+    // The scanner's read ends also when it failed without a protocol error (its link went
+    // away, a request could not be sent): only a configuration delivered in this run counts.
+    m_collected = m_delivered;
 }
 
 void SettingsCollectionMachine::settingsCollectError()
@@ -126,4 +129,6 @@ void SettingsCollectionMachine::cancelStateMachine()
 void SettingsCollectionMachine::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
     m_settings = settings;
+    if (isRunning())
+        m_delivered = true;
 }

@@ -13,7 +13,7 @@ class SafetySensorSettings;
 
 // Reads the whole configuration and the areas of the connected scanner for the edition page:
 // stops the measurement stream when it runs, waits a second, then has the scanner read.
-// Reaching Finished sets collected; a protocol failure ends in Error.
+// Reaching Finished with a configuration delivered sets collected; a protocol failure ends in Error.
 class SettingsCollectionMachine : public QStateMachine
 {
     Q_OBJECT
@@ -51,6 +51,8 @@ private:
     SafetySensor *m_sensor = nullptr;
     QAbstractState *m_settingRead = nullptr;
     bool m_collected = false;
+    // The scanner delivered a configuration in the current run.
+    bool m_delivered = false;
     SafetyData::SafetySensorSettings *m_settings;
     QVector<QSharedPointer<AreaObject>> m_areas;
 };

@@ -333,6 +333,12 @@ private:
     void setFourFileActionsEnabled(bool on);
     void warnUser(const QString &text);
     void forcedConnectionLoss();
+    // The Ethernet link went down without the window closing it (the scanner stopped, the
+    // network failed).
+    void ethernetLinkDropped();
+    bool isEthernetLinkDropped();
+    // A link lost under the window: the disconnected state, every overlay closed, the user told.
+    void loseVanishedLink(const QString &message);
     void connectSensor();
     void leaveSettingMode();
     void startReadParams();
@@ -361,6 +367,10 @@ private:
     bool m_connectingFromWelcome = false;
     bool m_warningShown = false;
     bool m_incompleteWarningShown = false;
+    // From the start of a scanner transmission until the window has handled its end.
+    bool m_transmitting = false;
+    // The window handled the end of the last scanner transmission before its failure was told.
+    bool m_transmissionEndHandled = false;
 
     // ---- Project and measurement file commands, stored preferences, wiring of pages and files
 public:

@@ -27,6 +27,7 @@
 #include "owr/opticalwindowreplacementwidget.h"
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorwritemachine.h"
 #include "workflow/sensoreditionwidget.h"
 #include "settings/shared/resourceicon.h"
 
@@ -117,6 +118,9 @@ void MainWindow::connectSensor()
     });
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
     connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
+    // Queued: the window's own disconnection lets go of the link before it closes it, so only
+    // a link that went down under the window is still held when this runs.
+    connect(sensor, &KSensor::disconnected, this, &MainWindow::ethernetLinkDropped, Qt::QueuedConnection);
     connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
     connect(sensor, &SafetySensor::flashUpdateIncompleted, this, &MainWindow::incompleteFlashUpdate);
     connect(sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
@@ -370,6 +374,7 @@ void MainWindow::connexionReady(KConnection *connection)
         const KConnectionType type = connection->connectionType();
         PluginsManager::instance()->setConnectionType(type);
         m_warningShown = false;
+        m_transmitting = false;
         m_editionMachineStarted = false;
         m_incompleteWarningShown = false;
         m_connectionPage->setConnectionKind(type == EthernetConnectionType ? 1 : 0);
@@ -601,20 +606,41 @@ void MainWindow::devicesChanged()
     // vanished adapter is often noticed by the link before its node is gone from the system.
     KConnection *link = m_sensor->connection();
     if (link && link->connectionType() == SerialConnectionType
-        && !DeviceWatcher::deviceNodeExists(link->deviceName())) {
-        bool machineWasRunning = false;
-        if (m_opticalWindowDialog->isActiveWindow())
-            machineWasRunning = m_opticalWindowDialog->forceDisconnectedEvent();
-        connexionLost(nullptr);
-        m_sensor->close();
-        m_edition->setArrowSensorMode(false);
-        hideProgressOverlays();
-        if (!machineWasRunning)
-            warnUser(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
-        m_monitor->setRecordersEnabled(false);
-    }
+        && !DeviceWatcher::deviceNodeExists(link->deviceName()))
+        loseVanishedLink(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
     m_serialPanel->rescanPressed();
     m_welcome->rescanPressed();
+}
+
+bool MainWindow::isEthernetLinkDropped()
+{
+    KConnection *link = m_sensor->connection();
+    return link && link->connectionType() == EthernetConnectionType && !link->isConnected();
+}
+
+void MainWindow::ethernetLinkDropped()
+{
+    // A running write tells of its own end (failTransmission); a serial link that goes is the
+    // device watcher's.
+    SensorWriteMachine *write = m_sensor->currentWriteMachine();
+    if ((m_transmitting && write && write->isRunning()) || !isEthernetLinkDropped())
+        return;
+    m_transmitting = false;
+    loseVanishedLink(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+}
+
+void MainWindow::loseVanishedLink(const QString &message)
+{
+    bool machineWasRunning = false;
+    if (m_opticalWindowDialog->isActiveWindow())
+        machineWasRunning = m_opticalWindowDialog->forceDisconnectedEvent();
+    connexionLost(nullptr);
+    m_sensor->close();
+    m_edition->setArrowSensorMode(false);
+    hideProgressOverlays();
+    if (!machineWasRunning)
+        warnUser(message);
+    m_monitor->setRecordersEnabled(false);
 }
 
 void MainWindow::notifyError(const QString &header, const QString &message)
@@ -642,6 +668,15 @@ void MainWindow::connectionRetryErrorDetected()
 {
     warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
     restoreCloseButton();
+    if (m_transmitting) {
+        // The scanner stopped answering a write: the window lets go of it and keeps the edits
+        // on the configuration page, as after a pulled adapter, so that they can be saved or
+        // sent again.
+        m_transmitting = false;
+        m_transmissionEndHandled = true;
+        connexionLost(nullptr);
+        return;
+    }
     switchToWelcomeWindow();
 }
 

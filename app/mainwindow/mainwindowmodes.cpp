@@ -401,6 +401,8 @@ void MainWindow::restoreCloseButton()
 
 void MainWindow::prepareTransmitWindow()
 {
+    m_transmitting = true;
+    m_transmissionEndHandled = false;
     setMenusEnabled(false, true);
     setFourFileActionsEnabled(false);
     m_mode->setEnabled(false);
@@ -411,6 +413,7 @@ void MainWindow::prepareTransmitWindow()
 
 void MainWindow::completeTransmission()
 {
+    m_transmitting = false;
     m_noReadBack = true;
     m_edition->clearEditorDirtyFlags();
     switchToWelcomeWindow();
@@ -421,12 +424,26 @@ void MainWindow::completeTransmission()
 
 void MainWindow::failTransmission()
 {
-    switchToWelcomeWindow();
+    // An end the window has handled already (the retry error) is not handled twice.
+    if (m_transmissionEndHandled) {
+        m_transmissionEndHandled = false;
+        return;
+    }
+    const bool transmitting = m_transmitting;
+    m_transmitting = false;
     restoreCloseButton();
+    if (transmitting && isEthernetLinkDropped()) {
+        // The link went down under the write: the edits stay on the configuration page, as
+        // after a pulled adapter.
+        connexionLost(nullptr);
+        return;
+    }
+    switchToWelcomeWindow();
 }
 
 void MainWindow::startSensorWaiting()
 {
+    m_transmitting = false;
     if (isSensorConnected())
         connexionLostProcessing(false);
 }

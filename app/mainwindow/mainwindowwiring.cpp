@@ -101,13 +101,7 @@ void MainWindow::connectEditionPage()
 {
     if (!m_edition)
         return;
-    connect(m_edition, &SensorEditionWidget::transmissionFailed, this, [this] {
-        switchToWelcomeWindow();
-        if (!(windowFlags() & Qt::WindowCloseButtonHint)) {
-            setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
-            show();
-        }
-    });
+    connect(m_edition, &SensorEditionWidget::transmissionFailed, this, &MainWindow::failTransmission);
     connect(m_edition, &SensorEditionWidget::editionTypeChanged, this,
             [this](SensorEditionWidget::ConfigurationTypes type) {
                 if (isLinkOpen())

@@ -63,7 +63,7 @@ bool SafetyMeasureFile05::writeConfigurationLines(bool settingsPart, SafetyData:
     }
     QStringList lines;
     QString refusal;
-    const bool made = settingsPart ? m_current->settingsLines(settings, &lines, &refusal)
+    const bool made = settingsPart ? m_current->settingsLines(settings, &lines, &refusal, true)
                                    : m_current->areaLines(areas, m_scrambled, &lines, &refusal);
     if (!made) {
         failRecording(refusal);

@@ -265,7 +265,7 @@ bool acceptTables(ProjectLineWriter &out, const EncoderPatternSetting &pattern, 
 
 } // namespace
 
-void ProjectEncoderSection::write(ProjectLineWriter &out, const EncoderInputSetting &setting)
+void ProjectEncoderSection::write(ProjectLineWriter &out, const EncoderInputSetting &setting, bool tablesAsTheyAre)
 {
     out.line(ProjectFileMaps::sections().value(QStringLiteral("encoderInput")));
     out.keyFlag(ProjectFileMaps::key("encoderInput"), setting.enabled());
@@ -290,7 +290,7 @@ void ProjectEncoderSection::write(ProjectLineWriter &out, const EncoderInputSett
         // Pattern lines are split at ":" and their items at "=".
         const QString name = QStringLiteral("%1 of pattern %2").arg(ProjectFileMaps::key("patternComments")).arg(id + 1);
         if (!out.acceptText(name, patterns.at(id).patternComment(), QStringLiteral(":=\n\r"))
-            || !acceptTables(out, patterns.at(id), id, fourInputs))
+            || (!tablesAsTheyAre && !acceptTables(out, patterns.at(id), id, fourInputs)))
             return;
         out.line(patternLine(patterns.at(id), id, fourInputs));
     }

@@ -540,7 +540,8 @@ bool SafetyProjectFile05::writeAll()
     return writeLines(lines);
 }
 
-bool SafetyProjectFile05::settingsLines(SafetySensorSettings *settings, QStringList *lines, QString *refusal) const
+bool SafetyProjectFile05::settingsLines(SafetySensorSettings *settings, QStringList *lines, QString *refusal,
+    bool recording) const
 {
     // Without a record of the caller's, the object's own record is written.
     const SafetySensorSettings &record = settings ? *settings : *m_settings;
@@ -548,7 +549,7 @@ bool SafetyProjectFile05::settingsLines(SafetySensorSettings *settings, QStringL
     PluginsManager *profile = PluginsManager::instance();
     ProjectSettingsSections::writeLeading(out, record, profile->model(), profile->versionType());
     if (const EncoderInputSetting *encoder = record.encoderInputSetting())
-        ProjectEncoderSection::write(out, *encoder);
+        ProjectEncoderSection::write(out, *encoder, recording);
     if (const AreaSequenceSetting *sequence = record.areaSequenceSetting())
         ProjectAreaSections::writeAreaSequence(out, *sequence);
     ProjectSettingsSections::writeTrailing(out, record);

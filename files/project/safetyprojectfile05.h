@@ -59,9 +59,11 @@ public:
     void writeNewAppMarker();
 
     // The lines writeSettings and writeAreas put into the file, for a caller that writes them
-    // through a file of its own (the configuration part of a recording). False with the reason
-    // when the writer refuses the configuration; nothing is reported.
-    bool settingsLines(SafetyData::SafetySensorSettings *settings, QStringList *lines, QString *refusal) const;
+    // through a file of its own (the configuration part of a recording, which stores the encoder
+    // tables as they are: ProjectEncoderSection::write). False with the reason when the writer
+    // refuses the configuration; nothing is reported.
+    bool settingsLines(SafetyData::SafetySensorSettings *settings, QStringList *lines, QString *refusal,
+        bool recording = false) const;
     bool areaLines(const QVector<QSharedPointer<AreaObject>> &areas, bool scrambled, QStringList *lines,
         QString *refusal) const;
 

@@ -3,6 +3,7 @@
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/machines/transitionsenders.h"
 
 #include <QFinalState>
 #include <QState>
@@ -11,6 +12,10 @@ SensorMonitorMachine::SensorMonitorMachine(QObject *parent)
     : QStateMachine(parent)
     , m_settings(new SafetyData::SafetySensorSettings(this))
 {
+    // Before any connection of the page's: a restart after the stop already runs on the
+    // scanner attached meanwhile.
+    connect(this, &QStateMachine::stopped, this, &SensorMonitorMachine::attachWaitingSensor);
+    connect(this, &QState::finished, this, &SensorMonitorMachine::attachWaitingSensor);
 }
 
 SensorMonitorMachine::~SensorMonitorMachine() = default;
@@ -24,29 +29,36 @@ void SensorMonitorMachine::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    dropStates();
+    if (sensor == m_sensor && !m_states.isEmpty()) {
+        m_waitingSensor = nullptr;
+        return;
+    }
+    if (isRunning()) {
+        m_waitingSensor = sensor;
+        stop();
+        return;
+    }
+    attach(sensor);
+}
+
+void SensorMonitorMachine::attach(SafetySensor *sensor)
+{
+    disconnect(m_modeConnection);
     m_sensor = sensor;
-    buildStates();
+    if (m_states.isEmpty())
+        buildStates();
+    else
+        TransitionSenders::replace(this, sensor);
     m_modeConnection = connect(sensor, &SafetySensor::modeChanged, this,
         [this](KSensor::ActionMode mode, bool) { change2MonitorMode(mode); });
 }
 
-void SensorMonitorMachine::dropStates()
+void SensorMonitorMachine::attachWaitingSensor()
 {
-    disconnect(m_modeConnection);
-    if (m_states.isEmpty())
-        return;
-    const QList<QAbstractState *> old = m_states;
-    m_states.clear();
-    if (isRunning()) {
-        // The running configuration still holds the old states: they go once the stop
-        // has been processed.
-        stop();
-        for (QAbstractState *state : old)
-            state->deleteLater();
-    } else {
-        qDeleteAll(old);
-    }
+    SafetySensor *sensor = m_waitingSensor;
+    m_waitingSensor = nullptr;
+    if (sensor && !isRunning())
+        attach(sensor);
 }
 
 void SensorMonitorMachine::buildStates()

@@ -26,8 +26,10 @@ public:
     explicit SensorMonitorMachine(QObject *parent = nullptr);
     ~SensorMonitorMachine() override;
 
-    // Attaches the scanner and builds the states; a second call replaces the states and the
-    // mode connection of the first.
+    // Attaches the scanner: the first call builds the states, a call with another scanner
+    // moves the transitions and the mode connection over to it, so exactly one set exists.
+    // The same scanner again changes nothing. A running machine is never changed under its
+    // run: it is stopped and takes the other scanner once the stop has been processed.
     void setSensor(SafetySensor *sensor);
     SafetySensor *sensor() const;
 
@@ -59,9 +61,12 @@ private slots:
 
 private:
     void buildStates();
-    void dropStates();
+    void attach(SafetySensor *sensor);
+    void attachWaitingSensor();
 
     QPointer<SafetySensor> m_sensor;
+    // The scanner to attach once the running machine has stopped.
+    QPointer<SafetySensor> m_waitingSensor;
     bool m_skipModeChange = false;
     bool m_skipSettingRead = false;
     SafetyData::SafetySensorSettings *m_settings;

@@ -111,6 +111,25 @@ private slots:
         verifyReset(area);
     }
 
+    // A read whose link goes away ends without a protocol error and without a configuration:
+    // the run finishes uncollected and keeps the settings it had.
+    void readLosingItsLinkIsNotCollected()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        SafetyData::SafetySensorSettings *initial = machine.settings();
+        QVERIFY(h.emulator->faults().addFromText(QStringLiteral("disconnect:SR+2")));
+        QSignalSpy errors(&machine, &SettingsCollectionMachine::errorOccurred);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(errors.count(), 0);
+        QVERIFY(!machine.isCollected());
+        QCOMPARE(machine.settings(), initial);
+    }
+
     void measuringScannerIsPausedFirst()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);

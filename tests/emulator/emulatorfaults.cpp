@@ -57,9 +57,10 @@ void EmulatorFaults::addAtRequest(int n, Kind kind, int times, const QByteArray 
     m_rules.append({kind, QByteArray(), m_requests + qMax(1, n), times, text});
 }
 
-void EmulatorFaults::addOnCommand(const QByteArray &commandAndSubCode, Kind kind, int times, const QByteArray &text)
+void EmulatorFaults::addOnCommand(const QByteArray &commandAndSubCode, Kind kind, int times, const QByteArray &text,
+                                  int passing)
 {
-    m_rules.append({kind, commandAndSubCode, 0, times, text});
+    m_rules.append({kind, commandAndSubCode, 0, times, text, qMax(0, passing)});
 }
 
 bool EmulatorFaults::take(const QByteArray &payload, Rule *hit)
@@ -70,6 +71,10 @@ bool EmulatorFaults::take(const QByteArray &payload, Rule *hit)
         const bool matches = rule.command.isEmpty() ? m_requests >= rule.atRequest : payload.startsWith(rule.command);
         if (!matches || rule.times == 0)
             continue;
+        if (!rule.command.isEmpty() && rule.passing > 0) {
+            --rule.passing;
+            continue;
+        }
         *hit = rule;
         if (rule.times != untilCleared && --rule.times == 0)
             m_rules.removeAt(i);
@@ -177,7 +182,17 @@ bool EmulatorFaults::addFromText(const QString &text)
             return false;
         addAtRequest(n, found->kind, times, replacement);
     } else if (colon >= 0 && colon + 1 < rest.size()) {
-        addOnCommand(rest.mid(colon + 1).toLatin1(), found->kind, times, replacement);
+        QString command = rest.mid(colon + 1);
+        int passing = 0;
+        const int plus = command.indexOf(QLatin1Char('+'));
+        if (plus >= 0) {
+            bool ok = false;
+            passing = command.mid(plus + 1).toInt(&ok);
+            if (!ok || passing < 0 || plus == 0)
+                return false;
+            command.truncate(plus);
+        }
+        addOnCommand(command.toLatin1(), found->kind, times, replacement, passing);
     } else {
         addAtRequest(1, found->kind, times, replacement);
     }

@@ -7,8 +7,8 @@
 #include <QString>
 
 // Faults scripted into the scanner's replies: chosen by the number of a request (counted
-// from when the fault is added) or by its command and optional sub-code, for one request,
-// n requests or until cleared.
+// from when the fault is added) or by its command and optional sub-code (after letting a
+// number of such requests pass), for one request, n requests or until cleared.
 class EmulatorFaults
 {
 public:
@@ -42,13 +42,15 @@ public:
         int atRequest = 0;  // absolute request number of the first request hit
         int times = 1;      // requests still to hit; untilCleared for no end
         QByteArray text;    // the replacement of WrongCommand, WrongStatus and Refuse; the delay of Late
+        int passing = 0;    // by command: requests of the command still let pass before the first hit
     };
 
     // The fault hits the n-th request from now (1: the next one) and the next times - 1.
     void addAtRequest(int n, Kind kind, int times = 1, const QByteArray &text = QByteArray());
-    // The fault hits requests that begin with the command (and sub-code).
+    // The fault hits requests that begin with the command (and sub-code), the first passing
+    // of them going through untouched.
     void addOnCommand(const QByteArray &commandAndSubCode, Kind kind, int times = 1,
-                      const QByteArray &text = QByteArray());
+                      const QByteArray &text = QByteArray(), int passing = 0);
     void clear() { m_rules.clear(); }
     int requestCount() const { return m_requests; }
 
@@ -57,8 +59,9 @@ public:
 
     // The frame of a reply, changed by the fault when it is one that changes frames.
     static QByteArray frame(const EmulatorReply &reply, const Rule *fault);
-    // "kind[@n|:COMMAND][xN|*][=text]", e.g. "silence@3", "wrong-status:SR00x2=67",
-    // "byte-by-byte:AR*"; false for an unknown kind or a malformed count.
+    // "kind[@n|:COMMAND[+p]][xN|*][=text]", e.g. "silence@3", "wrong-status:SR00x2=67",
+    // "byte-by-byte:AR*", "disconnect:PW+2" (the third PW request); false for an unknown kind
+    // or a malformed count.
     bool addFromText(const QString &text);
     static QStringList kindNames();
 

@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
                                      QStringLiteral("Length of a restart after a confirmed flash write."),
                                      QStringLiteral("ms"), QStringLiteral("10000"));
     const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("kind[@n|:COMMAND][xN|*][=text]; kinds: %1. The text is the "
+                                   QStringLiteral("kind[@n|:COMMAND[+p]][xN|*][=text]; kinds: %1. +p lets p requests "
+                                                  "of the command pass first. The text is the "
                                                   "command of wrong-command, the status of wrong-status and "
                                                   "refuse, the delay in ms of late (default %2).")
                                        .arg(EmulatorFaults::kindNames().join(QStringLiteral(", ")))

@@ -252,6 +252,41 @@ private slots:
         QVERIFY(changed.wait(3000));
     }
 
+    // Attached again while it waits for the password, the run goes on as it was; another
+    // scanner stops it first and is the one the next run follows.
+    void buildingWhileRunningKeepsTheRun()
+    {
+        HandleOnEmulator first(EmulatorModel::RV, 7, false);
+        HandleOnEmulator second(EmulatorModel::RV, 7, false);
+        QVERIFY(first.ready);
+        QVERIFY(second.ready);
+        SensorEditionMachine machine;
+        machine.buildStates(first.sensor.get());
+        const QList<QAbstractState *> states = machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
+        QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
+        QSignalSpy stopped(&machine, &QStateMachine::stopped);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        machine.buildStates(first.sensor.get());
+        QVERIFY(machine.isRunning());
+        QVERIFY(machine.configuration().contains(namedState(machine, "EditModeChange")));
+        machine.buildStates(second.sensor.get());
+        QVERIFY(stopped.wait(3000));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly), states);
+
+        // The first scanner's setting mode moves nothing now; the second's ends the next run.
+        QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
+        QVERIFY(first.enterSettingMode());
+        QCOMPARE(ready.count(), 0);
+        machine.start();
+        QVERIFY(password.wait(3000));
+        QVERIFY(second.enterSettingMode());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(ready.count(), 1);
+    }
+
     void buildingTwiceKeepsOneSet()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);

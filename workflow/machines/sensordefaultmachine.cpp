@@ -1,6 +1,7 @@
 #include "workflow/machines/sensordefaultmachine.h"
 
 #include "sensor/handle/safetysensor.h"
+#include "sensor/machines/transitionsenders.h"
 
 #include <QFinalState>
 #include <QState>
@@ -8,6 +9,8 @@
 SensorDefaultMachine::SensorDefaultMachine(QObject *parent)
     : QStateMachine(parent)
 {
+    connect(this, &QStateMachine::stopped, this, &SensorDefaultMachine::attachWaitingSensor);
+    connect(this, &QState::finished, this, &SensorDefaultMachine::attachWaitingSensor);
 }
 
 SensorDefaultMachine::~SensorDefaultMachine() = default;
@@ -16,13 +19,36 @@ void SensorDefaultMachine::buildStates(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    if (isRunning())
+    if (sensor == m_sensor && m_built) {
+        m_waitingSensor = nullptr;
+        return;
+    }
+    if (isRunning()) {
+        // The states of a run are not changed under it.
+        m_waitingSensor = sensor;
         stop();
-    const QList<QAbstractState *> old = findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QAbstractState *state : old)
-        delete state;
+        return;
+    }
     m_sensor = sensor;
+    if (m_built) {
+        TransitionSenders::replace(this, sensor);
+        return;
+    }
+    createStates();
+    m_built = true;
+}
 
+void SensorDefaultMachine::attachWaitingSensor()
+{
+    SafetySensor *sensor = m_waitingSensor;
+    m_waitingSensor = nullptr;
+    if (sensor && !isRunning())
+        buildStates(sensor);
+}
+
+void SensorDefaultMachine::createStates()
+{
+    SafetySensor *sensor = m_sensor;
     auto *init = new QState(this);
     auto *measurementStop = new QState(this);
     auto *defaulting = new QState(this);

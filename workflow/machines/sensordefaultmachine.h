@@ -17,8 +17,10 @@ public:
     explicit SensorDefaultMachine(QObject *parent = nullptr);
     ~SensorDefaultMachine() override;
 
-    // Builds the states for the scanner (null is ignored); a second call replaces the states of
-    // the first.
+    // Attaches the scanner (null is ignored): the first call builds the states, a call with
+    // another scanner moves the transitions over to it, so exactly one set exists; the same
+    // scanner again changes nothing. A running machine is stopped and takes the other scanner
+    // once the stop has been processed.
     void buildStates(SafetySensor *sensor);
     void setSubCode(const QByteArray &subCode) { m_subCode = subCode; }
     QByteArray subCode() const { return m_subCode; }
@@ -39,7 +41,12 @@ private slots:
     void sensorDefaultError();
 
 private:
+    void createStates();
+    void attachWaitingSensor();
+
     QPointer<SafetySensor> m_sensor;
+    QPointer<SafetySensor> m_waitingSensor;
+    bool m_built = false;
     QByteArray m_subCode = QByteArrayLiteral("00");
     bool m_isOk = false;
 };

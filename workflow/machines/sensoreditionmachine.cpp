@@ -3,6 +3,7 @@
 #include "model/areas/areaobject.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/machines/transitionsenders.h"
 
 #include <QFinalState>
 #include <QSignalTransition>
@@ -42,6 +43,8 @@ SensorEditionMachine::SensorEditionMachine(QObject *parent)
     , m_defaultSettings(new SafetyData::SafetySensorSettings(this))
     , m_settings(m_defaultSettings)
 {
+    connect(this, &QStateMachine::stopped, this, &SensorEditionMachine::attachWaitingSensor);
+    connect(this, &QState::finished, this, &SensorEditionMachine::attachWaitingSensor);
 }
 
 SensorEditionMachine::~SensorEditionMachine() = default;
@@ -51,24 +54,50 @@ void SensorEditionMachine::setSettings(SafetyData::SafetySensorSettings *setting
     m_settings = settings ? settings : m_defaultSettings;
 }
 
-void SensorEditionMachine::removeStates()
-{
-    if (isRunning())
-        stop();
-    if (m_sensor)
-        disconnect(m_sensor, nullptr, this, nullptr);
-    const QList<QAbstractState *> states = findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QAbstractState *state : states)
-        delete state;
-}
-
 void SensorEditionMachine::buildStates(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    removeStates();
-    m_sensor = sensor;
+    if (sensor == m_sensor && m_built) {
+        m_waitingSensor = nullptr;
+        return;
+    }
+    if (isRunning()) {
+        // The states of a run are not changed under it.
+        m_waitingSensor = sensor;
+        stop();
+        return;
+    }
+    attach(sensor);
+}
 
+void SensorEditionMachine::attachWaitingSensor()
+{
+    SafetySensor *sensor = m_waitingSensor;
+    m_waitingSensor = nullptr;
+    if (sensor && !isRunning())
+        attach(sensor);
+}
+
+void SensorEditionMachine::attach(SafetySensor *sensor)
+{
+    if (m_sensor)
+        disconnect(m_sensor, nullptr, this, nullptr);
+    m_sensor = sensor;
+    if (m_built) {
+        TransitionSenders::replace(this, sensor);
+    } else {
+        createStates();
+        m_built = true;
+    }
+    // Independent of a run: a setting-mode report is passed on, as is a finished password change.
+    connect(sensor, &SafetySensor::modeChanged, this, &SensorEditionMachine::change2EditMode);
+    connect(sensor, &SafetySensor::passwordChangeCompleted, this, &SensorEditionMachine::passwordChangeCompleted);
+}
+
+void SensorEditionMachine::createStates()
+{
+    SafetySensor *sensor = m_sensor;
     auto *init = new QState(this);
     auto *infoStop = new QState(this);
     auto *measurementStop = new QState(this);
@@ -115,10 +144,6 @@ void SensorEditionMachine::buildStates(SafetySensor *sensor)
     for (QState *state : {init, infoStop, measurementStop, editModeChange, measurementStart})
         state->addTransition(this, &SensorEditionMachine::stateMachineCancelled, cancelled);
     setInitialState(init);
-
-    // Independent of a run: a setting-mode report is passed on, as is a finished password change.
-    connect(sensor, &SafetySensor::modeChanged, this, &SensorEditionMachine::change2EditMode);
-    connect(sensor, &SafetySensor::passwordChangeCompleted, this, &SensorEditionMachine::passwordChangeCompleted);
 }
 
 void SensorEditionMachine::change2EditMode(KSensor::ActionMode mode, bool flashIncompleted)

@@ -26,8 +26,10 @@ public:
     explicit SensorEditionMachine(QObject *parent = nullptr);
     ~SensorEditionMachine() override;
 
-    // Builds the states for the scanner (null is ignored); a second call replaces the states and
-    // the scanner connections of the first.
+    // Attaches the scanner (null is ignored): the first call builds the states, a call with
+    // another scanner moves the transitions and the scanner connections over to it, so exactly
+    // one set exists; the same scanner again changes nothing. A running machine is stopped and
+    // takes the other scanner once the stop has been processed.
     void buildStates(SafetySensor *sensor);
 
     void setAreas(const QVector<QSharedPointer<AreaObject>> &areas) { m_areas = areas; }
@@ -64,9 +66,13 @@ private slots:
     void cancelStateMachine();
 
 private:
-    void removeStates();
+    void createStates();
+    void attach(SafetySensor *sensor);
+    void attachWaitingSensor();
 
     QPointer<SafetySensor> m_sensor;
+    QPointer<SafetySensor> m_waitingSensor;
+    bool m_built = false;
     QVector<QSharedPointer<AreaObject>> m_areas;
     SafetyData::SafetySensorSettings *m_defaultSettings;
     SafetyData::SafetySensorSettings *m_settings;

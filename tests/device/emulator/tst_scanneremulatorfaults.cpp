@@ -25,6 +25,7 @@ private slots:
     void twoRepliesCoalesced();
     void wrongEchoKeepsTheStoredBlock();
     void disconnectDropsTheLink();
+    void disconnectAtAChosenRequestOfACommand();
     void disconnectMidReplySendsHalf();
     void refusedReconnectEndsAfterItsTime();
     void faultsByNumberCommandAndCount();
@@ -140,6 +141,21 @@ void TestScannerEmulatorFaults::disconnectDropsTheLink()
     QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
 }
 
+// The third settings read drops the link: the two before it and every other request are answered.
+void TestScannerEmulatorFaults::disconnectAtAChosenRequestOfACommand()
+{
+    QVERIFY(m_emulator->faults().addFromText(QStringLiteral("disconnect:SR+2")));
+    QVERIFY(m_client->request("SR00").startsWith("SR0000"));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+    QVERIFY(m_client->request("SR01").startsWith("SR0100"));
+    m_client->send(EmulatorTestClient::stxFrame("SR00"));
+    QVERIFY(m_client->waitForClosed());
+    QVERIFY(m_client->takeBytes(0, 0).isEmpty());
+    // A new link is answered again.
+    QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
+    QVERIFY(m_client->request("SR00").startsWith("SR0000"));
+}
+
 void TestScannerEmulatorFaults::disconnectMidReplySendsHalf()
 {
     m_emulator->faults().addOnCommand("SR01", EmulatorFaults::Kind::DisconnectMidReply);
@@ -195,6 +211,13 @@ void TestScannerEmulatorFaults::faultsFromText_data()
     QTest::newRow("by command, twice") << "wrong-command:NMx2" << true << QByteArray("ZZ0000") << QByteArray("ZZ0000");
     QTest::newRow("until cleared") << "silence:NM*" << true << QByteArray("<no reply>") << QByteArray("<no reply>");
     QTest::newRow("next request") << "wrong-status" << true << QByteArray("NM0060") << QByteArray("NM0000");
+    QTest::newRow("by command, one let pass") << "wrong-status:NM+1=66" << true << QByteArray("NM0000")
+                                              << QByteArray("NM0066");
+    QTest::newRow("by command, none let pass") << "wrong-status:NM00+0=66" << true << QByteArray("NM0066")
+                                               << QByteArray("NM0000");
+    QTest::newRow("bad passing count") << "silence:NM+one" << false << QByteArray("NM0000") << QByteArray("NM0000");
+    QTest::newRow("passing count without command") << "silence:+1" << false << QByteArray("NM0000")
+                                                   << QByteArray("NM0000");
     QTest::newRow("unknown kind") << "melt" << false << QByteArray("NM0000") << QByteArray("NM0000");
     QTest::newRow("bad count") << "silence:NMx0" << false << QByteArray("NM0000") << QByteArray("NM0000");
     QTest::newRow("bad number") << "silence@zero" << false << QByteArray("NM0000") << QByteArray("NM0000");

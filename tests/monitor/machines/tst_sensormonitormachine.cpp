@@ -246,6 +246,75 @@ private slots:
         QCOMPARE(ready.count(), 1);
     }
 
+    // The window attaches its scanner again on every change of model: a machine that has run
+    // keeps its states, and runs again on them.
+    void attachingAgainAfterARunKeepsTheStates()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorMonitorMachine machine;
+        machine.setSensor(h.sensor.get());
+        const QList<QAbstractState *> states = machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(states.size(), 8);
+        QSignalSpy finished(&machine, &QState::finished);
+        for (int run = 1; run <= 3; ++run) {
+            machine.setSkipModeChange(true);
+            machine.setSkipSettingRead(run == 2);
+            FinalWatch watch(machine);
+            machine.start();
+            // Attached again as it starts, twice, as the window does.
+            machine.setSensor(h.sensor.get());
+            machine.setSensor(h.sensor.get());
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), run, 20000);
+            QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
+            h.sensor->pauseMeasurement();
+            QTRY_VERIFY(!h.sensor->isMeasuring());
+            machine.setSensor(h.sensor.get());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly), states);
+        }
+    }
+
+    // Another scanner is never put under a running machine: it stops, and takes the scanner
+    // once stopped; the next run talks to the new scanner only.
+    void anotherScannerWaitsForTheStop()
+    {
+        HandleOnEmulator first(EmulatorModel::RV, 7, false);
+        HandleOnEmulator second(EmulatorModel::RVA, 2, false);
+        QVERIFY(first.ready);
+        QVERIFY(second.ready);
+        SensorMonitorMachine machine;
+        machine.setSensor(first.sensor.get());
+        const QList<QAbstractState *> states = machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
+        first.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::Swallow, EmulatorFaults::untilCleared);
+        machine.setSkipSettingRead(true);
+        QSignalSpy stopped(&machine, &QStateMachine::stopped);
+        machine.start();
+        QTRY_VERIFY(inState(machine, QStringLiteral("MonitorModeChangeState")));
+        machine.setSensor(second.sensor.get());
+        QVERIFY(stopped.wait(5000));
+        QCOMPARE(machine.sensor(), second.sensor.get());
+        QCOMPARE(machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly), states);
+
+        // The first scanner's signals move the machine no more; the second's do.
+        QSignalSpy ready(&machine, &SensorMonitorMachine::monitorModeChangeReady);
+        emit first.sensor->modeChanged(KSensor::NormalMode, false);
+        QCOMPARE(ready.count(), 0);
+        emit second.sensor->modeChanged(KSensor::NormalMode, false);
+        QCOMPARE(ready.count(), 1);
+        first.emulator->clearRecords();
+        second.emulator->clearRecords();
+        FinalWatch watch(machine);
+        QSignalSpy finished(&machine, &QState::finished);
+        machine.setSkipModeChange(false);
+        machine.setSkipSettingRead(true);
+        machine.start();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
+        QVERIFY(second.emulator->requests().contains("NM00"));
+        QVERIFY(!first.emulator->requests().contains("NM00"));
+    }
+
     void cancelBeforeARunDoesNotReachTheNext()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);

@@ -1,0 +1,161 @@
+// The scanner goes away while the window connects to it and reads it: at each request of the
+// connect-time road the emulator drops the link for good (TCP) or hangs its pty up. The window
+// tells the user once, returns to the disconnected state with the status bar saying so, and
+// stays usable: no overlay is left, the menus and the interface choice work, and the
+// configuration mode opens.
+#include "app/connection/devicewatcher.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/modeselection.h"
+#include "monitor/sensormonitorwidget.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorreadmachine.h"
+#include "settings/shared/operationprogress.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "handletestsupport.h"
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QtTest>
+
+namespace {
+
+const QString connectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+const QString unplugged =
+    QStringLiteral("The sensor is unpluged from the computer.\nThe application is closing the connection.");
+
+} // namespace
+
+class TestMainWindowLinkLoss : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScannerEmulator *m_emulator = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
+    MainWindow *m_window = nullptr;
+
+    int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
+    ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
+    SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
+    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    QString indicator() const
+    {
+        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
+            if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
+                return label->toolTip();
+        }
+        return QString();
+    }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompts::Message &message : m_prompts->messages)
+            texts << message.text;
+        return texts;
+    }
+    static bool anOverlayIsShown()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<OperationProgress *>(widget) && widget->isVisible())
+                return true;
+        }
+        return false;
+    }
+    bool menuEnabled(const char *name) const
+    {
+        QMenu *menu = m_window->findChild<QMenu *>(QLatin1String(name));
+        return menu && menu->menuAction()->isEnabled();
+    }
+
+    void connectTo(bool serial)
+    {
+        if (serial)
+            m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
+        else
+            m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+    }
+
+private slots:
+    void initTestCase() { WindowTestSupport::setUpApplication(); }
+
+    void init()
+    {
+        QVERIFY(WindowTestSupport::openWindow(m_emulator, m_prompts, m_window));
+        QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+        // A stopped scanner stays away for the whole test.
+        m_emulator->setRestartTime(600000);
+        m_window->deviceWatcher()->setPollingInterval(20);
+    }
+
+    void cleanup()
+    {
+        if (m_window)
+            m_window->sensor()->stopMachines();
+        WindowTestSupport::closeWindow(m_emulator, m_prompts, m_window);
+    }
+
+    void lostWhileConnecting_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        // The connect-time road: version, normal mode, the settings blocks, the areas and the
+        // first scan of the stream.
+        const QList<QPair<const char *, const char *>> phases = {
+            {"version read", "VR"},
+            {"normal mode", "NM"},
+            {"first settings block", "SR"},
+            {"third settings block", "SR+2"},
+            {"first protection area", "PR"},
+            {"warning areas", "WR"},
+            {"scan start", "AR"},
+        };
+        for (const auto &phase : phases) {
+            QTest::addRow("tcp, %s", phase.first)
+                << false << QStringLiteral("refuse-reconnect:%1").arg(QLatin1String(phase.second)) << connectionFailed;
+            QTest::addRow("pty, %s", phase.first)
+                << true << QStringLiteral("hang-up:%1").arg(QLatin1String(phase.second)) << unplugged;
+        }
+    }
+
+    void lostWhileConnecting()
+    {
+        QFETCH(bool, serial);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QVERIFY(m_emulator->faults().addFromText(fault));
+        connectTo(serial);
+        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), 30000);
+        QCOMPARE(messageTexts(), QStringList{message});
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+        QVERIFY(!anOverlayIsShown());
+        QVERIFY(menuEnabled("menuLanguage"));
+        QVERIFY(action("actionSerial_connection")->isEnabled());
+        QVERIFY(action("actionEthernet_connection")->isEnabled());
+        QVERIFY(!monitor()->monitorMachine()->isRunning() || !m_window->sensor()->isMeasuring());
+        // Nothing else is told afterwards.
+        QTRY_VERIFY(!m_window->sensor()->currentReadMachine() || !m_window->sensor()->currentReadMachine()->isRunning());
+        QCOMPARE(messageTexts(), QStringList{message});
+
+        // The configuration mode opens without a scanner.
+        m_prompts->messages.clear();
+        action("actionEdition")->trigger();
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+    }
+};
+
+QTEST_MAIN(TestMainWindowLinkLoss)
+#include "tst_mainwindowlinkloss.moc"
