@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("kind[@n|:COMMAND][xN|*][=text]; kinds: %1. The text is the "
                                                   "command of wrong-command, the status of wrong-status and "
-                                                  "refuse, the delay in ms of late (default %2).")
+                                                  "refuse, the delay in ms of late (default %2) or +N: "
+                                                  "held until N further requests came in.")
                                        .arg(EmulatorFaults::kindNames().join(QStringLiteral(", ")))
                                        .arg(EmulatorFaults::defaultLateMs),
                                    QStringLiteral("fault"));

@@ -145,7 +145,6 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, versionType);
     m_scanner = std::make_unique<EmulatedScanner>(versionType, serial, EmulatorModel::RVA);
     QVERIFY(m_scanner->ready);
-    m_scanner->protocol->setReplyTimeoutForTests(1000);
 
     m_settings = std::make_unique<SafetyData::SafetySensorSettings>();
     GeneralSetting *general = m_settings->generalSetting();
