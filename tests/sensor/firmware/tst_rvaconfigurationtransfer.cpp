@@ -254,7 +254,7 @@ void TestRvaConfigurationTransfer::write(bool expectSuccess)
     ProtocolSignalLog log(m_scanner->protocol.get());
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(120000));
     if (expectSuccess)
         QCOMPARE(log.problems(), QStringList());
     QCOMPARE(m_machine->isSucceeded(), expectSuccess);

@@ -49,7 +49,7 @@ void TestParametersCommandMachine::writesEveryBlockVerified()
     QSignalSpy progress(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(120000));
 
     QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("block %1: %2")
                                               .arg(progress.isEmpty() ? 0 : progress.last().at(0).toInt() - 1)

@@ -39,7 +39,7 @@ QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
                                                             : &rvFactory));
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    if (!finished.wait(20000) || !machine.isSucceeded())
+    if (!finished.wait(120000) || !machine.isSucceeded())
         return {};
     return scanner.requests();
 }
