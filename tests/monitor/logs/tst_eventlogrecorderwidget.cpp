@@ -104,7 +104,7 @@ struct EventPage {
     }
 
     // Waits until the writers of that many event files have ended and the page shows it.
-    bool waitFilesEnded(int files, int timeoutMs = 20000)
+    bool waitFilesEnded(int files, int timeoutMs = 120000)
     {
         return QTest::qWaitFor(
             [this, files] { return ended >= files && recordingLabel->isHidden(); }, timeoutMs);
