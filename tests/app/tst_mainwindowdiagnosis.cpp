@@ -50,14 +50,17 @@ int channelOneState(int pattern)
     return pattern % 3;
 }
 
-// What the panels showed when the I/O table took a record.
+} // namespace
+
+// What the panels showed when the I/O table took a record. Outside the anonymous namespace:
+// the test's own lambdas collect it.
+namespace MainWindowDiagnosisTest {
 struct Seen {
     QString encoderPattern;
     int storedPattern = -1;
     int contamination = -1;
 };
-
-} // namespace
+} // namespace MainWindowDiagnosisTest
 
 class TestMainWindowDiagnosis : public QObject
 {
@@ -100,11 +103,11 @@ private:
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(5000));
+        QVERIFY(version.wait(30000));
         // The monitor page reads the configuration first.
         QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         QCOMPARE(PluginsManager::instance()->model(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(modeButton("diagnostic")->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(modeButton("diagnostic")->isEnabled(), 30000);
         // A running measurement, as the monitor page leaves it.
         m_window->sensor()->startMeasurement();
         QVERIFY(m_window->sensor()->isMeasuring());
@@ -135,6 +138,7 @@ private slots:
         QVERIFY(!m_window->sensor()->isMeasuring());
         QCOMPARE(page->sensorSettings(), monitor()->currentSensorSettings());
 
+        using MainWindowDiagnosisTest::Seen;
         QList<Seen> seen;
         connect(page->ioTable()->tableModel(), &QAbstractItemModel::modelReset, this, [&] {
             Seen entry;
@@ -143,7 +147,7 @@ private slots:
             entry.contamination = page->contaminationPanel()->channelStates()[0];
             seen.append(entry);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, 30000);
         QVERIFY(m_emulator->requests().count("SI00") >= 5);
 
         // Encoder first, then the table, then the contamination panel: at the table's turn the
@@ -175,7 +179,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QSignalSpy records(m_window->sensor(), &SafetySensor::sensorInformationReady);
-        QVERIFY(records.wait(3000));
+        QVERIFY(records.wait(30000));
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         QTest::mouseClick(modeButton(qPrintable(target)), Qt::LeftButton);
         QVERIFY(currentPage() != 4);

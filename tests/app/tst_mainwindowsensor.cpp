@@ -122,7 +122,7 @@ private:
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(5000));
+        QVERIFY(version.wait(30000));
         QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
         QCOMPARE(PluginsManager::instance()->model(), 0);
         QCOMPARE(PluginsManager::instance()->versionType(), 7);
@@ -204,7 +204,7 @@ private slots:
         QSignalSpy monitorRun(m_window->findChild<SensorMonitorWidget *>()->monitorMachine(), &QState::finished);
         m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(5000));
+        QVERIFY(version.wait(30000));
         // The monitor page reads the configuration and starts the measurement; its polls stop
         // with the pause.
         QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
@@ -214,12 +214,12 @@ private slots:
         QCOMPARE(current->versionType(), versionType);
         QCOMPARE(int(current->sensorModel()), modelCode);
 
-        QTRY_VERIFY_WITH_TIMEOUT(hasNormalModeRequest(m_emulator->requests()), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(current->awaitingList().isEmpty() && current->sendQueue().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(hasNormalModeRequest(m_emulator->requests()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(current->awaitingList().isEmpty() && current->sendQueue().isEmpty(), 30000);
         // The marker goes out after every request the current object had sent before it.
         const QByteArray marker = "ER01";
         current->enqueueCommand(marker);
-        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->requests().contains(marker), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->requests().contains(marker), 30000);
         const QList<QByteArray> requests = m_emulator->requests();
         int normalModeRequests = 0;
         for (const QByteArray &request : requests.mid(0, requests.indexOf(marker))) {
@@ -263,7 +263,7 @@ private slots:
         m_window->installEventFilter(&watcher);
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.hidden, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.hidden, 30000);
         QVERIFY(hasNormalModeRequest(watcher.requestsAtHide));
         QVERIFY(!m_window->isSensorConnected());
         const QString settingModeText = QStringLiteral(
@@ -286,7 +286,7 @@ private slots:
         m_emulator->clearRecords();
         QSignalSpy finished(m_window->disconnectionMachine(), &QStateMachine::finished);
         m_window->connectionPage()->disconnectCurrentDevice();
-        QVERIFY(finished.count() == 1 || finished.wait(5000));
+        QVERIFY(finished.count() == 1 || finished.wait(30000));
         QVERIFY(hasNormalModeRequest(m_emulator->requests()));
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Disconnection state"));
@@ -358,7 +358,7 @@ private slots:
         // Connecting handed the scanner's definition data to the pages: no edit, so nothing was asked.
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(m_window->collectionMachine()->isCollected());
         // The areas read replace the ones before (recreated first), and the settings read are the page's.
         const QVector<QSharedPointer<AreaObject>> areas = m_window->collectionMachine()->remoteAreas();

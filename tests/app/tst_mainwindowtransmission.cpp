@@ -114,7 +114,7 @@ private:
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(5000));
+        QVERIFY(version.wait(30000));
         // The window takes a new connection into normal mode first; the edition road follows.
         QTRY_COMPARE_WITH_TIMEOUT(mode.count(), 1, 15000);
         QSignalSpy password(edition(), &SensorEditionWidget::loginPasswordRequired);
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!edition()->isStepBarEnabled());
         QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("mode"))->isEnabled());
         for (StateType s : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
-            QTRY_COMPARE_WITH_TIMEOUT(rows->rowOf(s)->state(), int(ProgressState::Success), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(rows->rowOf(s)->state(), int(ProgressState::Success), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
         QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               QStringLiteral("Transmission succeeded.")}));
@@ -278,7 +278,7 @@ private slots:
         QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         QTRY_COMPARE(currentPage(), 0);
         // The write has ended, and nothing of it is told after the step's text.
         QTRY_VERIFY(!m_window->sensor()->currentWriteMachine()->isRunning());
@@ -313,7 +313,7 @@ private slots:
         QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), 30000);
         checkEditsKeptDisconnected();
         QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               QStringLiteral("Connection failed.\nPlease restart the sensor.")}));

@@ -39,7 +39,12 @@ QJsonObject versionSettings(const QList<int> &codes)
     return QJsonObject{{QStringLiteral("versions"), versions}};
 }
 
-// Prompts that deliver a second version report while the first warning is showing.
+} // namespace
+
+// Prompts that deliver a second version report while the first warning is showing. Outside the
+// anonymous namespace: the test class holds one.
+namespace MainWindowVersionTest {
+
 class ReenteringPrompts : public ScriptedPrompts
 {
 public:
@@ -58,7 +63,7 @@ public:
     }
 };
 
-} // namespace
+} // namespace MainWindowVersionTest
 
 class TestMainWindowVersion : public QObject
 {
@@ -66,7 +71,7 @@ class TestMainWindowVersion : public QObject
 
 private:
     ScannerEmulator *m_emulator = nullptr;
-    ReenteringPrompts *m_prompts = nullptr;
+    MainWindowVersionTest::ReenteringPrompts *m_prompts = nullptr;
     MainWindow *m_window = nullptr;
 
     ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
@@ -98,7 +103,7 @@ private slots:
         WindowTestSupport::resetPreferences();
         m_emulator = new ScannerEmulator;
         QVERIFY(m_emulator->start());
-        m_prompts = new ReenteringPrompts;
+        m_prompts = new MainWindowVersionTest::ReenteringPrompts;
         m_window = new MainWindow;
     }
 

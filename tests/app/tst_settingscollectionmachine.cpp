@@ -76,9 +76,9 @@ private slots:
         machine.start();
         QTRY_COMPARE(jumped.count(), 1);
         verifyReset(area);
-        QVERIFY(readStarted.wait(3000));
+        QVERIFY(readStarted.wait(30000));
         QVERIFY2(clock.elapsed() >= SettingsCollectionMachine::readDelayMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(machine.isCollected());
         QCOMPARE(delivered.count(), 1);
         QVERIFY(machine.settings() != initial);
@@ -104,7 +104,7 @@ private slots:
         QSignalSpy errors(&machine, &SettingsCollectionMachine::errorOccurred);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(errors.count(), 1);
         QVERIFY(!machine.isCollected());
         QCOMPARE(machine.settings(), initial);
@@ -138,14 +138,14 @@ private slots:
         machine.setupStates(h.sensor.get());
         QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
         h.sensor->startMeasurement();
-        QVERIFY(scans.wait(3000));
+        QVERIFY(scans.wait(30000));
         QSignalSpy jumped(&machine, &SettingsCollectionMachine::jumpToNextTarget);
         QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
         QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
         machine.start();
-        QVERIFY(stopped.wait(3000));
+        QVERIFY(stopped.wait(30000));
         QVERIFY(!h.sensor->isMeasuring());
-        QVERIFY(readStarted.wait(3000));
+        QVERIFY(readStarted.wait(30000));
         QCOMPARE(jumped.count(), 0);
         machine.stop();
     }

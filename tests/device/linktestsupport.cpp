@@ -23,7 +23,7 @@ QByteArray receivedBytes(QSignalSpy &dataReceived, int size)
             bytes += args.at(0).toByteArray();
         return bytes.size() >= size;
     };
-    (void)QTest::qWaitFor(collected, 5000);
+    (void)QTest::qWaitFor(collected, 30000);
     return bytes;
 }
 

@@ -63,6 +63,13 @@ void EmulatorFaults::addOnCommand(const QByteArray &commandAndSubCode, Kind kind
     m_rules.append({kind, commandAndSubCode, 0, times, text, qMax(0, passing)});
 }
 
+int EmulatorFaults::lateRequestCount(const Rule &rule)
+{
+    if (rule.kind != Kind::Late || !rule.text.startsWith('+'))
+        return 0;
+    return qMax(1, rule.text.mid(1).toInt());
+}
+
 bool EmulatorFaults::take(const QByteArray &payload, Rule *hit)
 {
     ++m_requests;

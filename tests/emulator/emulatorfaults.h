@@ -28,7 +28,9 @@ public:
         Disconnect,         // the link is dropped instead of a reply
         DisconnectMidReply, // half the reply, then the link is dropped
         RefuseReconnect,    // the link is dropped and new connections are refused for a while
-        Late,               // the reply comes late (text: the delay in ms, default 6500): past the reply time-out
+        Late,               // the reply comes late (text: the delay in ms, default 6500): past the reply time-out;
+                            // "+N": held until N further requests came in on the link, then sent ahead
+                            // of their answers (past the time-out of any engine that sent them)
         Swallow,            // the request is lost on its way: neither acted on nor answered
         Refuse,             // the request is not acted on and answered with a refusal (text, default "60")
         HangUp              // the pty hangs up for good instead of a reply (a pulled adapter); TCP: dropped
@@ -64,6 +66,8 @@ public:
     // or a malformed count.
     bool addFromText(const QString &text);
     static QStringList kindNames();
+    // The requests a Late fault's text "+N" waits for; 0 for a delay in milliseconds.
+    static int lateRequestCount(const Rule &rule);
 
 private:
     QList<Rule> m_rules;

@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
                                    QStringLiteral("kind[@n|:COMMAND[+p]][xN|*][=text]; kinds: %1. +p lets p requests "
                                                   "of the command pass first. The text is the "
                                                   "command of wrong-command, the status of wrong-status and "
-                                                  "refuse, the delay in ms of late (default %2).")
+                                                  "refuse, the delay in ms of late (default %2) or +N: "
+                                                  "held until N further requests came in.")
                                        .arg(EmulatorFaults::kindNames().join(QStringLiteral(", ")))
                                        .arg(EmulatorFaults::defaultLateMs),
                                    QStringLiteral("fault"));

@@ -203,6 +203,19 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
         }
         m_requests.append(payload);
         emit requestReceived(payload);
+        // A held late reply goes out once its requests came in, ahead of their answers.
+        const auto hold = m_lateHolds.find(link);
+        if (hold != m_lateHolds.end() && --hold->requestsLeft <= 0) {
+            const LateHold held = *hold;
+            m_lateHolds.erase(hold);
+            QList<EmulatorTransport::Step> steps;
+            if (!held.bytes.isEmpty())
+                steps.append({held.bytes, m_replyDelayMs, false, -1});
+            if (held.restart)
+                steps.append({QByteArray(), 0, false, m_restartMs});
+            if (!steps.isEmpty())
+                m_transport->send(link, steps);
+        }
         EmulatorFaults::Rule fault;
         const bool faulty = m_faults.take(payload, &fault);
         if (faulty && fault.kind == EmulatorFaults::Kind::Disconnect) {
@@ -273,7 +286,16 @@ void ScannerEmulator::deliver(int link, const QList<EmulatorReply> &replies, con
 
     QList<EmulatorTransport::Step> steps;
     const EmulatorFaults::Kind kind = fault ? fault->kind : EmulatorFaults::Kind::Silence;
-    if (fault && kind == EmulatorFaults::Kind::Coalesce) {
+    const int lateRequests = fault ? EmulatorFaults::lateRequestCount(*fault) : 0;
+    auto hold = m_lateHolds.find(link);
+    if (hold != m_lateHolds.end()) {
+        // Replies behind a held one wait their turn.
+        hold->bytes += bytes;
+        bytes.clear();
+    } else if (lateRequests > 0) {
+        hold = m_lateHolds.insert(link, {lateRequests, bytes, false});
+        bytes.clear();
+    } else if (fault && kind == EmulatorFaults::Kind::Coalesce) {
         m_heldBack.insert(link, bytes);
         bytes.clear();
     } else if (fault && kind == EmulatorFaults::Kind::ByteByByte) {
@@ -292,7 +314,10 @@ void ScannerEmulator::deliver(int link, const QList<EmulatorReply> &replies, con
         // The confirmed flash write is answered, then the scanner restarts: every link
         // goes, connections are refused and the pty is silent for the restart time.
         m_restarting = true;
-        steps.append({QByteArray(), 0, false, m_restartMs});
+        if (hold != m_lateHolds.end())
+            hold->restart = true;
+        else
+            steps.append({QByteArray(), 0, false, m_restartMs});
     }
     if (!steps.isEmpty())
         m_transport->send(link, steps);
@@ -302,6 +327,7 @@ void ScannerEmulator::onLinkDropped(int link)
 {
     m_buffers.remove(link);
     m_heldBack.remove(link);
+    m_lateHolds.remove(link);
     if (m_commands)
         m_state.abandonFlashWrite(link);
 }

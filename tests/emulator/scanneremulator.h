@@ -121,6 +121,14 @@ private:
     EmulatorTransport *m_transport;
     QHash<int, QByteArray> m_buffers;
     QHash<int, QByteArray> m_heldBack;
+    // A late reply held until further requests came in on its link, with the replies behind it
+    // and a restart that follows them.
+    struct LateHold {
+        int requestsLeft = 0;
+        QByteArray bytes;
+        bool restart = false;
+    };
+    QHash<int, LateHold> m_lateHolds;
     QHash<QByteArray, Handler> m_handlers;
     QHash<QByteArray, Handler> m_sharpHandlers;
     QList<QByteArray> m_requests;

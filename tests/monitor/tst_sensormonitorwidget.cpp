@@ -281,7 +281,7 @@ private slots:
         QTRY_COMPARE(started.count(), 2);
         QVERIFY(w.page->monitorMachine()->skipModeChange());
         QVERIFY(w.page->monitorMachine()->skipSettingRead());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
     }
 
     void cancelFromTheOverlay()

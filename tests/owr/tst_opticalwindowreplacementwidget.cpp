@@ -440,9 +440,10 @@ private slots:
         QVERIFY(on.handle.ready);
         ScannerEmulator *emulator = on.handle.emulator.get();
         emulator->setSharpFpgaVersion("211A0000");
+        SafetySensor *sensor = on.handle.sensor.get();
         bool busy = false;
         bool lockoutRead = false;
-        connect(emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+        connect(emulator, &ScannerEmulator::requestReceived, this, [&busy, &lockoutRead, emulator, sensor](const QByteArray &payload) {
             lockoutRead = lockoutRead || payload == "AR00";
             // Another '#' write keeps the handle busy when the preparation, back in setting
             // mode, asks for the developer mode: the handle refuses that write.
@@ -450,7 +451,7 @@ private slots:
                 busy = true;
                 // Slow replies keep that write going past the preparation's next steps.
                 emulator->setReplyDelay(50);
-                on.handle.sensor->writeSharpConfiguration(SharpGeneralData(QStringLiteral("reserved_3"), QStringLiteral("0000")));
+                sensor->writeSharpConfiguration(SharpGeneralData(QStringLiteral("reserved_3"), QStringLiteral("0000")));
             }
         });
         QVERIFY(on.run());
@@ -471,13 +472,14 @@ private slots:
         DialogOnEmulator on(EmulatorModel::RVA, 2, false);
         QVERIFY(on.handle.ready);
         ScannerEmulator *emulator = on.handle.emulator.get();
+        OpticalWindowReplacementWidget *dialog = on.dialog.get();
         bool dropped = false;
-        connect(emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+        connect(emulator, &ScannerEmulator::requestReceived, this, [this, &dropped, emulator, dialog](const QByteArray &payload) {
             if (payload == "CL" && !dropped) {
                 dropped = true;
                 emulator->disconnectClients();
                 // As the main window does when the link is lost.
-                QTimer::singleShot(0, this, [&] { m_forced = on.dialog->forceDisconnectedEvent(); });
+                QTimer::singleShot(0, this, [this, dialog] { m_forced = dialog->forceDisconnectedEvent(); });
             }
         });
         m_forced = false;

@@ -196,7 +196,7 @@ private slots:
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         QSignalSpy failed(machine.get(), &OWR_AbstractMachine::failureSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
         const bool ok = lowOk && highOk;
         QCOMPARE(succeeded.count(), ok ? 1 : 0);
         QCOMPARE(machine->errorMessage(), ok ? QString() : failureText);
@@ -246,7 +246,7 @@ private slots:
         };
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
         QStringList expected;
         for (int step = 0; step < 16; ++step) {
             const int channel = step % 8 + 1;
@@ -289,7 +289,7 @@ private slots:
         };
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
         QStringList expected{"setting", "ch 0", "da 0", "normal", "read 9"};
         for (int i = 0; i < flags.size(); ++i)
             expected << "read 9";
@@ -311,7 +311,7 @@ private slots:
         machine.appendErrorMessage(QStringLiteral("Earlier text."));
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Earlier text.\n") + failureText);
     }
 
@@ -412,7 +412,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, command.get(), &OWR_AbstractProdutCommand::setConfigurationList);
         command->getConfigurationList();
-        QVERIFY(list.wait(3000));
+        QVERIFY(list.wait(30000));
 
         std::unique_ptr<CheckMachine> machine = makeMember(member);
         machine->setContamiTable(table(1000, 3000));

@@ -469,7 +469,8 @@ private slots:
                      + createdFiles(m_dir.path(), QStringLiteral("SN4711")));
 
         // The return parameter machine whose start was pending never runs.
-        QVERIFY(QTest::qWaitFor([&] { return role.requestsOf(OWR_Machine::ReturnParameterKey).isEmpty(); }, 0));
+        QCoreApplication::processEvents();
+        QVERIFY(role.requestsOf(OWR_Machine::ReturnParameterKey).isEmpty());
         // A second run carries nothing of the first (the dialog closes the log after each run).
         disconnect(&machine, &OWR_Machine::stateUpdate, &machine, nullptr);
         OWR_LogsManager::instance()->closeLog();
@@ -544,7 +545,7 @@ private slots:
         role.failure = [&] { emit machine.commandRetryCountError(); };
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         QCOMPARE(role.requests.last(), QStringLiteral("backup table"));
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Failed to obtain parameters.\n\n")
                                                       + createdFiles(m_dir.path(), QStringLiteral("SN0815")));

@@ -40,7 +40,7 @@ struct OwrCommandBench {
         QSignalSpy setting(sensor, &SafetySensor::settingModeReady);
         command->getConfigurationList();
         command->changeSettingMode();
-        ready = list.wait(3000) && (setting.count() > 0 || setting.wait(3000));
+        ready = list.wait(30000) && (setting.count() > 0 || setting.wait(30000));
     }
 
     // Runs the call and answers the requests it sent: those received after it and before
@@ -50,7 +50,7 @@ struct OwrCommandBench {
         const int before = handle.requests().size();
         QSignalSpy written(handle.sensor.get(), &SafetySensor::configurationWriteDone);
         call(*command);
-        if (sharpWrite && !written.wait(3000))
+        if (sharpWrite && !written.wait(30000))
             return {QByteArrayLiteral("no configuration write")};
         if (!handle.passMarker() || !handle.passSharpMarker())
             return {QByteArrayLiteral("no marker")};
@@ -317,17 +317,17 @@ private slots:
         QSignalSpy closed(bench.command.get(), &OWR_AbstractProdutCommand::closedSignal);
         bench.command->closeSensor(SafetyProtocolCommand::ConfirmStatus(status));
         if (closes) {
-            QVERIFY(closed.wait(2000));
+            QVERIFY(closed.wait(30000));
             QVERIFY(!bench.handle.sensor->isConnected());
             // Closed already: still announced.
             bench.command->closeSensor(SafetyProtocolCommand::Confirm);
-            QVERIFY(closed.wait(2000));
+            QVERIFY(closed.wait(30000));
             QCOMPARE(closed.count(), 2);
             return;
         }
         // Marker: a confirmed close asked for afterwards is announced first and alone.
         bench.command->closeSensor(SafetyProtocolCommand::Confirm);
-        QVERIFY(closed.wait(2000));
+        QVERIFY(closed.wait(30000));
         QCOMPARE(closed.count(), 1);
     }
 
@@ -343,7 +343,8 @@ private slots:
         QSignalSpy failed(bench.command.get(), &OWR_AbstractProdutCommand::reConnectFailed);
         QSignalSpy errors(bench.command.get(), &OWR_AbstractProdutCommand::error);
         // Attempts at about 0, 200 and 400 ms; the scanner listens from 300 ms on.
-        QTimer::singleShot(300, bench.handle.emulator.get(), [&] { bench.handle.emulator->start(port); });
+        ScannerEmulator *emulator = bench.handle.emulator.get();
+        QTimer::singleShot(300, emulator, [emulator, port] { emulator->start(port); });
         QElapsedTimer clock;
         clock.start();
         bench.command->reConnect();

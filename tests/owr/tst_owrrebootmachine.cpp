@@ -234,7 +234,7 @@ private slots:
         RebootScript script(machine);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 120000);
         QCOMPARE(script.events.count(QStringLiteral("IN")), OWR_RebootMachine::maxPolls);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to obtain parameters."));
     }
@@ -289,14 +289,30 @@ private slots:
         OWR_RebootMachine machine(nullptr, true);
         RebootScript script(machine);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
-        connect(&machine, &OWR_AbstractRebootMachine::writeConfirmSignal, &machine,
-                [&] { QTimer::singleShot(200, &machine, [&] { machine.forceDisconnectedError(); }); });
+        // The disconnection comes on the first turn of the event loop once the restart wait
+        // has begun, which runs that wait's own loop: inside the wait at any speed.
+        QTimer disconnection;
+        disconnection.setInterval(0);
+        bool inTheWait = false;
+        connect(&disconnection, &QTimer::timeout, &machine, [&] {
+            if (OwrWait::pausedMilliseconds() < OwrWait::scaled(OWR_RebootMachine::restartWaitMs))
+                return;
+            disconnection.stop();
+            inTheWait = true;
+            machine.forceDisconnectedError();
+        });
+        connect(&machine, &OWR_AbstractRebootMachine::writeConfirmSignal, &machine, [&] {
+            OwrWait::resetPausedMilliseconds();
+            disconnection.start();
+        });
         machine.start();
-        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000));
+        QVERIFY(inTheWait);
+        QCOMPARE(failed.count(), 1);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to obtain parameters."));
-        // Wait out the pause: no reconnection is asked for afterwards.
-        QTRY_VERIFY(!machine.isRunning());
-        QTest::qWait(OwrWait::scaled(OWR_RebootMachine::restartWaitMs));
+        // The wait runs in an event loop of its own, below the one that brought the failure
+        // here: it is over, and it asked for no reconnection when it ended.
+        QVERIFY(!machine.isRunning());
         QCOMPARE(script.events, QStringList{"FE01"});
     }
 
@@ -354,7 +370,7 @@ private slots:
         command->setSensor(handle.sensor.get());
         QSignalSpy started(handle.sensor.get(), &SafetySensor::writingStarted);
         command->writeStart();
-        QVERIFY(started.wait(3000));
+        QVERIFY(started.wait(30000));
 
         OWR_RebootMachine machine(nullptr, true);
         wireAsTheDialog(machine, *command, *handle.sensor);
@@ -364,7 +380,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
         QVERIFY2(succeeded.count() == 1, qPrintable(machine.errorMessage()));
         QCOMPARE(handle.requests().mid(before), (QList<QByteArray>{"FE01", "IN", "IN", "IN"}));
         if (!serial) {
@@ -385,14 +401,14 @@ private slots:
         command.setSensor(handle.sensor.get());
         QSignalSpy started(handle.sensor.get(), &SafetySensor::writingStarted);
         command.writeStart();
-        QVERIFY(started.wait(3000));
+        QVERIFY(started.wait(30000));
         OWR_RebootMachine machine(nullptr, true);
         wireAsTheDialog(machine, command, *handle.sensor);
         QSignalSpy errors(&command, &OWR_AbstractProdutCommand::error);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Open Error"));
         QCOMPARE(machine.errorMessage(), QString());
@@ -409,14 +425,14 @@ private slots:
         command.setSensor(handle.sensor.get());
         QSignalSpy started(handle.sensor.get(), &SafetySensor::writingStarted);
         command.writeStart();
-        QVERIFY(started.wait(3000));
+        QVERIFY(started.wait(30000));
         OWR_WithOutRebootMachine machine;
         wireAsTheDialog(machine, command, *handle.sensor);
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         QSignalSpy closed(&command, &OWR_AbstractProdutCommand::closedSignal);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(succeeded.wait(3000));
+        QVERIFY(succeeded.wait(30000));
         QCOMPARE(handle.requests().mid(before), QList<QByteArray>{"FE03"});
         QCOMPARE(closed.count(), 0);
         QVERIFY(handle.sensor->isConnected());

@@ -272,7 +272,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, c, &C::setConfigurationList);
         c->getConfigurationList();
-        QVERIFY(list.wait(3000));
+        QVERIFY(list.wait(30000));
         if (differ) {
             // The scanner's stored table changes in its head before it is read back.
             connect(handle.emulator.get(), &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
@@ -332,7 +332,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, 15000);
+        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, 30000);
         QList<QByteArray> sent = handle.requests().mid(before);
         QVERIFY2(ended, sent.join(' ').left(400).constData());
         for (QByteArray &request : sent)

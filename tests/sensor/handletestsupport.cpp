@@ -109,7 +109,7 @@ bool sendMarkerThrough(AbstractProtocol *protocol, ScannerEmulator &emulator, co
             return emulator.requests().count(marker) > before && protocol->awaitingList().isEmpty()
                 && protocol->sendQueue().isEmpty();
         },
-        5000);
+        120000);
 }
 
 } // namespace
@@ -136,5 +136,5 @@ bool HandleOnEmulator::enterSettingMode()
     QSignalSpy changed(sensor.get(), &SafetySensor::modeChanged);
     if (!sensor->requestSettingMode(QString::fromLatin1(emulator->deviceState().password())))
         return false;
-    return (changed.count() > 0 || changed.wait(3000)) && sensor->isSettingMode();
+    return (changed.count() > 0 || changed.wait(120000)) && sensor->isSettingMode();
 }

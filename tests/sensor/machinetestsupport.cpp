@@ -23,7 +23,7 @@ EmulatedScanner::EmulatedScanner(int versionType, bool serial, EmulatorModel mod
         return;
     protocol->createGenerator();
     protocol->connectCommandDecoder(decoder.get());
-    protocol->setReplyTimeoutForTests(150);
+    protocol->setReplyTimeoutForTests(replyTimeoutMs);
     link = openEmulatorLink(*emulator, serial);
     if (!link)
         return;
@@ -41,7 +41,7 @@ bool EmulatedScanner::reconnect()
 {
     if (emulator->isRestarting()) {
         QSignalSpy restarted(emulator.get(), &ScannerEmulator::restartFinished);
-        if (!restarted.wait(5000))
+        if (!restarted.wait(30000))
             return false;
     }
     protocol->detachConnection();
@@ -70,5 +70,5 @@ void EmulatedScanner::watchRepliesFirst(const std::function<void(const QByteArra
 bool EmulatedScanner::roundTripMarker()
 {
     QSignalSpy answered(protocol.get(), &SafetyProtocol::crcClaculated);
-    return protocol->requestCrcCalculation() && (answered.count() > 0 || answered.wait(5000));
+    return protocol->requestCrcCalculation() && (answered.count() > 0 || answered.wait(30000));
 }

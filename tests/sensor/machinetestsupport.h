@@ -11,10 +11,17 @@
 #include <memory>
 
 // An emulated RV (or RVA) scanner of one version type in setting mode and the protocol object
-// of that version type on it, over loopback TCP or the pty, with a short reply time-out.
+// of that version type on it, over loopback TCP or the pty. Its reply time-out leaves a loaded
+// machine ample time to answer, so that exact request lists stay exact; a test that makes the
+// scanner lose replies shortens it to lostReplyTimeoutMs.
 struct EmulatedScanner {
     EmulatedScanner(int versionType, bool serial, EmulatorModel model = EmulatorModel::RV);
     ~EmulatedScanner();
+
+    static constexpr int replyTimeoutMs = 2000;
+    // Short enough to wait out lost replies, still far above what a reply takes on a loaded machine.
+    static constexpr int lostReplyTimeoutMs = 500;
+    void shortenReplyTimeout() { protocol->setReplyTimeoutForTests(lostReplyTimeoutMs); }
 
     // A new link of the same kind for the protocol object, once a restart has ended (a
     // confirmed flash write drops every link); false when none opens.

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(arrows.size(), 6);
         int hidden = 0;
         for (QLabel *arrow : arrows) {
-            QVERIFY(arrow->pixmap() && !arrow->pixmap()->isNull());
+            QVERIFY(!arrow->pixmap(Qt::ReturnByValue).isNull());
             hidden += arrow->isHidden() ? 1 : 0;
         }
         QCOMPARE(hidden, 1);

@@ -78,13 +78,15 @@ struct ConfirmPage {
     ConfirmWidget page;
 };
 
-// The signals of the review in the order they came: 'i' insufficiency, 'c' confirmed.
-QString reviewSignals(ConfirmWidget &page, const std::function<void()> &action)
+// The signals of the review, in the order they came, while the steps are clicked in turn:
+// 'i' insufficiency, 'c' confirmed.
+QString reviewSignals(ConfirmPage &f, const QList<const char *> &steps)
 {
     QString seen;
-    const auto a = QObject::connect(&page, &ConfirmWidget::allAreasConfirmInsufficiency, [&] { seen += 'i'; });
-    const auto b = QObject::connect(&page, &ConfirmWidget::allAreasConfirmed, [&] { seen += 'c'; });
-    action();
+    const auto a = QObject::connect(&f.page, &ConfirmWidget::allAreasConfirmInsufficiency, [&] { seen += 'i'; });
+    const auto b = QObject::connect(&f.page, &ConfirmWidget::allAreasConfirmed, [&] { seen += 'c'; });
+    for (const char *step : steps)
+        f.click(step);
     QObject::disconnect(a);
     QObject::disconnect(b);
     return seen;
@@ -121,17 +123,13 @@ private slots:
         f.page.enableFunctionStep();
         QCOMPARE(f.shown(), 0);
         // Area cannot be reached before Function.
-        QCOMPARE(reviewSignals(f.page, [&] { f.click("areaConfig"); }), QString());
+        QCOMPARE(reviewSignals(f, {"areaConfig"}), QString());
         QCOMPARE(f.shown(), 0);
-        QCOMPARE(reviewSignals(f.page, [&] {
-                     f.click("function");
-                     f.click("areaConfig");
-                 }),
-                 QStringLiteral("iiic"));
+        QCOMPARE(reviewSignals(f, {"function", "areaConfig"}), QStringLiteral("iiic"));
         QCOMPARE(f.shown(), 2);
         QVERIFY(f.page.isAreaStepEnabled());
         // Back to General ends insufficient.
-        QCOMPARE(reviewSignals(f.page, [&] { f.click("general"); }), QStringLiteral("ci"));
+        QCOMPARE(reviewSignals(f, {"general"}), QStringLiteral("ci"));
         QCOMPARE(f.shown(), 0);
         // A new review starts with Function and Area closed again.
         f.page.resetSteps();

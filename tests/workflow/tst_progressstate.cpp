@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(row.state(), int(ProgressState::Failure));
         row.setSuccessIcon();
         row.setFailureIcon();
-        QVERIFY(!row.findChild<QLabel *>(QStringLiteral("successIconLabel"))->pixmap()->isNull());
-        QVERIFY(!row.findChild<QLabel *>(QStringLiteral("warnIconLabel"))->pixmap()->isNull());
+        QVERIFY(!row.findChild<QLabel *>(QStringLiteral("successIconLabel"))->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!row.findChild<QLabel *>(QStringLiteral("warnIconLabel"))->pixmap(Qt::ReturnByValue).isNull());
     }
 };
 

@@ -124,6 +124,16 @@ void fillRecord(SafetyData::SafetySensorSettings &s, int model, const QStringLis
     sequence->setDestination(rows);
 }
 
+// "1,2,3": a list of numbers compared and shown as one text.
+template <typename List>
+QString numbersText(const List &numbers)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
 // Field by field, as "name: expected != actual".
 QStringList differences(const SafetyData::SafetySensorSettings &a, const SafetyData::SafetySensorSettings &b, int model)
 {
@@ -183,8 +193,7 @@ QStringList differences(const SafetyData::SafetySensorSettings &a, const SafetyD
     const EncoderInputSetting *e = a.encoderInputSetting();
     const EncoderInputSetting *f = b.encoderInputSetting();
     check("encoder", e->enabled(), f->enabled());
-    check("pulses", QVariant::fromValue(e->encoderPulse()).toString() + QString::number(e->encoderPulse().value(1)),
-          QVariant::fromValue(f->encoderPulse()).toString() + QString::number(f->encoderPulse().value(1)));
+    check("pulses", numbersText(e->encoderPulse()), numbersText(f->encoderPulse()));
     check("error tolerance", e->errorTolerance(), f->errorTolerance());
     check("error tolerance 34", e->errorTolerance34(), f->errorTolerance34());
     check("right side", e->rightSide(), f->rightSide());
@@ -199,7 +208,7 @@ QStringList differences(const SafetyData::SafetySensorSettings &a, const SafetyD
     check("rows", r.size(), t.size());
     for (int i = 0; i < qMin(r.size(), t.size()); ++i) {
         check("row area", r.at(i).areaId(), t.at(i).areaId());
-        check("row destinations", r.at(i).destination().size(), t.at(i).destination().size());
+        check("row destinations", numbersText(r.at(i).destination()), numbersText(t.at(i).destination()));
     }
     Q_UNUSED(model)
     return out;

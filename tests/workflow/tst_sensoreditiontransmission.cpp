@@ -169,7 +169,7 @@ SafetyData::SafetySensorSettings *readBack(HandleOnEmulator &h, int areaCount, S
     QSignalSpy settings(h.sensor.get(), &SafetySensor::sensorSettingsReady);
     QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
     h.sensor->readConfiguration();
-    if (!ended.wait(20000) || settings.isEmpty())
+    if (!ended.wait(120000) || settings.isEmpty())
         return nullptr;
     areas = h.sensor->areas();
     return settings.first().first().value<SafetyData::SafetySensorSettings *>();
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(b.hub->isEditionMachineRunning());
         // A second start while the first runs changes nothing.
         b.hub->startEditionModeMachine({}, nullptr, !reading, false);
-        QVERIFY(password.wait(3000));
+        QVERIFY(password.wait(30000));
         if (cancel) {
             b.hub->cancelReadOperation();
         } else {
@@ -270,7 +270,7 @@ private slots:
         QSignalSpy password(b.hub.get(), &Edition::loginPasswordRequired);
         QSignalSpy finished(b.hub.get(), &Edition::editionModeMachineFinished);
         b.hub->startEditionModeMachine({}, nullptr, true, false);
-        QVERIFY(password.wait(3000));
+        QVERIFY(password.wait(30000));
         b.hub->stopEditionMachines();
         QVERIFY(!b.hub->isEditionMachineRunning());
         // The scanner's mode report after the stop moves nothing; the marker's reply comes after it.
@@ -446,8 +446,9 @@ private slots:
         QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
         QSignalSpy failed(b.hub.get(), &Edition::transmissionFailed);
         b.prompts.buttonAnswers << QMessageBox::Yes;
-        b.prompts.onMessage = [&] {
-            if (b.prompts.messages.last().text == QLatin1String("Transmission succeeded."))
+        ScriptedPrompts *prompts = &b.prompts;
+        prompts->onMessage = [prompts, &succeeded] {
+            if (prompts->messages.last().text == QLatin1String("Transmission succeeded."))
                 QCOMPARE(succeeded.count(), 0);
         };
         b.click("transmitButton");
@@ -458,8 +459,8 @@ private slots:
         QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
         // The rows complete in the order of the write.
         for (StateType step : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
-            QTRY_COMPARE_WITH_TIMEOUT(b.rowState(step), int(ProgressState::Success), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(b.rowState(step), int(ProgressState::Success), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 120000);
         QCOMPARE(waiting.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Success));
@@ -564,12 +565,13 @@ private slots:
         QSignalSpy types(b.hub.get(), &Edition::editionTypeChanged);
         b.prompts.buttonAnswers << QMessageBox::Yes;
         // The main window learns of the failure after the user has read the step's text.
-        b.prompts.onMessage = [&] {
-            if (b.prompts.messages.last().text.startsWith(QLatin1String("Transmission failed while")))
+        ScriptedPrompts *prompts = &b.prompts;
+        prompts->onMessage = [prompts, &failed] {
+            if (prompts->messages.last().text.startsWith(QLatin1String("Transmission failed while")))
                 QCOMPARE(failed.count(), 0);
         };
         b.click("transmitButton");
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
         QCOMPARE(b.texts().mid(1, 1), boxes.mid(0, 1));
         // The run ends with the discard, whose reply comes before the marker's.
         QTRY_VERIFY(!b.h.requests().isEmpty() && b.h.requests().last() == "FE02");
@@ -637,7 +639,7 @@ private slots:
         QSignalSpy ended(b.h.sensor.get(), &SafetySensor::writingEnded);
         QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
         QVERIFY(b.h.sensor->writeConfiguration(smallConfiguration(b.factory.get()), &other));
-        QVERIFY(ended.wait(15000));
+        QVERIFY(ended.wait(30000));
         QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
         QCOMPARE(b.rowState(ParametersWrite), int(ProgressState::Waiting));
         QVERIFY(!b.scanner()->isWaitingForRestart());

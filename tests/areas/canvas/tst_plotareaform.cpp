@@ -497,12 +497,12 @@ void TestPlotAreaForm::contaminationIndicator()
     w.form.setContaminationIcon(icon);
     QCOMPARE(label->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 255);"));
     QCOMPARE(label->frameShape(), QFrame::Panel);
-    QCOMPARE(label->pixmap()->size(), QSize(100, 100));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(100, 100));
 
     w.form.setContaminationIcon(QPixmap());
     QCOMPARE(label->styleSheet(), QString());
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
-    QVERIFY(!label->pixmap() || label->pixmap()->isNull());
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
 
     w.form.setContaminationActive(false);
     QVERIFY(!w.child<QWidget>("contamiWidget")->isVisible());

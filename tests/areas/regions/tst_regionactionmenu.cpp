@@ -103,7 +103,10 @@ void TestRegionActionMenu::pasteRefusals()
     drawBand(protection, 100, 400, 1800);
     drawBand(area->findRegionObject(RegionType::WarningRegion, 0), 500, 700, 2500);
     drawBand(target, 800, 900, 900);
+    // The copied region exists: a refusal is never for want of it.
+    QVERIFY(source);
     const QString before = target->content();
+    const QString sourceBefore = source->content();
 
     RegionActionMenu menu;
     menu.setArea(area);
@@ -119,6 +122,7 @@ void TestRegionActionMenu::pasteRefusals()
     menu.setRegionId(1);
     menu.pasteRegion();
     QCOMPARE(target->content(), before);
+    QCOMPARE(source->content(), sourceBefore);
 }
 
 void TestRegionActionMenu::cutThenPasteRestores()

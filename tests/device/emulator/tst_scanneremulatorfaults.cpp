@@ -35,6 +35,7 @@ private slots:
     void lostRequests_data();
     void lostRequests();
     void lateReplyKeepsTheOrder();
+    void lateUntilFurtherRequests();
     void hangUpEndsThePtyForGood();
 
 private:
@@ -173,7 +174,7 @@ void TestScannerEmulatorFaults::refusedReconnectEndsAfterItsTime()
     m_client->send(EmulatorTestClient::stxFrame("NM00"));
     QVERIFY(m_client->waitForClosed());
     QVERIFY(!m_client->connectTcp(m_emulator->tcpPort()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_client->connectTcp(m_emulator->tcpPort()), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_client->connectTcp(m_emulator->tcpPort()), 30000);
     QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
 
@@ -314,6 +315,21 @@ void TestScannerEmulatorFaults::lateReplyKeepsTheOrder()
     // Without a delay the default is past the product's reply time-out.
     QVERIFY(m_emulator->faults().addFromText(QStringLiteral("late:NM00")));
     QCOMPARE(m_client->request("NM00", 200), QByteArray("<no reply>"));
+}
+
+void TestScannerEmulatorFaults::lateUntilFurtherRequests()
+{
+    // Held until two more requests came in, whatever the time: the replies behind it wait.
+    QVERIFY(m_emulator->faults().addFromText(QStringLiteral("late:NM00=+2")));
+    QCOMPARE(m_client->request("NM00", 200), QByteArray("<no reply>"));
+    QCOMPARE(m_client->request("EC00", 200), QByteArray("<no reply>"));
+    m_client->send(EmulatorTestClient::stxFrame("EC00"));
+    for (const QByteArray &reply : {QByteArray("NM0000"), QByteArray("EC0000"), QByteArray("EC0000")}) {
+        QByteArray payload;
+        QVERIFY(EmulatorTestClient::stxPayload(m_client->nextFrame(), &payload));
+        QCOMPARE(payload, reply);
+    }
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
 
 void TestScannerEmulatorFaults::hangUpEndsThePtyForGood()

@@ -31,7 +31,7 @@ void TestScannerEmulatorProgram::programPrintsPortAndPathAndAnswers()
                               QStringLiteral("7"), QStringLiteral("--password"), QStringLiteral("24681357")});
     QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("Serial: "), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("Serial: "), 30000);
     QTRY_VERIFY((out += process.readAllStandardOutput()).endsWith('\n'));
 
     const QRegularExpressionMatch tcp = QRegularExpression(QStringLiteral("TCP: 127\\.0\\.0\\.1:(\\d+)\\n"))

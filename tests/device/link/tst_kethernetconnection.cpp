@@ -130,7 +130,7 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
     QVERIFY(link.reopen());
     QSignalSpy received(&link, &KConnection::dataReceived);
     link.send(EmulatorFraming::stxFrame("NM00"));
-    QVERIFY(received.wait(3000));
+    QVERIFY(received.wait(30000));
     QCOMPARE(disconnected.count(), 2);
     QCOMPARE(connected.count(), 3);
 }

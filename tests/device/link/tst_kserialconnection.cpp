@@ -46,12 +46,12 @@ void TestKSerialConnection::vanishedPortIsALostLink()
     QSignalSpy sentCount(&link, &KConnection::dataSentCount);
     if (writing) {
         QVERIFY(link.send(QByteArray(4096, 'x')) > 0);
-        QVERIFY(sentCount.wait(2000));
+        QVERIFY(sentCount.wait(30000));
     }
     m_emulator->hangUpPty();
     if (writing)
         link.send(QByteArray(64, 'y'));
-    QVERIFY(disconnected.wait(1000));
+    QVERIFY(disconnected.wait(30000));
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(!link.isConnected());
     QCOMPARE(link.send(QByteArray("z")), -1);

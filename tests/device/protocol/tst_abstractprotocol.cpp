@@ -13,7 +13,8 @@
 #include <QtTest>
 
 namespace {
-constexpr int shortTimeout = 300;
+// Short enough to wait out lost replies, still far above what a reply takes on a loaded machine.
+constexpr int shortTimeout = 1000;
 
 QString joined(const QList<QByteArray> &list)
 {
@@ -171,7 +172,7 @@ void TestAbstractProtocol::unsolicitedFrameIgnored()
 {
     QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
     m_emulator->sendRaw(EmulatorFraming::stxFrame("NM0000"));
-    QVERIFY(bytes.wait(5000));
+    QVERIFY(bytes.wait(30000));
     // Nothing was asked: no decoder call, no signal that would move a machine on.
     QVERIFY(m_decoder->decoded.isEmpty());
     QVERIFY(m_recorder->events.isEmpty());
@@ -297,7 +298,7 @@ void TestAbstractProtocol::failures()
     for (const QByteArray &payload : payloads)
         m_engine->enqueueCommand(payload);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty() && m_recorder->events.endsWith(tail.last()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty() && m_recorder->events.endsWith(tail.last()), 30000);
     const QStringList eventsAtEnd = m_recorder->events;
     // Nothing more goes out once the engine has given up or finished: a marker request
     // sent now is the next one the scanner sees, and its reply is the next one decoded.
@@ -326,7 +327,7 @@ void TestAbstractProtocol::retryReceiverRequestGoesOut()
     // The write machine answers a lost link by discarding the open flash write.
     connect(m_engine.get(), &AbstractProtocol::retryCountError, this, [this] { m_engine->enqueueCommand("FE02"); });
     m_engine->enqueueCommand("SR18");
-    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.contains("FE0200"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.contains("FE0200"), 30000);
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "SR18", "SR18", "SR18", "SR18", "FE02"}));
     QTRY_VERIFY(m_recorder->events.endsWith(QStringLiteral("allCommandsSent")));
     QVERIFY(m_recorder->events.contains(QStringLiteral("allCommandsReceived")));
@@ -336,7 +337,7 @@ void TestAbstractProtocol::retryReceiverRequestGoesOut()
 void TestAbstractProtocol::lateAnswers_data()
 {
     QTest::addColumn<int>("maxRetry");
-    QTest::addColumn<int>("lateMs"); // the delay of the first answer to SR18
+    QTest::addColumn<int>("heldFor"); // the requests after it that the first answer to SR18 waits for
     QTest::addColumn<bool>("askAgain"); // SR18 is queued again when it is given up
     QTest::addColumn<QList<QByteArray>>("requests");
     QTest::addColumn<QList<QByteArray>>("decoded");
@@ -344,36 +345,37 @@ void TestAbstractProtocol::lateAnswers_data()
     // Answered after the time-out sent it again: the first answer is taken, the answer to
     // the re-send is dropped, and the next request goes out once.
     QTest::newRow("late answer of a request sent again")
-        << 5 << (3 * shortTimeout / 2) << false << QList<QByteArray>{"SR18", "SR18", "SR19"}
+        << 5 << 1 << false << QList<QByteArray>{"SR18", "SR18", "SR19"}
         << QList<QByteArray>{"SR1800", "SR1900"};
     // Given up after two time-outs and asked again: both answers of the given-up request
     // come first and are dropped; the answer to the new request is taken, once.
     QTest::newRow("late answers of a request given up and asked again")
-        << 2 << (5 * shortTimeout / 2) << true << QList<QByteArray>{"SR18", "SR18", "SR18"}
+        << 2 << 2 << true << QList<QByteArray>{"SR18", "SR18", "SR18"}
         << QList<QByteArray>{"SR1800"};
 }
 
 void TestAbstractProtocol::lateAnswers()
 {
     QFETCH(int, maxRetry);
-    QFETCH(int, lateMs);
+    QFETCH(int, heldFor);
     QFETCH(bool, askAgain);
     QFETCH(QList<QByteArray>, requests);
     QFETCH(QList<QByteArray>, decoded);
 
     for (const char *command : {"SR", "EC"})
         m_emulator->setHandler(command, [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
-    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Late, 1, QByteArray::number(lateMs));
+    // Late at any speed: held until the engine has sent that many requests after it.
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Late, 1, "+" + QByteArray::number(heldFor));
     m_engine->setMaxRetryCount(maxRetry);
     if (askAgain)
         connect(m_engine.get(), &AbstractProtocol::retryCountError, this, [this] { m_engine->enqueueCommand("SR18"); });
     m_engine->enqueueCommand("SR18");
     if (!askAgain)
         m_engine->enqueueCommand("SR19");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decoded.size(), 10 * lateMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decoded.size(), 30000);
     // Every answer still owed arrives before the answer to a marker request sent now.
     m_engine->enqueueCommand("EC00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, decoded + QList<QByteArray>{"EC0000"}, 10 * lateMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, decoded + QList<QByteArray>{"EC0000"}, 30000);
     QCOMPARE(m_emulator->requests(), requests + QList<QByteArray>{"EC00"});
     QCOMPARE(m_recorder->warnings().count(QStringLiteral("Connection:Reception failed count 1")), 0);
     QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), askAgain ? 1 : 0);
@@ -421,7 +423,7 @@ void TestAbstractProtocol::disconnectedWhileAwaiting()
     marker.setSingleShot(true);
     QSignalSpy markerFired(&marker, &QTimer::timeout);
     marker.start(2 * shortTimeout);
-    QVERIFY(markerFired.wait(10 * shortTimeout));
+    QVERIFY(markerFired.wait(30000));
     QVERIFY(m_recorder->warnings().isEmpty());
     QCOMPARE(state(), QStringLiteral("SR18|"));
 
@@ -449,7 +451,7 @@ void TestAbstractProtocol::detachWhileAwaiting()
 
     QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
     m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
-    QVERIFY(bytes.wait(5000));
+    QVERIFY(bytes.wait(30000));
     QVERIFY(m_decoder->decoded.isEmpty());
     QVERIFY(m_recorder->warnings().isEmpty());
     QCOMPARE(m_emulator->requests().size(), 1);

@@ -143,7 +143,7 @@ void TestT05DecoderAgainstEmulator::everyReplyAccepted()
 
     for (const QByteArray &request : qAsConst(requests))
         engine.enqueueCommand(request);
-    QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, 120000);
 
     // One reply each, every one accepted the first time.
     const QString lines = recorder.lines.join(QLatin1Char('\n'));

@@ -108,7 +108,7 @@ void TestAngularVelocityCalculator::newCalculator()
     QCOMPARE(w.calculator.findChild<QLabel *>(QStringLiteral("BaseLineLabel"))->text(), QStringLiteral("100"));
     QVERIFY(!(w.calculator.windowFlags() & Qt::WindowContextHelpButtonHint));
     QVERIFY(!w.calculator.isModal());
-    QCOMPARE(w.picture()->pixmap()->size(), QSize(121, 162));
+    QCOMPARE(w.picture()->pixmap(Qt::ReturnByValue).size(), QSize(121, 162));
     QVERIFY(!QPixmap(QStringLiteral(":/agv/calculator")).isNull());
 }
 
@@ -162,7 +162,7 @@ void TestAngularVelocityCalculator::forward()
         QCOMPARE(direction.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), resourceImage(arrow));
         QCOMPARE(direction.size(), QSize(101, 101));
     }
-    QCOMPARE(w.picture()->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(w.picture()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              expectedPicture(arrow));
 }
 
@@ -238,7 +238,7 @@ void TestAngularVelocityCalculator::backward()
     QCOMPARE(updated.count(), 0);
     QCOMPARE(parameter.count(), 0);
     QVERIFY(!w.calculator.signalsBlocked());
-    QCOMPARE(w.picture()->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(w.picture()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              expectedPicture(arrow));
 }
 

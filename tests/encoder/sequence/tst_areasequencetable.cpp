@@ -26,6 +26,17 @@ struct SequenceWindow
     QModelIndex cell(int row, int column) const { return model()->index(row, column); }
     QPoint centre(int row, int column) const { return table.visualRect(cell(row, column)).center(); }
 
+    // Toggles a cell by a mouse release or by Space on the current cell.
+    void toggle(int row, int column, bool byKey)
+    {
+        if (byKey) {
+            table.setCurrentIndex(cell(row, column));
+            QTest::keyClick(table.viewport(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centre(row, column));
+        }
+    }
+
     QStringList rowHeaders() const
     {
         QStringList headers;
@@ -230,19 +241,11 @@ private slots:
         w.table.setAreaCount(3);
         w.table.setDestination(1, {2});
         QSignalSpy active(&w.table, &AreaSequenceTable::itemActiveStateChanged);
-        const auto toggle = [&] {
-            if (byKey) {
-                w.table.setCurrentIndex(w.cell(1, 0));
-                QTest::keyClick(w.table.viewport(), Qt::Key_Space);
-            } else {
-                QTest::mouseClick(w.table.viewport(), Qt::LeftButton, {}, w.centre(1, 0));
-            }
-        };
-        toggle();
+        w.toggle(1, 0, byKey);
         QCOMPARE(w.table.actualAreaSequence().at(1).destination(), (QVector<int>{0, 2}));
         QVERIFY(w.table.actualAreaSequence().at(1).allAssigned());
         QCOMPARE(active.count(), 1);
-        toggle();
+        w.toggle(1, 0, byKey);
         QVERIFY(w.table.actualAreaSequence().at(1).destination().isEmpty());
         QVERIFY(!w.table.actualAreaSequence().at(1).allAssigned());
         QCOMPARE(active.count(), 2);

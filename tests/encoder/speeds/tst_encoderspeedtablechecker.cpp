@@ -82,6 +82,29 @@ public:
 using Pairs = QList<QPair<int, int>>;
 using Operation = std::function<void(AbstractEncoderSpeedTableChecker &, SectionVector &)>;
 
+// Grows the sections to count between first and last and splits the new ones.
+Operation grown(int count, int first, int last)
+{
+    return [=](AbstractEncoderSpeedTableChecker &c, SectionVector &s) {
+        const int old = s.sectionCount();
+        s.grow(count, first, last);
+        c.splitSections(s, old);
+    };
+}
+
+void adjusted(AbstractEncoderSpeedTableChecker &c, SectionVector &s)
+{
+    c.adjustSections(s, 0);
+}
+
+Operation grownAndAdjusted(int count, int first, int last)
+{
+    return [=](AbstractEncoderSpeedTableChecker &c, SectionVector &s) {
+        grown(count, first, last)(c, s);
+        adjusted(c, s);
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -118,20 +141,9 @@ private slots:
         QTest::addColumn<QString>("values");
         QTest::addColumn<QString>("toRanges");
         QTest::addColumn<QString>("firstFromRange");
-        const auto grow = [](int count, int first, int last) {
-            return Operation([=](AbstractEncoderSpeedTableChecker &c, SectionVector &s) {
-                const int old = s.sectionCount();
-                s.grow(count, first, last);
-                c.splitSections(s, old);
-            });
-        };
-        const Operation adjust = [](AbstractEncoderSpeedTableChecker &c, SectionVector &s) { c.adjustSections(s, 0); };
-        const auto growAndAdjust = [grow, adjust](int count, int first, int last) {
-            return Operation([=](AbstractEncoderSpeedTableChecker &c, SectionVector &s) {
-                grow(count, first, last)(c, s);
-                adjust(c, s);
-            });
-        };
+        const auto grow = &grown;
+        const Operation adjust = &adjusted;
+        const auto growAndAdjust = &grownAndAdjusted;
         const int desc = Qt::DescendingOrder;
         const int asc = Qt::AscendingOrder;
         QTest::newRow("descending grown to three") << desc << -2000 << 2000 << Pairs{{2000, -2000}} << grow(3, 2000, -2000)

@@ -253,13 +253,14 @@ private slots:
 
     void reportKindIsRegistered()
     {
-        ReportKind *report = nullptr;
-        FileAreaManager::setReportManagerFactory([&report](QObject *parent) {
-            report = new ReportKind(parent);
-            return report;
+        ProjectManager *made = nullptr;
+        FileAreaManager::setReportManagerFactory([&made](QObject *parent) {
+            made = new ReportKind(parent);
+            return made;
         });
         FileAreaManager manager;
         FileAreaManager::setReportManagerFactory(nullptr);
+        auto *report = static_cast<ReportKind *>(made);
         QVERIFY(report);
         manager.setProductName(QStringLiteral("RV-T"));
         QCOMPARE(report->productName(), QStringLiteral("RV-T"));

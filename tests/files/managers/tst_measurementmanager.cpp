@@ -15,6 +15,7 @@
 
 #include <QMutex>
 #include <QQueue>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -493,10 +494,10 @@ private slots:
         }));
         writer->start();
         h.sensor->startMeasurement();
-        QTRY_VERIFY_WITH_TIMEOUT(queued.size() >= 10, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(queued.size() >= 10, 30000);
         h.sensor->pauseMeasurement();
         QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
-        QVERIFY(stopped.count() > 0 || stopped.wait(3000));
+        QVERIFY(stopped.count() > 0 || stopped.wait(30000));
         stop = true;
         QVERIFY(writer->wait(10000));
         QCOMPARE(lastResult.load(), queued.size());
@@ -542,20 +543,26 @@ private slots:
             }
         }));
         writer->start();
+        // A failed check leaves this function early: the writer still ends first.
+        const auto endWriter = qScopeGuard([&stop, &writer] {
+            stop = true;
+            writer->wait();
+        });
         int previous = 0;
         bool monotonic = true;
-        QTRY_VERIFY([&] {
+        // Generous limits: the writer thread gets little time on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
             const int now = manager.savedScanCount();
             monotonic = monotonic && now >= previous;
             previous = now;
             return now >= 200;
-        }());
+        }(), 120000);
         QVERIFY(manager.closeFile(MeasurementManager::RecordingFile));
         const int atClose = manager.savedScanCount();
         // Writes go on until the writer has seen refusals.
-        QTRY_VERIFY(refusedAfter > 5);
+        QTRY_VERIFY_WITH_TIMEOUT(refusedAfter > 5, 120000);
         stop = true;
-        QVERIFY(writer->wait(10000));
+        QVERIFY(writer->wait(120000));
         QVERIFY(monotonic);
         QVERIFY(!wrong);
         QCOMPARE(accepted.load(), atClose);

@@ -134,7 +134,8 @@ void TestFunctionExecutionSupport::endlessFunctionsAreInterrupted()
     support.setTimeLimit(100);
     const QJSValue result = support.callFunction(function, 1);
     QVERIFY(result.isError());
-    // The engine runs the next function normally.
+    // The engine runs the next function normally, given all the time a loaded machine needs.
+    support.setTimeLimit(60000);
     QCOMPARE(support.callFunction(QStringLiteral("function (v) { return v + 1; }"), 1).toInt(), 2);
 }
 

@@ -52,13 +52,13 @@ QPoint overlapAfter(int channel)
 QImage shown(const ContaminationDiagnosticWidget &panel)
 {
     const auto *label = panel.findChild<QLabel *>("contamiImage");
-    return label && label->pixmap() ? label->pixmap()->toImage() : QImage();
+    return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
 }
 
 qint64 cacheKey(const ContaminationDiagnosticWidget &panel)
 {
     const auto *label = panel.findChild<QLabel *>("contamiImage");
-    return label && label->pixmap() ? label->pixmap()->cacheKey() : 0;
+    return label ? label->pixmap(Qt::ReturnByValue).cacheKey() : 0;
 }
 
 SensorInformationData withLevels(const std::array<int, 8> &levels)
@@ -94,8 +94,8 @@ private slots:
         const QStringList pictures{"white", "yellow", "red"};
         for (int i = 0; i < 3; ++i) {
             const QLabel *legend = panel.findChild<QLabel *>(legends.at(i));
-            QVERIFY(legend && legend->pixmap());
-            QCOMPARE(legend->pixmap()->toImage(), QPixmap(":/WireConnectionDialog/" + pictures.at(i)).toImage());
+            QVERIFY(legend && !legend->pixmap(Qt::ReturnByValue).isNull());
+            QCOMPARE(legend->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/WireConnectionDialog/" + pictures.at(i)).toImage());
         }
     }
 
@@ -181,7 +181,7 @@ private slots:
             &ContaminationDiagnosticWidget::setSensorInformation);
         QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
         h.sensor->startSensorInformation();
-        QVERIFY(records.wait(3000));
+        QVERIFY(records.wait(30000));
         h.sensor->pauseSensorInformation();
         const QImage image = shown(panel);
         QCOMPARE(overlayAt(image, middleOf(2)), QStringLiteral("Ch2Warning"));

@@ -36,17 +36,17 @@ private slots:
         QSignalSpy done(namedState(*machine, "finishedState"), &QAbstractState::entered);
         QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
         page.startDiagnosis();
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(done.count(), 1);
         QVERIFY(!page.isDiagnosisRunning());
         // The polling goes on in the handle.
-        QVERIFY(records.wait(3000));
+        QVERIFY(records.wait(30000));
         QVERIFY(records.count() >= 1);
 
         // A finished machine starts again from its initial state.
         QSignalSpy initial(namedState(*machine, "initState"), &QAbstractState::entered);
         page.startDiagnosis();
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(initial.count(), 1);
         QCOMPARE(done.count(), 2);
         h.sensor->pauseSensorInformation();

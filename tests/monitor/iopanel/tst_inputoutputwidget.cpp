@@ -27,7 +27,7 @@ bool shown(const QWidget &panel, const char *name)
 QImage lampImage(const QWidget &panel, const char *name)
 {
     const auto *label = panel.findChild<QLabel *>(QLatin1String(name));
-    return label && label->pixmap() ? label->pixmap()->toImage() : QImage();
+    return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
 }
 
 // The colour of the lamp: the picture's middle row, away from the caption, sampled at the side.

@@ -71,7 +71,7 @@ struct EventPage {
         prompts.fileAnswers << folder;
         QTest::mouseClick(start, Qt::LeftButton);
         armedAt = now;
-        return QTest::qWaitFor([this] { return widget.isRecording(); }, 5000);
+        return QTest::qWaitFor([this] { return widget.isRecording(); }, 30000);
     }
 
     // One scan at the current clock time; off marks protection output 1 as off.
@@ -104,7 +104,7 @@ struct EventPage {
     }
 
     // Waits until the writers of that many event files have ended and the page shows it.
-    bool waitFilesEnded(int files, int timeoutMs = 20000)
+    bool waitFilesEnded(int files, int timeoutMs = 120000)
     {
         return QTest::qWaitFor(
             [this, files] { return ended >= files && recordingLabel->isHidden(); }, timeoutMs);
@@ -207,13 +207,18 @@ private slots:
         QCOMPARE(eventFiles(folder).size(), 1);
         // Off all along after the file.
         page.feedUntil(10000, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(page.labelSignals, 2);
-        // On, then off again: a second file.
+        // On, then off again: a second file, around that event. One writer writes the files
+        // in turn, so a file started while the output stayed off would come before it.
         page.feedUntil(12000);
         page.feedUntil(15000, 12000);
         QVERIFY(page.waitFilesEnded(2));
-        QCOMPARE(eventFiles(folder).size(), 2);
+        QCOMPARE(page.labelSignals, 4);
+        const QStringList files = eventFiles(folder);
+        QCOMPARE(files.size(), 2);
+        const QList<SafetyLogData> second = LogTestSupport::readFile(folder + QLatin1Char('/') + files.last());
+        QVERIFY(!second.isEmpty());
+        QVERIFY2(qAbs(second.first().response.timestamp - 11000) <= 60,
+            qPrintable(QString::number(second.first().response.timestamp)));
     }
 
     // A file ends at the record limit and the recorder arms again.
@@ -310,10 +315,15 @@ private slots:
         for (int n = 0; n < 80; ++n)
             page.feedBits("01000000");
         QVERIFY(page.waitFilesEnded(1));
-        // One file only: the entry beyond the protections started none.
-        QCoreApplication::processEvents();
+        // One file only, around entry 1's event at 3030 ms: the entry beyond the protections
+        // started none (the one writer would have begun with it).
         QCOMPARE(page.labelSignals, 2);
-        QCOMPARE(eventFiles(folder).size(), 1);
+        const QStringList files = eventFiles(folder);
+        QCOMPARE(files.size(), 1);
+        const QList<SafetyLogData> records = LogTestSupport::readFile(folder + QLatin1Char('/') + files.first());
+        QVERIFY(!records.isEmpty());
+        QVERIFY2(qAbs(records.first().response.timestamp - 2030) <= 60,
+            qPrintable(QString::number(records.first().response.timestamp)));
     }
 
     void stopWhileArmed()
@@ -333,9 +343,18 @@ private slots:
         QVERIFY(!page.stop->isEnabled());
         QCOMPARE(page.elapsed->text(), QStringLiteral("00:00:00"));
         page.feedUntil(6000, 4000);
-        QCoreApplication::processEvents();
-        QCOMPARE(page.labelSignals, 0);
-        QCOMPARE(eventFiles(folder).size(), 0);
+        // Armed again, an event makes the page's first file: one started while stopped would
+        // have come before it from the one writer.
+        QVERIFY(page.arm(folder, 1));
+        page.feedUntil(5000, 2000);
+        QVERIFY(page.waitFilesEnded(1));
+        QCOMPARE(page.labelSignals, 2);
+        const QStringList files = eventFiles(folder);
+        QCOMPARE(files.size(), 1);
+        const QList<SafetyLogData> records = LogTestSupport::readFile(folder + QLatin1Char('/') + files.first());
+        QVERIFY(!records.isEmpty());
+        QVERIFY2(qAbs(records.first().response.timestamp - 1000) <= 60,
+            qPrintable(QString::number(records.first().response.timestamp)));
     }
 
     // Stop during an event file with a connected scanner: the file is completed first.

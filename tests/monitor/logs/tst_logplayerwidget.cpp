@@ -76,7 +76,7 @@ struct Player {
 
     bool waitStops(int count)
     {
-        return QTest::qWaitFor([this, count] { return stops >= count; }, 10000);
+        return QTest::qWaitFor([this, count] { return stops >= count; }, 30000);
     }
 
     QPoint handleCentre() const

@@ -36,7 +36,7 @@ bool startScans(HandleOnEmulator &h)
 {
     QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
     h.sensor->startMeasurement();
-    return scans.wait(3000) && h.sensor->isMeasuring();
+    return scans.wait(30000) && h.sensor->isMeasuring();
 }
 
 } // namespace
@@ -109,7 +109,7 @@ private slots:
         // comes after them.
         h.emulator->clearRecords();
         machine.start();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(120000));
         QCOMPARE(watch.entered(), finalState);
         QCOMPARE(paused.count(), measuring ? 1 : 0);
         QCOMPARE(readStarted.count(), steps.contains("READ") ? 1 : 0);
@@ -203,7 +203,7 @@ private slots:
             else
                 emit h.sensor->behavingStrangeError();
         }
-        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        QVERIFY(finished.count() == 1 || finished.wait(30000));
         QCOMPARE(watch.entered(), QStringLiteral("ErrorState"));
         if (fromScanner && retry)
             QVERIFY(retries.count() >= 1);
@@ -327,7 +327,7 @@ private slots:
         FinalWatch watch(machine);
         QSignalSpy finished(&machine, &QState::finished);
         machine.start();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
     }
 

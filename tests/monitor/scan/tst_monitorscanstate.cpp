@@ -178,10 +178,16 @@ private slots:
         QTest::addColumn<bool>("laserOff");
         QTest::addColumn<int>("areaShown");
         QTest::addColumn<int>("errorShown");
-        QTest::newRow("normal") << false << false << false << 4 << -1;
-        QTest::newRow("laser off") << false << false << true << 4 << -1;
-        QTest::newRow("error") << true << false << false << -1 << 0xB1;
-        QTest::newRow("lockout only") << false << true << false << -1 << 0xB1;
+        QTest::addColumn<bool>("errorLampShown");
+        QTest::addColumn<bool>("laserOffShown");
+        QTest::newRow("normal") << false << false << false << 4 << -1 << false << false;
+        QTest::newRow("laser off") << false << false << true << 4 << -1 << false << true;
+        QTest::newRow("error") << true << false << false << -1 << 0xB1 << true << false;
+        QTest::newRow("lockout only") << false << true << false << -1 << 0xB1 << true << false;
+        // An error or a lockout hides the laser-off state.
+        QTest::newRow("laser off with an error") << true << false << true << -1 << 0xB1 << true << false;
+        QTest::newRow("laser off with a lockout") << false << true << true << -1 << 0xB1 << true << false;
+        QTest::newRow("error and lockout") << true << true << false << -1 << 0xB1 << true << false;
     }
 
     void indicators()
@@ -191,6 +197,8 @@ private slots:
         QFETCH(bool, laserOff);
         QFETCH(int, areaShown);
         QFETCH(int, errorShown);
+        QFETCH(bool, errorLampShown);
+        QFETCH(bool, laserOffShown);
         SafetyOperatingStatus status = statusWithLists(2);
         status.areaNumber = 3;
         status.errorStatus = error;
@@ -198,11 +206,11 @@ private slots:
         status.laserOff = laserOff;
         status.lastErrorNumber = 0xB1;
         const MonitorScanState::Indicators shown = MonitorScanState::indicators(status, configuration(0, false, false));
-        QCOMPARE(shown.error, error || lockout);
+        QCOMPARE(shown.error, errorLampShown);
         QCOMPARE(shown.areaNumber, areaShown);
         QCOMPARE(shown.errorNumber, errorShown);
         QCOMPARE(shown.lockoutLamp, lockout);
-        QCOMPARE(shown.laserOff, laserOff && !error && !lockout);
+        QCOMPARE(shown.laserOff, laserOffShown);
     }
 
     void lamps_data()

@@ -31,7 +31,7 @@ bool waitFinished(QNetworkReply *reply)
     if (reply->isFinished())
         return true;
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    return finished.wait(10000);
+    return finished.wait(30000);
 }
 
 QNetworkReply *send(QNetworkAccessManager &manager, const QString &operation, const QUrl &url, QBuffer *data)

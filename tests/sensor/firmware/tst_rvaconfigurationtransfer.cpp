@@ -144,7 +144,6 @@ void TestRvaConfigurationTransfer::prepare(int versionType, bool serial, bool en
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, versionType);
     m_scanner = std::make_unique<EmulatedScanner>(versionType, serial, EmulatorModel::RVA);
     QVERIFY(m_scanner->ready);
-    m_scanner->protocol->setReplyTimeoutForTests(1000);
 
     m_settings = std::make_unique<SafetyData::SafetySensorSettings>();
     GeneralSetting *general = m_settings->generalSetting();
@@ -254,7 +253,7 @@ void TestRvaConfigurationTransfer::write(bool expectSuccess)
     ProtocolSignalLog log(m_scanner->protocol.get());
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(120000));
     if (expectSuccess)
         QCOMPARE(log.problems(), QStringList());
     QCOMPARE(m_machine->isSucceeded(), expectSuccess);

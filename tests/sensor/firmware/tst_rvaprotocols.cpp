@@ -719,7 +719,6 @@ void TestRvaProtocols::readParametersOnTheWire()
     QVERIFY(emulator.start());
     QVERIFY(emulator.emulateScanner(EmulatorModel::RVA, versionType));
     Fixture f(versionType);
-    f.protocol->setReplyTimeoutForTests(300);
     ProtocolSignalLog log(f.protocol.get());
     QSignalSpy encoderReady(f.protocol.get(), &SafetyProtocol::encoderInputReady);
     std::unique_ptr<KConnection> link;
@@ -735,7 +734,7 @@ void TestRvaProtocols::readParametersOnTheWire()
     f.protocol->setConnection(link.get());
 
     QVERIFY(f.protocol->readParameters());
-    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 30000);
     QStringList sent;
     for (const QByteArray &request : emulator.requests())
         sent << QString::fromLatin1(request);

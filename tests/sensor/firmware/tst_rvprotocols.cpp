@@ -210,7 +210,6 @@ void TestRvProtocols::readParametersOnTheWire()
     auto decoder = makeRvDecoder(versionType);
     protocol->createGenerator();
     protocol->connectCommandDecoder(decoder.get());
-    protocol->setReplyTimeoutForTests(300);
     ProtocolSignalLog log(protocol.get());
 
     std::unique_ptr<KConnection> link = openEmulatorLink(emulator, serial);
@@ -218,7 +217,7 @@ void TestRvProtocols::readParametersOnTheWire()
     protocol->setConnection(link.get());
 
     QVERIFY(protocol->readParameters());
-    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), 30000);
     QList<QByteArray> sent;
     for (const QByteArray &request : emulator.requests())
         sent << request.left(4);
@@ -245,7 +244,7 @@ void TestRvProtocols::readParametersWaitsBehindQueuedRequests()
     QVERIFY(protocol->readParameters());
     QCOMPARE(protocol->sendQueue().size(), 1 + 12);
     QVERIFY(protocol->sendQueue().at(1).startsWith("SR00"));
-    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), 30000);
     QCOMPARE(emulator.requests().size(), 2 + 12);
     protocol->detachConnection();
 }

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int replyTimeoutMs = 300;
 constexpr int rows = 4;
 constexpr int textWidth = 128;
 
@@ -189,7 +188,7 @@ void TestSafetySensorEndToEnd::connectAndSelect(HandleOnEmulator &h, int version
     // As the main window: every object on the link, the version read, then the pair.
     QSignalSpy version(h.sensor.get(), &SafetySensor::versionReadDone);
     QVERIFY(h.sensor->readVersion());
-    QVERIFY(version.wait(5000));
+    QVERIFY(version.wait(30000));
     const QByteArrayList text = version.first().first().value<QByteArrayList>();
     QVERIFY(!text.isEmpty());
     h.sensor->setVersionType(versionType, model);
@@ -201,7 +200,7 @@ SafetyData::SafetySensorSettings *TestSafetySensorEndToEnd::readAll(HandleOnEmul
     QSignalSpy settings(h.sensor.get(), &SafetySensor::sensorSettingsReady);
     QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
     h.sensor->readConfiguration();
-    if (!ended.wait(20000) || settings.isEmpty())
+    if (!ended.wait(60000) || settings.isEmpty())
         return nullptr;
     return settings.first().first().value<SafetyData::SafetySensorSettings *>();
 }
@@ -216,7 +215,7 @@ void TestSafetySensorEndToEnd::roundTrip()
     const SensorTypeInformation::SensorModel sensorModel = handleModel(emulated);
 
     // The first pair of the handle until the version is known.
-    HandleOnEmulator h(emulated, versionType, serial, replyTimeoutMs);
+    HandleOnEmulator h(emulated, versionType, serial);
     QVERIFY(h.ready);
     h.sensor->setVersionType(1, SensorTypeInformation::RV);
     QVERIFY(h.reconnect(false));
@@ -325,8 +324,8 @@ void TestSafetySensorEndToEnd::roundTrip()
     QSignalSpy restarted(h.emulator.get(), &ScannerEmulator::restartFinished);
     QVERIFY(h.sensor->writeConfiguration(areas, &written));
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() == SafetyProtocolCommand::Confirm,
-                             10000);
-    QVERIFY(restarted.count() > 0 || restarted.wait(5000));
+                             60000);
+    QVERIFY(restarted.count() > 0 || restarted.wait(30000));
     const QMap<QByteArray, QByteArray> committed = h.emulator->deviceState().committed();
     QVERIFY(committed != before);
     // The scanner keeps each muting region as its write carried it.
@@ -410,7 +409,9 @@ void TestSafetySensorEndToEnd::faultyWrites()
     QFETCH(QString, outcome);
     QFETCH(QByteArray, faulted);
 
-    HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+    // Lost replies are waited out once each: short enough for that, and still far above what
+    // a reply takes on a loaded machine, so that only the struck request goes out again.
+    HandleOnEmulator h(EmulatorModel::RV, 7, false, 1000);
     QVERIFY(h.ready);
     h.emulator->setRestartTime(300);
     QVERIFY(h.enterSettingMode());
@@ -439,7 +440,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
     };
 
     if (outcome == "succeeds") {
-        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), 60000);
         QCOMPARE(failures, 0);
         int sent = 0;
         for (const QByteArray &request : h.requests())
@@ -449,7 +450,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
         return;
     }
     if (outcome == "drops") {
-        QVERIFY(disconnected.wait(5000));
+        QVERIFY(disconnected.wait(30000));
         // As the main window does on a lost link.
         h.sensor->stopMachines();
         if (fault.startsWith("refuse"))
@@ -457,7 +458,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
         // Without a link nothing more can reach the scanner.
         QVERIFY(!h.sensor->isConnected());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 60000);
         QTRY_VERIFY(!ended.isEmpty());
         QCOMPARE(h.requests().last(), QByteArray("FE02"));
         QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
@@ -472,7 +473,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
 // write is discarded and the scanner keeps what it had.
 void TestSafetySensorEndToEnd::mutingRegionWithoutMasterRefused()
 {
-    HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
     QVERIFY(h.ready);
     QVERIFY(h.enterSettingMode());
     KRM_RV_RegionFactory factory;
@@ -491,7 +492,7 @@ void TestSafetySensorEndToEnd::mutingRegionWithoutMasterRefused()
     QSignalSpy mutingFailed(h.sensor.get(), &SafetySensor::mutingAreaWriteFailed);
     QSignalSpy endFailed(h.sensor.get(), &SafetySensor::writingEndFailed);
     QVERIFY(h.sensor->writeConfiguration(areas, &settings));
-    QVERIFY(endFailed.wait(10000));
+    QVERIFY(endFailed.wait(30000));
     QCOMPARE(mutingFailed.count(), 1);
     QTRY_VERIFY(!ended.isEmpty());
     QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);

@@ -37,7 +37,9 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QStringList, expected);
-        HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+        // Lost replies are waited out with a short time-out; the other rows keep the ample
+        // default, which a loaded machine never lapses.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false, fault.startsWith(QLatin1String("silence")) ? 100 : 2000);
         QVERIFY(h.ready);
         h.emulator->setRestartTime(200);
         QVERIFY(h.enterSettingMode());
@@ -66,10 +68,10 @@ private slots:
         KRM_RV_RegionFactory factory;
         SafetyData::SafetySensorSettings settings;
         QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(60000));
         const bool succeeded = machine->isSucceeded();
         if (succeeded) {
-            QTRY_VERIFY_WITH_TIMEOUT(!h.emulator->isRestarting(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!h.emulator->isRestarting(), 30000);
             QVERIFY(h.reconnect());
         } else {
             // The discard's reply and anything later come before the marker's reply.

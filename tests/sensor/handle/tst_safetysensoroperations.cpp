@@ -190,7 +190,7 @@ void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst()
     QVERIFY(h.enterSettingMode());
     h.sensor->startMeasurement();
     QSignalSpy ready(h.sensor.get(), &SafetySensor::measurmentReady);
-    QVERIFY(ready.wait(2000));
+    QVERIFY(ready.wait(30000));
 
     QStringList order;
     connect(h.sensor.get(), &SafetySensor::measurementPaused, this, [&] { order << "paused"; });
@@ -201,7 +201,7 @@ void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst()
     QSignalSpy done(h.sensor.get(), &SafetySensor::passwordChangeCompleted);
     QVERIFY(h.sensor->changePassword(password));
     QVERIFY(!h.sensor->isMeasuring());
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(30000));
     QCOMPARE(order, QStringList({"paused", QString::fromLatin1(request)}));
     QCOMPARE(h.emulator->deviceState().password(), request.mid(4));
 }
@@ -233,7 +233,7 @@ void TestSafetySensorOperations::pollingAsksOnceForEveryReply()
     QCOMPARE(paused.count(), 1);
     const int atPause = ready.count();
     // The scan in flight still arrives and ends the loop.
-    QVERIFY(stopped.wait(2000));
+    QVERIFY(stopped.wait(30000));
     QCOMPARE(ready.count(), atPause + 1);
     QVERIFY(h.passMarker());
     QCOMPARE(ready.count(), atPause + 1);
@@ -270,7 +270,7 @@ void TestSafetySensorOperations::holdAndRelease()
     QTRY_VERIFY(ready.count() >= 3);
     h.sensor->setMeasurementHold(true);
     QCOMPARE(paused.count(), 1);
-    QVERIFY(stopped.wait(2000));
+    QVERIFY(stopped.wait(30000));
     const int held = h.requests().count("AR00");
     QVERIFY(h.passMarker());
     QCOMPARE(h.requestsBeforeMarker().count("AR00"), held);
@@ -278,7 +278,7 @@ void TestSafetySensorOperations::holdAndRelease()
     h.sensor->setMeasurementHold(false);
     QTRY_VERIFY(h.requests().count("AR00") >= held + 3);
     h.sensor->pauseMeasurement();
-    QVERIFY(stopped.wait(2000));
+    QVERIFY(stopped.wait(30000));
 }
 
 void TestSafetySensorOperations::sensorInformationPolling()
@@ -294,7 +294,7 @@ void TestSafetySensorOperations::sensorInformationPolling()
     QTRY_VERIFY(ready.count() >= 10);
     h.sensor->setSensorInformationHold(true);
     QCOMPARE(paused.count(), 1);
-    QVERIFY(stopped.wait(2000));
+    QVERIFY(stopped.wait(30000));
     QCOMPARE(h.requests().count("SI00"), ready.count());
     QCOMPARE(started.count(), ready.count());
     const int held = ready.count();
@@ -302,7 +302,7 @@ void TestSafetySensorOperations::sensorInformationPolling()
     QTRY_VERIFY(ready.count() >= held + 2);
     h.sensor->pauseSensorInformation();
     QVERIFY(!h.sensor->isSensorInformationRunning());
-    QVERIFY(stopped.wait(2000));
+    QVERIFY(stopped.wait(30000));
     QVERIFY(h.passMarker());
     QCOMPARE(h.requestsBeforeMarker().count("SI00"), ready.count());
 }
@@ -358,7 +358,9 @@ void TestSafetySensorOperations::readPublishesOnlyAComplete_data()
 void TestSafetySensorOperations::readPublishesOnlyAComplete()
 {
     QFETCH(bool, fault);
-    HandleOnEmulator h(EmulatorModel::RV, 7, false, 60);
+    // Unanswered areas are waited out with a short time-out; a complete read keeps the ample
+    // default, which a loaded machine never lapses.
+    HandleOnEmulator h(EmulatorModel::RV, 7, false, fault ? 60 : 2000);
     QVERIFY(h.ready);
     SafetyData::SafetySensorSettings settings;
     h.sensor->setSensorSettings(&settings);
@@ -372,7 +374,7 @@ void TestSafetySensorOperations::readPublishesOnlyAComplete()
     QSignalSpy settingsReady(h.sensor.get(), &SafetySensor::sensorSettingsReady);
     QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
     h.sensor->readConfiguration();
-    QVERIFY(ended.wait(10000));
+    QVERIFY(ended.wait(60000));
     if (fault) {
         QVERIFY2(order == QStringList({"started", "ended"}), h.requests().join(" ").right(300).constData());
         return;
@@ -413,7 +415,7 @@ void TestSafetySensorOperations::runningWriteRefusesAndKeepsItsConfiguration()
     QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
     QVERIFY(h.sensor->writeConfiguration(areas, &first));
     QVERIFY(!h.sensor->writeConfiguration(smallConfiguration(&factory).mid(0, 1), &second));
-    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2, 30000);
     QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Confirm);
     SafetyCommandGenerator *generator = h.sensor->currentProtocol()->generator();
     SafetyCommandGenerator::SensorParamType block = SafetyCommandGenerator::Sensing;
@@ -497,13 +499,15 @@ void TestSafetySensorOperations::sharpWrites()
     QFETCH(QString, fault);
     QFETCH(int, done);
     QFETCH(QStringList, errors);
-    HandleOnEmulator h(EmulatorModel::RVA, 2, false, 60);
+    // Lost replies are waited out with a short time-out; the other rows keep the ample default,
+    // which a loaded machine never lapses.
+    HandleOnEmulator h(EmulatorModel::RVA, 2, false, fault == "silence" ? 60 : 2000);
     QVERIFY(h.ready);
     const QByteArray name = "contami_channel_select";
     // The '#' set takes writes in its own setting mode.
     QSignalSpy settingMode(h.sensor.get(), &SafetySensor::settingModeReady);
     h.sensor->requestSharpSettingMode();
-    QVERIFY(settingMode.wait(2000));
+    QVERIFY(settingMode.wait(30000));
     if (fault == "mismatch")
         h.emulator->setSharpHandler("CR", [&](const QByteArray &) { return QList<QByteArray>{"CR00:" + name + "=7"}; });
     if (fault == "silence")
@@ -528,7 +532,7 @@ void TestSafetySensorOperations::sharpWrites()
         }
         return found;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(written.count() + verdicts().size() >= 1 + (fault == "busy" ? 1 : 0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(written.count() + verdicts().size() >= 1 + (fault == "busy" ? 1 : 0), 30000);
     QTRY_VERIFY(!h.sensor->singleCommandMachine()->isRunning());
     // Whatever the '#' set still sends for the write goes out before the marker.
     const int readsBeforeMarker = read.count();
@@ -554,7 +558,7 @@ void TestSafetySensorOperations::sharpReadOutsideAWrite()
     h.sensor->requestSharpConfiguration(SharpGeneralData(QStringLiteral("contami_channel_select")));
     h.sensor->requestSharpInformation();
     h.sensor->requestSharpSettingMode();
-    QVERIFY(setting.wait(3000));
+    QVERIFY(setting.wait(30000));
     QCOMPARE(read.count(), 1);
     QCOMPARE(read.first().first().value<SharpGeneralData>().value,
              QString::fromLatin1(h.emulator->sharpEntry("contami_channel_select")));

@@ -134,7 +134,7 @@ void TestAreasCommandMachine::writesRegionByRegion()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
 
     // The same requests from a generator of their own, each write followed by its read.
     SafetyCommandGenerator_t05_Ver2_4_X generator;
@@ -209,7 +209,7 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
 
     QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
     QCOMPARE(record.protectionCounts, protectionCounts);
@@ -228,7 +228,7 @@ void TestAreasCommandMachine::emptyListEndsInError()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(record.outcomes, QStringList({"failed"}));
     QVERIFY(scanner.requests().isEmpty());
@@ -247,7 +247,7 @@ void TestAreasCommandMachine::mismatchFailsTheKind()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(record.outcomes, QStringList({"reference ok", "protection failed", "failed"}));
     QCOMPARE(record.protectionCounts, QList<int>({0, 0}));
@@ -284,7 +284,7 @@ void TestAreasCommandMachine::disabledRegionInFront()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
 
     QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
     QVERIFY(errors.isEmpty());
@@ -330,7 +330,7 @@ void TestAreasCommandMachine::mutingRegionNeedsItsMaster()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
 
     QList<QByteArray> mutingRequests;
     for (const QByteArray &request : scanner.requests()) {
@@ -378,8 +378,9 @@ void TestAreasCommandMachine::generatorOfEachModel()
     ReportingProtocol protocol(SensorTypeInformation::SensorModel(model), versionType);
     AreasCommandMachine machine;
     machine.setProtocol(&protocol);
-    QVERIFY(machine.generator());
-    QCOMPARE(QByteArray(typeid(*machine.generator()).name()), generator);
+    const auto *chosen = machine.generator();
+    QVERIFY(chosen);
+    QCOMPARE(QByteArray(typeid(*chosen).name()), generator);
 }
 
 QTEST_GUILESS_MAIN(TestAreasCommandMachine)

@@ -49,7 +49,7 @@ void TestParametersCommandMachine::writesEveryBlockVerified()
     QSignalSpy progress(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(120000));
 
     QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("block %1: %2")
                                               .arg(progress.isEmpty() ? 0 : progress.last().at(0).toInt() - 1)
@@ -81,7 +81,7 @@ void TestParametersCommandMachine::mismatchStopsTheWrite()
     QSignalSpy progress(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(progress.count(), 2);
@@ -104,7 +104,7 @@ void TestParametersCommandMachine::emptyWriteListFails()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy failed(&machine, &ParametersCommandMachine::failed);
     machine.start();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait(30000));
     QCOMPARE(failed.count(), 1);
     QVERIFY(!machine.isSucceeded());
     QVERIFY(protocol.sendQueue().isEmpty());

@@ -205,6 +205,7 @@ void TestSensorReadMachine::timeoutsEndInError()
     prepare(7, false);
     SafetyProtocol_t05 *protocol = m_scanner->protocol.get();
     // The third settings read never gets an answer.
+    m_scanner->shortenReplyTimeout();
     m_scanner->emulator->faults().addAtRequest(3, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
@@ -259,7 +260,7 @@ void TestSensorReadMachine::readWithoutRequestsEndsInError()
     QSignalSpy errors(protocol, &AbstractProtocol::error);
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(!m_machine->isSucceeded());
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Read error:"));

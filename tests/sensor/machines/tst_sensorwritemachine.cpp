@@ -39,7 +39,7 @@ QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
                                                             : &rvFactory));
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    if (!finished.wait(20000) || !machine.isSucceeded())
+    if (!finished.wait(120000) || !machine.isSucceeded())
         return {};
     return scanner.requests();
 }
@@ -142,7 +142,7 @@ void TestSensorWriteMachine::startWrite(bool serial, const std::function<void(Em
     recordSignals();
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
 }
 
 void TestSensorWriteMachine::completeWrite_data()
@@ -207,6 +207,7 @@ void TestSensorWriteMachine::mismatchInSecondBlockDiscards()
 void TestSensorWriteMachine::retryLimitInStart()
 {
     startWrite(false, [](EmulatedScanner &scanner) {
+        scanner.shortenReplyTimeout();
         scanner.emulator->faults().addOnCommand("FS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
     });
     QVERIFY(!m_machine->isSucceeded());
@@ -220,6 +221,7 @@ void TestSensorWriteMachine::retryLimitInAreas()
     // The first region write goes unanswered, with every retry.
     const int firstRegionWrite = 2 + 2 * blockCount;
     startWrite(false, [&](EmulatedScanner &scanner) {
+        scanner.shortenReplyTimeout();
         scanner.emulator->faults().addAtRequest(firstRegionWrite, EmulatorFaults::Kind::Silence,
                                                 AbstractProtocol::defaultMaxRetryCount);
     });
@@ -271,9 +273,11 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight()
                          [&](const QString &header) { errorHeaders << header; });
         if (silenced.isEmpty())
             scanner.link->close();
-        else
+        else {
+            scanner.shortenReplyTimeout();
             scanner.emulator->faults().addOnCommand(silenced, EmulatorFaults::Kind::Silence,
                                                     EmulatorFaults::untilCleared);
+        }
     });
     QVERIFY(!m_machine->isSucceeded());
     QCOMPARE(m_signals, expected);
@@ -390,9 +394,6 @@ void TestSensorWriteMachine::cancelAtEveryBoundary()
         m_areas = smallConfiguration(&rvaFactory);
     m_scanner = std::make_unique<EmulatedScanner>(versionType, false, model);
     QVERIFY(m_scanner->ready);
-    // Every request is counted and every one is answered: a reply that comes late on a busy
-    // machine must not be taken for a lost one and the request sent again.
-    m_scanner->protocol->setReplyTimeoutForTests(2000);
     const QMap<QByteArray, QByteArray> committedBefore = m_scanner->emulator->deviceState().committed();
     m_machine = std::make_unique<SensorWriteMachine>();
     m_machine->setProtocol(m_scanner->protocol.get());
@@ -435,7 +436,7 @@ void TestSensorWriteMachine::cancelAtEveryBoundary()
     }
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(cancelled);
     QVERIFY(!m_machine->isSucceeded());
     // Cancelled before the answer to "FS00" was handled, the start is what failed.

@@ -493,7 +493,9 @@ void TestSafetyProtocol::abortDropsEverything()
 void TestSafetyProtocol::silentReplySentAgain()
 {
     m_emulator->faults().addOnCommand("FE02", EmulatorFaults::Kind::Silence);
-    m_protocol->setReplyTimeoutForTests(200);
+    // Short enough to wait out the lost reply, far above what the second one takes on a
+    // loaded machine.
+    m_protocol->setReplyTimeoutForTests(1000);
     attach(true);
     QVERIFY(call("FE2"));
     QTRY_COMPARE(m_log->count("flashWriteEnded(2)"), 1);

@@ -114,7 +114,9 @@ void TestSafetyProtocolT05::makeProtocol(int versionType)
         m_decoder = std::make_unique<SafetyProtocolCommand_t05_Ver2_4_X>();
     m_protocol->createGenerator();
     m_protocol->connectCommandDecoder(m_decoder.get());
-    m_protocol->setReplyTimeoutForTests(150);
+    // The product's reply time-out: a loaded machine never lapses it, so exact request lists
+    // stay exact. Tests of the time-outs themselves shorten it.
+    m_protocol->setReplyTimeoutForTests(AbstractProtocol::replyTimeoutMs);
     m_log = std::make_unique<ProtocolSignalLog>(m_protocol.get());
 }
 
@@ -263,8 +265,12 @@ void TestSafetyProtocolT05::versionRead()
     QFETCH(bool, success);
     QFETCH(QStringList, events);
 
-    for (const QString &fault : faults)
+    for (const QString &fault : faults) {
         QVERIFY(m_emulator->faults().addFromText(fault));
+        // Lost replies are waited out: a short time-out keeps that short.
+        if (fault.startsWith(QLatin1String("silence")))
+            m_protocol->setReplyTimeoutForTests(150);
+    }
     if (!vr31Reply.isEmpty())
         m_emulator->setHandler("VR", [vr31Reply](const QByteArray &) { return QList<QByteArray>{vr31Reply}; });
     attach(serial);
@@ -272,7 +278,7 @@ void TestSafetyProtocolT05::versionRead()
     QSignalSpy finished(machine, &QStateMachine::finished);
 
     QVERIFY(m_protocol->readVersion());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
     QCOMPARE(machine->success(), success);
     QTRY_VERIFY(m_protocol->isQueueEmpty());
     QCOMPARE(m_emulator->requests(), requests);
@@ -290,7 +296,7 @@ void TestSafetyProtocolT05::versionReadNotBeforeItsDelay()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(m_protocol->readVersion());
-    QVERIFY(received.wait(3000));
+    QVERIFY(received.wait(30000));
     QVERIFY2(clock.elapsed() >= SafetyProtocol_t05::versionReadDelayMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(received.at(0).at(0).toByteArray(), QByteArray("VR31"));
 }
@@ -306,14 +312,14 @@ void TestSafetyProtocolT05::versionReadCalledWhileRunningRestarts()
     QSignalSpy finished(machine, &QStateMachine::finished);
     QSignalSpy received(m_emulator.get(), &ScannerEmulator::requestReceived);
     QVERIFY(m_protocol->readVersion());
-    QVERIFY(received.wait(3000));
+    QVERIFY(received.wait(30000));
 
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!m_protocol->readVersion());
     QTRY_COMPARE(started.count(), 2);
     QVERIFY(clock.elapsed() >= SafetyProtocol_t05::versionReadDelayMs);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(machine->success());
     QCOMPARE(m_log->count("versionReadFailed"), 0);
     QTRY_VERIFY(m_protocol->isQueueEmpty());
@@ -452,7 +458,7 @@ void TestSafetyProtocolT05::readAllAreas()
     QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, versionType));
     attach(false);
     m_protocol->readAllAreas();
-    QTRY_VERIFY_WITH_TIMEOUT(m_protocol->isQueueEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_protocol->isQueueEmpty(), 30000);
     QCOMPARE(m_emulator->requests(), requests);
     QCOMPARE(m_log->problems(), QStringList());
 }

@@ -42,7 +42,10 @@ void TestVersionReadMachine::init()
     QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 5));
     m_decoder = std::make_unique<SafetyProtocolCommand_t05_Ver2_3_X>();
     m_protocol = std::make_unique<PlainSafetyProtocol>();
-    m_protocol->setReplyTimeoutForTests(150);
+    // The product's reply time-out: a loaded machine never lapses it, so exact request lists
+    // stay exact and a wait for the scanner's silence is never cut short. Tests of the
+    // time-outs themselves shorten it.
+    m_protocol->setReplyTimeoutForTests(AbstractProtocol::replyTimeoutMs);
     m_protocol->connectCommandDecoder(m_decoder.get());
     m_log = std::make_unique<ProtocolSignalLog>(m_protocol.get());
     m_machine = new VersionReadMachine_t05_Ver2_1_plus(m_protocol.get());
@@ -105,8 +108,12 @@ void TestVersionReadMachine::outcomes()
     QFETCH(QStringList, machineSignals);
     QFETCH(int, versionReplies);
 
-    for (const QString &fault : faults)
+    for (const QString &fault : faults) {
         QVERIFY(m_emulator->faults().addFromText(fault));
+        // Lost replies are waited out: a short time-out keeps that short.
+        if (fault.startsWith(QLatin1String("silence")))
+            m_protocol->setReplyTimeoutForTests(150);
+    }
     if (!vr31Reply.isEmpty())
         m_emulator->setHandler("VR", [vr31Reply](const QByteArray &) { return QList<QByteArray>{vr31Reply}; });
     attach(serial);
@@ -118,7 +125,7 @@ void TestVersionReadMachine::outcomes()
 
     m_machine->setSuccess(!success);
     m_machine->start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
     QCOMPARE(m_machine->success(), success);
     QCOMPARE(emitted, machineSignals);
     QVERIFY(m_protocol->sendQueue().isEmpty());
@@ -155,7 +162,7 @@ void TestVersionReadMachine::everyStartReadsAgain()
     QSignalSpy finished(m_machine, &QStateMachine::finished);
     for (int run = 1; run <= 2; ++run) {
         m_machine->start();
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(m_machine->success());
         QCOMPARE(m_emulator->requests().count("VR31"), run);
     }

@@ -397,10 +397,10 @@ private slots:
                                      "pinkBlack",   "greenBlack", "yellowGreen", "yellowBlue",  "orange",    "orangeBlack"};
         for (int row = 0; row < 18; ++row) {
             auto *label = qobject_cast<QLabel *>(table->cellWidget(row, 0));
-            QVERIFY2(label && label->pixmap(), qPrintable(colours.at(row)));
+            QVERIFY2(label && !label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(colours.at(row)));
             const QImage expected(QStringLiteral(":/WireConnectionDialog/") + colours.at(row));
             QVERIFY(!expected.isNull());
-            QCOMPARE(label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+            QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
                      expected.convertToFormat(QImage::Format_ARGB32));
             QTableWidgetItem *item = table->item(row, 1);
             QCOMPARE(item->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));

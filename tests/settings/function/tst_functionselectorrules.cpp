@@ -549,9 +549,12 @@ private slots:
         f.click(QStringLiteral("interlockCheck"));
         f.selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
         // Interlock on: auxiliary output 1 offers the interlock list (model id 1).
-        const auto items = [&f] {
+        FunctionSelector *selector = f.selector.get();
+        const auto items = [selector] {
             QStringList texts;
-            QComboBox *combo = f.sensing()->findChild<QWidget *>(QStringLiteral("auxOutput1Widget"))->findChild<QComboBox *>();
+            QComboBox *combo = selector->findChild<SensingSettingWidget *>(QStringLiteral("sensing"))
+                                   ->findChild<QWidget *>(QStringLiteral("auxOutput1Widget"))
+                                   ->findChild<QComboBox *>();
             for (int i = 0; i < combo->count(); ++i)
                 texts << combo->itemText(i);
             return texts;
