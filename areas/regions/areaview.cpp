@@ -12,6 +12,7 @@
 #include "settings/shared/resourceicon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
@@ -245,6 +246,7 @@ void AreaView::retranslate()
     m_toolBox->setMutingText(tr("Muting"));
     if (!m_regionCountUpper->text().isEmpty())
         m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(m_restRegions));
+    updateTabsLabel();
 }
 
 void AreaView::changeEvent(QEvent *event)
@@ -443,7 +445,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
         m_toolBox->setItemChecked(index, true);
         m_toolBox->setDeadZoneChecked(index, false);
         m_toolBox->setRemoveButtonVisible(index, false);
-        m_toolBox->setItemText(index, region->label());
+        m_toolBox->setItemText(index, tabText(*region));
         m_toolBox->setItemIcon(index, filledIcon(region->color(), 32));
         ++index;
     }
@@ -475,6 +477,20 @@ void AreaView::areaChanged()
     applyAddRule();
 }
 
+QString AreaView::tabText(const RegionObject &region)
+{
+    // A region keeps the label of the language it was made in; its tab speaks the current one.
+    const QString number = QStringLiteral(" %1").arg(qint64(region.id()) + 1);
+    switch (region.zoneType()) {
+    case RegionType::ProtectionRegion:
+        return QCoreApplication::translate("RegionObject", "Protection") + number;
+    case RegionType::WarningRegion:
+        return QCoreApplication::translate("RegionObject", "Warning") + number;
+    default:
+        return region.label();
+    }
+}
+
 void AreaView::updateTabsLabel()
 {
     if (!m_area)
@@ -486,7 +502,7 @@ void AreaView::updateTabsLabel()
         for (int id = 0; id < count; ++id) {
             RegionObject *region = m_area->findRegionObject(type, id);
             if (region && region->isEnabled())
-                m_toolBox->setItemText(page++, region->label());
+                m_toolBox->setItemText(page++, tabText(*region));
         }
     }
 }
