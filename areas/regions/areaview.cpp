@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSharedPointer>
+#include <QTranslator>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
@@ -479,16 +481,34 @@ void AreaView::areaChanged()
 
 QString AreaView::tabText(const RegionObject &region)
 {
-    // A region keeps the label of the language it was made in; its tab speaks the current one.
-    const QString number = QStringLiteral(" %1").arg(qint64(region.id()) + 1);
-    switch (region.zoneType()) {
-    case RegionType::ProtectionRegion:
-        return QCoreApplication::translate("RegionObject", "Protection") + number;
-    case RegionType::WarningRegion:
-        return QCoreApplication::translate("RegionObject", "Warning") + number;
-    default:
+    // A region keeps the label of the language it was made in; a label of its own kind and number
+    // in any language of the application ("Protection 1", "保護 1") is shown in the current one,
+    // a label the user gave stays as it is.
+    const char *word = nullptr;
+    if (region.zoneType() == RegionType::ProtectionRegion)
+        word = QT_TRANSLATE_NOOP("RegionObject", "Protection");
+    else if (region.zoneType() == RegionType::WarningRegion)
+        word = QT_TRANSLATE_NOOP("RegionObject", "Warning");
+    if (!word)
         return region.label();
+    static const QList<QSharedPointer<QTranslator>> catalogues = [] {
+        QList<QSharedPointer<QTranslator>> loaded;
+        for (const char *code : {"en", "ja", "zh", "de"}) {
+            auto catalogue = QSharedPointer<QTranslator>::create();
+            if (catalogue->load(QLatin1String(code), QStringLiteral(":/translations_tavo")))
+                loaded << catalogue;
+        }
+        return loaded;
+    }();
+    const QString number = QStringLiteral(" %1").arg(qint64(region.id()) + 1);
+    QStringList words{QLatin1String(word)};
+    for (const QSharedPointer<QTranslator> &catalogue : catalogues)
+        words << catalogue->translate("RegionObject", word);
+    for (const QString &shown : qAsConst(words)) {
+        if (!shown.isEmpty() && region.label() == shown + number)
+            return QCoreApplication::translate("RegionObject", word) + number;
     }
+    return region.label();
 }
 
 void AreaView::updateTabsLabel()
