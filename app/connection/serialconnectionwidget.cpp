@@ -4,12 +4,16 @@
 
 #include <QEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int defaultBaudRate = 115200;
+// The usual width limit of the port list.
+constexpr int deviceListWidth = 150;
 
 // The port name of an entry: the text before its first blank, or all of it.
 QString portOf(const QString &entry)
@@ -37,6 +41,7 @@ SerialConnectionWidget::SerialConnectionWidget(QWidget *parent)
     , ui(new Ui::SerialConnectionWidgetForm)
 {
     ui->setupUi(this);
+    m_panelMaximumWidth = maximumWidth();
     ui->baude_combobox_->addItem(QStringLiteral("115.2Kbps"), 115200);
     ui->baude_combobox_->addItem(QStringLiteral("230.4Kbps"), 230400);
     ui->baude_combobox_->addItem(QStringLiteral("460.8Kbps"), 460800);
@@ -106,6 +111,7 @@ void SerialConnectionWidget::setDeviceList(const QStringList &entries)
         const QSignalBlocker blocker(ui->device_combobox_);
         ui->device_combobox_->addItem(hintEntry());
     }
+    fitDeviceList();
     deviceChanged(ui->device_combobox_->currentIndex());
 }
 
@@ -136,7 +142,27 @@ void SerialConnectionWidget::selectBaudRate(int rate)
 void SerialConnectionWidget::setBaudRateVisible(bool visible)
 {
     ui->baude_combobox_->setVisible(visible);
-    setMaximumWidth(visible ? 420 : 270);
+    m_panelMaximumWidth = visible ? 420 : 270;
+    fitDeviceList();
+}
+
+void SerialConnectionWidget::fitDeviceList()
+{
+    // The list keeps its limit of 150 pixels unless an entry needs more room: the hint is longer
+    // than that in some languages, and a list that cut it would say nothing.
+    QComboBox *list = ui->device_combobox_;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.rect.setWidth(deviceListWidth);
+    const int field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    const int wanted = qMax(deviceListWidth, deviceListWidth - field + widest);
+    list->setMaximumWidth(wanted);
+    setMaximumWidth(m_panelMaximumWidth + wanted - deviceListWidth);
 }
 
 void SerialConnectionWidget::setConnected(bool connected)
@@ -228,4 +254,5 @@ void SerialConnectionWidget::changeEvent(QEvent *event)
         const QSignalBlocker blocker(ui->device_combobox_);
         ui->device_combobox_->setItemText(0, hintEntry());
     }
+    fitDeviceList();
 }

@@ -56,8 +56,12 @@ private slots:
 private:
     void request(bool connection);
     QString hintEntry() const;
+    // Widens the port list (and the panel with it) beyond its usual width when an entry needs it.
+    void fitDeviceList();
 
     Ui::SerialConnectionWidgetForm *ui;
+    // The panel's width limit before the port list grows.
+    int m_panelMaximumWidth = 0;
     bool m_connected = false;
     bool m_noDevice = true;
 };

@@ -193,6 +193,8 @@ private:
     std::unique_ptr<PasswordDialog> m_passwordDialog;
     QLabel *m_informationLabel;
     QLabel *m_connectionIcon;
+    // What the status bar's connection icon shows; its tool tip follows the language.
+    bool m_indicatorConnected = false;
     QLabel *m_recordingLabel;
     QLabel *m_loadingLabel;
     QLabel *m_incompleteLabel;

@@ -292,6 +292,7 @@ void MainWindow::warnUser(const QString &text)
 
 void MainWindow::setConnectionIndicator(bool connected)
 {
+    m_indicatorConnected = connected;
     const QString picture = QStringLiteral(":/icons/") + m_currentInterface
         + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"));
     m_connectionIcon->setPixmap(ResourceIcon::get(picture).pixmap(20, 20));

@@ -128,6 +128,7 @@ void MainWindow::changeEvent(QEvent *event)
     m_currentLanguageCode = languageOf(QLocale().name());
     retranslateTemplateMenu();
     ui->action_Save->setToolTip(tr("Save"));
+    m_connectionIcon->setToolTip(m_indicatorConnected ? tr("Sensor connected") : tr("Sensor disconnected"));
     updateStatusInformation();
     setWindowTitle(m_currentTitle);
     if (m_incompleteLabel->isVisible())

@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int kZoomSliderMaximum = 8000;
+// The width of the pointer read-out while its texts fit in it.
+constexpr int kMousePositionWidth = 220;
 
 struct LegendEntry
 {
@@ -249,7 +251,7 @@ QWidget *PlotAreaForm::buildMousePosition()
 {
     m_mousePosGroup = new QGroupBox(this);
     m_mousePosGroup->setObjectName(QStringLiteral("mousePosGroup"));
-    m_mousePosGroup->setFixedWidth(220);
+    m_mousePosGroup->setFixedWidth(kMousePositionWidth);
     m_mousePosGroup->setFlat(false);
     m_mousePosGroup->setCheckable(false);
     QFont bold = m_mousePosGroup->font();
@@ -356,6 +358,7 @@ void PlotAreaForm::retranslate()
     m_radiusLabel->setText(tr("Radius : --"));
     m_angleLabel->setText(tr("Angle : --"));
     m_stepLabel->setText(tr("Step : --"));
+    fitMousePosition(true);
     m_rotationDial->setToolTip(tr("Canvas rotation"));
     m_rotationSpin->setToolTip(tr("Canvas rotation"));
     m_flipButton->setToolTip(tr("Canvas flip"));
@@ -494,26 +497,57 @@ void PlotAreaForm::setTeachingAvailable(bool available)
 void PlotAreaForm::setXPositionText(const QString &text)
 {
     m_xLabel->setText(text);
+    fitMousePosition(false);
 }
 
 void PlotAreaForm::setYPositionText(const QString &text)
 {
     m_yLabel->setText(text);
+    fitMousePosition(false);
 }
 
 void PlotAreaForm::setRadiusText(const QString &text)
 {
     m_radiusLabel->setText(text);
+    fitMousePosition(false);
 }
 
 void PlotAreaForm::setAngleText(const QString &text)
 {
     m_angleLabel->setText(text);
+    fitMousePosition(false);
 }
 
 void PlotAreaForm::setStepText(const QString &text)
 {
     m_stepLabel->setText(text);
+    fitMousePosition(false);
+}
+
+void PlotAreaForm::fitMousePosition(bool fresh)
+{
+    // The read-out keeps its width of 220 pixels while its texts fit; it widens for texts that do not
+    // and never narrows under the pointer. A language starts afresh with room for wide read-outs
+    // (the pages replace "--" with the value and its unit).
+    int width = fresh ? kMousePositionWidth : m_mousePosGroup->maximumWidth();
+    if (fresh) {
+        const std::pair<QLabel *, const char *> samples[] = {{m_xLabel, "-28284[mm]"},
+                                                             {m_yLabel, "-28284[mm]"},
+                                                             {m_radiusLabel, "28284[mm]"},
+                                                             {m_angleLabel, "359.75[deg]"},
+                                                             {m_stepLabel, "1080"}};
+        QStringList shown;
+        for (const auto &sample : samples) {
+            shown << sample.first->text();
+            sample.first->setText(QString(shown.last()).replace(QLatin1String("--"), QLatin1String(sample.second)));
+        }
+        width = qMax(width, m_mousePosGroup->minimumSizeHint().width());
+        for (int i = 0; i < shown.size(); ++i)
+            samples[i].first->setText(shown.at(i));
+    }
+    width = qMax(width, m_mousePosGroup->minimumSizeHint().width());
+    if (width != m_mousePosGroup->maximumWidth() || width != m_mousePosGroup->minimumWidth())
+        m_mousePosGroup->setFixedWidth(width);
 }
 
 void PlotAreaForm::hideSensorPosturePanel()

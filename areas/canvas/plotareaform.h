@@ -167,6 +167,8 @@ private:
     QWidget *buildPosturePanel();
     QWidget *buildZoomControls();
     void retranslate();
+    // Widens the pointer read-out to its texts; fresh: starting from its own width for a new language.
+    void fitMousePosition(bool fresh);
     void updatePauseToolTip();
     // The rotation an item gets under the current posture.
     double itemRotation() const;

@@ -472,11 +472,11 @@ void AreaEditionWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
         if (converter.isValid())
             step = converter.angleToStep(360.0 - QLineF(QPointF(0, 0), fixPos).angle());
     }
-    m_plot->setXPositionText(QStringLiteral("X : %1[mm]").arg(qRound(user.x())));
-    m_plot->setYPositionText(QStringLiteral("Y : %1[mm]").arg(qRound(user.y())));
-    m_plot->setRadiusText(QStringLiteral("Radius : %1[mm]").arg(qRound(polar.first)));
-    m_plot->setAngleText(QStringLiteral("Angle : %1[deg]").arg(roundToStep(polar.second, 0.25)));
-    m_plot->setStepText(QStringLiteral("Step : %1").arg(step));
+    m_plot->setXPositionText(tr("X : %1[mm]").arg(qRound(user.x())));
+    m_plot->setYPositionText(tr("Y : %1[mm]").arg(qRound(user.y())));
+    m_plot->setRadiusText(tr("Radius : %1[mm]").arg(qRound(polar.first)));
+    m_plot->setAngleText(tr("Angle : %1[deg]").arg(roundToStep(polar.second, 0.25)));
+    m_plot->setStepText(tr("Step : %1").arg(step));
 }
 
 void AreaEditionWidget::onPlotViewSelected(QPointF point)

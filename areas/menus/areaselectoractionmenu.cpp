@@ -75,10 +75,17 @@ QString AreaSelectorActionMenu::filter() const
     return tr("XML File") + QStringLiteral(" (*.xml)");
 }
 
+QWidget *AreaSelectorActionMenu::dialogParent()
+{
+    // The menu is a pop-up of its own, hidden (or never shown) by the time an action runs: the
+    // dialogs belong over the page that holds it.
+    return parentWidget() ? parentWidget() : this;
+}
+
 void AreaSelectorActionMenu::exportAreas()
 {
     const QString fileName = UiPrompts::instance()->saveFileName(
-        this, tr("Save XML file"), QDir::currentPath() + QStringLiteral("/XML file.xml"), filter(), nullptr);
+        dialogParent(), tr("Save XML file"), QDir::currentPath() + QStringLiteral("/XML file.xml"), filter(), nullptr);
     if (fileName.isEmpty() || !m_fileAreaManager)
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
@@ -90,7 +97,7 @@ void AreaSelectorActionMenu::exportAreas()
 void AreaSelectorActionMenu::importAreas()
 {
     const QString fileName =
-        UiPrompts::instance()->openFileName(this, tr("Open XML file"), QDir::currentPath(), filter(), nullptr);
+        UiPrompts::instance()->openFileName(dialogParent(), tr("Open XML file"), QDir::currentPath(), filter(), nullptr);
     if (fileName.isEmpty() || !m_fileAreaManager)
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());

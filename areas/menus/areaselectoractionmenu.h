@@ -63,6 +63,7 @@ private:
     void exportAreas();
     void importAreas();
     QString filter() const;
+    QWidget *dialogParent();
 
     QHash<int, QAction *> m_actions;
     QPointer<FileAreaManager> m_fileAreaManager;

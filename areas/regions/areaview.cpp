@@ -12,6 +12,9 @@
 #include "settings/shared/resourceicon.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QSharedPointer>
+#include <QTranslator>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
@@ -245,6 +248,7 @@ void AreaView::retranslate()
     m_toolBox->setMutingText(tr("Muting"));
     if (!m_regionCountUpper->text().isEmpty())
         m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(m_restRegions));
+    updateTabsLabel();
 }
 
 void AreaView::changeEvent(QEvent *event)
@@ -443,7 +447,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
         m_toolBox->setItemChecked(index, true);
         m_toolBox->setDeadZoneChecked(index, false);
         m_toolBox->setRemoveButtonVisible(index, false);
-        m_toolBox->setItemText(index, region->label());
+        m_toolBox->setItemText(index, tabText(*region));
         m_toolBox->setItemIcon(index, filledIcon(region->color(), 32));
         ++index;
     }
@@ -475,6 +479,38 @@ void AreaView::areaChanged()
     applyAddRule();
 }
 
+QString AreaView::tabText(const RegionObject &region)
+{
+    // A region keeps the label of the language it was made in; a label of its own kind and number
+    // in any language of the application ("Protection 1", "保護 1") is shown in the current one,
+    // a label the user gave stays as it is.
+    const char *word = nullptr;
+    if (region.zoneType() == RegionType::ProtectionRegion)
+        word = QT_TRANSLATE_NOOP("RegionObject", "Protection");
+    else if (region.zoneType() == RegionType::WarningRegion)
+        word = QT_TRANSLATE_NOOP("RegionObject", "Warning");
+    if (!word)
+        return region.label();
+    static const QList<QSharedPointer<QTranslator>> catalogues = [] {
+        QList<QSharedPointer<QTranslator>> loaded;
+        for (const char *code : {"en", "ja", "zh", "de"}) {
+            auto catalogue = QSharedPointer<QTranslator>::create();
+            if (catalogue->load(QLatin1String(code), QStringLiteral(":/translations_tavo")))
+                loaded << catalogue;
+        }
+        return loaded;
+    }();
+    const QString number = QStringLiteral(" %1").arg(qint64(region.id()) + 1);
+    QStringList words{QLatin1String(word)};
+    for (const QSharedPointer<QTranslator> &catalogue : catalogues)
+        words << catalogue->translate("RegionObject", word);
+    for (const QString &shown : qAsConst(words)) {
+        if (!shown.isEmpty() && region.label() == shown + number)
+            return QCoreApplication::translate("RegionObject", word) + number;
+    }
+    return region.label();
+}
+
 void AreaView::updateTabsLabel()
 {
     if (!m_area)
@@ -486,7 +522,7 @@ void AreaView::updateTabsLabel()
         for (int id = 0; id < count; ++id) {
             RegionObject *region = m_area->findRegionObject(type, id);
             if (region && region->isEnabled())
-                m_toolBox->setItemText(page++, region->label());
+                m_toolBox->setItemText(page++, tabText(*region));
         }
     }
 }

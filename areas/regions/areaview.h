@@ -90,6 +90,7 @@ private slots:
     void areaSettingsCommentChanged(const QString &text);
     void areaChanged();
     void updateTabsLabel();
+    static QString tabText(const RegionObject &region);
     void stacksChanged(int index, bool checked);
     void backgroundAreaDestroyed();
 

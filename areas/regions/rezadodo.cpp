@@ -9,6 +9,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// The smallest width of a page's muting button.
+constexpr int mutingButtonWidth = 120;
+
+} // namespace
+
 REzadOdo::REzadOdo(QWidget *parent)
     : QFrame(parent)
     , m_checkedIcon(ResourceIcon::get(QStringLiteral(":/REzadOdo/on")))
@@ -75,7 +82,7 @@ int REzadOdo::insertItem(int index, QWidget *widget, const QIcon &icon, const QS
     connect(p->title, &QAbstractButton::clicked, this, &REzadOdo::_q_buttonClicked);
 
     p->muting = new REzadOdoButton(this);
-    p->muting->setMinimumWidth(120);
+    p->muting->setMinimumWidth(mutingButtonWidth);
     QPixmap mutingPixmap(24, 24);
     mutingPixmap.fill(QColor(255, 170, 255));
     p->muting->setIcon(QIcon(mutingPixmap));
@@ -468,6 +475,8 @@ void REzadOdo::updateTabs()
         p->remove->setIcon(m_removeIcon);
         p->remove->setToolTip(m_removeToolTip);
         p->muting->setText(m_mutingText);
+        // At least 120 pixels, and as much as its text needs in the current language.
+        p->muting->setMinimumWidth(qMax(mutingButtonWidth, p->muting->sizeHint().width()));
         p->title->setIndex(i);
 
         for (REzadOdoButton *button : {p->title, p->muting, p->remove}) {

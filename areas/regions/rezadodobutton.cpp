@@ -29,7 +29,18 @@ QSize REzadOdoButton::sizeHint() const
         iconSize += QSize(s + 2, s);
     }
     QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(0, 8);
-    QSize total(iconSize.width() + textSize.width(), qMax(iconSize.height(), textSize.height()));
+    // The tab's label is drawn within its contents, which the style takes from the right end of
+    // the tab (the slanted edge); before its text come 4 pixels, the icon with 4 more and 2, and
+    // after it 4: a tab narrower than that shows its text elided.
+    QStyleOptionToolBox option;
+    option.initFrom(this);
+    option.text = text();
+    option.icon = icon();
+    const int cut = option.rect.width()
+        - style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, this).width();
+    const int label = icon().isNull() ? 4 + 8 : 4 + smallIconSize() + 4 + 2 - 1 + 4;
+    const int width = qMax(iconSize.width() + textSize.width(), cut + label + textSize.width());
+    QSize total(width, qMax(iconSize.height(), textSize.height()));
     return total.expandedTo(QApplication::globalStrut());
 }
 

@@ -669,5 +669,7 @@ void EncoderInputSettingWidget::changeEvent(QEvent *event)
         m_inputEEditor->setLanguage(language);
     ui->errTolelabel->setText(tr("0 - %1 [%]").arg(ui->errorTolerance->maximum()));
     retranslatePatternTypes();
+    for (int item = 0; item < ui->patternCount->count(); ++item)
+        ui->patternCount->setItemText(item, tr("%1 patterns").arg(ui->patternCount->itemData(item).toInt()));
     initInputTable();
 }

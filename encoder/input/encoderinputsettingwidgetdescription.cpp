@@ -160,10 +160,14 @@ void EncoderInputSettingWidget::createInputCombinations()
             holders[i]->layout()->addWidget(widget);
         }
         editor->setText(titleText(model, QStringLiteral("en")));
+        // The choices ("Input B", "Input E", "Reset input") carry their texts per language too.
+        editor->setLanguage(WidgetManager::localeLanguageName());
         connect(this, &EncoderInputSettingWidget::languageChanged, editor,
                 [editor = QPointer<WidgetManager>(editor), model](const QString &language) {
-                    if (editor)
+                    if (editor) {
                         editor->setText(titleText(model, language));
+                        editor->setLanguage(language);
+                    }
                 });
     }
     for (int i = 0; i < 2; ++i) {

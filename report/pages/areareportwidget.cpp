@@ -559,9 +559,22 @@ void AreaReportWidget::showNormalArea(int index, const AreaObject &area)
 
 QString AreaReportWidget::wrappedComment(const QString &comment)
 {
+    // Lines of at most AreaCommentLineLength characters, broken at the last blank that lets a
+    // line keep its words whole; a longer run without a blank (a long word, Japanese text) is cut.
     QStringList lines;
-    for (int start = 0; start < comment.size(); start += AreaCommentLineLength)
-        lines << comment.mid(start, AreaCommentLineLength);
+    int start = 0;
+    while (comment.size() - start > AreaCommentLineLength) {
+        const int blank = comment.lastIndexOf(QLatin1Char(' '), start + AreaCommentLineLength);
+        if (blank > start) {
+            lines << comment.mid(start, blank - start);
+            start = blank + 1;
+        } else {
+            lines << comment.mid(start, AreaCommentLineLength);
+            start += AreaCommentLineLength;
+        }
+    }
+    if (start < comment.size() || lines.isEmpty())
+        lines << comment.mid(start);
     return lines.join(QLatin1Char('\n'));
 }
 

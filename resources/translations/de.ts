@@ -532,6 +532,26 @@ Geschwindigkeit</translation>
         <source>E(Inv)</source>
         <translation>E(inv.)</translation>
     </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[°]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
 </context>
 <context>
     <name>AreaObject</name>
@@ -974,6 +994,17 @@ Geschwindigkeit</translation>
     <message>
         <source>Th [deg]</source>
         <translation>Th [°]</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionTexts</name>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +2945,22 @@ Geschwindigkeit</translation>
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
+    <message>
+        <source>Reset Request1</source>
+        <translation>Rücksetzanforderung1</translation>
+    </message>
+    <message>
+        <source>Reset Request2</source>
+        <translation>Rücksetzanforderung2</translation>
+    </message>
+    <message>
+        <source>Muting Output1</source>
+        <translation>Muting-Ausgang1</translation>
+    </message>
+    <message>
+        <source>Muting Output2</source>
+        <translation>Muting-Ausgang2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralReportWidget</name>
@@ -4307,6 +4354,10 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Verbleibende Zeit: Etwa </translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,26 @@ Speed</translation>
         <source>E(Inv)</source>
         <translation>E(Inv)</translation>
     </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
 </context>
 <context>
     <name>AreaObject</name>
@@ -974,6 +994,17 @@ Speed</translation>
     <message>
         <source>Th [deg]</source>
         <translation>Th [deg]</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionTexts</name>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +2945,22 @@ Speed</translation>
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
+    <message>
+        <source>Reset Request1</source>
+        <translation>Reset Request1</translation>
+    </message>
+    <message>
+        <source>Reset Request2</source>
+        <translation>Reset Request2</translation>
+    </message>
+    <message>
+        <source>Muting Output1</source>
+        <translation>Muting Output1</translation>
+    </message>
+    <message>
+        <source>Muting Output2</source>
+        <translation>Muting Output2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralReportWidget</name>
@@ -4307,6 +4354,10 @@ Please check the sensor sepcification.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Time remaining: About </translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,26 @@ Speed</source>
         <source>E(Inv)</source>
         <translation>E(反転)</translation>
     </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
+    </message>
 </context>
 <context>
     <name>AreaObject</name>
@@ -974,6 +994,17 @@ Speed</source>
     <message>
         <source>Th [deg]</source>
         <translation>Th [度]</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionTexts</name>
+    <message>
+        <source>On delay</source>
+        <translation>オン遅延</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>オフ遅延</translation>
     </message>
 </context>
 <context>
@@ -2914,6 +2945,22 @@ Speed</source>
         <source>IN_E(Inv)</source>
         <translation>IN_E(反転)</translation>
     </message>
+    <message>
+        <source>Reset Request1</source>
+        <translation>リセット要求1</translation>
+    </message>
+    <message>
+        <source>Reset Request2</source>
+        <translation>リセット要求2</translation>
+    </message>
+    <message>
+        <source>Muting Output1</source>
+        <translation>ミューティング出力1</translation>
+    </message>
+    <message>
+        <source>Muting Output2</source>
+        <translation>ミューティング出力2</translation>
+    </message>
 </context>
 <context>
     <name>GeneralReportWidget</name>
@@ -4307,6 +4354,10 @@ Please check the sensor sepcification.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>残り時間: 約 </translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "settings/widgets/widgetmanager.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QStackedWidget>
@@ -297,7 +298,9 @@ bool FunctionSelector::isUdpAddressAcceptable()
 
 QString FunctionSelector::signalName(const QString &key) const
 {
-    return m_pinNames.value(key);
+    // The signal names in capitals are the cable's own; the others are words and translated.
+    const QString name = m_pinNames.value(key);
+    return name.isEmpty() ? name : QCoreApplication::translate("FunctionSelector", name.toUtf8().constData());
 }
 
 void FunctionSelector::changeEvent(QEvent *event)

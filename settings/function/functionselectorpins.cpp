@@ -44,9 +44,11 @@ void FunctionSelector::buildPinTable()
         {"warning1", "WARNING1"}, {"warning2", "WARNING2"}, {"inA", "IN_A"},            {"inB", "IN_B"},
         {"inC", "IN_C"},          {"inD", "IN_D"},          {"inE", "IN_E"},            {"nc", "NC"},
         {"edm1", "EDM1"},         {"edm2", "EDM2"},         {"reset1", "RESET1"},       {"reset2", "RESET2"},
-        {"resReq1", "Reset Request1"}, {"resReq2", "Reset Request2"}, {"override1", "OVERRIDE1"},
+        {"resReq1", QT_TRANSLATE_NOOP("FunctionSelector", "Reset Request1")},
+        {"resReq2", QT_TRANSLATE_NOOP("FunctionSelector", "Reset Request2")}, {"override1", "OVERRIDE1"},
         {"override2", "OVERRIDE2"}, {"muting1", "MUTING1"}, {"muting2", "MUTING2"},    {"muting3", "MUTING3"},
-        {"muting4", "MUTING4"},   {"mutOut1", "Muting Output1"}, {"mutOut2", "Muting Output2"},
+        {"muting4", "MUTING4"},   {"mutOut1", QT_TRANSLATE_NOOP("FunctionSelector", "Muting Output1")},
+        {"mutOut2", QT_TRANSLATE_NOOP("FunctionSelector", "Muting Output2")},
         {"encA1", "ENC1_A"},      {"encA2", "ENC2_A"},      {"encA3", "ENC3_A"},        {"encA4", "ENC4_A"},
         {"encB1", "ENC1_B"},      {"encB2", "ENC2_B"},      {"encB3", "ENC3_B"},        {"encB4", "ENC4_B"}};
     for (const auto &entry : names)

@@ -4,8 +4,12 @@
 
 #include "model/definitions/pluginsmanager.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMovie>
+#include <QScreen>
 
 namespace {
 
@@ -30,7 +34,7 @@ OperationProgress::OperationProgress(QWidget *parent)
     m_sensorPicture = QPixmap(QLatin1String(builtInScannerPicture));
     m_sending->start();
     m_receiving->start();
-    setWindowTitle(QStringLiteral("Running"));
+    setWindowTitle(tr("Running"));
     ui->progress->setRange(0, 100);
     ui->label->clear();
     ui->detail->clear();
@@ -152,6 +156,53 @@ void OperationProgress::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        setWindowTitle(tr("Running"));
         updateProgressBar(0);
     }
+}
+
+void OperationProgress::setVisible(bool visible)
+{
+    if (visible && !isVisible() && isWindow())
+        placeOverWindow();
+    QWidget::setVisible(visible);
+}
+
+void OperationProgress::placeOverWindow()
+{
+    // Owners keep the overlay without a parent; it belongs over the window the user works in.
+    QWidget *anchor = parentWidget() ? parentWidget()->window() : nullptr;
+    const auto usable = [this](QWidget *window) {
+        return window && window != this && window->isVisible() && !window->isMinimized()
+            && !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip);
+    };
+    if (!usable(anchor))
+        anchor = QApplication::activeWindow();
+    if (!usable(anchor)) {
+        anchor = nullptr;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (usable(window) && qobject_cast<QMainWindow *>(window)) {
+                anchor = window;
+                break;
+            }
+        }
+    }
+    if (!anchor)
+        return;
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    const QSize extent = size().expandedTo(minimumSizeHint());
+    QRect placed(QPoint(), extent);
+    placed.moveCenter(anchor->frameGeometry().center());
+    // Kept on the screen of the window, title bar first.
+    if (const QScreen *screen = anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveRight(qMin(placed.right(), room.right()));
+        placed.moveBottom(qMin(placed.bottom(), room.bottom()));
+        placed.moveLeft(qMax(placed.left(), room.left()));
+        placed.moveTop(qMax(placed.top(), room.top()));
+    }
+    move(placed.topLeft());
 }

@@ -35,6 +35,8 @@ public:
     // Feeds the process-wide estimate with a remaining time in milliseconds.
     void updateRemainingTime(qint64 remainingMs);
     void setCancelButtonVisible(bool visible);
+    // Shown as a window, the overlay first moves over the window it belongs to.
+    void setVisible(bool visible) override;
 
 signals:
     void operationCanceled();
@@ -45,6 +47,7 @@ protected:
 
 private:
     void updateProgressBar(qint64 done);
+    void placeOverWindow();
 
     QMovie *m_sending;
     QMovie *m_receiving;

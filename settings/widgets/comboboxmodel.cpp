@@ -1,5 +1,7 @@
 #include "settings/widgets/comboboxmodel.h"
 
+#include "settings/widgets/definitiontexts.h"
+
 #include <limits>
 
 
@@ -70,8 +72,11 @@ QVariant ComboBoxModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return shownTexts().at(index.row());
+    if (role == Qt::DisplayRole) {
+        const QString &text = shownTexts().at(index.row());
+        // Language-neutral titles go through the catalogues.
+        return m_texts.contains(m_language) ? text : DefinitionTexts::translated(text);
+    }
     if (role == Qt::UserRole)
         return valueAt(index.row());
     return QVariant();

@@ -2,6 +2,7 @@
 
 #include "settings/widgets/checkboxmanager.h"
 #include "settings/widgets/comboboxmanager.h"
+#include "settings/widgets/definitiontexts.h"
 #include "settings/widgets/minmaxspinbox.h"
 #include "settings/widgets/slidermanager.h"
 #include "settings/widgets/spinboxmanager.h"
@@ -101,7 +102,7 @@ QString WidgetManager::localizedJsonText(const QJsonObject &json, const QString 
         const QJsonValue text = member.toObject().value(language);
         return text.isString() ? text.toString() : QString();
     }
-    return member.isString() ? member.toString() : QString();
+    return member.isString() ? DefinitionTexts::translated(member.toString()) : QString();
 }
 
 QString WidgetManager::localeLanguageName()

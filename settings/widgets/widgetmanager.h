@@ -42,7 +42,8 @@ public:
     // Rebuilds the editor from the stored description, the remote value taking the default's place.
     void reInitialize();
 
-    // The text of the member key: a string as it is, an object's entry for the language; else empty.
+    // The text of the member key: a plain string through the catalogues (DefinitionTexts), an
+    // object's entry for the language; else empty.
     static QString localizedJsonText(const QJsonObject &json, const QString &key, const QString &language);
     // The language code of the default locale: its name cut before the last "_" ("ja_JP" gives "ja").
     static QString localeLanguageName();

@@ -257,7 +257,10 @@ private slots:
         QVERIFY(!ethernet->isVisible());
         QVERIFY(!ethernet->findChild<QSpinBox *>("port_spinbox_")->isVisibleTo(ethernet));
         QVERIFY(!serial->findChild<QComboBox *>("baude_combobox_")->isVisibleTo(serial));
-        QCOMPARE(serial->maximumWidth(), 270);
+        // 270 pixels, and more only by what the port list needs beyond its 150 for its hint.
+        auto *list = serial->findChild<QComboBox *>("device_combobox_");
+        QVERIFY(list->maximumWidth() >= 150);
+        QCOMPARE(serial->maximumWidth() - list->maximumWidth(), 270 - 150);
         // The page behind the panels shows nothing and must not cover the menu bar.
         QVERIFY(!window.connectionPage()->isVisible());
         QCOMPARE(window.childAt(window.menuBar()->actionGeometry(window.menuBar()->actions().first()).center()

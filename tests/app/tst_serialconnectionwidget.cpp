@@ -120,11 +120,34 @@ private slots:
     void baudListHiddenNarrowsThePanel()
     {
         SerialConnectionWidget panel;
+        panel.setDeviceList({QStringLiteral("COM3 [QVR]")});
+        auto *list = panel.findChild<QComboBox *>("device_combobox_");
         QVERIFY(!panel.findChild<QComboBox *>("baude_combobox_")->isVisibleTo(&panel));
         panel.setBaudRateVisible(true);
         QCOMPARE(panel.maximumWidth(), 420);
+        QCOMPARE(list->maximumWidth(), 150);
         panel.setBaudRateVisible(false);
         QCOMPARE(panel.maximumWidth(), 270);
+        QCOMPARE(list->maximumWidth(), 150);
+    }
+
+    // An entry longer than the list's 150 pixels (the hint in some languages) widens the list to
+    // show it whole, and the panel by as much; a list that fits again narrows them back.
+    void longEntriesWidenTheList()
+    {
+        SerialConnectionWidget panel;
+        panel.setBaudRateVisible(false);
+        auto *list = panel.findChild<QComboBox *>("device_combobox_");
+        const QString wide = QStringLiteral("/dev/serial/by-id/usb-QVR_USB_Device_Driver-if00 [QVR]");
+        panel.setDeviceList({wide});
+        const int grown = list->maximumWidth();
+        QVERIFY2(grown > 150 + list->fontMetrics().horizontalAdvance(wide) / 2, qPrintable(QString::number(grown)));
+        QCOMPARE(panel.maximumWidth() - 270, grown - 150);
+        panel.setBaudRateVisible(true);
+        QCOMPARE(panel.maximumWidth() - 420, grown - 150);
+        panel.setDeviceList({QStringLiteral("COM3 [QVR]")});
+        QCOMPARE(list->maximumWidth(), 150);
+        QCOMPARE(panel.maximumWidth(), 420);
     }
 
     void rescanIsOnlyARequest()

@@ -185,7 +185,7 @@ void TestAreaReportWidget::normalAreaRows_data()
     QTest::addColumn<QJsonObject>("profile");
     QTest::addColumn<QStringList>("rows");
 
-    const QString comment = QStringLiteral("Area comment = Loading dock, g\nate 2");
+    const QString comment = QStringLiteral("Area comment = Loading dock,\ngate 2");
     const QString protection1 = QStringLiteral("Protection1\n  Response time[ms] = ON: 60\n OFF: 30");
     const QString protection2 = QStringLiteral("Protection2\n  Response time[ms] = ON: 60\n OFF: 30");
     QTest::newRow("no flag") << profile(false, false, false, false, false)
@@ -337,6 +337,26 @@ void TestAreaReportWidget::responseTimes_data()
         << QStringList{"Area number = 1",
                        QStringLiteral("Area comment = %1\nc").arg(QString(15, QLatin1Char('c'))),
                        "Scan skip count = 0", "Protection1\n  Response time[ms] = ON: 80\n OFF: 50"};
+    // Lines break at a blank that keeps the words whole; a run of more than 15 without one is cut.
+    const QString rvResponse = QStringLiteral("Protection1\n  Response time[ms] = ON: 0\n OFF: 60");
+    QTest::newRow("RV, words of a comment of 16")
+        << 0 << 7 << 0 << 2 << QStringLiteral("Area one comment")
+        << QStringList{"Area number = 1", "Area comment = Area one\ncomment", "Scan skip count = 0", rvResponse};
+    QTest::newRow("RV, blank after 15")
+        << 0 << 7 << 0 << 2 << QStringLiteral("%1 dock").arg(QString(15, QLatin1Char('c')))
+        << QStringList{"Area number = 1", QStringLiteral("Area comment = %1\ndock").arg(QString(15, QLatin1Char('c'))),
+                       "Scan skip count = 0", rvResponse};
+    QTest::newRow("RV, a word longer than a line")
+        << 0 << 7 << 0 << 2 << QStringLiteral("at %1 end").arg(QString(20, QLatin1Char('c')))
+        << QStringList{"Area number = 1",
+                       QStringLiteral("Area comment = at\n%1\n%2 end").arg(QString(15, QLatin1Char('c')),
+                                                                          QString(5, QLatin1Char('c'))),
+                       "Scan skip count = 0", rvResponse};
+    QTest::newRow("RV, Japanese without blanks")
+        << 0 << 7 << 0 << 2 << QString::fromUtf8("搬入口側の保護エリア設定用のコメントです")
+        << QStringList{"Area number = 1",
+                       QString::fromUtf8("Area comment = 搬入口側の保護エリア設定用のコ\nメントです"),
+                       "Scan skip count = 0", rvResponse};
 }
 
 void TestAreaReportWidget::responseTimes()
