@@ -52,23 +52,21 @@ OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
     m_productCommand = m_productCommands.first();
     connectMachineToProductCommand();
 
-    using W = OpticalWindowReplacementWidget;
-    using M = OWR_Machine;
     connect(ui->quitButton, &QToolButton::clicked, this, &QWidget::hide);
-    connect(ui->btnFolderSelect, &QToolButton::clicked, this, &W::selectFolder);
-    connect(ui->btnStartAdjust, &QPushButton::clicked, this, &W::startAdjustment);
-    connect(m_machine, &OWR_AbstractMachine::successSignal, this, &W::adjustmentSucceeded);
-    connect(m_machine, &M::failureSignal, this, &W::adjustmentFailed);
-    connect(m_machine, &M::stateUpdate, ui->laState, &QLabel::setText);
-    connect(this, &W::getInfoDataSignal, m_machine, &M::receiveInformation);
-    connect(this, &W::getInfoErrorSignal, m_machine, &M::receiveErrorInformation);
-    connect(this, &W::contamiVersionPassSignal, m_machine, &M::contamiVersionPassSignal);
-    connect(this, &W::setConfigurationListSignal, m_machine, &M::setConfigurationListSignal);
-    connect(this, &W::setCollectionListSignal, m_machine, &M::setContamiTableSignal);
-    connect(this, &W::setConfigurationDataSignal, m_machine, &M::setConfigurationDataSignal);
-    connect(this, &W::correctionWriteDone, m_machine, &M::correctionWriteDone);
-    connect(m_machine, &M::rebootRequestSignal, this, &W::rebootSensor);
-    connect(m_machine, &M::getContamiDataSignal, this, &W::getContamiData);
+    connect(ui->btnFolderSelect, &QToolButton::clicked, this, &OpticalWindowReplacementWidget::selectFolder);
+    connect(ui->btnStartAdjust, &QPushButton::clicked, this, &OpticalWindowReplacementWidget::startAdjustment);
+    connect(m_machine, &OWR_AbstractMachine::successSignal, this, &OpticalWindowReplacementWidget::adjustmentSucceeded);
+    connect(m_machine, &OWR_Machine::failureSignal, this, &OpticalWindowReplacementWidget::adjustmentFailed);
+    connect(m_machine, &OWR_Machine::stateUpdate, ui->laState, &QLabel::setText);
+    connect(this, &OpticalWindowReplacementWidget::getInfoDataSignal, m_machine, &OWR_Machine::receiveInformation);
+    connect(this, &OpticalWindowReplacementWidget::getInfoErrorSignal, m_machine, &OWR_Machine::receiveErrorInformation);
+    connect(this, &OpticalWindowReplacementWidget::contamiVersionPassSignal, m_machine, &OWR_Machine::contamiVersionPassSignal);
+    connect(this, &OpticalWindowReplacementWidget::setConfigurationListSignal, m_machine, &OWR_Machine::setConfigurationListSignal);
+    connect(this, &OpticalWindowReplacementWidget::setCollectionListSignal, m_machine, &OWR_Machine::setContamiTableSignal);
+    connect(this, &OpticalWindowReplacementWidget::setConfigurationDataSignal, m_machine, &OWR_Machine::setConfigurationDataSignal);
+    connect(this, &OpticalWindowReplacementWidget::correctionWriteDone, m_machine, &OWR_Machine::correctionWriteDone);
+    connect(m_machine, &OWR_Machine::rebootRequestSignal, this, &OpticalWindowReplacementWidget::rebootSensor);
+    connect(m_machine, &OWR_Machine::getContamiDataSignal, this, &OpticalWindowReplacementWidget::getContamiData);
 
     m_rebootMachines.insert(ConfirmReboot, new OWR_RebootMachine(this, true));
     m_rebootMachines.insert(WithOutReboot, new OWR_WithOutRebootMachine(this));
@@ -76,8 +74,8 @@ OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
 
     connect(m_contamiDataMachine, &OWR_ContamiDataMachine::getContamiDataSignal, m_productCommand.data(),
             &OWR_AbstractProdutCommand::getContamiData);
-    connect(m_contamiDataMachine, &QState::finished, this, &W::aveCalculationCompleted);
-    connect(m_contamiDataMachine, &OWR_AbstractMachine::failureSignal, this, &W::aveCalculationFailed);
+    connect(m_contamiDataMachine, &QState::finished, this, &OpticalWindowReplacementWidget::aveCalculationCompleted);
+    connect(m_contamiDataMachine, &OWR_AbstractMachine::failureSignal, this, &OpticalWindowReplacementWidget::aveCalculationFailed);
 
     loadFolderPath();
 }
@@ -103,33 +101,31 @@ void OpticalWindowReplacementWidget::connectSensor()
     if (!m_sensor)
         return;
     SafetySensor *s = m_sensor.data();
-    using W = OpticalWindowReplacementWidget;
-    using M = OWR_Machine;
     // Made again for every procedure: the end of the last one removed them.
     disconnect(s, nullptr, this, nullptr);
     disconnect(s, nullptr, m_machine.data(), nullptr);
     disconnect(s, nullptr, m_contamiDataMachine.data(), nullptr);
     // The handle's own relays: the protocol objects change with every version the handle selects.
-    connect(s, &SafetySensor::infoReadDone, this, &W::infoRead);
-    connect(s, &SafetySensor::contamiVersionReady, m_machine.data(), &M::receiveContamiVersion);
-    connect(s, &SafetySensor::errorDetected, this, &W::commandError);
-    connect(s, &SafetySensor::masterSlaveReady, m_machine.data(), &M::setMSSettingSignal);
-    connect(s, &SafetySensor::collectionDataReady, this, &W::setCollectionData);
-    connect(s, &SafetySensor::correctionDataWriteDone, this, &W::correctionDataWriteDone);
-    connect(s, &SafetySensor::settingModeReady, m_machine.data(), &M::settingModeReadySignal);
-    connect(s, &SafetySensor::normalModeReady, m_machine.data(), &M::normalModeReadySignal);
-    connect(s, &SafetySensor::configurationListDone, this, &W::setConfigurationList);
-    connect(s, &SafetySensor::configurationReadDone, this, &W::setConfigurationData);
-    connect(s, &SafetySensor::configurationWriteDone, m_machine.data(), &M::configurationWriteDoneSignal);
-    connect(s, &SafetySensor::flashWriteEnded, this, &W::receiveFlashEndCommand);
-    connect(s, &SafetySensor::measurmentReady, this, &W::setLockoutState);
+    connect(s, &SafetySensor::infoReadDone, this, &OpticalWindowReplacementWidget::infoRead);
+    connect(s, &SafetySensor::contamiVersionReady, m_machine.data(), &OWR_Machine::receiveContamiVersion);
+    connect(s, &SafetySensor::errorDetected, this, &OpticalWindowReplacementWidget::commandError);
+    connect(s, &SafetySensor::masterSlaveReady, m_machine.data(), &OWR_Machine::setMSSettingSignal);
+    connect(s, &SafetySensor::collectionDataReady, this, &OpticalWindowReplacementWidget::setCollectionData);
+    connect(s, &SafetySensor::correctionDataWriteDone, this, &OpticalWindowReplacementWidget::correctionDataWriteDone);
+    connect(s, &SafetySensor::settingModeReady, m_machine.data(), &OWR_Machine::settingModeReadySignal);
+    connect(s, &SafetySensor::normalModeReady, m_machine.data(), &OWR_Machine::normalModeReadySignal);
+    connect(s, &SafetySensor::configurationListDone, this, &OpticalWindowReplacementWidget::setConfigurationList);
+    connect(s, &SafetySensor::configurationReadDone, this, &OpticalWindowReplacementWidget::setConfigurationData);
+    connect(s, &SafetySensor::configurationWriteDone, m_machine.data(), &OWR_Machine::configurationWriteDoneSignal);
+    connect(s, &SafetySensor::flashWriteEnded, this, &OpticalWindowReplacementWidget::receiveFlashEndCommand);
+    connect(s, &SafetySensor::measurmentReady, this, &OpticalWindowReplacementWidget::setLockoutState);
     // The reply to the flash-write start that a command set sends ("FS00").
-    connect(s, &SafetySensor::flashWriteStarted, this, &W::flashWriteStartDone);
-    connect(s, &SafetySensor::crcCalculationDone, m_machine.data(), &M::crcCalculationDone);
+    connect(s, &SafetySensor::flashWriteStarted, this, &OpticalWindowReplacementWidget::flashWriteStartDone);
+    connect(s, &SafetySensor::crcCalculationDone, m_machine.data(), &OWR_Machine::crcCalculationDone);
     connect(s, &SafetySensor::measurementDataReady, m_contamiDataMachine.data(),
             &OWR_ContamiDataMachine::setContamiData);
-    connect(s, &SafetySensor::retryCountError, this, &W::commandRetryCountError);
-    connect(s, &SafetySensor::error, this, &W::sensorError);
+    connect(s, &SafetySensor::retryCountError, this, &OpticalWindowReplacementWidget::commandRetryCountError);
+    connect(s, &SafetySensor::error, this, &OpticalWindowReplacementWidget::sensorError);
 }
 
 void OpticalWindowReplacementWidget::connectMachineToProductCommand()
@@ -137,35 +133,33 @@ void OpticalWindowReplacementWidget::connectMachineToProductCommand()
     OWR_AbstractProdutCommand *c = m_productCommand.data();
     if (!c)
         return;
-    using M = OWR_Machine;
-    using C = OWR_AbstractProdutCommand;
-    M *m = m_machine.data();
-    connect(m, &M::getInformationSignal, c, &C::getInformation);
-    connect(m, &M::getContamiVersionSignal, c, &C::getContamiVersion);
-    connect(m, &M::getMSSettingSignal, c, &C::getMSSetting);
-    connect(m, &M::getContamiTableSignal, c, &C::getContamiTable);
-    connect(m, &M::getContamiBackupTableSignal, c, &C::getContamiBackupTable);
-    connect(m, &M::getContamiIncompleteFlagSignal, c, &C::getContamiIncompleteFlag);
-    connect(m, &M::changeSettingModeSignal, c, &C::changeSettingMode);
-    connect(m, &M::changeNormalModeSignal, c, &C::changeNormalMode);
-    connect(m, &M::getConfigurationListSignal, c, &C::getConfigurationList);
-    connect(m, &M::getContamiLowSignal, c, &C::getContamiLowThreshold);
-    connect(m, &M::getContamiHighSignal, c, &C::getContamiHighThreshold);
-    connect(m, &M::setContamiIncompleteSignal, c, &C::setContamiIncomplete);
-    connect(m, &M::setContamiLowThresholdSignal, c, &C::setContamiLowThreshold);
-    connect(m, &M::setContamiHighThresholdSignal, c, &C::setContamiHighThreshold);
-    connect(m, &M::getLockoutStateSignal, c, &C::getLockoutState);
-    connect(m, &M::setDeveloperModeSignal, c, &C::setDeveloperMode);
-    connect(m, &M::setContamiChSignal, c, &C::setContamiCh);
-    connect(m, &M::setContamiDaSignal, c, &C::setContamiDa);
-    connect(m, &M::setContamiAverageCountSignal, c, &C::setContamiAverageCount);
-    connect(m, &M::writeContamiTable, c, &C::writeContamiTable);
-    connect(m, &M::crcCalculation, c, &C::crcCalculation);
-    connect(m, &M::flashWriteStartSignal, c, &C::writeStart);
-    connect(m, &M::reConnectSignal, c, &C::reConnect);
-    connect(c, &C::error, this, &OpticalWindowReplacementWidget::showErrorMessage);
-    connect(c, &C::reConnectSuccess, m, &M::reConnectSuccess);
-    connect(c, &C::reConnectFailed, m, &M::reConnectFailed);
+    OWR_Machine *m = m_machine.data();
+    connect(m, &OWR_Machine::getInformationSignal, c, &OWR_AbstractProdutCommand::getInformation);
+    connect(m, &OWR_Machine::getContamiVersionSignal, c, &OWR_AbstractProdutCommand::getContamiVersion);
+    connect(m, &OWR_Machine::getMSSettingSignal, c, &OWR_AbstractProdutCommand::getMSSetting);
+    connect(m, &OWR_Machine::getContamiTableSignal, c, &OWR_AbstractProdutCommand::getContamiTable);
+    connect(m, &OWR_Machine::getContamiBackupTableSignal, c, &OWR_AbstractProdutCommand::getContamiBackupTable);
+    connect(m, &OWR_Machine::getContamiIncompleteFlagSignal, c, &OWR_AbstractProdutCommand::getContamiIncompleteFlag);
+    connect(m, &OWR_Machine::changeSettingModeSignal, c, &OWR_AbstractProdutCommand::changeSettingMode);
+    connect(m, &OWR_Machine::changeNormalModeSignal, c, &OWR_AbstractProdutCommand::changeNormalMode);
+    connect(m, &OWR_Machine::getConfigurationListSignal, c, &OWR_AbstractProdutCommand::getConfigurationList);
+    connect(m, &OWR_Machine::getContamiLowSignal, c, &OWR_AbstractProdutCommand::getContamiLowThreshold);
+    connect(m, &OWR_Machine::getContamiHighSignal, c, &OWR_AbstractProdutCommand::getContamiHighThreshold);
+    connect(m, &OWR_Machine::setContamiIncompleteSignal, c, &OWR_AbstractProdutCommand::setContamiIncomplete);
+    connect(m, &OWR_Machine::setContamiLowThresholdSignal, c, &OWR_AbstractProdutCommand::setContamiLowThreshold);
+    connect(m, &OWR_Machine::setContamiHighThresholdSignal, c, &OWR_AbstractProdutCommand::setContamiHighThreshold);
+    connect(m, &OWR_Machine::getLockoutStateSignal, c, &OWR_AbstractProdutCommand::getLockoutState);
+    connect(m, &OWR_Machine::setDeveloperModeSignal, c, &OWR_AbstractProdutCommand::setDeveloperMode);
+    connect(m, &OWR_Machine::setContamiChSignal, c, &OWR_AbstractProdutCommand::setContamiCh);
+    connect(m, &OWR_Machine::setContamiDaSignal, c, &OWR_AbstractProdutCommand::setContamiDa);
+    connect(m, &OWR_Machine::setContamiAverageCountSignal, c, &OWR_AbstractProdutCommand::setContamiAverageCount);
+    connect(m, &OWR_Machine::writeContamiTable, c, &OWR_AbstractProdutCommand::writeContamiTable);
+    connect(m, &OWR_Machine::crcCalculation, c, &OWR_AbstractProdutCommand::crcCalculation);
+    connect(m, &OWR_Machine::flashWriteStartSignal, c, &OWR_AbstractProdutCommand::writeStart);
+    connect(m, &OWR_Machine::reConnectSignal, c, &OWR_AbstractProdutCommand::reConnect);
+    connect(c, &OWR_AbstractProdutCommand::error, this, &OpticalWindowReplacementWidget::showErrorMessage);
+    connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, m, &OWR_Machine::reConnectSuccess);
+    connect(c, &OWR_AbstractProdutCommand::reConnectFailed, m, &OWR_Machine::reConnectFailed);
 }
 
 void OpticalWindowReplacementWidget::disconnectProductCommand()
@@ -186,16 +180,14 @@ void OpticalWindowReplacementWidget::connectRebootMachine(RebootType type)
     OWR_AbstractProdutCommand *c = m_productCommand.data();
     if (!r)
         return;
-    using R = OWR_AbstractRebootMachine;
-    using C = OWR_AbstractProdutCommand;
     if (c) {
-        connect(r, &R::writeConfirmSignal, c, &C::writeConfirm);
-        connect(r, &R::writeConfirmWithOutRebootSignal, c, &C::writeConfirmWithOutReboot);
-        connect(r, &R::reConnectSignal, c, &C::reConnect);
-        connect(r, &R::getInformationSignal, c, &C::getInformation);
-        connect(c, &C::reConnectSuccess, r, &R::reConnectSuccess);
-        connect(c, &C::reConnectFailed, r, &R::reConnectFaild);
-        connect(c, &C::closedSignal, r, &R::closeSuccess);
+        connect(r, &OWR_AbstractRebootMachine::writeConfirmSignal, c, &OWR_AbstractProdutCommand::writeConfirm);
+        connect(r, &OWR_AbstractRebootMachine::writeConfirmWithOutRebootSignal, c, &OWR_AbstractProdutCommand::writeConfirmWithOutReboot);
+        connect(r, &OWR_AbstractRebootMachine::reConnectSignal, c, &OWR_AbstractProdutCommand::reConnect);
+        connect(r, &OWR_AbstractRebootMachine::getInformationSignal, c, &OWR_AbstractProdutCommand::getInformation);
+        connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, r, &OWR_AbstractRebootMachine::reConnectSuccess);
+        connect(c, &OWR_AbstractProdutCommand::reConnectFailed, r, &OWR_AbstractRebootMachine::reConnectFaild);
+        connect(c, &OWR_AbstractProdutCommand::closedSignal, r, &OWR_AbstractRebootMachine::closeSuccess);
     }
     connect(r, &OWR_AbstractMachine::failureSignal, this, &OpticalWindowReplacementWidget::errorRebootMachine);
     connect(r, &QState::finished, this, &OpticalWindowReplacementWidget::stopRebootMachine);

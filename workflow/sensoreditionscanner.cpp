@@ -207,22 +207,21 @@ void SensorEditionWidget::connectWriteSignals()
         return;
     SafetySensor *s = m_sensor;
     m_writeSensor = s;
-    using E = SensorEditionWidget;
     m_writeConnections
-        << connect(s, &SafetySensor::writingStarted, this, &E::completeWriteStartProcess)
-        << connect(s, &SafetySensor::parameterWriteSucceeded, this, &E::completeParametersWrite)
-        << connect(s, &SafetySensor::referenceAreaWriteSucceeded, this, &E::completeReferenceAreaWrite)
-        << connect(s, &SafetySensor::protectAreaWriteSucceeded, this, &E::completeProtectAreaWrite)
-        << connect(s, &SafetySensor::warningAreaWriteSucceeded, this, &E::completeWarningAreaWrite)
-        << connect(s, &SafetySensor::mutingAreaWriteSucceeded, this, &E::completeMutingAreaWrite)
-        << connect(s, &SafetySensor::writingEnded, this, &E::completeWriteEndProcess)
-        << connect(s, &SafetySensor::writingStartFailed, this, &E::failWriteStartProcess)
-        << connect(s, &SafetySensor::parameterWriteFailed, this, &E::failParametersWrite)
-        << connect(s, &SafetySensor::referenceAreaWriteFailed, this, &E::failReferenceAreaWrite)
-        << connect(s, &SafetySensor::protectAreaWriteFailed, this, &E::failProtectAreaWrite)
-        << connect(s, &SafetySensor::warningAreaWriteFailed, this, &E::failWarningAreaWrite)
-        << connect(s, &SafetySensor::mutingAreaWriteFailed, this, &E::failMutingAreaWrite)
-        << connect(s, &SafetySensor::writingEndFailed, this, &E::failWriteEndProcess)
+        << connect(s, &SafetySensor::writingStarted, this, &SensorEditionWidget::completeWriteStartProcess)
+        << connect(s, &SafetySensor::parameterWriteSucceeded, this, &SensorEditionWidget::completeParametersWrite)
+        << connect(s, &SafetySensor::referenceAreaWriteSucceeded, this, &SensorEditionWidget::completeReferenceAreaWrite)
+        << connect(s, &SafetySensor::protectAreaWriteSucceeded, this, &SensorEditionWidget::completeProtectAreaWrite)
+        << connect(s, &SafetySensor::warningAreaWriteSucceeded, this, &SensorEditionWidget::completeWarningAreaWrite)
+        << connect(s, &SafetySensor::mutingAreaWriteSucceeded, this, &SensorEditionWidget::completeMutingAreaWrite)
+        << connect(s, &SafetySensor::writingEnded, this, &SensorEditionWidget::completeWriteEndProcess)
+        << connect(s, &SafetySensor::writingStartFailed, this, &SensorEditionWidget::failWriteStartProcess)
+        << connect(s, &SafetySensor::parameterWriteFailed, this, &SensorEditionWidget::failParametersWrite)
+        << connect(s, &SafetySensor::referenceAreaWriteFailed, this, &SensorEditionWidget::failReferenceAreaWrite)
+        << connect(s, &SafetySensor::protectAreaWriteFailed, this, &SensorEditionWidget::failProtectAreaWrite)
+        << connect(s, &SafetySensor::warningAreaWriteFailed, this, &SensorEditionWidget::failWarningAreaWrite)
+        << connect(s, &SafetySensor::mutingAreaWriteFailed, this, &SensorEditionWidget::failMutingAreaWrite)
+        << connect(s, &SafetySensor::writingEndFailed, this, &SensorEditionWidget::failWriteEndProcess)
         // The counts go straight to the page, whatever the step.
         << connect(s, &SafetySensor::parameterCountUpdated, m_transmit, &TransmitWidget::updateParametersProgress)
         << connect(s, &SafetySensor::referenceAreaCountUpdated, m_transmit,

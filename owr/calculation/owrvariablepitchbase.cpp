@@ -18,37 +18,35 @@ OWR_VariablePitchBase::~OWR_VariablePitchBase() = default;
 
 void OWR_VariablePitchBase::buildStateMachine()
 {
-    using M = OWR_VariablePitchBase;
-    using A = OWR_AbstractMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *setting = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *channel = OwrStates::addState(this, &M::entryChangeChannelState);
-    QState *da = OwrStates::addState(this, &M::entrySetDaState);
-    QState *normal = OwrStates::addState(this, &M::entryChangeNormalModeState);
-    QState *get1 = OwrStates::addState(this, &M::entryGetContamiState);
-    QState *get2 = OwrStates::addState(this, &M::entryGetContamiState);
-    QState *contamiCheck = OwrStates::addState(this, &M::entryContamiCheckState);
-    QState *checkAverage = OwrStates::addState(this, &M::entryCheckAverageState);
-    QState *calculate = OwrStates::addState(this, &M::entryHighDAValueCalculateState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_VariablePitchBase::entryStartState);
+    QState *setting = OwrStates::addState(this, &OWR_VariablePitchBase::entryChangeSettingModeState);
+    QState *channel = OwrStates::addState(this, &OWR_VariablePitchBase::entryChangeChannelState);
+    QState *da = OwrStates::addState(this, &OWR_VariablePitchBase::entrySetDaState);
+    QState *normal = OwrStates::addState(this, &OWR_VariablePitchBase::entryChangeNormalModeState);
+    QState *get1 = OwrStates::addState(this, &OWR_VariablePitchBase::entryGetContamiState);
+    QState *get2 = OwrStates::addState(this, &OWR_VariablePitchBase::entryGetContamiState);
+    QState *contamiCheck = OwrStates::addState(this, &OWR_VariablePitchBase::entryContamiCheckState);
+    QState *checkAverage = OwrStates::addState(this, &OWR_VariablePitchBase::entryCheckAverageState);
+    QState *calculate = OwrStates::addState(this, &OWR_VariablePitchBase::entryHighDAValueCalculateState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_VariablePitchBase::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_VariablePitchBase::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, setting);
-    start->addTransition(this, &A::errorSignal, error);
+    start->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
     const QList<QPair<QState *, QAbstractState *>> chain{
         {setting, channel}, {channel, da}, {da, normal}, {normal, get1}, {get1, get2}, {get2, contamiCheck}};
     for (const auto &step : chain) {
-        step.first->addTransition(this, &A::nextStateSignal, step.second);
-        step.first->addTransition(this, &A::errorSignal, error);
+        step.first->addTransition(this, &OWR_AbstractMachine::nextStateSignal, step.second);
+        step.first->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
     }
-    contamiCheck->addTransition(this, &A::nextStateSignal, checkAverage);
-    contamiCheck->addTransition(this, &A::returnStateSignal, get2);
-    contamiCheck->addTransition(this, &A::errorSignal, error);
-    checkAverage->addTransition(this, &A::nextStateSignal, calculate);
-    checkAverage->addTransition(this, &A::returnStateSignal, setting);
-    checkAverage->addTransition(this, &A::errorSignal, error);
-    calculate->addTransition(this, &A::nextStateSignal, end);
-    calculate->addTransition(this, &A::errorSignal, error);
+    contamiCheck->addTransition(this, &OWR_AbstractMachine::nextStateSignal, checkAverage);
+    contamiCheck->addTransition(this, &OWR_AbstractMachine::returnStateSignal, get2);
+    contamiCheck->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
+    checkAverage->addTransition(this, &OWR_AbstractMachine::nextStateSignal, calculate);
+    checkAverage->addTransition(this, &OWR_AbstractMachine::returnStateSignal, setting);
+    checkAverage->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
+    calculate->addTransition(this, &OWR_AbstractMachine::nextStateSignal, end);
+    calculate->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
 }
 
 bool OWR_VariablePitchBase::isDAValueInRange(const int &value) const

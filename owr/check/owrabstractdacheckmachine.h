@@ -78,7 +78,6 @@ protected:
 template <typename Machine>
 void OWR_AbstractDACheckMachine::buildCheckStates(Machine *machine, RepeatFrom repeatFrom)
 {
-    using A = OWR_AbstractMachine;
     QState *start = OwrStates::addState(machine, &Machine::entryStartState);
     QState *setting = OwrStates::addState(machine, &Machine::entryChangeSettingModeState);
     QState *channel = OwrStates::addState(machine, &Machine::entryChangeChannelState);
@@ -92,16 +91,16 @@ void OWR_AbstractDACheckMachine::buildCheckStates(Machine *machine, RepeatFrom r
     QFinalState *error = OwrStates::addFinalState(machine, &Machine::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, setting);
-    start->addTransition(this, &A::errorSignal, error);
+    start->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
     const QList<QPair<QState *, QAbstractState *>> chain{
         {setting, channel}, {channel, da}, {da, normal}, {normal, value1}, {value1, value2}, {value2, append}};
     for (const auto &step : chain) {
-        step.first->addTransition(this, &A::nextStateSignal, step.second);
-        step.first->addTransition(this, &A::errorSignal, error);
+        step.first->addTransition(this, &OWR_AbstractMachine::nextStateSignal, step.second);
+        step.first->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
     }
-    append->addTransition(this, &A::nextStateSignal, check);
-    append->addTransition(this, &A::returnStateSignal, repeatFrom == RepeatFrom::SettingMode ? setting : value2);
-    append->addTransition(this, &A::errorSignal, error);
-    check->addTransition(this, &A::nextStateSignal, end);
-    check->addTransition(this, &A::errorSignal, error);
+    append->addTransition(this, &OWR_AbstractMachine::nextStateSignal, check);
+    append->addTransition(this, &OWR_AbstractMachine::returnStateSignal, repeatFrom == RepeatFrom::SettingMode ? setting : value2);
+    append->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
+    check->addTransition(this, &OWR_AbstractMachine::nextStateSignal, end);
+    check->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
 }

@@ -14,17 +14,15 @@ OWR_RVASubstrateCheckMachine::~OWR_RVASubstrateCheckMachine() = default;
 
 void OWR_RVASubstrateCheckMachine::buildStateMachine()
 {
-    using M = OWR_RVASubstrateCheckMachine;
-    using A = OWR_AbstractMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *version = OwrStates::addState(this, &M::entryCheckCVVersionState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_RVASubstrateCheckMachine::entryStartState);
+    QState *version = OwrStates::addState(this, &OWR_RVASubstrateCheckMachine::entryCheckCVVersionState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_RVASubstrateCheckMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_RVASubstrateCheckMachine::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, version);
-    version->addTransition(this, &A::nextStateSignal, end);
+    version->addTransition(this, &OWR_AbstractMachine::nextStateSignal, end);
     for (QState *state : {start, version})
-        state->addTransition(this, &A::errorSignal, error);
+        state->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
 }
 
 void OWR_RVASubstrateCheckMachine::entryStartState()

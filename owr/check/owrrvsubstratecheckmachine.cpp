@@ -18,35 +18,33 @@ OWR_RVSubstrateCheckMachine::~OWR_RVSubstrateCheckMachine() = default;
 
 void OWR_RVSubstrateCheckMachine::buildStateMachine()
 {
-    using M = OWR_RVSubstrateCheckMachine;
-    using A = OWR_AbstractMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *fpga = OwrStates::addState(this, &M::entryCheckFpgaVersionState);
-    QState *setting = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *channel = OwrStates::addState(this, &M::entrySetChannelState);
-    QState *da = OwrStates::addState(this, &M::entrySetDaState);
-    QState *normal = OwrStates::addState(this, &M::entryChangeNormalModeState);
-    QState *average1 = OwrStates::addState(this, &M::entryCalcAverageState);
-    QState *average2 = OwrStates::addState(this, &M::entryCalcAverageState);
-    QState *check = OwrStates::addState(this, &M::entryCheckState);
-    QState *select = OwrStates::addState(this, &M::entrySelectState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryStartState);
+    QState *fpga = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryCheckFpgaVersionState);
+    QState *setting = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryChangeSettingModeState);
+    QState *channel = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entrySetChannelState);
+    QState *da = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entrySetDaState);
+    QState *normal = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryChangeNormalModeState);
+    QState *average1 = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryCalcAverageState);
+    QState *average2 = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryCalcAverageState);
+    QState *check = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entryCheckState);
+    QState *select = OwrStates::addState(this, &OWR_RVSubstrateCheckMachine::entrySelectState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_RVSubstrateCheckMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_RVSubstrateCheckMachine::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, fpga);
-    fpga->addTransition(this, &M::fpgaConfirmSignal, end);
-    fpga->addTransition(this, &A::nextStateSignal, setting);
-    setting->addTransition(this, &A::nextStateSignal, channel);
-    channel->addTransition(this, &A::nextStateSignal, da);
-    da->addTransition(this, &A::nextStateSignal, normal);
-    normal->addTransition(this, &A::nextStateSignal, average1);
-    average1->addTransition(this, &A::nextStateSignal, average2);
-    average2->addTransition(this, &A::nextStateSignal, check);
-    check->addTransition(this, &A::returnStateSignal, setting);
-    check->addTransition(this, &A::nextStateSignal, select);
-    select->addTransition(this, &A::nextStateSignal, end);
+    fpga->addTransition(this, &OWR_RVSubstrateCheckMachine::fpgaConfirmSignal, end);
+    fpga->addTransition(this, &OWR_AbstractMachine::nextStateSignal, setting);
+    setting->addTransition(this, &OWR_AbstractMachine::nextStateSignal, channel);
+    channel->addTransition(this, &OWR_AbstractMachine::nextStateSignal, da);
+    da->addTransition(this, &OWR_AbstractMachine::nextStateSignal, normal);
+    normal->addTransition(this, &OWR_AbstractMachine::nextStateSignal, average1);
+    average1->addTransition(this, &OWR_AbstractMachine::nextStateSignal, average2);
+    average2->addTransition(this, &OWR_AbstractMachine::nextStateSignal, check);
+    check->addTransition(this, &OWR_AbstractMachine::returnStateSignal, setting);
+    check->addTransition(this, &OWR_AbstractMachine::nextStateSignal, select);
+    select->addTransition(this, &OWR_AbstractMachine::nextStateSignal, end);
     for (QState *state : {start, fpga, setting, channel, da, normal, average1, average2, check, select})
-        state->addTransition(this, &A::errorSignal, error);
+        state->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
 }
 
 void OWR_RVSubstrateCheckMachine::entryStartState()

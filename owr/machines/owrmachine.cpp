@@ -52,21 +52,20 @@ OWR_Machine::~OWR_Machine() = default;
 
 void OWR_Machine::buildStates()
 {
-    using M = OWR_Machine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *startCheck = OwrStates::addState(this, &M::entryStartCheckState);
-    QState *contamiIncompleteCheck = OwrStates::addState(this, &M::entryContamiIncompleteCheckState);
-    QState *recoveryTableWrite = OwrStates::addState(this, &M::entrycheckRecoveryTableWriteState);
-    QState *tableSave = OwrStates::addState(this, &M::entryTableSaveState);
-    QState *preparation = OwrStates::addState(this, &M::entryPreparationState);
-    QState *substrateCheck = OwrStates::addState(this, &M::entrySubstrateCheckState);
-    QState *daCalc = OwrStates::addState(this, &M::entryDACalcState);
-    QState *tableWrite = OwrStates::addState(this, &M::entryTableWriteState);
-    QState *contamiCheck = OwrStates::addState(this, &M::entryContamiCheckState);
-    QState *returnParam = OwrStates::addState(this, &M::entryReturnParamState);
-    QState *errorReturnParam = OwrStates::addState(this, &M::entryErrorReturnParamState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_Machine::entryStartState);
+    QState *startCheck = OwrStates::addState(this, &OWR_Machine::entryStartCheckState);
+    QState *contamiIncompleteCheck = OwrStates::addState(this, &OWR_Machine::entryContamiIncompleteCheckState);
+    QState *recoveryTableWrite = OwrStates::addState(this, &OWR_Machine::entrycheckRecoveryTableWriteState);
+    QState *tableSave = OwrStates::addState(this, &OWR_Machine::entryTableSaveState);
+    QState *preparation = OwrStates::addState(this, &OWR_Machine::entryPreparationState);
+    QState *substrateCheck = OwrStates::addState(this, &OWR_Machine::entrySubstrateCheckState);
+    QState *daCalc = OwrStates::addState(this, &OWR_Machine::entryDACalcState);
+    QState *tableWrite = OwrStates::addState(this, &OWR_Machine::entryTableWriteState);
+    QState *contamiCheck = OwrStates::addState(this, &OWR_Machine::entryContamiCheckState);
+    QState *returnParam = OwrStates::addState(this, &OWR_Machine::entryReturnParamState);
+    QState *errorReturnParam = OwrStates::addState(this, &OWR_Machine::entryErrorReturnParamState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_Machine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_Machine::entryErrorState);
     setInitialState(start);
 
     start->addTransition(this, &QStateMachine::started, startCheck);
@@ -249,192 +248,173 @@ void OWR_Machine::fillReturnParameterMachine()
 
 void OWR_Machine::attachCommon(OWR_AbstractMachine *machine, bool contamiAverage)
 {
-    using A = OWR_AbstractMachine;
-    connect(machine, &A::successSignal, this, &A::nextStateSignal);
-    connect(machine, &A::failureSignal, this, &A::errorSignal);
-    connect(this, &OWR_Machine::commandRetryCountError, machine, &A::commandRetryCountError);
-    connect(this, &OWR_Machine::forceDisconnectedError, machine, &A::forceDisconnectedError);
+    connect(machine, &OWR_AbstractMachine::successSignal, this, &OWR_AbstractMachine::nextStateSignal);
+    connect(machine, &OWR_AbstractMachine::failureSignal, this, &OWR_AbstractMachine::errorSignal);
+    connect(this, &OWR_Machine::commandRetryCountError, machine, &OWR_AbstractMachine::commandRetryCountError);
+    connect(this, &OWR_Machine::forceDisconnectedError, machine, &OWR_AbstractMachine::forceDisconnectedError);
     if (contamiAverage)
-        connect(this, &OWR_Machine::failedContamiAveSignal, machine, &A::failedContamiAveSignal);
+        connect(this, &OWR_Machine::failedContamiAveSignal, machine, &OWR_AbstractMachine::failedContamiAveSignal);
 }
 
 void OWR_Machine::attachStartCheck()
 {
-    using S = OWR_StartCheckMachine;
-    using M = OWR_Machine;
-    S *s = m_startCheck;
+    OWR_StartCheckMachine *s = m_startCheck;
     attachCommon(s, false);
-    connect(s, &S::getInformationSignal, this, &M::getInformationSignal);
-    connect(s, &S::getContamiVersionSignal, this, &M::getContamiVersionSignal);
-    connect(s, &S::getMSSettingSignal, this, &M::getMSSettingSignal);
-    connect(s, &S::getConfigurationListSignal, this, &M::getConfigurationListSignal);
-    connect(s, &S::getContamiIncompleteSignal, this, &M::getContamiIncompleteFlagSignal);
-    connect(this, &M::setInformationSignal, s, &S::setInformation);
-    connect(this, &M::contamiVersionPassSignal, s, &S::setContamiVersionPass);
-    connect(this, &M::receiveContamiVersionSignal, s, &S::receiveContamiVersionSignal);
-    connect(this, &M::setMSSettingSignal, s, &S::receiveMSSetting);
-    connect(this, &M::setConfigurationListSignal, s, &S::setConfigurationList);
-    connect(this, &M::setConfigurationDataSignal, s, &S::setConfigurationDataSignal);
+    connect(s, &OWR_StartCheckMachine::getInformationSignal, this, &OWR_Machine::getInformationSignal);
+    connect(s, &OWR_StartCheckMachine::getContamiVersionSignal, this, &OWR_Machine::getContamiVersionSignal);
+    connect(s, &OWR_StartCheckMachine::getMSSettingSignal, this, &OWR_Machine::getMSSettingSignal);
+    connect(s, &OWR_StartCheckMachine::getConfigurationListSignal, this, &OWR_Machine::getConfigurationListSignal);
+    connect(s, &OWR_StartCheckMachine::getContamiIncompleteSignal, this, &OWR_Machine::getContamiIncompleteFlagSignal);
+    connect(this, &OWR_Machine::setInformationSignal, s, &OWR_StartCheckMachine::setInformation);
+    connect(this, &OWR_Machine::contamiVersionPassSignal, s, &OWR_StartCheckMachine::setContamiVersionPass);
+    connect(this, &OWR_Machine::receiveContamiVersionSignal, s, &OWR_StartCheckMachine::receiveContamiVersionSignal);
+    connect(this, &OWR_Machine::setMSSettingSignal, s, &OWR_StartCheckMachine::receiveMSSetting);
+    connect(this, &OWR_Machine::setConfigurationListSignal, s, &OWR_StartCheckMachine::setConfigurationList);
+    connect(this, &OWR_Machine::setConfigurationDataSignal, s, &OWR_StartCheckMachine::setConfigurationDataSignal);
 }
 
 void OWR_Machine::attachTableRecovery()
 {
-    using T = OWR_TableRecoveryMaschine;
-    using M = OWR_Machine;
-    T *t = m_tableRecovery;
+    OWR_TableRecoveryMaschine *t = m_tableRecovery;
     // The recovery waits for the backup table too: a retry error or a lost link must end it.
     attachCommon(t, false);
-    connect(t, &T::getContamiBackupTableSignal, this, &M::getContamiBackupTableSignal);
-    connect(this, &M::setContamiTableSignal, t, &T::receiveContamiTable);
+    connect(t, &OWR_TableRecoveryMaschine::getContamiBackupTableSignal, this, &OWR_Machine::getContamiBackupTableSignal);
+    connect(this, &OWR_Machine::setContamiTableSignal, t, &OWR_TableRecoveryMaschine::receiveContamiTable);
 }
 
 void OWR_Machine::attachTableSave()
 {
-    using T = OWR_TableSaveMachine;
-    using M = OWR_Machine;
-    T *t = m_tableSave;
+    OWR_TableSaveMachine *t = m_tableSave;
     attachCommon(t, false);
-    connect(t, &T::getContamiTableSignal, this, &M::getContamiTableSignal);
-    connect(this, &M::setContamiTableSignal, t, &T::receiveContamiTable);
+    connect(t, &OWR_TableSaveMachine::getContamiTableSignal, this, &OWR_Machine::getContamiTableSignal);
+    connect(this, &OWR_Machine::setContamiTableSignal, t, &OWR_TableSaveMachine::receiveContamiTable);
 }
 
 void OWR_Machine::attachPreparation()
 {
-    using P = OWR_PreparationMachine;
-    using M = OWR_Machine;
-    P *p = m_preparation;
+    OWR_PreparationMachine *p = m_preparation;
     attachCommon(p, false);
-    connect(p, &P::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-    connect(p, &P::getContamiLowSignal, this, &M::getContamiLowSignal);
-    connect(p, &P::getContamiHighSignal, this, &M::getContamiHighSignal);
-    connect(p, &P::setContamiIncompleteSignal, this, &M::setContamiIncompleteSignal);
-    connect(p, &P::setContamiLowThresholdSignal, this, &M::setContamiLowThresholdSignal);
-    connect(p, &P::setContamiHighThresholdSignal, this, &M::setContamiHighThresholdSignal);
-    connect(p, &P::rebootRequestSignal, this, &M::rebootRequestSignal);
-    connect(p, &P::getLockoutStateSignal, this, &M::getLockoutStateSignal);
-    connect(p, &P::setDeveloperModeSignal, this, &M::setDeveloperModeSignal);
-    connect(this, &M::setConfigurationDataSignal, p, &P::setConfigurationData);
-    connect(this, &M::settingModeReadySignal, p, &P::changedSettingMode);
-    connect(this, &M::configurationWriteDoneSignal, p, &P::configurationWriteDone);
-    connect(this, &M::setLockoutStateSignal, p, &P::setLockoutState);
-    connect(this, &M::rebootedSignal, p, &P::rebooted);
-    connect(this, &M::errorRebootedSignal, p, &P::errorRebooted);
+    connect(p, &OWR_PreparationMachine::changeSettingModeSignal, this, &OWR_Machine::changeSettingModeSignal);
+    connect(p, &OWR_PreparationMachine::getContamiLowSignal, this, &OWR_Machine::getContamiLowSignal);
+    connect(p, &OWR_PreparationMachine::getContamiHighSignal, this, &OWR_Machine::getContamiHighSignal);
+    connect(p, &OWR_PreparationMachine::setContamiIncompleteSignal, this, &OWR_Machine::setContamiIncompleteSignal);
+    connect(p, &OWR_PreparationMachine::setContamiLowThresholdSignal, this, &OWR_Machine::setContamiLowThresholdSignal);
+    connect(p, &OWR_PreparationMachine::setContamiHighThresholdSignal, this, &OWR_Machine::setContamiHighThresholdSignal);
+    connect(p, &OWR_PreparationMachine::rebootRequestSignal, this, &OWR_Machine::rebootRequestSignal);
+    connect(p, &OWR_PreparationMachine::getLockoutStateSignal, this, &OWR_Machine::getLockoutStateSignal);
+    connect(p, &OWR_PreparationMachine::setDeveloperModeSignal, this, &OWR_Machine::setDeveloperModeSignal);
+    connect(this, &OWR_Machine::setConfigurationDataSignal, p, &OWR_PreparationMachine::setConfigurationData);
+    connect(this, &OWR_Machine::settingModeReadySignal, p, &OWR_PreparationMachine::changedSettingMode);
+    connect(this, &OWR_Machine::configurationWriteDoneSignal, p, &OWR_PreparationMachine::configurationWriteDone);
+    connect(this, &OWR_Machine::setLockoutStateSignal, p, &OWR_PreparationMachine::setLockoutState);
+    connect(this, &OWR_Machine::rebootedSignal, p, &OWR_PreparationMachine::rebooted);
+    connect(this, &OWR_Machine::errorRebootedSignal, p, &OWR_PreparationMachine::errorRebooted);
 }
 
 void OWR_Machine::attachSubstrateCheck()
 {
-    using S = OWR_AbstractSubstrateCheckMachine;
-    using M = OWR_Machine;
-    auto *s = qobject_cast<S *>(machineMap.value(SubstrateCheckKey));
+    auto *s = qobject_cast<OWR_AbstractSubstrateCheckMachine *>(machineMap.value(SubstrateCheckKey));
     if (!s)
         return;
     attachCommon(s, true);
-    connect(s, &S::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-    connect(s, &S::setContamiChSignal, this, &M::setContamiChSignal);
-    connect(s, &S::setContamiDaSignal, this, &M::setContamiDaSignal);
-    connect(s, &S::changeNormalModeSignal, this, &M::changeNormalModeSignal);
-    connect(s, &S::getContamiDataSignal, this, &M::getContamiDataSignal);
-    connect(this, &M::settingModeReadySignal, s, &S::changedSettingMode);
-    connect(this, &M::normalModeReadySignal, s, &S::changedNormalMode);
-    connect(this, &M::configurationWriteDoneSignal, s, &S::configurationWriteDone);
-    connect(this, &M::setContamiAveSignal, s, &S::setContamiAve);
+    connect(s, &OWR_AbstractSubstrateCheckMachine::changeSettingModeSignal, this, &OWR_Machine::changeSettingModeSignal);
+    connect(s, &OWR_AbstractSubstrateCheckMachine::setContamiChSignal, this, &OWR_Machine::setContamiChSignal);
+    connect(s, &OWR_AbstractSubstrateCheckMachine::setContamiDaSignal, this, &OWR_Machine::setContamiDaSignal);
+    connect(s, &OWR_AbstractSubstrateCheckMachine::changeNormalModeSignal, this, &OWR_Machine::changeNormalModeSignal);
+    connect(s, &OWR_AbstractSubstrateCheckMachine::getContamiDataSignal, this, &OWR_Machine::getContamiDataSignal);
+    connect(this, &OWR_Machine::settingModeReadySignal, s, &OWR_AbstractSubstrateCheckMachine::changedSettingMode);
+    connect(this, &OWR_Machine::normalModeReadySignal, s, &OWR_AbstractSubstrateCheckMachine::changedNormalMode);
+    connect(this, &OWR_Machine::configurationWriteDoneSignal, s, &OWR_AbstractSubstrateCheckMachine::configurationWriteDone);
+    connect(this, &OWR_Machine::setContamiAveSignal, s, &OWR_AbstractSubstrateCheckMachine::setContamiAve);
 }
 
 void OWR_Machine::attachDACalculation()
 {
-    using D = OWR_AbstractDACalculationMachine;
-    using M = OWR_Machine;
-    auto *d = qobject_cast<D *>(machineMap.value(DACalculationKey));
+    auto *d = qobject_cast<OWR_AbstractDACalculationMachine *>(machineMap.value(DACalculationKey));
     if (!d)
         return;
     attachCommon(d, true);
-    connect(d, &D::getContamiDataSignal, this, &M::getContamiDataSignal);
-    connect(d, &D::setContamiChSignal, this, &M::setContamiChSignal);
-    connect(d, &D::setContamiDaSignal, this, &M::setContamiDaSignal);
-    connect(d, &D::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-    connect(d, &D::changeNormalModeSignal, this, &M::changeNormalModeSignal);
-    connect(d, &D::getContamiTableSignal, this, &M::getContamiTableSignal);
-    connect(this, &M::setContamiTableSignal, d, &D::receiveContamiTable);
-    connect(this, &M::settingModeReadySignal, d, &D::changedSettingMode);
-    connect(this, &M::normalModeReadySignal, d, &D::changedNormalMode);
-    connect(this, &M::configurationWriteDoneSignal, d, &D::configurationWriteDone);
-    connect(this, &M::setContamiAveSignal, d, &D::setContamiAve);
+    connect(d, &OWR_AbstractDACalculationMachine::getContamiDataSignal, this, &OWR_Machine::getContamiDataSignal);
+    connect(d, &OWR_AbstractDACalculationMachine::setContamiChSignal, this, &OWR_Machine::setContamiChSignal);
+    connect(d, &OWR_AbstractDACalculationMachine::setContamiDaSignal, this, &OWR_Machine::setContamiDaSignal);
+    connect(d, &OWR_AbstractDACalculationMachine::changeSettingModeSignal, this, &OWR_Machine::changeSettingModeSignal);
+    connect(d, &OWR_AbstractDACalculationMachine::changeNormalModeSignal, this, &OWR_Machine::changeNormalModeSignal);
+    connect(d, &OWR_AbstractDACalculationMachine::getContamiTableSignal, this, &OWR_Machine::getContamiTableSignal);
+    connect(this, &OWR_Machine::setContamiTableSignal, d, &OWR_AbstractDACalculationMachine::receiveContamiTable);
+    connect(this, &OWR_Machine::settingModeReadySignal, d, &OWR_AbstractDACalculationMachine::changedSettingMode);
+    connect(this, &OWR_Machine::normalModeReadySignal, d, &OWR_AbstractDACalculationMachine::changedNormalMode);
+    connect(this, &OWR_Machine::configurationWriteDoneSignal, d, &OWR_AbstractDACalculationMachine::configurationWriteDone);
+    connect(this, &OWR_Machine::setContamiAveSignal, d, &OWR_AbstractDACalculationMachine::setContamiAve);
 }
 
 void OWR_Machine::attachWriteContamiTable(const QVector<int> &table, RebootType rebootType)
 {
-    using W = OWR_WriteContamiTableMachine;
-    using M = OWR_Machine;
-    W *w = m_writeContamiTable;
+    OWR_WriteContamiTableMachine *w = m_writeContamiTable;
     w->setWriteContamiTableValue(table);
     w->setRebootType(rebootType);
     attachCommon(w, false);
-    connect(w, &W::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-    connect(w, &W::flashWriteStartSignal, this, &M::flashWriteStartSignal);
-    connect(w, &W::rebootRequestSignal, this, &M::rebootRequestSignal);
-    connect(w, &W::crcCalculation, this, &M::crcCalculation);
-    connect(w, &W::writeContamiTable, this, &M::writeContamiTable);
-    connect(w, &W::getContamiTableSignal, this, &M::getContamiTableSignal);
-    connect(this, &M::setContamiTableSignal, w, &W::receiveContamiTable);
-    connect(this, &M::settingModeReadySignal, w, &W::settingModeReadySignal);
-    connect(this, &M::flashWriteStartRedadySignal, w, &W::flashWriteStartRedadySignal);
-    connect(this, &M::correctionWriteDone, w, &W::correctionWriteDone);
-    connect(this, &M::crcCalculationDone, w, &W::crcCalculationDone);
-    connect(this, &M::rebootedSignal, w, &W::rebooted);
-    connect(this, &M::errorRebootedSignal, w, &W::errorRebooted);
+    connect(w, &OWR_WriteContamiTableMachine::changeSettingModeSignal, this, &OWR_Machine::changeSettingModeSignal);
+    connect(w, &OWR_WriteContamiTableMachine::flashWriteStartSignal, this, &OWR_Machine::flashWriteStartSignal);
+    connect(w, &OWR_WriteContamiTableMachine::rebootRequestSignal, this, &OWR_Machine::rebootRequestSignal);
+    connect(w, &OWR_WriteContamiTableMachine::crcCalculation, this, &OWR_Machine::crcCalculation);
+    connect(w, &OWR_WriteContamiTableMachine::writeContamiTable, this, &OWR_Machine::writeContamiTable);
+    connect(w, &OWR_WriteContamiTableMachine::getContamiTableSignal, this, &OWR_Machine::getContamiTableSignal);
+    connect(this, &OWR_Machine::setContamiTableSignal, w, &OWR_WriteContamiTableMachine::receiveContamiTable);
+    connect(this, &OWR_Machine::settingModeReadySignal, w, &OWR_WriteContamiTableMachine::settingModeReadySignal);
+    connect(this, &OWR_Machine::flashWriteStartRedadySignal, w, &OWR_WriteContamiTableMachine::flashWriteStartRedadySignal);
+    connect(this, &OWR_Machine::correctionWriteDone, w, &OWR_WriteContamiTableMachine::correctionWriteDone);
+    connect(this, &OWR_Machine::crcCalculationDone, w, &OWR_WriteContamiTableMachine::crcCalculationDone);
+    connect(this, &OWR_Machine::rebootedSignal, w, &OWR_WriteContamiTableMachine::rebooted);
+    connect(this, &OWR_Machine::errorRebootedSignal, w, &OWR_WriteContamiTableMachine::errorRebooted);
 }
 
 void OWR_Machine::attachDACheck()
 {
-    using C = OWR_AbstractDACheckMachine;
-    using M = OWR_Machine;
-    auto *c = qobject_cast<C *>(machineMap.value(DACheckKey));
+    auto *c = qobject_cast<OWR_AbstractDACheckMachine *>(machineMap.value(DACheckKey));
     if (!c)
         return;
     attachCommon(c, true);
-    connect(c, &C::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-    connect(c, &C::changeNormalModeSignal, this, &M::changeNormalModeSignal);
-    connect(c, &C::setContamiChSignal, this, &M::setContamiChSignal);
-    connect(c, &C::setContamiDaSignal, this, &M::setContamiDaSignal);
-    connect(c, &C::getContamiDataSignal, this, &M::getContamiDataSignal);
-    connect(this, &M::settingModeReadySignal, c, &C::settingModeReadySignal);
-    connect(this, &M::normalModeReadySignal, c, &C::normalModeReadySignal);
-    connect(this, &M::configurationWriteDoneSignal, c, &C::configurationWriteDone);
-    connect(this, &M::setContamiAveSignal, c, &C::setContamiAve);
+    connect(c, &OWR_AbstractDACheckMachine::changeSettingModeSignal, this, &OWR_Machine::changeSettingModeSignal);
+    connect(c, &OWR_AbstractDACheckMachine::changeNormalModeSignal, this, &OWR_Machine::changeNormalModeSignal);
+    connect(c, &OWR_AbstractDACheckMachine::setContamiChSignal, this, &OWR_Machine::setContamiChSignal);
+    connect(c, &OWR_AbstractDACheckMachine::setContamiDaSignal, this, &OWR_Machine::setContamiDaSignal);
+    connect(c, &OWR_AbstractDACheckMachine::getContamiDataSignal, this, &OWR_Machine::getContamiDataSignal);
+    connect(this, &OWR_Machine::settingModeReadySignal, c, &OWR_AbstractDACheckMachine::settingModeReadySignal);
+    connect(this, &OWR_Machine::normalModeReadySignal, c, &OWR_AbstractDACheckMachine::normalModeReadySignal);
+    connect(this, &OWR_Machine::configurationWriteDoneSignal, c, &OWR_AbstractDACheckMachine::configurationWriteDone);
+    connect(this, &OWR_Machine::setContamiAveSignal, c, &OWR_AbstractDACheckMachine::setContamiAve);
 }
 
 void OWR_Machine::attachReturnParameter()
 {
-    using R = OWR_AbstractReturnParameterMachine;
-    using M = OWR_Machine;
-    auto *r = qobject_cast<R *>(machineMap.value(ReturnParameterKey));
+    auto *r = qobject_cast<OWR_AbstractReturnParameterMachine *>(machineMap.value(ReturnParameterKey));
     if (!r)
         return;
     attachCommon(r, false);
-    connect(r, &R::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-    connect(r, &R::flashWriteStartSignal, this, &M::flashWriteStartSignal);
-    connect(r, &R::setContamiIncompleteSignal, this, &M::setContamiIncompleteSignal);
-    connect(r, &R::setContamiLowThresholdSignal, this, &M::setContamiLowThresholdSignal);
-    connect(r, &R::setContamiHighThresholdSignal, this, &M::setContamiHighThresholdSignal);
-    connect(r, &R::setContamiChSignal, this, &M::setContamiChSignal);
-    connect(r, &R::setContamiDaSignal, this, &M::setContamiDaSignal);
-    connect(r, &R::setContamiAverageCountSignal, this, &M::setContamiAverageCountSignal);
-    connect(r, &R::setDeveloperModeSignal, this, &M::setDeveloperModeSignal);
-    connect(r, &R::crcCalculation, this, &M::crcCalculation);
-    connect(r, &R::rebootRequestSignal, this, &M::rebootRequestSignal);
-    connect(r, &R::writeContamiTable, this, &M::writeContamiTable);
-    connect(r, &R::getContamiTableSignal, this, &M::getContamiTableSignal);
-    connect(r, &R::reConnectSignal, this, &M::reConnectSignal);
-    connect(this, &M::setContamiTableSignal, r, &R::receiveContamiTable);
-    connect(this, &M::settingModeReadySignal, r, &R::changedSettingMode);
-    connect(this, &M::configurationWriteDoneSignal, r, &R::configurationWriteDone);
-    connect(this, &M::flashWriteStartRedadySignal, r, &R::flashWriteStartRedadySignal);
-    connect(this, &M::correctionWriteDone, r, &R::correctionWriteDone);
-    connect(this, &M::crcCalculationDone, r, &R::crcCalculationDone);
-    connect(this, &M::rebootedSignal, r, &R::rebooted);
-    connect(this, &M::errorRebootedSignal, r, &R::errorRebooted);
-    connect(this, &M::reConnectSuccess, r, &R::reConnectSuccess);
-    connect(this, &M::reConnectFailed, r, &R::reConnectFailed);
+    connect(r, &OWR_AbstractReturnParameterMachine::changeSettingModeSignal, this, &OWR_Machine::changeSettingModeSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::flashWriteStartSignal, this, &OWR_Machine::flashWriteStartSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setContamiIncompleteSignal, this, &OWR_Machine::setContamiIncompleteSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setContamiLowThresholdSignal, this, &OWR_Machine::setContamiLowThresholdSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setContamiHighThresholdSignal, this, &OWR_Machine::setContamiHighThresholdSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setContamiChSignal, this, &OWR_Machine::setContamiChSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setContamiDaSignal, this, &OWR_Machine::setContamiDaSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setContamiAverageCountSignal, this, &OWR_Machine::setContamiAverageCountSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::setDeveloperModeSignal, this, &OWR_Machine::setDeveloperModeSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::crcCalculation, this, &OWR_Machine::crcCalculation);
+    connect(r, &OWR_AbstractReturnParameterMachine::rebootRequestSignal, this, &OWR_Machine::rebootRequestSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::writeContamiTable, this, &OWR_Machine::writeContamiTable);
+    connect(r, &OWR_AbstractReturnParameterMachine::getContamiTableSignal, this, &OWR_Machine::getContamiTableSignal);
+    connect(r, &OWR_AbstractReturnParameterMachine::reConnectSignal, this, &OWR_Machine::reConnectSignal);
+    connect(this, &OWR_Machine::setContamiTableSignal, r, &OWR_AbstractReturnParameterMachine::receiveContamiTable);
+    connect(this, &OWR_Machine::settingModeReadySignal, r, &OWR_AbstractReturnParameterMachine::changedSettingMode);
+    connect(this, &OWR_Machine::configurationWriteDoneSignal, r, &OWR_AbstractReturnParameterMachine::configurationWriteDone);
+    connect(this, &OWR_Machine::flashWriteStartRedadySignal, r, &OWR_AbstractReturnParameterMachine::flashWriteStartRedadySignal);
+    connect(this, &OWR_Machine::correctionWriteDone, r, &OWR_AbstractReturnParameterMachine::correctionWriteDone);
+    connect(this, &OWR_Machine::crcCalculationDone, r, &OWR_AbstractReturnParameterMachine::crcCalculationDone);
+    connect(this, &OWR_Machine::rebootedSignal, r, &OWR_AbstractReturnParameterMachine::rebooted);
+    connect(this, &OWR_Machine::errorRebootedSignal, r, &OWR_AbstractReturnParameterMachine::errorRebooted);
+    connect(this, &OWR_Machine::reConnectSuccess, r, &OWR_AbstractReturnParameterMachine::reConnectSuccess);
+    connect(this, &OWR_Machine::reConnectFailed, r, &OWR_AbstractReturnParameterMachine::reConnectFailed);
 }
 
 // ---- slots ---------------------------------------------------------------------------------

@@ -14,21 +14,20 @@ constexpr int owrDeveloperMode = 9;
 OWR_PreparationMachine::OWR_PreparationMachine(QObject *parent)
     : OWR_AbstractMachine(parent)
 {
-    using M = OWR_PreparationMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *settingMode = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *getLow = OwrStates::addState(this, &M::entryGetContamiLowState);
-    QState *getHigh = OwrStates::addState(this, &M::entryGetContamiHighState);
-    QState *incomplete = OwrStates::addState(this, &M::entrySetContamiIncompleteState);
-    QState *lowDisable = OwrStates::addState(this, &M::entrySetContamiLowDisableState);
-    QState *highDisable = OwrStates::addState(this, &M::entrySetContamiHighDisableState);
-    QState *reboot = OwrStates::addState(this, &M::entryRebootState);
-    QState *getLockout = OwrStates::addState(this, &M::entryGetLockoutState);
-    QState *checkLockout = OwrStates::addState(this, &M::entryCheckLockoutState);
-    QState *settingModeAgain = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *developerMode = OwrStates::addState(this, &M::entryChangeDeveloperModeState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_PreparationMachine::entryStartState);
+    QState *settingMode = OwrStates::addState(this, &OWR_PreparationMachine::entryChangeSettingModeState);
+    QState *getLow = OwrStates::addState(this, &OWR_PreparationMachine::entryGetContamiLowState);
+    QState *getHigh = OwrStates::addState(this, &OWR_PreparationMachine::entryGetContamiHighState);
+    QState *incomplete = OwrStates::addState(this, &OWR_PreparationMachine::entrySetContamiIncompleteState);
+    QState *lowDisable = OwrStates::addState(this, &OWR_PreparationMachine::entrySetContamiLowDisableState);
+    QState *highDisable = OwrStates::addState(this, &OWR_PreparationMachine::entrySetContamiHighDisableState);
+    QState *reboot = OwrStates::addState(this, &OWR_PreparationMachine::entryRebootState);
+    QState *getLockout = OwrStates::addState(this, &OWR_PreparationMachine::entryGetLockoutState);
+    QState *checkLockout = OwrStates::addState(this, &OWR_PreparationMachine::entryCheckLockoutState);
+    QState *settingModeAgain = OwrStates::addState(this, &OWR_PreparationMachine::entryChangeSettingModeState);
+    QState *developerMode = OwrStates::addState(this, &OWR_PreparationMachine::entryChangeDeveloperModeState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_PreparationMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_PreparationMachine::entryErrorState);
     setInitialState(start);
 
     start->addTransition(this, &QStateMachine::started, settingMode);

@@ -8,14 +8,13 @@ OWR_RebootMachine::OWR_RebootMachine(QObject *parent, bool reconnectAfterRestart
     : OWR_AbstractRebootMachine(parent)
     , reconnect(reconnectAfterRestart)
 {
-    using M = OWR_RebootMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *sendFE = OwrStates::addState(this, &M::entrySendFEState);
-    QState *reConnect = OwrStates::addState(this, &M::entryReConnectState);
-    QState *getInformation = OwrStates::addState(this, &M::entryGetInformationState);
-    QState *checkDevice = OwrStates::addState(this, &M::entryCheckDeviceState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_RebootMachine::entryStartState);
+    QState *sendFE = OwrStates::addState(this, &OWR_RebootMachine::entrySendFEState);
+    QState *reConnect = OwrStates::addState(this, &OWR_RebootMachine::entryReConnectState);
+    QState *getInformation = OwrStates::addState(this, &OWR_RebootMachine::entryGetInformationState);
+    QState *checkDevice = OwrStates::addState(this, &OWR_RebootMachine::entryCheckDeviceState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_RebootMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_RebootMachine::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, sendFE);
     sendFE->addTransition(this, &OWR_AbstractMachine::nextStateSignal, reConnect);

@@ -19,26 +19,25 @@ OWR_ReturnParameterMachine::~OWR_ReturnParameterMachine() = default;
 
 void OWR_ReturnParameterMachine::buildStateMachine()
 {
-    using M = OWR_ReturnParameterMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *reConnection = OwrStates::addState(this, &M::entryReConnectionState);
-    QState *settingMode = OwrStates::addState(this, &M::entryChangeSettingModeState);
-    QState *flashWrite = OwrStates::addState(this, &M::entrySetFlashWriteStartState);
-    QState *checkTable = OwrStates::addState(this, &M::entryCheckContamiTableWriteState);
-    QState *writeTable = OwrStates::addState(this, &M::entryWriteContamiTableState);
-    QState *readTable = OwrStates::addState(this, &M::entryReadContamiTableState);
-    QState *verifyTable = OwrStates::addState(this, &M::entryVerifyContamiTableState);
-    QState *low = OwrStates::addState(this, &M::entrySetContamiLowThresholdState);
-    QState *high = OwrStates::addState(this, &M::entrySetContamiHighThresholdState);
-    QState *channel = OwrStates::addState(this, &M::entrySetContamiCHState);
-    QState *da = OwrStates::addState(this, &M::entrySetContamiDAState);
-    QState *average = OwrStates::addState(this, &M::entrySetContamiAverageCountState);
-    QState *developer = OwrStates::addState(this, &M::entrySetDeveloperModeState);
-    QState *incomplete = OwrStates::addState(this, &M::entrySetContamiIncompleteState);
-    QState *crc = OwrStates::addState(this, &M::entryCrcCalculationState);
-    QState *reboot = OwrStates::addState(this, &M::entryRebootState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryStartState);
+    QState *reConnection = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryReConnectionState);
+    QState *settingMode = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryChangeSettingModeState);
+    QState *flashWrite = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetFlashWriteStartState);
+    QState *checkTable = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryCheckContamiTableWriteState);
+    QState *writeTable = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryWriteContamiTableState);
+    QState *readTable = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryReadContamiTableState);
+    QState *verifyTable = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryVerifyContamiTableState);
+    QState *low = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetContamiLowThresholdState);
+    QState *high = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetContamiHighThresholdState);
+    QState *channel = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetContamiCHState);
+    QState *da = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetContamiDAState);
+    QState *average = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetContamiAverageCountState);
+    QState *developer = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetDeveloperModeState);
+    QState *incomplete = OwrStates::addState(this, &OWR_ReturnParameterMachine::entrySetContamiIncompleteState);
+    QState *crc = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryCrcCalculationState);
+    QState *reboot = OwrStates::addState(this, &OWR_ReturnParameterMachine::entryRebootState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_ReturnParameterMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_ReturnParameterMachine::entryErrorState);
     setInitialState(start);
 
     start->addTransition(this, &QStateMachine::started, reConnection);

@@ -8,15 +8,14 @@
 OWR_StartCheckMachine::OWR_StartCheckMachine(QObject *parent)
     : OWR_AbstractMachine(parent)
 {
-    using M = OWR_StartCheckMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *sensorInfo = OwrStates::addState(this, &M::entrySensorInfoState);
-    QState *contamiVersion = OwrStates::addState(this, &M::entryContamiVersionState);
-    QState *msSetting = OwrStates::addState(this, &M::entryMSSettingState);
-    QState *configurationList = OwrStates::addState(this, &M::entryGetConfigurationListState);
-    QState *contamiIncomplete = OwrStates::addState(this, &M::entryGetContamiIncompleteState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_StartCheckMachine::entryStartState);
+    QState *sensorInfo = OwrStates::addState(this, &OWR_StartCheckMachine::entrySensorInfoState);
+    QState *contamiVersion = OwrStates::addState(this, &OWR_StartCheckMachine::entryContamiVersionState);
+    QState *msSetting = OwrStates::addState(this, &OWR_StartCheckMachine::entryMSSettingState);
+    QState *configurationList = OwrStates::addState(this, &OWR_StartCheckMachine::entryGetConfigurationListState);
+    QState *contamiIncomplete = OwrStates::addState(this, &OWR_StartCheckMachine::entryGetContamiIncompleteState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_StartCheckMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_StartCheckMachine::entryErrorState);
     setInitialState(start);
 
     start->addTransition(this, &QStateMachine::started, sensorInfo);

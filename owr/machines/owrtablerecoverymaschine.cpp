@@ -11,22 +11,21 @@ constexpr int owrMaxDaValue = 4095;
 OWR_TableRecoveryMaschine::OWR_TableRecoveryMaschine(QObject *parent)
     : OWR_AbstractMachine(parent)
 {
-    using M = OWR_TableRecoveryMaschine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *checkIncomplete = OwrStates::addState(this, &M::entryCheckContamiIncompleteState);
-    QState *checkFile = OwrStates::addState(this, &M::entryCheckContamiRecoveryFileExistsState);
-    QState *readFile = OwrStates::addState(this, &M::entryReadRecoveryFileState);
-    QState *readBackup = OwrStates::addState(this, &M::entryReadContamiBackupTableState);
-    QState *checkWrite = OwrStates::addState(this, &M::entryCheckWriteContamiTableState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_TableRecoveryMaschine::entryStartState);
+    QState *checkIncomplete = OwrStates::addState(this, &OWR_TableRecoveryMaschine::entryCheckContamiIncompleteState);
+    QState *checkFile = OwrStates::addState(this, &OWR_TableRecoveryMaschine::entryCheckContamiRecoveryFileExistsState);
+    QState *readFile = OwrStates::addState(this, &OWR_TableRecoveryMaschine::entryReadRecoveryFileState);
+    QState *readBackup = OwrStates::addState(this, &OWR_TableRecoveryMaschine::entryReadContamiBackupTableState);
+    QState *checkWrite = OwrStates::addState(this, &OWR_TableRecoveryMaschine::entryCheckWriteContamiTableState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_TableRecoveryMaschine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_TableRecoveryMaschine::entryErrorState);
     setInitialState(start);
 
     start->addTransition(this, &QStateMachine::started, checkIncomplete);
     checkIncomplete->addTransition(this, &OWR_AbstractMachine::nextStateSignal, checkFile);
-    checkIncomplete->addTransition(this, &M::noRecoverySignal, end);
-    checkFile->addTransition(this, &M::nextFileRecoverySignal, readFile);
-    checkFile->addTransition(this, &M::nextGetContamiBackupTableSignal, readBackup);
+    checkIncomplete->addTransition(this, &OWR_TableRecoveryMaschine::noRecoverySignal, end);
+    checkFile->addTransition(this, &OWR_TableRecoveryMaschine::nextFileRecoverySignal, readFile);
+    checkFile->addTransition(this, &OWR_TableRecoveryMaschine::nextGetContamiBackupTableSignal, readBackup);
     readFile->addTransition(this, &OWR_AbstractMachine::nextStateSignal, checkWrite);
     readBackup->addTransition(this, &OWR_AbstractMachine::nextStateSignal, checkWrite);
     checkWrite->addTransition(this, &OWR_AbstractMachine::nextStateSignal, end);

@@ -6,12 +6,11 @@
 OWR_TableSaveMachine::OWR_TableSaveMachine(QObject *parent)
     : OWR_AbstractMachine(parent)
 {
-    using M = OWR_TableSaveMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *getTable = OwrStates::addState(this, &M::entryGetContamiTableState);
-    QState *save = OwrStates::addState(this, &M::entryContamiTableSaveState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_TableSaveMachine::entryStartState);
+    QState *getTable = OwrStates::addState(this, &OWR_TableSaveMachine::entryGetContamiTableState);
+    QState *save = OwrStates::addState(this, &OWR_TableSaveMachine::entryContamiTableSaveState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_TableSaveMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_TableSaveMachine::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, getTable);
     getTable->addTransition(this, &OWR_AbstractMachine::nextStateSignal, save);

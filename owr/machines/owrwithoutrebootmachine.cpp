@@ -6,11 +6,10 @@
 OWR_WithOutRebootMachine::OWR_WithOutRebootMachine(QObject *parent)
     : OWR_AbstractRebootMachine(parent)
 {
-    using M = OWR_WithOutRebootMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *sendFE = OwrStates::addState(this, &M::entrySendFEState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_WithOutRebootMachine::entryStartState);
+    QState *sendFE = OwrStates::addState(this, &OWR_WithOutRebootMachine::entrySendFEState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_WithOutRebootMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_WithOutRebootMachine::entryErrorState);
     setInitialState(start);
     start->addTransition(this, &QStateMachine::started, sendFE);
     sendFE->addTransition(this, &OWR_AbstractMachine::nextStateSignal, end);

@@ -9,17 +9,16 @@
 OWR_WriteContamiTableMachine::OWR_WriteContamiTableMachine(QObject *parent)
     : OWR_AbstractMachine(parent)
 {
-    using M = OWR_WriteContamiTableMachine;
-    QState *start = OwrStates::addState(this, &M::entryStartState);
-    QState *settingMode = OwrStates::addState(this, &M::entrySettingModeState);
-    QState *flashWrite = OwrStates::addState(this, &M::entryFlashWriteStateStateState);
-    QState *tableWrite = OwrStates::addState(this, &M::entryContamiTableWriteStateState);
-    QState *crc = OwrStates::addState(this, &M::entryCrcCalculationStateState);
-    QState *reboot = OwrStates::addState(this, &M::entryRebootWaitState);
-    QState *tableRead = OwrStates::addState(this, &M::entryContamiTableReadStateState);
-    QState *verify = OwrStates::addState(this, &M::entryContamiTableReadVerifyStateState);
-    QFinalState *end = OwrStates::addFinalState(this, &M::entryEndState);
-    QFinalState *error = OwrStates::addFinalState(this, &M::entryErrorState);
+    QState *start = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryStartState);
+    QState *settingMode = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entrySettingModeState);
+    QState *flashWrite = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryFlashWriteStateStateState);
+    QState *tableWrite = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryContamiTableWriteStateState);
+    QState *crc = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryCrcCalculationStateState);
+    QState *reboot = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryRebootWaitState);
+    QState *tableRead = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryContamiTableReadStateState);
+    QState *verify = OwrStates::addState(this, &OWR_WriteContamiTableMachine::entryContamiTableReadVerifyStateState);
+    QFinalState *end = OwrStates::addFinalState(this, &OWR_WriteContamiTableMachine::entryEndState);
+    QFinalState *error = OwrStates::addFinalState(this, &OWR_WriteContamiTableMachine::entryErrorState);
     setInitialState(start);
 
     start->addTransition(this, &QStateMachine::started, settingMode);

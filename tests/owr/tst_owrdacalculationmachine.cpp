@@ -247,18 +247,17 @@ private slots:
             machine = std::make_unique<OWR_DACalculationMachine_No1>();
         machine->setContamiTable(oldTable);
         OWR_ContamiDataMachine data;
-        using C = OWR_AbstractProdutCommand;
         CalcMachine *m = machine.get();
-        C *c = command.get();
-        connect(m, &CalcMachine::changeSettingModeSignal, c, &C::changeSettingMode);
-        connect(m, &CalcMachine::changeNormalModeSignal, c, &C::changeNormalMode);
-        connect(m, &CalcMachine::setContamiChSignal, c, &C::setContamiCh);
-        connect(m, &CalcMachine::setContamiDaSignal, c, &C::setContamiDa);
+        OWR_AbstractProdutCommand *c = command.get();
+        connect(m, &CalcMachine::changeSettingModeSignal, c, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(m, &CalcMachine::changeNormalModeSignal, c, &OWR_AbstractProdutCommand::changeNormalMode);
+        connect(m, &CalcMachine::setContamiChSignal, c, &OWR_AbstractProdutCommand::setContamiCh);
+        connect(m, &CalcMachine::setContamiDaSignal, c, &OWR_AbstractProdutCommand::setContamiDa);
         connect(m, &CalcMachine::getContamiDataSignal, &data, [&](OWR_ContamiDataMachine::ContamiDataGetType type) {
             data.setContamiGetType(type);
             data.start();
         });
-        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, c, &C::getContamiData);
+        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, c, &OWR_AbstractProdutCommand::getContamiData);
         connect(sensor, &SafetySensor::measurementDataReady, &data, &OWR_ContamiDataMachine::setContamiData);
         connect(&data, &OWR_AbstractMachine::successSignal, m, [&] {
             // The data machine stops after its success signal; the next request starts it again.

@@ -417,18 +417,17 @@ private slots:
         std::unique_ptr<CheckMachine> machine = makeMember(member);
         machine->setContamiTable(table(1000, 3000));
         OWR_ContamiDataMachine data;
-        using C = OWR_AbstractProdutCommand;
         CheckMachine *m = machine.get();
-        C *c = command.get();
-        connect(m, &CheckMachine::changeSettingModeSignal, c, &C::changeSettingMode);
-        connect(m, &CheckMachine::changeNormalModeSignal, c, &C::changeNormalMode);
-        connect(m, &CheckMachine::setContamiChSignal, c, &C::setContamiCh);
-        connect(m, &CheckMachine::setContamiDaSignal, c, &C::setContamiDa);
+        OWR_AbstractProdutCommand *c = command.get();
+        connect(m, &CheckMachine::changeSettingModeSignal, c, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(m, &CheckMachine::changeNormalModeSignal, c, &OWR_AbstractProdutCommand::changeNormalMode);
+        connect(m, &CheckMachine::setContamiChSignal, c, &OWR_AbstractProdutCommand::setContamiCh);
+        connect(m, &CheckMachine::setContamiDaSignal, c, &OWR_AbstractProdutCommand::setContamiDa);
         connect(m, &CheckMachine::getContamiDataSignal, &data, [&](OWR_ContamiDataMachine::ContamiDataGetType type) {
             data.setContamiGetType(type);
             data.start();
         });
-        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, c, &C::getContamiData);
+        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, c, &OWR_AbstractProdutCommand::getContamiData);
         connect(sensor, &SafetySensor::measurementDataReady, &data, &OWR_ContamiDataMachine::setContamiData);
         connect(&data, &OWR_AbstractMachine::successSignal, m, [&] {
             // The data machine stops after its success signal; the next request starts it again.

@@ -52,7 +52,6 @@ struct DialogRole {
         : machine(m)
         , masterSlave(nullptr, false, 0, 0, true, false, false)
     {
-        using M = OWR_Machine;
         const auto on = [this](auto signal, const QString &name, auto reply) {
             QObject::connect(&machine, signal, &machine, [this, name, reply](auto... args) {
                 record(name, QStringList{argText(args)...}.join(QLatin1Char(' ')));
@@ -62,56 +61,56 @@ struct DialogRole {
             });
         };
         const auto done = [this](auto...) { emit machine.configurationWriteDoneSignal(); };
-        on(&M::getInformationSignal, "IN", [this] {
+        on(&OWR_Machine::getInformationSignal, "IN", [this] {
             OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
             parameters->setInformation(information);
             machine.setContamiTableLength(16);
             parameters->setContamiTableLength(16);
             machine.receiveInformation(information);
         });
-        on(&M::getContamiVersionSignal, "CV", [this] { machine.receiveContamiVersion(contamiVersion); });
-        on(&M::getMSSettingSignal, "SR07", [this] { emit machine.setMSSettingSignal(&masterSlave); });
-        on(&M::getConfigurationListSignal, "CL", [this] { emit machine.setConfigurationListSignal(); });
-        on(&M::getContamiIncompleteFlagSignal, "CR incomplete", [this] {
+        on(&OWR_Machine::getContamiVersionSignal, "CV", [this] { machine.receiveContamiVersion(contamiVersion); });
+        on(&OWR_Machine::getMSSettingSignal, "SR07", [this] { emit machine.setMSSettingSignal(&masterSlave); });
+        on(&OWR_Machine::getConfigurationListSignal, "CL", [this] { emit machine.setConfigurationListSignal(); });
+        on(&OWR_Machine::getContamiIncompleteFlagSignal, "CR incomplete", [this] {
             emit machine.setConfigurationDataSignal(SharpGeneralData(QStringLiteral("s_reserved_02"), incompleteFlag));
         });
-        on(&M::getContamiBackupTableSignal, "backup table", [this] { emit machine.setContamiTableSignal(backupTable + QVector<int>(correctionBlock - backupTable.size(), 0)); });
+        on(&OWR_Machine::getContamiBackupTableSignal, "backup table", [this] { emit machine.setContamiTableSignal(backupTable + QVector<int>(correctionBlock - backupTable.size(), 0)); });
         // The scanner answers with its whole correction block, the table at its head.
-        on(&M::getContamiTableSignal, "table",
+        on(&OWR_Machine::getContamiTableSignal, "table",
            [this] { emit machine.setContamiTableSignal(table + QVector<int>(correctionBlock - table.size(), 0)); });
-        on(&M::changeSettingModeSignal, "PD", [this] { emit machine.settingModeReadySignal(); });
-        on(&M::changeNormalModeSignal, "PE", [this] { emit machine.normalModeReadySignal(); });
-        on(&M::getContamiLowSignal, "CR low", [this] {
+        on(&OWR_Machine::changeSettingModeSignal, "PD", [this] { emit machine.settingModeReadySignal(); });
+        on(&OWR_Machine::changeNormalModeSignal, "PE", [this] { emit machine.normalModeReadySignal(); });
+        on(&OWR_Machine::getContamiLowSignal, "CR low", [this] {
             emit machine.setConfigurationDataSignal(SharpGeneralData(QStringLiteral("reserved_1"), hex4(50)));
         });
-        on(&M::getContamiHighSignal, "CR high", [this] {
+        on(&OWR_Machine::getContamiHighSignal, "CR high", [this] {
             emit machine.setConfigurationDataSignal(SharpGeneralData(QStringLiteral("reserved_2"), hex4(430)));
         });
-        on(&M::setContamiIncompleteSignal, "CW incomplete", done);
-        on(&M::setContamiLowThresholdSignal, "CW low", done);
-        on(&M::setContamiHighThresholdSignal, "CW high", done);
-        on(&M::setDeveloperModeSignal, "CW developer", done);
-        on(&M::setContamiAverageCountSignal, "CW average", done);
-        on(&M::setContamiChSignal, "CW ch", [this](int value) {
+        on(&OWR_Machine::setContamiIncompleteSignal, "CW incomplete", done);
+        on(&OWR_Machine::setContamiLowThresholdSignal, "CW low", done);
+        on(&OWR_Machine::setContamiHighThresholdSignal, "CW high", done);
+        on(&OWR_Machine::setDeveloperModeSignal, "CW developer", done);
+        on(&OWR_Machine::setContamiAverageCountSignal, "CW average", done);
+        on(&OWR_Machine::setContamiChSignal, "CW ch", [this](int value) {
             channel = value;
             emit machine.configurationWriteDoneSignal();
         });
-        on(&M::setContamiDaSignal, "CW da", [this](int value) {
+        on(&OWR_Machine::setContamiDaSignal, "CW da", [this](int value) {
             da = value;
             emit machine.configurationWriteDoneSignal();
         });
-        on(&M::getLockoutStateSignal, "AR00", [this] { emit machine.setLockoutStateSignal(false); });
-        on(&M::getContamiDataSignal, "GT", [this](OWR_ContamiDataMachine::ContamiDataGetType) {
+        on(&OWR_Machine::getLockoutStateSignal, "AR00", [this] { emit machine.setLockoutStateSignal(false); });
+        on(&OWR_Machine::getContamiDataSignal, "GT", [this](OWR_ContamiDataMachine::ContamiDataGetType) {
             emit machine.setContamiAveSignal(reading());
         });
-        on(&M::writeContamiTable, "CW10", [this](QVector<int> datas) {
+        on(&OWR_Machine::writeContamiTable, "CW10", [this](QVector<int> datas) {
             table = datas;
             emit machine.correctionWriteDone(QByteArray("CW10"));
         });
-        on(&M::flashWriteStartSignal, "FS00", [this] { emit machine.flashWriteStartRedadySignal(); });
-        on(&M::crcCalculation, "CC00", [this] { emit machine.crcCalculationDone(); });
-        on(&M::rebootRequestSignal, "reboot", [this](RebootType) { emit machine.rebootedSignal(); });
-        on(&M::reConnectSignal, "reconnect", [this] { emit machine.reConnectSuccess(); });
+        on(&OWR_Machine::flashWriteStartSignal, "FS00", [this] { emit machine.flashWriteStartRedadySignal(); });
+        on(&OWR_Machine::crcCalculation, "CC00", [this] { emit machine.crcCalculationDone(); });
+        on(&OWR_Machine::rebootRequestSignal, "reboot", [this](RebootType) { emit machine.rebootedSignal(); });
+        on(&OWR_Machine::reConnectSignal, "reconnect", [this] { emit machine.reConnectSuccess(); });
     }
 
     void record(const QString &name, const QString &argument)

@@ -24,20 +24,19 @@ struct PreparationRelay {
     explicit PreparationRelay(OWR_PreparationMachine &m, bool rva)
         : machine(m)
     {
-        using P = OWR_PreparationMachine;
         const QString low = QStringLiteral("reserved_1");
         const QString high = rva ? QStringLiteral("contami_error_value") : QStringLiteral("reserved_2");
         const QString incomplete = rva ? QStringLiteral("contami_calibration_incomplete") : QStringLiteral("s_reserved_02");
         const auto later = [this](std::function<void()> action) { QTimer::singleShot(0, &machine, action); };
-        QObject::connect(&machine, &P::changeSettingModeSignal, &machine, [this, later] {
+        QObject::connect(&machine, &OWR_PreparationMachine::changeSettingModeSignal, &machine, [this, later] {
             requests << "PD";
             later([this] { settingMode(); });
         });
-        QObject::connect(&machine, &P::getContamiLowSignal, &machine, [this, later, low] {
+        QObject::connect(&machine, &OWR_PreparationMachine::getContamiLowSignal, &machine, [this, later, low] {
             requests << "CR" + low;
             later([this, low] { machine.setConfigurationData(SharpGeneralData(low, "0123")); });
         });
-        QObject::connect(&machine, &P::getContamiHighSignal, &machine, [this, later, high] {
+        QObject::connect(&machine, &OWR_PreparationMachine::getContamiHighSignal, &machine, [this, later, high] {
             requests << "CR" + high;
             later([this, high] { machine.setConfigurationData(SharpGeneralData(high, "0456")); });
         });
@@ -45,19 +44,19 @@ struct PreparationRelay {
             requests << QStringLiteral("CW%1=%2").arg(name, QString::number(value, 16).toUpper().rightJustified(4, '0'));
             later([this] { machine.configurationWriteDone(); });
         };
-        QObject::connect(&machine, &P::setContamiIncompleteSignal, &machine,
+        QObject::connect(&machine, &OWR_PreparationMachine::setContamiIncompleteSignal, &machine,
                          [write, incomplete](bool flag) { write(incomplete, flag ? 1 : 0); });
-        QObject::connect(&machine, &P::setContamiLowThresholdSignal, &machine,
+        QObject::connect(&machine, &OWR_PreparationMachine::setContamiLowThresholdSignal, &machine,
                          [write, low](int value) { write(low, value); });
-        QObject::connect(&machine, &P::setContamiHighThresholdSignal, &machine,
+        QObject::connect(&machine, &OWR_PreparationMachine::setContamiHighThresholdSignal, &machine,
                          [write, high](int value) { write(high, value); });
-        QObject::connect(&machine, &P::setDeveloperModeSignal, &machine,
+        QObject::connect(&machine, &OWR_PreparationMachine::setDeveloperModeSignal, &machine,
                          [write](int value) { write(QStringLiteral("developer_mode"), value); });
-        QObject::connect(&machine, &P::rebootRequestSignal, &machine, [this, later](RebootType type) {
+        QObject::connect(&machine, &OWR_PreparationMachine::rebootRequestSignal, &machine, [this, later](RebootType type) {
             requests << QStringLiteral("reboot %1").arg(int(type));
             later([this] { reboot(); });
         });
-        QObject::connect(&machine, &P::getLockoutStateSignal, &machine, [this, later] {
+        QObject::connect(&machine, &OWR_PreparationMachine::getLockoutStateSignal, &machine, [this, later] {
             requests << "AR00";
             later([this] { machine.setLockoutState(lockout); });
         });
@@ -309,32 +308,29 @@ private slots:
         // The main machine's relay and the dialog's reboot handling.
         OWR_PreparationMachine machine;
         OWR_RebootMachine reboot(nullptr, true);
-        using P = OWR_PreparationMachine;
-        using C = OWR_AbstractProdutCommand;
-        using R = OWR_AbstractRebootMachine;
-        C *c = command.get();
-        connect(&machine, &P::changeSettingModeSignal, c, &C::changeSettingMode);
-        connect(&machine, &P::getContamiLowSignal, c, &C::getContamiLowThreshold);
-        connect(&machine, &P::getContamiHighSignal, c, &C::getContamiHighThreshold);
-        connect(&machine, &P::setContamiIncompleteSignal, c, &C::setContamiIncomplete);
-        connect(&machine, &P::setContamiLowThresholdSignal, c, &C::setContamiLowThreshold);
-        connect(&machine, &P::setContamiHighThresholdSignal, c, &C::setContamiHighThreshold);
-        connect(&machine, &P::getLockoutStateSignal, c, &C::getLockoutState);
-        connect(&machine, &P::setDeveloperModeSignal, c, &C::setDeveloperMode);
-        connect(sensor, &SafetySensor::settingModeReady, &machine, &P::changedSettingMode);
+        OWR_AbstractProdutCommand *c = command.get();
+        connect(&machine, &OWR_PreparationMachine::changeSettingModeSignal, c, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(&machine, &OWR_PreparationMachine::getContamiLowSignal, c, &OWR_AbstractProdutCommand::getContamiLowThreshold);
+        connect(&machine, &OWR_PreparationMachine::getContamiHighSignal, c, &OWR_AbstractProdutCommand::getContamiHighThreshold);
+        connect(&machine, &OWR_PreparationMachine::setContamiIncompleteSignal, c, &OWR_AbstractProdutCommand::setContamiIncomplete);
+        connect(&machine, &OWR_PreparationMachine::setContamiLowThresholdSignal, c, &OWR_AbstractProdutCommand::setContamiLowThreshold);
+        connect(&machine, &OWR_PreparationMachine::setContamiHighThresholdSignal, c, &OWR_AbstractProdutCommand::setContamiHighThreshold);
+        connect(&machine, &OWR_PreparationMachine::getLockoutStateSignal, c, &OWR_AbstractProdutCommand::getLockoutState);
+        connect(&machine, &OWR_PreparationMachine::setDeveloperModeSignal, c, &OWR_AbstractProdutCommand::setDeveloperMode);
+        connect(sensor, &SafetySensor::settingModeReady, &machine, &OWR_PreparationMachine::changedSettingMode);
         connect(sensor, &SafetySensor::configurationReadDone, &machine, [&](const SharpGeneralData &entry) {
             c->setConfigurationData(entry);
             machine.setConfigurationData(entry);
         });
-        connect(sensor, &SafetySensor::configurationWriteDone, &machine, &P::configurationWriteDone);
+        connect(sensor, &SafetySensor::configurationWriteDone, &machine, &OWR_PreparationMachine::configurationWriteDone);
         connect(sensor, &SafetySensor::measurmentReady, &machine,
                 [&](const SafetyLogData &scan) { machine.setLockoutState(scan.status.lockoutStatus); });
-        connect(&reboot, &R::writeConfirmSignal, c, &C::writeConfirm);
-        connect(&reboot, &R::reConnectSignal, c, &C::reConnect);
-        connect(&reboot, &R::getInformationSignal, c, &C::getInformation);
-        connect(c, &C::closedSignal, &reboot, &R::closeSuccess);
-        connect(c, &C::reConnectSuccess, &reboot, &R::reConnectSuccess);
-        connect(c, &C::reConnectFailed, &reboot, &R::reConnectFaild);
+        connect(&reboot, &OWR_AbstractRebootMachine::writeConfirmSignal, c, &OWR_AbstractProdutCommand::writeConfirm);
+        connect(&reboot, &OWR_AbstractRebootMachine::reConnectSignal, c, &OWR_AbstractProdutCommand::reConnect);
+        connect(&reboot, &OWR_AbstractRebootMachine::getInformationSignal, c, &OWR_AbstractProdutCommand::getInformation);
+        connect(c, &OWR_AbstractProdutCommand::closedSignal, &reboot, &OWR_AbstractRebootMachine::closeSuccess);
+        connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, &reboot, &OWR_AbstractRebootMachine::reConnectSuccess);
+        connect(c, &OWR_AbstractProdutCommand::reConnectFailed, &reboot, &OWR_AbstractRebootMachine::reConnectFaild);
         connect(sensor, &SafetySensor::flashWriteEnded, &reboot, [&](SafetyProtocolCommand::ConfirmStatus status) {
             c->closeSensor(status);
             if (reboot.isRunning())
@@ -344,12 +340,12 @@ private slots:
             if (reboot.isRunning())
                 reboot.infoRead(info);
         });
-        connect(&machine, &P::rebootRequestSignal, &reboot, [&](RebootType type) {
+        connect(&machine, &OWR_PreparationMachine::rebootRequestSignal, &reboot, [&](RebootType type) {
             QCOMPARE(type, ConfirmReboot);
             reboot.start();
         });
-        connect(&reboot, &QState::finished, &machine, &P::rebooted);
-        connect(&reboot, &OWR_AbstractMachine::failureSignal, &machine, &P::errorRebooted);
+        connect(&reboot, &QState::finished, &machine, &OWR_PreparationMachine::rebooted);
+        connect(&reboot, &OWR_AbstractMachine::failureSignal, &machine, &OWR_PreparationMachine::errorRebooted);
 
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);

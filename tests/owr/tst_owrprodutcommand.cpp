@@ -97,7 +97,6 @@ private slots:
         QTest::addColumn<OwrCommandCall>("call");
         QTest::addColumn<bool>("sharpWrite");
         QTest::addColumn<QList<QByteArray>>("expected");
-        using C = OWR_AbstractProdutCommand;
         const auto row = [](const QByteArray &name, int model, OwrCommandCall call, bool write,
                             QList<QByteArray> expected) {
             QTest::newRow(name.constData()) << model << call << write << expected;
@@ -106,54 +105,54 @@ private slots:
             const bool rva = model == 1;
             const QByteArray m = rva ? "RVA " : "RV ";
             const auto name = [&](const char *text) { return m + text; };
-            row(name("setting mode"), model, [](C &c) { c.changeSettingMode(); }, false, {"PD"});
-            row(name("normal mode"), model, [](C &c) { c.changeNormalMode(); }, false, {"PE"});
-            row(name("information"), model, [](C &c) { c.getInformation(); }, false, {"IN"});
-            row(name("configuration list"), model, [](C &c) { c.getConfigurationList(); }, false, {"CL"});
-            row(name("contamination version"), model, [](C &c) { c.getContamiVersion(); }, false, {"CV00"});
-            row(name("master/slave"), model, [](C &c) { c.getMSSetting(); }, false, {"SR07"});
-            row(name("table"), model, [](C &c) { c.getContamiTable(); }, false, {rva ? "CR14" : "CR10"});
-            row(name("backup table"), model, [](C &c) { c.getContamiBackupTable(); }, false,
+            row(name("setting mode"), model, [](OWR_AbstractProdutCommand &c) { c.changeSettingMode(); }, false, {"PD"});
+            row(name("normal mode"), model, [](OWR_AbstractProdutCommand &c) { c.changeNormalMode(); }, false, {"PE"});
+            row(name("information"), model, [](OWR_AbstractProdutCommand &c) { c.getInformation(); }, false, {"IN"});
+            row(name("configuration list"), model, [](OWR_AbstractProdutCommand &c) { c.getConfigurationList(); }, false, {"CL"});
+            row(name("contamination version"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiVersion(); }, false, {"CV00"});
+            row(name("master/slave"), model, [](OWR_AbstractProdutCommand &c) { c.getMSSetting(); }, false, {"SR07"});
+            row(name("table"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiTable(); }, false, {rva ? "CR14" : "CR10"});
+            row(name("backup table"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiBackupTable(); }, false,
                 rva ? QList<QByteArray>{"CR15"} : QList<QByteArray>{});
             const QByteArray incomplete = rva ? "contami_calibration_incomplete" : "s_reserved_02";
-            row(name("incomplete on"), model, [](C &c) { c.setContamiIncomplete(true); }, true,
+            row(name("incomplete on"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiIncomplete(true); }, true,
                 {"CW" + incomplete + "=0001", "CR" + incomplete});
-            row(name("incomplete off"), model, [](C &c) { c.setContamiIncomplete(false); }, true,
+            row(name("incomplete off"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiIncomplete(false); }, true,
                 {"CW" + incomplete + "=0000", "CR" + incomplete});
-            row(name("incomplete read"), model, [](C &c) { c.getContamiIncompleteFlag(); }, false, {"CR" + incomplete});
-            row(name("low threshold read"), model, [](C &c) { c.getContamiLowThreshold(); }, false,
+            row(name("incomplete read"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiIncompleteFlag(); }, false, {"CR" + incomplete});
+            row(name("low threshold read"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiLowThreshold(); }, false,
                 rva ? QList<QByteArray>{} : QList<QByteArray>{"CRreserved_1"});
             if (!rva)
-                row(name("low threshold write"), model, [](C &c) { c.setContamiLowThreshold(0); }, true,
+                row(name("low threshold write"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiLowThreshold(0); }, true,
                     {"CWreserved_1=0000", "CRreserved_1"});
             else
-                row(name("low threshold write"), model, [](C &c) { c.setContamiLowThreshold(0); }, false, {});
+                row(name("low threshold write"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiLowThreshold(0); }, false, {});
             const QByteArray high = rva ? "contami_error_value" : "reserved_2";
-            row(name("high threshold read"), model, [](C &c) { c.getContamiHighThreshold(); }, false, {"CR" + high});
-            row(name("high threshold write"), model, [](C &c) { c.setContamiHighThreshold(500); }, true,
+            row(name("high threshold read"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiHighThreshold(); }, false, {"CR" + high});
+            row(name("high threshold write"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiHighThreshold(500); }, true,
                 {"CW" + high + "=01F4", "CR" + high});
-            row(name("flash write start"), model, [](C &c) { c.writeStart(); }, false, {"FS00"});
-            row(name("lockout"), model, [](C &c) { c.getLockoutState(); }, false, {"AR00"});
-            row(name("developer mode"), model, [](C &c) { c.setDeveloperMode(9); }, true,
+            row(name("flash write start"), model, [](OWR_AbstractProdutCommand &c) { c.writeStart(); }, false, {"FS00"});
+            row(name("lockout"), model, [](OWR_AbstractProdutCommand &c) { c.getLockoutState(); }, false, {"AR00"});
+            row(name("developer mode"), model, [](OWR_AbstractProdutCommand &c) { c.setDeveloperMode(9); }, true,
                 {"CWdeveloper_mode=0009", "CRdeveloper_mode"});
             const QByteArray channel = rva ? "contami_channel_select" : "reserved_4";
-            row(name("channel"), model, [](C &c) { c.setContamiCh(3); }, true, {"CW" + channel + "=0003", "CR" + channel});
+            row(name("channel"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiCh(3); }, true, {"CW" + channel + "=0003", "CR" + channel});
             const QByteArray da = rva ? "contami_da_select" : "reserved_5";
-            row(name("DA value"), model, [](C &c) { c.setContamiDa(0xABC); }, true, {"CW" + da + "=0ABC", "CR" + da});
+            row(name("DA value"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiDa(0xABC); }, true, {"CW" + da + "=0ABC", "CR" + da});
             const QByteArray average = rva ? "contami_average_count" : "reserved_3";
-            row(name("average count"), model, [](C &c) { c.setContamiAverageCount(10); }, true,
+            row(name("average count"), model, [](OWR_AbstractProdutCommand &c) { c.setContamiAverageCount(10); }, true,
                 {"CW" + average + "=000A", "CR" + average});
-            row(name("measurement"), model, [](C &c) { c.getContamiData(); }, false, {"GT0"});
-            row(name("table write"), model, [](C &c) { c.writeContamiTable(owrTable16); }, false,
+            row(name("measurement"), model, [](OWR_AbstractProdutCommand &c) { c.getContamiData(); }, false, {"GT0"});
+            row(name("table write"), model, [](OWR_AbstractProdutCommand &c) { c.writeContamiTable(owrTable16); }, false,
                 {tableWrite(rva ? "14" : "10", owrTable16)});
             if (rva)
-                row(name("correction write"), model, [](C &c) { c.writeCorrectionDatas("15", {1}); }, false,
+                row(name("correction write"), model, [](OWR_AbstractProdutCommand &c) { c.writeCorrectionDatas("15", {1}); }, false,
                     {tableWrite("15", {1})});
             else
-                row(name("correction write"), model, [](C &c) { c.writeCorrectionDatas("10", {1}); }, false,
+                row(name("correction write"), model, [](OWR_AbstractProdutCommand &c) { c.writeCorrectionDatas("10", {1}); }, false,
                     {tableWrite("10", {1})});
-            row(name("CRC"), model, [](C &c) { c.crcCalculation(); }, false, {"CC00"});
-            row(name("unknown parameter"), model, [](C &c) { c.setParameter(QStringLiteral("no_such"), 1); }, false,
+            row(name("CRC"), model, [](OWR_AbstractProdutCommand &c) { c.crcCalculation(); }, false, {"CC00"});
+            row(name("unknown parameter"), model, [](OWR_AbstractProdutCommand &c) { c.setParameter(QStringLiteral("no_such"), 1); }, false,
                 {});
         }
     }

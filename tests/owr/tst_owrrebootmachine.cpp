@@ -60,15 +60,13 @@ struct RebootScript {
 // The dialog's wiring of a reboot machine to the command set and the handle.
 void wireAsTheDialog(OWR_AbstractRebootMachine &machine, OWR_AbstractProdutCommand &command, SafetySensor &sensor)
 {
-    using R = OWR_AbstractRebootMachine;
-    using C = OWR_AbstractProdutCommand;
-    QObject::connect(&machine, &R::writeConfirmSignal, &command, &C::writeConfirm);
-    QObject::connect(&machine, &R::writeConfirmWithOutRebootSignal, &command, &C::writeConfirmWithOutReboot);
-    QObject::connect(&machine, &R::reConnectSignal, &command, &C::reConnect);
-    QObject::connect(&machine, &R::getInformationSignal, &command, &C::getInformation);
-    QObject::connect(&command, &C::closedSignal, &machine, &R::closeSuccess);
-    QObject::connect(&command, &C::reConnectSuccess, &machine, &R::reConnectSuccess);
-    QObject::connect(&command, &C::reConnectFailed, &machine, &R::reConnectFaild);
+    QObject::connect(&machine, &OWR_AbstractRebootMachine::writeConfirmSignal, &command, &OWR_AbstractProdutCommand::writeConfirm);
+    QObject::connect(&machine, &OWR_AbstractRebootMachine::writeConfirmWithOutRebootSignal, &command, &OWR_AbstractProdutCommand::writeConfirmWithOutReboot);
+    QObject::connect(&machine, &OWR_AbstractRebootMachine::reConnectSignal, &command, &OWR_AbstractProdutCommand::reConnect);
+    QObject::connect(&machine, &OWR_AbstractRebootMachine::getInformationSignal, &command, &OWR_AbstractProdutCommand::getInformation);
+    QObject::connect(&command, &OWR_AbstractProdutCommand::closedSignal, &machine, &OWR_AbstractRebootMachine::closeSuccess);
+    QObject::connect(&command, &OWR_AbstractProdutCommand::reConnectSuccess, &machine, &OWR_AbstractRebootMachine::reConnectSuccess);
+    QObject::connect(&command, &OWR_AbstractProdutCommand::reConnectFailed, &machine, &OWR_AbstractRebootMachine::reConnectFaild);
     QObject::connect(&sensor, &SafetySensor::flashWriteEnded, &machine,
                      [&machine, &command](SafetyProtocolCommand::ConfirmStatus status) {
                          command.closeSensor(status);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using A = OWR_AbstractReturnParameterMachine;
+using ReturnMachine = OWR_AbstractReturnParameterMachine;
 
 QVector<int> savedTable()
 {
@@ -38,7 +38,7 @@ QVector<int> padded(const QVector<int> &head, int size)
     return all;
 }
 
-std::unique_ptr<A> machineFor(int substrate)
+std::unique_ptr<ReturnMachine> machineFor(int substrate)
 {
     switch (substrate) {
     case 0:
@@ -63,7 +63,7 @@ void setModelType(int modelType)
 // Plays the main machine, the dialog and the command set of an RV (or RVA) scanner: records
 // each request as the command set sends it and answers it as the handle reports it.
 struct ReturnRelay {
-    ReturnRelay(A &m, bool rva)
+    ReturnRelay(ReturnMachine &m, bool rva)
         : machine(m)
     {
         const auto later = [this](std::function<void()> action) { QTimer::singleShot(0, &machine, action); };
@@ -75,21 +75,21 @@ struct ReturnRelay {
             requests << request;
             later(answer);
         };
-        QObject::connect(&machine, &A::reConnectSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::reConnectSignal, &machine,
                          [this, simple] { simple("reopen", [this] { reconnect(); }); });
-        QObject::connect(&machine, &A::changeSettingModeSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::changeSettingModeSignal, &machine,
                          [this, simple] { simple("PD", [this] { machine.changedSettingMode(); }); });
-        QObject::connect(&machine, &A::flashWriteStartSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::flashWriteStartSignal, &machine,
                          [this, simple] { simple("FS00", [this] { machine.flashWriteStartRedadySignal(); }); });
-        QObject::connect(&machine, &A::writeContamiTable, &machine, [this, simple](QVector<int> datas) {
+        QObject::connect(&machine, &ReturnMachine::writeContamiTable, &machine, [this, simple](QVector<int> datas) {
             written = datas;
             simple("CW table", [this] { machine.correctionWriteDone("00"); });
         });
-        QObject::connect(&machine, &A::getContamiTableSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::getContamiTableSignal, &machine,
                          [this, simple] { simple("CR table", [this] { machine.receiveContamiTable(readBack); }); });
-        QObject::connect(&machine, &A::crcCalculation, &machine,
+        QObject::connect(&machine, &ReturnMachine::crcCalculation, &machine,
                          [this, simple] { simple("CC00", [this] { machine.crcCalculationDone(); }); });
-        QObject::connect(&machine, &A::rebootRequestSignal, &machine, [this, simple](RebootType type) {
+        QObject::connect(&machine, &ReturnMachine::rebootRequestSignal, &machine, [this, simple](RebootType type) {
             simple(QStringLiteral("reboot %1").arg(int(type)), [this] { reboot(); });
         });
         const QString high = rva ? QStringLiteral("contami_error_value") : QStringLiteral("reserved_2");
@@ -97,23 +97,23 @@ struct ReturnRelay {
         const QString ch = rva ? QStringLiteral("contami_channel_select") : QStringLiteral("reserved_4");
         const QString da = rva ? QStringLiteral("contami_da_select") : QStringLiteral("reserved_5");
         const QString average = rva ? QStringLiteral("contami_average_count") : QStringLiteral("reserved_3");
-        QObject::connect(&machine, &A::setContamiLowThresholdSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::setContamiLowThresholdSignal, &machine,
                          [write](int value) { write(QStringLiteral("reserved_1"), value); });
-        QObject::connect(&machine, &A::setContamiHighThresholdSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::setContamiHighThresholdSignal, &machine,
                          [write, high](int value) { write(high, value); });
-        QObject::connect(&machine, &A::setContamiChSignal, &machine, [write, ch](int value) { write(ch, value); });
-        QObject::connect(&machine, &A::setContamiDaSignal, &machine, [write, da](int value) { write(da, value); });
-        QObject::connect(&machine, &A::setContamiAverageCountSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::setContamiChSignal, &machine, [write, ch](int value) { write(ch, value); });
+        QObject::connect(&machine, &ReturnMachine::setContamiDaSignal, &machine, [write, da](int value) { write(da, value); });
+        QObject::connect(&machine, &ReturnMachine::setContamiAverageCountSignal, &machine,
                          [write, average](int value) { write(average, value); });
-        QObject::connect(&machine, &A::setDeveloperModeSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::setDeveloperModeSignal, &machine,
                          [write](int value) { write(QStringLiteral("developer_mode"), value); });
-        QObject::connect(&machine, &A::setContamiIncompleteSignal, &machine,
+        QObject::connect(&machine, &ReturnMachine::setContamiIncompleteSignal, &machine,
                          [write, incomplete](bool flag) { write(incomplete, flag ? 1 : 0); });
         reconnect = [this] { machine.reConnectSuccess(); };
         reboot = [this] { machine.rebooted(); };
     }
 
-    A &machine;
+    ReturnMachine &machine;
     QStringList requests;
     QVector<int> written;
     QVector<int> readBack;
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QStringList, thresholds);
         const bool rva = substrate == 3;
         setModelType(rva ? 1 : 0);
-        std::unique_ptr<A> machine = machineFor(substrate);
+        std::unique_ptr<ReturnMachine> machine = machineFor(substrate);
         ReturnRelay relay(*machine, rva);
         machine->initializeParameter();
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
@@ -315,12 +315,11 @@ private slots:
         command.getInformation();
         QTRY_VERIFY(handle.requests().size() > before);
         OWR_ReturnParameterMachine_No1 machine;
-        using C = OWR_AbstractProdutCommand;
-        connect(&machine, &A::reConnectSignal, &command, &C::reConnect);
-        connect(&machine, &A::changeSettingModeSignal, &command, &C::changeSettingMode);
-        connect(&command, &C::reConnectSuccess, &machine, &A::reConnectSuccess);
-        connect(&command, &C::reConnectFailed, &machine, &A::reConnectFailed);
-        QSignalSpy commandError(&command, &C::error);
+        connect(&machine, &ReturnMachine::reConnectSignal, &command, &OWR_AbstractProdutCommand::reConnect);
+        connect(&machine, &ReturnMachine::changeSettingModeSignal, &command, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(&command, &OWR_AbstractProdutCommand::reConnectSuccess, &machine, &ReturnMachine::reConnectSuccess);
+        connect(&command, &OWR_AbstractProdutCommand::reConnectFailed, &machine, &ReturnMachine::reConnectFailed);
+        QSignalSpy commandError(&command, &OWR_AbstractProdutCommand::error);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.initializeParameter();
         machine.start();
@@ -379,12 +378,10 @@ private slots:
         else
             command = std::make_unique<OWR_RVProdutCommand>();
         SafetySensor *sensor = handle.sensor.get();
-        using C = OWR_AbstractProdutCommand;
-        using R = OWR_AbstractRebootMachine;
-        C *c = command.get();
+        OWR_AbstractProdutCommand *c = command.get();
         c->setSensor(sensor);
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
-        connect(sensor, &SafetySensor::configurationListDone, c, &C::setConfigurationList);
+        connect(sensor, &SafetySensor::configurationListDone, c, &OWR_AbstractProdutCommand::setConfigurationList);
         c->getConfigurationList();
         QVERIFY(list.wait(30000));
         if (rva) {
@@ -393,52 +390,52 @@ private slots:
             handle.emulator->setSharpEntry("contami_error_value", "0000");
         }
 
-        std::unique_ptr<A> machine = machineFor(substrate);
-        A *m = machine.get();
+        std::unique_ptr<ReturnMachine> machine = machineFor(substrate);
+        ReturnMachine *m = machine.get();
         OWR_RebootMachine reboot(nullptr, false);
         // The main machine's relay.
-        connect(m, &A::reConnectSignal, c, &C::reConnect);
-        connect(m, &A::changeSettingModeSignal, c, &C::changeSettingMode);
-        connect(m, &A::flashWriteStartSignal, c, &C::writeStart);
-        connect(m, &A::writeContamiTable, c, &C::writeContamiTable);
-        connect(m, &A::getContamiTableSignal, c, &C::getContamiTable);
-        connect(m, &A::setContamiLowThresholdSignal, c, &C::setContamiLowThreshold);
-        connect(m, &A::setContamiHighThresholdSignal, c, &C::setContamiHighThreshold);
-        connect(m, &A::setContamiChSignal, c, &C::setContamiCh);
-        connect(m, &A::setContamiDaSignal, c, &C::setContamiDa);
-        connect(m, &A::setContamiAverageCountSignal, c, &C::setContamiAverageCount);
-        connect(m, &A::setDeveloperModeSignal, c, &C::setDeveloperMode);
-        connect(m, &A::setContamiIncompleteSignal, c, &C::setContamiIncomplete);
-        connect(m, &A::crcCalculation, c, &C::crcCalculation);
-        connect(c, &C::reConnectSuccess, m, [&] {
+        connect(m, &ReturnMachine::reConnectSignal, c, &OWR_AbstractProdutCommand::reConnect);
+        connect(m, &ReturnMachine::changeSettingModeSignal, c, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(m, &ReturnMachine::flashWriteStartSignal, c, &OWR_AbstractProdutCommand::writeStart);
+        connect(m, &ReturnMachine::writeContamiTable, c, &OWR_AbstractProdutCommand::writeContamiTable);
+        connect(m, &ReturnMachine::getContamiTableSignal, c, &OWR_AbstractProdutCommand::getContamiTable);
+        connect(m, &ReturnMachine::setContamiLowThresholdSignal, c, &OWR_AbstractProdutCommand::setContamiLowThreshold);
+        connect(m, &ReturnMachine::setContamiHighThresholdSignal, c, &OWR_AbstractProdutCommand::setContamiHighThreshold);
+        connect(m, &ReturnMachine::setContamiChSignal, c, &OWR_AbstractProdutCommand::setContamiCh);
+        connect(m, &ReturnMachine::setContamiDaSignal, c, &OWR_AbstractProdutCommand::setContamiDa);
+        connect(m, &ReturnMachine::setContamiAverageCountSignal, c, &OWR_AbstractProdutCommand::setContamiAverageCount);
+        connect(m, &ReturnMachine::setDeveloperModeSignal, c, &OWR_AbstractProdutCommand::setDeveloperMode);
+        connect(m, &ReturnMachine::setContamiIncompleteSignal, c, &OWR_AbstractProdutCommand::setContamiIncomplete);
+        connect(m, &ReturnMachine::crcCalculation, c, &OWR_AbstractProdutCommand::crcCalculation);
+        connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, m, [&] {
             if (!reboot.isRunning())
                 m->reConnectSuccess();
         });
-        connect(c, &C::reConnectFailed, m, [&] {
+        connect(c, &OWR_AbstractProdutCommand::reConnectFailed, m, [&] {
             if (!reboot.isRunning())
                 m->reConnectFailed();
         });
-        connect(sensor, &SafetySensor::settingModeReady, m, &A::changedSettingMode);
-        connect(sensor, &SafetySensor::flashWriteStarted, m, &A::flashWriteStartRedadySignal);
-        connect(sensor, &SafetySensor::correctionDataWriteDone, m, &A::correctionWriteDone);
-        connect(sensor, &SafetySensor::collectionDataReady, m, &A::receiveContamiTable);
-        connect(sensor, &SafetySensor::configurationWriteDone, m, &A::configurationWriteDone);
-        connect(sensor, &SafetySensor::configurationReadDone, c, &C::setConfigurationData);
-        connect(sensor, &SafetySensor::crcCalculationDone, m, &A::crcCalculationDone);
+        connect(sensor, &SafetySensor::settingModeReady, m, &ReturnMachine::changedSettingMode);
+        connect(sensor, &SafetySensor::flashWriteStarted, m, &ReturnMachine::flashWriteStartRedadySignal);
+        connect(sensor, &SafetySensor::correctionDataWriteDone, m, &ReturnMachine::correctionWriteDone);
+        connect(sensor, &SafetySensor::collectionDataReady, m, &ReturnMachine::receiveContamiTable);
+        connect(sensor, &SafetySensor::configurationWriteDone, m, &ReturnMachine::configurationWriteDone);
+        connect(sensor, &SafetySensor::configurationReadDone, c, &OWR_AbstractProdutCommand::setConfigurationData);
+        connect(sensor, &SafetySensor::crcCalculationDone, m, &ReturnMachine::crcCalculationDone);
         // The dialog's reboot handling.
-        connect(&reboot, &R::writeConfirmSignal, c, &C::writeConfirm);
-        connect(c, &C::closedSignal, &reboot, &R::closeSuccess);
+        connect(&reboot, &OWR_AbstractRebootMachine::writeConfirmSignal, c, &OWR_AbstractProdutCommand::writeConfirm);
+        connect(c, &OWR_AbstractProdutCommand::closedSignal, &reboot, &OWR_AbstractRebootMachine::closeSuccess);
         connect(sensor, &SafetySensor::flashWriteEnded, &reboot, [&](SafetyProtocolCommand::ConfirmStatus status) {
             c->closeSensor(status);
             if (reboot.isRunning())
                 reboot.receiveFlashEndCommand(status);
         });
-        connect(m, &A::rebootRequestSignal, &reboot, [&](RebootType type) {
+        connect(m, &ReturnMachine::rebootRequestSignal, &reboot, [&](RebootType type) {
             QCOMPARE(type, NotConnectReboot);
             reboot.start();
         });
-        connect(&reboot, &QState::finished, m, &A::rebooted);
-        connect(&reboot, &OWR_AbstractMachine::failureSignal, m, &A::errorRebooted);
+        connect(&reboot, &QState::finished, m, &ReturnMachine::rebooted);
+        connect(&reboot, &OWR_AbstractMachine::failureSignal, m, &ReturnMachine::errorRebooted);
 
         m->initializeParameter();
         if (errorRoad) {

@@ -176,12 +176,11 @@ private slots:
         // The relay as the dialog and the main machine make it.
         OWR_StartCheckMachine machine;
         using SC = OWR_StartCheckMachine;
-        using C = OWR_AbstractProdutCommand;
-        connect(&machine, &SC::getInformationSignal, command.get(), &C::getInformation);
-        connect(&machine, &SC::getContamiVersionSignal, command.get(), &C::getContamiVersion);
-        connect(&machine, &SC::getMSSettingSignal, command.get(), &C::getMSSetting);
-        connect(&machine, &SC::getConfigurationListSignal, command.get(), &C::getConfigurationList);
-        connect(&machine, &SC::getContamiIncompleteSignal, command.get(), &C::getContamiIncompleteFlag);
+        connect(&machine, &SC::getInformationSignal, command.get(), &OWR_AbstractProdutCommand::getInformation);
+        connect(&machine, &SC::getContamiVersionSignal, command.get(), &OWR_AbstractProdutCommand::getContamiVersion);
+        connect(&machine, &SC::getMSSettingSignal, command.get(), &OWR_AbstractProdutCommand::getMSSetting);
+        connect(&machine, &SC::getConfigurationListSignal, command.get(), &OWR_AbstractProdutCommand::getConfigurationList);
+        connect(&machine, &SC::getContamiIncompleteSignal, command.get(), &OWR_AbstractProdutCommand::getContamiIncompleteFlag);
         connect(sensor, &SafetySensor::infoReadDone, &machine, [&] { machine.setInformation(); });
         connect(sensor, &SafetySensor::contamiVersionReady, &machine, &SC::receiveContamiVersionSignal);
         connect(sensor, &SafetySensor::errorDetected, &machine,

@@ -299,26 +299,24 @@ private slots:
         // The main machine's relay and the dialog's contamination data machine.
         OWR_RVSubstrateCheckMachine machine;
         OWR_ContamiDataMachine data;
-        using S = OWR_AbstractSubstrateCheckMachine;
-        using C = OWR_AbstractProdutCommand;
-        connect(&machine, &S::changeSettingModeSignal, &command, &C::changeSettingMode);
-        connect(&machine, &S::changeNormalModeSignal, &command, &C::changeNormalMode);
-        connect(&machine, &S::setContamiChSignal, &command, &C::setContamiCh);
-        connect(&machine, &S::setContamiDaSignal, &command, &C::setContamiDa);
-        connect(&machine, &S::getContamiDataSignal, &data, [&](OWR_ContamiDataMachine::ContamiDataGetType type) {
+        connect(&machine, &OWR_AbstractSubstrateCheckMachine::changeSettingModeSignal, &command, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(&machine, &OWR_AbstractSubstrateCheckMachine::changeNormalModeSignal, &command, &OWR_AbstractProdutCommand::changeNormalMode);
+        connect(&machine, &OWR_AbstractSubstrateCheckMachine::setContamiChSignal, &command, &OWR_AbstractProdutCommand::setContamiCh);
+        connect(&machine, &OWR_AbstractSubstrateCheckMachine::setContamiDaSignal, &command, &OWR_AbstractProdutCommand::setContamiDa);
+        connect(&machine, &OWR_AbstractSubstrateCheckMachine::getContamiDataSignal, &data, [&](OWR_ContamiDataMachine::ContamiDataGetType type) {
             data.setContamiGetType(type);
             data.start();
         });
-        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, &command, &C::getContamiData);
+        connect(&data, &OWR_ContamiDataMachine::getContamiDataSignal, &command, &OWR_AbstractProdutCommand::getContamiData);
         connect(sensor, &SafetySensor::measurementDataReady, &data, &OWR_ContamiDataMachine::setContamiData);
         connect(&data, &OWR_AbstractMachine::successSignal, &machine, [&] {
             // The data machine stops after its success signal; the next request starts it again.
             QTimer::singleShot(0, &machine, [&] { machine.setContamiAve(data.contamiAverageDetail()); });
         });
-        connect(sensor, &SafetySensor::settingModeReady, &machine, &S::changedSettingMode);
-        connect(sensor, &SafetySensor::normalModeReady, &machine, &S::changedNormalMode);
-        connect(sensor, &SafetySensor::configurationWriteDone, &machine, &S::configurationWriteDone);
-        connect(sensor, &SafetySensor::retryCountError, &machine, &S::commandRetryCountError);
+        connect(sensor, &SafetySensor::settingModeReady, &machine, &OWR_AbstractSubstrateCheckMachine::changedSettingMode);
+        connect(sensor, &SafetySensor::normalModeReady, &machine, &OWR_AbstractSubstrateCheckMachine::changedNormalMode);
+        connect(sensor, &SafetySensor::configurationWriteDone, &machine, &OWR_AbstractSubstrateCheckMachine::configurationWriteDone);
+        connect(sensor, &SafetySensor::retryCountError, &machine, &OWR_AbstractSubstrateCheckMachine::commandRetryCountError);
 
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         const int before = handle.requests().size();

@@ -18,7 +18,7 @@
 
 namespace {
 
-using W = OWR_WriteContamiTableMachine;
+using WriteMachine = OWR_WriteContamiTableMachine;
 
 QVector<int> writeTable()
 {
@@ -31,39 +31,39 @@ QVector<int> writeTable()
 // Plays the main machine, the dialog and the command set: records each request and answers
 // it as the handle would report it.
 struct WriteRelay {
-    explicit WriteRelay(W &m)
+    explicit WriteRelay(WriteMachine &m)
         : machine(m)
     {
         const auto later = [this](std::function<void()> action) { QTimer::singleShot(0, &machine, action); };
-        QObject::connect(&machine, &W::changeSettingModeSignal, &machine, [this, later] {
+        QObject::connect(&machine, &WriteMachine::changeSettingModeSignal, &machine, [this, later] {
             requests << "PD";
             later([this] { machine.settingModeReadySignal(); });
         });
-        QObject::connect(&machine, &W::flashWriteStartSignal, &machine, [this, later] {
+        QObject::connect(&machine, &WriteMachine::flashWriteStartSignal, &machine, [this, later] {
             requests << "FS00";
             later([this] { machine.flashWriteStartRedadySignal(); });
         });
-        QObject::connect(&machine, &W::writeContamiTable, &machine, [this, later](QVector<int> datas) {
+        QObject::connect(&machine, &WriteMachine::writeContamiTable, &machine, [this, later](QVector<int> datas) {
             requests << "CW10";
             written = datas;
             later([this] { machine.correctionWriteDone("CW1000"); });
         });
-        QObject::connect(&machine, &W::crcCalculation, &machine, [this, later] {
+        QObject::connect(&machine, &WriteMachine::crcCalculation, &machine, [this, later] {
             requests << "CC00";
             later([this] { machine.crcCalculationDone(); });
         });
-        QObject::connect(&machine, &W::rebootRequestSignal, &machine, [this, later](RebootType type) {
+        QObject::connect(&machine, &WriteMachine::rebootRequestSignal, &machine, [this, later](RebootType type) {
             requests << QStringLiteral("reboot %1").arg(int(type));
             later([this] { reboot(); });
         });
-        QObject::connect(&machine, &W::getContamiTableSignal, &machine, [this, later] {
+        QObject::connect(&machine, &WriteMachine::getContamiTableSignal, &machine, [this, later] {
             requests << "CR10";
             later([this] { machine.receiveContamiTable(readBack); });
         });
         reboot = [this] { machine.rebooted(); };
     }
 
-    W &machine;
+    WriteMachine &machine;
     QStringList requests;
     QVector<int> written;
     QVector<int> readBack;
@@ -123,7 +123,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(OwrTest::openLogIn(dir.path()));
         OWR_AdjustParameters::instance()->setRecoveryTable(writeTable(), WithOutReboot);
-        W machine;
+        WriteMachine machine;
         WriteRelay relay(machine);
         relay.readBack = readBack;
         machine.setWriteContamiTableValue(writeTable());
@@ -153,7 +153,7 @@ private slots:
     void rebootKindAsRequested()
     {
         QFETCH(int, type);
-        W machine;
+        WriteMachine machine;
         WriteRelay relay(machine);
         relay.readBack = padded(writeTable(), 1024);
         machine.setWriteContamiTableValue(writeTable());
@@ -166,7 +166,7 @@ private slots:
 
     void secondRunStartsWithAnEmptyReadTable()
     {
-        W machine;
+        WriteMachine machine;
         WriteRelay relay(machine);
         relay.readBack = padded(writeTable(), 1024);
         machine.setWriteContamiTableValue(writeTable());
@@ -200,7 +200,7 @@ private slots:
     {
         QFETCH(QVector<int>, table);
         OWR_AdjustParameters::instance()->setRecoveryTable(writeTable(), ConfirmReboot);
-        W machine;
+        WriteMachine machine;
         WriteRelay relay(machine);
         relay.readBack = padded(table, 1024);
         machine.setWriteContamiTableValue(table);
@@ -216,7 +216,7 @@ private slots:
 
     void failedRebootEndsTheRun()
     {
-        W machine;
+        WriteMachine machine;
         WriteRelay relay(machine);
         relay.reboot = [&] { machine.errorRebooted(); };
         machine.setWriteContamiTableValue(writeTable());
@@ -265,12 +265,10 @@ private slots:
         else
             command = std::make_unique<OWR_RVProdutCommand>();
         SafetySensor *sensor = handle.sensor.get();
-        using C = OWR_AbstractProdutCommand;
-        using R = OWR_AbstractRebootMachine;
-        C *c = command.get();
+        OWR_AbstractProdutCommand *c = command.get();
         c->setSensor(sensor);
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
-        connect(sensor, &SafetySensor::configurationListDone, c, &C::setConfigurationList);
+        connect(sensor, &SafetySensor::configurationListDone, c, &OWR_AbstractProdutCommand::setConfigurationList);
         c->getConfigurationList();
         QVERIFY(list.wait(30000));
         if (differ) {
@@ -284,34 +282,34 @@ private slots:
             });
         }
 
-        W machine;
+        WriteMachine machine;
         // The main machine's relay.
-        connect(&machine, &W::changeSettingModeSignal, c, &C::changeSettingMode);
-        connect(&machine, &W::flashWriteStartSignal, c, &C::writeStart);
-        connect(&machine, &W::writeContamiTable, c, &C::writeContamiTable);
-        connect(&machine, &W::crcCalculation, c, &C::crcCalculation);
-        connect(&machine, &W::getContamiTableSignal, c, &C::getContamiTable);
-        connect(sensor, &SafetySensor::settingModeReady, &machine, &W::settingModeReadySignal);
-        connect(sensor, &SafetySensor::flashWriteStarted, &machine, &W::flashWriteStartRedadySignal);
-        connect(sensor, &SafetySensor::correctionDataWriteDone, &machine, &W::correctionWriteDone);
-        connect(sensor, &SafetySensor::crcCalculationDone, &machine, &W::crcCalculationDone);
-        connect(sensor, &SafetySensor::collectionDataReady, &machine, &W::receiveContamiTable);
-        connect(sensor, &SafetySensor::retryCountError, &machine, &W::commandRetryCountError);
+        connect(&machine, &WriteMachine::changeSettingModeSignal, c, &OWR_AbstractProdutCommand::changeSettingMode);
+        connect(&machine, &WriteMachine::flashWriteStartSignal, c, &OWR_AbstractProdutCommand::writeStart);
+        connect(&machine, &WriteMachine::writeContamiTable, c, &OWR_AbstractProdutCommand::writeContamiTable);
+        connect(&machine, &WriteMachine::crcCalculation, c, &OWR_AbstractProdutCommand::crcCalculation);
+        connect(&machine, &WriteMachine::getContamiTableSignal, c, &OWR_AbstractProdutCommand::getContamiTable);
+        connect(sensor, &SafetySensor::settingModeReady, &machine, &WriteMachine::settingModeReadySignal);
+        connect(sensor, &SafetySensor::flashWriteStarted, &machine, &WriteMachine::flashWriteStartRedadySignal);
+        connect(sensor, &SafetySensor::correctionDataWriteDone, &machine, &WriteMachine::correctionWriteDone);
+        connect(sensor, &SafetySensor::crcCalculationDone, &machine, &WriteMachine::crcCalculationDone);
+        connect(sensor, &SafetySensor::collectionDataReady, &machine, &WriteMachine::receiveContamiTable);
+        connect(sensor, &SafetySensor::retryCountError, &machine, &WriteMachine::commandRetryCountError);
         // The dialog's reboot handling.
-        std::unique_ptr<R> reboot;
-        connect(&machine, &W::rebootRequestSignal, this, [&](RebootType kind) {
+        std::unique_ptr<OWR_AbstractRebootMachine> reboot;
+        connect(&machine, &WriteMachine::rebootRequestSignal, this, [&](RebootType kind) {
             if (kind == WithOutReboot)
                 reboot = std::make_unique<OWR_WithOutRebootMachine>();
             else
                 reboot = std::make_unique<OWR_RebootMachine>(nullptr, kind == ConfirmReboot);
-            R *r = reboot.get();
-            connect(r, &R::writeConfirmSignal, c, &C::writeConfirm);
-            connect(r, &R::writeConfirmWithOutRebootSignal, c, &C::writeConfirmWithOutReboot);
-            connect(r, &R::reConnectSignal, c, &C::reConnect);
-            connect(r, &R::getInformationSignal, c, &C::getInformation);
-            connect(c, &C::closedSignal, r, &R::closeSuccess);
-            connect(c, &C::reConnectSuccess, r, &R::reConnectSuccess);
-            connect(c, &C::reConnectFailed, r, &R::reConnectFaild);
+            OWR_AbstractRebootMachine *r = reboot.get();
+            connect(r, &OWR_AbstractRebootMachine::writeConfirmSignal, c, &OWR_AbstractProdutCommand::writeConfirm);
+            connect(r, &OWR_AbstractRebootMachine::writeConfirmWithOutRebootSignal, c, &OWR_AbstractProdutCommand::writeConfirmWithOutReboot);
+            connect(r, &OWR_AbstractRebootMachine::reConnectSignal, c, &OWR_AbstractProdutCommand::reConnect);
+            connect(r, &OWR_AbstractRebootMachine::getInformationSignal, c, &OWR_AbstractProdutCommand::getInformation);
+            connect(c, &OWR_AbstractProdutCommand::closedSignal, r, &OWR_AbstractRebootMachine::closeSuccess);
+            connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, r, &OWR_AbstractRebootMachine::reConnectSuccess);
+            connect(c, &OWR_AbstractProdutCommand::reConnectFailed, r, &OWR_AbstractRebootMachine::reConnectFaild);
             connect(sensor, &SafetySensor::flashWriteEnded, r, [c, r](SafetyProtocolCommand::ConfirmStatus status) {
                 c->closeSensor(status);
                 if (r->isRunning())
@@ -321,8 +319,8 @@ private slots:
                 if (r->isRunning())
                     r->infoRead(info);
             });
-            connect(r, &QState::finished, &machine, &W::rebooted);
-            connect(r, &OWR_AbstractMachine::failureSignal, &machine, &W::errorRebooted);
+            connect(r, &QState::finished, &machine, &WriteMachine::rebooted);
+            connect(r, &OWR_AbstractMachine::failureSignal, &machine, &WriteMachine::errorRebooted);
             r->start();
         });
 
