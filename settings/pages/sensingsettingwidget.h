@@ -149,6 +149,8 @@ private:
     void reloadMinDetectWidth(const QJsonObject &description);
     void configureAuxOutput(const QJsonObject &description, QPointer<WidgetManager> &manager, QWidget *row,
                             QLabel *label, bool first, bool second, bool blockSignals);
+    // The editor of auxiliary output 1 (first) or 2, or null when the version has no such output.
+    WidgetManager *auxOutputEditor(bool first) const;
     void applyActiveAreaMaximum(int maximum);
     void refreshInputCounts();
     void buildUdpSection();
