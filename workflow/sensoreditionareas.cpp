@@ -167,8 +167,42 @@ void SensorEditionWidget::recreateAreas()
     const int count = m_function ? m_function->definedAreaCount() : 0;
     areaEditor(count)->deleteAllArea();
     m_areaEditor->resetAreas(count + 1);
+    handFunctionWidthToAreas();
     // New areas: nothing of them is the user's yet.
     clearAreaChangesUnless(false);
+}
+
+// The areas take the width the Function page shows: no protection region keeps the range of
+// another width than the one the configuration names.
+void SensorEditionWidget::handFunctionWidthToAreas()
+{
+    const int width = m_function ? m_function->minDetectWidth() : -1;
+    if (width < 0 || !m_areaEditor)
+        return;
+    setEditMinDetectWidth(width);
+    // The area model skips a width it already keeps for its new rows, while the regions of its
+    // rows may carry another (a region factory's, a template's): every row takes the width. The
+    // laser-off area keeps a width of its own.
+    const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
+    if (!model)
+        return;
+    keepAreaChangeState([&model, width] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (row != model->noLaserAreaNumber())
+                model->setMinDetectionWidth(row, width);
+        }
+    });
+}
+
+void SensorEditionWidget::setConfigurationMinDetectWidth(int value)
+{
+    if (m_function)
+        m_function->setMinDetectWidth(value);
+    // The page may not offer the width: the areas then take the one it shows.
+    if (m_function && m_function->minDetectWidth() >= 0)
+        handFunctionWidthToAreas();
+    else
+        setEditMinDetectWidth(value);
 }
 
 void SensorEditionWidget::resetAreaView()

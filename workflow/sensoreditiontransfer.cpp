@@ -217,6 +217,10 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
         AreaEditionWidget *editor = areaEditor(sensing->activeAreas());
         PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
         editor->setWarningRange(information ? double(information->maxRange()) : 20000.0);
+        // The configuration's width is the areas' width: the RVA's regions carry widths of
+        // their own, which its Function page follows instead.
+        if (model != SensorTypeInformation::RVA)
+            handFunctionWidthToAreas();
         editor->setProtectionRange(maxProtectionDistanceMm(sensing->minimumDetectionWidth()));
         editor->setDualProtectionEnabled(settings->auxiliarySetting()->dualProtectionEnabled());
         editor->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
@@ -382,4 +386,6 @@ void SensorEditionWidget::reloadSettingsToWidgets()
 {
     m_settings->init();
     applySettingsToWidgets(m_settings);
+    // A configuration started anew: its areas take the Function page's width, on every model.
+    handFunctionWidthToAreas();
 }

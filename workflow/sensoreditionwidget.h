@@ -226,6 +226,9 @@ public slots:
     void updateConfirmSettingsModel(QJsonArray params);
     void endOperationProgress();
     void setEditMinDetectWidth(int value);
+    // A width the configuration starts with (a template's, a new project's): the Function page
+    // shows it and every area takes the width the page shows.
+    void setConfigurationMinDetectWidth(int value);
     // The area editor's resolution for the area count changed (0 full resolution).
     void showAreaCountWarning(int type);
 
@@ -309,6 +312,7 @@ private:
     // handed down): the areas' unsaved-changes state stays as it was.
     void keepAreaChangeState(const std::function<void()> &change);
     void applyProtectionRange();
+    void handFunctionWidthToAreas();
     void connectStepBar();
     void connectMachines();
     void connectTransmitPage();

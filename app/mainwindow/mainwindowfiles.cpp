@@ -246,7 +246,9 @@ void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
             if (m_edition) {
                 m_edition->setOnDelay(entry.value(QStringLiteral("onDelay")).toInt(9));
                 m_edition->setOffDelay(entry.value(QStringLiteral("offDelay")).toInt(5));
-                m_edition->setEditMinDetectWidth(entry.value(QStringLiteral("defaultMinDetectionWidth")).toInt(2));
+                // The template's width is the configuration's, the Function page's and the areas'.
+                m_edition->setConfigurationMinDetectWidth(
+                    entry.value(QStringLiteral("defaultMinDetectionWidth")).toInt(2));
                 m_edition->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
             }
             loaded = true;
@@ -453,7 +455,7 @@ void MainWindow::resetEditionPage()
     m_edition->clearSdCardDeviceList();
     m_edition->setOnDelay(9);
     m_edition->setOffDelay(5);
-    m_edition->setEditMinDetectWidth(2);
+    m_edition->setConfigurationMinDetectWidth(2);
     m_edition->clearEditorDirtyFlags();
 }
 
@@ -555,6 +557,9 @@ bool MainWindow::saveProjectToFile(const QString &path)
         m_fileManager->setAreaModel(areas);
         m_fileManager->setSensorSettings(settings);
         saved = m_fileManager->save(path, m_mode && m_mode->isMonitorChecked());
+        // What the editors hold is now in the file: nothing is left to save, whatever step shows.
+        if (saved && isConfigurationMode() && m_edition)
+            m_edition->clearEditorDirtyFlags();
     }
     if (!saved)
         warn(this, tr("Project could not be saved"));

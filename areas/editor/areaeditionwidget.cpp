@@ -1328,7 +1328,9 @@ void AreaEditionWidget::setUpXmlMenu()
 
     AreaSelectorActionMenu *menu = m_xmlMenu;
     connect(menu, &AreaSelectorActionMenu::currentAreasUnsupported, this,
-            [this](XmlFileHandler::AreaUnsupportErrors errors) { AreaXmlMessages::showUnsupported(this, errors); });
+            [this](XmlFileHandler::AreaUnsupportErrors errors) {
+                AreaXmlMessages::showUnsupported(this, errors, m_sensor && m_sensor->isConnected());
+            });
     connect(menu, &AreaSelectorActionMenu::xmlFileImportErrors, this,
             [this](XmlFileHandler::ImportFailErrors errors) { AreaXmlMessages::showImportErrors(this, errors); });
     connect(menu, &AreaSelectorActionMenu::allAreasChanged, this,

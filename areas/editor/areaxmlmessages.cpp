@@ -50,15 +50,17 @@ QStringList AreaXmlMessages::importErrorLines(XmlFileHandler::ImportFailErrors e
     return lines;
 }
 
-void AreaXmlMessages::showUnsupported(QWidget *page, XmlFileHandler::AreaUnsupportErrors errors)
+void AreaXmlMessages::showUnsupported(QWidget *page, XmlFileHandler::AreaUnsupportErrors errors, bool scannerConnected)
 {
     const QStringList lines = unsupportedLines(errors);
     if (lines.isEmpty())
         return;
+    const QString first = scannerConnected
+        ? xmlMessageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The connected sensor does not support the current setting."))
+        : xmlMessageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The file does not support the current setting."));
     UiPrompts::instance()->warning(
         page, QCoreApplication::applicationName(),
-        xmlMessageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The connected sensor does not support the current setting."))
-            + QLatin1Char('\n') + xmlMessageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "Refer to user's manual for detail."))
+        first + QLatin1Char('\n') + xmlMessageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "Refer to user's manual for detail."))
             + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
         QMessageBox::Ok);
 }

@@ -22,7 +22,9 @@ public:
     // has a box of its own.
     static QStringList importErrorLines(XmlFileHandler::ImportFailErrors errors);
 
-    static void showUnsupported(QWidget *page, XmlFileHandler::AreaUnsupportErrors errors);
+    // The box names the connected scanner only when one is connected; otherwise the imported
+    // file is what the current model does not take in full.
+    static void showUnsupported(QWidget *page, XmlFileHandler::AreaUnsupportErrors errors, bool scannerConnected);
     static void showImportErrors(QWidget *page, XmlFileHandler::ImportFailErrors errors);
     static void showExportFailed(QWidget *page);
     static void showImported(QWidget *page);

@@ -15,6 +15,7 @@
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "model/records/sensortypeinformation.h"
 
 #include <QStringList>
 
@@ -36,6 +37,13 @@ int intOf(const QString &value)
 {
     return ProjectLineSource::parseInt(value);
 }
+
+// The FSoE slave address of an MZC: kept beside the other General values. Files of the other
+// models carry no such line; a file without it, or with no address in it, keeps the record's
+// default address.
+const char *const slaveAddressKey = "SlaveAddress";
+const int lowestSlaveAddress = 1;
+const int highestSlaveAddress = 0xFFFF;
 
 // The index of an indexed interlock or muting key ("INTERLOCK3 Delay"), or -1 when the line is
 // not one; words receives the key's words.
@@ -63,6 +71,8 @@ void writeGeneral(ProjectLineWriter &out, const GeneralSetting &general, int mod
     out.keyText(lit("Date"), general.date());
     out.keyText(ProjectFileMaps::key("configId"), general.configurationID());
     out.keyText(ProjectFileMaps::key("configIdNoFull"), general.configurationIDNotFull());
+    if (modelCode == SensorTypeInformation::MZC)
+        out.keyValue(lit(slaveAddressKey), general.slaveAddress());
 }
 
 void writeEdm(ProjectLineWriter &out, const SafetySensorSettings &settings)
@@ -215,6 +225,11 @@ void ProjectSettingsSections::readGeneral(ProjectLineSource &in, SafetySensorSet
             general->setConfigurationID(value);
         else if (name == ProjectFileMaps::key("configIdNoFull"))
             general->setConfigurationIDNotFull(value);
+        else if (name == QLatin1String(slaveAddressKey)) {
+            const int address = intOf(value);
+            if (address >= lowestSlaveAddress && address <= highestSlaveAddress)
+                general->setSlaveAddress(address);
+        }
     });
     in.forEachSectionLine(ProjectFileMaps::section("fram"), [general](const QString &line) { general->setPassword(line); });
     settings.setGeneralSetting(general);

@@ -379,16 +379,19 @@ void XmlFileHandler::writePoints(RegionObject *region, const RegionRecord &recor
 
 QString XmlFileHandler::filterComment(const AreaObject &area, const QString &text)
 {
-    const bool mzc = PluginsManager::instance()->model() == SensorTypeInformation::MZC;
+    // A comment takes what the area editor takes for the version: every printable character
+    // but "#" where the version extends comments (and always on the MZC), else letters and digits.
+    const PluginsManager *profile = PluginsManager::instance();
+    const bool extended = profile->model() == SensorTypeInformation::MZC || profile->extendComment() == 1;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        const bool allowed = mzc ? (u >= 0x20 && u <= 0x7E && u != '#')
-                                 : ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'));
+        const bool allowed = extended ? (u >= 0x20 && u <= 0x7E && u != '#')
+                                      : ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'));
         // The area's text form carries no separator inside a comment: such a character would
         // make the whole comment be refused and lost.
-        if (allowed && (!mzc || area.isCommentAcceptable(QString(c))))
+        if (allowed && (!extended || area.isCommentAcceptable(QString(c))))
             result += c;
     }
     if (result.size() > MaxCommentLength)

@@ -379,17 +379,25 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
     }
     if (minRange)
         region.setMinRange(*minRange);
-    if (maxRange)
-        region.setMaxRange(*maxRange);
     if (rainFilter)
         region.setRainFilterEnable(*rainFilter == 1);
-    // A protection region's maximum range is the one its detection width (and rain filter)
-    // gives: a line that sets the range or the rain filter, or makes the region a protection
-    // region, without naming the width keeps the width the region has.
+    // The detection width (with the rain filter) limits a protection region's maximum range, and
+    // its setter moves the range to that limit: the width is taken first, whatever the order of
+    // the items, and the range the line names after it. A line that sets the range or the rain
+    // filter, or makes the region a protection region, without naming the width keeps the width
+    // the region has.
+    const bool protection = region.zoneType() == RegionType::ProtectionRegion;
     if (minDetectionWidth)
         region.setMinDetectionWidth(*minDetectionWidth);
-    else if ((maxRange || rainFilter || converted) && region.zoneType() == RegionType::ProtectionRegion)
+    else if ((maxRange || rainFilter || converted) && protection)
         region.setMinDetectionWidth(region.minDetectionWidth());
+    if (maxRange) {
+        // A protection region never reaches past the range of its width, whatever the line says.
+        const double limit = protection
+            ? AbstractRegionObject::maxRangeForMinDetectionWidth(region.minDetectionWidth(), region.isRainFilterEnabled())
+            : double(*maxRange);
+        region.setMaxRange(qMin(double(*maxRange), limit));
+    }
     if (!points)
         return;
     PointGroups groups;

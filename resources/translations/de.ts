@@ -461,6 +461,10 @@ Geschwindigkeit</translation>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
     </message>

@@ -461,6 +461,10 @@ Speed</translation>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>The file does not support the current setting.</translation>
+    </message>
+    <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>

@@ -461,6 +461,10 @@ Speed</source>
         <translation>接続されたセンサーは現在の設定をサポートしていません。</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>ファイルは現在の設定をサポートしていません。</translation>
+    </message>
+    <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>詳細はユーザーズマニュアルを参照してください。</translation>
     </message>

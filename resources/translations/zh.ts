@@ -461,6 +461,10 @@ Speed</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>文件不支持当前设置。</translation>
+    </message>
+    <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>详情请参阅用户手册。</translation>
     </message>

@@ -335,36 +335,49 @@ int SensingSettingWidget::areaInputDelayIndex() const
     return ui->areaInputDelay->currentIndex();
 }
 
+WidgetManager *SensingSettingWidget::auxOutputEditor(bool first) const
+{
+    // An editor built for an earlier version stays, hidden, when the current version has no
+    // such output: it then holds no value of the configuration and takes none.
+    const QJsonObject &description = first ? m_auxOutput1Description : m_auxOutput2Description;
+    WidgetManager *manager = first ? m_auxOutput1Manager.data() : m_auxOutput2Manager.data();
+    return description.isEmpty() ? nullptr : manager;
+}
+
 int SensingSettingWidget::auxOutput1() const
 {
-    return m_auxOutput1Manager ? m_auxOutput1Manager->localValue().toInt() : 0;
+    const WidgetManager *editor = auxOutputEditor(true);
+    return editor ? editor->localValue().toInt() : 0;
 }
 
 int SensingSettingWidget::auxOutput2() const
 {
-    return m_auxOutput2Manager ? m_auxOutput2Manager->localValue().toInt() : 0;
+    const WidgetManager *editor = auxOutputEditor(false);
+    return editor ? editor->localValue().toInt() : 0;
 }
 
 QString SensingSettingWidget::auxOutput1Text() const
 {
-    return m_auxOutput1Manager ? m_auxOutput1Manager->localText() : QString();
+    const WidgetManager *editor = auxOutputEditor(true);
+    return editor ? editor->localText() : QString();
 }
 
 QString SensingSettingWidget::auxOutput2Text() const
 {
-    return m_auxOutput2Manager ? m_auxOutput2Manager->localText() : QString();
+    const WidgetManager *editor = auxOutputEditor(false);
+    return editor ? editor->localText() : QString();
 }
 
 bool SensingSettingWidget::isAuxOutput1Assigned() const
 {
-    return m_auxOutput1Manager && m_auxOutput1Manager->itemCount() >= 2
-        && m_auxOutput1Manager->localValue().toInt() > 0;
+    const WidgetManager *editor = auxOutputEditor(true);
+    return editor && editor->itemCount() >= 2 && editor->localValue().toInt() > 0;
 }
 
 bool SensingSettingWidget::isAuxOutput2Assigned() const
 {
-    return m_auxOutput2Manager && m_auxOutput2Manager->itemCount() >= 2
-        && m_auxOutput2Manager->localValue().toInt() > 0;
+    const WidgetManager *editor = auxOutputEditor(false);
+    return editor && editor->itemCount() >= 2 && editor->localValue().toInt() > 0;
 }
 
 int SensingSettingWidget::contamiWarningValue() const
@@ -390,12 +403,14 @@ void SensingSettingWidget::setMinDetectWidth(int value)
 
 void SensingSettingWidget::setAuxOutput1(int value)
 {
-    setAuxOutput(m_auxOutput1Description, m_auxOutput1Manager, m_auxOutput1Memory, value);
+    // A version without this output keeps no value for it.
+    setAuxOutput(m_auxOutput1Description, auxOutputEditor(true), m_auxOutput1Memory, value);
 }
 
 void SensingSettingWidget::setAuxOutput2(int value)
 {
-    setAuxOutput(m_auxOutput2Description, m_auxOutput2Manager, m_auxOutput2Memory, value);
+    // A version without this output keeps no value for it.
+    setAuxOutput(m_auxOutput2Description, auxOutputEditor(false), m_auxOutput2Memory, value);
 }
 
 void SensingSettingWidget::setInputDelay(int value)

@@ -161,6 +161,8 @@ private:
     void configureAuxOutput(const QJsonObject &description, QPointer<WidgetManager> &manager, QWidget *row,
                             QLabel *label, AuxOutputMemory &memory, bool first, bool second, bool blockSignals);
     void setAuxOutput(const QJsonObject &description, WidgetManager *manager, AuxOutputMemory &memory, int value);
+    // The editor of auxiliary output 1 (first) or 2, or null when the version has no such output.
+    WidgetManager *auxOutputEditor(bool first) const;
     void applyActiveAreaMaximum(int maximum);
     void refreshInputCounts();
     void buildUdpSection();

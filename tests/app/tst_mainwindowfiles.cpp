@@ -777,8 +777,8 @@ private slots:
         QTest::addColumn<int>("offDelay");
         QTest::addColumn<int>("minWidth");
         QTest::newRow("keys missing") << R"({"path":"%1"})" << 9 << 5 << 2;
-        QTest::newRow("keys given") << R"({"path":"%1","onDelay":3,"offDelay":4,"defaultMinDetectionWidth":7})" << 3
-                                    << 4 << 7;
+        QTest::newRow("keys given") << R"({"path":"%1","onDelay":3,"offDelay":4,"defaultMinDetectionWidth":1})" << 3
+                                    << 4 << 1;
     }
 
     void templates()
@@ -805,6 +805,8 @@ private slots:
         QCOMPARE(areaModel->localArea(1)->onDelay(), onDelay);
         QCOMPARE(areaModel->localArea(1)->offDelay(), offDelay);
         QCOMPARE(areaModel->minDetectionWidth(), minWidth);
+        // The Function page shows the same width.
+        QCOMPARE(w.edition->minDetectWidth(), minWidth);
         QCOMPARE(w.edition->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.edition->isEditorDirty());

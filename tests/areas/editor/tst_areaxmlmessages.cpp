@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 #include "areas/editor/areaeditionwidget.h"
 #include "areas/editor/areaxmlmessages.h"
 #include "areas/menus/areaselectoractionmenu.h"
@@ -42,8 +44,21 @@ public:
     }
 };
 
-const QString unsupportedHead = QStringLiteral(
-    "The connected sensor does not support the current setting.\nRefer to user's manual for detail.\n");
+// A scanner whose link counts as open or not.
+class LinkedScanner : public InformedScanner
+{
+public:
+    explicit LinkedScanner(bool connected)
+        : m_connected(connected)
+    {
+    }
+    bool isConnected() override { return m_connected; }
+
+private:
+    bool m_connected;
+};
+
+const QString unsupportedHead = QStringLiteral("\nRefer to user's manual for detail.\n");
 const QString importHead = QStringLiteral("XML file could not be imported.\nPlease check the content of the file.\n");
 
 } // namespace
@@ -58,26 +73,39 @@ private slots:
     void unsupportedSettings_data()
     {
         QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("scanner");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << QString();
-        QTest::newRow("scan skip and width") << (0x01 | 0x10)
-                                             << unsupportedHead + "  - Scan skip count function is disabled.\n"
-                                                                  "  - Minimum detection width is modified to 70mm.";
-        QTest::newRow("all five") << 0x1F
-                                  << unsupportedHead
-                                         + "  - Unsupported characters from the area comment is removed.\n"
-                                           "  - Scan skip count function is disabled.\n"
-                                           "  - Unsupported scan skip count is reset to default.\n"
-                                           "  - Unsupported response time is reset to the nearest value.\n"
-                                           "  - Minimum detection width is modified to 70mm.";
+        // The box names the connected scanner only while one is connected; else the file.
+        const QString connected = QStringLiteral("The connected sensor does not support the current setting.");
+        const QString file = QStringLiteral("The file does not support the current setting.");
+        enum { NoScanner, Unlinked, Linked };
+        QTest::newRow("none") << 0 << int(Linked) << QString();
+        QTest::newRow("scan skip and width") << (0x01 | 0x10) << int(Linked)
+                                             << connected + unsupportedHead
+                                                    + "  - Scan skip count function is disabled.\n"
+                                                      "  - Minimum detection width is modified to 70mm.";
+        const QString allFive = QStringLiteral("  - Unsupported characters from the area comment is removed.\n"
+                                               "  - Scan skip count function is disabled.\n"
+                                               "  - Unsupported scan skip count is reset to default.\n"
+                                               "  - Unsupported response time is reset to the nearest value.\n"
+                                               "  - Minimum detection width is modified to 70mm.");
+        QTest::newRow("all five, scanner connected") << 0x1F << int(Linked) << connected + unsupportedHead + allFive;
+        QTest::newRow("all five, scanner not connected") << 0x1F << int(Unlinked) << file + unsupportedHead + allFive;
+        QTest::newRow("all five, no scanner") << 0x1F << int(NoScanner) << file + unsupportedHead + allFive;
     }
 
     void unsupportedSettings()
     {
         QFETCH(int, bits);
+        QFETCH(int, scanner);
         QFETCH(QString, text);
         ScriptedPrompts prompts;
         AreaEditionWidget page;
+        std::unique_ptr<LinkedScanner> handle;
+        if (scanner != 0) {
+            handle = std::make_unique<LinkedScanner>(scanner == 2);
+            page.setSensor(handle.get());
+        }
         emit page.xmlActionMenu()->currentAreasUnsupported(XmlFileHandler::AreaUnsupportErrors(bits));
         if (text.isEmpty()) {
             QVERIFY(prompts.messages.isEmpty());

@@ -198,8 +198,9 @@ void TestXmlProjectManager::importOutcomes()
     QCOMPARE(order.names, signalOrder);
     QCOMPARE(imported, result);
     QCOMPARE(localContents(table) == before, restored);
+    // RV 2.4 takes blanks in comments, as its area editor does; the "#" goes.
     if (!restored)
-        QCOMPARE(table.localArea(1)->comment(), QStringLiteral("Abcd"));
+        QCOMPARE(table.localArea(1)->comment(), QStringLiteral("Ab cd"));
 }
 
 // The export of an empty table is the document with an empty "Areas" element.

@@ -50,12 +50,12 @@ std::unique_ptr<AbstractXmlSaveManager> writerFor(int model)
 }
 
 // A table of the model: the reference area and further areas, three regions each, wide ranges.
-std::unique_ptr<AreaTableModel> readerTable(int model, int rows = 4)
+std::unique_ptr<AreaTableModel> readerTable(int model, int rows = 4, int version = 7)
 {
-    PluginsManager::instance()->setModelAndVersion(model, 7);
+    PluginsManager::instance()->setModelAndVersion(model, version);
     auto table = std::make_unique<AreaTableModel>();
     table->updateRegionFactory();
-    table->setVersionType(7, SensorTypeInformation::SensorModel(model));
+    table->setVersionType(version, SensorTypeInformation::SensorModel(model));
     table->setRegionCount(3);
     table->setItemCount(rows);
     table->setupReferenceArea(false);
@@ -231,7 +231,8 @@ void TestXmlFileHandler::fixturesPerModel_data()
     QTest::addColumn<int>("scanSkip");
     QTest::addColumn<int>("corrections");
 
-    QTest::newRow("RV") << RV << "rv_area.xml" << "Abcd" << 2 << 0x04;
+    // RV 2.4 takes blanks in comments, as its area editor does.
+    QTest::newRow("RV") << RV << "rv_area.xml" << "Ab cd" << 2 << 0x04;
     QTest::newRow("MZC") << MZC << "mzc_area.xml" << "Ab cd" << 3 << 0x04;
     QTest::newRow("RVA") << RVA << "rva_area.xml" << "Abcd" << 1 << (0x04 | 0x10);
 }
@@ -280,31 +281,40 @@ void TestXmlFileHandler::fixturesPerModel()
 void TestXmlFileHandler::commentFilter_data()
 {
     QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("corrections");
 
+    // A comment keeps what the area editor takes for the version: every printable character
+    // but "#" where the version extends comments (RV 2.3 and later, the RVA) and on the MZC,
+    // else letters and digits only.
     const QString seventy = QString(70, QLatin1Char('x'));
-    QTest::newRow("RV blank and #") << RV << "Ab c#d" << "Abcd" << 0x04;
-    QTest::newRow("RVA blank and #") << RVA << "Ab c#d" << "Abcd" << 0x04;
-    QTest::newRow("MZC only #") << MZC << "Ab c#d" << "Ab cd" << 0x04;
-    QTest::newRow("70 letters") << RV << seventy << seventy.left(64) << 0x04;
-    QTest::newRow("64 letters") << MZC << seventy.left(64) << seventy.left(64) << 0;
-    QTest::newRow("plain") << RVA << "Dock7" << "Dock7" << 0;
-    QTest::newRow("empty element") << RV << "" << "" << 0;
+    QTest::newRow("RV 2.4 blank and #") << RV << 7 << "Ab c#d" << "Ab cd" << 0x04;
+    QTest::newRow("RV 2.1 blank and #") << RV << 3 << "Ab c#d" << "Abcd" << 0x04;
+    QTest::newRow("RV 2.4 blank only") << RV << 7 << "Area one comment" << "Area one comment" << 0;
+    QTest::newRow("RV 0.1 blank only") << RV << 0 << "Area one comment" << "Areaonecomment" << 0x04;
+    QTest::newRow("RVA 1.1 blank and #") << RVA << 2 << "Ab c#d" << "Ab cd" << 0x04;
+    QTest::newRow("MZC only #") << MZC << 7 << "Ab c#d" << "Ab cd" << 0x04;
+    QTest::newRow("70 letters") << RV << 7 << seventy << seventy.left(64) << 0x04;
+    QTest::newRow("64 letters") << MZC << 7 << seventy.left(64) << seventy.left(64) << 0;
+    QTest::newRow("plain") << RVA << 7 << "Dock7" << "Dock7" << 0;
+    QTest::newRow("empty element") << RV << 7 << "" << "" << 0;
     // The area's text form has no room for its separators.
-    QTest::newRow("MZC separators") << MZC << "a=b|c" << "abc" << 0x04;
+    QTest::newRow("MZC separators") << MZC << 7 << "a=b|c" << "abc" << 0x04;
+    QTest::newRow("RV 2.4 separators") << RV << 7 << "a=b|c" << "abc" << 0x04;
 }
 
 void TestXmlFileHandler::commentFilter()
 {
     QFETCH(int, model);
+    QFETCH(int, version);
     QFETCH(QString, comment);
     QFETCH(QString, expected);
     QFETCH(int, corrections);
 
     QTemporaryDir dir;
-    const auto table = readerTable(model);
+    const auto table = readerTable(model, 4, version);
     drawEverything(*table);
     const QString path = areasFile(dir, normalArea(2, QStringLiteral("<AreaComment>%1</AreaComment>").arg(comment.toHtmlEscaped())));
     const Outcome outcome = importFile(*table, model, -1, path);
@@ -694,8 +704,8 @@ void TestXmlFileHandler::textInPieces()
     const auto table = readerTable(RV);
     const Outcome outcome = importFile(*table, RV, 7, fixture(QStringLiteral("cdata_comment.xml")));
     QCOMPARE(outcome.errors, 0);
-    QCOMPARE(outcome.corrections, 0x04);
-    QCOMPARE(table->localArea(1)->comment(), QStringLiteral("Abcde"));
+    QCOMPARE(outcome.corrections, 0);
+    QCOMPARE(table->localArea(1)->comment(), QStringLiteral("Abcd&e"));
 }
 
 void TestXmlFileHandler::entities()

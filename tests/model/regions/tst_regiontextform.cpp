@@ -67,6 +67,10 @@ private slots:
     void pointsItemWithEqualsSign_data();
     void pointsItemWithEqualsSign();
     void minDetectionWidthSetsProtectionRange();
+    void everyKindReadsBackInAnyItemOrder_data();
+    void everyKindReadsBackInAnyItemOrder();
+    void protectionRangeNeverPassesItsWidth_data();
+    void protectionRangeNeverPassesItsWidth();
     void itemOrderDoesNotChangeTheResult_data();
     void itemOrderDoesNotChangeTheResult();
     void emptyTextAnnouncesOnce();
@@ -390,6 +394,152 @@ void TestRegionTextForm::minDetectionWidthSetsProtectionRange()
 
     region->setContent(QStringLiteral("Type=3:MaxRange=5300:RainFilter=0:MinDetectionWidth=2"));
     QCOMPARE(region->maxRange(), 5300.0);
+}
+
+// A region written and read again is the same region, whatever the order of the items of its
+// line: every kind, with values that differ from a new region's, and for a protection region a
+// maximum range below the one of its detection width.
+void TestRegionTextForm::everyKindReadsBackInAnyItemOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rainFilter");
+    QTest::addColumn<double>("maxRange");
+    QTest::addColumn<int>("order");
+
+    struct Case {
+        const char *name;
+        int kind;
+        int width;
+        bool rainFilter;
+        double maxRange;
+    };
+    const Case cases[] = {
+        {"protection, range below its width's", RegionType::ProtectionRegion, 2, false, 3000.0},
+        {"protection, range of its width", RegionType::ProtectionRegion, 1, false, 3300.0},
+        {"protection, rain filter, range below", RegionType::ProtectionRegion, 3, true, 1800.0},
+        {"protection, narrowest width, range below", RegionType::ProtectionRegion, 0, false, 1500.0},
+        {"warning", RegionType::WarningRegion, 4, true, 8000.0},
+        {"reference", RegionType::ReferenceRegion, 0, false, 6000.0},
+        {"muting", RegionType::MutingRegion, 0, false, 4200.0},
+    };
+    const char *const orders[] = {"as written", "reversed", "points first", "width before range"};
+    for (const Case &c : cases) {
+        for (int order = 0; order < 4; ++order)
+            QTest::addRow("%s, %s", c.name, orders[order]) << c.kind << c.width << c.rainFilter << c.maxRange << order;
+    }
+}
+
+void TestRegionTextForm::everyKindReadsBackInAnyItemOrder()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QFETCH(bool, rainFilter);
+    QFETCH(double, maxRange);
+    QFETCH(int, order);
+    const auto type = static_cast<RegionType::RegionTypeEnum>(kind);
+
+    auto source = makeRegion(type, 3);
+    source->setEnabled(true);
+    source->setRainFilterEnable(rainFilter);
+    source->setMinDetectionWidth(width);
+    source->setMaxRange(maxRange);
+    source->setMinRange(120);
+    source->setStepCount(1081);
+    source->setStepsFactor(2);
+    source->setTolerance(230);
+    source->setResponseTime(1);
+    source->setOnDelay(100);
+    source->setOffDelay(80);
+    source->setPoints(outline(source->points()));
+    QCOMPARE(source->maxRange(), maxRange);
+    const QString text = source->content();
+    QVERIFY(text.contains(QStringLiteral("MaxRange=%1").arg(maxRange)));
+
+    // The kind stays first: it decides which ranges the rest of the line sets.
+    QStringList items = text.split(QLatin1Char(':'));
+    const QString kindItem = items.takeFirst();
+    QVERIFY(kindItem.startsWith(QStringLiteral("Type=")));
+    switch (order) {
+    case 1:
+        std::reverse(items.begin(), items.end());
+        break;
+    case 2:
+        items.prepend(items.takeLast());
+        break;
+    case 3: {
+        const int range = items.indexOf(QRegularExpression(QStringLiteral("^MaxRange=.*")));
+        const int widthItem = items.indexOf(QRegularExpression(QStringLiteral("^MinDetectionWidth=.*")));
+        if (range >= 0 && widthItem >= 0)
+            items.move(widthItem, range);
+        break;
+    }
+    default:
+        break;
+    }
+    items.prepend(kindItem);
+    QCOMPARE(items.size(), text.count(QLatin1Char(':')) + 1);
+
+    // A new region, of another kind where the line sets the ranges. The area gives reference and
+    // warning regions their ranges, which their lines do not set.
+    const bool linesSetRange = type == RegionType::ProtectionRegion || type == RegionType::MutingRegion;
+    auto target = makeRegion(linesSetRange ? (type == RegionType::MutingRegion ? RegionType::ProtectionRegion
+                                                                               : RegionType::MutingRegion)
+                                           : type,
+                             0);
+    if (!linesSetRange) {
+        target->setMaxRange(maxRange);
+        target->setMinRange(120);
+    }
+    target->setContent(items.join(QLatin1Char(':')));
+
+    QCOMPARE(target->zoneType(), type);
+    QCOMPARE(target->id(), 3);
+    QVERIFY(target->isEnabled());
+    QCOMPARE(target->maxRange(), maxRange);
+    QCOMPARE(target->minRange(), 120.0);
+    QCOMPARE(target->tolerance(), 230);
+    QCOMPARE(target->responseTime(), 1);
+    QCOMPARE(target->onDelay(), 100);
+    QCOMPARE(target->offDelay(), 80);
+    QCOMPARE(target->stepsFactor(), 2);
+    if (type == RegionType::ProtectionRegion || type == RegionType::WarningRegion) {
+        QCOMPARE(target->minDetectionWidth(), width);
+        QCOMPARE(target->isRainFilterEnabled(), rainFilter);
+    }
+    QCOMPARE(target->points(), source->points());
+    if (linesSetRange)
+        QCOMPARE(target->content(), text);
+}
+
+// Whatever its line says, a protection region read from it reaches no further than the range
+// of its detection width (with its rain filter), and its points are cut there.
+void TestRegionTextForm::protectionRangeNeverPassesItsWidth_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("maxRange");
+
+    QTest::newRow("range past the width's") << "Type=3:MaxRange=5300:MinDetectionWidth=0:Points=|1,4000|0,4000|1,4000"
+                                            << 2100.0;
+    QTest::newRow("width first, range past it") << "Type=3:MinDetectionWidth=1:MaxRange=9000:Points=|1,4000|0,4000|1,4000"
+                                                << 3300.0;
+    QTest::newRow("rain filter narrows it") << "Type=3:MaxRange=5300:RainFilter=1:MinDetectionWidth=3:Points=|1,4000|0,4000|1,4000"
+                                            << 2500.0;
+    QTest::newRow("range within the width's") << "Type=3:MaxRange=2000:MinDetectionWidth=2:Points=|1,4000|0,4000|1,4000"
+                                              << 2000.0;
+}
+
+void TestRegionTextForm::protectionRangeNeverPassesItsWidth()
+{
+    QFETCH(QString, line);
+    QFETCH(double, maxRange);
+    auto region = makeRegion(RegionType::ProtectionRegion, 0);
+    region->setContent(line);
+    QCOMPARE(region->maxRange(), maxRange);
+    QVERIFY(region->maxRange() <= AbstractRegionObject::maxRangeForMinDetectionWidth(region->minDetectionWidth(),
+                                                                                    region->isRainFilterEnabled()));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(region->point(i).distance, int(maxRange));
 }
 
 void TestRegionTextForm::itemOrderDoesNotChangeTheResult_data()

@@ -1,0 +1,122 @@
+#include "editionwindowfixture.h"
+
+#include "app/mainwindow/modeselection.h"
+#include "app/selectors/importmodelselectorwidget.h"
+#include "areas/editor/areaeditionwidget.h"
+#include "encoder/input/encoderinputsettingwidget.h"
+#include "encoder/sequence/areasequencesettingwidget.h"
+#include "files/common/linescrambler.h"
+#include "files/unsupport/unsupportcheckerfactory.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
+#include "settings/function/functionselector.h"
+#include "workflow/sensoreditionwidget.h"
+#include "windowtestsupport.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace EditionWindowFixture {
+
+QList<Pair> shippedPairs()
+{
+    return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}};
+}
+
+void installApplicationFactories()
+{
+    UnSupportCheckerFactory::install();
+    AreaSequenceSettingWidget::install();
+    EncoderInputSettingWidget::install();
+}
+
+QStringList projectLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        lines << QString::fromLatin1(line.size() == 4 ? line : descrambleLine(lineScramblerKeyBytes(), line));
+    return lines;
+}
+
+QStringList texts(const QList<ScriptedPrompts::Message> &messages)
+{
+    QStringList list;
+    for (const ScriptedPrompts::Message &message : messages)
+        list << message.text;
+    return list;
+}
+
+bool anySupportBox(const QList<ScriptedPrompts::Message> &messages)
+{
+    for (const ScriptedPrompts::Message &message : messages) {
+        if (message.text.contains(QLatin1String("does not support")))
+            return true;
+    }
+    return false;
+}
+
+Window::Window()
+    : edition(window.findChild<SensorEditionWidget *>(QStringLiteral("edition")))
+    , function(edition->findChild<FunctionSelector *>())
+{
+    window.findChild<ModeSelection *>(QStringLiteral("mode"))->setConfigurationChecked(true, true);
+}
+
+void Window::newProject(int model, int version)
+{
+    edition->clearEditorDirtyFlags();
+    window.applyModelAndVersion(model, version);
+    edition->clearEditorDirtyFlags();
+    window.newTriggered();
+}
+
+void Window::click(const char *step)
+{
+    QTest::mouseClick(WindowTestSupport::stepButton(edition, step), Qt::LeftButton);
+}
+
+bool Window::saveAs(const QString &path)
+{
+    QFile::remove(path);
+    prompts.fileAnswers << path;
+    window.saveAsTriggered();
+    return QFile::exists(path);
+}
+
+void Window::open(const QString &path)
+{
+    edition->clearEditorDirtyFlags();
+    window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
+    ImportModelSelectorWidget *selector = window.importModelSelector();
+    if (selector->isVisible())
+        selector->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+}
+
+AreaEditionWidget *Window::areaEditor() const
+{
+    return edition->findChild<AreaEditionWidget *>();
+}
+
+QList<RegionObject *> Window::protectionRegions() const
+{
+    QList<RegionObject *> regions;
+    const QSharedPointer<AreaTableModel> model = edition->areaModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = model->localArea(row);
+        if (!area || row == model->noLaserAreaNumber())
+            continue;
+        for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
+            RegionObject *region = area->regionObjectAt(i);
+            if (region && region->zoneType() == RegionType::ProtectionRegion)
+                regions << region;
+        }
+    }
+    return regions;
+}
+
+} // namespace EditionWindowFixture

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scriptedprompts.h"
+
+#include "app/mainwindow/mainwindow.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class AreaEditionWidget;
+class FunctionSelector;
+class RegionObject;
+class SensorEditionWidget;
+
+// A whole main window driven offline on its edition page, as the tests of what the pages keep,
+// what a saved project holds and what it shows when opened again use it.
+namespace EditionWindowFixture {
+
+using Pair = QPair<int, int>;
+
+// Every model and version the definitions ship, as (model, version) pairs.
+QList<Pair> shippedPairs();
+
+// What the application installs at start-up: the checkers and the Function pages of subsystem 8.
+void installApplicationFactories();
+
+// The lines of a project file as written, descrambled.
+QStringList projectLines(const QString &path);
+
+QStringList texts(const QList<ScriptedPrompts::Message> &messages);
+// Whether a box about unsupported settings was shown.
+bool anySupportBox(const QList<ScriptedPrompts::Message> &messages);
+
+struct Window {
+    ScriptedPrompts prompts;
+    MainWindow window;
+    SensorEditionWidget *edition;
+    FunctionSelector *function;
+
+    Window();
+
+    // File › New for the model and version, as the selectors choose them.
+    void newProject(int model, int version);
+    // A click on the edition page's step button of that object name.
+    void click(const char *step);
+    // Save As under the path; true when the file was written.
+    bool saveAs(const QString &path);
+    // Opens the project through the import selector, confirming the model and version it shows.
+    void open(const QString &path);
+    AreaEditionWidget *areaEditor() const;
+    // Every protection region of the local areas, but those of the laser-off area.
+    QList<RegionObject *> protectionRegions() const;
+};
+
+} // namespace EditionWindowFixture
