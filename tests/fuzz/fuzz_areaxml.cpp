@@ -164,8 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // give): nothing is expanded.
     FuzzSupport::require(*run.delivered <= 4LL * bytes.size());
     // Memory and time in proportion to the file, beyond what a table of four areas takes.
-    FuzzSupport::require(heap.peakGrowth() <= 48LL * 1024 * 1024 + 64LL * bytes.size());
-    FuzzSupport::require(spent <= 4000.0 + 0.05 * bytes.size());
+    FuzzSupport::require(heap.peakGrowth() <= 8LL * 1024 * 1024 + 16LL * bytes.size());
+    FuzzSupport::require(spent <= 2000.0 + 0.2 * bytes.size());
 
     if (failed) {
         FuzzSupport::require(tableTexts(*table) == before);

@@ -129,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ProjectManager::OperationError result = manager.load(path, &flags);
     const double spent = FuzzSupport::threadMilliseconds() - started;
     const long long fileSize = (long long)(size - 1);
-    FuzzSupport::require(heap.peakGrowth() <= 48LL * 1024 * 1024 + 64LL * fileSize);
-    FuzzSupport::require(spent <= 4000.0 + 0.05 * double(fileSize));
+    FuzzSupport::require(heap.peakGrowth() <= 8LL * 1024 * 1024 + 16LL * fileSize);
+    FuzzSupport::require(spent <= 2000.0 + 0.2 * double(fileSize));
     FuzzSupport::require(flags == 0);
     if (result == ProjectManager::NoError) {
         FuzzSupport::require(announced == 1 && announcedRows == table->rowCount());
