@@ -7,10 +7,38 @@
 # anonymous namespace must then have names of their own within their library; a library that
 # still repeats such names says NO_UNITY.
 #
+# LINK names the libraries whose headers the folder includes, and nothing else: a library links
+# only what it uses, so an include against the layer order fails to link.
+#
 #   zw_add_library(<name> [NO_UNITY] [LINK <targets...>] [EXCLUDE <file names...>])
+macro(zw_remove_own_folders list_var)
+  set(_kept "")
+  foreach(_file IN LISTS ${list_var})
+    set(_own FALSE)
+    foreach(_own_dir IN LISTS _own_dirs)
+      string(FIND "${_file}" "${_own_dir}" _at)
+      if(_at EQUAL 0)
+        set(_own TRUE)
+      endif()
+    endforeach()
+    if(NOT _own)
+      list(APPEND _kept "${_file}")
+    endif()
+  endforeach()
+  set(${list_var} ${_kept})
+endmacro()
+
 function(zw_add_library name)
   cmake_parse_arguments(ARG "NO_UNITY" "" "LINK;EXCLUDE" ${ARGN})
+  # A sub-folder with a CMakeLists.txt of its own is a library of its own.
+  file(GLOB_RECURSE _own_lists CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  set(_own_dirs "")
+  foreach(_list IN LISTS _own_lists)
+    get_filename_component(_own_dir "${_list}" DIRECTORY)
+    list(APPEND _own_dirs "${_own_dir}/")
+  endforeach()
   file(GLOB_RECURSE _cpp CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  zw_remove_own_folders(_cpp)
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _cpp "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
   endforeach()
@@ -24,6 +52,7 @@ function(zw_add_library name)
     "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
     "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
     "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  zw_remove_own_folders(_src)
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _src "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}")
   endforeach()

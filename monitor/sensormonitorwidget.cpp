@@ -15,7 +15,6 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/abstractregionobject.h"
 #include "model/regions/regiontype.h"
-#include "report/logs/detectionlogreportwidget.h"
 #include "monitor/detection/detectiontabledelegate.h"
 #include "monitor/detection/detectiontablemodel.h"
 #include "monitor/functiontree/functionmodel.h"
@@ -952,13 +951,10 @@ void SensorMonitorWidget::setContaminationIcon(const QPixmap &picture)
 
 void SensorMonitorWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
 {
-    double x = -rawPos.y();
-    double y = rawPos.x();
-    if (qAbs(x) < 1e-12 && qAbs(y) < 1e-12) {
-        x = 0;
-        y = 0;
-    }
-    const QPair<double, double> polar = DetectionLogReportWidget::polarPosition(rawPos, true);
+    const QPointF user = sceneToUser(rawPos);
+    const double x = user.x();
+    const double y = user.y();
+    const QPair<double, double> polar = sceneToPolar(rawPos, true);
     int step = -1;
     if (m_sensor) {
         const Converter converter = m_sensor->converter();

@@ -412,7 +412,7 @@ private:
     bool validationsFail(bool patternsFirst);
     void showFileProgress(const QString &message, int direction);
     void hideFileProgress();
-    void showConfigurationPage();
+    void showConfigurationPage() override;
     void propagateVersionType();
     void applyProfileModels();
     void restoreModelAndVersion(int model, int version);

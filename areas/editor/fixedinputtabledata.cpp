@@ -1,9 +1,8 @@
 #include "areas/editor/fixedinputtabledata.h"
 
-namespace {
+#include "model/records/areaselectioninputs.h"
 
-// Areas each table holds, for 2, 4, 6, 8 and 10 input lines.
-constexpr int kTableAreas[] = {2, 6, 20, 70, 128};
+namespace {
 
 template<int N>
 void fill(QMap<int, int> &map, const int (&patterns)[N])
@@ -57,7 +56,7 @@ int FixedInputTableData::inputLineCount(const int &areaCount)
     if (areaCount < 2)
         return 0;
     int i = 0;
-    while (i < 4 && kTableAreas[i] < areaCount)
+    while (i < 4 && AreaSelectionInputs::fixedTableAreas[std::size_t(i)] < areaCount)
         ++i;
     return 2 * i + 2;
 }

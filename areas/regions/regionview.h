@@ -19,6 +19,7 @@
 
 class AreaTeachingForm;
 class ControlsTable;
+class DrawnShapeTarget;
 class PlotAreaForm;
 class QCheckBox;
 class QGraphicsSelectablePathItem;
@@ -146,6 +147,7 @@ private:
     void updateDistanceText();
     // Outline editing.
     bool acceptsShapes() const;
+    DrawnShapeTarget shapeTarget() const;
     QPointF toRegion(QPointF point) const;
     ControlsTable *currentTable() const;
     QGraphicsMovableItem *newControlItem();

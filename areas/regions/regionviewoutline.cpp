@@ -4,6 +4,7 @@
 #include "areas/regions/regionview.h"
 
 #include "areas/canvas/plotareaform.h"
+#include "areas/drawing/drawnshapetarget.h"
 #include "areas/items/qgraphicsselectablepathitem.h"
 #include "areas/points/controlstable.h"
 #include "areas/regions/regionviewform.h"
@@ -238,49 +239,32 @@ void RegionView::selectObjectDrawn(DrawToolFrame::OperationType type, QPointF st
 
 void RegionView::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)
 {
-    if (!acceptsShapes())
-        return;
-    const QLineF line(toRegion(startPt), toRegion(endPt));
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addLine(line);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeLine(line);
+    if (acceptsShapes())
+        shapeTarget().applyLine(type, startPt, endPt);
 }
 
 void RegionView::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
 {
-    if (!acceptsShapes())
-        return;
-    QPolygonF corners;
-    for (const QPointF &point : qAsConst(points))
-        corners.append(toRegion(point));
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addSquare(corners);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeSquare(corners);
+    if (acceptsShapes())
+        shapeTarget().applySquare(type, points);
 }
 
 void RegionView::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)
 {
-    if (!acceptsShapes())
-        return;
-    const QPointF centre = toRegion(startPt);
-    const double radius = QLineF(centre, toRegion(endPt)).length();
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addCircle(centre, radius);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeCircle(centre, radius);
+    if (acceptsShapes())
+        shapeTarget().applyCircle(type, startPt, endPt);
 }
 
 void RegionView::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius, double startAngle,
                                 double endAngle)
 {
-    if (!acceptsShapes())
-        return;
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addArc(center, radius, startAngle, endAngle);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeArc(center, radius, startAngle, endAngle);
+    if (acceptsShapes())
+        shapeTarget().applyArc(type, center, radius, startAngle, endAngle);
+}
+
+DrawnShapeTarget RegionView::shapeTarget() const
+{
+    return DrawnShapeTarget(m_region, [this](QPointF point) { return toRegion(point); });
 }
 
 // ---------------------------------------------------------------- taught outline

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "areas/canvas/plotareaform.h"
+#include "areas/drawing/drawnshapetarget.h"
 #include "areas/items/qgraphicsmovableitem.h"
 #include "areas/points/controlstable.h"
 #include "model/regions/regionobject.h"
@@ -592,50 +593,32 @@ void AreaTeachingForm::selectObjectDrawn(DrawToolFrame::OperationType type, QPoi
 
 void AreaTeachingForm::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)
 {
-    if (!acceptsShapes())
-        return;
-    const QLineF line(toRegion(startPt), toRegion(endPt));
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addLine(line);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeLine(line);
+    if (acceptsShapes())
+        shapeTarget().applyLine(type, startPt, endPt);
 }
 
 void AreaTeachingForm::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
 {
-    if (!acceptsShapes())
-        return;
-    QVector<QPointF> corners;
-    corners.reserve(points.size());
-    for (const QPointF &p : qAsConst(points))
-        corners.append(toRegion(p));
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addSquare(corners);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeSquare(corners);
+    if (acceptsShapes())
+        shapeTarget().applySquare(type, points);
 }
 
 void AreaTeachingForm::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)
 {
-    if (!acceptsShapes())
-        return;
-    const QPointF centre = toRegion(startPt);
-    const double radius = QLineF(centre, toRegion(endPt)).length();
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addCircle(centre, radius);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeCircle(centre, radius);
+    if (acceptsShapes())
+        shapeTarget().applyCircle(type, startPt, endPt);
 }
 
-void AreaTeachingForm::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius,
-                                      double startAngle, double endAngle)
+void AreaTeachingForm::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius, double startAngle,
+                                      double endAngle)
 {
-    if (!acceptsShapes())
-        return;
-    if (type == DrawToolFrame::AddOperation)
-        m_region->addArc(center, radius, startAngle, endAngle);
-    else if (type == DrawToolFrame::RemoveOperation)
-        m_region->removeArc(center, radius, startAngle, endAngle);
+    if (acceptsShapes())
+        shapeTarget().applyArc(type, center, radius, startAngle, endAngle);
+}
+
+DrawnShapeTarget AreaTeachingForm::shapeTarget() const
+{
+    return DrawnShapeTarget(m_region, [this](QPointF point) { return toRegion(point); });
 }
 
 // ---------------------------------------------------------------- delete, undo, redo

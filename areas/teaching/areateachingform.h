@@ -11,6 +11,7 @@
 #include "areas/items/qgraphicsselectablepathitem.h"
 
 class ControlsTable;
+class DrawnShapeTarget;
 class MeasurementResponse;
 class PlotAreaForm;
 class QCheckBox;
@@ -107,6 +108,7 @@ private:
     // mirrored when the sensor is flipped.
     QPointF toRegion(QPointF point) const;
     bool acceptsShapes() const;
+    DrawnShapeTarget shapeTarget() const;
     bool canEdit() const;
 
     QPointer<PlotAreaForm> m_plot;

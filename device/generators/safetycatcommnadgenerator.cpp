@@ -36,7 +36,7 @@ SafetyCatCommnadGenerator::SafetyCatCommnadGenerator(QObject *parent)
 
 // ---- block tables ------------------------------------------------------------------------
 
-QByteArray SafetyCatCommnadGenerator::writeSettingBlock(SensorParamType &type, Settings *settings,
+QByteArray SafetyCatCommnadGenerator::writeSettingBlock(SensorParamType type, Settings *settings,
                                                         const RequestAreaList &areas, bool readBack)
 {
     switch (type) {
@@ -72,7 +72,7 @@ QByteArray SafetyCatCommnadGenerator::writeSettingBlock(SensorParamType &type, S
     }
 }
 
-QByteArray SafetyCatCommnadGenerator::readSettingCommand(SensorParamType &type)
+QByteArray SafetyCatCommnadGenerator::readSettingCommand(SensorParamType type)
 {
     switch (type) {
     case Sensing:

@@ -11,9 +11,9 @@ class SafetyCatCommnadGenerator : public SafetyCommandGenerator_t05_Ver2_4_X
 public:
     explicit SafetyCatCommnadGenerator(QObject *parent = nullptr);
 
-    QByteArray writeSettingBlock(SensorParamType &type, Settings *settings, const RequestAreaList &areas,
+    QByteArray writeSettingBlock(SensorParamType type, Settings *settings, const RequestAreaList &areas,
                                  bool readBack) override;
-    QByteArray readSettingCommand(SensorParamType &type) override;
+    QByteArray readSettingCommand(SensorParamType type) override;
     QByteArray referenceAreaWrite(const RequestRegion &region, ReferenceAreaType &type, bool readBack) override;
     QByteArray sensingBlock(Settings *settings, const RequestAreaList &areas, bool readBack) override;
     QByteArray readWarningAreaCommand(int regionSlot, int areaIndex) override;

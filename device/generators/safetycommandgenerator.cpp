@@ -14,7 +14,7 @@ int SafetyCommandGenerator::patternIndexOfPart(const int &part)
     return 0;
 }
 
-QByteArray SafetyCommandGenerator::writeSettingCommand(SensorParamType &, SafetyData::SafetySensorSettings *,
+QByteArray SafetyCommandGenerator::writeSettingCommand(SensorParamType, SafetyData::SafetySensorSettings *,
                                                        const AreaList &, bool)
 {
     return QByteArray();

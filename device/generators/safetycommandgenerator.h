@@ -124,9 +124,9 @@ public:
     explicit SafetyCommandGenerator(QObject *parent = nullptr);
 
     virtual int patternIndexOfPart(const int &part);
-    virtual QByteArray writeSettingCommand(SensorParamType &type, SafetyData::SafetySensorSettings *settings,
+    virtual QByteArray writeSettingCommand(SensorParamType type, SafetyData::SafetySensorSettings *settings,
                                            const AreaList &areas, bool readBack);
-    virtual QByteArray readSettingCommand(SensorParamType &type) = 0;
+    virtual QByteArray readSettingCommand(SensorParamType type) = 0;
     virtual QByteArray writeAreaCommand(int regionSlot, int areaIndex, const RegionPointer &region,
                                         bool readBack) = 0;
     // Read request of a region: `first` is the region slot, or the ReferenceAreaType of a

@@ -242,13 +242,13 @@ int SafetyCommandGenerator_t05::activeScanSkipCount(const RequestAreaList &areas
 
 // ---- settings blocks ---------------------------------------------------------------------
 
-QByteArray SafetyCommandGenerator_t05::writeSettingCommand(SensorParamType &type, Settings *settings,
+QByteArray SafetyCommandGenerator_t05::writeSettingCommand(SensorParamType type, Settings *settings,
                                                            const AreaList &areas, bool readBack)
 {
     return writeSettingBlock(type, settings, RequestAreaList(areas), readBack);
 }
 
-QByteArray SafetyCommandGenerator_t05::writeSettingBlock(SensorParamType &type, Settings *settings,
+QByteArray SafetyCommandGenerator_t05::writeSettingBlock(SensorParamType type, Settings *settings,
                                                          const RequestAreaList &areas, bool readBack)
 {
     switch (type) {

@@ -42,7 +42,7 @@ public:
     explicit SafetyCommandGenerator_t05(QObject *parent = nullptr);
 
     // Operations of the generator base.
-    QByteArray writeSettingCommand(SensorParamType &type, Settings *settings, const AreaList &areas,
+    QByteArray writeSettingCommand(SensorParamType type, Settings *settings, const AreaList &areas,
                                    bool readBack) override;
     QByteArray writeAreaCommand(int regionSlot, int areaIndex, const RegionPointer &region,
                                 bool readBack) override;
@@ -114,7 +114,7 @@ public:
     virtual QList<int> encoderAreas(const EncoderInputSetting *encoder);
     // The block dispatcher and the sensing block on the areas as the blocks read them; the
     // operations of the base above read the caller's area list once and hand it on.
-    virtual QByteArray writeSettingBlock(SensorParamType &type, Settings *settings,
+    virtual QByteArray writeSettingBlock(SensorParamType type, Settings *settings,
                                          const RequestAreaList &areas, bool readBack);
     virtual QByteArray sensingBlock(Settings *settings, const RequestAreaList &areas, bool readBack);
     // The reference-area write on the region as the request reads it.

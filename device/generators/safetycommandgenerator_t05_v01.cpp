@@ -5,7 +5,7 @@ SafetyCommandGenerator_t05_v01::SafetyCommandGenerator_t05_v01(QObject *parent)
 {
 }
 
-QByteArray SafetyCommandGenerator_t05_v01::readSettingCommand(SensorParamType &type)
+QByteArray SafetyCommandGenerator_t05_v01::readSettingCommand(SensorParamType type)
 {
     return readT05SettingCommand(type, settingReadCommand(QByteArrayLiteral("08")));
 }

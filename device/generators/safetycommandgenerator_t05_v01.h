@@ -10,5 +10,5 @@ class SafetyCommandGenerator_t05_v01 : public SafetyCommandGenerator_t05
 public:
     explicit SafetyCommandGenerator_t05_v01(QObject *parent = nullptr);
 
-    QByteArray readSettingCommand(SensorParamType &type) override;
+    QByteArray readSettingCommand(SensorParamType type) override;
 };

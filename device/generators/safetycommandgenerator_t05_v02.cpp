@@ -23,7 +23,7 @@ SafetyCommandGenerator_t05_v02::SafetyCommandGenerator_t05_v02(QObject *parent)
 {
 }
 
-QByteArray SafetyCommandGenerator_t05_v02::readSettingCommand(SensorParamType &type)
+QByteArray SafetyCommandGenerator_t05_v02::readSettingCommand(SensorParamType type)
 {
     switch (type) {
     case ProjectInfo2:
@@ -56,7 +56,7 @@ QByteArray SafetyCommandGenerator_t05_v02::readSettingCommand(SensorParamType &t
     }
 }
 
-QByteArray SafetyCommandGenerator_t05_v02::writeSettingBlock(SensorParamType &type, Settings *settings,
+QByteArray SafetyCommandGenerator_t05_v02::writeSettingBlock(SensorParamType type, Settings *settings,
                                                              const RequestAreaList &areas, bool readBack)
 {
     if (type == ExtendedFunctions)

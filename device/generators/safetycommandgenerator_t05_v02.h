@@ -11,8 +11,8 @@ class SafetyCommandGenerator_t05_v02 : public SafetyCommandGenerator_t05
 public:
     explicit SafetyCommandGenerator_t05_v02(QObject *parent = nullptr);
 
-    QByteArray readSettingCommand(SensorParamType &type) override;
-    QByteArray writeSettingBlock(SensorParamType &type, Settings *settings, const RequestAreaList &areas,
+    QByteArray readSettingCommand(SensorParamType type) override;
+    QByteArray writeSettingBlock(SensorParamType type, Settings *settings, const RequestAreaList &areas,
                                  bool readBack) override;
 
     // Operations this generator adds, in slot order.

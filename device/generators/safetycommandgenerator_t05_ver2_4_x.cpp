@@ -45,7 +45,7 @@ SafetyCommandGenerator_t05_Ver2_4_X::SafetyCommandGenerator_t05_Ver2_4_X(QObject
 {
 }
 
-QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readSettingCommand(SensorParamType &type)
+QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readSettingCommand(SensorParamType type)
 {
     switch (type) {
     case AreaSequence:
@@ -61,7 +61,7 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readSettingCommand(SensorParamTy
     }
 }
 
-QByteArray SafetyCommandGenerator_t05_Ver2_4_X::writeSettingBlock(SensorParamType &type, Settings *settings,
+QByteArray SafetyCommandGenerator_t05_Ver2_4_X::writeSettingBlock(SensorParamType type, Settings *settings,
                                                                   const RequestAreaList &areas, bool readBack)
 {
     switch (type) {

@@ -13,8 +13,8 @@ class SafetyCommandGenerator_t05_Ver2_4_X : public SafetyCommandGenerator_t05_Ve
 public:
     explicit SafetyCommandGenerator_t05_Ver2_4_X(QObject *parent = nullptr);
 
-    QByteArray readSettingCommand(SensorParamType &type) override;
-    QByteArray writeSettingBlock(SensorParamType &type, Settings *settings, const RequestAreaList &areas,
+    QByteArray readSettingCommand(SensorParamType type) override;
+    QByteArray writeSettingBlock(SensorParamType type, Settings *settings, const RequestAreaList &areas,
                                  bool readBack) override;
     QByteArray encoderInputCommand(Settings *settings, int patternOffset, bool readBack) override;
     QByteArray stepsFactorCode(int stepsFactor) override;

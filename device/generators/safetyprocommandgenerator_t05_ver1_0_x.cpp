@@ -95,7 +95,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::subCodeOf(SensorParamType typ
     return QByteArray();
 }
 
-QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::readSettingCommand(SensorParamType &type)
+QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::readSettingCommand(SensorParamType type)
 {
     if (type == ResponseTime)
         return readResponseTimeCommand();
@@ -103,7 +103,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::readSettingCommand(SensorPara
     return subCode.isEmpty() ? subCode : settingReadCommand(subCode);
 }
 
-QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::writeSettingBlock(SensorParamType &type, Settings *settings,
+QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::writeSettingBlock(SensorParamType type, Settings *settings,
                                                                      const RequestAreaList &areas, bool readBack)
 {
     switch (type) {

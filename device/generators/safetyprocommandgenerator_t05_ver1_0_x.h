@@ -18,8 +18,8 @@ class SafetyProCommandGenerator_t05_Ver1_0_X : public SafetyCommandGenerator_t05
 public:
     explicit SafetyProCommandGenerator_t05_Ver1_0_X(QObject *parent = nullptr);
 
-    QByteArray readSettingCommand(SensorParamType &type) override;
-    QByteArray writeSettingBlock(SensorParamType &type, Settings *settings, const RequestAreaList &areas,
+    QByteArray readSettingCommand(SensorParamType type) override;
+    QByteArray writeSettingBlock(SensorParamType type, Settings *settings, const RequestAreaList &areas,
                                  bool readBack) override;
     QByteArray sensingBlock(Settings *settings, const RequestAreaList &areas, bool readBack) override;
     QByteArray warningAreaData(const RequestRegion &region) override;

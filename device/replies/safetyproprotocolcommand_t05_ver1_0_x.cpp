@@ -234,8 +234,9 @@ bool SafetyProProtocolCommand_t05_Ver1_0_X::decodeSensorData(const ReceivedEvent
 bool SafetyProProtocolCommand_t05_Ver1_0_X::readWithSubCode(const ReceivedEventArgs &reply, int total,
                                                             void (SafetyProtocolCommand::*done)(QByteArray))
 {
-    if (!checkWithSubCode(reply, total, "00"))
+    if (!checkWithSubCode(reply, total, "00")) {
         return false;
+    }
     emit(this->*done)(reply.data.mid(4));
     return true;
 }

@@ -201,8 +201,9 @@ bool SafetyProtocolCommand_t05::decodeRespTimeRead(const ReceivedEventArgs &repl
 bool SafetyProtocolCommand_t05::readBlock(const ReceivedEventArgs &reply, int total,
                                           void (SafetyProtocolCommand::*done)(QByteArray))
 {
-    if (!checkTotal(reply, total))
+    if (!checkTotal(reply, total)) {
         return false;
+    }
     emit(this->*done)(reply.data.mid(4));
     return true;
 }

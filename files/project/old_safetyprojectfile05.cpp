@@ -202,7 +202,7 @@ bool old_SafetyProjectFile05::buildArea(const QString &line, AreaObject &area, R
     PluginsManager *profile = PluginsManager::instance();
     area.setVersionType(first ? first->versionType() : profile->versionType(),
         SensorTypeInformation::SensorModel(first ? first->sensorModel() : profile->model()));
-    QMetaObject::invokeMethod(&area, "updateRegionParamsModel", Qt::DirectConnection);
+    area.setRegionParametersModel();
     area.setMutingEnabled(auxiliary && auxiliary->mutingEnabled());
     area.setMinDetectionWidth(sensing ? sensing->minimumDetectionWidth() : 0);
 

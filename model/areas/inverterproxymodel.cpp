@@ -113,46 +113,45 @@ void InverterProxyModel::setSourceModel(QAbstractItemModel *model)
 
 void InverterProxyModel::connectSource(QAbstractItemModel *model)
 {
-    using M = QAbstractItemModel;
     auto parentOf = [this](const QModelIndex &index) { return mapFromSource(index); };
 
-    connect(model, &M::columnsAboutToBeInserted, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
+    connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
         beginInsertRows(parentOf(parent), first, last);
     });
-    connect(model, &M::columnsInserted, this, [this]() { endInsertRows(); });
-    connect(model, &M::columnsAboutToBeRemoved, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
+    connect(model, &QAbstractItemModel::columnsInserted, this, [this]() { endInsertRows(); });
+    connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
         beginRemoveRows(parentOf(parent), first, last);
     });
-    connect(model, &M::columnsRemoved, this, [this]() { endRemoveRows(); });
-    connect(model, &M::columnsAboutToBeMoved, this,
+    connect(model, &QAbstractItemModel::columnsRemoved, this, [this]() { endRemoveRows(); });
+    connect(model, &QAbstractItemModel::columnsAboutToBeMoved, this,
             [this, parentOf](const QModelIndex &sourceParent, int start, int end, const QModelIndex &destinationParent,
                              int destination) {
                 beginMoveRows(parentOf(sourceParent), start, end, parentOf(destinationParent), destination);
             });
-    connect(model, &M::columnsMoved, this, [this]() { endMoveRows(); });
+    connect(model, &QAbstractItemModel::columnsMoved, this, [this]() { endMoveRows(); });
 
-    connect(model, &M::rowsAboutToBeInserted, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
         beginInsertColumns(parentOf(parent), first, last);
     });
-    connect(model, &M::rowsInserted, this, [this]() { endInsertColumns(); });
-    connect(model, &M::rowsAboutToBeRemoved, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this]() { endInsertColumns(); });
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this, parentOf](const QModelIndex &parent, int first, int last) {
         beginRemoveColumns(parentOf(parent), first, last);
     });
-    connect(model, &M::rowsRemoved, this, [this]() { endRemoveColumns(); });
-    connect(model, &M::rowsAboutToBeMoved, this,
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this]() { endRemoveColumns(); });
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this,
             [this, parentOf](const QModelIndex &sourceParent, int start, int end, const QModelIndex &destinationParent,
                              int destination) {
                 beginMoveColumns(parentOf(sourceParent), start, end, parentOf(destinationParent), destination);
             });
-    connect(model, &M::rowsMoved, this, [this]() { endMoveColumns(); });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this]() { endMoveColumns(); });
 
-    connect(model, &M::modelAboutToBeReset, this, [this]() { beginResetModel(); });
-    connect(model, &M::modelReset, this, [this]() { endResetModel(); });
-    connect(model, &M::dataChanged, this,
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { beginResetModel(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this]() { endResetModel(); });
+    connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
                 emit dataChanged(mapFromSource(topLeft), mapFromSource(bottomRight), roles);
             });
-    connect(model, &M::headerDataChanged, this, [this](Qt::Orientation orientation, int first, int last) {
+    connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation, int first, int last) {
         emit headerDataChanged(other(orientation), first, last);
     });
 }

@@ -1,5 +1,6 @@
 #include "monitor/diagnostic/iotable.h"
 
+#include "model/records/areaselectioninputs.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
@@ -142,43 +143,18 @@ QHash<QString, QString> IOTable::signalNames(const SafetyData::SafetySensorSetti
     const int areas = sensing ? sensing->activeAreas() : 0;
 
     // Area inputs.
-    if (!sensing || sensing->inputModeType() == SensingSetting::PairInputMode) {
-        if (areas == 1) {
-            pair("IN_A", nc, nc);
-        } else {
-            if (areas > 2)
-                nameB();
-            if (areas > 4)
-                nameC();
-            if (areas > 8)
-                nameD();
-            if (areas > 16)
-                nameE();
-        }
-    } else {
-        static const int thresholds[] = {2, 6, 20, 70, 128};
-        int k = 0;
-        if (areas == 1)
-            pair("IN_A", nc, nc);
-        if (!(dual && mutingAny)) {
-            if (areas > 2) {
-                nameB();
-                k = 1;
-            }
-            if (!mutingAny) {
-                if (areas > thresholds[k]) {
-                    nameC();
-                    ++k;
-                }
-                if (areas > thresholds[k]) {
-                    nameD();
-                    ++k;
-                }
-            }
-        }
-        if (areas > thresholds[k])
-            nameE();
-    }
+    const bool fixedMode = sensing && sensing->inputModeType() != SensingSetting::PairInputMode;
+    const AreaSelectionInputs areaInputs(areas, fixedMode, dual, mutingAny);
+    if (!areaInputs.isUsed(AreaSelectionInputs::InputA))
+        pair("IN_A", nc, nc);
+    if (areaInputs.isUsed(AreaSelectionInputs::InputB))
+        nameB();
+    if (areaInputs.isUsed(AreaSelectionInputs::InputC))
+        nameC();
+    if (areaInputs.isUsed(AreaSelectionInputs::InputD))
+        nameD();
+    if (areaInputs.isUsed(AreaSelectionInputs::InputE))
+        nameE();
 
     if (dual) {
         n[QStringLiteral("OSSD3")] = QStringLiteral("OSSD3");

@@ -63,7 +63,7 @@ int DetectionLogModel::columnCount(const QModelIndex &parent) const
 QStringList DetectionLogModel::rowTexts(const DetectionLogData &entry, int index, int subRow) const
 {
     const int shown = qBound(0, m_protectionCount, int(Protections));
-    const auto name = [this](int protection) { return tr("Protection%1").arg(protection + 1); };
+    const auto name = [](int protection) { return tr("Protection%1").arg(protection + 1); };
     const auto separator = [](int protection) { return protection == 0 ? QString() : QStringLiteral("\n"); };
     QStringList texts;
     if (subRow == 0) {

@@ -19,15 +19,14 @@ SensorTypeInformation::SensorModel SafetyCatSettingsFile::sensorModel() const
 
 QList<int> SafetyCatSettingsFile::blocks()
 {
-    using G = SafetyCommandGenerator;
-    return {G::Sensing,          G::AreaCount,        G::Udp,              G::SlaveAddress,
-            G::ProjectInfo,      G::AreaSequence,     G::Interlock,        G::Muting,
-            G::Comment,          G::Comment2,         G::Comment3,         G::Comment4,
-            G::Comment5,         G::Comment6,         G::EncoderBasic,     G::EncoderSpeedLow1,
-            G::EncoderSpeedLow2, G::EncoderSpeedLow3, G::EncoderSpeedLow4, G::EncoderSpeedLow5,
-            G::EncoderSpeedLow6, G::EncoderSpeedLow7, G::EncoderSpeedLow8, G::EncoderSpeedHigh1,
-            G::EncoderSpeedHigh2, G::EncoderSpeedHigh3, G::EncoderSpeedHigh4, G::EncoderSpeedHigh5,
-            G::EncoderSpeedHigh6, G::EncoderSpeedHigh7, G::EncoderSpeedHigh8, G::ConfigurationID};
+    return {SafetyCommandGenerator::Sensing,          SafetyCommandGenerator::AreaCount,        SafetyCommandGenerator::Udp,              SafetyCommandGenerator::SlaveAddress,
+            SafetyCommandGenerator::ProjectInfo,      SafetyCommandGenerator::AreaSequence,     SafetyCommandGenerator::Interlock,        SafetyCommandGenerator::Muting,
+            SafetyCommandGenerator::Comment,          SafetyCommandGenerator::Comment2,         SafetyCommandGenerator::Comment3,         SafetyCommandGenerator::Comment4,
+            SafetyCommandGenerator::Comment5,         SafetyCommandGenerator::Comment6,         SafetyCommandGenerator::EncoderBasic,     SafetyCommandGenerator::EncoderSpeedLow1,
+            SafetyCommandGenerator::EncoderSpeedLow2, SafetyCommandGenerator::EncoderSpeedLow3, SafetyCommandGenerator::EncoderSpeedLow4, SafetyCommandGenerator::EncoderSpeedLow5,
+            SafetyCommandGenerator::EncoderSpeedLow6, SafetyCommandGenerator::EncoderSpeedLow7, SafetyCommandGenerator::EncoderSpeedLow8, SafetyCommandGenerator::EncoderSpeedHigh1,
+            SafetyCommandGenerator::EncoderSpeedHigh2, SafetyCommandGenerator::EncoderSpeedHigh3, SafetyCommandGenerator::EncoderSpeedHigh4, SafetyCommandGenerator::EncoderSpeedHigh5,
+            SafetyCommandGenerator::EncoderSpeedHigh6, SafetyCommandGenerator::EncoderSpeedHigh7, SafetyCommandGenerator::EncoderSpeedHigh8, SafetyCommandGenerator::ConfigurationID};
 }
 
 bool SafetyCatSettingsFile::readParameters()

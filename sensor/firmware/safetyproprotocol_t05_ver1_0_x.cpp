@@ -14,7 +14,6 @@
 #include "sensor/protocol/safetyprotocolhelpers.h"
 
 namespace {
-using G = SafetyCommandGenerator;
 
 constexpr int textWidth = 128;
 // The scanner pads text fields with 0x08: in front as this application writes them, behind as
@@ -35,19 +34,19 @@ void bitsInto(QByteArray &data, std::array<bool, N> &flags)
         flags[i] = (value >> (N - 1 - i)) & 1;
 }
 
-const QList<int> encoderBlocks2Input{G::Pro2EncoderInputSetting1, G::Pro2EncoderInputSetting2,
-                                     G::Pro2EncoderInputSetting3, G::Pro2EncoderInputSetting4};
-const QList<int> encoderBlocks4Input{G::Pro4EncoderInputSetting1, G::Pro4EncoderInputSetting2,
-                                     G::Pro4EncoderInputSetting3, G::Pro4EncoderInputSetting4};
+const QList<int> encoderBlocks2Input{SafetyCommandGenerator::Pro2EncoderInputSetting1, SafetyCommandGenerator::Pro2EncoderInputSetting2,
+                                     SafetyCommandGenerator::Pro2EncoderInputSetting3, SafetyCommandGenerator::Pro2EncoderInputSetting4};
+const QList<int> encoderBlocks4Input{SafetyCommandGenerator::Pro4EncoderInputSetting1, SafetyCommandGenerator::Pro4EncoderInputSetting2,
+                                     SafetyCommandGenerator::Pro4EncoderInputSetting3, SafetyCommandGenerator::Pro4EncoderInputSetting4};
 
 // The blocks every list shares, up to the general encoder input.
 QList<int> commonBlocks()
 {
-    QList<int> blocks{G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
-                      G::MasterSlave, G::IPAddress};
-    blocks << G::AuxiliaryOutput << G::ProjectInfo2 << G::ProjectInfo3 << G::ProjectInfo4 << G::AreaSequence1
-           << G::AreaSequence2 << G::AreaSequence3 << G::AreaSequence4 << G::ExtendedFunctions2
-           << G::EncoderPatternComment << G::GeneralProEncoderInput;
+    QList<int> blocks{SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting,
+                      SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::IPAddress};
+    blocks << SafetyCommandGenerator::AuxiliaryOutput << SafetyCommandGenerator::ProjectInfo2 << SafetyCommandGenerator::ProjectInfo3 << SafetyCommandGenerator::ProjectInfo4 << SafetyCommandGenerator::AreaSequence1
+           << SafetyCommandGenerator::AreaSequence2 << SafetyCommandGenerator::AreaSequence3 << SafetyCommandGenerator::AreaSequence4 << SafetyCommandGenerator::ExtendedFunctions2
+           << SafetyCommandGenerator::EncoderPatternComment << SafetyCommandGenerator::GeneralProEncoderInput;
     return blocks;
 }
 }
@@ -69,7 +68,7 @@ SensorTypeInformation::SensorModel SafetyProProtocol_t05_Ver1_0_X::sensorModel()
 
 QList<int> SafetyProProtocol_t05_Ver1_0_X::readBlocks()
 {
-    return commonBlocks() + encoderBlocks2Input + encoderBlocks4Input + QList<int>{G::ConfigurationID};
+    return commonBlocks() + encoderBlocks2Input + encoderBlocks4Input + QList<int>{SafetyCommandGenerator::ConfigurationID};
 }
 
 QList<int> SafetyProProtocol_t05_Ver1_0_X::checksumBlocks(bool encoder34Use)
@@ -86,7 +85,7 @@ QList<QByteArray> SafetyProProtocol_t05_Ver1_0_X::identifierSkippedReplies()
     if (!commands)
         return skipped;
     for (int block : (encoder && encoder->encoder34Use()) ? encoderBlocks2Input : encoderBlocks4Input) {
-        auto type = G::SensorParamType(block);
+        auto type = SafetyCommandGenerator::SensorParamType(block);
         skipped << commands->readSettingCommand(type);
     }
     return skipped;
@@ -95,7 +94,7 @@ QList<QByteArray> SafetyProProtocol_t05_Ver1_0_X::identifierSkippedReplies()
 QList<int> SafetyProProtocol_t05_Ver1_0_X::fileBlocks(bool encoder34Use)
 {
     return commonBlocks() + (encoder34Use ? encoderBlocks4Input : encoderBlocks2Input)
-           + QList<int>{G::ConfigurationID};
+           + QList<int>{SafetyCommandGenerator::ConfigurationID};
 }
 
 bool SafetyProProtocol_t05_Ver1_0_X::readParameters()
@@ -158,7 +157,7 @@ int SafetyProProtocol_t05_Ver1_0_X::readSensingFields(QByteArray &data, SensingS
     sensing->setActiveAreas(hexToInt(takeBytes(data, 2)));
     const int delayCode = hexToInt(takeBytes(data, 2));
     SafetyCommandGenerator *codes = generator();
-    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, SafetyCommandGenerator::Sensor_To_Application) : 0);
     return fixedDetectionWidth;
 }
 

@@ -119,38 +119,37 @@ void SafetyProProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(QByteA
     for (EncoderPatternSetting &pattern : patterns)
         pattern.setCheckIndepend(flag(data));
 
-    using P = EncoderPatternSetting;
-    using Setter = std::function<void(P &, int)>;
-    const auto always = [](void (P::*set)(qint32)) { return Setter([set](P &p, int v) { (p.*set)(v); }); };
-    const auto when = [](bool (P::*test)() const, bool wanted, void (P::*set)(qint32)) {
-        return Setter([=](P &p, int v) {
+    using Setter = std::function<void(EncoderPatternSetting &, int)>;
+    const auto always = [](void (EncoderPatternSetting::*set)(qint32)) { return Setter([set](EncoderPatternSetting &p, int v) { (p.*set)(v); }); };
+    const auto when = [](bool (EncoderPatternSetting::*test)() const, bool wanted, void (EncoderPatternSetting::*set)(qint32)) {
+        return Setter([=](EncoderPatternSetting &p, int v) {
             if ((p.*test)() == wanted)
                 (p.*set)(v);
         });
     };
-    const auto angular = [](void (P::*set)(int)) { return Setter([set](P &p, int v) { (p.*set)(v); }); };
-    const Setter staticTo2Input = [](P &p, int v) {
+    const auto angular = [](void (EncoderPatternSetting::*set)(int)) { return Setter([set](EncoderPatternSetting &p, int v) { (p.*set)(v); }); };
+    const Setter staticTo2Input = [](EncoderPatternSetting &p, int v) {
         p.setStatic1234_ToSpeed_4Input(v);
         if (!p.checkIndepend())
             p.setIndepend1_or_Static12_ToSpeed_2Input(v);
     };
     const Setter groups[speedGroups] = {
-        fourInput ? always(&P::setStatic1234_FromSpeed_4Input)
-                  : when(&P::checkIndepend, false, &P::setIndepend1_or_Static12_FromSpeed_2Input),
-        fourInput ? always(&P::setStatic1234_ToSpeed_4Input) : staticTo2Input,
-        angular(&P::setStaticAngularFromSpeed_4Input),
-        angular(&P::setStaticAngularToSpeed_4Input),
-        fourInput ? always(&P::setIndepend1_FromSpeed_4Input)
-                  : when(&P::checkSpeed, true, &P::setIndepend1_or_Static12_FromSpeed_2Input),
-        fourInput ? always(&P::setIndepend1_ToSpeed_4Input)
-                  : when(&P::checkSpeed, true, &P::setIndepend1_or_Static12_ToSpeed_2Input),
-        fourInput ? always(&P::setIndepend2_FromSpeed_4Input)
-                  : when(&P::checkSpeed, true, &P::setIndepend2_FromSpeed_2Input),
-        fourInput ? always(&P::setIndepend2_ToSpeed_4Input) : when(&P::checkSpeed, true, &P::setIndepend2_ToSpeed_2Input),
-        always(&P::setIndepend3_FromSpeed_4Input),
-        always(&P::setIndepend3_ToSpeed_4Input),
-        always(&P::setIndepend4_FromSpeed_4Input),
-        always(&P::setIndepend4_ToSpeed_4Input),
+        fourInput ? always(&EncoderPatternSetting::setStatic1234_FromSpeed_4Input)
+                  : when(&EncoderPatternSetting::checkIndepend, false, &EncoderPatternSetting::setIndepend1_or_Static12_FromSpeed_2Input),
+        fourInput ? always(&EncoderPatternSetting::setStatic1234_ToSpeed_4Input) : staticTo2Input,
+        angular(&EncoderPatternSetting::setStaticAngularFromSpeed_4Input),
+        angular(&EncoderPatternSetting::setStaticAngularToSpeed_4Input),
+        fourInput ? always(&EncoderPatternSetting::setIndepend1_FromSpeed_4Input)
+                  : when(&EncoderPatternSetting::checkSpeed, true, &EncoderPatternSetting::setIndepend1_or_Static12_FromSpeed_2Input),
+        fourInput ? always(&EncoderPatternSetting::setIndepend1_ToSpeed_4Input)
+                  : when(&EncoderPatternSetting::checkSpeed, true, &EncoderPatternSetting::setIndepend1_or_Static12_ToSpeed_2Input),
+        fourInput ? always(&EncoderPatternSetting::setIndepend2_FromSpeed_4Input)
+                  : when(&EncoderPatternSetting::checkSpeed, true, &EncoderPatternSetting::setIndepend2_FromSpeed_2Input),
+        fourInput ? always(&EncoderPatternSetting::setIndepend2_ToSpeed_4Input) : when(&EncoderPatternSetting::checkSpeed, true, &EncoderPatternSetting::setIndepend2_ToSpeed_2Input),
+        always(&EncoderPatternSetting::setIndepend3_FromSpeed_4Input),
+        always(&EncoderPatternSetting::setIndepend3_ToSpeed_4Input),
+        always(&EncoderPatternSetting::setIndepend4_FromSpeed_4Input),
+        always(&EncoderPatternSetting::setIndepend4_ToSpeed_4Input),
     };
     for (const Setter &group : groups) {
         for (EncoderPatternSetting &pattern : patterns) {

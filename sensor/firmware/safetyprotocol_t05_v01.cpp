@@ -19,9 +19,8 @@ SensorTypeInformation::SensorModel SafetyProtocol_t05_v01::sensorModel() const
 
 QList<int> SafetyProtocol_t05_v01::blocks()
 {
-    using G = SafetyCommandGenerator;
-    return {G::Sensing, G::ProjectInfo, G::AreaSequence, G::EDM,         G::Interlock,   G::ReferenceMonitor,
-            G::Muting,  G::MasterSlave, G::EncoderInput, G::IPAddress, G::ResponseTime};
+    return {SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::AreaSequence, SafetyCommandGenerator::EDM,         SafetyCommandGenerator::Interlock,   SafetyCommandGenerator::ReferenceMonitor,
+            SafetyCommandGenerator::Muting,  SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::EncoderInput, SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::ResponseTime};
 }
 
 bool SafetyProtocol_t05_v01::readParameters()

@@ -20,10 +20,9 @@ SensorTypeInformation::SensorModel SafetyProtocol_t05_v02::sensorModel() const
 
 QList<int> SafetyProtocol_t05_v02::blocks()
 {
-    using G = SafetyCommandGenerator;
-    return {G::Sensing,     G::ProjectInfo,  G::AreaSequence, G::EDM,          G::Interlock,
-            G::ReferenceMonitor, G::Muting, G::MasterSlave, G::EncoderInput, G::IPAddress,
-            G::ResponseTime, G::ExtendedFunctions};
+    return {SafetyCommandGenerator::Sensing,     SafetyCommandGenerator::ProjectInfo,  SafetyCommandGenerator::AreaSequence, SafetyCommandGenerator::EDM,          SafetyCommandGenerator::Interlock,
+            SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting, SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::EncoderInput, SafetyCommandGenerator::IPAddress,
+            SafetyCommandGenerator::ResponseTime, SafetyCommandGenerator::ExtendedFunctions};
 }
 
 bool SafetyProtocol_t05_v02::readParameters()

@@ -19,9 +19,8 @@ SensorTypeInformation::SensorModel SafetyProtocol_t05_Ver2_3_X_Lowcost::sensorMo
 
 QList<int> SafetyProtocol_t05_Ver2_3_X_Lowcost::blocks()
 {
-    using G = SafetyCommandGenerator;
-    return {G::Sensing, G::ProjectInfo, G::AreaSequence, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
-            G::MasterSlave, G::IPAddress, G::ResponseTime, G::ExtendedFunctions};
+    return {SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::AreaSequence, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting,
+            SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::ResponseTime, SafetyCommandGenerator::ExtendedFunctions};
 }
 
 QList<int> SafetyProtocol_t05_Ver2_3_X_Lowcost::storedBlocks()

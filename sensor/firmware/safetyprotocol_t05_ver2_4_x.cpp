@@ -61,13 +61,12 @@ SensorTypeInformation::SensorModel SafetyProtocol_t05_Ver2_4_X::sensorModel() co
 
 QList<int> SafetyProtocol_t05_Ver2_4_X::blocks()
 {
-    using G = SafetyCommandGenerator;
-    return {G::Sensing,        G::ProjectInfo,           G::EDM,          G::Interlock,
-            G::ReferenceMonitor, G::Muting,               G::MasterSlave,  G::IPAddress,
-            G::ResponseTime,   G::AuxiliaryOutput,       G::ProjectInfo2, G::ProjectInfo3,
-            G::ProjectInfo4,   G::AreaSequence1,         G::AreaSequence2, G::AreaSequence3,
-            G::AreaSequence4,  G::ExtendedFunctions2,    G::ExtendedEncoderInput1, G::ExtendedEncoderInput2,
-            G::ExtendedEncoderInput3, G::ConfigurationID};
+    return {SafetyCommandGenerator::Sensing,        SafetyCommandGenerator::ProjectInfo,           SafetyCommandGenerator::EDM,          SafetyCommandGenerator::Interlock,
+            SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting,               SafetyCommandGenerator::MasterSlave,  SafetyCommandGenerator::IPAddress,
+            SafetyCommandGenerator::ResponseTime,   SafetyCommandGenerator::AuxiliaryOutput,       SafetyCommandGenerator::ProjectInfo2, SafetyCommandGenerator::ProjectInfo3,
+            SafetyCommandGenerator::ProjectInfo4,   SafetyCommandGenerator::AreaSequence1,         SafetyCommandGenerator::AreaSequence2, SafetyCommandGenerator::AreaSequence3,
+            SafetyCommandGenerator::AreaSequence4,  SafetyCommandGenerator::ExtendedFunctions2,    SafetyCommandGenerator::ExtendedEncoderInput1, SafetyCommandGenerator::ExtendedEncoderInput2,
+            SafetyCommandGenerator::ExtendedEncoderInput3, SafetyCommandGenerator::ConfigurationID};
 }
 
 QList<int> SafetyProtocol_t05_Ver2_4_X::withoutConfigurationId(QList<int> blocks)

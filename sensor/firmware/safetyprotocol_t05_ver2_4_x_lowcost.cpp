@@ -19,10 +19,9 @@ SensorTypeInformation::SensorModel SafetyProtocol_t05_Ver2_4_X_Lowcost::sensorMo
 
 QList<int> SafetyProtocol_t05_Ver2_4_X_Lowcost::blocks()
 {
-    using G = SafetyCommandGenerator;
-    return {G::Sensing,     G::ProjectInfo,  G::EDM,          G::Interlock,       G::ReferenceMonitor,
-            G::Muting,      G::MasterSlave,  G::IPAddress,    G::ResponseTime,    G::AuxiliaryOutput,
-            G::AreaSequence1, G::ExtendedFunctions2, G::ConfigurationID};
+    return {SafetyCommandGenerator::Sensing,     SafetyCommandGenerator::ProjectInfo,  SafetyCommandGenerator::EDM,          SafetyCommandGenerator::Interlock,       SafetyCommandGenerator::ReferenceMonitor,
+            SafetyCommandGenerator::Muting,      SafetyCommandGenerator::MasterSlave,  SafetyCommandGenerator::IPAddress,    SafetyCommandGenerator::ResponseTime,    SafetyCommandGenerator::AuxiliaryOutput,
+            SafetyCommandGenerator::AreaSequence1, SafetyCommandGenerator::ExtendedFunctions2, SafetyCommandGenerator::ConfigurationID};
 }
 
 QList<int> SafetyProtocol_t05_Ver2_4_X_Lowcost::storedBlocks()

@@ -185,31 +185,30 @@ void SafetyProtocol_t05::connectCommandDecoder(SafetyProtocolCommand *decoder)
 void SafetyProtocol_t05::connectSettingsReplies(SafetyProtocolCommand *decoder)
 {
     using Decoder = SafetyProtocolCommand;
-    using P = SafetyProtocol_t05;
     const auto unique = Qt::UniqueConnection;
-    connect(decoder, &Decoder::geneSettingReadCommandDone, this, &P::onSensingReadCommandReady, unique);
-    connect(decoder, &Decoder::projInfoReadCommandDone, this, &P::onProjInfoReadCommandReady, unique);
-    connect(decoder, &Decoder::areaSeqReadCommandDone, this, &P::onAreaSeqReadCommandReady, unique);
-    connect(decoder, &Decoder::areaSeq2ReadCommandDone, this, &P::onAreaSeq2ReadCommandReady, unique);
-    connect(decoder, &Decoder::edmReadCommandDone, this, &P::onEdmReadCommandReady, unique);
-    connect(decoder, &Decoder::interlockReadCommandDone, this, &P::onInterlockReadCommandReady, unique);
-    connect(decoder, &Decoder::refMoniReadCommandDone, this, &P::onRefMoniReadCommandReady, unique);
-    connect(decoder, &Decoder::mutingReadCommandDone, this, &P::onMutingReadCommandReady, unique);
-    connect(decoder, &Decoder::masSlaReadCommandDone, this, &P::onMasSlaReadCommandReady, unique);
-    connect(decoder, &Decoder::addressReadCommandDone, this, &P::onAddressReadCommandReady, unique);
-    connect(decoder, &Decoder::respTimeReadCommandDone, this, &P::onRespTimeReadCommandDone, unique);
-    connect(decoder, &Decoder::configIdReadCommandDone, this, &P::onConfigurationIdReadCommandReady, unique);
-    connect(decoder, &Decoder::auxOutputReadCommandDone, this, &P::onAuxiliaryOutputReadCommandReady, unique);
-    connect(decoder, &Decoder::encInputReadCommandDone, this, &P::onEncInputReadCommandReady, unique);
-    connect(decoder, &Decoder::extendedEncoderReadCommandDone, this, &P::onExtendedEncoderReadCommandReady, unique);
-    connect(decoder, &Decoder::extendedEncoder1ReadCommandDone, this, &P::onExtendedEncoder1ReadCommandReady,
+    connect(decoder, &Decoder::geneSettingReadCommandDone, this, &SafetyProtocol_t05::onSensingReadCommandReady, unique);
+    connect(decoder, &Decoder::projInfoReadCommandDone, this, &SafetyProtocol_t05::onProjInfoReadCommandReady, unique);
+    connect(decoder, &Decoder::areaSeqReadCommandDone, this, &SafetyProtocol_t05::onAreaSeqReadCommandReady, unique);
+    connect(decoder, &Decoder::areaSeq2ReadCommandDone, this, &SafetyProtocol_t05::onAreaSeq2ReadCommandReady, unique);
+    connect(decoder, &Decoder::edmReadCommandDone, this, &SafetyProtocol_t05::onEdmReadCommandReady, unique);
+    connect(decoder, &Decoder::interlockReadCommandDone, this, &SafetyProtocol_t05::onInterlockReadCommandReady, unique);
+    connect(decoder, &Decoder::refMoniReadCommandDone, this, &SafetyProtocol_t05::onRefMoniReadCommandReady, unique);
+    connect(decoder, &Decoder::mutingReadCommandDone, this, &SafetyProtocol_t05::onMutingReadCommandReady, unique);
+    connect(decoder, &Decoder::masSlaReadCommandDone, this, &SafetyProtocol_t05::onMasSlaReadCommandReady, unique);
+    connect(decoder, &Decoder::addressReadCommandDone, this, &SafetyProtocol_t05::onAddressReadCommandReady, unique);
+    connect(decoder, &Decoder::respTimeReadCommandDone, this, &SafetyProtocol_t05::onRespTimeReadCommandDone, unique);
+    connect(decoder, &Decoder::configIdReadCommandDone, this, &SafetyProtocol_t05::onConfigurationIdReadCommandReady, unique);
+    connect(decoder, &Decoder::auxOutputReadCommandDone, this, &SafetyProtocol_t05::onAuxiliaryOutputReadCommandReady, unique);
+    connect(decoder, &Decoder::encInputReadCommandDone, this, &SafetyProtocol_t05::onEncInputReadCommandReady, unique);
+    connect(decoder, &Decoder::extendedEncoderReadCommandDone, this, &SafetyProtocol_t05::onExtendedEncoderReadCommandReady, unique);
+    connect(decoder, &Decoder::extendedEncoder1ReadCommandDone, this, &SafetyProtocol_t05::onExtendedEncoder1ReadCommandReady,
             unique);
-    connect(decoder, &Decoder::encoderPatternCommentCommandDone, this, &P::onEncoderPatternCommentReadDone, unique);
-    connect(decoder, &Decoder::generalEncoderInputCommandDone, this, &P::onGeneralEncoderInputSettingReadDone, unique);
-    connect(decoder, &Decoder::encoder2InputSettingCommandDone, this, &P::onEncoder2InputSettingReadDone, unique);
-    connect(decoder, &Decoder::encoder4InputSettingCommandDone, this, &P::onEncoder4InputSettingReadDone, unique);
-    connect(decoder, &Decoder::settingWriteCommandDone, this, &P::onSettingWriteCommandDone, unique);
-    connect(decoder, &Decoder::respTimeWriteCommandDone, this, &P::onRespTimeWriteCommandDone, unique);
+    connect(decoder, &Decoder::encoderPatternCommentCommandDone, this, &SafetyProtocol_t05::onEncoderPatternCommentReadDone, unique);
+    connect(decoder, &Decoder::generalEncoderInputCommandDone, this, &SafetyProtocol_t05::onGeneralEncoderInputSettingReadDone, unique);
+    connect(decoder, &Decoder::encoder2InputSettingCommandDone, this, &SafetyProtocol_t05::onEncoder2InputSettingReadDone, unique);
+    connect(decoder, &Decoder::encoder4InputSettingCommandDone, this, &SafetyProtocol_t05::onEncoder4InputSettingReadDone, unique);
+    connect(decoder, &Decoder::settingWriteCommandDone, this, &SafetyProtocol_t05::onSettingWriteCommandDone, unique);
+    connect(decoder, &Decoder::respTimeWriteCommandDone, this, &SafetyProtocol_t05::onRespTimeWriteCommandDone, unique);
 }
 
 void SafetyProtocol_t05::onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error, QByteArray receiveData)

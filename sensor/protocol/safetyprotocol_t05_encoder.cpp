@@ -13,7 +13,6 @@
 
 namespace {
 
-using G = SafetyCommandGenerator;
 constexpr int tableAreas = 32;
 constexpr int noSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
 
@@ -39,7 +38,7 @@ QVector<int> speedTable(QByteArray &data, int areas)
     QVector<int> table;
     table.reserve(areas);
     for (int area = 0; area < areas; ++area)
-        table.append(SafetyProtocol::hexToShort(takeBytes(data, G::SpeedLow_Size)));
+        table.append(SafetyProtocol::hexToShort(takeBytes(data, SafetyCommandGenerator::SpeedLow_Size)));
     return table;
 }
 
@@ -97,16 +96,16 @@ void SafetyProtocol_t05::readEncoderBlock(QByteArray data, int patternCount)
         QVector<EncoderPatternSetting> patterns(patternCount);
         if (patternCount == EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE)
             encoder->setInputEEnabled(encoderHex(data, 2) == 1);
-        const int first = encoderHex(data, G::EncoderPulseCount_Size);
-        const int second = encoderHex(data, G::EncoderPulseCount_Size);
+        const int first = encoderHex(data, SafetyCommandGenerator::EncoderPulseCount_Size);
+        const int second = encoderHex(data, SafetyCommandGenerator::EncoderPulseCount_Size);
         encoder->setEncoderPulse({first, second});
-        encoder->setErrorTolerance(encoderHex(data, G::EncoderErrorTolerance_Size));
+        encoder->setErrorTolerance(encoderHex(data, SafetyCommandGenerator::EncoderErrorTolerance_Size));
         for (EncoderPatternSetting &pattern : patterns)
-            pattern.setCheckSpeed(encoderHex(data, G::SpeedMonitor_Size) == 1);
+            pattern.setCheckSpeed(encoderHex(data, SafetyCommandGenerator::SpeedMonitor_Size) == 1);
         for (EncoderPatternSetting &pattern : patterns)
-            pattern.setType(UseType(encoderHex(data, G::UseType_Size)));
+            pattern.setType(UseType(encoderHex(data, SafetyCommandGenerator::UseType_Size)));
         for (EncoderPatternSetting &pattern : patterns)
-            pattern.setStaticArea(encoderHex(data, G::StaticAreaCount_Size));
+            pattern.setStaticArea(encoderHex(data, SafetyCommandGenerator::StaticAreaCount_Size));
         for (EncoderPatternSetting &pattern : patterns)
             applyLowerSpeeds(pattern, speedTable(data, tableAreas));
         for (EncoderPatternSetting &pattern : patterns)

@@ -26,7 +26,6 @@
 
 namespace {
 
-using G = SafetyCommandGenerator;
 constexpr int textWidth = 128;
 constexpr int protectionKind = 3;
 constexpr int warningKind = 4;
@@ -82,7 +81,7 @@ void SafetyProtocol_t05::onSensingReadCommandReady(QByteArray data)
 
     AuxiliarySetting *auxiliary = settings->auxiliarySetting();
     auxiliary->init();
-    const bool dual = hexField(data, G::DualProtectionEnable_Size) == 1;
+    const bool dual = hexField(data, SafetyCommandGenerator::DualProtectionEnable_Size) == 1;
     const int rows = areaRowCount();
     if (dual) {
         for (int i = 1; i <= active && i < rows; ++i)
@@ -147,7 +146,7 @@ void SafetyProtocol_t05::onAreaSeqReadCommandReady(QByteArray data)
     sequence->setEnabled(flagField(data));
     QVector<AreaSequenceDestination> table;
     for (int source = 0; source < 32; ++source)
-        readSequenceRow(data, source, 32, G::AreaSequence_Size, table);
+        readSequenceRow(data, source, 32, SafetyCommandGenerator::AreaSequence_Size, table);
     sequence->setDestination(table);
     emit areaSequenceReady(sequence, 0);
 }
@@ -164,11 +163,11 @@ void SafetyProtocol_t05::onEdmReadCommandReady(QByteArray data)
     for (int k = 0; k < 2; ++k) {
         EDMSetting *edm = settings->edmSetting(ProtectionType(k));
         edm->init();
-        edm->setEnabled(flagField(data, G::Enable_Size));
-        const int on = hexField(data, G::EDMDelay_Size);
-        const int off = hexField(data, G::EDMDelay_Size);
-        edm->setOnDelay(codes ? codes->convertEdmOnDelay(on, G::Sensor_To_Application) : 0);
-        edm->setOffDelay(codes ? codes->convertEdmOffDelay(off, G::Sensor_To_Application) : 0);
+        edm->setEnabled(flagField(data, SafetyCommandGenerator::Enable_Size));
+        const int on = hexField(data, SafetyCommandGenerator::EDMDelay_Size);
+        const int off = hexField(data, SafetyCommandGenerator::EDMDelay_Size);
+        edm->setOnDelay(codes ? codes->convertEdmOnDelay(on, SafetyCommandGenerator::Sensor_To_Application) : 0);
+        edm->setOffDelay(codes ? codes->convertEdmOffDelay(off, SafetyCommandGenerator::Sensor_To_Application) : 0);
         settings->setEdmSetting(ProtectionType(k), edm);
     }
     emit edmReady(settings->edmSettings());
@@ -181,12 +180,12 @@ void SafetyProtocol_t05::readInterlockGroups(QByteArray &data, const std::functi
     for (int k = 0; k < 2; ++k) {
         InterlockSetting *interlock = settings->interlockSetting(ProtectionType(k));
         interlock->init();
-        const int a = hexField(data, G::RestartInterlockEnable_Size);
-        const int b = hexField(data, G::RestartInterlockEnable_Size);
+        const int a = hexField(data, SafetyCommandGenerator::RestartInterlockEnable_Size);
+        const int b = hexField(data, SafetyCommandGenerator::RestartInterlockEnable_Size);
         interlock->setEnabled(a != 0 || b != 0);
         interlock->setStartRestartMode(InterlockSetting::SRMode(pairedMode(a, b)));
-        const int delay = hexField(data, G::RestartDelay_Size);
-        interlock->setDelay(codes ? codes->convertInterlockDelay(delay, G::Sensor_To_Application) : 0);
+        const int delay = hexField(data, SafetyCommandGenerator::RestartDelay_Size);
+        interlock->setDelay(codes ? codes->convertInterlockDelay(delay, SafetyCommandGenerator::Sensor_To_Application) : 0);
         settings->setInterlockSetting(ProtectionType(k), interlock);
     }
 }
@@ -203,10 +202,10 @@ void SafetyProtocol_t05::onRefMoniReadCommandReady(QByteArray data)
     setLastReadData(data);
     ReferenceMonitorSetting *reference = sensorSettings()->referenceMonitorSetting();
     reference->init();
-    const bool enabled = flagField(data, G::Enable_Size);
+    const bool enabled = flagField(data, SafetyCommandGenerator::Enable_Size);
     reference->setEnabled(enabled);
     if (enabled) {
-        reference->setTolerance(hexField(data, G::ReferenceTolerance_Size));
+        reference->setTolerance(hexField(data, SafetyCommandGenerator::ReferenceTolerance_Size));
         readReferenceMonitorTail(data, reference);
     }
     setReferenceMonitorEnabled(enabled);
@@ -218,21 +217,21 @@ void SafetyProtocol_t05::onMutingReadCommandReady(QByteArray data)
     setLastReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     SafetyCommandGenerator *codes = generator();
-    auto convert = [codes](int code, int (SafetyCommandGenerator::*table)(int, G::Direction)) {
-        return codes ? (codes->*table)(code, G::Sensor_To_Application) : 0;
+    auto convert = [codes](int code, int (SafetyCommandGenerator::*table)(int, SafetyCommandGenerator::Direction)) {
+        return codes ? (codes->*table)(code, SafetyCommandGenerator::Sensor_To_Application) : 0;
     };
     bool anyEnabled = false;
     for (int k = 0; k < 2; ++k) {
         MutingSetting *muting = settings->mutingSetting(ProtectionType(k));
         muting->init();
-        muting->setEnabled(flagField(data, G::Enable_Size));
-        muting->setInputSequence(hexField(data, G::MutingSequence_Size));
+        muting->setEnabled(flagField(data, SafetyCommandGenerator::Enable_Size));
+        muting->setInputSequence(hexField(data, SafetyCommandGenerator::MutingSequence_Size));
         muting->setInputTimeDifference(
-            convert(hexField(data, G::MutingInputInterval_Size), &SafetyCommandGenerator::convertMutingInputTime));
+            convert(hexField(data, SafetyCommandGenerator::MutingInputInterval_Size), &SafetyCommandGenerator::convertMutingInputTime));
         muting->setMaximumMutingPeriod(
-            convert(hexField(data, G::MaxMutingPeriod_Size), &SafetyCommandGenerator::convertMaxMutingPeriod));
+            convert(hexField(data, SafetyCommandGenerator::MaxMutingPeriod_Size), &SafetyCommandGenerator::convertMaxMutingPeriod));
         muting->setMaximumOverridePeriod(
-            convert(hexField(data, G::MaxOverridePeriod_Size), &SafetyCommandGenerator::convertMaxOverridePeriod));
+            convert(hexField(data, SafetyCommandGenerator::MaxOverridePeriod_Size), &SafetyCommandGenerator::convertMaxOverridePeriod));
         settings->setMutingSetting(ProtectionType(k), muting);
         anyEnabled = anyEnabled || muting->enabled();
     }
@@ -249,12 +248,12 @@ void SafetyProtocol_t05::onMasSlaReadCommandReady(QByteArray data)
     setLastReadData(data);
     MasterSlaveSetting *masterSlave = sensorSettings()->masterSlaveSetting();
     masterSlave->init();
-    const bool enabled = flagField(data, G::Enable_Size);
+    const bool enabled = flagField(data, SafetyCommandGenerator::Enable_Size);
     masterSlave->setEnabled(enabled);
     if (enabled) {
-        masterSlave->setCurrentDevice(hexField(data, G::MasterOrSlaveNumber_Size));
-        masterSlave->setSlaveCount(hexField(data, G::SlaveCount_Size));
-        masterSlave->setSlaveOutputsUsed(flagField(data, G::SlaveOutputEnable_Size));
+        masterSlave->setCurrentDevice(hexField(data, SafetyCommandGenerator::MasterOrSlaveNumber_Size));
+        masterSlave->setSlaveCount(hexField(data, SafetyCommandGenerator::SlaveCount_Size));
+        masterSlave->setSlaveOutputsUsed(flagField(data, SafetyCommandGenerator::SlaveOutputEnable_Size));
         readMasterSlaveTail(data, masterSlave);
     }
     if (AreaTableModel *model = areaModel()) {
@@ -285,12 +284,12 @@ void SafetyProtocol_t05::onAddressReadCommandReady(QByteArray data)
 int SafetyProtocol_t05::readSensingFields(QByteArray &data, SensingSetting *sensing)
 {
     SafetyCommandGenerator *codes = generator();
-    const int width = hexField(data, G::MinDetectionWidth_Size);
-    const int active = hexField(data, G::MaxUserArea_Size);
-    const int delayCode = hexField(data, G::InputDelay_Size);
+    const int width = hexField(data, SafetyCommandGenerator::MinDetectionWidth_Size);
+    const int active = hexField(data, SafetyCommandGenerator::MaxUserArea_Size);
+    const int delayCode = hexField(data, SafetyCommandGenerator::InputDelay_Size);
     sensing->setMinimumDetectionWidth(width);
     sensing->setActiveAreas(active);
-    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, G::Sensor_To_Application) : 0);
+    sensing->setAreaInputDelay(codes ? codes->convertInputDelay(delayCode, SafetyCommandGenerator::Sensor_To_Application) : 0);
     return width;
 }
 
@@ -319,7 +318,7 @@ void SafetyProtocol_t05::applyResponseTimes(QByteArray data, int areas)
     for (int list = 0; list < 4; ++list) {
         const bool off = list % 2 == 0;
         for (int i = 0; i < areas; ++i) {
-            const int value = hexField(data, G::ResponseTime_Size);
+            const int value = hexField(data, SafetyCommandGenerator::ResponseTime_Size);
             const bool used = i < counted && (list < 2 || dual);
             lists[list].append(used ? value
                                     : off ? ResponseTimeSetting::DEFAULT_AREA_RESPONSE_OFF

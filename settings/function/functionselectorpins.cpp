@@ -2,6 +2,7 @@
 // for the current selection of functions.
 #include "settings/function/functionselector.h"
 
+#include "model/records/areaselectioninputs.h"
 #include "settings/function/abstractencoderinputsettingwidget.h"
 #include "settings/function/masterslavesettingwidget.h"
 #include "settings/pages/edmsettingwidget.h"
@@ -98,46 +99,19 @@ void FunctionSelector::pinAssignTableChanged()
         pin[upper] = name(key);
         pin[upper + 5] = invertedText(inverted);
     };
-    if (!fixed) {
-        if (areas == 1) {
-            pin[7] = name("nc");
-            pin[12] = name("nc");
-        } else {
-            if (areas > 2)
-                input(8, "inB", 'B');
-            if (areas > 4)
-                input(9, "inC", 'C');
-            if (areas > 8)
-                input(10, "inD", 'D');
-            if (areas > 16)
-                input(11, "inE", 'E');
-        }
-    } else {
-        const int thresholds[5] = {2, 6, 20, 70, 128};
-        int k = 0;
-        if (areas == 1) {
-            pin[7] = name("nc");
-            pin[12] = name("nc");
-        }
-        if (!(dual && muting)) {
-            if (areas >= 3) {
-                input(8, "inB", 'B');
-                k = 1;
-            }
-            if (!muting) {
-                if (areas > thresholds[k]) {
-                    input(9, "inC", 'C');
-                    ++k;
-                }
-                if (areas > thresholds[k]) {
-                    input(10, "inD", 'D');
-                    ++k;
-                }
-            }
-        }
-        if (areas > thresholds[k])
-            input(11, "inE", 'E');
+    const AreaSelectionInputs areaInputs(areas, fixed, dual, muting);
+    if (!areaInputs.isUsed(AreaSelectionInputs::InputA)) {
+        pin[7] = name("nc");
+        pin[12] = name("nc");
     }
+    if (areaInputs.isUsed(AreaSelectionInputs::InputB))
+        input(8, "inB", 'B');
+    if (areaInputs.isUsed(AreaSelectionInputs::InputC))
+        input(9, "inC", 'C');
+    if (areaInputs.isUsed(AreaSelectionInputs::InputD))
+        input(10, "inD", 'D');
+    if (areaInputs.isUsed(AreaSelectionInputs::InputE))
+        input(11, "inE", 'E');
     if (dual) {
         pin[5] = name("ossd3");
         pin[6] = name("ossd4");

@@ -60,4 +60,39 @@ void configure(Editor *editor, const QVariant &defaultValue, Apply apply)
     editor->setValue(kept);
 }
 
+// The one description form applied as its JSON type says.
+template <class Editor>
+void apply(Editor *editor, const QJsonObject &values)
+{
+    applyObject(editor, values);
+}
+
+template <class Editor>
+void apply(Editor *editor, const QJsonArray &values)
+{
+    applyArray(editor, values);
+}
+
+// Sets an editor up from a description as configure does, with the editor's own signals held,
+// then lets its manager announce the value kept (once, whether it changed or not).
+template <class Editor, class Values, class Announce>
+void setupHeld(Editor *editor, const Values &values, const QVariant &defaultValue, Announce announce)
+{
+    const bool wasBlocked = editor->blockSignals(true);
+    configure(editor, defaultValue, [&values](Editor *target) { apply(target, values); });
+    announce();
+    editor->blockSignals(wasBlocked);
+}
+
+// Gives an editor a value set by code, with its own signals held, and lets its manager
+// announce it.
+template <class Editor, class Announce>
+void setValueHeld(Editor *editor, const QVariant &value, Announce announce)
+{
+    const bool wasBlocked = editor->blockSignals(true);
+    editor->setValue(integerOf(value));
+    announce();
+    editor->blockSignals(wasBlocked);
+}
+
 } // namespace NumericEditorSetup

@@ -36,21 +36,13 @@ QWidget *SliderManager::widget() const
 void SliderManager::setup(const QJsonObject &values, const QVariant &defaultValue)
 {
     WidgetManager::setup(values, defaultValue);
-    const bool wasBlocked = m_slider->blockSignals(true);
-    NumericEditorSetup::configure(m_slider.data(), defaultValue,
-                                  [&values](QSlider *bar) { NumericEditorSetup::applyObject(bar, values); });
-    emit localValueChanged(localValue());
-    m_slider->blockSignals(wasBlocked);
+    NumericEditorSetup::setupHeld(m_slider.data(), values, defaultValue, [this] { emit localValueChanged(localValue()); });
 }
 
 void SliderManager::setup(const QJsonArray &values, const QVariant &defaultValue)
 {
     WidgetManager::setup(values, defaultValue);
-    const bool wasBlocked = m_slider->blockSignals(true);
-    NumericEditorSetup::configure(m_slider.data(), defaultValue,
-                                  [&values](QSlider *bar) { NumericEditorSetup::applyArray(bar, values); });
-    emit localValueChanged(localValue());
-    m_slider->blockSignals(wasBlocked);
+    NumericEditorSetup::setupHeld(m_slider.data(), values, defaultValue, [this] { emit localValueChanged(localValue()); });
 }
 
 QVariant SliderManager::localValue() const
@@ -72,10 +64,7 @@ void SliderManager::setLocalValue(const QVariant &value)
 {
     if (value == localValue())
         return;
-    const bool wasBlocked = m_slider->blockSignals(true);
-    m_slider->setValue(NumericEditorSetup::integerOf(value));
-    emit localValueChanged(localValue());
-    m_slider->blockSignals(wasBlocked);
+    NumericEditorSetup::setValueHeld(m_slider.data(), value, [this] { emit localValueChanged(localValue()); });
 }
 
 QString SliderManager::currentField() const

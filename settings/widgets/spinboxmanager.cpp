@@ -32,21 +32,13 @@ QWidget *SpinBoxManager::widget() const
 void SpinBoxManager::setup(const QJsonObject &values, const QVariant &defaultValue)
 {
     WidgetManager::setup(values, defaultValue);
-    const bool wasBlocked = m_spinBox->blockSignals(true);
-    NumericEditorSetup::configure(m_spinBox.data(), defaultValue,
-                                  [&values](QSpinBox *box) { NumericEditorSetup::applyObject(box, values); });
-    emit localValueChanged(localValue());
-    m_spinBox->blockSignals(wasBlocked);
+    NumericEditorSetup::setupHeld(m_spinBox.data(), values, defaultValue, [this] { emit localValueChanged(localValue()); });
 }
 
 void SpinBoxManager::setup(const QJsonArray &values, const QVariant &defaultValue)
 {
     WidgetManager::setup(values, defaultValue);
-    const bool wasBlocked = m_spinBox->blockSignals(true);
-    NumericEditorSetup::configure(m_spinBox.data(), defaultValue,
-                                  [&values](QSpinBox *box) { NumericEditorSetup::applyArray(box, values); });
-    emit localValueChanged(localValue());
-    m_spinBox->blockSignals(wasBlocked);
+    NumericEditorSetup::setupHeld(m_spinBox.data(), values, defaultValue, [this] { emit localValueChanged(localValue()); });
 }
 
 QVariant SpinBoxManager::localValue() const
@@ -68,10 +60,7 @@ void SpinBoxManager::setLocalValue(const QVariant &value)
 {
     if (value == localValue())
         return;
-    const bool wasBlocked = m_spinBox->blockSignals(true);
-    m_spinBox->setValue(NumericEditorSetup::integerOf(value));
-    emit localValueChanged(localValue());
-    m_spinBox->blockSignals(wasBlocked);
+    NumericEditorSetup::setValueHeld(m_spinBox.data(), value, [this] { emit localValueChanged(localValue()); });
 }
 
 QString SpinBoxManager::currentField() const

@@ -148,44 +148,43 @@ void PlainSafetyProtocol::fetchSensorInformationReadData(QByteArray)
 ProtocolSignalLog::ProtocolSignalLog(SafetyProtocol *protocol)
 {
     auto add = [this](const QString &event) { events.append(event); };
-    using P = SafetyProtocol;
-    connect(protocol, &P::normalModeShifted, this, [add] { add("normalModeShifted"); });
-    connect(protocol, &P::settingModeShifted, this,
+    connect(protocol, &SafetyProtocol::normalModeShifted, this, [add] { add("normalModeShifted"); });
+    connect(protocol, &SafetyProtocol::settingModeShifted, this,
             [add](bool incomplete) { add(QStringLiteral("settingModeShifted(%1)").arg(incomplete)); });
-    connect(protocol, &P::settingModeFailed, this, [add] { add("settingModeFailed"); });
-    connect(protocol, &P::passwordChangeDone, this, [add] { add("passwordChangeDone"); });
-    connect(protocol, &P::defaultParamSetDone, this, [add] { add("defaultParamSetDone"); });
-    connect(protocol, &P::versionReadDone, this,
+    connect(protocol, &SafetyProtocol::settingModeFailed, this, [add] { add("settingModeFailed"); });
+    connect(protocol, &SafetyProtocol::passwordChangeDone, this, [add] { add("passwordChangeDone"); });
+    connect(protocol, &SafetyProtocol::defaultParamSetDone, this, [add] { add("defaultParamSetDone"); });
+    connect(protocol, &SafetyProtocol::versionReadDone, this,
             [add](const QByteArrayList &version) { add(QStringLiteral("versionReadDone(%1)").arg(version.size())); });
-    connect(protocol, &P::versionTypeInvalid, this, [add] { add("versionTypeInvalid"); });
-    connect(protocol, &P::versionReadFailed, this, [add] { add("versionReadFailed"); });
-    connect(protocol, &P::flashWriteStarted, this, [add] { add("flashWriteStarted"); });
-    connect(protocol, &P::flashWriteEnded, this,
+    connect(protocol, &SafetyProtocol::versionTypeInvalid, this, [add] { add("versionTypeInvalid"); });
+    connect(protocol, &SafetyProtocol::versionReadFailed, this, [add] { add("versionReadFailed"); });
+    connect(protocol, &SafetyProtocol::flashWriteStarted, this, [add] { add("flashWriteStarted"); });
+    connect(protocol, &SafetyProtocol::flashWriteEnded, this,
             [add](SafetyProtocolCommand::ConfirmStatus status) { add(QStringLiteral("flashWriteEnded(%1)").arg(status)); });
-    connect(protocol, &P::errorLogClearDone, this, [add] { add("errorLogClearDone"); });
-    connect(protocol, &P::errorLogReady, this, [this, add](const ErrorLogData &log) {
+    connect(protocol, &SafetyProtocol::errorLogClearDone, this, [add] { add("errorLogClearDone"); });
+    connect(protocol, &SafetyProtocol::errorLogReady, this, [this, add](const ErrorLogData &log) {
         lastErrorLog = log;
         add("errorLogReady");
     });
-    connect(protocol, &P::detectionLogClearDone, this, [add] { add("detectionLogClearDone"); });
-    connect(protocol, &P::detectionLogReady, this, [this, add](const QVector<DetectionLogData> &log) {
+    connect(protocol, &SafetyProtocol::detectionLogClearDone, this, [add] { add("detectionLogClearDone"); });
+    connect(protocol, &SafetyProtocol::detectionLogReady, this, [this, add](const QVector<DetectionLogData> &log) {
         lastDetectionLog = log;
         add("detectionLogReady");
     });
-    connect(protocol, &P::sensorDataReady, this, [add] { add("sensorDataReady"); });
-    connect(protocol, &P::flashUpdateIncompleted, this, [add] { add("flashUpdateIncompleted"); });
-    connect(protocol, &P::crcClaculated, this, [add] { add("crcClaculated"); });
-    connect(protocol, &P::contamiVersionReady, this,
+    connect(protocol, &SafetyProtocol::sensorDataReady, this, [add] { add("sensorDataReady"); });
+    connect(protocol, &SafetyProtocol::flashUpdateIncompleted, this, [add] { add("flashUpdateIncompleted"); });
+    connect(protocol, &SafetyProtocol::crcClaculated, this, [add] { add("crcClaculated"); });
+    connect(protocol, &SafetyProtocol::contamiVersionReady, this,
             [add](const QByteArray &data) { add(QStringLiteral("contamiVersionReady(%1)").arg(QString::fromLatin1(data))); });
-    connect(protocol, &P::collectionDataReady, this,
+    connect(protocol, &SafetyProtocol::collectionDataReady, this,
             [add](const QVector<int> &data) { add(QStringLiteral("collectionDataReady(%1)").arg(data.size())); });
-    connect(protocol, &P::retryCountError, this, [add] { add("retryCountError"); });
-    connect(protocol, &P::behavingStrangeError, this, [add] { add("behavingStrangeError"); });
-    connect(protocol, &P::warning, this,
+    connect(protocol, &SafetyProtocol::retryCountError, this, [add] { add("retryCountError"); });
+    connect(protocol, &SafetyProtocol::behavingStrangeError, this, [add] { add("behavingStrangeError"); });
+    connect(protocol, &SafetyProtocol::warning, this,
             [add](const QString &header, const QString &text) { add("warning:" + header + ':' + text); });
-    connect(protocol, &P::error, this,
+    connect(protocol, &SafetyProtocol::error, this,
             [add](const QString &header, const QString &text) { add("error:" + header + ':' + text); });
-    connect(protocol, &P::errorDetected, this,
+    connect(protocol, &SafetyProtocol::errorDetected, this,
             [add](const QString &header, const ReceivedEventArgs &, const QByteArray &status) {
                 add("errorDetected:" + header + ':' + QString::fromLatin1(status));
             });

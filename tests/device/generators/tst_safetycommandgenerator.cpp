@@ -15,7 +15,7 @@ public:
         return "SW07" + field + toFixedHex(1, Enable_Size);
     }
 
-    QByteArray readSettingCommand(SensorParamType &) override { return QByteArray(); }
+    QByteArray readSettingCommand(SensorParamType) override { return QByteArray(); }
     QByteArray writeAreaCommand(int, int, const RegionPointer &, bool) override { return QByteArray(); }
     QByteArray readAreaCommand(int, int, RegionType::RegionTypeEnum &, int) override { return QByteArray(); }
     QByteArray writeReferenceAreaCommand(const RegionPointer &, ReferenceAreaType &, bool) override

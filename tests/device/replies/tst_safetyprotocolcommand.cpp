@@ -120,22 +120,21 @@ void TestSafetyProtocolCommand::builders_data()
 {
     QTest::addColumn<QByteArray>("built");
     QTest::addColumn<QByteArray>("expected");
-    using C = SafetyProtocolCommand;
-    QTest::newRow("SM 4") << C::settingModeCommand(QStringLiteral("1234")) << QByteArray("SM12340000");
-    QTest::newRow("SM 8") << C::settingModeCommand(QStringLiteral("87654321")) << QByteArray("SM87654321");
-    QTest::newRow("SM 10") << C::settingModeCommand(QStringLiteral("1234567890")) << QByteArray("SM12345678");
-    QTest::newRow("SM empty") << C::settingModeCommand(QString()) << QByteArray("SM00000000");
-    QTest::newRow("UW 4") << C::passwordChangeCommand(QStringLiteral("4321")) << QByteArray("UW0043210000");
-    QTest::newRow("UW 10") << C::passwordChangeCommand(QStringLiteral("9876543210")) << QByteArray("UW0098765432");
-    QTest::newRow("FE 0") << C::flashEndCommand(C::Complete) << QByteArray("FE00");
-    QTest::newRow("FE 1") << C::flashEndCommand(C::Confirm) << QByteArray("FE01");
-    QTest::newRow("FE 2") << C::flashEndCommand(C::Discard) << QByteArray("FE02");
-    QTest::newRow("FE 3") << C::flashEndCommand(C::ConfirmWithoutRestart) << QByteArray("FE03");
-    QTest::newRow("DS") << C::defaultSettingsCommand("0102") << QByteArray("DS0102");
-    QTest::newRow("VR") << C::versionReadCommand() << QByteArray("VR00");
-    QTest::newRow("FS") << C::flashStartCommand() << QByteArray("FS00");
-    QTest::newRow("AR") << C::sensorDataCommand() << QByteArray("AR00");
-    QTest::newRow("SI") << C::sensorInformationCommand() << QByteArray("SI00");
+    QTest::newRow("SM 4") << SafetyProtocolCommand::settingModeCommand(QStringLiteral("1234")) << QByteArray("SM12340000");
+    QTest::newRow("SM 8") << SafetyProtocolCommand::settingModeCommand(QStringLiteral("87654321")) << QByteArray("SM87654321");
+    QTest::newRow("SM 10") << SafetyProtocolCommand::settingModeCommand(QStringLiteral("1234567890")) << QByteArray("SM12345678");
+    QTest::newRow("SM empty") << SafetyProtocolCommand::settingModeCommand(QString()) << QByteArray("SM00000000");
+    QTest::newRow("UW 4") << SafetyProtocolCommand::passwordChangeCommand(QStringLiteral("4321")) << QByteArray("UW0043210000");
+    QTest::newRow("UW 10") << SafetyProtocolCommand::passwordChangeCommand(QStringLiteral("9876543210")) << QByteArray("UW0098765432");
+    QTest::newRow("FE 0") << SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::Complete) << QByteArray("FE00");
+    QTest::newRow("FE 1") << SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::Confirm) << QByteArray("FE01");
+    QTest::newRow("FE 2") << SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::Discard) << QByteArray("FE02");
+    QTest::newRow("FE 3") << SafetyProtocolCommand::flashEndCommand(SafetyProtocolCommand::ConfirmWithoutRestart) << QByteArray("FE03");
+    QTest::newRow("DS") << SafetyProtocolCommand::defaultSettingsCommand("0102") << QByteArray("DS0102");
+    QTest::newRow("VR") << SafetyProtocolCommand::versionReadCommand() << QByteArray("VR00");
+    QTest::newRow("FS") << SafetyProtocolCommand::flashStartCommand() << QByteArray("FS00");
+    QTest::newRow("AR") << SafetyProtocolCommand::sensorDataCommand() << QByteArray("AR00");
+    QTest::newRow("SI") << SafetyProtocolCommand::sensorInformationCommand() << QByteArray("SI00");
 }
 
 void TestSafetyProtocolCommand::builders()

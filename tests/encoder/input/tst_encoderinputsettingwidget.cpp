@@ -735,23 +735,23 @@ void TestEncoderInputSettingWidget::rangeVerdicts_data()
         p.setIndepend1_or_Static12_FromSpeed_2Input(from);
         return p;
     };
-    using V = QVector<EncoderPatternSetting>;
-    QTest::newRow("-5..100") << false << V{table({{-5, 100}, {101, 2000}})} << 1;
-    QTest::newRow("-2000..-5") << false << V{table({{-2000, -5}, {-4, 2000}})} << 2;
-    QTest::newRow("-2000..-11") << false << V{table({{-2000, -11}, {-10, 2000}})} << 0;
-    QTest::newRow("-2000..9") << false << V{table({{-2000, 9}, {10, 2000}})} << 2;
-    QTest::newRow("-2000..10") << false << V{table({{-2000, 10}, {11, 2000}})} << 0;
-    QTest::newRow("one row 5..2000") << false << V{table({{5, 2000}})} << 1;
-    QTest::newRow("one row -2000..2000") << false << V{table({{-2000, 2000}})} << 0;
-    QTest::newRow("header 2000..10") << true << V{grid({{2000, 10}, {9, -2000}})} << 1;
-    QTest::newRow("header 2000..11") << true << V{grid({{2000, 11}, {10, -2000}})} << 0;
-    QTest::newRow("static 0") << false << V{statics(0)} << 2;
-    QTest::newRow("static 10") << false << V{statics(10)} << 0;
-    QTest::newRow("static 9") << false << V{statics(9)} << 2;
+    using Patterns = QVector<EncoderPatternSetting>;
+    QTest::newRow("-5..100") << false << Patterns{table({{-5, 100}, {101, 2000}})} << 1;
+    QTest::newRow("-2000..-5") << false << Patterns{table({{-2000, -5}, {-4, 2000}})} << 2;
+    QTest::newRow("-2000..-11") << false << Patterns{table({{-2000, -11}, {-10, 2000}})} << 0;
+    QTest::newRow("-2000..9") << false << Patterns{table({{-2000, 9}, {10, 2000}})} << 2;
+    QTest::newRow("-2000..10") << false << Patterns{table({{-2000, 10}, {11, 2000}})} << 0;
+    QTest::newRow("one row 5..2000") << false << Patterns{table({{5, 2000}})} << 1;
+    QTest::newRow("one row -2000..2000") << false << Patterns{table({{-2000, 2000}})} << 0;
+    QTest::newRow("header 2000..10") << true << Patterns{grid({{2000, 10}, {9, -2000}})} << 1;
+    QTest::newRow("header 2000..11") << true << Patterns{grid({{2000, 11}, {10, -2000}})} << 0;
+    QTest::newRow("static 0") << false << Patterns{statics(0)} << 2;
+    QTest::newRow("static 10") << false << Patterns{statics(10)} << 0;
+    QTest::newRow("static 9") << false << Patterns{statics(9)} << 2;
     QTest::newRow("-5 start, then clean") << false
-                                          << V{table({{-5, 2000}}), table({{-2000, -11}, {-10, 2000}})} << 1;
-    QTest::newRow("static after a 1") << false << V{table({{-5, 2000}}), statics(0)} << 1;
-    QTest::newRow("stops at the first 2") << false << V{statics(0), table({{-5, 2000}})} << 2;
+                                          << Patterns{table({{-5, 2000}}), table({{-2000, -11}, {-10, 2000}})} << 1;
+    QTest::newRow("static after a 1") << false << Patterns{table({{-5, 2000}}), statics(0)} << 1;
+    QTest::newRow("stops at the first 2") << false << Patterns{statics(0), table({{-5, 2000}})} << 2;
 }
 
 void TestEncoderInputSettingWidget::rangeVerdicts()

@@ -26,7 +26,6 @@
 
 namespace {
 
-using G = SafetyCommandGenerator;
 
 constexpr int textWidth = 128;
 constexpr int rvaParameterWidth = 7; // on delay, off delay, width index, rain filter
@@ -422,8 +421,8 @@ void TestRvaConfigurationTransfer::readBackEqualsWritten()
     SafetyCommandGenerator *generator = protocol->generator();
     const QList<QByteArray> sent = writtenSubCodes(encoder34Use);
     for (int block : protocol->parameterTypes()) {
-        auto type = G::SensorParamType(block);
-        if (type == G::ConfigurationID || !sent.contains(generator->readSettingCommand(type).mid(2, 2)))
+        auto type = SafetyCommandGenerator::SensorParamType(block);
+        if (type == SafetyCommandGenerator::ConfigurationID || !sent.contains(generator->readSettingCommand(type).mid(2, 2)))
             continue;
         const QByteArray written = generator->writeSettingCommand(type, m_settings.get(), m_areas, false);
         const QByteArray again = generator->writeSettingCommand(type, machine.settings(), m_areas, false);

@@ -34,7 +34,6 @@
 #include <memory>
 
 namespace {
-using G = SafetyCommandGenerator;
 
 // The protocol object of an RVA version type with its decoder, as the scanner handle
 // connects them.
@@ -225,18 +224,18 @@ void TestRvaProtocols::identityAndBlocks()
     const QList<QByteArray> requests = f.fileRequests(false);
     QVERIFY(requests.size() > 2);
     QCOMPARE(format.encodeFrame(requests.at(1)), fileTag);
-    const QList<int> expected{G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting,
-                              G::MasterSlave, G::IPAddress, G::AuxiliaryOutput, G::ProjectInfo2, G::ProjectInfo3,
-                              G::ProjectInfo4, G::AreaSequence1, G::AreaSequence2, G::AreaSequence3,
-                              G::AreaSequence4, G::ExtendedFunctions2, G::EncoderPatternComment,
-                              G::GeneralProEncoderInput, G::Pro2EncoderInputSetting1, G::Pro2EncoderInputSetting2,
-                              G::Pro2EncoderInputSetting3, G::Pro2EncoderInputSetting4, G::Pro4EncoderInputSetting1,
-                              G::Pro4EncoderInputSetting2, G::Pro4EncoderInputSetting3, G::Pro4EncoderInputSetting4,
-                              G::ConfigurationID};
+    const QList<int> expected{SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting,
+                              SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::AuxiliaryOutput, SafetyCommandGenerator::ProjectInfo2, SafetyCommandGenerator::ProjectInfo3,
+                              SafetyCommandGenerator::ProjectInfo4, SafetyCommandGenerator::AreaSequence1, SafetyCommandGenerator::AreaSequence2, SafetyCommandGenerator::AreaSequence3,
+                              SafetyCommandGenerator::AreaSequence4, SafetyCommandGenerator::ExtendedFunctions2, SafetyCommandGenerator::EncoderPatternComment,
+                              SafetyCommandGenerator::GeneralProEncoderInput, SafetyCommandGenerator::Pro2EncoderInputSetting1, SafetyCommandGenerator::Pro2EncoderInputSetting2,
+                              SafetyCommandGenerator::Pro2EncoderInputSetting3, SafetyCommandGenerator::Pro2EncoderInputSetting4, SafetyCommandGenerator::Pro4EncoderInputSetting1,
+                              SafetyCommandGenerator::Pro4EncoderInputSetting2, SafetyCommandGenerator::Pro4EncoderInputSetting3, SafetyCommandGenerator::Pro4EncoderInputSetting4,
+                              SafetyCommandGenerator::ConfigurationID};
     QCOMPARE(f.protocol->parameterTypes(), expected);
     // Every block of the list has a read request on this scanner.
     for (int block : expected) {
-        auto type = G::SensorParamType(block);
+        auto type = SafetyCommandGenerator::SensorParamType(block);
         QVERIFY2(!f.protocol->generator()->readSettingCommand(type).isEmpty(), qPrintable(QString::number(block)));
     }
 }
@@ -343,8 +342,8 @@ void TestRvaProtocols::textsReadBackAsWritten()
     SafetyData::SafetySensorSettings written;
     written.generalSetting()->setProductID(QStringLiteral("Line 4"));
     written.generalSetting()->setUserName(QString::fromUtf8("J\xc3\xbcrgen M\xc3\xbcller"));
-    G::SensorParamType block = G::ProjectInfo;
-    const QByteArray payload = f.protocol->generator()->writeSettingCommand(block, &written, G::AreaList(), false);
+    SafetyCommandGenerator::SensorParamType block = SafetyCommandGenerator::ProjectInfo;
+    const QByteArray payload = f.protocol->generator()->writeSettingCommand(block, &written, SafetyCommandGenerator::AreaList(), false);
     QCOMPARE(payload.size(), 4 + 4480);
     emit f.decoder->projInfoReadCommandDone(payload.mid(4), 0);
     QCOMPARE(f.settings()->generalSetting()->productID(), QStringLiteral("Line 4"));
@@ -541,13 +540,12 @@ void TestRvaProtocols::encoderReplies_data()
     QTest::addColumn<QList<EncoderReply>>("replies");
     QTest::addColumn<EncoderCheck>("check");
 
-    using P = EncoderPatternSetting;
     const Ranges defaultSpeeds{EncoderSpeedArgs(-2000, 2000, 0)};
     const EncoderReply dirty = general(true, false, true, {{1, 100}, {3, -90}, {9, 300}});
 
     QTest::newRow("comments return every field to its default") << QList<EncoderReply>{dirty, comments("Gate")}
         << EncoderCheck([=](const EncoderInputSetting &e) {
-               const QVector<P> p = e.patterns();
+               const QVector<EncoderPatternSetting> p = e.patterns();
                QCOMPARE(p.size(), 8);
                QCOMPARE(p.at(0).patternComment(), QStringLiteral("Gate"));
                QCOMPARE(p.at(0).checkSpeed(), true);
@@ -558,9 +556,9 @@ void TestRvaProtocols::encoderReplies_data()
                QCOMPARE(p.at(0).speeds(), defaultSpeeds);
                QCOMPARE(p.at(0).speeds4Input(), Ranges{EncoderSpeedArgs(2000, -2000, 0)});
                QCOMPARE(p.at(0).angularSpeeds4Input(), Ranges{EncoderSpeedArgs(-360, 360, 255)});
-               QCOMPARE(p.at(0).selectAreas4InputList(), P::AreaGrid{{EncoderSpeedArgs(2000, -2000, 255)}});
+               QCOMPARE(p.at(0).selectAreas4InputList(), EncoderPatternSetting::AreaGrid{{EncoderSpeedArgs(2000, -2000, 255)}});
                for (int i = 1; i < 8; ++i)
-                   QCOMPARE(p.at(i), P());
+                   QCOMPARE(p.at(i), EncoderPatternSetting());
            });
     QTest::newRow("comments padded at either end")
         << QList<EncoderReply>{comments(QByteArray(124, '\x08') + "Dock" + "Left" + QByteArray(124, '\x08'))}
@@ -600,7 +598,7 @@ void TestRvaProtocols::encoderReplies_data()
     QTest::newRow("4-input: groups go to the 4-input speeds")
         << QList<EncoderReply>{comments({}), general(true, true, false, {{1, 100}, {4, 90}, {5, -50}, {12, 700}})}
         << EncoderCheck([](const EncoderInputSetting &e) {
-               const P &p = e.patterns().at(0);
+               const EncoderPatternSetting &p = e.patterns().at(0);
                QCOMPARE(p.static1234_FromSpeed_4Input(), 100);
                QCOMPARE(p.staticAngularToSpeed_4Input(), 90);
                QCOMPARE(p.independ1_FromSpeed_4Input(), -50);
@@ -637,16 +635,16 @@ void TestRvaProtocols::encoderReplies_data()
         << QList<EncoderReply>{comments({}), general(true, true, false, {}), fourInput(1, {900}, {-900}, noArea),
                                general(false, true, false, {}), fourInput(0, {1000}, {-1000}, noArea)}
         << EncoderCheck([](const EncoderInputSetting &e) {
-               const P &p = e.patterns().at(0);
+               const EncoderPatternSetting &p = e.patterns().at(0);
                QCOMPARE(p.speeds4Input(), Ranges{EncoderSpeedArgs(-2000, 2000, 0)});
                QCOMPARE(p.angularSpeeds4Input(), Ranges{EncoderSpeedArgs(-360, 360, 0)});
-               QCOMPARE(p.selectAreas4InputList(), P::AreaGrid{{EncoderSpeedArgs(0, 0, 255)}});
+               QCOMPARE(p.selectAreas4InputList(), EncoderPatternSetting::AreaGrid{{EncoderSpeedArgs(0, 0, 255)}});
                QCOMPARE(e.patterns().at(1).speeds4Input(), Ranges{EncoderSpeedArgs(-900, 900, 0)});
            });
     QTest::newRow("4-input q = 0 in 4-input mode")
         << QList<EncoderReply>{comments({}), general(true, true, false, {}), fourInput(0, {1000}, {-1000}, noArea)}
         << EncoderCheck([](const EncoderInputSetting &e) {
-               const P &p = e.patterns().at(0);
+               const EncoderPatternSetting &p = e.patterns().at(0);
                QCOMPARE(p.speeds4Input(), Ranges{EncoderSpeedArgs(-1000, 1000, 0)});
                QCOMPARE(p.angularSpeeds4Input(), Ranges());
                QCOMPARE(e.patterns().at(4).speeds4Input(), Ranges{EncoderSpeedArgs(2000, -2000, 0)});
@@ -655,7 +653,7 @@ void TestRvaProtocols::encoderReplies_data()
         << QList<EncoderReply>{comments({}), general(true, true, false, {}),
                                fourInput(3, {}, {}, [](int r, int c) { return (r * 15 + c) % 255; })}
         << EncoderCheck([](const EncoderInputSetting &e) {
-               const P::AreaGrid grid = e.patterns().at(3).selectAreas4InputList();
+               const EncoderPatternSetting::AreaGrid grid = e.patterns().at(3).selectAreas4InputList();
                QCOMPARE(grid.size(), 15);
                for (int c = 0; c < 15; ++c) {
                    QCOMPARE(grid.at(c).size(), 128);

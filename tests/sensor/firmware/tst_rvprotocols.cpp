@@ -24,7 +24,6 @@
 
 namespace {
 
-using G = SafetyCommandGenerator;
 
 QByteArray frame(const QByteArray &payload)
 {
@@ -124,23 +123,23 @@ void TestRvProtocols::identityAndBlocks_data()
     QTest::addColumn<QList<int>>("blocks");
     QTest::addColumn<QByteArray>("tag");
 
-    const QList<int> first = blockList({G::Sensing, G::ProjectInfo, G::AreaSequence, G::EDM, G::Interlock,
-                                        G::ReferenceMonitor, G::Muting, G::MasterSlave, G::EncoderInput,
-                                        G::IPAddress, G::ResponseTime});
-    const QList<int> second = first + blockList({G::ExtendedFunctions});
-    const QList<int> v23 = blockList({G::Sensing, G::ProjectInfo, G::AreaSequence, G::EDM, G::Interlock,
-                                      G::ReferenceMonitor, G::Muting, G::MasterSlave, G::IPAddress, G::ResponseTime,
-                                      G::ExtendedFunctions, G::EncoderInput});
+    const QList<int> first = blockList({SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::AreaSequence, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock,
+                                        SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting, SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::EncoderInput,
+                                        SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::ResponseTime});
+    const QList<int> second = first + blockList({SafetyCommandGenerator::ExtendedFunctions});
+    const QList<int> v23 = blockList({SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::AreaSequence, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock,
+                                      SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting, SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::ResponseTime,
+                                      SafetyCommandGenerator::ExtendedFunctions, SafetyCommandGenerator::EncoderInput});
     const QList<int> v23low = v23.mid(0, 11);
     const QList<int> v24 = blockList(
-        {G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor, G::Muting, G::MasterSlave,
-         G::IPAddress, G::ResponseTime, G::AuxiliaryOutput, G::ProjectInfo2, G::ProjectInfo3, G::ProjectInfo4,
-         G::AreaSequence1, G::AreaSequence2, G::AreaSequence3, G::AreaSequence4, G::ExtendedFunctions2,
-         G::ExtendedEncoderInput1, G::ExtendedEncoderInput2, G::ExtendedEncoderInput3, G::ConfigurationID});
-    const QList<int> v24low = blockList({G::Sensing, G::ProjectInfo, G::EDM, G::Interlock, G::ReferenceMonitor,
-                                         G::Muting, G::MasterSlave, G::IPAddress, G::ResponseTime,
-                                         G::AuxiliaryOutput, G::AreaSequence1, G::ExtendedFunctions2,
-                                         G::ConfigurationID});
+        {SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ReferenceMonitor, SafetyCommandGenerator::Muting, SafetyCommandGenerator::MasterSlave,
+         SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::ResponseTime, SafetyCommandGenerator::AuxiliaryOutput, SafetyCommandGenerator::ProjectInfo2, SafetyCommandGenerator::ProjectInfo3, SafetyCommandGenerator::ProjectInfo4,
+         SafetyCommandGenerator::AreaSequence1, SafetyCommandGenerator::AreaSequence2, SafetyCommandGenerator::AreaSequence3, SafetyCommandGenerator::AreaSequence4, SafetyCommandGenerator::ExtendedFunctions2,
+         SafetyCommandGenerator::ExtendedEncoderInput1, SafetyCommandGenerator::ExtendedEncoderInput2, SafetyCommandGenerator::ExtendedEncoderInput3, SafetyCommandGenerator::ConfigurationID});
+    const QList<int> v24low = blockList({SafetyCommandGenerator::Sensing, SafetyCommandGenerator::ProjectInfo, SafetyCommandGenerator::EDM, SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ReferenceMonitor,
+                                         SafetyCommandGenerator::Muting, SafetyCommandGenerator::MasterSlave, SafetyCommandGenerator::IPAddress, SafetyCommandGenerator::ResponseTime,
+                                         SafetyCommandGenerator::AuxiliaryOutput, SafetyCommandGenerator::AreaSequence1, SafetyCommandGenerator::ExtendedFunctions2,
+                                         SafetyCommandGenerator::ConfigurationID});
     const QByteArray none = "-";
     QTest::newRow("v01") << 0 << first << none;
     QTest::newRow("1.0") << 1 << first << none;

@@ -697,13 +697,12 @@ void TestSafetyProtocolT05::writeRepliesReported()
     QFETCH(QByteArray, header);
     QFETCH(QStringList, events);
     QStringList seen;
-    using P = SafetyProtocol;
     PlainT05Protocol *p = m_protocol.get();
-    connect(p, &P::warningRegionWrote, this, [&](int a, int w) { seen << QStringLiteral("warningRegionWrote(%1,%2)").arg(a).arg(w); });
-    connect(p, &P::protectRegionWrote, this, [&](int a, bool d) { seen << QStringLiteral("protectRegionWrote(%1,%2)").arg(a).arg(d); });
-    connect(p, &P::mutingRegionWrote, this, [&](int a, bool d) { seen << QStringLiteral("mutingRegionWrote(%1,%2)").arg(a).arg(d); });
-    connect(p, &P::referenceRegionWrote, this, [&](int t) { seen << QStringLiteral("referenceRegionWrote(%1)").arg(t); });
-    connect(p, &P::referenceAreaWrote, this, [&] { seen << QStringLiteral("referenceAreaWrote"); });
+    connect(p, &SafetyProtocol::warningRegionWrote, this, [&](int a, int w) { seen << QStringLiteral("warningRegionWrote(%1,%2)").arg(a).arg(w); });
+    connect(p, &SafetyProtocol::protectRegionWrote, this, [&](int a, bool d) { seen << QStringLiteral("protectRegionWrote(%1,%2)").arg(a).arg(d); });
+    connect(p, &SafetyProtocol::mutingRegionWrote, this, [&](int a, bool d) { seen << QStringLiteral("mutingRegionWrote(%1,%2)").arg(a).arg(d); });
+    connect(p, &SafetyProtocol::referenceRegionWrote, this, [&](int t) { seen << QStringLiteral("referenceRegionWrote(%1)").arg(t); });
+    connect(p, &SafetyProtocol::referenceAreaWrote, this, [&] { seen << QStringLiteral("referenceAreaWrote"); });
 
     SafetyProtocolCommand::SendData data;
     data.header = header;
