@@ -39,8 +39,8 @@ namespace {
 // Regions of all areas together on a scanner with one shared budget.
 constexpr int kRegionBudget = 176;
 constexpr int kMaxAreas = 128;
-constexpr int kMaxProtectionRegions = 5;
-constexpr int kMaxWarningRegions = 4;
+constexpr int kMaxProtectionRegions = AreaObject::MaxProtectionRegions;
+constexpr int kMaxWarningRegions = AreaObject::MaxWarningRegions;
 // Inputs A to E and their inverses.
 constexpr int kPatternColumns = 10;
 

@@ -268,10 +268,10 @@ int MeasurementManager::readRecord(MeasurementResponse *response, SafetyData::Sa
 {
     const MeasurementData record = m_replay->readRecord();
     if (response) {
-        if (!record.distances.isEmpty())
-            response->distances = toVector(record.distances.first());
-        if (!record.intensities.isEmpty())
-            response->intensities = toVector(record.intensities.first());
+        // The player reads every record into one response: a list the record lacks is empty,
+        // never the list of the record before.
+        response->distances = record.distances.isEmpty() ? QVector<int>() : toVector(record.distances.first());
+        response->intensities = record.intensities.isEmpty() ? QVector<int>() : toVector(record.intensities.first());
         response->timestamp = record.timestamp;
         response->logTime = record.logtime;
     }

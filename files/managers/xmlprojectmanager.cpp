@@ -79,14 +79,7 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName, 
     QFile file(fileName);
     std::unique_ptr<XmlFileHandler> handler = createFileHandler();
     handler->setAreaModel(areaModel());
-    bool parsed = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        QXmlInputSource source(&file);
-        QXmlSimpleReader reader;
-        reader.setContentHandler(handler.get());
-        reader.setErrorHandler(handler.get());
-        parsed = reader.parse(&source);
-    }
+    const bool parsed = file.open(QIODevice::ReadOnly) && handler->parse(&file);
     if (!parsed) {
         handler->restoreSnapshot();
         return CorruptedContentError;
@@ -101,6 +94,7 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName, 
         emit xmlFileImportErrors(errors);
         return ImportFailError;
     }
+    handler->recordImport();
     if (handler->unsupportErrors())
         emit currentAreasUnsupported(handler->unsupportErrors());
     emit allAreasChanged(areas);

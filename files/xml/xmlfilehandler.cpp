@@ -6,6 +6,7 @@
 #include "model/records/sensortypeinformation.h"
 #include "model/regions/regionobject.h"
 
+#include <QIODevice>
 #include <QSet>
 
 QT_WARNING_PUSH
@@ -38,6 +39,14 @@ const QHash<QString, QString> &numberDefaults()
     return defaults;
 }
 
+// Elements whose text is read: the values of an area and of a region. What stands between
+// other elements is layout and never kept.
+bool isValueElement(const QString &name)
+{
+    return name == QLatin1String("AreaComment") || name == QLatin1String("ScanSkipCount")
+        || name == QLatin1String("Points") || name == QLatin1String("Vertices") || numberDefaults().contains(name);
+}
+
 } // namespace
 
 XmlFileHandler::AreaBatch::AreaBatch(AreaObject *area)
@@ -61,16 +70,32 @@ void XmlFileHandler::setAreaModel(AreaTableModel *model)
 {
     m_model = model;
     m_snapshot.clear();
+    m_histories.clear();
     if (!model)
         return;
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
         m_snapshot.append(model->localContent(row));
-        if (const QSharedPointer<AreaObject> area = model->localArea(row)) {
+        const QSharedPointer<AreaObject> area = model->localArea(row);
+        m_histories.append(area ? area->history() : UndoRedoSupport::History());
+        if (area) {
             AreaBatch batch(area.data());
             area->reset();
         }
     }
+}
+
+bool XmlFileHandler::parse(QIODevice *device)
+{
+    QXmlInputSource source(device);
+    QXmlSimpleReader reader;
+    reader.setContentHandler(this);
+    reader.setErrorHandler(this);
+    // The document type and entity declarations come to this handler, which refuses them
+    // before an entity is expanded.
+    reader.setLexicalHandler(this);
+    reader.setDeclHandler(this);
+    return reader.parse(&source);
 }
 
 void XmlFileHandler::restoreSnapshot()
@@ -80,8 +105,29 @@ void XmlFileHandler::restoreSnapshot()
     const int rows = qMin(m_model->rowCount(), m_snapshot.size());
     for (int row = 0; row < rows; ++row) {
         if (const QSharedPointer<AreaObject> area = m_model->localArea(row)) {
-            AreaBatch batch(area.data());
-            area->setContent(m_snapshot.at(row), QStringList());
+            {
+                AreaBatch batch(area.data());
+                area->setContent(m_snapshot.at(row), QStringList());
+            }
+            // The reset and the restore were recorded as changes: the history the area had
+            // before takes their place.
+            if (row < m_histories.size())
+                area->setHistory(m_histories.at(row));
+        }
+    }
+}
+
+void XmlFileHandler::recordImport()
+{
+    if (!m_model)
+        return;
+    const int rows = qMin(m_model->rowCount(), m_histories.size());
+    for (int row = 0; row < rows; ++row) {
+        if (const QSharedPointer<AreaObject> area = m_model->localArea(row)) {
+            // The reset before the parse is no step of its own: undoing the import gives the
+            // area as it was before it.
+            area->setHistory(m_histories.at(row));
+            area->pushSnapshot();
         }
     }
 }
@@ -128,10 +174,37 @@ bool XmlFileHandler::startElement(const QString &namespaceURI, const QString &lo
 bool XmlFileHandler::characters(const QString &text)
 {
     const bool result = QXmlDefaultHandler::characters(text);
-    // One element's text may come in several pieces (a CDATA section, an entity): they add up.
-    if (!m_importErrors && m_inRoot && !m_stack.isEmpty())
-        m_texts[m_stack.last()] += text;
+    if (m_importErrors || !m_inRoot || m_stack.isEmpty() || !isValueElement(m_stack.last()))
+        return result;
+    // One element's text may come in several pieces (a CDATA section, a character reference):
+    // they add up, but never beyond what the format allows.
+    QString &stored = m_texts[m_stack.last()];
+    if (text.size() > MaxElementText - stored.size())
+        return false;
+    stored += text;
     return result;
+}
+
+// An area file has no document type: a declaration is refused before anything in it is read.
+bool XmlFileHandler::startDTD(const QString &, const QString &, const QString &)
+{
+    return false;
+}
+
+bool XmlFileHandler::internalEntityDecl(const QString &, const QString &)
+{
+    return false;
+}
+
+bool XmlFileHandler::externalEntityDecl(const QString &, const QString &, const QString &)
+{
+    return false;
+}
+
+// A reference to an entity that is declared nowhere is refused as well.
+bool XmlFileHandler::skippedEntity(const QString &)
+{
+    return false;
 }
 
 bool XmlFileHandler::endElement(const QString &namespaceURI, const QString &localName, const QString &qName)

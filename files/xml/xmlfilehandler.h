@@ -7,10 +7,14 @@
 #include <QVector>
 #include <QtGlobal>
 
+class QIODevice;
+
 // Qt keeps its SAX reader in 5.15 only as deprecated API; the area files are read with it.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 #include <QXmlDefaultHandler>
+
+#include "model/support/undoredosupport.h"
 
 class AreaObject;
 class AreaTableModel;
@@ -43,23 +47,40 @@ public:
     static constexpr int FullSteps = 1081;
     // The longest comment an area takes.
     static constexpr int MaxCommentLength = 64;
+    // The longest text one element may hold: five times the longest list the format gives (1081
+    // entries of the widest number). A longer text is no area file.
+    static constexpr int MaxElementText = 65536;
 
     XmlFileHandler();
     ~XmlFileHandler() override;
 
     void setVersionType(int type) { m_versionType = type; }
     int versionType() const { return m_versionType; }
-    // Saves every row's local area as text and resets it. Called once, before the parse.
+    // Saves every row's local area as text, with its undo history, and resets it. Called once,
+    // before the parse.
     void setAreaModel(AreaTableModel *model);
+
+    // Reads the file from the device into the areas. False when the file is not well formed, or
+    // declares a document type or entities (an area file has none, and an entity may stand for
+    // more text than memory holds), or an element holds a longer text than the format allows.
+    bool parse(QIODevice *device);
 
     bool startElement(const QString &namespaceURI, const QString &localName, const QString &qName,
                       const QXmlAttributes &attributes) override;
     bool endElement(const QString &namespaceURI, const QString &localName, const QString &qName) override;
     bool characters(const QString &text) override;
+    bool startDTD(const QString &name, const QString &publicId, const QString &systemId) override;
+    bool internalEntityDecl(const QString &name, const QString &value) override;
+    bool externalEntityDecl(const QString &name, const QString &publicId, const QString &systemId) override;
+    bool skippedEntity(const QString &name) override;
 
     virtual QVector<QSharedPointer<AreaObject>> resultAreas();
-    // Gives every row back the text saved by setAreaModel.
+    // Gives every row back the text and the undo history saved by setAreaModel: a refused
+    // import leaves no trace.
     void restoreSnapshot();
+    // Makes an accepted import one change of every area: its history from before the import,
+    // with the imported state as the newest step.
+    void recordImport();
 
     ImportFailErrors importErrors() const { return m_importErrors; }
     AreaUnsupportErrors unsupportErrors() const { return m_unsupportErrors; }
@@ -151,6 +172,7 @@ private:
     bool m_inRoot = false;
     bool m_rootSeen = false;
     QStringList m_snapshot;
+    QVector<UndoRedoSupport::History> m_histories;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(XmlFileHandler::ImportFailErrors)

@@ -70,8 +70,11 @@ void XmlFileHandler_MZC::applyArea(const AreaRecord &record)
                 break;
             const int k = regionIndexFromType(r.type, word);
             if (kind != RegionType::MutingRegion && k >= area->regionCount(kind)) {
-                // An area holds at most so many regions of a kind: a number beyond is no region.
-                if (k >= AreaObject::MaxRegionsOfKind) {
+                // A number beyond what the editor lets an area keep is no region: the editor
+                // would cut the area back and drop the imported outline without a word.
+                const int most = kind == RegionType::ProtectionRegion ? AreaObject::MaxProtectionRegions
+                                                                      : AreaObject::MaxWarningRegions;
+                if (k >= most) {
                     addImportError(AreaConfigurationError);
                     continue;
                 }

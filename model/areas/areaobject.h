@@ -56,6 +56,9 @@ public:
     // Regions of one kind an area can hold: the scanner's requests address a region of a kind
     // by one hexadecimal digit.
     static constexpr int MaxRegionsOfKind = 16;
+    // Regions of a kind the editor lets one area keep: it cuts an area back to these.
+    static constexpr int MaxProtectionRegions = 5;
+    static constexpr int MaxWarningRegions = 4;
 
     explicit AreaObject(QObject *parent = nullptr, AbstractRegionFactory *factory = nullptr);
     ~AreaObject() override;

@@ -1,5 +1,7 @@
 #include "model/support/undoredosupport.h"
 
+#include <QtGlobal>
+
 UndoRedoSupport::~UndoRedoSupport() = default;
 
 UndoRedoSupport &UndoRedoSupport::operator=(const UndoRedoSupport &other)
@@ -79,6 +81,13 @@ void UndoRedoSupport::resetHistory()
     m_currentIndex = -1;
     m_snapshots.clear();
     pushSnapshot();
+}
+
+void UndoRedoSupport::setHistory(const History &history)
+{
+    m_snapshots = history.snapshots;
+    m_currentIndex = qBound(-1, history.currentIndex, m_snapshots.size() - 1);
+    undoHistoryChanged();
 }
 
 void UndoRedoSupport::setMaxUndoSize(int maximum)

@@ -29,6 +29,17 @@ public:
     int maxUndoSize() const { return m_maxSnapshots; }
     bool isRestoring() const { return m_restoring; }
 
+    // The history as a value: a change that is to leave no trace in it (an import that is
+    // refused) takes it before it starts and puts it back when it is undone.
+    struct History
+    {
+        int currentIndex = -1;
+        QStringList snapshots;
+    };
+    History history() const { return {m_currentIndex, m_snapshots}; }
+    // Puts a taken history back in place of the present one and announces it.
+    void setHistory(const History &history);
+
     virtual QString currentSnapshot() const = 0;
     virtual void restoreSnapshot(const QString &snapshot) = 0;
     virtual bool isUndoRedoEnabled() const = 0;

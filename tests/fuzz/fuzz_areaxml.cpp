@@ -1,6 +1,10 @@
 // Area XML files imported into a small area table. Input: a selector byte (model: value % 3;
-// version type: bit 2 gives 1, else -1), then the file's bytes. Checks: a failed import leaves
-// every area as it was before; no area grows beyond the regions a kind can hold.
+// version type: bit 2 gives 1, else -1), then the file's bytes.
+// Checks: the reader hands the handler no more text than the file's bytes give (no entity is
+// expanded), and the import takes memory and time in proportion to the file; a refused import
+// leaves every area's text and its undo and redo history as they were; an accepted one is one
+// step of each area's history and leaves every area within the editor's limits (protection,
+// warning and muting regions per area, points per region).
 #include "fuzzsupport.h"
 #include "files/xml/xmlfilehandler_mzc.h"
 #include "files/xml/xmlfilehandler_rv.h"
@@ -8,6 +12,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
 
 #include <QBuffer>
 #include <QStandardPaths>
@@ -19,13 +24,40 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace {
 
-std::unique_ptr<XmlFileHandler> xmlHandler(int model)
+// A handler of the model that counts the characters the reader gives it.
+template <class Handler>
+class CountingXmlHandler : public Handler
+{
+public:
+    bool characters(const QString &text) override
+    {
+        delivered += text.size();
+        return Handler::characters(text);
+    }
+    long long delivered = 0;
+};
+
+struct XmlHandlerRun
+{
+    std::unique_ptr<XmlFileHandler> handler;
+    long long *delivered = nullptr;
+};
+
+template <class Handler>
+XmlHandlerRun countingHandler()
+{
+    auto handler = std::make_unique<CountingXmlHandler<Handler>>();
+    long long *delivered = &handler->delivered;
+    return {std::move(handler), delivered};
+}
+
+XmlHandlerRun xmlHandler(int model)
 {
     if (model == 1)
-        return std::make_unique<XmlFileHandler_MZC>();
+        return countingHandler<XmlFileHandler_MZC>();
     if (model == 2)
-        return std::make_unique<XmlFileHandler_RVA>();
-    return std::make_unique<XmlFileHandler_RV>();
+        return countingHandler<XmlFileHandler_RVA>();
+    return countingHandler<XmlFileHandler_RV>();
 }
 
 AreaTableModel *xmlTable(int model)
@@ -57,12 +89,39 @@ QStringList tableTexts(const AreaTableModel &table)
     return texts;
 }
 
+// Every area's undo history: position and snapshots.
+QList<QStringList> tableHistories(const AreaTableModel &table)
+{
+    QList<QStringList> histories;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const UndoRedoSupport::History history = table.localArea(row)->history();
+        histories.append(QStringList(QString::number(history.currentIndex)) + history.snapshots);
+    }
+    return histories;
+}
+
+bool withinEditorLimits(const AreaObject &area)
+{
+    const int protections = area.regionCount(RegionType::ProtectionRegion);
+    if (protections > AreaObject::MaxProtectionRegions
+        || area.regionCount(RegionType::WarningRegion) > AreaObject::MaxWarningRegions
+        || area.regionCount(RegionType::MutingRegion) > protections)
+        return false;
+    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
+        const RegionObject *region = area.regionObjectAt(i);
+        if (region && region->pointCount() > XmlFileHandler::FullSteps)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     FuzzSupport::ensureGuiApplication(argc, argv);
+    FuzzSupport::HeapWatch::install();
     return 0;
 }
 
@@ -72,30 +131,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int model = data[0] % 3;
     AreaTableModel *table = xmlTable(model);
-    // Every run starts from the same areas, whatever the run before left.
+    // Every run starts from the same areas, whatever the run before left, with a history to
+    // keep: area 1 has a step to undo and one to redo.
     for (int row = 0; row < table->rowCount(); ++row)
         table->localArea(row)->reset();
+    table->localArea(1)->setComment(QStringLiteral("Kept"));
+    table->localArea(1)->setComment(QStringLiteral("Undone"));
+    table->localArea(1)->undo();
     const QStringList before = tableTexts(*table);
+    const QList<QStringList> historiesBefore = tableHistories(*table);
 
-    const std::unique_ptr<XmlFileHandler> handler = xmlHandler(model);
-    handler->setVersionType((data[0] & 0x04) ? 1 : -1);
-    handler->setAreaModel(table);
+    const XmlHandlerRun run = xmlHandler(model);
+    XmlFileHandler &handler = *run.handler;
+    handler.setVersionType((data[0] & 0x04) ? 1 : -1);
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QXmlInputSource source(&buffer);
-    QXmlSimpleReader reader;
-    reader.setContentHandler(handler.get());
-    reader.setErrorHandler(handler.get());
-    const bool parsed = reader.parse(&source);
-    handler->resultAreas();
-    const bool failed = !parsed || handler->importErrors() || !handler->isRootSeen();
+
+    const FuzzSupport::HeapWatch heap;
+    const double started = FuzzSupport::threadMilliseconds();
+    handler.setAreaModel(table);
+    const bool parsed = handler.parse(&buffer);
+    handler.resultAreas();
+    const bool failed = !parsed || handler.importErrors() || !handler.isRootSeen();
+    if (failed)
+        handler.restoreSnapshot();
+    else
+        handler.recordImport();
+    const double spent = FuzzSupport::threadMilliseconds() - started;
+
+    // No more text than the file holds (a few characters per byte at most, as some encodings
+    // give): nothing is expanded.
+    FuzzSupport::require(*run.delivered <= 4LL * bytes.size());
+    // Memory and time in proportion to the file, beyond what a table of four areas takes.
+    FuzzSupport::require(heap.peakGrowth() <= 8LL * 1024 * 1024 + 16LL * bytes.size());
+    FuzzSupport::require(spent <= 2000.0 + 0.2 * bytes.size());
+
     if (failed) {
-        handler->restoreSnapshot();
         FuzzSupport::require(tableTexts(*table) == before);
+        FuzzSupport::require(tableHistories(*table) == historiesBefore);
+    } else {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            AreaObject &area = *table->localArea(row);
+            FuzzSupport::require(withinEditorLimits(area));
+            // Undo gives the area as it was before the import.
+            const QString imported = table->localContent(row);
+            if (imported != before.at(row)) {
+                area.undo();
+                FuzzSupport::require(table->localContent(row) == before.at(row));
+                area.redo();
+                FuzzSupport::require(table->localContent(row) == imported);
+            }
+        }
     }
-    for (int row = 0; row < table->rowCount(); ++row)
-        FuzzSupport::require(table->localArea(row)->regionCount(AreaObject::AllRegions) <= 3 * AreaObject::MaxRegionsOfKind);
     return 0;
 }
 

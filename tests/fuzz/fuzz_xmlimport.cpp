@@ -1,12 +1,17 @@
 // Area XML files imported through the project manager of the kind, from a file as the area
 // editor's menu reads them. Input: a selector byte (model: value % 3), then the file's bytes.
-// Checks: a refused or unreadable file leaves every area as it was and announces no areas; an
-// accepted one announces the areas once, one per row; import errors come only with a refusal.
+// Checks: the import takes memory and time in proportion to the file; a refused or unreadable
+// file leaves every area's text and its undo and redo history as they were and announces no
+// areas; an accepted one announces the areas once, one per row, is one step of each area's
+// history and leaves every area within the editor's limits (regions of each kind per area,
+// points per region); import errors come only with a refusal.
 #include "fuzzsupport.h"
 #include "files/managers/xmlprojectmanager.h"
+#include "files/xml/xmlfilehandler.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionobject.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -44,6 +49,31 @@ QStringList importTexts(const AreaTableModel &table)
     return texts;
 }
 
+QList<QStringList> importHistories(const AreaTableModel &table)
+{
+    QList<QStringList> histories;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const UndoRedoSupport::History history = table.localArea(row)->history();
+        histories.append(QStringList(QString::number(history.currentIndex)) + history.snapshots);
+    }
+    return histories;
+}
+
+bool withinLimits(const AreaObject &area)
+{
+    const int protections = area.regionCount(RegionType::ProtectionRegion);
+    if (protections > AreaObject::MaxProtectionRegions
+        || area.regionCount(RegionType::WarningRegion) > AreaObject::MaxWarningRegions
+        || area.regionCount(RegionType::MutingRegion) > protections)
+        return false;
+    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
+        const RegionObject *region = area.regionObjectAt(i);
+        if (region && region->pointCount() > XmlFileHandler::FullSteps)
+            return false;
+    }
+    return true;
+}
+
 QTemporaryDir &importFolder()
 {
     static QTemporaryDir dir;
@@ -56,6 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     FuzzSupport::ensureGuiApplication(argc, argv);
+    FuzzSupport::HeapWatch::install();
     return 0;
 }
 
@@ -65,9 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int model = data[0] % 3;
     AreaTableModel *table = importTable(model);
+    // The same areas every run, with a history to keep: a step to undo and one to redo.
     for (int row = 0; row < table->rowCount(); ++row)
         table->localArea(row)->reset();
+    table->localArea(2)->setComment(QStringLiteral("Kept"));
+    table->localArea(2)->setComment(QStringLiteral("Undone"));
+    table->localArea(2)->undo();
     const QStringList before = importTexts(*table);
+    const QList<QStringList> historiesBefore = importHistories(*table);
 
     const QString path = importFolder().filePath(QStringLiteral("input.xml"));
     {
@@ -88,14 +124,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     });
     QObject::connect(&manager, &ProjectManager::xmlFileImportErrors, [&refusals] { ++refusals; });
     int flags = 0;
+    const FuzzSupport::HeapWatch heap;
+    const double started = FuzzSupport::threadMilliseconds();
     const ProjectManager::OperationError result = manager.load(path, &flags);
+    const double spent = FuzzSupport::threadMilliseconds() - started;
+    const long long fileSize = (long long)(size - 1);
+    FuzzSupport::require(heap.peakGrowth() <= 8LL * 1024 * 1024 + 16LL * fileSize);
+    FuzzSupport::require(spent <= 2000.0 + 0.2 * double(fileSize));
     FuzzSupport::require(flags == 0);
     if (result == ProjectManager::NoError) {
         FuzzSupport::require(announced == 1 && announcedRows == table->rowCount());
         FuzzSupport::require(refusals == 0);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            AreaObject &area = *table->localArea(row);
+            FuzzSupport::require(withinLimits(area));
+            const QString imported = table->localContent(row);
+            if (imported != before.at(row)) {
+                area.undo();
+                FuzzSupport::require(table->localContent(row) == before.at(row));
+                area.redo();
+                FuzzSupport::require(table->localContent(row) == imported);
+            }
+        }
     } else {
         FuzzSupport::require(announced == 0);
         FuzzSupport::require(importTexts(*table) == before);
+        FuzzSupport::require(importHistories(*table) == historiesBefore);
         FuzzSupport::require(refusals == (result == ProjectManager::ImportFailError ? 1 : 0));
     }
     return 0;

@@ -8,8 +8,17 @@
 #endif
 #include <QList>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
+
+// The allocation hooks of the address sanitizer's runtime; null in a build without it.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
+                                              void (*freeHook)(const volatile void *)) __attribute__((weak));
+size_t __sanitizer_get_allocated_size(const volatile void *pointer) __attribute__((weak));
+}
 
 // Shared by the fuzz targets (header only, so a target stays one source file).
 namespace FuzzSupport {
@@ -52,6 +61,70 @@ inline void ensureWidgetApplication(int *argc, char ***argv)
     }
 }
 #endif
+
+namespace HeapCount {
+
+inline std::atomic<long long> &live()
+{
+    static std::atomic<long long> bytes{0};
+    return bytes;
+}
+
+inline std::atomic<long long> &peak()
+{
+    static std::atomic<long long> bytes{0};
+    return bytes;
+}
+
+inline void onMalloc(const volatile void *, size_t size)
+{
+    const long long now = live().fetch_add((long long)size, std::memory_order_relaxed) + (long long)size;
+    long long most = peak().load(std::memory_order_relaxed);
+    while (now > most && !peak().compare_exchange_weak(most, now, std::memory_order_relaxed)) {
+    }
+}
+
+inline void onFree(const volatile void *pointer)
+{
+    if (pointer)
+        live().fetch_sub((long long)__sanitizer_get_allocated_size(pointer), std::memory_order_relaxed);
+}
+
+} // namespace HeapCount
+
+// The most heap memory a step of a target takes beyond what was in use when the watch began,
+// counted through the sanitizer's allocation hooks. Without the sanitizer nothing is counted
+// and the growth reads 0. Call install() once, from LLVMFuzzerInitialize.
+class HeapWatch
+{
+public:
+    static bool install()
+    {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks && __sanitizer_get_allocated_size
+            && __sanitizer_install_malloc_and_free_hooks(&HeapCount::onMalloc, &HeapCount::onFree) != 0;
+        return installed;
+    }
+
+    HeapWatch()
+        : m_start(HeapCount::live().load())
+    {
+        HeapCount::peak().store(m_start);
+    }
+
+    long long peakGrowth() const { return HeapCount::peak().load() - m_start; }
+
+private:
+    long long m_start;
+};
+
+// Processor time of the calling thread in milliseconds: what a step costs, however busy the
+// machine is.
+inline double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
 
 inline QByteArray bytes(const uint8_t *data, size_t size)
 {

@@ -51,12 +51,14 @@ QStringList localContents(const AreaTableModel &table)
     return texts;
 }
 
-// An RV table as the area editor holds one: the reference area and further areas with three
-// regions each and wide ranges, every area enabled and drawn, so that a reset shows.
-void prepareTable(AreaTableModel &table, int rows)
+// A table as the area editor holds one (RV unless said otherwise): the reference area and
+// further areas with three regions each and wide ranges, every area enabled and drawn, so that
+// a reset shows.
+void prepareTable(AreaTableModel &table, int rows, SensorTypeInformation::SensorModel model = SensorTypeInformation::RV)
 {
+    PluginsManager::instance()->setModelAndVersion(model, 7);
     table.updateRegionFactory();
-    table.setVersionType(7, SensorTypeInformation::RV);
+    table.setVersionType(7, model);
     table.setRegionCount(3);
     table.setItemCount(rows);
     table.setupReferenceArea(false);
@@ -67,6 +69,60 @@ void prepareTable(AreaTableModel &table, int rows)
         table.setEnabled(row, true);
         AreaTableFixture::fillRegion(*table.localArea(row), 0, 1800 + row);
     }
+}
+
+// A project as the user leaves it after some edits: every area's history starts at the drawn
+// areas and holds two comment edits; Undo was pressed once in area 1, which can also redo.
+void editWithHistory(AreaTableModel &table)
+{
+    table.resetUndoState();
+    for (int row = 1; row < table.rowCount(); ++row) {
+        table.localArea(row)->setComment(QStringLiteral("First%1").arg(row));
+        table.localArea(row)->setComment(QStringLiteral("Second%1").arg(row));
+    }
+    table.localArea(1)->undo();
+}
+
+// What an area's undo history holds and gives: its position and length, and the states Undo
+// and Redo lead to (taken by stepping there and back).
+QStringList historyOf(AreaObject &area)
+{
+    QStringList history{QString::number(area.currentIndex()), QString::number(area.snapshotCount()),
+                        area.canUndo() ? QStringLiteral("can undo") : QStringLiteral("no undo"),
+                        area.canRedo() ? QStringLiteral("can redo") : QStringLiteral("no redo")};
+    if (area.canUndo()) {
+        area.undo();
+        history << area.content();
+        area.redo();
+    }
+    if (area.canRedo()) {
+        area.redo();
+        history << area.content();
+        area.undo();
+    }
+    return history;
+}
+
+QList<QStringList> histories(const AreaTableModel &table)
+{
+    QList<QStringList> list;
+    for (int row = 0; row < table.rowCount(); ++row)
+        list << historyOf(*table.localArea(row));
+    return list;
+}
+
+// An area file of the given size whose one comment refers n times to one entity of n
+// characters, n chosen so that the whole file has about the given size: no entity nests in
+// another, so only its expansion, n * n characters, makes it large.
+QByteArray entityFile(int kilobytes)
+{
+    const int n = kilobytes * 1024 / 4;
+    QByteArray file = "<?xml version=\"1.0\"?>\n<!DOCTYPE QVRZonewright [\n<!ENTITY e \"";
+    file += QByteArray(n, 'a');
+    file += "\">\n]>\n<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"1\"><AreaComment>";
+    file += QByteArray("&e;").repeated(n);
+    file += "</AreaComment></Area></Areas></QVRZonewright>\n";
+    return file;
 }
 
 QString elementText(const QDomDocument &document)
@@ -111,6 +167,11 @@ private slots:
     void emptyAreasResetEveryArea();
     void importOutcomes_data();
     void importOutcomes();
+    void refusedImportKeepsEveryAreaAndItsHistory_data();
+    void refusedImportKeepsEveryAreaAndItsHistory();
+    void acceptedImportIsOneStepOfTheHistory();
+    void elementTextBound_data();
+    void elementTextBound();
     void exportedEmptyTable();
     void exportRoundTrip();
     void exportIntoMissingFolder();
@@ -201,6 +262,166 @@ void TestXmlProjectManager::importOutcomes()
     // RV 2.4 takes blanks in comments, as its area editor does; the "#" goes.
     if (!restored)
         QCOMPARE(table.localArea(1)->comment(), QStringLiteral("Ab cd"));
+}
+
+// A refused file leaves every area as it was, its undo and redo history included: no entity
+// is expanded (a declaration alone refuses the file, as malformed), a region an MZC area cannot
+// keep is no region, and an area beyond the table refuses the file with the areas read before.
+void TestXmlProjectManager::refusedImportKeepsEveryAreaAndItsHistory_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("signalOrder");
+
+    const QByteArray head = "<?xml version=\"1.0\"?>\n";
+    const QStringList malformed{"failed"};
+    for (const int kilobytes : {30, 120, 240})
+        QTest::newRow(qPrintable(QStringLiteral("entity of %1 KB").arg(kilobytes))) << 0 << entityFile(kilobytes) << QString() << malformed;
+    QTest::newRow("nested entities") << 0 << QByteArray() << "entity_expansion.xml" << malformed;
+    QTest::newRow("external entity") << 2 << QByteArray() << "external_entity.xml" << malformed;
+    QTest::newRow("document type alone") << 0
+        << head + "<!DOCTYPE QVRZonewright>\n<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"1\"><AreaComment>Abc</AreaComment></Area></Areas></QVRZonewright>"
+        << QString() << malformed;
+    QTest::newRow("undeclared entity") << 1
+        << head + "<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"1\"><AreaComment>A&e;c</AreaComment></Area></Areas></QVRZonewright>"
+        << QString() << malformed;
+    QTest::newRow("Id beyond the table") << 0 << head + "<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"9\"/></Areas></QVRZonewright>"
+                                         << QString() << QStringList{"importErrors 1"};
+    QTest::newRow("read before the Id beyond") << 0
+        << head + "<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"2\"><AreaComment>Read</AreaComment>"
+                  "<Regions><Region Type=\"Protection1\"><Points>0,900,900</Points></Region></Regions></Area>"
+                  "<Area Type=\"NormalArea\" Id=\"9\"/></Areas></QVRZonewright>"
+        << QString() << QStringList{"importErrors 1"};
+    // MZC areas grow to the region numbers a file uses, but not beyond the five protection
+    // regions the editor keeps: it would cut the area back and drop the outline.
+    QTest::newRow("MZC Protection12") << 1
+        << head + "<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"1\"><Regions><Region Type=\"Protection12\">"
+                  "<OnDelay>9</OnDelay><OffDelay>5</OffDelay><Points>0,800,800,800</Points><Vertices>1,3</Vertices>"
+                  "</Region></Regions></Area></Areas></QVRZonewright>"
+        << QString() << QStringList{"importErrors 2"};
+    QTest::newRow("malformed") << 0 << QByteArray() << "mismatched_end.xml" << malformed;
+    QTest::newRow("wrong root") << 2 << QByteArray() << "wrong_root.xml" << QStringList{"importErrors 4"};
+}
+
+void TestXmlProjectManager::refusedImportKeepsEveryAreaAndItsHistory()
+{
+    QFETCH(int, model);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, signalOrder);
+
+    const QString path = fixture.isEmpty() ? m_dir.filePath(QStringLiteral("refused.xml")) : xmlFixture(fixture);
+    if (fixture.isEmpty())
+        writeFile(path, content);
+    const auto sensorModel = SensorTypeInformation::SensorModel(model);
+    AreaTableModel table;
+    prepareTable(table, 4, sensorModel);
+    editWithHistory(table);
+    const QStringList before = localContents(table);
+    const QList<QStringList> historiesBefore = histories(table);
+    QVector<bool> undoable;
+    for (int row = 0; row < table.rowCount(); ++row)
+        undoable << table.canUndo(row);
+    QVERIFY(undoable.contains(true));
+    QVERIFY(table.localArea(1)->canRedo());
+
+    FileAreaManager manager;
+    manager.setVersionType(7, sensorModel);
+    manager.setAreaModel(&table);
+    SignalOrder order(manager);
+    int unsupported = 0;
+    QVERIFY(!manager.importFile(path, &unsupported));
+    QCOMPARE(order.names, signalOrder);
+    QCOMPARE(localContents(table), before);
+    QCOMPARE(histories(table), historiesBefore);
+    for (int row = 0; row < table.rowCount(); ++row)
+        QCOMPARE(table.canUndo(row), undoable.at(row));
+    // Undo gives the edit before, never the empty area of the import's start.
+    table.localArea(2)->undo();
+    QCOMPARE(table.localArea(2)->comment(), QStringLiteral("First2"));
+    QVERIFY(table.localArea(2)->findRegionObject(RegionType::ProtectionRegion, 0)->controlPointCount() > 0);
+}
+
+// An accepted import is one change of every area: Undo gives the area as it was before the
+// import, Redo the imported one.
+void TestXmlProjectManager::acceptedImportIsOneStepOfTheHistory()
+{
+    AreaTableModel table;
+    prepareTable(table, 4);
+    editWithHistory(table);
+    const QStringList before = localContents(table);
+    FileAreaManager manager;
+    manager.setVersionType(7, SensorTypeInformation::RV);
+    manager.setAreaModel(&table);
+    int unsupported = 0;
+    QVERIFY(manager.importFile(xmlFixture(QStringLiteral("rv_area.xml")), &unsupported));
+    const QStringList imported = localContents(table);
+    QCOMPARE(table.localArea(1)->comment(), QStringLiteral("Abcd"));
+    for (int row = 1; row < table.rowCount(); ++row) {
+        AreaObject &area = *table.localArea(row);
+        QVERIFY(area.canUndo());
+        QVERIFY(!area.canRedo());
+        area.undo();
+        QCOMPARE(area.content(), before.at(row));
+        area.redo();
+        QCOMPARE(area.content(), imported.at(row));
+    }
+}
+
+// An element's text is bounded while it is read: up to the bound the file is read as ever (a
+// comment is cut to what an area takes), beyond it the file is refused as malformed.
+void TestXmlProjectManager::elementTextBound_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("comment at the bound") << "AreaComment" << XmlFileHandler::MaxElementText << true;
+    QTest::newRow("comment beyond") << "AreaComment" << XmlFileHandler::MaxElementText + 1 << false;
+    QTest::newRow("points at the bound") << "Points" << XmlFileHandler::MaxElementText << true;
+    QTest::newRow("points beyond") << "Points" << XmlFileHandler::MaxElementText + 1 << false;
+    QTest::newRow("vertices far beyond") << "Vertices" << 4 * XmlFileHandler::MaxElementText << false;
+}
+
+void TestXmlProjectManager::elementTextBound()
+{
+    QFETCH(QString, element);
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+
+    // A text of numbers and commas, its last two characters given as a character reference
+    // and a CDATA section: the pieces of one text add up.
+    QByteArray body;
+    while (body.size() < length - 2)
+        body += "1234,";
+    body.truncate(length - 2);
+    const QByteArray text = body + "&#49;<![CDATA[2]]>";
+    const QByteArray region = element == QLatin1String("AreaComment")
+        ? "<AreaComment>" + text + "</AreaComment>"
+        : "<Regions><Region Type=\"Protection1\"><" + element.toLatin1() + ">" + text + "</" + element.toLatin1()
+            + "><Vertices>1,1079</Vertices></Region></Regions>";
+    const QString path = m_dir.filePath(QStringLiteral("long.xml"));
+    writeFile(path, "<?xml version=\"1.0\"?>\n<QVRZonewright><Areas><Area Type=\"NormalArea\" Id=\"1\">" + region
+                        + "</Area></Areas></QVRZonewright>\n");
+    AreaTableModel table;
+    prepareTable(table, 3);
+    const QStringList before = localContents(table);
+    FileAreaManager manager;
+    manager.setVersionType(7, SensorTypeInformation::RV);
+    manager.setAreaModel(&table);
+    SignalOrder order(manager);
+    int unsupported = 0;
+    QCOMPARE(manager.importFile(path, &unsupported), accepted);
+    if (!accepted) {
+        QCOMPARE(order.names, QStringList{"failed"});
+        QCOMPARE(localContents(table), before);
+    } else if (element == QLatin1String("AreaComment")) {
+        QCOMPARE(table.localArea(1)->comment().size(), XmlFileHandler::MaxCommentLength);
+    } else {
+        // Every point but the outline's ends is the list's 1234.
+        QCOMPARE(table.localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0)->point(5).distance, 1234);
+    }
 }
 
 // The export of an empty table is the document with an empty "Areas" element.

@@ -80,11 +80,7 @@ struct FullTable
         XmlFileHandler_RV handler;
         handler.setAreaModel(&table);
         QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QXmlInputSource source(&file);
-        QXmlSimpleReader reader;
-        reader.setContentHandler(&handler);
-        const bool parsed = reader.parse(&source);
+        const bool parsed = file.open(QIODevice::ReadOnly) && handler.parse(&file);
         handler.resultAreas();
         return parsed && !handler.importErrors();
     }

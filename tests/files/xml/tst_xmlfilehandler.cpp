@@ -91,13 +91,7 @@ Outcome importFile(AreaTableModel &table, int model, int versionType, const QStr
     handler->setAreaModel(&table);
     QFile file(path);
     Outcome outcome;
-    if (file.open(QIODevice::ReadOnly)) {
-        QXmlInputSource source(&file);
-        QXmlSimpleReader reader;
-        reader.setContentHandler(handler.get());
-        reader.setErrorHandler(handler.get());
-        outcome.parsed = reader.parse(&source);
-    }
+    outcome.parsed = file.open(QIODevice::ReadOnly) && handler->parse(&file);
     handler->resultAreas();
     outcome.errors = int(handler->importErrors());
     if (!handler->isRootSeen())
@@ -171,6 +165,17 @@ bool sameTexts(const QStringList &actual, const QStringList &expected)
         return false;
     }
     return true;
+}
+
+// Where every area stands in its undo history: position, length, and whether it can undo and redo.
+QList<QVector<int>> historyPositions(const AreaTableModel &table)
+{
+    QList<QVector<int>> positions;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const AreaObject &area = *table.localArea(row);
+        positions << QVector<int>{area.currentIndex(), area.snapshotCount(), area.canUndo(), area.canRedo()};
+    }
+    return positions;
 }
 
 QStringList distances(const RegionObject *region)
@@ -482,6 +487,15 @@ void TestXmlFileHandler::importFailuresRestoreEveryArea_data()
     QTest::newRow("MZC six records") << MZC
         << normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(QString(QStringLiteral("<Region Type=\"Protection1\"/>")).repeated(6))) << 0x02 << -1;
     QTest::newRow("MZC Protection17") << MZC << normalArea(1, region.arg("Protection17")) << 0x02 << -1;
+    // Numbers an MZC area could hold but the editor cuts back (5 protection, 4 warning regions).
+    // Number 1 is looked up first and finds the last type holding the digit 1.
+    QTest::newRow("MZC Protection12") << MZC << normalArea(1, region.arg("Protection12")) << 0x02 << -1;
+    QTest::newRow("MZC Protection16") << MZC << normalArea(3, region.arg("Protection16")) << 0x02 << -1;
+    QTest::newRow("MZC Warning14") << MZC << normalArea(2, region.arg("Warning14")) << 0x02 << -1;
+    QString sixth;
+    for (int number = 1; number <= 6; ++number)
+        sixth += QStringLiteral("<Region Type=\"Protection%1\"/>").arg(number);
+    QTest::newRow("MZC Protection6 with muting") << MZC << normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(sixth)) << 0x02 << -2;
     QTest::newRow("MZC Muting1") << MZC << normalArea(1, region.arg("Muting1")) << 0x02 << -1;
     QTest::newRow("MZC disabled area") << MZC << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x01 << 2;
     QTest::newRow("RV disabled area") << RV << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x02 << 2;
@@ -504,13 +518,23 @@ void TestXmlFileHandler::importFailuresRestoreEveryArea()
     if (disabledRow == -2)
         table->setMutingEnabled(true);
     drawEverything(*table);
+    // The drawing is one step of every area's history, a comment edit the next.
+    table->resetUndoState();
+    for (int row = 1; row < table->rowCount(); ++row)
+        table->localArea(row)->setComment(QStringLiteral("Edited%1").arg(row));
     const QStringList before = contents(*table);
+    const QList<QVector<int>> historyBefore = historyPositions(*table);
     if (disabledRow == -2)
         QVERIFY(table->localArea(1)->isMutingEnabled());
     const QString path = file.endsWith(QLatin1String(".xml")) ? fixture(file) : areasFile(dir, file);
     const Outcome outcome = importFile(*table, model, 7, path);
     QCOMPARE(outcome.errors, errors);
     QVERIFY(sameTexts(contents(*table), before));
+    // The history too is as before: Undo gives the drawing without the edit.
+    QCOMPARE(historyPositions(*table), historyBefore);
+    table->localArea(1)->undo();
+    QCOMPARE(table->localArea(1)->comment(), QStringLiteral("keep1"));
+    QVERIFY(!table->localArea(1)->isDefault());
 }
 
 void TestXmlFileHandler::mzcRaisesCounts()
@@ -527,6 +551,17 @@ void TestXmlFileHandler::mzcRaisesCounts()
     QVERIFY(second);
     QCOMPARE(second->point(3).distance, qMin(700, int(second->maxRange())));
     QCOMPARE(second->controlPointCount(), second->maxRange() > 0 ? 2 : 0);
+
+    // Up to the five protection regions the editor keeps.
+    const auto fifth = readerTable(MZC);
+    outcome = importFile(*fifth, MZC, 7, areasFile(dir, normalArea(3, QStringLiteral(
+        "<Regions><Region Type=\"Protection1\"/><Region Type=\"Protection2\"/><Region Type=\"Protection3\"/>"
+        "<Region Type=\"Protection4\"/><Region Type=\"Protection5\"><Points>0,0,700,700</Points><Vertices>2,3</Vertices></Region></Regions>"))));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(fifth->localArea(3)->protectionCount(), AreaObject::MaxProtectionRegions);
+    const RegionObject *last = fifth->localArea(3)->findRegionObject(RegionType::ProtectionRegion, 4);
+    QVERIFY(last);
+    QCOMPARE(last->point(3).distance, qMin(700, int(last->maxRange())));
 
     // The same, then a failure: the counts come back with the snapshot.
     const auto failing = readerTable(MZC);
@@ -545,10 +580,7 @@ void TestXmlFileHandler::mzcRaisesCounts()
     handler->setAreaModel(rv.get());
     QFile in(areasFile(dir, later));
     QVERIFY(in.open(QIODevice::ReadOnly));
-    QXmlInputSource source(&in);
-    QXmlSimpleReader reader;
-    reader.setContentHandler(handler.get());
-    QVERIFY(reader.parse(&source));
+    QVERIFY(handler->parse(&in));
     QCOMPARE(int(handler->importErrors()), 0x02);
     QCOMPARE(rv->localArea(1)->findRegionObject(RegionType::WarningRegion, 0)->point(1).distance, 0);
 }
@@ -580,18 +612,30 @@ void TestXmlFileHandler::mzcTotalRegionLimit()
 void TestXmlFileHandler::numberedLookupTakesTheLastMatch()
 {
     QTemporaryDir dir;
+    // Of two records of one number, the last applies.
     const auto table = readerTable(MZC, 3);
-    const QString xml = normalArea(1, QStringLiteral(
+    const QString twice = normalArea(1, QStringLiteral(
         "<Regions><Region Type=\"Warning1\"><Points>0,100,100</Points><Vertices>1,2</Vertices></Region>"
-        "<Region Type=\"Warning11\"><Points>0,1100,1100</Points><Vertices>1,2</Vertices></Region></Regions>"));
-    const Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, xml));
+        "<Region Type=\"Warning1\"><Points>0,1100,1100</Points><Vertices>1,2</Vertices></Region></Regions>"));
+    Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, twice));
     QCOMPARE(outcome.errors, 0);
     const AreaObject &area = *table->localArea(1);
-    QCOMPARE(area.warningCount(), 11);
-    const RegionObject *eleventh = area.findRegionObject(RegionType::WarningRegion, 10);
-    QVERIFY(eleventh);
-    QCOMPARE(eleventh->point(1).distance, qMin(1100, int(eleventh->maxRange())));
-    QCOMPARE(area.findRegionObject(RegionType::WarningRegion, 0)->point(1).distance, 0);
+    QCOMPARE(area.warningCount(), 1);
+    const RegionObject *first = area.findRegionObject(RegionType::WarningRegion, 0);
+    QVERIFY(first);
+    QCOMPARE(first->point(1).distance, qMin(1100, int(first->maxRange())));
+
+    // Number 1 finds "Warning11", the last type holding the digit 1: region 11, more than an
+    // area keeps, so the file is refused (with "Warning1" alone it is taken).
+    const auto refusing = readerTable(MZC, 3);
+    drawEverything(*refusing);
+    const QStringList before = contents(*refusing);
+    const QString eleven = normalArea(1, QStringLiteral(
+        "<Regions><Region Type=\"Warning1\"><Points>0,100,100</Points><Vertices>1,2</Vertices></Region>"
+        "<Region Type=\"Warning11\"><Points>0,1100,1100</Points><Vertices>1,2</Vertices></Region></Regions>"));
+    outcome = importFile(*refusing, MZC, 7, areasFile(dir, eleven));
+    QCOMPARE(outcome.errors, 0x02);
+    QVERIFY(sameTexts(contents(*refusing), before));
 }
 
 void TestXmlFileHandler::rvaWarningsFollowTheFirstProtection()
@@ -717,10 +761,10 @@ void TestXmlFileHandler::entities()
     QVERIFY(!outcome.parsed);
     QVERIFY(sameTexts(contents(*table), before));
 
+    // An area file declares no entities: one that does is refused, whatever it refers to.
     outcome = importFile(*table, RV, 7, fixture(QStringLiteral("external_entity.xml")));
-    QVERIFY(outcome.parsed);
-    QCOMPARE(outcome.errors, 0);
-    QCOMPARE(table->localArea(1)->comment(), QStringLiteral("xy"));
+    QVERIFY(!outcome.parsed);
+    QVERIFY(sameTexts(contents(*table), before));
 }
 
 void TestXmlFileHandler::mismatchedEndTag()

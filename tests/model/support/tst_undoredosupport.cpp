@@ -56,6 +56,7 @@ private slots:
     void canUndoAndCanRedo();
     void resetKeepsOnlyPresentState();
     void assignmentCopiesHistory();
+    void takenHistoryComesBackWhole();
 };
 
 void TestUndoRedoSupport::freshHistoryDoesNothingUntilFirstSnapshot()
@@ -263,6 +264,42 @@ void TestUndoRedoSupport::assignmentCopiesHistory()
     QCOMPARE(target.maxUndoSize(), 5);
     target.undo();
     QCOMPARE(target.state, QStringLiteral("a"));
+}
+
+// A history taken and put back after changes: the changes leave no step, undo and redo reach
+// what they reached before, the redo branch included, and the change of history is announced.
+void TestUndoRedoSupport::takenHistoryComesBackWhole()
+{
+    Document doc;
+    doc.change(QStringLiteral("a"));
+    doc.change(QStringLiteral("b"));
+    doc.change(QStringLiteral("c"));
+    doc.undo();
+    const UndoRedoSupport::History taken = doc.history();
+    QCOMPARE(taken.currentIndex, 1);
+    QCOMPARE(taken.snapshots, QStringList({"a", "b", "c"}));
+
+    doc.change(QStringLiteral("reset"));
+    doc.change(QStringLiteral("b"));
+    QCOMPARE(doc.snapshotCount(), 4);
+    const int notified = doc.notifications;
+    doc.setHistory(taken);
+    QCOMPARE(doc.notifications, notified + 1);
+    QCOMPARE(doc.currentIndex(), 1);
+    QCOMPARE(doc.snapshotCount(), 3);
+    QVERIFY(doc.canRedo());
+    doc.redo();
+    QCOMPARE(doc.state, QStringLiteral("c"));
+    doc.undo();
+    doc.undo();
+    QCOMPARE(doc.state, QStringLiteral("a"));
+
+    // An index beyond the snapshots is kept within them.
+    doc.setHistory({7, {QStringLiteral("x")}});
+    QCOMPARE(doc.currentIndex(), 0);
+    doc.setHistory({});
+    QCOMPARE(doc.currentIndex(), -1);
+    QVERIFY(!doc.canUndo() && !doc.canRedo());
 }
 
 QTEST_GUILESS_MAIN(TestUndoRedoSupport)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "files/managers/measurementmanager.h"
+#include "files/measurement/safetymeasurefile05.h"
 #include "logtestsupport.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/safetysensorsettings.h"
@@ -41,6 +42,7 @@ struct Player {
     QSpinBox *position;
     QList<qint64> scans;
     QList<bool> plausible;
+    QList<MeasurementResponse> responses;
     std::atomic_int failedReads{ 0 };
     // Starts and ends of the replay loop, received on the test's thread.
     int starts = 0;
@@ -61,6 +63,7 @@ struct Player {
             [this](MeasurementResponse response, SafetyOperatingStatus) {
                 scans << response.timestamp;
                 plausible << response.valid;
+                responses << response;
             });
         // Failed reads of the replay file, counted on the thread that reads.
         auto *manager = widget.findChild<MeasurementManager *>();
@@ -100,6 +103,40 @@ QList<SafetyLogData> numberedScans(int count)
     for (int n = 0; n < count; ++n)
         scans << numberedScan(n);
     return scans;
+}
+
+// One recorded scan as the file keeps it: the scan's lists, those it has, and its time.
+MeasurementData recordOf(const SafetyLogData &scan)
+{
+    MeasurementData record;
+    if (!scan.response.distances.isEmpty())
+        record.distances << scan.response.distances.toList();
+    if (!scan.response.intensities.isEmpty())
+        record.intensities << scan.response.intensities.toList();
+    record.timestamp = scan.response.timestamp;
+    record.logtime = scan.response.logTime;
+    record.status = scan.status;
+    return record;
+}
+
+// Writes the scans as the records of a measurement file, those without distances included
+// (a recorder never writes one, but a file may hold one).
+bool recordRecords(const QString &path, const QList<SafetyLogData> &scans)
+{
+    SafetyMeasureFile05 file(ISafetyProjectFile::WriteMode);
+    if (!file.open(path, true))
+        return false;
+    SafetyData::SafetySensorSettings settings;
+    file.writeSettings(&settings);
+    file.writeAreas({});
+    MeasurementInfo header;
+    header.endStep = 1080;
+    header.frontStep = 540;
+    header.totalSteps = 1440;
+    file.writeHeader(header);
+    for (const SafetyLogData &scan : scans)
+        file.writeRecord(recordOf(scan));
+    return file.close();
 }
 
 } // namespace
@@ -161,6 +198,48 @@ private slots:
         QVERIFY(!p.scans.isEmpty());
         QCOMPARE(p.scans.last(), qint64(0));
         QVERIFY(p.play->isEnabled());
+    }
+
+    // Continuous play reads every record into one response: each scan handed on carries
+    // exactly its own lists, as stepping to the record alone shows it. A record without
+    // intensities has none; one without distances is skipped, never shown as the scan before.
+    void everyScanCarriesItsOwnLists()
+    {
+        QList<SafetyLogData> scans = numberedScans(5);
+        scans[1].response.intensities.clear();
+        scans[2].response.distances.clear();
+        scans[2].response.intensities.clear();
+        scans[3].response.intensities.clear();
+        const QString file = path(QStringLiteral("gaps.nvb"));
+        QVERIFY(recordRecords(file, scans));
+        Player p(0);
+        QVERIFY(p.widget.openFile(file));
+        QVERIFY(p.waitStops(1));
+        QCOMPARE(p.scans, QList<qint64>({ 0, 1, 3, 4 }));
+        const QList<MeasurementResponse> played = p.responses;
+        for (const MeasurementResponse &response : played) {
+            const SafetyLogData &scan = scans.at(int(response.timestamp));
+            QCOMPARE(response.distances, scan.response.distances);
+            QCOMPARE(response.intensities, scan.response.intensities);
+            QCOMPARE(response.logTime, scan.response.logTime);
+        }
+
+        // Each record stepped to alone: the same scan, and nothing for the one without distances.
+        QTRY_COMPARE(p.position->value(), 4);
+        for (int n = 0; n < scans.size(); ++n) {
+            p.responses.clear();
+            p.position->setValue(n);
+            if (n == 2) {
+                QVERIFY(p.responses.isEmpty());
+                continue;
+            }
+            QCOMPARE(p.responses.size(), 1);
+            const MeasurementResponse &alone = p.responses.first();
+            const MeasurementResponse &inPlay = played.at(n < 2 ? n : n - 1);
+            QCOMPARE(alone.timestamp, inPlay.timestamp);
+            QCOMPARE(alone.distances, inPlay.distances);
+            QCOMPARE(alone.intensities, inPlay.intensities);
+        }
     }
 
     void lastDisablesPlayUntilMovedBack()
