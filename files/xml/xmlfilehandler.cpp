@@ -474,6 +474,46 @@ QString XmlFileHandler::filterComment(const AreaObject &area, const QString &tex
     return result;
 }
 
+void XmlFileHandler::applyAreaRecord(const AreaRecord &record, const AreaRules &rules)
+{
+    if (!record.hasType || !m_model)
+        return;
+    const int rows = m_model->rowCount();
+    if (record.type == QLatin1String("ReferenceArea")) {
+        if (rows < 1 || !record.hasRegions)
+            return;
+        const RegionRecord reference = findRegionRecord(record.regions, QStringLiteral("Reference"));
+        if (reference.isEmpty())
+            return;
+        const QSharedPointer<AreaObject> area = m_model->localArea(0);
+        const AreaBatch batch(area.data());
+        RegionObject *region = area ? area->findRegionObject(RegionType::ReferenceRegion, 0) : nullptr;
+        if (!region || !region->isEnabled() || (rules.referenceNeedsEnabledArea && !area->isEnabled()))
+            addImportError(AreaConfigurationError);
+        else
+            applyRegion(region, reference);
+        return;
+    }
+    if (record.type != QLatin1String("NormalArea") || !record.hasId)
+        return;
+    if (record.id < 1 || record.id >= rows) {
+        addImportError(AreaCountError);
+        return;
+    }
+    const QSharedPointer<AreaObject> area = m_model->localArea(record.id);
+    if (!area || area->id() < 1)
+        return;
+    const AreaBatch batch(area.data());
+    if (!area->isEnabled()) {
+        addImportError(rules.disabledAreaError);
+        return;
+    }
+    applyCommentAndScanSkip(*area, record);
+    if (!record.hasRegions)
+        return;
+    applyAreaRegions(*area, record);
+}
+
 void XmlFileHandler::applyCommentAndScanSkip(AreaObject &area, const AreaRecord &record)
 {
     if (record.hasComment)

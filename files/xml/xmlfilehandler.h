@@ -128,6 +128,20 @@ protected:
     };
 
     virtual void applyArea(const AreaRecord &record) = 0;
+    // What sets the models' area rules apart.
+    struct AreaRules
+    {
+        // The error a normal area that is not enabled gives.
+        ImportFailError disabledAreaError;
+        // Whether the reference region is refused in a reference area that is not enabled.
+        bool referenceNeedsEnabledArea;
+    };
+    // Applies an area record as every model does: the reference area's region, or a normal
+    // area found, checked and given its comment and scan skip count, then its regions through
+    // applyAreaRegions, all inside one batch of the area.
+    void applyAreaRecord(const AreaRecord &record, const AreaRules &rules);
+    // The regions of a normal area's record, applied to the enabled area.
+    virtual void applyAreaRegions(AreaObject &area, const AreaRecord &record) = 0;
     virtual void applyProtection(RegionObject *region, const RegionRecord &record, int number);
     virtual void applyWarning(RegionObject *region, const RegionRecord &record, int number);
     virtual void applyReference(RegionObject *region, const RegionRecord &record);

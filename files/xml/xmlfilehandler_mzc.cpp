@@ -22,44 +22,13 @@ QVector<QSharedPointer<AreaObject>> XmlFileHandler_MZC::resultAreas()
 
 void XmlFileHandler_MZC::applyArea(const AreaRecord &record)
 {
-    if (!record.hasType || !m_model)
-        return;
-    const int rows = m_model->rowCount();
-    if (record.type == QLatin1String("ReferenceArea")) {
-        if (rows < 1 || !record.hasRegions)
-            return;
-        const RegionRecord reference = findRegionRecord(record.regions, QStringLiteral("Reference"));
-        if (reference.isEmpty())
-            return;
-        const QSharedPointer<AreaObject> area = m_model->localArea(0);
-        const AreaBatch batch(area.data());
-        RegionObject *region = area ? area->findRegionObject(RegionType::ReferenceRegion, 0) : nullptr;
-        if (!region || !region->isEnabled())
-            addImportError(AreaConfigurationError);
-        else
-            applyRegion(region, reference);
-        return;
-    }
-    if (record.type != QLatin1String("NormalArea") || !record.hasId)
-        return;
-    if (record.id < 1 || record.id >= rows) {
-        addImportError(AreaCountError);
-        return;
-    }
-    const QSharedPointer<AreaObject> area = m_model->localArea(record.id);
-    if (!area || area->id() < 1)
-        return;
-    const AreaBatch batch(area.data());
-    if (!area->isEnabled()) {
-        addImportError(AreaCountError);
-        return;
-    }
-    applyCommentAndScanSkip(*area, record);
-    if (!record.hasRegions)
-        return;
+    applyAreaRecord(record, {AreaCountError, false});
+}
 
+void XmlFileHandler_MZC::applyAreaRegions(AreaObject &area, const AreaRecord &record)
+{
     const int n = record.regions.size();
-    if (n > (area->isMutingEnabled() ? MaxMutingRegionRecords : MaxRegionRecords)) {
+    if (n > (area.isMutingEnabled() ? MaxMutingRegionRecords : MaxRegionRecords)) {
         addImportError(AreaConfigurationError);
         return;
     }
@@ -69,7 +38,7 @@ void XmlFileHandler_MZC::applyArea(const AreaRecord &record)
             if (r.isEmpty())
                 break;
             const int k = regionIndexFromType(r.type, word);
-            if (kind != RegionType::MutingRegion && k >= area->regionCount(kind)) {
+            if (kind != RegionType::MutingRegion && k >= area.regionCount(kind)) {
                 // A number beyond what the editor lets an area keep is no region: the editor
                 // would cut the area back and drop the imported outline without a word.
                 const int most = kind == RegionType::ProtectionRegion ? AreaObject::MaxProtectionRegions
@@ -79,15 +48,15 @@ void XmlFileHandler_MZC::applyArea(const AreaRecord &record)
                     continue;
                 }
                 if (kind == RegionType::ProtectionRegion)
-                    area->setProtectionCount(k + 1);
+                    area.setProtectionCount(k + 1);
                 else
-                    area->setWarningCount(k + 1);
+                    area.setWarningCount(k + 1);
             }
-            if (kind == RegionType::MutingRegion && k >= area->regionCount(kind)) {
+            if (kind == RegionType::MutingRegion && k >= area.regionCount(kind)) {
                 addImportError(AreaConfigurationError);
                 continue;
             }
-            RegionObject *region = k >= 0 ? area->findRegionObject(kind, k) : nullptr;
+            RegionObject *region = k >= 0 ? area.findRegionObject(kind, k) : nullptr;
             if (!region || !region->isEnabled()) {
                 addImportError(AreaConfigurationError);
                 continue;

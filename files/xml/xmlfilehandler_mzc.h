@@ -20,6 +20,7 @@ public:
 
 protected:
     void applyArea(const AreaRecord &record) override;
+    void applyAreaRegions(AreaObject &area, const AreaRecord &record) override;
     void applyPoints(RegionObject *region, const RegionRecord &record) override;
     int filterScanSkipCount(int value) override;
 };

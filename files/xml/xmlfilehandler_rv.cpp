@@ -9,42 +9,11 @@ QT_WARNING_DISABLE_DEPRECATED
 
 void XmlFileHandler_RV::applyArea(const AreaRecord &record)
 {
-    if (!record.hasType || !m_model)
-        return;
-    const int rows = m_model->rowCount();
-    if (record.type == QLatin1String("ReferenceArea")) {
-        if (rows < 1 || !record.hasRegions)
-            return;
-        const RegionRecord reference = findRegionRecord(record.regions, QStringLiteral("Reference"));
-        if (reference.isEmpty())
-            return;
-        const QSharedPointer<AreaObject> area = m_model->localArea(0);
-        const AreaBatch batch(area.data());
-        RegionObject *region = area ? area->findRegionObject(RegionType::ReferenceRegion, 0) : nullptr;
-        if (!area || !area->isEnabled() || !region || !region->isEnabled())
-            addImportError(AreaConfigurationError);
-        else
-            applyRegion(region, reference);
-        return;
-    }
-    if (record.type != QLatin1String("NormalArea") || !record.hasId)
-        return;
-    if (record.id < 1 || record.id >= rows) {
-        addImportError(AreaCountError);
-        return;
-    }
-    const QSharedPointer<AreaObject> area = m_model->localArea(record.id);
-    if (!area || area->id() < 1)
-        return;
-    const AreaBatch batch(area.data());
-    if (!area->isEnabled()) {
-        addImportError(AreaConfigurationError);
-        return;
-    }
-    applyCommentAndScanSkip(*area, record);
-    if (!record.hasRegions)
-        return;
+    applyAreaRecord(record, {AreaConfigurationError, true});
+}
 
+void XmlFileHandler_RV::applyAreaRegions(AreaObject &area, const AreaRecord &record)
+{
     const int n = record.regions.size();
     // One kind's records in number order; false after the first record without a region.
     const auto applyKind = [&](const QString &word, int kind, int limit) {
@@ -53,7 +22,7 @@ void XmlFileHandler_RV::applyArea(const AreaRecord &record)
             if (r.isEmpty())
                 continue;
             const int k = regionIndexFromType(r.type, word);
-            RegionObject *region = k >= 0 && k < limit ? area->findRegionObject(kind, k) : nullptr;
+            RegionObject *region = k >= 0 && k < limit ? area.findRegionObject(kind, k) : nullptr;
             if (!region || !region->isEnabled()) {
                 addImportError(AreaConfigurationError);
                 return false;
@@ -62,12 +31,12 @@ void XmlFileHandler_RV::applyArea(const AreaRecord &record)
         }
         return true;
     };
-    if (!applyKind(QStringLiteral("Protection"), RegionType::ProtectionRegion, area->protectionCount()))
+    if (!applyKind(QStringLiteral("Protection"), RegionType::ProtectionRegion, area.protectionCount()))
         return;
-    if (!applyKind(QStringLiteral("Warning"), RegionType::WarningRegion, area->warningCount()))
+    if (!applyKind(QStringLiteral("Warning"), RegionType::WarningRegion, area.warningCount()))
         return;
     applyKind(QStringLiteral("Muting"), RegionType::MutingRegion,
-              qMin(area->protectionCount(), area->regionCount(RegionType::MutingRegion)));
+              qMin(area.protectionCount(), area.regionCount(RegionType::MutingRegion)));
 }
 
 void XmlFileHandler_RV::applyWarning(RegionObject *region, const RegionRecord &record, int number)

@@ -12,6 +12,7 @@ class XmlFileHandler_RV : public XmlFileHandler
 {
 protected:
     void applyArea(const AreaRecord &record) override;
+    void applyAreaRegions(AreaObject &area, const AreaRecord &record) override;
     void applyWarning(RegionObject *region, const RegionRecord &record, int number) override;
     void applyReference(RegionObject *region, const RegionRecord &record) override;
     void applyPoints(RegionObject *region, const RegionRecord &record) override;

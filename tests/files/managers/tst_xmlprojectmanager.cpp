@@ -357,7 +357,8 @@ void TestXmlProjectManager::acceptedImportIsOneStepOfTheHistory()
     int unsupported = 0;
     QVERIFY(manager.importFile(xmlFixture(QStringLiteral("rv_area.xml")), &unsupported));
     const QStringList imported = localContents(table);
-    QCOMPARE(table.localArea(1)->comment(), QStringLiteral("Abcd"));
+    // RV 2.4 takes blanks in comments, as its editor does.
+    QCOMPARE(table.localArea(1)->comment(), QStringLiteral("Ab cd"));
     for (int row = 1; row < table.rowCount(); ++row) {
         AreaObject &area = *table.localArea(row);
         QVERIFY(area.canUndo());
