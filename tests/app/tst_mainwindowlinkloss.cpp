@@ -6,6 +6,7 @@
 #include "app/connection/devicewatcher.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
