@@ -196,9 +196,10 @@ void OperationProgress::placeOverWindow()
     const QSize extent = size().expandedTo(minimumSizeHint());
     QRect placed(QPoint(), extent);
     placed.moveCenter(anchor->frameGeometry().center());
-    // Kept on the screen of the window, title bar first.
+    // Centred on the window; where that would leave both the window and its screen, moved
+    // back onto them, title bar first.
     if (const QScreen *screen = anchor->screen()) {
-        const QRect room = screen->availableGeometry();
+        const QRect room = screen->availableGeometry().united(anchor->frameGeometry());
         placed.moveRight(qMin(placed.right(), room.right()));
         placed.moveBottom(qMin(placed.bottom(), room.bottom()));
         placed.moveLeft(qMax(placed.left(), room.left()));
