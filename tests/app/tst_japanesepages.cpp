@@ -209,8 +209,9 @@ private slots:
             if (!foreignWords(text).isEmpty())
                 words << text;
         }
-        // The region response times give their titles this way.
-        QVERIFY2(words.contains(QStringLiteral("On delay")), qPrintable(words.join(QLatin1Char(','))));
+        // The shipped definitions give their titles per language (the region response times
+        // among them); a plain text that a definition adds must still be in every catalogue.
+        QVERIFY2(!words.contains(QStringLiteral("On delay")), "the response-time titles carry their languages");
         for (const char *code : {"ja", "zh", "de"}) {
             QTranslator catalogue;
             QVERIFY(catalogue.load(QLatin1String(code), QStringLiteral(":/translations_tavo")));
