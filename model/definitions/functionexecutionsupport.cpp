@@ -11,6 +11,7 @@ namespace {
 
 FunctionExecutionSupport *s_instance = nullptr;
 bool s_tearingDown = false;
+int s_defaultTimeLimit = FunctionExecutionSupport::defaultTimeLimit;
 
 void destroyInstance()
 {
@@ -69,6 +70,7 @@ const char callsScript[] = R"((function (global) {
 FunctionExecutionSupport::FunctionExecutionSupport(QObject *parent)
     : m_engine(new QJSEngine(parent))
     , m_console(new JSConsole(parent))
+    , m_timeLimit(s_defaultTimeLimit)
 {
     QQmlEngine::setObjectOwnership(m_console, QQmlEngine::CppOwnership);
     m_engine->globalObject().setProperty(QStringLiteral("console"), m_engine->newQObject(m_console));
@@ -83,6 +85,13 @@ FunctionExecutionSupport::~FunctionExecutionSupport()
     m_watchdog.reset();
     release(m_engine);
     release(m_console);
+}
+
+void FunctionExecutionSupport::setDefaultTimeLimitForTests(int milliseconds)
+{
+    s_defaultTimeLimit = milliseconds;
+    if (s_instance)
+        s_instance->setTimeLimit(milliseconds);
 }
 
 FunctionExecutionSupport *FunctionExecutionSupport::instance()

@@ -31,6 +31,9 @@ public:
 
     static constexpr int defaultTimeLimit = 1000; // milliseconds per call
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
+    // Tests only: the limit of every evaluator made from now on and of the shared one, so that
+    // a machine too busy to run a short function within a second does not interrupt it.
+    static void setDefaultTimeLimitForTests(int milliseconds);
     int timeLimit() const { return m_timeLimit; }
 
     QJSValue callFunction(const QString &function, const QVariant &value, const QString &extra = QString());
@@ -46,6 +49,6 @@ private:
     QJSValue m_calls;
     QJSValue m_isBuiltIn;
     QJSValue m_callThrough;
-    int m_timeLimit = defaultTimeLimit;
+    int m_timeLimit;
     int m_callDepth = 0;
 };

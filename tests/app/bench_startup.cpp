@@ -70,7 +70,9 @@ void launch(benchmark::State &state, const QString &program, const QStringList &
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+        // A limit against a hang only: under the sanitizers on a loaded machine one start has
+        // taken over two minutes.
+        if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
             || process.exitCode() != 0) {
             fprintf(stderr, "%s\n", process.readAllStandardError().constData());
             launchFailed = true;

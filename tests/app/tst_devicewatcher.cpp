@@ -41,7 +41,7 @@ bool passedTimerTick(int intervalMs)
     int ticks = 0;
     QObject::connect(&marker, &QTimer::timeout, [&ticks] { ++ticks; });
     marker.start();
-    return QTest::qWaitFor([&ticks] { return ticks >= 2; }, 30000);
+    return QTest::qWaitFor([&ticks] { return ticks >= 2; }, TestWaits::eventMs);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 0);
         pty.close();
-        QVERIFY(spy.wait(30000));
+        QVERIFY(spy.wait(TestWaits::eventMs));
     }
 
     void vanishedNodeIsAnnouncedOnce()
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 0);
         QVERIFY(QFile::remove(node));
-        QVERIFY(spy.wait(30000));
+        QVERIFY(spy.wait(TestWaits::eventMs));
         QCOMPARE(spy.count(), 1);
         // A node that stays away is announced once: further looks, by hand and by the timer,
         // add nothing.

@@ -158,7 +158,7 @@ private slots:
         });
         poll.start();
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), TestWaits::eventMs);
         QCOMPARE(dialogWindow, static_cast<QWidget *>(&window));
         verifyOver(placed, window, QStringLiteral("file dialog"));
     }
@@ -201,14 +201,14 @@ private slots:
         QSignalSpy versionRead(window->sensor(), &SafetySensor::versionReadDone);
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), emulator->tcpPort());
         QVERIFY(window->isSensorConnected());
-        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, TestWaits::eventMs);
 
         OverlayWatcher watcher;
         QAction *report = window->findChild<QAction *>(QStringLiteral("actionReport"));
         report->setEnabled(true);
         report->trigger();
         const QString text = QStringLiteral("Reading the settings from sensor...");
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.find(text).geometry.isValid(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.find(text).geometry.isValid(), TestWaits::eventMs);
         verifyOver(watcher.find(text).geometry, *window, QStringLiteral("scanner overlay"));
         window->sensor()->pauseMeasurement();
         WindowTestSupport::closeWindow(emulator, prompts, window);

@@ -36,7 +36,7 @@ private slots:
         machine.setupStates(h.sensor.get());
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(normalModeRequests(h), 1);
         QVERIFY(h.sensor->isNormalMode());
         QVERIFY(!h.emulator->deviceState().inSettingMode());
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(h.ready);
         QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
         h.sensor->startMeasurement();
-        QVERIFY(scans.wait(30000));
+        QVERIFY(scans.wait(TestWaits::eventMs));
         DisconnectionMachine machine;
         machine.setupStates(h.sensor.get());
         machine.setMeasuring(true);
@@ -58,7 +58,7 @@ private slots:
         });
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(order, QStringList{"stopped:0"});
         QCOMPARE(normalModeRequests(h), 1);
         QVERIFY(!h.sensor->isMeasuring());
@@ -75,7 +75,7 @@ private slots:
         QSignalSpy finished(&machine, &QStateMachine::finished);
         QSignalSpy failed(h.sensor.get(), &SafetySensor::retryCountError);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(failed.count(), 1);
         QVERIFY(!machine.isRunning());
     }

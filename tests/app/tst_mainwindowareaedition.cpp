@@ -38,7 +38,7 @@ private slots:
         QSignalSpy versionRead(window->sensor(), &SafetySensor::versionReadDone);
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), emulator->tcpPort());
         QVERIFY(window->isSensorConnected());
-        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, TestWaits::eventMs);
         {
             ModeSelection *bar = window->findChild<ModeSelection *>(QStringLiteral("mode"));
             const QSignalBlocker blocker(bar);
@@ -55,7 +55,7 @@ private slots:
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "functionButton"), Qt::LeftButton);
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "editionButton"), Qt::LeftButton);
         QVERIFY(edition->isAreaEditionStepChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(window->sensor()->isMeasuring(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->sensor()->isMeasuring(), TestWaits::eventMs);
 
         // Emulated scans reach the plot.
         MeasurementPlotWidget *overlay = editor->measurementOverlay();

@@ -94,7 +94,7 @@ private:
                 return m_emulator->requests().count("ER01") > before && !protocol->awaitingList().contains("ER01")
                     && !protocol->sendQueue().contains("ER01");
             },
-            5000);
+            TestWaits::eventMs);
     }
 
     void connectAndEnterDiagnosis()
@@ -103,11 +103,11 @@ private:
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(30000));
+        QVERIFY(version.wait(TestWaits::eventMs));
         // The monitor page reads the configuration first.
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         QCOMPARE(PluginsManager::instance()->model(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(modeButton("diagnostic")->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(modeButton("diagnostic")->isEnabled(), TestWaits::eventMs);
         // A running measurement, as the monitor page leaves it.
         m_window->sensor()->startMeasurement();
         QVERIFY(m_window->sensor()->isMeasuring());
@@ -147,7 +147,7 @@ private slots:
             entry.contamination = page->contaminationPanel()->channelStates()[0];
             seen.append(entry);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, TestWaits::eventMs);
         QVERIFY(m_emulator->requests().count("SI00") >= 5);
 
         // Encoder first, then the table, then the contamination panel: at the table's turn the
@@ -179,13 +179,13 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QSignalSpy records(m_window->sensor(), &SafetySensor::sensorInformationReady);
-        QVERIFY(records.wait(30000));
+        QVERIFY(records.wait(TestWaits::eventMs));
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         QTest::mouseClick(modeButton(qPrintable(target)), Qt::LeftButton);
         QVERIFY(currentPage() != 4);
         // Back in monitor mode the page reads the configuration again first.
         if (target == QLatin1String("monitor"))
-            QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+            QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         // The reply pending at the switch may still come; after it no request goes out.
         QVERIFY(passMarker());
         const int polled = m_emulator->requests().count("SI00");

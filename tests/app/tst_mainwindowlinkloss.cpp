@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(m_emulator->faults().addFromText(fault));
         connectTo(serial);
-        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), TestWaits::eventMs);
         QCOMPARE(messageTexts(), QStringList{message});
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));

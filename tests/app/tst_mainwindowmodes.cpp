@@ -195,7 +195,7 @@ private slots:
             QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
             QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
             connectOverPty();
-            QVERIFY(version.wait(30000));
+            QVERIFY(version.wait(TestWaits::eventMs));
             QVERIFY(modeBar()->isMonitorChecked());
         }
         m_prompts->buttonAnswers = {QMessageBox::No};
@@ -207,7 +207,7 @@ private slots:
         action("actionHome")->setEnabled(true);
         action("actionHome")->trigger();
         if (connected)
-            QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), TestWaits::eventMs);
 
         QCOMPARE(currentPage(), 0);
         QVERIFY(!modeBar()->isConfigurationChecked());
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(!monitor()->monitorMachine()->skipSettingRead());
         QVERIFY(!modeButton("report")->isEnabled());
         QVERIFY(!modeButton("diagnostic")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), TestWaits::eventMs);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(modeButton("diagnostic")->isEnabled());
@@ -478,7 +478,7 @@ private slots:
         m_window->switchToMonitoringMode(false);
         m_window->deviceWatcher()->setPollingInterval(20);
         m_emulator->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), TestWaits::eventMs);
         QCOMPARE(messageTexts(), QStringList{QStringLiteral(
                                      "The sensor is unpluged from the computer.\nThe application is closing the connection.")});
         QVERIFY(!m_window->isSensorConnected());

@@ -112,8 +112,8 @@ private slots:
             m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
-        QVERIFY(version.wait(10000));
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+        QVERIFY(version.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
         QCOMPARE(PluginsManager::instance()->model(), int(handleModel(model)));
         QCOMPARE(PluginsManager::instance()->versionType(), versionType);
 
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("Log replay requires disconnecting from sensor.")});
         QVERIFY(!m_window->isSensorConnected());
         QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled(), TestWaits::eventMs);
         QTest::mouseClick(play, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(replayEnds > 0, 60000);
         QCoreApplication::sendPostedEvents();

@@ -80,9 +80,9 @@ private:
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY2(version.count() > 0 || version.wait(10000), qPrintable(QStringLiteral("connection %1: %2; requests %3").arg(m_connections).arg(messageTexts().join(QLatin1Char('|'))).arg(QString::fromLatin1(m_emulator->requests().join(' ')))));
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
-        QVERIFY(scans.count() > 0 || scans.wait(10000));
+        QVERIFY2(version.count() > 0 || version.wait(TestWaits::eventMs), qPrintable(QStringLiteral("connection %1: %2; requests %3").arg(m_connections).arg(messageTexts().join(QLatin1Char('|'))).arg(QString::fromLatin1(m_emulator->requests().join(' ')))));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(scans.count() > 0 || scans.wait(TestWaits::eventMs));
         QCOMPARE(PluginsManager::instance()->model(), int(handleModel(scanner.model)));
         QCOMPARE(PluginsManager::instance()->versionType(), scanner.versionType);
         QCOMPARE(m_window->sensor()->versionType(), scanner.versionType);
@@ -99,7 +99,7 @@ private:
     void leave(bool fromReport)
     {
         if (fromReport) {
-            QTRY_VERIFY_WITH_TIMEOUT(modeBar()->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(modeBar()->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled(), TestWaits::eventMs);
             QTest::mouseClick(modeBar()->findChild<QPushButton *>(QStringLiteral("report")), Qt::LeftButton);
             QCOMPARE(currentPage(), 3);
             QVERIFY(modeBar()->isReportChecked());
@@ -158,9 +158,9 @@ private slots:
         QSignalSpy password(m_window->findChild<SensorEditionWidget *>(), &SensorEditionWidget::loginPasswordRequired);
         m_prompts->buttonAnswers = {QMessageBox::No};
         action("actionEdition")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(password.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(password.count(), 1, TestWaits::eventMs);
         m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->sensor()->isSettingMode(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->sensor()->isSettingMode(), TestWaits::eventMs);
         QCOMPARE(currentPage(), 1);
     }
 };

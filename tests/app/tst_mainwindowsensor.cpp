@@ -122,8 +122,8 @@ private:
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(30000));
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+        QVERIFY(version.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
         QCOMPARE(PluginsManager::instance()->model(), 0);
         QCOMPARE(PluginsManager::instance()->versionType(), 7);
     }
@@ -204,22 +204,22 @@ private slots:
         QSignalSpy monitorRun(m_window->findChild<SensorMonitorWidget *>()->monitorMachine(), &QState::finished);
         m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(30000));
+        QVERIFY(version.wait(TestWaits::eventMs));
         // The monitor page reads the configuration and starts the measurement; its polls stop
         // with the pause.
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
         m_window->sensor()->pauseMeasurement();
         SafetyProtocol *current = m_window->sensor()->currentProtocol();
         QVERIFY(current && current != first);
         QCOMPARE(current->versionType(), versionType);
         QCOMPARE(int(current->sensorModel()), modelCode);
 
-        QTRY_VERIFY_WITH_TIMEOUT(hasNormalModeRequest(m_emulator->requests()), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(current->awaitingList().isEmpty() && current->sendQueue().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(hasNormalModeRequest(m_emulator->requests()), TestWaits::eventMs);
+        QTRY_VERIFY_WITH_TIMEOUT(current->awaitingList().isEmpty() && current->sendQueue().isEmpty(), TestWaits::eventMs);
         // The marker goes out after every request the current object had sent before it.
         const QByteArray marker = "ER01";
         current->enqueueCommand(marker);
-        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->requests().contains(marker), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->requests().contains(marker), TestWaits::eventMs);
         const QList<QByteArray> requests = m_emulator->requests();
         int normalModeRequests = 0;
         for (const QByteArray &request : requests.mid(0, requests.indexOf(marker))) {
@@ -263,7 +263,7 @@ private slots:
         m_window->installEventFilter(&watcher);
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.hidden, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.hidden, TestWaits::eventMs);
         QVERIFY(hasNormalModeRequest(watcher.requestsAtHide));
         QVERIFY(!m_window->isSensorConnected());
         const QString settingModeText = QStringLiteral(
@@ -286,7 +286,7 @@ private slots:
         m_emulator->clearRecords();
         QSignalSpy finished(m_window->disconnectionMachine(), &QStateMachine::finished);
         m_window->connectionPage()->disconnectCurrentDevice();
-        QVERIFY(finished.count() == 1 || finished.wait(30000));
+        QVERIFY(finished.count() == 1 || finished.wait(TestWaits::eventMs));
         QVERIFY(hasNormalModeRequest(m_emulator->requests()));
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(informationText("sensorStatusLabel"), QStringLiteral("Disconnection state"));
@@ -358,7 +358,7 @@ private slots:
         // Connecting handed the scanner's definition data to the pages: no edit, so nothing was asked.
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QVERIFY(m_window->collectionMachine()->isCollected());
         // The areas read replace the ones before (recreated first), and the settings read are the page's.
         const QVector<QSharedPointer<AreaObject>> areas = m_window->collectionMachine()->remoteAreas();
@@ -482,11 +482,11 @@ private slots:
             const QList<QByteArray> requests = m_emulator->requests();
             return std::any_of(requests.begin(), requests.end(), [](const QByteArray &r) { return r.startsWith("SM"); });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(settingModeAsked(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settingModeAsked(), TestWaits::eventMs);
 
         if (asksAgain) {
             // The same dialog again, now with its warning.
-            QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->findChild<QLabel *>(QStringLiteral("warning"))->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->findChild<QLabel *>(QStringLiteral("warning"))->isVisible(), TestWaits::eventMs);
             QVERIFY(!m_window->sensor()->isSettingMode());
             QVERIFY(edition()->isEditionMachineRunning());
             QCOMPARE(ended.count(), 0);
@@ -495,8 +495,8 @@ private slots:
             QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
             QTRY_VERIFY(!edition()->isEditionMachineRunning());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(messageTexts().contains(QStringLiteral("Connection failed.\nPlease restart the sensor.")), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(!edition()->isEditionMachineRunning(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(messageTexts().contains(QStringLiteral("Connection failed.\nPlease restart the sensor.")), TestWaits::eventMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!edition()->isEditionMachineRunning(), TestWaits::eventMs);
             // Back on the start screen.
             QCOMPARE(currentPage(), 0);
         }

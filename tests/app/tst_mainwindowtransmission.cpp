@@ -114,9 +114,9 @@ private:
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY(version.wait(30000));
+        QVERIFY(version.wait(TestWaits::eventMs));
         // The window takes a new connection into normal mode first; the edition road follows.
-        QTRY_COMPARE_WITH_TIMEOUT(mode.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(mode.count(), 1, TestWaits::eventMs);
         QSignalSpy password(edition(), &SensorEditionWidget::loginPasswordRequired);
         QSignalSpy taken(edition(), &SensorEditionWidget::editionReadSettingFinished);
         QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
@@ -237,8 +237,8 @@ private slots:
         QVERIFY(!edition()->isStepBarEnabled());
         QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("mode"))->isEnabled());
         for (StateType s : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
-            QTRY_COMPARE_WITH_TIMEOUT(rows->rowOf(s)->state(), int(ProgressState::Success), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(rows->rowOf(s)->state(), int(ProgressState::Success), TestWaits::eventMs);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               QStringLiteral("Transmission succeeded.")}));
         // Back at the welcome page; the scanner holds the new configuration.
@@ -278,7 +278,7 @@ private slots:
         QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QTRY_COMPARE(currentPage(), 0);
         // The write has ended, and nothing of it is told after the step's text.
         QTRY_VERIFY(!m_window->sensor()->currentWriteMachine()->isRunning());
@@ -313,7 +313,7 @@ private slots:
         QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), TestWaits::eventMs);
         checkEditsKeptDisconnected();
         QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               QStringLiteral("Connection failed.\nPlease restart the sensor.")}));
@@ -379,13 +379,13 @@ private slots:
                 m_emulator->hangUpPty();
             else
                 m_emulator->disconnectClients();
-            QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), TestWaits::eventMs);
             QCOMPARE(messageTexts(), QStringList{serial ? unplugged : text});
         } else {
             QVERIFY(m_emulator->faults().addFromText(fault));
             m_prompts->buttonAnswers = {QMessageBox::Yes};
             QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(m_prompts->messages.size() >= 2, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_prompts->messages.size() >= 2, TestWaits::eventMs);
             QCOMPARE(messageTexts().first(), question);
             // Over the pty the device watcher may tell of the pulled adapter before the write
             // tells of its failed step; either is told once.

@@ -107,7 +107,7 @@ private slots:
         QSignalSpy versionRead(m_window->sensor(), &SafetySensor::versionReadDone);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
-        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, TestWaits::eventMs);
         checkModeButton(QStringLiteral("monitor"));
         // The player's page on show: a stopped measurement clears the display.
         monitor()->toolBox()->setCurrentIndex(2);

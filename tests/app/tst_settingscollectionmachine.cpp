@@ -76,9 +76,9 @@ private slots:
         machine.start();
         QTRY_COMPARE(jumped.count(), 1);
         verifyReset(area);
-        QVERIFY(readStarted.wait(30000));
+        QVERIFY(readStarted.wait(TestWaits::eventMs));
         QVERIFY2(clock.elapsed() >= SettingsCollectionMachine::readDelayMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QVERIFY(machine.isCollected());
         QCOMPARE(delivered.count(), 1);
         QVERIFY(machine.settings() != initial);
@@ -104,7 +104,7 @@ private slots:
         QSignalSpy errors(&machine, &SettingsCollectionMachine::errorOccurred);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(errors.count(), 1);
         QVERIFY(!machine.isCollected());
         QCOMPARE(machine.settings(), initial);
@@ -124,7 +124,7 @@ private slots:
         QSignalSpy errors(&machine, &SettingsCollectionMachine::errorOccurred);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(errors.count(), 0);
         QVERIFY(!machine.isCollected());
         QCOMPARE(machine.settings(), initial);
@@ -138,14 +138,14 @@ private slots:
         machine.setupStates(h.sensor.get());
         QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
         h.sensor->startMeasurement();
-        QVERIFY(scans.wait(30000));
+        QVERIFY(scans.wait(TestWaits::eventMs));
         QSignalSpy jumped(&machine, &SettingsCollectionMachine::jumpToNextTarget);
         QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
         QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
         machine.start();
-        QVERIFY(stopped.wait(30000));
+        QVERIFY(stopped.wait(TestWaits::eventMs));
         QVERIFY(!h.sensor->isMeasuring());
-        QVERIFY(readStarted.wait(30000));
+        QVERIFY(readStarted.wait(TestWaits::eventMs));
         QCOMPARE(jumped.count(), 0);
         machine.stop();
     }

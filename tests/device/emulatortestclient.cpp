@@ -98,7 +98,7 @@ bool EmulatorTestClient::connectTcp(quint16 port)
 {
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket->waitForConnected(3000))
+    if (!socket->waitForConnected(TestWaits::eventMs))
         return false;
     m_device = std::move(socket);
     m_buffer.clear();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "testwaits.h"
+
 #include <functional>
 #include <memory>
 
@@ -22,19 +24,19 @@ public:
     void close();
     bool isOpen() const;
     // True once the peer closed the link (TCP) or the pty stopped answering reads.
-    bool waitForClosed(int timeoutMs = 3000);
+    bool waitForClosed(int timeoutMs = TestWaits::eventMs);
 
     void send(const QByteArray &bytes);
     // The next complete frame (STX ... ETX or '#' ... LF) as received, bytes before its
     // start marker included; empty when none arrives in time.
-    QByteArray nextFrame(int timeoutMs = 3000);
+    QByteArray nextFrame(int timeoutMs = TestWaits::eventMs);
     // Every byte received and not yet taken, waiting up to timeoutMs for at least size.
-    QByteArray takeBytes(int size, int timeoutMs = 3000);
+    QByteArray takeBytes(int size, int timeoutMs = TestWaits::eventMs);
 
     // Sends the payload in an STX/ETX (or '#') frame and gives the payload of the reply
     // after checking its length field and CRC; "<no reply>" or "<bad frame>" otherwise.
-    QByteArray request(const QByteArray &payload, int timeoutMs = 3000);
-    QByteArray sharpRequest(const QByteArray &payload, int timeoutMs = 3000);
+    QByteArray request(const QByteArray &payload, int timeoutMs = TestWaits::eventMs);
+    QByteArray sharpRequest(const QByteArray &payload, int timeoutMs = TestWaits::eventMs);
 
     static QByteArray crc(const QByteArray &data);
     static QByteArray stxFrame(const QByteArray &payload);

@@ -1,5 +1,7 @@
 #include "linktestsupport.h"
 
+#include "testwaits.h"
+
 #include "scanneremulator.h"
 
 #include <QStringList>
@@ -23,7 +25,7 @@ QByteArray receivedBytes(QSignalSpy &dataReceived, int size)
             bytes += args.at(0).toByteArray();
         return bytes.size() >= size;
     };
-    (void)QTest::qWaitFor(collected, 30000);
+    (void)QTest::qWaitFor(collected, TestWaits::eventMs);
     return bytes;
 }
 

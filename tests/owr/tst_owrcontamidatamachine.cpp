@@ -103,7 +103,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.setContamiGetType(OWR_ContamiDataMachine::ContamiDataGetType(type));
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(feeder.requests, settledAt);
         QCOMPARE(machine.contamiAverageDetail().contamiValues(), channelsOf(0x100 * settledAt));
         QTRY_VERIFY(!machine.isRunning());
@@ -121,7 +121,7 @@ private slots:
         machine.setContamiGetType(OWR_ContamiDataMachine::FixedType_Ch3);
         QCOMPARE(machine.contamiGetTypeText(), QStringLiteral("FixedType_Ch3"));
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(feeder.requests, 10);
         QCOMPARE(machine.contamiAverageDetail().contamiValues(), (QVector<int>{0, 0, 14, 0, 0, 0, 0, 0}));
         // The result keeps the tenth reply itself.
@@ -159,7 +159,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.setContamiGetType(OWR_ContamiDataMachine::NoFixedType);
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QTRY_VERIFY(!machine.isRunning());
 
         // 3 is lower than the last reply of the previous run but only primes this one.
@@ -167,7 +167,7 @@ private slots:
         feeder.replies << measurementReply(3, 0, 0, 0x300) << measurementReply(3, 0, 0, 0x400)
                        << measurementReply(1, 0, 0, 0x500);
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(feeder.requests, 3);
         QCOMPARE(machine.contamiAverageDetail().contamiValues(), channelsOf(0x500));
     }
@@ -179,7 +179,7 @@ private slots:
         feeder.replies << measurementReply(5, 0, 0, 0x100) << measurementReply(4, 0, 0, 0x200);
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QTRY_VERIFY(!machine.isRunning());
         QSignalSpy requests(&machine, &OWR_ContamiDataMachine::getContamiDataSignal);
         machine.setContamiData(measurementReply(1, 0, 0, 0x700));
@@ -197,7 +197,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         QSignalSpy requests(&machine, &OWR_ContamiDataMachine::getContamiDataSignal);
         machine.start();
-        QVERIFY(requests.wait(30000));
+        QVERIFY(requests.wait(TestWaits::eventMs));
         machine.forceDisconnectedError();
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(requests.count(), 1);
@@ -252,7 +252,7 @@ private slots:
         machine.setContamiGetType(OWR_ContamiDataMachine::HighLowSignalCheckType);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(handle.requests().mid(before), (QList<QByteArray>{"GT0", "GT0"}));
         const QList<int> readings = handle.emulator->sharpReadings();
         QCOMPARE(machine.contamiAverageDetail().contamiValues(), readings.mid(1, 8).toVector());

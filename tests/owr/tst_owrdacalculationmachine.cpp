@@ -98,7 +98,7 @@ private slots:
         relay.reading = [](int, int da) { return 1500 - da; };
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QCOMPARE(relay.das, (QList<int>{700, 800, 900, 1000, 1100, 1000, 1010, 1020, 1030, 1040}));
         QCOMPARE(relay.requests.mid(0, 6), (QStringList{"setting", "ch 0", "da 700", "normal", "read 0", "read 0"}));
         QCOMPARE(machine.newContamiTable(), table(830, 1115));
@@ -140,7 +140,7 @@ private slots:
         relay.reading = [](int, int da) { return da - 1990; };
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QCOMPARE(relay.requests.at(4), QStringLiteral("read 9"));
         QCOMPARE(machine.newContamiTable(), table(2000, 3800));
         const QStringList log = OwrTest::currentLogMessages();
@@ -159,7 +159,7 @@ private slots:
         relay.reading = [](int, int da) { return da < 400 ? 1000 : 0; };
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Adjusted parameters are illegal."));
         QCOMPARE(machine.newContamiTable().mid(0, 8), QVector<int>(8, -100));
     }
@@ -187,7 +187,7 @@ private slots:
         machine.clearErrorMessage();
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QCOMPARE(relay.das.first(), 700);
         QCOMPARE(machine.newContamiTable(), table(830, 1115));
     }
@@ -238,7 +238,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, command.get(), &OWR_AbstractProdutCommand::setConfigurationList);
         command->getConfigurationList();
-        QVERIFY(list.wait(30000));
+        QVERIFY(list.wait(TestWaits::eventMs));
 
         std::unique_ptr<CalcMachine> machine;
         if (rva)

@@ -196,7 +196,7 @@ private slots:
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         QSignalSpy failed(machine.get(), &OWR_AbstractMachine::failureSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
         const bool ok = lowOk && highOk;
         QCOMPARE(succeeded.count(), ok ? 1 : 0);
         QCOMPARE(machine->errorMessage(), ok ? QString() : failureText);
@@ -246,7 +246,7 @@ private slots:
         };
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QStringList expected;
         for (int step = 0; step < 16; ++step) {
             const int channel = step % 8 + 1;
@@ -289,7 +289,7 @@ private slots:
         };
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QStringList expected{"setting", "ch 0", "da 0", "normal", "read 9"};
         for (int i = 0; i < flags.size(); ++i)
             expected << "read 9";
@@ -311,7 +311,7 @@ private slots:
         machine.appendErrorMessage(QStringLiteral("Earlier text."));
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Earlier text.\n") + failureText);
     }
 
@@ -412,7 +412,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, command.get(), &OWR_AbstractProdutCommand::setConfigurationList);
         command->getConfigurationList();
-        QVERIFY(list.wait(30000));
+        QVERIFY(list.wait(TestWaits::eventMs));
 
         std::unique_ptr<CheckMachine> machine = makeMember(member);
         machine->setContamiTable(table(1000, 3000));
@@ -441,7 +441,7 @@ private slots:
         QSignalSpy succeeded(m, &OWR_AbstractMachine::successSignal);
         const int before = handle.requests().size();
         m->start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         const QList<QByteArray> sent = handle.requests().mid(before);
         const QByteArray channelName = rva ? "CWcontami_ch" : "CWreserved_4";
         if (rva) {

@@ -283,7 +283,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(failed.count() ? failed.first().at(1).toString() : QString(), QString());
         QCOMPARE(succeeded.count(), 1);
         QCOMPARE(machine.substrateNumber(), substrate);
@@ -396,7 +396,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Error"));
         const QString logName = detailLogName(m_dir.path());
@@ -461,7 +461,7 @@ private slots:
         });
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(failed.first().at(1).toString(),
                  QStringLiteral("Non-supporting sensor.\nThe sensor is unpluged from the computer.\nFailed to obtain "
                                 "parameters.\n\n")
@@ -481,7 +481,7 @@ private slots:
         role.requestKeys.clear();
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, TestWaits::eventMs);
         QCOMPARE(machine.substrateNumber(), 4);
         QCOMPARE(failed.at(1).at(1).toString(), QStringLiteral("Failed to obtain parameters."));
         QVERIFY(!OWR_AdjustParameters::instance()->hasRecoveryTable());
@@ -511,7 +511,7 @@ private slots:
         QSignalSpy progress(&machine, &OWR_Machine::stateUpdate);
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QStringList expectedProgress{"Preparing adjustment", "Preparing adjustment"};
         if (recovers)
             expectedProgress << "Updating adjusted parameters in sensor";
@@ -544,7 +544,7 @@ private slots:
         role.failure = [&] { emit machine.commandRetryCountError(); };
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(role.requests.last(), QStringLiteral("backup table"));
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Failed to obtain parameters.\n\n")
                                                       + createdFiles(m_dir.path(), QStringLiteral("SN0815")));
@@ -584,7 +584,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count() + succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count() + succeeded.count(), 1, TestWaits::eventMs);
         QCOMPARE(succeeded.count(), 1);
         // The table save kept the first table; a table save attached now would have taken the stray one.
         auto *save = machine.stepMachine(OWR_Machine::TableSaveKey);

@@ -303,7 +303,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, command.get(), &OWR_AbstractProdutCommand::setConfigurationList);
         command->getConfigurationList();
-        QVERIFY(list.wait(30000));
+        QVERIFY(list.wait(TestWaits::eventMs));
 
         // The main machine's relay and the dialog's reboot handling.
         OWR_PreparationMachine machine;
@@ -351,7 +351,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, 30000);
+        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, TestWaits::eventMs);
         QVERIFY2(ended, handle.requests().mid(before).join(' ').constData());
         QVERIFY2(succeeded.count() == 1, qPrintable(machine.errorMessage()));
         QCOMPARE(handle.requests().mid(before), requests);

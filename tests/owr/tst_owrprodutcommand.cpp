@@ -40,7 +40,7 @@ struct OwrCommandBench {
         QSignalSpy setting(sensor, &SafetySensor::settingModeReady);
         command->getConfigurationList();
         command->changeSettingMode();
-        ready = list.wait(30000) && (setting.count() > 0 || setting.wait(30000));
+        ready = list.wait(TestWaits::eventMs) && (setting.count() > 0 || setting.wait(TestWaits::eventMs));
     }
 
     // Runs the call and answers the requests it sent: those received after it and before
@@ -50,7 +50,7 @@ struct OwrCommandBench {
         const int before = handle.requests().size();
         QSignalSpy written(handle.sensor.get(), &SafetySensor::configurationWriteDone);
         call(*command);
-        if (sharpWrite && !written.wait(30000))
+        if (sharpWrite && !written.wait(TestWaits::eventMs))
             return {QByteArrayLiteral("no configuration write")};
         if (!handle.passMarker() || !handle.passSharpMarker())
             return {QByteArrayLiteral("no marker")};
@@ -316,17 +316,17 @@ private slots:
         QSignalSpy closed(bench.command.get(), &OWR_AbstractProdutCommand::closedSignal);
         bench.command->closeSensor(SafetyProtocolCommand::ConfirmStatus(status));
         if (closes) {
-            QVERIFY(closed.wait(30000));
+            QVERIFY(closed.wait(TestWaits::eventMs));
             QVERIFY(!bench.handle.sensor->isConnected());
             // Closed already: still announced.
             bench.command->closeSensor(SafetyProtocolCommand::Confirm);
-            QVERIFY(closed.wait(30000));
+            QVERIFY(closed.wait(TestWaits::eventMs));
             QCOMPARE(closed.count(), 2);
             return;
         }
         // Marker: a confirmed close asked for afterwards is announced first and alone.
         bench.command->closeSensor(SafetyProtocolCommand::Confirm);
-        QVERIFY(closed.wait(30000));
+        QVERIFY(closed.wait(TestWaits::eventMs));
         QCOMPARE(closed.count(), 1);
     }
 

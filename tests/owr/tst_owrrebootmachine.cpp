@@ -217,7 +217,7 @@ private slots:
         machine.start();
         // A reply read wrongly leaves the machine polling the script's "not ready" answers up to its
         // bound, which ends it too.
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
         QVERIFY2(succeeded.count() == (rebootSucceeds ? 1 : 0), qPrintable(machine.errorMessage()));
         QCOMPARE(script.events.count(QStringLiteral("IN")), polls);
         if (rebootSucceeds)
@@ -304,7 +304,7 @@ private slots:
             disconnection.start();
         });
         machine.start();
-        QVERIFY(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return failed.count() > 0; }, TestWaits::eventMs));
         QVERIFY(inTheWait);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to obtain parameters."));
@@ -368,7 +368,7 @@ private slots:
         command->setSensor(handle.sensor.get());
         QSignalSpy started(handle.sensor.get(), &SafetySensor::writingStarted);
         command->writeStart();
-        QVERIFY(started.wait(30000));
+        QVERIFY(started.wait(TestWaits::eventMs));
 
         OWR_RebootMachine machine(nullptr, true);
         wireAsTheDialog(machine, *command, *handle.sensor);
@@ -378,7 +378,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
         QVERIFY2(succeeded.count() == 1, qPrintable(machine.errorMessage()));
         QCOMPARE(handle.requests().mid(before), (QList<QByteArray>{"FE01", "IN", "IN", "IN"}));
         if (!serial) {
@@ -399,14 +399,14 @@ private slots:
         command.setSensor(handle.sensor.get());
         QSignalSpy started(handle.sensor.get(), &SafetySensor::writingStarted);
         command.writeStart();
-        QVERIFY(started.wait(30000));
+        QVERIFY(started.wait(TestWaits::eventMs));
         OWR_RebootMachine machine(nullptr, true);
         wireAsTheDialog(machine, command, *handle.sensor);
         QSignalSpy errors(&command, &OWR_AbstractProdutCommand::error);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Open Error"));
         QCOMPARE(machine.errorMessage(), QString());
@@ -423,14 +423,14 @@ private slots:
         command.setSensor(handle.sensor.get());
         QSignalSpy started(handle.sensor.get(), &SafetySensor::writingStarted);
         command.writeStart();
-        QVERIFY(started.wait(30000));
+        QVERIFY(started.wait(TestWaits::eventMs));
         OWR_WithOutRebootMachine machine;
         wireAsTheDialog(machine, command, *handle.sensor);
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         QSignalSpy closed(&command, &OWR_AbstractProdutCommand::closedSignal);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(handle.requests().mid(before), QList<QByteArray>{"FE03"});
         QCOMPARE(closed.count(), 0);
         QVERIFY(handle.sensor->isConnected());

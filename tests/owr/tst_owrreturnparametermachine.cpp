@@ -383,7 +383,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, c, &OWR_AbstractProdutCommand::setConfigurationList);
         c->getConfigurationList();
-        QVERIFY(list.wait(30000));
+        QVERIFY(list.wait(TestWaits::eventMs));
         if (rva) {
             // The procedure had set the incomplete flag; the error road must leave it set.
             handle.emulator->setSharpEntry("contami_calibration_incomplete", "0001");
@@ -446,7 +446,7 @@ private slots:
         QSignalSpy failed(m, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         m->start();
-        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, 30000);
+        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, TestWaits::eventMs);
         QList<QByteArray> sent = handle.requests().mid(before);
         QVERIFY2(ended, sent.join(' ').left(400).constData());
         QVERIFY2(succeeded.count() == 1, qPrintable(m->errorMessage()));

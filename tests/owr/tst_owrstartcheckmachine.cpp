@@ -202,7 +202,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
         QVERIFY2(succeeded.count() == 1, qPrintable(machine.errorMessage()));
         QCOMPARE(handle.requests().mid(before), (QList<QByteArray>{"IN", "CV00", "SR07", "CL", "CR" + flagName}));
         QVERIFY(OWR_AdjustParameters::instance()->contamiIncomplete());

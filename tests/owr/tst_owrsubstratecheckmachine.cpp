@@ -148,7 +148,7 @@ private slots:
         relay.reading = [&](int da, int index) { return da == 3000 && index == 1 ? lastAverage : other; };
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
         QCOMPARE(int(machine.substrateNumber()), substrate);
         QCOMPARE(relay.das, sweepValues());
         QStringList oneStep{"setting", "ch 1", "da 1000", "normal", "read 1", "read 1"};
@@ -204,7 +204,7 @@ private slots:
         relay.reading = [](int, int) { return 1000; };
         QSignalSpy finished(&rv, &QStateMachine::finished);
         rv.start();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TestWaits::eventMs);
         QCOMPARE(int(rv.substrateNumber()), 1);
         // The second run fails its first reading: the number is back to none, the DA to 1000.
         relay.das.clear();
@@ -289,10 +289,10 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, &command, &OWR_AbstractProdutCommand::setConfigurationList);
         command.getConfigurationList();
-        QVERIFY(list.wait(30000));
+        QVERIFY(list.wait(TestWaits::eventMs));
         QSignalSpy info(sensor, &SafetySensor::infoReadDone);
         command.getInformation();
-        QVERIFY(info.wait(30000));
+        QVERIFY(info.wait(TestWaits::eventMs));
         OWR_AdjustParameters::instance()->setInformation(info.first().first().value<QVector<SharpGeneralData>>());
         QCOMPARE(OWR_AdjustParameters::instance()->fpgaVersion(), QString::fromLatin1(fpga));
 
@@ -353,13 +353,13 @@ private slots:
         command.setSensor(handle.sensor.get());
         QSignalSpy version(handle.sensor.get(), &SafetySensor::contamiVersionReady);
         command.getContamiVersion();
-        QVERIFY(version.wait(30000));
+        QVERIFY(version.wait(TestWaits::eventMs));
         OWR_AdjustParameters::instance()->setContamiVersion(version.first().first().toByteArray());
         OWR_RVASubstrateCheckMachine machine;
         QSignalSpy finished(&machine, &QStateMachine::finished);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(int(machine.substrateNumber()), substrate);
         QVERIFY(handle.passSharpMarker());
         QCOMPARE(handle.requestsBeforeMarker().mid(before), QList<QByteArray>());

@@ -165,7 +165,7 @@ private slots:
         const QVector<int> table = tableFrom(16, 3000);
         QSignalSpy written(handle.sensor->currentProtocol(), &SafetyProtocol::correctionDataWriteDone);
         command.writeCorrectionDatas("15", table);
-        QVERIFY(written.wait(30000));
+        QVERIFY(written.wait(TestWaits::eventMs));
 
         OWR_AdjustParameters *parameters = OWR_AdjustParameters::instance();
         parameters->setInformation({OwrTest::informationEntry("product_name", "VT7N-HA05RV")});
@@ -179,7 +179,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(handle.requests().mid(before), QList<QByteArray>{"CR15"});
         QCOMPARE(parameters->recoveryTable(), table);
     }

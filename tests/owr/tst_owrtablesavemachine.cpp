@@ -157,7 +157,7 @@ private slots:
         const QVector<int> table{4095, 0, 1, 2, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400};
         QSignalSpy written(handle.sensor->currentProtocol(), &SafetyProtocol::correctionDataWriteDone);
         command.writeContamiTable(table);
-        QVERIFY(written.wait(30000));
+        QVERIFY(written.wait(TestWaits::eventMs));
 
         OWR_TableSaveMachine machine;
         machine.setContamiTableLength(command.contamiTableLength());
@@ -167,7 +167,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(handle.requests().mid(before), QList<QByteArray>{"CR10"});
         QCOMPARE(machine.contamiTable(), table);
         QCOMPARE(OwrTest::readDecoded(dir.path() + QStringLiteral("/SN77.csv")), restorationText(table));

@@ -270,7 +270,7 @@ private slots:
         QSignalSpy list(sensor, &SafetySensor::configurationListDone);
         connect(sensor, &SafetySensor::configurationListDone, c, &OWR_AbstractProdutCommand::setConfigurationList);
         c->getConfigurationList();
-        QVERIFY(list.wait(30000));
+        QVERIFY(list.wait(TestWaits::eventMs));
         if (differ) {
             // The scanner's stored table changes in its head before it is read back.
             connect(handle.emulator.get(), &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
@@ -330,7 +330,7 @@ private slots:
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         const int before = handle.requests().size();
         machine.start();
-        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, 30000);
+        const bool ended = QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, TestWaits::eventMs);
         QList<QByteArray> sent = handle.requests().mid(before);
         QVERIFY2(ended, sent.join(' ').left(400).constData());
         for (QByteArray &request : sent)

@@ -1,5 +1,7 @@
 #include "connectionwatch.h"
 
+#include "testwaits.h"
+
 #include <QTcpSocket>
 
 ConnectionWatch::ConnectionWatch()
@@ -21,11 +23,11 @@ int ConnectionWatch::connectionsBeforeControl()
 {
     QTcpSocket control;
     control.connectToHost(QHostAddress::LocalHost, port());
-    if (!control.waitForConnected(10000))
+    if (!control.waitForConnected(TestWaits::eventMs))
         return -1;
     int before = 0;
     for (;;) {
-        if (!m_server.hasPendingConnections() && !m_server.waitForNewConnection(10000))
+        if (!m_server.hasPendingConnections() && !m_server.waitForNewConnection(TestWaits::eventMs))
             return -1;
         QTcpSocket *accepted = m_server.nextPendingConnection();
         const bool isControl = accepted->peerPort() == control.localPort();

@@ -268,7 +268,7 @@ void TestReportWidget::tabGating()
     QCOMPARE(clear->isEnabled(), clearAllowed);
     // The log is read at once; the answer gives Refresh back.
     QVERIFY(!refresh->isEnabled());
-    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(30000));
+    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(TestWaits::eventMs));
     QVERIFY(refresh->isEnabled());
     QCOMPARE(s.h.requests().size(), 1);
     QCOMPARE((tab == 1 ? detectionRead : errorRead).count(), 0);
@@ -299,7 +299,7 @@ void TestReportWidget::refusals()
     s.page.setCurrentIndex(tab);
     QSignalSpy errorRead(s.h.sensor.get(), &SafetySensor::errorLogReady);
     QSignalSpy detectionRead(s.h.sensor.get(), &SafetySensor::detectionLogReady);
-    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(30000));
+    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(TestWaits::eventMs));
     QVERIFY(prompts.messages.isEmpty());
 
     s.h.sensor->setVersionType(99, SensorTypeInformation::RV);
@@ -319,7 +319,7 @@ void TestReportWidget::refusals()
     errorRead.clear();
     detectionRead.clear();
     s.page.setCurrentIndex(tab);
-    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(30000));
+    QVERIFY((tab == 1 ? errorRead : detectionRead).wait(TestWaits::eventMs));
     QVERIFY(pushed->isEnabled());
     QCOMPARE(prompts.messages.size(), 1);
 }
@@ -364,7 +364,7 @@ void TestReportWidget::errorLogAnswers()
     s.h.emulator->liveData().setErrorLog({{5, 60}, {113, 3661}}, {{113, 0}});
     QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
     s.page.setCurrentIndex(1);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
     const ErrorLogData log = read.first().first().value<ErrorLogData>();
 
     auto *ramTable = child<QTableView>(s.page, "ramErrorTable");
@@ -391,14 +391,14 @@ void TestReportWidget::errorLogClearLocksRefresh()
     QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
     QSignalSpy cleared(s.h.sensor.get(), &SafetySensor::errorLogCleared);
     s.page.setCurrentIndex(1);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
 
     QPushButton *clear = button(s.page, "clearErrorLog");
     QPushButton *refresh = button(s.page, "refreshErrorLog");
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(!clear->isEnabled());
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    QVERIFY(cleared.wait(30000));
+    QVERIFY(cleared.wait(TestWaits::eventMs));
     const QDateTime after = QDateTime::currentDateTime();
     for (ErrorLogModel *model : {s.page.ramErrorModel(), s.page.flashErrorModel()})
         QCOMPARE(rowTexts(model, 0), QStringList{"No Errors"});
@@ -407,7 +407,7 @@ void TestReportWidget::errorLogClearLocksRefresh()
              QStringLiteral("Update time: ") + s.page.errorLogUpdateTime().toString(timeFormat));
     QVERIFY(clear->isEnabled());
     QVERIFY(!refresh->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), TestWaits::eventMs);
 }
 
 void TestReportWidget::detectionLogAnswers()
@@ -420,7 +420,7 @@ void TestReportWidget::detectionLogAnswers()
     // Empty: no plot, the table's placeholder.
     s.h.emulator->liveData().setDetectionLog({});
     s.page.setCurrentIndex(2);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
     QVERIFY(detections->plot()->isHidden());
     QCOMPARE(detections->logView()->model()->rowCount(), 1);
     QCOMPARE(detections->logView()->model()->index(0, 0).data().toString(), QStringLiteral("No detection logs"));
@@ -432,7 +432,7 @@ void TestReportWidget::detectionLogAnswers()
     s.h.emulator->liveData().setDetectionLog({entry1, entry2});
     read.clear();
     QTest::mouseClick(button(s.page, "refreshDetectionLog"), Qt::LeftButton);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
     const QVector<DetectionLogData> logs = read.first().first().value<QVector<DetectionLogData>>();
     QCOMPARE(logs.size(), 2);
     QCOMPARE(s.page.detectionLogs().size(), 2);
@@ -452,24 +452,24 @@ void TestReportWidget::detectionLogClearLocksRefresh()
     QSignalSpy read(s.h.sensor.get(), &SafetySensor::detectionLogReady);
     QSignalSpy cleared(s.h.sensor.get(), &SafetySensor::detectionLogCleared);
     s.page.setCurrentIndex(2);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
     QCOMPARE(s.page.detectionLogs().size(), 1);
 
     QPushButton *clear = button(s.page, "clearDetectionLog");
     QPushButton *refresh = button(s.page, "refreshDetectionLog");
     QTest::mouseClick(clear, Qt::LeftButton);
-    QVERIFY(cleared.wait(30000));
+    QVERIFY(cleared.wait(TestWaits::eventMs));
     QVERIFY(s.page.detectionLogs().isEmpty());
     QVERIFY(s.page.detectionLogReport()->plot()->isHidden());
     QCOMPARE(s.page.detectionLogReport()->logView()->model()->index(0, 0).data().toString(),
              QStringLiteral("No detection logs"));
     QVERIFY(clear->isEnabled());
     QVERIFY(!refresh->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), TestWaits::eventMs);
     // The scanner's own log is empty now: a read gives nothing back.
     read.clear();
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
     QVERIFY(read.first().first().value<QVector<DetectionLogData>>().isEmpty());
 }
 
@@ -487,7 +487,7 @@ void TestReportWidget::profileDispatch()
     s.page.setCurrentIndex(1);
     QVERIFY(button(s.page, "clearErrorLog")->isEnabled());
     QVERIFY(child<QLabel>(s.page, "errorClearDisabledMessage")->isHidden());
-    QVERIFY(errorRead.wait(30000));
+    QVERIFY(errorRead.wait(TestWaits::eventMs));
 
     // One master and one slave: with the slave flag each entry takes two rows.
     SafetyData::SafetySensorSettings host;
@@ -517,21 +517,21 @@ void TestReportWidget::languageChangeReadsTheCurrentLogAgain()
     QSignalSpy errorRead(s.h.sensor.get(), &SafetySensor::errorLogReady);
     QSignalSpy detectionRead(s.h.sensor.get(), &SafetySensor::detectionLogReady);
     s.page.setCurrentIndex(2);
-    QVERIFY(detectionRead.wait(30000));
+    QVERIFY(detectionRead.wait(TestWaits::eventMs));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&s.page, &change);
-    QVERIFY(detectionRead.wait(30000));
+    QVERIFY(detectionRead.wait(TestWaits::eventMs));
     QCOMPARE(detectionRead.count(), 2);
     QCOMPARE(errorRead.count(), 0);
     QCOMPARE(s.page.tabText(2), QStringLiteral("Detection log report"));
 
     s.page.setCurrentIndex(1);
-    QVERIFY(errorRead.wait(30000));
+    QVERIFY(errorRead.wait(TestWaits::eventMs));
     QVERIFY(!child<QLabel>(s.page, "updateTimeLabel")->text().isEmpty());
     QCoreApplication::sendEvent(&s.page, &change);
     // The form's texts come back, which empties the update time until the answer.
     QVERIFY(child<QLabel>(s.page, "updateTimeLabel")->text().isEmpty());
-    QVERIFY(errorRead.wait(30000));
+    QVERIFY(errorRead.wait(TestWaits::eventMs));
     QCOMPARE(errorRead.count(), 2);
     QCOMPARE(detectionRead.count(), 2);
 }
@@ -544,7 +544,7 @@ void TestReportWidget::nullSensorKeepsTheScanner()
     QCOMPARE(s.page.sensor(), s.h.sensor.get());
     QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
     s.page.setCurrentIndex(1);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(TestWaits::eventMs));
 }
 
 void TestReportWidget::toolButtonsSelectTheirView()

@@ -6,6 +6,9 @@
 // first argument, in a fresh process as before, with the application object the macro asks for.
 #include <QtTest/QtTest>
 
+// QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE wait TestWaits::eventMs in every test source.
+#include "testwaits.h"
+
 namespace TestProgram {
 
 using EntryFunction = int (*)(int argc, char *argv[]);

@@ -1,4 +1,6 @@
 #include "emulatorlink.h"
+
+#include "testwaits.h"
 #include "machinetestsupport.h"
 
 #include "device/link/kethernetconnection.h"
@@ -41,7 +43,7 @@ bool EmulatedScanner::reconnect()
 {
     if (emulator->isRestarting()) {
         QSignalSpy restarted(emulator.get(), &ScannerEmulator::restartFinished);
-        if (!restarted.wait(30000))
+        if (!restarted.wait(TestWaits::eventMs))
             return false;
     }
     protocol->detachConnection();
@@ -70,5 +72,5 @@ void EmulatedScanner::watchRepliesFirst(const std::function<void(const QByteArra
 bool EmulatedScanner::roundTripMarker()
 {
     QSignalSpy answered(protocol.get(), &SafetyProtocol::crcClaculated);
-    return protocol->requestCrcCalculation() && (answered.count() > 0 || answered.wait(30000));
+    return protocol->requestCrcCalculation() && (answered.count() > 0 || answered.wait(TestWaits::eventMs));
 }

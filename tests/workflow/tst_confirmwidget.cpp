@@ -96,7 +96,7 @@ QString pdfText(const QString &file)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(TestWaits::programMs))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -41,7 +41,7 @@ private slots:
         for (const QByteArray &code : {QByteArray("01"), QByteArray("00")}) {
             machine.setSubCode(code);
             machine.start();
-            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.wait(TestWaits::eventMs));
             QVERIFY(machine.isOk());
         }
         QCOMPARE(defaultRequests(h), QList<QByteArray>({"DS01", "DS00"}));
@@ -95,7 +95,7 @@ private slots:
         QSignalSpy error(defaultState(machine, "Error"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(error.count(), 1);
         QVERIFY(!machine.isOk());
         QVERIFY(defaultRequests(h).size() > 1);
@@ -111,7 +111,7 @@ private slots:
         QSignalSpy error(defaultState(machine, "Error"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(error.count(), 1);
         QVERIFY(!machine.isOk());
         QVERIFY(defaultRequests(h).isEmpty());
@@ -135,7 +135,7 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(cancelled.count(), 1);
         // The scanner's late answer reaches a stopped run.
-        QVERIFY(done.wait(30000));
+        QVERIFY(done.wait(TestWaits::eventMs));
         QCOMPARE(end.count(), 0);
         QCOMPARE(finished.count(), 1);
         QVERIFY(!machine.isOk());

@@ -102,7 +102,7 @@ private slots:
         QSignalSpy done(namedState(machine, "Done"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         QSignalSpy started(h.sensor.get(), &SafetySensor::measurementStarted);
         QVERIFY(h.enterSettingMode());
         QTRY_COMPARE(finished.count(), 1);
@@ -132,10 +132,10 @@ private slots:
         QSignalSpy error(namedState(machine, "Error"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
         QVERIFY(h.sensor->requestNormalMode());
-        QVERIFY(mode.wait(30000));
+        QVERIFY(mode.wait(TestWaits::eventMs));
         QCOMPARE(mode.first().at(0).value<KSensor::ActionMode>(), KSensor::NormalMode);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(error.count(), 1);
@@ -156,12 +156,12 @@ private slots:
         QSignalSpy error(namedState(machine, "Error"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         // The scanner stops answering: the setting-mode request runs out of retries.
         h.emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
         QSignalSpy retries(h.sensor.get(), &SafetySensor::retryCountError);
         QVERIFY(h.sensor->requestSettingMode(QString::fromLatin1(h.emulator->deviceState().password())));
-        QVERIFY(retries.wait(30000));
+        QVERIFY(retries.wait(TestWaits::eventMs));
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(error.count(), 1);
         QVERIFY(!machine.restartMeasurement());
@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("edit mode change") << CancelPoint([](HandleOnEmulator &, SensorEditionMachine &machine) {
             QSignalSpy password(&machine, &SensorEditionMachine::passwordRequired);
             machine.start();
-            QVERIFY(password.wait(30000));
+            QVERIFY(password.wait(TestWaits::eventMs));
             emit machine.stateMachineCancelled();
         }) << "EditModeChange";
     }
@@ -219,10 +219,10 @@ private slots:
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.setRestartMeasurement(true);
         machine.start();
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         QSignalSpy changed(h.sensor.get(), &SafetySensor::modeChanged);
         QVERIFY(h.sensor->requestSettingMode(QString::fromLatin1(h.emulator->deviceState().password())));
-        QVERIFY(changed.wait(30000));
+        QVERIFY(changed.wait(TestWaits::eventMs));
         QTRY_COMPARE(waiting.count(), 1);
         QVERIFY(!h.sensor->isConnected());
         QVERIFY(machine.configuration().contains(namedState(machine, "MeasurementStart")));
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(!machine.isRunning());
         // A password change is relayed as well.
         QVERIFY(h.sensor->changePassword(QStringLiteral("NEWPASS1")));
-        QVERIFY(changed.wait(30000));
+        QVERIFY(changed.wait(TestWaits::eventMs));
     }
 
     // Attached again while it waits for the password, the run goes on as it was; another
@@ -267,12 +267,12 @@ private slots:
         QSignalSpy stopped(&machine, &QStateMachine::stopped);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(password.wait(3000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         machine.buildStates(first.sensor.get());
         QVERIFY(machine.isRunning());
         QVERIFY(machine.configuration().contains(namedState(machine, "EditModeChange")));
         machine.buildStates(second.sensor.get());
-        QVERIFY(stopped.wait(3000));
+        QVERIFY(stopped.wait(TestWaits::eventMs));
         QCOMPARE(finished.count(), 0);
         QCOMPARE(machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly), states);
 
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(first.enterSettingMode());
         QCOMPARE(ready.count(), 0);
         machine.start();
-        QVERIFY(password.wait(3000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         QVERIFY(second.enterSettingMode());
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(ready.count(), 1);
@@ -300,7 +300,7 @@ private slots:
         QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         QVERIFY(h.enterSettingMode());
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(password.count(), 1);

@@ -237,7 +237,7 @@ private slots:
         QVERIFY(b.hub->isEditionMachineRunning());
         // A second start while the first runs changes nothing.
         b.hub->startEditionModeMachine({}, nullptr, !reading, false);
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         if (cancel) {
             b.hub->cancelReadOperation();
         } else {
@@ -270,7 +270,7 @@ private slots:
         QSignalSpy password(b.hub.get(), &Edition::loginPasswordRequired);
         QSignalSpy finished(b.hub.get(), &Edition::editionModeMachineFinished);
         b.hub->startEditionModeMachine({}, nullptr, true, false);
-        QVERIFY(password.wait(30000));
+        QVERIFY(password.wait(TestWaits::eventMs));
         b.hub->stopEditionMachines();
         QVERIFY(!b.hub->isEditionMachineRunning());
         // The scanner's mode report after the stop moves nothing; the marker's reply comes after it.
@@ -459,7 +459,7 @@ private slots:
         QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
         // The rows complete in the order of the write.
         for (StateType step : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
-            QTRY_COMPARE_WITH_TIMEOUT(b.rowState(step), int(ProgressState::Success), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(b.rowState(step), int(ProgressState::Success), TestWaits::eventMs);
         QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 120000);
         QCOMPARE(waiting.count(), 1);
         QCOMPARE(failed.count(), 0);
@@ -571,7 +571,7 @@ private slots:
                 QCOMPARE(failed.count(), 0);
         };
         b.click("transmitButton");
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
         QCOMPARE(b.texts().mid(1, 1), boxes.mid(0, 1));
         // The run ends with the discard, whose reply comes before the marker's.
         QTRY_VERIFY(!b.h.requests().isEmpty() && b.h.requests().last() == "FE02");
@@ -639,7 +639,7 @@ private slots:
         QSignalSpy ended(b.h.sensor.get(), &SafetySensor::writingEnded);
         QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
         QVERIFY(b.h.sensor->writeConfiguration(smallConfiguration(b.factory.get()), &other));
-        QVERIFY(ended.wait(30000));
+        QVERIFY(ended.wait(TestWaits::eventMs));
         QCOMPARE(b.rowState(WriteStartProcess), int(ProgressState::Loading));
         QCOMPARE(b.rowState(ParametersWrite), int(ProgressState::Waiting));
         QVERIFY(!b.scanner()->isWaitingForRestart());

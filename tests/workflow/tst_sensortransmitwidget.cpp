@@ -229,7 +229,7 @@ private slots:
         t.page.completeParametersWrite();
         t.page.completeProtectAreaWrite();
         t.page.completeWriteEndProcess(SafetyProtocolCommand::Confirm);
-        QVERIFY(succeeded.wait(30000));
+        QVERIFY(succeeded.wait(TestWaits::eventMs));
         QCOMPARE(t.row(7)->value(), 10);
         QCOMPARE(t.prompts.messages.size(), 1);
     }

@@ -90,7 +90,7 @@ private slots:
         RegionFactory factory;
         SafetyData::SafetySensorSettings settings;
         QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
-        QVERIFY(started.wait(30000));
+        QVERIFY(started.wait(TestWaits::eventMs));
         QVERIFY(QMetaObject::invokeMethod(page.scannerPage(), "triggerCancel"));
         QCOMPARE(cancel.count(), 1);
         // The write sequence ends the flash write with a discard.
@@ -100,7 +100,7 @@ private slots:
                     return true;
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(discarded(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(discarded(), TestWaits::eventMs);
     }
 
     // The "transmit" flags count only as JSON booleans; anything else leaves the defaults.

@@ -328,7 +328,7 @@ void TestGraphicsView::secondWithoutPaintReportsZeroFrames()
     GraphicsView view;
     QSignalSpy report(&view, qOverload<QString, int>(&GraphicsView::performance));
 
-    QVERIFY(report.wait(30000));
+    QVERIFY(report.wait(TestWaits::eventMs));
     QCOMPARE(report.at(0).at(0).toString(), QStringLiteral("Graphics FPS"));
     QCOMPARE(report.at(0).at(1).toInt(), 0);
 }
@@ -337,12 +337,12 @@ void TestGraphicsView::paintsAreCountedOncePerSecond()
 {
     CanvasFixture canvas(20000.0);
     QSignalSpy report(canvas.view.get(), qOverload<QString, int>(&GraphicsView::performance));
-    QVERIFY(report.wait(30000));
+    QVERIFY(report.wait(TestWaits::eventMs));
 
     report.clear();
     for (int i = 0; i < 5; ++i)
         canvas.viewport()->repaint();
-    QVERIFY(report.wait(30000));
+    QVERIFY(report.wait(TestWaits::eventMs));
     QCOMPARE(report.at(0).at(0).toString(), QStringLiteral("Graphics FPS"));
     QVERIFY2(report.at(0).at(1).toInt() >= 5, qPrintable(QString::number(report.at(0).at(1).toInt())));
 }
@@ -380,10 +380,10 @@ void TestGraphicsView::openGlViewportUnderX()
     canvas.scene->setBackgroundBrush(backdrop);
     QSignalSpy report(canvas.view.get(), qOverload<QString, int>(&GraphicsView::performance));
     gl->update();
-    QVERIFY(report.wait(30000));
+    QVERIFY(report.wait(TestWaits::eventMs));
     if (report.at(0).at(1).toInt() == 0) {
         gl->update();
-        QVERIFY(report.wait(30000));
+        QVERIFY(report.wait(TestWaits::eventMs));
     }
     QVERIFY(report.last().at(1).toInt() > 0);
 

@@ -395,7 +395,7 @@ void TestPlotFrame::performanceIsRelayed()
     QSignalSpy flag(w.frame, qOverload<QString, bool>(&PlotFrame::performance));
     QSignalSpy plain(w.frame, qOverload<QString>(&PlotFrame::performance));
 
-    QVERIFY(report.wait(30000));
+    QVERIFY(report.wait(TestWaits::eventMs));
     QCOMPARE(report.at(0).at(0).toString(), QStringLiteral("Graphics FPS"));
 
     emit w.frame->view()->performance(QStringLiteral("probe"), true);

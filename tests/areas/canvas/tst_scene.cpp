@@ -171,7 +171,7 @@ void TestScene::changesRepaintOnceThroughTheTimer()
     QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
 
-    QVERIFY(changed.wait(30000));
+    QVERIFY(changed.wait(TestWaits::eventMs));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).value<QList<QRectF>>(), QList<QRectF>{scene.sceneRect()});
     QCOMPARE(scene.sensorAreaColor(), QColor(100, 200, 100));

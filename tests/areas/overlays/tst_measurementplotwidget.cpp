@@ -429,7 +429,7 @@ void TestMeasurementPlotWidget::emulatedScansEndToEnd()
             ++matching;
     });
     h.sensor->startMeasurement();
-    QTRY_VERIFY_WITH_TIMEOUT(matching >= 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(matching >= 2, TestWaits::eventMs);
     h.sensor->pauseMeasurement();
 
     const QVector<QPointF> points = polygonPoints(plot.rangesPolygon());

@@ -609,7 +609,7 @@ void TestAreaTeachingForm::emulatedScansEndToEnd()
     QSignalSpy ready(w.form, &AreaTeachingForm::teachingDataReady);
     w.form->startTeaching();
     h.sensor->startMeasurement();
-    QTRY_VERIFY_WITH_TIMEOUT(seen.last(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.last(), TestWaits::eventMs);
     h.sensor->pauseMeasurement();
     w.form->stopTeaching();
     QVERIFY(!foreign);

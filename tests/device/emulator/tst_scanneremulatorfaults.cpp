@@ -12,6 +12,29 @@
 
 Q_DECLARE_METATYPE(EmulatorFaults::Kind)
 
+namespace {
+
+// Sends the requests one after the other, then EC00, which no fault of these tests touches, and
+// gives the payloads that came before EC00's reply: the replies the requests had (a request left
+// unanswered has none), whatever time the machine took.
+QList<QByteArray> repliesBeforeMarker(EmulatorTestClient &client, const QList<QByteArray> &requests)
+{
+    for (const QByteArray &request : requests)
+        client.send(EmulatorTestClient::stxFrame(request));
+    client.send(EmulatorTestClient::stxFrame("EC00"));
+    QList<QByteArray> replies;
+    for (;;) {
+        QByteArray payload;
+        if (!EmulatorTestClient::stxPayload(client.nextFrame(), &payload))
+            return replies << "<no marker>";
+        if (payload == "EC0000")
+            return replies;
+        replies << payload;
+    }
+}
+
+} // namespace
+
 class TestScannerEmulatorFaults : public QObject
 {
     Q_OBJECT
@@ -174,7 +197,7 @@ void TestScannerEmulatorFaults::refusedReconnectEndsAfterItsTime()
     m_client->send(EmulatorTestClient::stxFrame("NM00"));
     QVERIFY(m_client->waitForClosed());
     QVERIFY(!m_client->connectTcp(m_emulator->tcpPort()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_client->connectTcp(m_emulator->tcpPort()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_client->connectTcp(m_emulator->tcpPort()), TestWaits::eventMs);
     QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
 
@@ -195,8 +218,7 @@ void TestScannerEmulatorFaults::faultsByNumberCommandAndCount()
     QVERIFY(m_client->request("SR01").startsWith("SR0100"));
 
     faults.addOnCommand("AR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(m_client->request("AR00", 80), QByteArray("<no reply>"));
+    QCOMPARE(repliesBeforeMarker(*m_client, {"AR00", "AR00", "AR00"}), QList<QByteArray>());
     faults.clear();
     QVERIFY(m_client->request("AR00").startsWith("AR0000"));
 }
@@ -231,8 +253,12 @@ void TestScannerEmulatorFaults::faultsFromText()
     QFETCH(QByteArray, firstReply);
     QFETCH(QByteArray, secondReply);
     QCOMPARE(m_emulator->faults().addFromText(text), accepted);
-    QCOMPARE(m_client->request("NM00", 150), firstReply);
-    QCOMPARE(m_client->request("NM00", 150), secondReply);
+    QList<QByteArray> replies;
+    for (const QByteArray &reply : {firstReply, secondReply}) {
+        if (reply != "<no reply>")
+            replies << reply;
+    }
+    QCOMPARE(repliesBeforeMarker(*m_client, {"NM00", "NM00"}), replies);
 }
 
 void TestScannerEmulatorFaults::sharpFramesAndThePty()

@@ -29,9 +29,9 @@ void TestScannerEmulatorProgram::programPrintsPortAndPathAndAnswers()
     QProcess process;
     process.start(program(), {QStringLiteral("--model"), QStringLiteral("RV"), QStringLiteral("--version-type"),
                               QStringLiteral("7"), QStringLiteral("--password"), QStringLiteral("24681357")});
-    QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
+    QVERIFY2(process.waitForStarted(TestWaits::programMs), qPrintable(process.errorString()));
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("Serial: "), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("Serial: "), TestWaits::programMs);
     QTRY_VERIFY((out += process.readAllStandardOutput()).endsWith('\n'));
 
     const QRegularExpressionMatch tcp = QRegularExpression(QStringLiteral("TCP: 127\\.0\\.0\\.1:(\\d+)\\n"))
@@ -43,13 +43,13 @@ void TestScannerEmulatorProgram::programPrintsPortAndPathAndAnswers()
     EmulatorTestClient client;
     QVERIFY(client.connectTcp(quint16(tcp.captured(1).toUInt())));
     client.send(QByteArray("\x02" "000ENM00DDB9" "\x03"));
-    QCOMPARE(client.nextFrame(5000), QByteArray("\x02" "0010NM0000076F" "\x03"));
-    QCOMPARE(client.request("SM24681357", 5000), QByteArray("SM2468135700"));
-    QVERIFY(client.request("VR00", 5000).mid(4).contains("2.04"));
+    QCOMPARE(client.nextFrame(), QByteArray("\x02" "0010NM0000076F" "\x03"));
+    QCOMPARE(client.request("SM24681357"), QByteArray("SM2468135700"));
+    QVERIFY(client.request("VR00").mid(4).contains("2.04"));
 
     EmulatorTestClient pty;
     QVERIFY(pty.openPty(serial.captured(1)));
-    QCOMPARE(pty.request("NM00", 5000), QByteArray("NM0000"));
+    QCOMPARE(pty.request("NM00"), QByteArray("NM0000"));
 
     QTRY_VERIFY((out += process.readAllStandardOutput()).contains("request VR00"));
     QVERIFY(out.contains("request NM00 (4 bytes)"));
@@ -76,7 +76,7 @@ void TestScannerEmulatorProgram::programRefusesUnknownScanners()
     QFETCH(QStringList, arguments);
     QProcess process;
     process.start(program(), arguments);
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(process.waitForFinished(TestWaits::programMs));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(!process.readAllStandardError().isEmpty());
     QVERIFY(!process.readAllStandardOutput().contains("TCP:"));

@@ -215,7 +215,7 @@ void TestScannerEmulatorSharpSet::restartAfterConfirmedFlashWrite()
     QVERIFY(!m_client->connectTcp(m_emulator->tcpPort()));
     QCOMPARE(m_emulator->deviceState().committed().value("S0C"), QByteArray("0102"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, TestWaits::eventMs);
     QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
     QCOMPARE(informationValue(m_client->sharpRequest("IN"), "device_state"), QByteArray("1"));
     QCOMPARE(informationValue(m_client->sharpRequest("IN"), "device_state"), QByteArray("1"));
@@ -237,7 +237,7 @@ void TestScannerEmulatorSharpSet::restartSilencesThePty()
     m_emulator->clearRecords();
     QCOMPARE(m_client->sharpRequest("IN", 100), QByteArray("<no reply>"));
     QVERIFY(m_emulator->requests().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, TestWaits::eventMs);
     QVERIFY(m_client->sharpRequest("IN").startsWith("IN00:"));
 }
 

@@ -441,7 +441,9 @@ void TestScannerEmulatorStorage::handlersOverrideTheScanner()
     m_emulator->setHandler("SR", [](const QByteArray &payload) { return QList<QByteArray>{payload + "67"}; });
     QCOMPARE(m_client->request("SR00"), QByteArray("SR0067"));
     m_emulator->setHandler("NM", [](const QByteArray &) { return QList<QByteArray>(); });
-    QCOMPARE(m_client->request("NM00", 100), QByteArray("<no reply>"));
+    // No reply to NM00: the next frame is the reply to the request behind it.
+    m_client->send(EmulatorTestClient::stxFrame("NM00"));
+    QCOMPARE(m_client->request("SR00"), QByteArray("SR0067"));
     m_emulator->removeHandler("SR");
     QCOMPARE(m_client->request("SR00"), QByteArray("SR000000010100"));
 }
@@ -455,7 +457,7 @@ void TestScannerEmulatorStorage::repliesLargerThanThePtyBufferWaitForTheReader()
     // the same thread), and every byte arrives once the client reads.
     const QByteArray flood = pattern(1 << 20, 3);
     m_emulator->sendRaw(flood);
-    const QByteArray received = m_client->takeBytes(flood.size(), 20000);
+    const QByteArray received = m_client->takeBytes(flood.size(), TestWaits::eventMs);
     QCOMPARE(received.size(), flood.size());
     QVERIFY(received == flood);
     QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));

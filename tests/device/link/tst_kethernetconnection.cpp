@@ -130,7 +130,7 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
     QVERIFY(link.reopen());
     QSignalSpy received(&link, &KConnection::dataReceived);
     link.send(EmulatorFraming::stxFrame("NM00"));
-    QVERIFY(received.wait(30000));
+    QVERIFY(received.wait(TestWaits::eventMs));
     QCOMPARE(disconnected.count(), 2);
     QCOMPARE(connected.count(), 3);
 }

@@ -46,12 +46,12 @@ void TestKSerialConnection::vanishedPortIsALostLink()
     QSignalSpy sentCount(&link, &KConnection::dataSentCount);
     if (writing) {
         QVERIFY(link.send(QByteArray(4096, 'x')) > 0);
-        QVERIFY(sentCount.wait(30000));
+        QVERIFY(sentCount.wait(TestWaits::eventMs));
     }
     m_emulator->hangUpPty();
     if (writing)
         link.send(QByteArray(64, 'y'));
-    QVERIFY(disconnected.wait(30000));
+    QVERIFY(disconnected.wait(TestWaits::eventMs));
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(!link.isConnected());
     QCOMPARE(link.send(QByteArray("z")), -1);

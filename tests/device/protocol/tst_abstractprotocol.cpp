@@ -71,7 +71,7 @@ void TestAbstractProtocol::init()
     QVERIFY(m_emulator);
     m_link = std::make_unique<KEthernetConnection>();
     QVERIFY(m_link->open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->tcpClientCount(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->tcpClientCount(), 1, TestWaits::eventMs);
     m_engine = std::make_unique<StxTestProtocol>();
     m_decoder = std::make_unique<StatusDecoder>();
     m_engine->setProtocolCommand(m_decoder.get());
@@ -111,7 +111,7 @@ void TestAbstractProtocol::oneFrameInFlight()
     m_engine->enqueueCommand("SR01");
     m_engine->enqueueCommand("SR02");
     m_engine->enqueueCommand("SR03");
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, TestWaits::eventMs);
 
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR01", "SR02", "SR03"}));
     QCOMPARE(seen, (QStringList{"SR01|SR02,SR03", "SR02|SR03", "SR03|"}));
@@ -160,7 +160,7 @@ void TestAbstractProtocol::replyMatching()
         return QList<QByteArray>{firstReply};
     });
     m_engine->enqueueCommand("SR18");
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), QVector<QByteArray>(requests, "SR18").toList());
     QCOMPARE(m_recorder->warnings(), warnings);
     QCOMPARE(m_decoder->decoded, decoded);
@@ -172,7 +172,7 @@ void TestAbstractProtocol::unsolicitedFrameIgnored()
 {
     QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
     m_emulator->sendRaw(EmulatorFraming::stxFrame("NM0000"));
-    QVERIFY(bytes.wait(30000));
+    QVERIFY(bytes.wait(TestWaits::eventMs));
     // Nothing was asked: no decoder call, no signal that would move a machine on.
     QVERIFY(m_decoder->decoded.isEmpty());
     QVERIFY(m_recorder->events.isEmpty());
@@ -180,7 +180,7 @@ void TestAbstractProtocol::unsolicitedFrameIgnored()
     // The next request is answered as usual, by its own reply alone.
     m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
     m_engine->enqueueCommand("EC00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"EC0000"}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"EC0000"}, TestWaits::eventMs);
     QCOMPARE(m_recorder->events, (QStringList{"allCommandsReceived", "allCommandsSent"}));
 }
 
@@ -220,12 +220,12 @@ void TestAbstractProtocol::commandInterval()
         QCOMPARE(state(), QStringLiteral("|"));
         QVERIFY(m_engine->isQueueEmpty());
         m_engine->enqueueCommand("FS00");
-        QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), QList<QByteArray>{"FS00"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), QList<QByteArray>{"FS00"}, TestWaits::eventMs);
         return;
     }
     // The payload enqueued meanwhile waits for the reply to the first one.
     QCOMPARE(duringWait, (QStringList{"|", "0", "|FS00"}));
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"NM00", "FS00"}));
     QCOMPARE(seen, (QStringList{"NM00|FS00", "FS00|"}));
 }
@@ -298,14 +298,14 @@ void TestAbstractProtocol::failures()
     for (const QByteArray &payload : payloads)
         m_engine->enqueueCommand(payload);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty() && m_recorder->events.endsWith(tail.last()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty() && m_recorder->events.endsWith(tail.last()), TestWaits::eventMs);
     const QStringList eventsAtEnd = m_recorder->events;
     // Nothing more goes out once the engine has given up or finished: a marker request
     // sent now is the next one the scanner sees, and its reply is the next one decoded.
     m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
     const int decodedAtEnd = m_decoder->decoded.size();
     m_engine->enqueueCommand("EC00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decodedAtEnd + 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decodedAtEnd + 1, TestWaits::eventMs);
     QCOMPARE(m_decoder->decoded.last(), QByteArray("EC0000"));
     QCOMPARE(m_emulator->requests().size(), script.size() + 1);
     QCOMPARE(m_emulator->requests().last(), QByteArray("EC00"));
@@ -327,9 +327,9 @@ void TestAbstractProtocol::retryReceiverRequestGoesOut()
     // The write machine answers a lost link by discarding the open flash write.
     connect(m_engine.get(), &AbstractProtocol::retryCountError, this, [this] { m_engine->enqueueCommand("FE02"); });
     m_engine->enqueueCommand("SR18");
-    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.contains("FE0200"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.contains("FE0200"), TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "SR18", "SR18", "SR18", "SR18", "FE02"}));
-    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->events.endsWith(QStringLiteral("allCommandsSent")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->events.endsWith(QStringLiteral("allCommandsSent")), TestWaits::eventMs);
     QVERIFY(m_recorder->events.contains(QStringLiteral("allCommandsReceived")));
     QVERIFY(m_engine->isQueueEmpty());
 }
@@ -372,10 +372,10 @@ void TestAbstractProtocol::lateAnswers()
     m_engine->enqueueCommand("SR18");
     if (!askAgain)
         m_engine->enqueueCommand("SR19");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decoded.size(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), decoded.size(), TestWaits::eventMs);
     // Every answer still owed arrives before the answer to a marker request sent now.
     m_engine->enqueueCommand("EC00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, decoded + QList<QByteArray>{"EC0000"}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, decoded + QList<QByteArray>{"EC0000"}, TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), requests + QList<QByteArray>{"EC00"});
     QCOMPARE(m_recorder->warnings().count(QStringLiteral("Connection:Reception failed count 1")), 0);
     QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), askAgain ? 1 : 0);
@@ -387,7 +387,7 @@ void TestAbstractProtocol::refusedSends()
     RefusingConnection link;
     attach(&link);
     m_engine->enqueueCommand("NM00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("retryCountError")), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("retryCountError")), 1, TestWaits::eventMs);
     const QStringList eventsAtEnd = m_recorder->events;
     // Given up: the next attempt on the link is a marker request sent now.
     m_engine->enqueueCommand("EC00");
@@ -414,7 +414,7 @@ void TestAbstractProtocol::disconnectedWhileAwaiting()
 {
     QSignalSpy lost(m_link.get(), &KConnection::disconnected);
     m_engine->enqueueCommand("SR18"); // the emulator stays silent
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests().size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests().size(), 1, TestWaits::eventMs);
     m_link->close();
     QCOMPARE(lost.count(), 1);
     // A timer started now with a longer interval fires after the engine's reply timer
@@ -423,7 +423,7 @@ void TestAbstractProtocol::disconnectedWhileAwaiting()
     marker.setSingleShot(true);
     QSignalSpy markerFired(&marker, &QTimer::timeout);
     marker.start(2 * shortTimeout);
-    QVERIFY(markerFired.wait(30000));
+    QVERIFY(markerFired.wait(TestWaits::eventMs));
     QVERIFY(m_recorder->warnings().isEmpty());
     QCOMPARE(state(), QStringLiteral("SR18|"));
 
@@ -431,27 +431,27 @@ void TestAbstractProtocol::disconnectedWhileAwaiting()
     QSignalSpy back(m_link.get(), &KConnection::connected);
     QVERIFY(m_link->reopen());
     QCOMPARE(back.count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->tcpClientCount(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->tcpClientCount(), 1, TestWaits::eventMs);
     m_engine->enqueueCommand("NM00");
     QCOMPARE(state(), QStringLiteral("SR18|NM00"));
     // The late answer to the awaited payload lets the queue move on.
     m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), (QList<QByteArray>{"SR18", "NM00"}), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, (QList<QByteArray>{"SR1800", "NM0000"}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), (QList<QByteArray>{"SR18", "NM00"}), TestWaits::eventMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, (QList<QByteArray>{"SR1800", "NM0000"}), TestWaits::eventMs);
 }
 
 void TestAbstractProtocol::detachWhileAwaiting()
 {
     m_engine->enqueueCommand("SR18");
     m_engine->enqueueCommand("NM00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests().size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests().size(), 1, TestWaits::eventMs);
     m_engine->detachConnection();
     QVERIFY(m_engine->isQueueEmpty());
     QVERIFY(!m_engine->connection());
 
     QSignalSpy bytes(m_link.get(), &KConnection::dataReceived);
     m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
-    QVERIFY(bytes.wait(30000));
+    QVERIFY(bytes.wait(TestWaits::eventMs));
     QVERIFY(m_decoder->decoded.isEmpty());
     QVERIFY(m_recorder->warnings().isEmpty());
     QCOMPARE(m_emulator->requests().size(), 1);
@@ -460,7 +460,7 @@ void TestAbstractProtocol::detachWhileAwaiting()
     m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
     attach(m_link.get());
     m_engine->enqueueCommand("EC00");
-    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"EC0000"}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"EC0000"}, TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "EC00"}));
     QVERIFY(m_recorder->warnings().isEmpty());
 }
@@ -476,7 +476,7 @@ void TestAbstractProtocol::awaitedPasswordMaskedInCapture()
     attach(&serial);
 
     m_engine->enqueueCommand("SM12345678"); // no reply: it stays awaited
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), QList<QByteArray>{"SM12345678"}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), QList<QByteArray>{"SM12345678"}, TestWaits::eventMs);
     m_engine->enqueueCommand("NM00");
     m_engine->detachConnection();
     serial.close();
@@ -499,12 +499,12 @@ void TestAbstractProtocol::recordingKeepsAcceptedReplies()
     m_engine->startRecording();
     m_engine->enqueueCommand("SR01");
     m_engine->enqueueCommand("SR02");
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 1, TestWaits::eventMs);
     QCOMPARE(m_engine->recordedReplies(),
              (AbstractProtocol::ReplyList{{"SR", "0100"}, {"SR", "0200"}}));
     m_engine->stopRecording();
     m_engine->enqueueCommand("SR03");
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 2, TestWaits::eventMs);
     QCOMPARE(m_engine->recordedReplies().size(), 2);
 }
 

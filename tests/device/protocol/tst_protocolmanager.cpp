@@ -220,7 +220,7 @@ void TestProtocolManager::attachingEmptiesTheBuffer()
     manager.setConnection(nullptr);
     emulator->sendRaw(EmulatorFraming::stxFrame("EC0000"));
     QSignalSpy linkBytes(&link, &KConnection::dataReceived);
-    QVERIFY(linkBytes.wait(30000));
+    QVERIFY(linkBytes.wait(TestWaits::eventMs));
     QCOMPARE(safety.count(), 1);
     QCOMPARE(manager.bufferedSize(), 0);
 }

@@ -152,7 +152,7 @@ void TestProDecoderAgainstEmulator::roundTrip()
 
     for (const QByteArray &request : qAsConst(requests))
         engine.enqueueCommand(request);
-    QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, TestWaits::eventMs);
 
     // One reply each, every one accepted the first time.
     const QString lines = recorder.lines.join(QLatin1Char('\n'));

@@ -494,10 +494,10 @@ private slots:
         }));
         writer->start();
         h.sensor->startMeasurement();
-        QTRY_VERIFY_WITH_TIMEOUT(queued.size() >= 10, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(queued.size() >= 10, TestWaits::eventMs);
         h.sensor->pauseMeasurement();
         QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
-        QVERIFY(stopped.count() > 0 || stopped.wait(30000));
+        QVERIFY(stopped.count() > 0 || stopped.wait(TestWaits::eventMs));
         stop = true;
         QVERIFY(writer->wait(10000));
         QCOMPARE(lastResult.load(), queued.size());

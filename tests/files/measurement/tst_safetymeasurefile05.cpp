@@ -137,7 +137,7 @@ struct IndexWatch {
 
     bool wait()
     {
-        return QTest::qWaitFor([this] { return count >= 0; }, 30000);
+        return QTest::qWaitFor([this] { return count >= 0; }, TestWaits::eventMs);
     }
 };
 

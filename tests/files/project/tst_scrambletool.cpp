@@ -32,7 +32,7 @@ private slots:
         QProcess tool;
         tool.start(QStringLiteral(ZW_BINARY_DIR "/bin/zw_scramble"),
             options + QStringList({ fixturePath(QStringLiteral("template-source.txt")), output }));
-        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.waitForFinished(TestWaits::programMs));
         QCOMPARE(tool.exitCode(), 0);
 
         const QStringList lines = fileLines(output, scrambled);
@@ -56,7 +56,7 @@ private slots:
         QProcess tool;
         tool.start(QStringLiteral(ZW_BINARY_DIR "/bin/zw_scramble"),
             { dir.filePath(QStringLiteral("none.txt")), dir.filePath(QStringLiteral("out.tpl")) });
-        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.waitForFinished(TestWaits::programMs));
         QVERIFY(tool.exitCode() != 0);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.tpl"))));
     }

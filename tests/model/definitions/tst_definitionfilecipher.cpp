@@ -122,7 +122,7 @@ void TestDefinitionFileCipher::roundTripsThroughTheTool()
     arguments << input.fileName() << dir.filePath("out.set");
     QProcess tool;
     tool.start(encipherTool(), arguments);
-    QVERIFY(tool.waitForFinished(30000));
+    QVERIFY(tool.waitForFinished(TestWaits::programMs));
     QCOMPARE(tool.exitCode(), 0);
 
     const DefinitionFileCipher cipher(ZwKeys::definitionFileKey);
@@ -142,7 +142,7 @@ void TestDefinitionFileCipher::toolRejectsBadArguments()
     for (const QStringList &arguments : cases) {
         QProcess tool;
         tool.start(encipherTool(), arguments);
-        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.waitForFinished(TestWaits::programMs));
         QVERIFY2(tool.exitCode() != 0, qPrintable(arguments.join(QLatin1Char(' '))));
     }
     QVERIFY(!QFile::exists(dir.filePath("out.set")));

@@ -141,13 +141,13 @@ void TestThread::functionStopsItself()
     job.thread = &thread;
     QSignalSpy finished(&thread, &Thread::finished);
     thread.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!thread.isRunning());
     QVERIFY(thread.isStopRequested());
     QCOMPARE(job.loops.loadRelaxed(), 3);
     // A later start clears the flag again.
     thread.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QCOMPARE(job.loops.loadRelaxed(), 6);
 }
 

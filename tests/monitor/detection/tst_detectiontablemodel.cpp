@@ -140,7 +140,7 @@ private slots:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QVERIFY(QMetaObject::invokeMethod(&model, "setDetectionList", Qt::QueuedConnection,
             Q_ARG(QVector<DetectionStatusItem>, QVector<DetectionStatusItem>{detectionRow(DetectionTableModel::CleanStatusType, 0, true)})));
-        QVERIFY(resets.wait(30000));
+        QVERIFY(resets.wait(TestWaits::eventMs));
         QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Clean!"));
     }
 };

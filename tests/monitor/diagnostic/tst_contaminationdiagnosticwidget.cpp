@@ -181,7 +181,7 @@ private slots:
             &ContaminationDiagnosticWidget::setSensorInformation);
         QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
         h.sensor->startSensorInformation();
-        QVERIFY(records.wait(30000));
+        QVERIFY(records.wait(TestWaits::eventMs));
         h.sensor->pauseSensorInformation();
         const QImage image = shown(panel);
         QCOMPARE(overlayAt(image, middleOf(2)), QStringLiteral("Ch2Warning"));

@@ -195,7 +195,7 @@ private slots:
         connect(h.sensor.get(), &SafetySensor::sensorInformationReady, &panel, &EncoderDiagnosticWidget::setSensorInformation);
         QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
         h.sensor->startSensorInformation();
-        QVERIFY(records.wait(30000));
+        QVERIFY(records.wait(TestWaits::eventMs));
         h.sensor->pauseSensorInformation();
         QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 0), QStringLiteral("5"));
         QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 1), QStringLiteral("\r\n-28 [cm/sec]"));

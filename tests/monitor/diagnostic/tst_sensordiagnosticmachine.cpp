@@ -36,17 +36,17 @@ private slots:
         QSignalSpy done(namedState(*machine, "finishedState"), &QAbstractState::entered);
         QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
         page.startDiagnosis();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(done.count(), 1);
         QVERIFY(!page.isDiagnosisRunning());
         // The polling goes on in the handle.
-        QVERIFY(records.wait(30000));
+        QVERIFY(records.wait(TestWaits::eventMs));
         QVERIFY(records.count() >= 1);
 
         // A finished machine starts again from its initial state.
         QSignalSpy initial(namedState(*machine, "initState"), &QAbstractState::entered);
         page.startDiagnosis();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(initial.count(), 1);
         QCOMPARE(done.count(), 2);
         h.sensor->pauseSensorInformation();

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "testwaits.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -76,7 +78,7 @@ static void RecorderWriterDrain(benchmark::State &state)
         recorder.findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(100000);
         prompts.fileAnswers << folder().filePath(QStringLiteral("drain.nvb"));
         QTest::mouseClick(recorder.findChild<QPushButton *>(QStringLiteral("recordStartButton")), Qt::LeftButton);
-        if (!QTest::qWaitFor([&recorder] { return recorder.isRecording(); }, 30000)) {
+        if (!QTest::qWaitFor([&recorder] { return recorder.isRecording(); }, TestWaits::eventMs)) {
             state.SkipWithError("recording did not start");
             break;
         }
@@ -167,7 +169,7 @@ static void EventRecorderAddData(benchmark::State &state)
     recorder.findChild<QComboBox *>(QStringLiteral("durationBox"))->setCurrentIndex(14);
     prompts.fileAnswers << folder().path();
     QTest::mouseClick(recorder.findChild<QPushButton *>(QStringLiteral("eventStartButton")), Qt::LeftButton);
-    if (!QTest::qWaitFor([&recorder] { return recorder.isRecording(); }, 30000)) {
+    if (!QTest::qWaitFor([&recorder] { return recorder.isRecording(); }, TestWaits::eventMs)) {
         state.SkipWithError("not armed");
         return;
     }

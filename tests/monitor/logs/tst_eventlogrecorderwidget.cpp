@@ -71,7 +71,7 @@ struct EventPage {
         prompts.fileAnswers << folder;
         QTest::mouseClick(start, Qt::LeftButton);
         armedAt = now;
-        return QTest::qWaitFor([this] { return widget.isRecording(); }, 30000);
+        return QTest::qWaitFor([this] { return widget.isRecording(); }, TestWaits::eventMs);
     }
 
     // One scan at the current clock time; off marks protection output 1 as off.
@@ -224,8 +224,9 @@ private slots:
     // A file ends at the record limit and the recorder arms again.
     void fullFileEndsAndRearms()
     {
-        // The product's limit is 100 000 records; the test lowers it to keep the run short.
-        const int limit = 3000;
+        // The product's limit is 100 000 records; the test lowers it to keep the run short (each
+        // record is written through the sanitizers, which on a loaded machine takes its time).
+        const int limit = 500;
         EventPage page(m_handle->sensor.get());
         page.widget.setRecordLimit(limit);
         const QString folder = newFolder();
@@ -235,7 +236,7 @@ private slots:
         // The clock stands still: only the record limit closes this window.
         for (int n = 0; n < limit + 200; ++n) {
             page.feed(true, 1);
-            if (n % 500 == 0)
+            if (n % 100 == 0)
                 QCoreApplication::processEvents();
         }
         QVERIFY(page.waitFilesEnded(1));

@@ -79,7 +79,7 @@ struct Player {
 
     bool waitStops(int count)
     {
-        return QTest::qWaitFor([this, count] { return stops >= count; }, 30000);
+        return QTest::qWaitFor([this, count] { return stops >= count; }, TestWaits::eventMs);
     }
 
     QPoint handleCentre() const

@@ -86,7 +86,7 @@ private:
         {
             prompts.fileAnswers << path;
             QTest::mouseClick(start, Qt::LeftButton);
-            return QTest::qWaitFor([this] { return widget.isRecording(); }, 30000);
+            return QTest::qWaitFor([this] { return widget.isRecording(); }, TestWaits::eventMs);
         }
 
         QStringList messageTexts() const
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(!page.limit->isEnabled());
         for (int n = 0; n < 3; ++n)
             page.widget.addData(numberedScan(n));
-        QTRY_VERIFY_WITH_TIMEOUT(stopped.count() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.count() >= 1, TestWaits::eventMs);
         QVERIFY(!page.widget.isRecording());
         QVERIFY(page.start->isEnabled());
         QVERIFY(!page.stop->isEnabled());
@@ -352,7 +352,7 @@ private slots:
             QVERIFY(limit.isActive());
             for (int n = 0; n < 60; ++n)
                 page.widget.addData(numberedScan(n));
-            QTRY_VERIFY_WITH_TIMEOUT(stopped.count() >= 1, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(stopped.count() >= 1, TestWaits::eventMs);
         }
         QVERIFY(!page.widget.isRecording());
         QCOMPARE(page.messageTexts(), QStringList({ "An error occurred when writing to the file." }));
@@ -373,7 +373,7 @@ private slots:
         QSignalSpy stopped(&page.widget, &LogRecorderWidget::recordStopped);
         QVERIFY(page.startRecording(file));
         QVERIFY(m_handle->sensor->isMeasuring());
-        QTRY_VERIFY_WITH_TIMEOUT(stopped.count() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.count() >= 1, TestWaits::eventMs);
         disconnect(m_handle->sensor.get(), &SafetySensor::measurmentReady, &page.widget, &LogRecorderWidget::addData);
         m_handle->sensor->pauseMeasurement();
         const QList<SafetyLogData> records = LogTestSupport::readFile(file);

@@ -36,7 +36,7 @@ bool startScans(HandleOnEmulator &h)
 {
     QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
     h.sensor->startMeasurement();
-    return scans.wait(30000) && h.sensor->isMeasuring();
+    return scans.wait(TestWaits::eventMs) && h.sensor->isMeasuring();
 }
 
 } // namespace
@@ -203,7 +203,7 @@ private slots:
             else
                 emit h.sensor->behavingStrangeError();
         }
-        QVERIFY(finished.count() == 1 || finished.wait(30000));
+        QVERIFY(finished.count() == 1 || finished.wait(TestWaits::eventMs));
         QCOMPARE(watch.entered(), QStringLiteral("ErrorState"));
         if (fromScanner && retry)
             QVERIFY(retries.count() >= 1);
@@ -265,7 +265,7 @@ private slots:
             // Attached again as it starts, twice, as the window does.
             machine.setSensor(h.sensor.get());
             machine.setSensor(h.sensor.get());
-            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), run, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), run, TestWaits::eventMs);
             QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
             h.sensor->pauseMeasurement();
             QTRY_VERIFY(!h.sensor->isMeasuring());
@@ -292,7 +292,7 @@ private slots:
         machine.start();
         QTRY_VERIFY(inState(machine, QStringLiteral("MonitorModeChangeState")));
         machine.setSensor(second.sensor.get());
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(stopped.wait(TestWaits::eventMs));
         QCOMPARE(machine.sensor(), second.sensor.get());
         QCOMPARE(machine.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly), states);
 
@@ -309,7 +309,7 @@ private slots:
         machine.setSkipModeChange(false);
         machine.setSkipSettingRead(true);
         machine.start();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
         QVERIFY(second.emulator->requests().contains("NM00"));
         QVERIFY(!first.emulator->requests().contains("NM00"));
@@ -327,7 +327,7 @@ private slots:
         FinalWatch watch(machine);
         QSignalSpy finished(&machine, &QState::finished);
         machine.start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
     }
 

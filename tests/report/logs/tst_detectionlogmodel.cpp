@@ -288,7 +288,7 @@ void TestDetectionLogModel::entriesReadFromTheScanner()
     h.emulator->liveData().setDetectionLog(storedLog, 1);
     QSignalSpy ready(h.sensor.get(), &SafetySensor::detectionLogReady);
     QVERIFY(h.sensor->readDetectionLog());
-    QVERIFY(ready.wait(30000));
+    QVERIFY(ready.wait(TestWaits::eventMs));
     const QVector<DetectionLogData> logs = ready.first().first().value<QVector<DetectionLogData>>();
     QCOMPARE(logs.size(), 2);
 

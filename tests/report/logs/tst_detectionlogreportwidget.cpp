@@ -64,7 +64,7 @@ QVector<DetectionLogData> readDetections(HandleOnEmulator &h, const QList<QByteA
 {
     h.emulator->liveData().setDetectionLog(stored);
     QSignalSpy ready(h.sensor.get(), &SafetySensor::detectionLogReady);
-    if (!h.sensor->readDetectionLog() || !ready.wait(30000))
+    if (!h.sensor->readDetectionLog() || !ready.wait(TestWaits::eventMs))
         return {};
     return ready.first().first().value<QVector<DetectionLogData>>();
 }

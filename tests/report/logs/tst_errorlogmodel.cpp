@@ -169,7 +169,7 @@ void TestErrorLogModel::listsReadFromTheScanner()
     h.emulator->clearRecords();
     QSignalSpy ready(h.sensor.get(), &SafetySensor::errorLogReady);
     QVERIFY(h.sensor->readErrorLog());
-    QVERIFY(ready.wait(30000));
+    QVERIFY(ready.wait(TestWaits::eventMs));
     QCOMPARE(h.requests(), QList<QByteArray>{request});
     const ErrorLogData log = ready.first().first().value<ErrorLogData>();
 

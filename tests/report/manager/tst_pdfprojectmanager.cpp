@@ -368,7 +368,7 @@ void TestPdfProjectManager::germanCatalogue()
     }
     QProcess release;
     release.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
-    QVERIFY(release.waitForFinished(30000));
+    QVERIFY(release.waitForFinished(TestWaits::programMs));
     QCOMPARE(release.exitCode(), 0);
     QTranslator translator;
     QVERIFY(translator.load(qm));

@@ -31,7 +31,7 @@ bool waitFinished(QNetworkReply *reply)
     if (reply->isFinished())
         return true;
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    return finished.wait(30000);
+    return finished.wait(TestWaits::eventMs);
 }
 
 QNetworkReply *send(QNetworkAccessManager &manager, const QString &operation, const QUrl &url, QBuffer *data)
@@ -204,7 +204,7 @@ void TestUrlBasedRenderer::watchCountsEarlierConnections()
     QVERIFY(watch.isListening());
     QTcpSocket earlier;
     earlier.connectToHost(QHostAddress::LocalHost, watch.port());
-    QVERIFY(earlier.waitForConnected(10000));
+    QVERIFY(earlier.waitForConnected(TestWaits::eventMs));
     QCOMPARE(watch.connectionsBeforeControl(), 1);
     QCOMPARE(watch.connectionsBeforeControl(), 0);
 }

@@ -27,7 +27,7 @@ bool waitFinished(QNetworkReply &reply)
     if (reply.isFinished())
         return true;
     QSignalSpy finished(&reply, &QNetworkReply::finished);
-    return finished.wait(30000);
+    return finished.wait(TestWaits::eventMs);
 }
 
 } // namespace

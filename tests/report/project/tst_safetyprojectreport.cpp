@@ -91,15 +91,6 @@ QStringList tableRowTexts(const PdfTable &table)
     return texts;
 }
 
-// The positions of the texts in the body, -1 where one is missing.
-QList<int> positions(const QString &body, const QStringList &texts)
-{
-    QList<int> found;
-    for (const QString &text : texts)
-        found << body.indexOf(text);
-    return found;
-}
-
 bool inOrder(const QString &body, const QStringList &texts)
 {
     int from = 0;

@@ -374,7 +374,7 @@ void TestRvaConfigurationTransfer::readBackEqualsWritten()
     ProtocolSignalLog log(protocol);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QCOMPARE(log.problems(), QStringList());
     QVERIFY(machine.isSucceeded());
 

@@ -734,7 +734,7 @@ void TestRvaProtocols::readParametersOnTheWire()
     f.protocol->setConnection(link.get());
 
     QVERIFY(f.protocol->readParameters());
-    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), TestWaits::eventMs);
     QStringList sent;
     for (const QByteArray &request : emulator.requests())
         sent << QString::fromLatin1(request);

@@ -217,7 +217,7 @@ void TestRvProtocols::readParametersOnTheWire()
     protocol->setConnection(link.get());
 
     QVERIFY(protocol->readParameters());
-    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), TestWaits::eventMs);
     QList<QByteArray> sent;
     for (const QByteArray &request : emulator.requests())
         sent << request.left(4);
@@ -244,7 +244,7 @@ void TestRvProtocols::readParametersWaitsBehindQueuedRequests()
     QVERIFY(protocol->readParameters());
     QCOMPARE(protocol->sendQueue().size(), 1 + 12);
     QVERIFY(protocol->sendQueue().at(1).startsWith("SR00"));
-    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(protocol->isQueueEmpty(), TestWaits::eventMs);
     QCOMPARE(emulator.requests().size(), 2 + 12);
     protocol->detachConnection();
 }

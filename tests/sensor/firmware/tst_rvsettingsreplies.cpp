@@ -569,7 +569,7 @@ void TestRvSettingsReplies::readFromTheEmulator()
     f.protocol->setConnection(link.get());
     ProtocolSignalLog log(f.protocol.get());
     QVERIFY(f.protocol->readParameters());
-    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.protocol->isQueueEmpty(), TestWaits::eventMs);
     QCOMPARE(log.problems(), QStringList());
 
     SafetyData::SafetySensorSettings *settings = f.settings();

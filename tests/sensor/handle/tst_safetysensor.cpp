@@ -263,7 +263,7 @@ void TestSafetySensor::unsupportedObjectsAreDetached()
     // to read from, so none of them can take it for its own request.
     QSignalSpy normal(h.sensor.get(), &SafetySensor::modeChanged);
     QVERIFY(h.sensor->requestNormalMode());
-    QVERIFY(normal.wait(30000));
+    QVERIFY(normal.wait(TestWaits::eventMs));
     QCOMPARE(normal.count(), 1);
     QCOMPARE(h.requests(), QList<QByteArray>({"NM00"}));
 }
@@ -283,7 +283,7 @@ void TestSafetySensor::versionReadStartsAfterTheDelay()
     });
     clock.start();
     QVERIFY(h.sensor->readVersion());
-    QVERIFY(done.wait(30000));
+    QVERIFY(done.wait(TestWaits::eventMs));
     // A coarse single-shot timer may fire up to 5 % early.
     QVERIFY2(requestedAt >= SafetyProtocol_t05::versionReadDelayMs * 95 / 100, qPrintable(QString::number(requestedAt)));
     QCOMPARE(h.requests().first(), QByteArray("VR31"));
@@ -304,7 +304,7 @@ void TestSafetySensor::versionReadRestartsWhenCalledDuringARead()
     QVERIFY(h.sensor->readVersion());
     QTRY_COMPARE(h.requests().size(), 1);
     QVERIFY(!h.sensor->readVersion());
-    QVERIFY(done.wait(30000));
+    QVERIFY(done.wait(TestWaits::eventMs));
     QCOMPARE(done.count(), 1);
 }
 
@@ -317,7 +317,7 @@ void TestSafetySensor::replyErrorsAreRelayedWithTheReply()
     h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::WrongStatus, 1, "61");
     QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
     QVERIFY(h.sensor->requestNormalMode());
-    QVERIFY(mode.wait(30000));
+    QVERIFY(mode.wait(TestWaits::eventMs));
     QCOMPARE(detected.count(), 1);
     const ReceivedEventArgs reply = detected.first().at(1).value<ReceivedEventArgs>();
     QCOMPARE(reply.command, QByteArray("NM"));
@@ -401,7 +401,7 @@ void TestSafetySensor::versionReplyCrcWaiver()
     QSignalSpy failed(h.sensor.get(), &SafetySensor::versionReadFailed);
     QSignalSpy retries(h.sensor.get(), &SafetySensor::retryCountError);
     QVERIFY(h.sensor->readVersion());
-    QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() + retries.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() + failed.count() + retries.count() > 0, TestWaits::eventMs);
     QCOMPARE(done.count() == 1, accepted);
     if (accepted) {
         const QByteArrayList items = done.first().first().value<QByteArrayList>();
@@ -426,13 +426,13 @@ void TestSafetySensor::otherRepliesKeepTheirCrcOnTheWaivedLink()
     h.emulator->faults().addOnCommand("VR", EmulatorFaults::Kind::WrongCrc, EmulatorFaults::untilCleared);
     QSignalSpy done(h.sensor.get(), &SafetySensor::versionReadDone);
     QVERIFY(h.sensor->readVersion());
-    QVERIFY(done.wait(30000));
+    QVERIFY(done.wait(TestWaits::eventMs));
     h.emulator->faults().clear();
     h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::WrongCrc);
     h.emulator->clearRecords();
     QSignalSpy mode(h.sensor.get(), &SafetySensor::modeChanged);
     QVERIFY(h.sensor->requestNormalMode());
-    QVERIFY(mode.wait(30000));
+    QVERIFY(mode.wait(TestWaits::eventMs));
     QCOMPARE(h.requests().count("NM00"), 2);
 }
 

@@ -188,7 +188,7 @@ void TestSafetySensorEndToEnd::connectAndSelect(HandleOnEmulator &h, int version
     // As the main window: every object on the link, the version read, then the pair.
     QSignalSpy version(h.sensor.get(), &SafetySensor::versionReadDone);
     QVERIFY(h.sensor->readVersion());
-    QVERIFY(version.wait(30000));
+    QVERIFY(version.wait(TestWaits::eventMs));
     const QByteArrayList text = version.first().first().value<QByteArrayList>();
     QVERIFY(!text.isEmpty());
     h.sensor->setVersionType(versionType, model);
@@ -325,7 +325,7 @@ void TestSafetySensorEndToEnd::roundTrip()
     QVERIFY(h.sensor->writeConfiguration(areas, &written));
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() == SafetyProtocolCommand::Confirm,
                              60000);
-    QVERIFY(restarted.count() > 0 || restarted.wait(30000));
+    QVERIFY(restarted.count() > 0 || restarted.wait(TestWaits::eventMs));
     const QMap<QByteArray, QByteArray> committed = h.emulator->deviceState().committed();
     QVERIFY(committed != before);
     // The scanner keeps each muting region as its write carried it.
@@ -450,7 +450,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
         return;
     }
     if (outcome == "drops") {
-        QVERIFY(disconnected.wait(30000));
+        QVERIFY(disconnected.wait(TestWaits::eventMs));
         // As the main window does on a lost link.
         h.sensor->stopMachines();
         if (fault.startsWith("refuse"))
@@ -492,7 +492,7 @@ void TestSafetySensorEndToEnd::mutingRegionWithoutMasterRefused()
     QSignalSpy mutingFailed(h.sensor.get(), &SafetySensor::mutingAreaWriteFailed);
     QSignalSpy endFailed(h.sensor.get(), &SafetySensor::writingEndFailed);
     QVERIFY(h.sensor->writeConfiguration(areas, &settings));
-    QVERIFY(endFailed.wait(30000));
+    QVERIFY(endFailed.wait(TestWaits::eventMs));
     QCOMPARE(mutingFailed.count(), 1);
     QTRY_VERIFY(!ended.isEmpty());
     QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);

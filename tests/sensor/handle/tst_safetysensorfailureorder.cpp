@@ -71,7 +71,7 @@ private slots:
         QVERIFY(finished.wait(60000));
         const bool succeeded = machine->isSucceeded();
         if (succeeded) {
-            QTRY_VERIFY_WITH_TIMEOUT(!h.emulator->isRestarting(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!h.emulator->isRestarting(), TestWaits::eventMs);
             QVERIFY(h.reconnect());
         } else {
             // The discard's reply and anything later come before the marker's reply.

@@ -190,7 +190,7 @@ void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst()
     QVERIFY(h.enterSettingMode());
     h.sensor->startMeasurement();
     QSignalSpy ready(h.sensor.get(), &SafetySensor::measurmentReady);
-    QVERIFY(ready.wait(30000));
+    QVERIFY(ready.wait(TestWaits::eventMs));
 
     QStringList order;
     connect(h.sensor.get(), &SafetySensor::measurementPaused, this, [&] { order << "paused"; });
@@ -201,7 +201,7 @@ void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst()
     QSignalSpy done(h.sensor.get(), &SafetySensor::passwordChangeCompleted);
     QVERIFY(h.sensor->changePassword(password));
     QVERIFY(!h.sensor->isMeasuring());
-    QVERIFY(done.wait(30000));
+    QVERIFY(done.wait(TestWaits::eventMs));
     QCOMPARE(order, QStringList({"paused", QString::fromLatin1(request)}));
     QCOMPARE(h.emulator->deviceState().password(), request.mid(4));
 }
@@ -233,7 +233,7 @@ void TestSafetySensorOperations::pollingAsksOnceForEveryReply()
     QCOMPARE(paused.count(), 1);
     const int atPause = ready.count();
     // The scan in flight still arrives and ends the loop.
-    QVERIFY(stopped.wait(30000));
+    QVERIFY(stopped.wait(TestWaits::eventMs));
     QCOMPARE(ready.count(), atPause + 1);
     QVERIFY(h.passMarker());
     QCOMPARE(ready.count(), atPause + 1);
@@ -270,7 +270,7 @@ void TestSafetySensorOperations::holdAndRelease()
     QTRY_VERIFY(ready.count() >= 3);
     h.sensor->setMeasurementHold(true);
     QCOMPARE(paused.count(), 1);
-    QVERIFY(stopped.wait(30000));
+    QVERIFY(stopped.wait(TestWaits::eventMs));
     const int held = h.requests().count("AR00");
     QVERIFY(h.passMarker());
     QCOMPARE(h.requestsBeforeMarker().count("AR00"), held);
@@ -278,7 +278,7 @@ void TestSafetySensorOperations::holdAndRelease()
     h.sensor->setMeasurementHold(false);
     QTRY_VERIFY(h.requests().count("AR00") >= held + 3);
     h.sensor->pauseMeasurement();
-    QVERIFY(stopped.wait(30000));
+    QVERIFY(stopped.wait(TestWaits::eventMs));
 }
 
 void TestSafetySensorOperations::sensorInformationPolling()
@@ -294,7 +294,7 @@ void TestSafetySensorOperations::sensorInformationPolling()
     QTRY_VERIFY(ready.count() >= 10);
     h.sensor->setSensorInformationHold(true);
     QCOMPARE(paused.count(), 1);
-    QVERIFY(stopped.wait(30000));
+    QVERIFY(stopped.wait(TestWaits::eventMs));
     QCOMPARE(h.requests().count("SI00"), ready.count());
     QCOMPARE(started.count(), ready.count());
     const int held = ready.count();
@@ -302,7 +302,7 @@ void TestSafetySensorOperations::sensorInformationPolling()
     QTRY_VERIFY(ready.count() >= held + 2);
     h.sensor->pauseSensorInformation();
     QVERIFY(!h.sensor->isSensorInformationRunning());
-    QVERIFY(stopped.wait(30000));
+    QVERIFY(stopped.wait(TestWaits::eventMs));
     QVERIFY(h.passMarker());
     QCOMPARE(h.requestsBeforeMarker().count("SI00"), ready.count());
 }
@@ -415,7 +415,7 @@ void TestSafetySensorOperations::runningWriteRefusesAndKeepsItsConfiguration()
     QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
     QVERIFY(h.sensor->writeConfiguration(areas, &first));
     QVERIFY(!h.sensor->writeConfiguration(smallConfiguration(&factory).mid(0, 1), &second));
-    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 2, TestWaits::eventMs);
     QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Confirm);
     SafetyCommandGenerator *generator = h.sensor->currentProtocol()->generator();
     SafetyCommandGenerator::SensorParamType block = SafetyCommandGenerator::Sensing;
@@ -507,7 +507,7 @@ void TestSafetySensorOperations::sharpWrites()
     // The '#' set takes writes in its own setting mode.
     QSignalSpy settingMode(h.sensor.get(), &SafetySensor::settingModeReady);
     h.sensor->requestSharpSettingMode();
-    QVERIFY(settingMode.wait(30000));
+    QVERIFY(settingMode.wait(TestWaits::eventMs));
     if (fault == "mismatch")
         h.emulator->setSharpHandler("CR", [&](const QByteArray &) { return QList<QByteArray>{"CR00:" + name + "=7"}; });
     if (fault == "silence")
@@ -532,7 +532,7 @@ void TestSafetySensorOperations::sharpWrites()
         }
         return found;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(written.count() + verdicts().size() >= 1 + (fault == "busy" ? 1 : 0), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(written.count() + verdicts().size() >= 1 + (fault == "busy" ? 1 : 0), TestWaits::eventMs);
     QTRY_VERIFY(!h.sensor->singleCommandMachine()->isRunning());
     // Whatever the '#' set still sends for the write goes out before the marker.
     const int readsBeforeMarker = read.count();
@@ -558,7 +558,7 @@ void TestSafetySensorOperations::sharpReadOutsideAWrite()
     h.sensor->requestSharpConfiguration(SharpGeneralData(QStringLiteral("contami_channel_select")));
     h.sensor->requestSharpInformation();
     h.sensor->requestSharpSettingMode();
-    QVERIFY(setting.wait(30000));
+    QVERIFY(setting.wait(TestWaits::eventMs));
     QCOMPARE(read.count(), 1);
     QCOMPARE(read.first().first().value<SharpGeneralData>().value,
              QString::fromLatin1(h.emulator->sharpEntry("contami_channel_select")));

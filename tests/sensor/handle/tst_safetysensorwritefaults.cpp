@@ -70,7 +70,7 @@ void TestSafetySensorWriteFaults::pulledPtyMidWrite()
     QCOMPARE(timeOuts, 0);
     QCOMPARE(lost.count(), 1);
     QVERIFY(!h.link->isConnected());
-    QVERIFY(finished.count() > 0 || finished.wait(30000));
+    QVERIFY(finished.count() > 0 || finished.wait(TestWaits::eventMs));
     QVERIFY(!machine->isSucceeded());
 
     // The processor time the process takes while the application waits on.

@@ -134,7 +134,7 @@ void TestAreasCommandMachine::writesRegionByRegion()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
 
     // The same requests from a generator of their own, each write followed by its read.
     SafetyCommandGenerator_t05_Ver2_4_X generator;
@@ -209,7 +209,7 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
 
     QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
     QCOMPARE(record.protectionCounts, protectionCounts);
@@ -228,7 +228,7 @@ void TestAreasCommandMachine::emptyListEndsInError()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(record.outcomes, QStringList({"failed"}));
     QVERIFY(scanner.requests().isEmpty());
@@ -247,7 +247,7 @@ void TestAreasCommandMachine::mismatchFailsTheKind()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(record.outcomes, QStringList({"reference ok", "protection failed", "failed"}));
     QCOMPARE(record.protectionCounts, QList<int>({0, 0}));
@@ -284,7 +284,7 @@ void TestAreasCommandMachine::disabledRegionInFront()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
 
     QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
     QVERIFY(errors.isEmpty());
@@ -330,7 +330,7 @@ void TestAreasCommandMachine::mutingRegionNeedsItsMaster()
     Record record(&machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
 
     QList<QByteArray> mutingRequests;
     for (const QByteArray &request : scanner.requests()) {

@@ -81,7 +81,7 @@ void TestParametersCommandMachine::mismatchStopsTheWrite()
     QSignalSpy progress(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(progress.count(), 2);
@@ -104,7 +104,7 @@ void TestParametersCommandMachine::emptyWriteListFails()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy failed(&machine, &ParametersCommandMachine::failed);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QCOMPARE(failed.count(), 1);
     QVERIFY(!machine.isSucceeded());
     QVERIFY(protocol.sendQueue().isEmpty());

@@ -124,7 +124,7 @@ void TestSensorReadMachine::readsWholeConfiguration()
             [&] { intervals << protocol->commandInterval(); });
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(m_machine->isSucceeded());
 
     // Settings reads first, in block order, then the areas.
@@ -209,7 +209,7 @@ void TestSensorReadMachine::timeoutsEndInError()
     m_scanner->emulator->faults().addAtRequest(3, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!m_machine->isSucceeded());
     // Two answered reads, then the silent third one sent five times.
     QCOMPARE(m_scanner->requests().size(), 7);
@@ -260,7 +260,7 @@ void TestSensorReadMachine::readWithoutRequestsEndsInError()
     QSignalSpy errors(protocol, &AbstractProtocol::error);
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!m_machine->isSucceeded());
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Read error:"));

@@ -71,7 +71,7 @@ void TestSingleCommandMachine::verifiedWrite()
     QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
 
     QCOMPARE(scanner.requests(), QList<QByteArray>({requests.write, requests.read}));
     QCOMPARE(machine.isSucceeded(), !echoDiffers);
@@ -103,7 +103,7 @@ void TestSingleCommandMachine::nothingSentWhenVerifyDisabled()
     machine.setVerifyEnabled(false);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(machine.isSucceeded());
     // Nothing went out: a marker request is the first the scanner sees.
     QVERIFY(scanner.roundTripMarker());
@@ -130,7 +130,7 @@ void TestSingleCommandMachine::emptyRequestEndsInError()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(cancelled.count(), 1);
     QVERIFY(scanner.roundTripMarker());
@@ -151,7 +151,7 @@ void TestSingleCommandMachine::retryLimitEndsInError()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(scanner.requests().count(requests.read), AbstractProtocol::defaultMaxRetryCount);
@@ -172,7 +172,7 @@ void TestSingleCommandMachine::closedLinkEndsInError()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Write error:"));
@@ -192,13 +192,13 @@ void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify()
     machine.setReadCommand(requests.read);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(machine.isSucceeded());
 
     machine.setWriteCommand(requests.read);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(errors.count(), 1);
     QVERIFY(errors.first().at(1).toString().startsWith(QStringLiteral("write: read:")));
@@ -239,7 +239,7 @@ void TestSingleCommandMachine::withdrawnExchangeSendsNothing()
     }
     machine.withdraw();
     QVERIFY(!scanner.protocol->sendQueue().contains(requests.write));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(cancelled.count(), 1);
     // The scanner saw nothing of the exchange: the next thing it sees is a marker request.
@@ -250,7 +250,7 @@ void TestSingleCommandMachine::withdrawnExchangeSendsNothing()
     // Released, the next run writes and verifies as usual.
     machine.release();
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(scanner.requests().mid(scanner.requests().size() - 2), (QList<QByteArray>{requests.write, requests.read}));
 }

@@ -278,7 +278,7 @@ void TestSafetyProtocolT05::versionRead()
     QSignalSpy finished(machine, &QStateMachine::finished);
 
     QVERIFY(m_protocol->readVersion());
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QCOMPARE(machine->success(), success);
     QTRY_VERIFY(m_protocol->isQueueEmpty());
     QCOMPARE(m_emulator->requests(), requests);
@@ -296,7 +296,7 @@ void TestSafetyProtocolT05::versionReadNotBeforeItsDelay()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(m_protocol->readVersion());
-    QVERIFY(received.wait(30000));
+    QVERIFY(received.wait(TestWaits::eventMs));
     QVERIFY2(clock.elapsed() >= SafetyProtocol_t05::versionReadDelayMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(received.at(0).at(0).toByteArray(), QByteArray("VR31"));
 }
@@ -312,14 +312,14 @@ void TestSafetyProtocolT05::versionReadCalledWhileRunningRestarts()
     QSignalSpy finished(machine, &QStateMachine::finished);
     QSignalSpy received(m_emulator.get(), &ScannerEmulator::requestReceived);
     QVERIFY(m_protocol->readVersion());
-    QVERIFY(received.wait(30000));
+    QVERIFY(received.wait(TestWaits::eventMs));
 
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!m_protocol->readVersion());
     QTRY_COMPARE(started.count(), 2);
     QVERIFY(clock.elapsed() >= SafetyProtocol_t05::versionReadDelayMs);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(machine->success());
     QCOMPARE(m_log->count("versionReadFailed"), 0);
     QTRY_VERIFY(m_protocol->isQueueEmpty());
@@ -458,7 +458,7 @@ void TestSafetyProtocolT05::readAllAreas()
     QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, versionType));
     attach(false);
     m_protocol->readAllAreas();
-    QTRY_VERIFY_WITH_TIMEOUT(m_protocol->isQueueEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_protocol->isQueueEmpty(), TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), requests);
     QCOMPARE(m_log->problems(), QStringList());
 }

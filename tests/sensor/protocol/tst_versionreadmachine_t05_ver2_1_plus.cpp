@@ -125,7 +125,7 @@ void TestVersionReadMachine::outcomes()
 
     m_machine->setSuccess(!success);
     m_machine->start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestWaits::eventMs));
     QCOMPARE(m_machine->success(), success);
     QCOMPARE(emitted, machineSignals);
     QVERIFY(m_protocol->sendQueue().isEmpty());
@@ -162,7 +162,7 @@ void TestVersionReadMachine::everyStartReadsAgain()
     QSignalSpy finished(m_machine, &QStateMachine::finished);
     for (int run = 1; run <= 2; ++run) {
         m_machine->start();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(TestWaits::eventMs));
         QVERIFY(m_machine->success());
         QCOMPARE(m_emulator->requests().count("VR31"), run);
     }

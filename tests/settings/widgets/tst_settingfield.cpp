@@ -456,7 +456,7 @@ private slots:
         // A change while it runs paints the row dirty, and the animation paints over it.
         row->setLocalValue(40);
         QCOMPARE(row->backgroundColor(), QColor(Qt::yellow));
-        QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), TestWaits::eventMs);
         QVERIFY(clock.elapsed() >= 600);
         QCOMPARE(row->backgroundColor(), transparent);
         QVERIFY(!row->autoFillBackground());
