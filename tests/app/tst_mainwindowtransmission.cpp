@@ -400,6 +400,8 @@ private slots:
         QCOMPARE(m_prompts->messages.size(), fault.isEmpty() ? 1 : 2);
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(m_emulator->deviceState().committed(), before);
+        // The restarted scanner is connected afresh.
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
     }
 };
 
