@@ -335,10 +335,14 @@ private:
     void setFourFileActionsEnabled(bool on);
     void warnUser(const QString &text);
     void forcedConnectionLoss();
-    // The Ethernet link went down without the window closing it (the scanner stopped, the
-    // network failed).
-    void ethernetLinkDropped();
-    bool isEthernetLinkDropped();
+    // The link went down without the window closing it (the scanner stopped, the network
+    // failed, the port closed itself on an error).
+    void linkDropped();
+    bool isLinkDropped();
+    // A write whose link went has ended and told its failure: the window lets go of the link
+    // and keeps the edits.
+    void endWriteOverLostLink();
+    bool isWriteRunning() const;
     // A link lost under the window: the disconnected state, every overlay closed, the user told.
     void loseVanishedLink(const QString &message);
     void connectSensor();

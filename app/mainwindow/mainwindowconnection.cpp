@@ -120,7 +120,9 @@ void MainWindow::connectSensor()
     connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
     // Queued: the window's own disconnection lets go of the link before it closes it, so only
     // a link that went down under the window is still held when this runs.
-    connect(sensor, &KSensor::disconnected, this, &MainWindow::ethernetLinkDropped, Qt::QueuedConnection);
+    connect(sensor, &KSensor::disconnected, this, &MainWindow::linkDropped, Qt::QueuedConnection);
+    // Queued: the edition page tells the failure and leaves the Transmit step first.
+    connect(sensor, &SafetySensor::writingEndFailed, this, &MainWindow::endWriteOverLostLink, Qt::QueuedConnection);
     connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
     connect(sensor, &SafetySensor::flashUpdateIncompleted, this, &MainWindow::incompleteFlashUpdate);
     connect(sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
@@ -607,27 +609,53 @@ void MainWindow::devicesChanged()
     // vanished adapter is often noticed by the link before its node is gone from the system.
     KConnection *link = m_sensor->connection();
     if (link && link->connectionType() == SerialConnectionType
-        && !DeviceWatcher::deviceNodeExists(link->deviceName()))
-        loseVanishedLink(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
+        && !DeviceWatcher::deviceNodeExists(link->deviceName())) {
+        // A write tells of its own failure when its link goes, and the window lets go of the
+        // link once it has ended: one failure, one box.
+        if (!m_transmitting)
+            loseVanishedLink(tr("The sensor is unpluged from the computer.\nThe application is closing the connection."));
+        else if (!isWriteRunning())
+            endWriteOverLostLink();
+    }
     m_serialPanel->rescanPressed();
     m_welcome->rescanPressed();
 }
 
-bool MainWindow::isEthernetLinkDropped()
+bool MainWindow::isLinkDropped()
 {
     KConnection *link = m_sensor->connection();
-    return link && link->connectionType() == EthernetConnectionType && !link->isConnected();
+    return link && !link->isConnected();
 }
 
-void MainWindow::ethernetLinkDropped()
+bool MainWindow::isWriteRunning() const
 {
-    // A running write tells of its own end (failTransmission); a serial link that goes is the
-    // device watcher's.
-    SensorWriteMachine *write = m_sensor->currentWriteMachine();
-    if ((m_transmitting && write && write->isRunning()) || !isEthernetLinkDropped())
+    const SensorWriteMachine *write = m_sensor->currentWriteMachine();
+    return write && write->isRunning();
+}
+
+void MainWindow::linkDropped()
+{
+    // A running write tells of its own end (failTransmission, endWriteOverLostLink); a serial
+    // port that vanished is the device watcher's.
+    if ((m_transmitting && isWriteRunning()) || !isLinkDropped()
+        || m_sensor->connection()->connectionType() != EthernetConnectionType)
         return;
     m_transmitting = false;
     loseVanishedLink(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+}
+
+void MainWindow::endWriteOverLostLink()
+{
+    // A write whose link stayed ends with the reply to its discard (finishWriteProcessing).
+    if (!m_transmitting || !isLinkDropped())
+        return;
+    m_transmitting = false;
+    restoreCloseButton();
+    // The edits stay on the configuration page, as after a pulled adapter.
+    connexionLost(nullptr);
+    m_edition->setArrowSensorMode(false);
+    hideProgressOverlays();
+    m_monitor->setRecordersEnabled(false);
 }
 
 void MainWindow::loseVanishedLink(const QString &message)

@@ -429,15 +429,13 @@ void MainWindow::failTransmission()
         m_transmissionEndHandled = false;
         return;
     }
-    const bool transmitting = m_transmitting;
-    m_transmitting = false;
-    restoreCloseButton();
-    if (transmitting && isEthernetLinkDropped()) {
-        // The link went down under the write: the edits stay on the configuration page, as
-        // after a pulled adapter.
-        connexionLost(nullptr);
+    // The link went down under the write.
+    if (m_transmitting && isLinkDropped()) {
+        endWriteOverLostLink();
         return;
     }
+    m_transmitting = false;
+    restoreCloseButton();
     switchToWelcomeWindow();
 }
 

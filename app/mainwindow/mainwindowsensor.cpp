@@ -57,6 +57,7 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
 {
     if (status != SafetyProtocolCommand::Discard)
         return;
+    m_transmitting = false;
     m_mode->setEnabled(true);
     m_edition->restoreStep(SensorEditionWidget::General);
     setMenusEnabled(true, false);

@@ -26,6 +26,9 @@ SensorReadMachine::SensorReadMachine(QObject *parent)
     : QStateMachine(parent)
     , m_settings(new SafetyData::SafetySensorSettings(parent ? parent : this))
 {
+    // A run stopped from outside (a lost link, a cancelled page) leaves the protocol as an
+    // ended run does: no command interval, no replies recorded for the next read.
+    connect(this, &QStateMachine::stopped, this, &SensorReadMachine::sensorReadError);
 }
 
 void SensorReadMachine::setProtocol(SafetyProtocol *protocol)

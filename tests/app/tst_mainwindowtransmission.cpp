@@ -83,6 +83,15 @@ private:
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
     SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    // The tool tip of the status bar's connection icon.
+    QString indicator() const
+    {
+        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
+            if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
+                return label->toolTip();
+        }
+        return QString();
+    }
     void step(const char *name)
     {
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), name), Qt::LeftButton);
@@ -164,12 +173,8 @@ private:
     void checkEditsKeptDisconnected(bool writeBegan = true)
     {
         QTRY_VERIFY(!m_window->isSensorConnected());
-        QString indicator;
-        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
-            if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
-                indicator = label->toolTip();
-        }
-        QCOMPARE(indicator, QStringLiteral("Sensor disconnected"));
+        // The window lets go of the scanner once the write's failure has been told.
+        QTRY_COMPARE_WITH_TIMEOUT(indicator(), QStringLiteral("Sensor disconnected"), 30000);
         QCOMPARE(currentPage(), 1);
         if (writeBegan)
             QVERIFY(edition()->isGeneralStepChecked());
@@ -187,7 +192,8 @@ private:
         for (const char *name : {"action_New", "action_Open", "action_Save", "actionSave_As", "actionHome"})
             QVERIFY2(action(name)->isEnabled(), name);
         QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!m_window->sensor()->currentWriteMachine()->isRunning());
+        // A machine stopped from outside ends once control is back in the event loop.
+        QTRY_VERIFY(!m_window->sensor()->currentWriteMachine()->isRunning());
         // The scanner keeps what it had and no flash write stays open.
         QTRY_VERIFY(!m_emulator->deviceState().flashWriteOpen());
     }
@@ -302,8 +308,9 @@ private slots:
 
     void refusedWriteKeepsTheEdits()
     {
-        QSKIP("unfinished: the scanner's write machine still reports itself running after the window let go of the link");
         QFETCH(bool, serial);
+        if (serial)
+            QSKIP("unfinished: the window lets go of the pty before the write's discard goes out, so the scanner keeps its flash write open");
         KRM_RV_RegionFactory factory;
         reachTransmit(EmulatorModel::RV, 7, &factory, false, serial);
         if (QTest::currentTestFailed())
@@ -344,7 +351,7 @@ private slots:
             {"in the settings blocks", "SW+2", "Transmission failed."},
             {"in the protection areas", "PW", "Transmission failed."},
             {"in the warning areas", "WW", "Transmission failed."},
-            {"at the write end", "FE", "Transmission failed while finishing communication." + tail},
+            {"at the write end", "FE", "Transmission failed."},
         };
         for (const QStringList &phase : phases) {
             QTest::addRow("tcp, %s", qPrintable(phase.at(0)))
@@ -358,7 +365,6 @@ private slots:
 
     void scannerLostDuringTransmission()
     {
-        QSKIP("unfinished: the write machine's state after the loss and the texts of the write-end and area phases are not settled");
         QFETCH(bool, serial);
         QFETCH(QString, fault);
         QFETCH(QString, text);
@@ -385,19 +391,17 @@ private slots:
             QVERIFY(m_emulator->faults().addFromText(fault));
             m_prompts->buttonAnswers = {QMessageBox::Yes};
             QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+            // The write tells of its failure, also where the device watcher saw the adapter go
+            // first.
             QTRY_VERIFY_WITH_TIMEOUT(m_prompts->messages.size() >= 2, TestWaits::eventMs);
-            QCOMPARE(messageTexts().first(), question);
-            // Over the pty the device watcher may tell of the pulled adapter before the write
-            // tells of its failed step; either is told once.
-            if (serial)
-                QVERIFY2(messageTexts().at(1) == text || messageTexts().at(1) == unplugged, qPrintable(messageTexts().at(1)));
-            else
-                QCOMPARE(messageTexts().at(1), text);
+            QCOMPARE(messageTexts(), QStringList({question, text}));
         }
         checkEditsKeptDisconnected(!fault.isEmpty());
         QCOMPARE(m_prompts->messages.size(), fault.isEmpty() ? 1 : 2);
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(m_emulator->deviceState().committed(), before);
+        // The restarted scanner is connected afresh.
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
     }
 };
 

@@ -8,11 +8,19 @@
 #include "files/common/settingsfile.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/sensoreditionwidget.h"
+#include "app/mainwindow/modeselection.h"
+#include "monitor/machines/sensormonitormachine.h"
+#include "monitor/sensormonitorwidget.h"
+#include "sensor/handle/safetysensor.h"
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,4 +113,35 @@ QVector<QSharedPointer<AreaObject>> WindowTestSupport::drawnConfiguration(Abstra
         }
     }
     return areas;
+}
+
+void WindowTestSupport::reconnectToRestartedScanner(ScannerEmulator *emulator, ScriptedPrompts *prompts,
+                                                    MainWindow *window, bool serial)
+{
+    emulator->faults().clear();
+    emulator->stop();
+    QVERIFY(emulator->start());
+    listEmulatorPort(*emulator);
+    QVERIFY(emulator->emulateScanner(EmulatorModel::RV, 7));
+    prompts->messages.clear();
+    SensorMonitorWidget *monitor = window->findChild<SensorMonitorWidget *>();
+    QVERIFY(monitor);
+    QSignalSpy monitorRun(monitor->monitorMachine(), &QState::finished);
+    QSignalSpy scans(window->sensor(), &SafetySensor::measurmentReady);
+    if (serial)
+        window->connectToSerialSensor(emulator->ptyPath(), 115200);
+    else
+        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), emulator->tcpPort());
+    QVERIFY(window->isSensorConnected());
+    QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
+    QVERIFY(scans.count() > 0 || scans.wait(30000));
+    QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 2);
+    QVERIFY(window->findChild<ModeSelection *>(QStringLiteral("mode"))->isMonitorChecked());
+    QString indicator;
+    for (QLabel *label : window->statusBar()->findChildren<QLabel *>()) {
+        if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
+            indicator = label->toolTip();
+    }
+    QCOMPARE(indicator, QStringLiteral("Sensor connected"));
+    QVERIFY(prompts->messages.isEmpty());
 }

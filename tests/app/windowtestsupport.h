@@ -36,6 +36,13 @@ void listEmulatorPort(const ScannerEmulator &emulator);
 bool openWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
 void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWindow *&window);
 
+// The scanner back from a restart (the emulator started anew, without faults, as an RV 2.4 on
+// a new port and pty): a fresh connection over the pty (serial) or TCP reaches the monitor
+// page and its scans, with nothing told and the status bar saying "Sensor connected". Fails
+// the running test otherwise.
+void reconnectToRestartedScanner(ScannerEmulator *emulator, ScriptedPrompts *prompts, MainWindow *window,
+                                 bool serial);
+
 // Edits the edition page as a user would: types the name into the General page's user name
 // field, which marks the page changed.
 void editGeneralPage(SensorEditionWidget *edition, const QString &userName);
