@@ -5,6 +5,7 @@
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
+#include "sensor/handle/safetysensor.h"
 #include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "settings/shared/uiprompts.h"
@@ -177,10 +178,13 @@ int SensorEditionWidget::checkUnsupportedSetting()
         m_arrow->lockSteps();
     AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unsupportSettingChecker();
     const QStringList lines = checker ? checker->messages(flags) : QStringList();
+    // Without a scanner the settings were corrected for the file or the version chosen, not
+    // for a scanner.
+    const QString first = m_sensor && m_sensor->isConnected()
+        ? tr("The connected sensor does not support the current setting.")
+        : tr("The file does not support the current setting.");
     UiPrompts::instance()->warning(this, QCoreApplication::applicationName(),
-                                   tr("The connected sensor does not support the current setting.")
-                                       + QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
-                                   QMessageBox::Ok);
+                                   first + QLatin1Char('\n') + lines.join(QLatin1Char('\n')), QMessageBox::Ok);
     m_unsupportFlags = 0;
     return int(flags);
 }

@@ -78,6 +78,7 @@ void SensorEditionWidget::buildForm()
 
     m_general = new GeneralSettingWidget;
     m_function = new FunctionSelector;
+    m_function->setScannerConnectedQuery([this] { return m_sensor && m_sensor->isConnected(); });
     m_stack->addWidget(pageHolding(m_general));
     m_stack->addWidget(pageHolding(m_function));
     m_transmit = new TransmitWidget;

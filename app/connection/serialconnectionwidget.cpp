@@ -3,9 +3,11 @@
 #include "ui_serialconnectionwidget.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -157,9 +159,12 @@ void SerialConnectionWidget::fitDeviceList()
     option.rect.setWidth(deviceListWidth);
     const int field =
         list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
-    int widest = 0;
+    // Glyphs are laid out at fractional advances: the width is rounded up, never down.
+    const QFontMetricsF metrics(list->font());
+    qreal advance = 0;
     for (int i = 0; i < list->count(); ++i)
-        widest = qMax(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        advance = qMax(advance, metrics.horizontalAdvance(list->itemText(i)));
+    const int widest = qCeil(advance);
     const int wanted = qMax(deviceListWidth, deviceListWidth - field + widest);
     list->setMaximumWidth(wanted);
     setMaximumWidth(m_panelMaximumWidth + wanted - deviceListWidth);

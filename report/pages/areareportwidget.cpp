@@ -30,6 +30,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,6 +55,20 @@ constexpr int AreaPageLeftColumnWidth = 2 * (AreaPageButtonWidth - 1) + 219;
 // so rows are as high as their titles too.
 class TitleLinesDelegate : public QStyledItemDelegate
 {
+    static int laidOutHeight(const QFont &font, QString text)
+    {
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(1.0e6);
+            height += line.height();
+        }
+        layout.endLayout();
+        return qCeil(height);
+    }
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -60,9 +76,11 @@ public:
     {
         QSize hint = QStyledItemDelegate::sizeHint(option, index);
         if (index.column() == 0) {
-            const int lines = index.data().toString().count(QLatin1Char('\n')) + 1;
+            // The lines as the style lays them out: a Japanese or Chinese line is taller than a
+            // Latin one, its glyphs coming from a font of their own. The table's grid takes one
+            // pixel of the row.
             const int margin = 2 * (QApplication::style()->pixelMetric(QStyle::PM_FocusFrameVMargin) + 1);
-            hint.setHeight(qMax(hint.height(), lines * option.fontMetrics.lineSpacing() + margin));
+            hint.setHeight(qMax(hint.height(), laidOutHeight(option.font, index.data().toString()) + margin + 1));
         }
         return hint;
     }

@@ -4,7 +4,9 @@
 #include "report/tables/reporttablelook.h"
 
 #include <QHeaderView>
+#include <QFontMetricsF>
 #include <QStyle>
+#include <QtMath>
 
 ReportTableView::ReportTableView(QWidget *parent)
     : QTableView(parent)
@@ -42,14 +44,17 @@ int ReportTableView::sizeHintForColumn(int column) const
     // also needs the delegate's margins, and the text as this view draws it.
     if (column != 0 || hint <= 0 || !model())
         return hint;
-    int drawn = 0;
+    // Glyphs are laid out at fractional advances, so the width is rounded up, never down; the
+    // grid takes one pixel of the column.
+    const QFontMetricsF metrics(font());
+    qreal drawn = 0;
     for (int row = 0; row < model()->rowCount(); ++row) {
         const QStringList lines = model()->index(row, 0).data().toString().split(QLatin1Char('\n'));
         for (const QString &line : lines)
-            drawn = qMax(drawn, fontMetrics().horizontalAdvance(line));
+            drawn = qMax(drawn, metrics.horizontalAdvance(line));
     }
     const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return qMax(hint, drawn) + 2 * textMargin;
+    return qMax(hint, qCeil(drawn) + (showGrid() ? 1 : 0)) + 2 * textMargin;
 }
 
 ReportTableModel *ReportTableView::reportModel() const

@@ -2930,6 +2930,10 @@ Geschwindigkeit</translation>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
@@ -6252,6 +6256,10 @@ Bereich %0</translation>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>

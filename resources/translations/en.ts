@@ -2930,6 +2930,10 @@ Speed</translation>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>The file does not support the current setting.</translation>
+    </message>
+    <message>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
@@ -6252,6 +6256,10 @@ Area %0</translation>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>The file does not support the current setting.</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>

@@ -2930,6 +2930,10 @@ Speed</source>
         <translation>接続されたセンサは現在の設定をサポートしていません。</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>ファイルは現在の設定をサポートしていません。</translation>
+    </message>
+    <message>
         <source>IN_A(Inv)</source>
         <translation>IN_A(反転)</translation>
     </message>
@@ -6252,6 +6256,10 @@ Area %0</source>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されているセンサは現在の設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>ファイルは現在の設定をサポートしていません。</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>

@@ -2930,6 +2930,10 @@ Speed</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
     <message>
+        <source>The file does not support the current setting.</source>
+        <translation>文件不支持当前设置。</translation>
+    </message>
+    <message>
         <source>IN_A(Inv)</source>
         <translation>IN_A(反相)</translation>
     </message>
@@ -6252,6 +6256,10 @@ Area %0</source>
     <message>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>文件不支持当前设置。</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class EncoderInputSetting;
@@ -45,6 +46,9 @@ public:
     bool isModified() const { return m_modified; }
     // The edition hub clears the flag once a configuration is loaded or saved.
     void setModified(bool modified) { m_modified = modified; }
+    // Whether a scanner is connected now, asked when a correction is reported: the report then
+    // names the connected scanner, otherwise the file or the version chosen. Unset: none is.
+    void setScannerConnectedQuery(std::function<bool()> query) { m_scannerConnected = std::move(query); }
     bool isDualProtectChecked() const;
     QList<int> encoderPulse() const;
     bool isUdpAddressAcceptable();
@@ -425,4 +429,5 @@ private:
     QHash<int, QTableWidgetItem *> m_pinItems;
     int m_sensorModel = -1;
     CombinationFlags m_flags;
+    std::function<bool()> m_scannerConnected;
 };

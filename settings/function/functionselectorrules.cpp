@@ -543,7 +543,9 @@ void FunctionSelector::updateEncoderEnabled(bool value)
 void FunctionSelector::showAuxiliaryOutputResetWarning()
 {
     ui->stackedWidget->setCurrentIndex(0);
-    QString text = tr("The connected sensor does not support the current setting.");
+    QString text = m_scannerConnected && m_scannerConnected()
+        ? tr("The connected sensor does not support the current setting.")
+        : tr("The file does not support the current setting.");
     // Without a checker for the current model the box keeps its first line alone.
     if (AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unsupportSettingChecker()) {
         const QStringList lines = checker->messages(auxiliaryOutputCorrection);

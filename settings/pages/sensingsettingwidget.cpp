@@ -301,16 +301,22 @@ void SensingSettingWidget::setAuxOutput(const QJsonObject &description, WidgetMa
 
 void SensingSettingWidget::setAuxOutputsEnabled(const bool &enabled)
 {
+    // An output a function holds keeps the function's value until the function lets go (the
+    // reset then waits for it): only an output whose shown value changes is reported, once,
+    // however often the outputs are disabled again meanwhile.
     bool reset = false;
+    const auto resetOutput = [this, &reset](const QJsonObject &description, WidgetManager *manager,
+                                            AuxOutputMemory &memory) {
+        if (!manager || manager->localValue() == QVariant(0))
+            return;
+        const QVariant before = manager->localValue();
+        setAuxOutput(description, manager, memory, 0);
+        if (manager->localValue() != before)
+            reset = true;
+    };
     if (!enabled) {
-        if (m_auxOutput1Manager && m_auxOutput1Manager->localValue() != QVariant(0)) {
-            setAuxOutput(m_auxOutput1Description, m_auxOutput1Manager, m_auxOutput1Memory, 0);
-            reset = true;
-        }
-        if (m_auxOutput2Manager && m_auxOutput2Manager->localValue() != QVariant(0)) {
-            setAuxOutput(m_auxOutput2Description, m_auxOutput2Manager, m_auxOutput2Memory, 0);
-            reset = true;
-        }
+        resetOutput(m_auxOutput1Description, m_auxOutput1Manager, m_auxOutput1Memory);
+        resetOutput(m_auxOutput2Description, m_auxOutput2Manager, m_auxOutput2Memory);
     }
     ui->auxOutput1Widget->setEnabled(enabled);
     ui->auxOutput2Widget->setEnabled(enabled);

@@ -29,14 +29,17 @@
 #include <QSettings>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionToolBox>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
 
-// The width the text takes in the widget's font against the room given; a message when it does not fit.
+// The width the text takes in the widget's font against the room given; a message when it does
+// not fit. Text is laid out with the glyphs' fractional advances: a width rounded down to whole
+// pixels would let a text pass that the style then wraps or elides.
 QString overflow(const QWidget *widget, const QString &text, int room)
 {
-    const int needed = QFontMetrics(widget->font()).horizontalAdvance(text);
+    const qreal needed = QFontMetricsF(widget->font()).horizontalAdvance(text);
     if (needed <= room)
         return QString();
     return QStringLiteral("%1 \"%2\": \"%3\" needs %4 px, has %5 px")
@@ -54,6 +57,21 @@ int textRoom(const QComboBox *list)
     option.frame = list->hasFrame();
     option.currentText = list->currentText();
     return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+}
+
+// The height of a text's lines as a view's style lays them out, the line breaks kept.
+qreal laidOutHeight(const QFont &font, QString text)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1.0e6);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
 }
 
 void settle()
@@ -203,6 +221,24 @@ private slots:
         const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         for (const QString &line : lines)
             measure(table, line, table->columnWidth(1) - 2 * margin);
+        // The titles beside them, every line whole in the title column (the scan skip count
+        // and the protections' response times the longest) and every line within its row's
+        // height. The table's grid takes a pixel of each cell.
+        const int grid = table->showGrid() ? 1 : 0;
+        int titles = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString title = table->model()->index(row, 0).data().toString();
+            for (const QString &line : title.split(QLatin1Char('\n')))
+                measure(table, line, table->columnWidth(0) - grid - 2 * margin);
+            const qreal height = laidOutHeight(table->font(), title);
+            if (height > table->rowHeight(row) - grid)
+                m_cut << QStringLiteral("\"%1\" needs %2 px of height, has %3 px")
+                             .arg(title)
+                             .arg(height)
+                             .arg(table->rowHeight(row) - grid);
+            titles += title.contains(QLatin1String("[ms]")) ? 1 : 0;
+        }
+        QVERIFY(titles > 0);
         for (const QString &word : comment.split(QLatin1Char(' '))) {
             bool whole = false;
             for (const QString &line : lines)

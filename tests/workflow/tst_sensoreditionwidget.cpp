@@ -520,7 +520,8 @@ private slots:
         const int reported = page.hub.checkUnsupportedSetting();
         QCOMPARE(reported, int(AbstractCheckUnSupportSettings::MinDetectionWidth70 | AbstractCheckUnSupportSettings::LaserOffModeOff));
         AbstractCheckUnSupportSettings lines;
-        QCOMPARE(page.texts(), QStringList{"The connected sensor does not support the current setting.\n"
+        // No scanner is connected: the box speaks of the file or the version chosen.
+        QCOMPARE(page.texts(), QStringList{"The file does not support the current setting.\n"
                                            + lines.messages(quint32(reported)).join(QLatin1Char('\n'))});
         QVERIFY(!lines.messages(AbstractCheckUnSupportSettings::MinDetectionWidth70).isEmpty());
         QCOMPARE(page.prompts.messages.first().icon, QMessageBox::Warning);

@@ -284,8 +284,9 @@ private slots:
             for (const ScriptedPrompts::Message &message : f.prompts.messages)
                 texts << message.text;
             QCOMPARE(f.prompts.messages.size(), 2); // the master/slave caution, then the warning
+            // No scanner is connected: the correction is the file's or the chosen version's.
             QCOMPARE(f.prompts.messages.last().text,
-                     QStringLiteral("The connected sensor does not support the current setting.\n  - Auxiliary output function is disabled."));
+                     QStringLiteral("The file does not support the current setting.\n  - Auxiliary output function is disabled."));
             QCOMPARE(f.prompts.messages.last().icon, QMessageBox::Warning);
         }
     }
@@ -423,6 +424,8 @@ private slots:
         PluginsManager::instance()->setModelAndVersion(2, 2);
         QVERIFY(!PluginsManager::instance()->unsupportSettingChecker());
         f.selector->setFunctionSelectorModel(rulesFlags({"slaveOutputDisable_AuxiliaryOutoput"}));
+        // With a scanner connected the box names it.
+        f.selector->setScannerConnectedQuery([] { return true; });
         f.sensing()->setAuxOutput1(3);
         f.selector->setMasterSlaveChecked(true);
         f.masterSlave()->setCurrentDevice(1);
