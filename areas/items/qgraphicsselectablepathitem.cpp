@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "areas/items/scanoutlineitem.h"
+
 QGraphicsSelectablePathItem::QGraphicsSelectablePathItem(QGraphicsItem *parentItem, QObject *parentObject)
     : QObject(parentObject)
     , QGraphicsPathItem(parentItem)
@@ -28,6 +30,26 @@ void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGra
         painter->setBrush(hatch);
         painter->drawPath(path());
     }
+}
+
+QRectF QGraphicsSelectablePathItem::boundingRect() const
+{
+    const QPainterPath outline = path();
+    const QPen own = pen();
+    if (m_boundsKnown && m_boundsPen == own && m_boundsPath == outline) {
+        // An equal outline set anew is compared point by point once, then shared.
+        m_boundsPath = outline;
+        return m_bounds;
+    }
+    m_boundsPath = outline;
+    m_boundsPen = own;
+    m_boundsKnown = true;
+    if (outline.isEmpty()) {
+        m_bounds = QRectF();
+        return m_bounds;
+    }
+    m_bounds = ScanOutlineItem::strokeBounds(outline.controlPointRect(), own);
+    return m_bounds;
 }
 
 void QGraphicsSelectablePathItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

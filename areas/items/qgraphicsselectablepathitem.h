@@ -2,6 +2,9 @@
 
 #include <QGraphicsPathItem>
 #include <QObject>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
 
 // The outline of a region on the canvas. A solid brush fills it once; any other brush style
 // fills it translucently and draws the hatch over it, darker and at three times device size
@@ -15,10 +18,20 @@ public:
     ~QGraphicsSelectablePathItem() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+    // The extent of the outline's points, widened by as far as the pen's caps and joins reach:
+    // a plain path item strokes its whole outline to find its bounds.
+    QRectF boundingRect() const override;
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    // The bounds and the outline and pen they were taken from.
+    mutable QPainterPath m_boundsPath;
+    mutable QPen m_boundsPen;
+    mutable QRectF m_bounds;
+    mutable bool m_boundsKnown = false;
 };

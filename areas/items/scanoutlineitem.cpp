@@ -18,14 +18,16 @@ void ScanOutlineItem::setOutline(const QPainterPath &path)
 
 QRectF ScanOutlineItem::boundingRect() const
 {
-    if (m_empty)
-        return QRectF();
+    return m_empty ? QRectF() : strokeBounds(m_extent, pen());
+}
+
+QRectF ScanOutlineItem::strokeBounds(const QRectF &extent, const QPen &pen)
+{
     // Caps and bevelled or round joins reach at most one pen width beyond the path's points,
     // mitred joins at most half a width and their miter limit in widths.
-    const QPen own = pen();
-    if (own.style() == Qt::NoPen)
-        return m_extent;
-    const bool mitred = own.joinStyle() == Qt::MiterJoin || own.joinStyle() == Qt::SvgMiterJoin;
-    const qreal reach = own.widthF() * (mitred ? 0.5 + qMax<qreal>(1.0, own.miterLimit()) : 1.0);
-    return m_extent.adjusted(-reach, -reach, reach, reach);
+    if (pen.style() == Qt::NoPen)
+        return extent;
+    const bool mitred = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
+    const qreal reach = pen.widthF() * (mitred ? 0.5 + qMax<qreal>(1.0, pen.miterLimit()) : 1.0);
+    return extent.adjusted(-reach, -reach, reach, reach);
 }

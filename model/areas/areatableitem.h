@@ -50,6 +50,8 @@ public:
 
     QSharedPointer<AreaObject> area(AreaType type) const;
     QSharedPointer<AbstractAreaPreview> preview(AreaType type) const;
+    // The local area's preview, without a copy of the pointer: views ask it for every cell.
+    const QSharedPointer<AbstractAreaPreview> &localPreview() const { return m_localPreview; }
     QString content(AreaType type) const;
     QString label(AreaType type) const;
     // The local area's label as the value a view shows. An area without a label of its own

@@ -81,27 +81,31 @@ int AreaTableModel::rowCount(const QModelIndex &parent) const
 
 QVariant AreaTableModel::data(const QModelIndex &index, int role) const
 {
-    const AreaTableItem *row = index.model() == this ? item(index.row()) : nullptr;
-    if (!row)
+    const int rowNumber = index.row();
+    if (index.model() != this || rowNumber < 0 || rowNumber >= m_rows.size())
         return AbstractAreaTableModel::data(index, role);
     // Views ask every role of every cell on each repaint: the roles answered from the row, and
-    // those no cell of this table answers, are settled here in one call.
+    // those no cell of this table answers, are settled here in one call. The row itself is
+    // reached only for the cells that show something of it.
+    const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == LabelColumn ? row->labelValue() : QVariant();
+        return column == LabelColumn ? m_rows.at(rowNumber)->labelValue() : QVariant();
     case PreviewRole:
-        if (index.column() == PreviewColumn) {
-            const QSharedPointer<AbstractAreaPreview> preview = row->preview(AreaTableItem::LocalAreaType);
+        if (column == PreviewColumn) {
+            const QSharedPointer<AbstractAreaPreview> &preview = m_rows.at(rowNumber)->localPreview();
             return preview ? preview->toVariant() : QVariant();
         }
         return QVariant();
     case Qt::ToolTipRole:
-        return stateTip(*row);
-    case Qt::BackgroundRole:
+        return stateTip(*m_rows.at(rowNumber));
+    case Qt::BackgroundRole: {
         // As stateColor() tells it, from the row in hand.
-        if (index.column() != StateColumn)
+        if (column != StateColumn)
             return QVariant();
-        return stateColorValue(row->error() ? ErrorShade : row->isValid() ? DirtyShade : CleanShade);
+        const AreaTableItem &row = *m_rows.at(rowNumber);
+        return stateColorValue(row.error() ? ErrorShade : row.isValid() ? DirtyShade : CleanShade);
+    }
     case Qt::DecorationRole:
     case Qt::ForegroundRole:
     case Qt::CheckStateRole:
@@ -109,7 +113,7 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
     case OrientationRole:
         return AbstractAreaTableModel::data(index, role);
     default:
-        return cellStyle(index.row(), index.column(), role);
+        return cellStyle(rowNumber, column, role);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QGraphicsPathItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalSpy>
@@ -61,6 +62,8 @@ private slots:
     void hatchedBrushIsATranslucentFillAndADarkerHatch_data();
     void hatchedBrushIsATranslucentFillAndADarkerHatch();
     void releaseAnnouncesAClick();
+    void boundsHoldTheStrokeThroughChanges_data();
+    void boundsHoldTheStrokeThroughChanges();
 };
 
 void TestQGraphicsSelectablePathItem::solidBrushIsOneFill()
@@ -137,6 +140,62 @@ void TestQGraphicsSelectablePathItem::releaseAnnouncesAClick()
     path.item->setFlag(QGraphicsItem::ItemIsSelectable);
     CanvasInput::click(path.canvas.viewport(), centre);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestQGraphicsSelectablePathItem::boundsHoldTheStrokeThroughChanges_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QPen hairline(Qt::black);
+    hairline.setCosmetic(true);
+    QTest::newRow("cosmetic hairline") << hairline;
+    QTest::newRow("wide, mitred") << QPen(Qt::black, 40.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QTest::newRow("wide, round") << QPen(Qt::black, 40.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QTest::newRow("no pen") << QPen(Qt::NoPen);
+}
+
+// The bounds come from the outline's points, not from a stroke: they must still hold every
+// pixel a plain path item's stroke reaches, after the outline and after the pen changed.
+void TestQGraphicsSelectablePathItem::boundsHoldTheStrokeThroughChanges()
+{
+    QFETCH(QPen, pen);
+    QPainterPath small;
+    small.moveTo(0.0, 0.0);
+    small.lineTo(300.0, 40.0);
+    small.lineTo(80.0, 200.0);
+    small.closeSubpath();
+    QPainterPath large;
+    large.moveTo(-900.0, -50.0);
+    large.lineTo(1200.0, 30.0);
+    large.lineTo(400.0, 1500.0);
+    large.closeSubpath();
+
+    QGraphicsSelectablePathItem item;
+    QGraphicsPathItem plain;
+    const auto check = [&](const char *step) {
+        plain.setPath(item.path());
+        plain.setPen(item.pen());
+        const QRectF stroked = plain.boundingRect();
+        QVERIFY2(item.boundingRect().contains(stroked), step);
+    };
+    QCOMPARE(item.boundingRect(), QRectF());
+    item.setPen(pen);
+    item.setPath(small);
+    check("small outline");
+    item.setPath(large);
+    check("outline made larger");
+    QVERIFY(item.boundingRect().contains(QPointF(-900.0, 1500.0)));
+    item.setPath(small);
+    check("outline made smaller");
+    QVERIFY(!item.boundingRect().contains(QPointF(-900.0, 1500.0)));
+    QPen wider = pen;
+    if (wider.style() != Qt::NoPen) {
+        wider.setWidthF(pen.widthF() * 3.0);
+        wider.setCosmetic(false);
+        item.setPen(wider);
+        check("pen made wider");
+    }
+    item.setPath(QPainterPath());
+    QCOMPARE(item.boundingRect(), QRectF());
 }
 
 QTEST_MAIN(TestQGraphicsSelectablePathItem)
