@@ -982,8 +982,10 @@ void AreaEditionWidget::setAreaCount(int count)
 {
     if (!m_model)
         return;
-    m_model->setItemCount(count + 1);
-    m_model->setResolution(resolutionForAreaCount(count));
+    holdModelChanges([this, count] {
+        m_model->setItemCount(count + 1);
+        m_model->setResolution(resolutionForAreaCount(count));
+    });
     updateRestRegions();
     // The selection moved while the rows went, so the pattern row was drawn for the old count:
     // it follows the count now.
@@ -1005,15 +1007,17 @@ void AreaEditionWidget::resetAreas(int count)
     PlxInformation *information = m_sensor->plxInformation();
     if (!information)
         return;
-    m_model->beginUpdate();
-    m_model->setFieldOfView(m_sensor->areaRangePath());
-    m_model->setMinRange(information->minRange());
-    m_model->setMaxRange(information->areaMaxRange());
-    m_model->setProtectionRange(5300.0);
-    m_warningRange = information->areaMaxRange();
-    m_model->setWarningRange(m_warningRange);
-    m_model->setItemCount(count);
-    m_model->endUpdate();
+    holdModelChanges([this, information, count] {
+        m_model->beginUpdate();
+        m_model->setFieldOfView(m_sensor->areaRangePath());
+        m_model->setMinRange(information->minRange());
+        m_model->setMaxRange(information->areaMaxRange());
+        m_model->setProtectionRange(5300.0);
+        m_warningRange = information->areaMaxRange();
+        m_model->setWarningRange(m_warningRange);
+        m_model->setItemCount(count);
+        m_model->endUpdate();
+    });
     if (m_table)
         m_table->setCurrentSelectedIndex(1);
     refreshAreaSelection();
@@ -1193,6 +1197,10 @@ void AreaEditionWidget::modelChanged()
         m_changedWhileLoading = true;
         return;
     }
+    if (m_modelChangesHeld > 0) {
+        m_changedWhileHeld = true;
+        return;
+    }
     updateRestRegions();
     updateAreasMaximum(m_model->isMutingEnabled(), false);
     const int rows = m_model->rowCount();
@@ -1201,6 +1209,16 @@ void AreaEditionWidget::modelChanged()
         m_activeAreas->setValue(rows - 1);
     }
     m_areaCount = rows - 1;
+}
+
+void AreaEditionWidget::holdModelChanges(const std::function<void()> &change)
+{
+    ++m_modelChangesHeld;
+    change();
+    if (--m_modelChangesHeld == 0 && m_changedWhileHeld) {
+        m_changedWhileHeld = false;
+        modelChanged();
+    }
 }
 
 void AreaEditionWidget::setMutingEnabled(bool value)

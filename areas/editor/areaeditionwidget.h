@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QJsonObject>
 #include <QPointer>
 #include <QPointF>
@@ -175,6 +177,7 @@ private:
     void setUpPlot();
     void areaSelected(int index);
     void modelChanged();
+    void holdModelChanges(const std::function<void()> &change);
     void triggerAction(int key);
     void updateWarningText();
     void applySensorInformation(int areaCount);
@@ -241,4 +244,8 @@ private:
     bool m_hasPendingContent = false;
     bool m_changedWhileLoading = false;
     QString m_pendingContent;
+    // A step that changes many rows at once holds modelChanged: the rules run once when it has
+    // ended, not once for every row it touched.
+    int m_modelChangesHeld = 0;
+    bool m_changedWhileHeld = false;
 };

@@ -1,0 +1,88 @@
+#include "app/mainwindow/mainwindow.h"
+
+#include "editionwindowfixture.h"
+#include "scriptedprompts.h"
+#include "windowtestsupport.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace EditionWindowFixture;
+
+namespace {
+
+QString resaveFixture(const QString &name)
+{
+    return QStringLiteral(ZW_TEST_DATA_DIR "/app/resave/") + name;
+}
+
+// The lines of a written project but the date of the save, which is today's.
+QStringList linesButDate(const QString &path)
+{
+    QStringList lines = projectLines(path);
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("Date=")))
+            line = QStringLiteral("Date=(the day of the save)");
+    }
+    return lines;
+}
+
+} // namespace
+
+// A project opened through the window and saved again is written as it was: every setting and
+// every point of every area comes back, for projects of each model and of older layouts.
+class TestMainWindowResave : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        WindowTestSupport::setUpApplication();
+        WindowTestSupport::resetPreferences();
+        installApplicationFactories();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void savedAsBefore_data()
+    {
+        // The project opened, and the file the application wrote from it when it was saved again.
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        const QString files = QStringLiteral(ZW_TEST_DATA_DIR "/files/");
+        QTest::newRow("RV 2.2X, 5 areas") << resaveFixture("rv-7.rwm") << resaveFixture("rv-7-saved.rwm");
+        QTest::newRow("RV 1.X, 5 areas") << resaveFixture("rv-2.rwm") << resaveFixture("rv-2-saved.rwm");
+        QTest::newRow("RVA 1.1, 5 areas") << resaveFixture("rva-2.rwm") << resaveFixture("rva-2-saved.rwm");
+        QTest::newRow("MZC 1.0, 10 areas") << resaveFixture("mzc-1.rwm") << resaveFixture("mzc-1-saved.rwm");
+        QTest::newRow("scrambled rwm") << files + "alice-scrambled.rwm" << resaveFixture("alice-scrambled-saved.rwm");
+        QTest::newRow("rwmk quirks") << files + "settings-quirks.rwmk" << resaveFixture("settings-quirks-saved.rwm");
+        QTest::newRow("previous layout") << files + "previous-layout.rwmk" << resaveFixture("previous-layout-saved.rwm");
+    }
+
+    void savedAsBefore()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QVERIFY(QFileInfo::exists(source));
+        QVERIFY(QFileInfo::exists(expected));
+        const QStringList before = linesButDate(expected);
+        QVERIFY(before.size() > 20);
+
+        Window w;
+        w.open(source);
+        QCOMPARE(w.window.currentProjectFile(), source);
+        const QString saved = m_dir.filePath(QFileInfo(expected).fileName());
+        QVERIFY(w.saveAs(saved));
+        const QStringList after = linesButDate(saved);
+        for (int i = 0; i < qMin(before.size(), after.size()); ++i)
+            QCOMPARE(after.at(i), before.at(i));
+        QCOMPARE(after.size(), before.size());
+    }
+};
+
+QTEST_MAIN(TestMainWindowResave)
+#include "tst_mainwindowresave.moc"
