@@ -122,6 +122,7 @@ DetectionLogView *DetectionLogReportWidget::logView() const
 
 AreaTableModel *DetectionLogReportWidget::areaTable() const
 {
+    applyScannerTable();
     return m_areaTable;
 }
 
@@ -212,23 +213,43 @@ void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    m_areaTable->setItemCount(information->maxAreas());
-    m_areaTable->setRegionCount(information->maxRegions());
-    m_areaTable->beginUpdate();
-    m_areaTable->setFieldOfView(sensor->areaRangePath());
-    m_areaTable->setMinRange(information->minRange());
-    m_areaTable->setMaxRange(information->areaMaxRange());
-    m_areaTable->setProtectionRange(5300.0);
-    m_areaTable->setupReferenceArea(false);
-    m_areaTable->endUpdate();
+    // The values are taken now: the record may change before the table is first needed.
+    m_pendingScanner = ScannerTable{information->maxAreas(), information->maxRegions(), information->minRange(),
+                                    information->areaMaxRange(), information->fieldOfView()};
+    if (isVisible())
+        applyScannerTable();
     m_plot->setSensorMaxRange(information->maxRange());
     m_plot->setSensorOpening(information->fieldOfView());
     m_plot->setAreaMaxRange(information->areaMaxRange());
     m_plot->setAreaMinRange(information->minRange());
 }
 
+void DetectionLogReportWidget::applyScannerTable() const
+{
+    if (!m_pendingScanner)
+        return;
+    const ScannerTable scanner = *m_pendingScanner;
+    m_pendingScanner.reset();
+    m_areaTable->setItemCount(scanner.areas);
+    m_areaTable->setRegionCount(scanner.regions);
+    m_areaTable->beginUpdate();
+    m_areaTable->setFieldOfView(SafetySensor::areaRangePath(scanner.areaMaxRange, scanner.minRange, scanner.fieldOfView));
+    m_areaTable->setMinRange(scanner.minRange);
+    m_areaTable->setMaxRange(scanner.areaMaxRange);
+    m_areaTable->setProtectionRange(5300.0);
+    m_areaTable->setupReferenceArea(false);
+    m_areaTable->endUpdate();
+}
+
+void DetectionLogReportWidget::showEvent(QShowEvent *event)
+{
+    applyScannerTable();
+    QWidget::showEvent(event);
+}
+
 void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
+    applyScannerTable();
     if (!settings)
         return;
     const PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
@@ -258,6 +279,7 @@ void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSetting
 
 void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    applyScannerTable();
     // Without rows the reference area drawn in the background would be gone.
     if (areas.isEmpty())
         m_areaView->removeBackgroundArea();
@@ -281,6 +303,7 @@ void DetectionLogReportWidget::selectFirstLog()
 
 void DetectionLogReportWidget::updateDetectionLogArea(DetectionLogData log)
 {
+    applyScannerTable();
     m_view->fitLastColumn();
     // flagB carries reference monitoring: an entry of the reference area shows row 0 empty.
     if (log.flagB && m_areaTable->rowCount() > 0) {

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 class AreaObject;
 class AreaTableModel;
 class AreaView;
@@ -24,7 +26,8 @@ class SafetySensorSettings;
 
 // The "Detection log report" tab: when the log was read, the table of its entries and a plot
 // with the selected entry's area and one marker per protection at its minimum distance. The
-// page keeps copies of the configuration's areas in an area table of its own.
+// page keeps copies of the configuration's areas in an area table of its own, sized for a
+// scanner handed over when the table is first needed, not while the page waits hidden.
 class DetectionLogReportWidget : public QWidget
 {
     Q_OBJECT
@@ -68,10 +71,25 @@ public slots:
     void setSensorFlipped(bool state);
     void setAreaContent(QString content);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void updateDetectionLogArea(DetectionLogData log);
 
 private:
+    // What the area table takes of a scanner's record.
+    struct ScannerTable
+    {
+        int areas = 0;
+        int regions = 0;
+        qint32 minRange = 0;
+        qint32 areaMaxRange = 0;
+        int fieldOfView = 0;
+    };
+
+    // Gives the area table the scanner handed over last, if it has not had it yet.
+    void applyScannerTable() const;
     void plotDetections();
 
     QPointer<QLabel> m_updateTime;
@@ -84,4 +102,5 @@ private:
     QString m_referenceAreaContent;
     int m_protectionCount = 1;
     DetectionLogData m_selectedLog;
+    mutable std::optional<ScannerTable> m_pendingScanner;
 };

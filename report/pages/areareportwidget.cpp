@@ -305,11 +305,13 @@ PlotAreaForm *AreaReportWidget::plot() const
 
 AreaTableView *AreaReportWidget::areaTableView() const
 {
+    applyScannerTable();
     return m_areaTableView;
 }
 
 AreaTableModel *AreaReportWidget::areaTableModel() const
 {
+    applyScannerTable();
     return m_areaTable;
 }
 
@@ -367,6 +369,8 @@ void AreaReportWidget::applyProfile(const QJsonObject &profile)
 
 void AreaReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
+    // The rows go below: the table takes the scanner's ranges without them.
+    applyScannerTable(TableRows::None);
     m_versionType = type;
     m_sensorModel = model;
     // The rows go: nothing of them may stay drawn.
@@ -388,6 +392,7 @@ void AreaReportWidget::setMutingSettings(QList<MutingSetting *> mutings)
 
 void AreaReportWidget::applyMutingItems()
 {
+    applyScannerTable();
     for (int index = 0; index < m_mutingFlags.size(); ++index)
         m_areaTable->setMutingItemEnabled(index, m_mutingFlags.at(index));
 }
@@ -410,6 +415,7 @@ void AreaReportWidget::setEncoderPatterns(QVector<EncoderPatternSetting> pattern
 
 void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOffSetting)
 {
+    applyScannerTable();
     if (!laserOffSetting)
         return;
     m_areaTable->setNoLaserAreaNumber(laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1);
@@ -417,6 +423,7 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
 
 void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
+    applyScannerTable();
     m_areaTable->setItemCount(areas.size());
     m_areaTable->setupReferenceArea(false);
     QString content;
@@ -432,6 +439,7 @@ void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 
 void AreaReportWidget::setContent(QString content)
 {
+    applyScannerTable();
     m_areaTable->setLocalContent(content);
     m_areaTable->resetUndoState();
 }
@@ -443,20 +451,39 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    m_areaTable->setItemCount(information->maxAreas());
-    m_areaTable->setRegionCount(information->maxRegions());
-    m_areaTable->beginUpdate();
-    m_areaTable->setFieldOfView(sensor->areaRangePath());
-    m_areaTable->setMinRange(information->minRange());
-    m_areaTable->setMaxRange(information->areaMaxRange());
-    m_areaTable->setProtectionRange(maxProtectionDistanceMm(AreaPageWidestIndex));
-    m_areaTable->setWarningRange(information->areaMaxRange());
-    m_areaTable->setupReferenceArea(false);
-    m_areaTable->endUpdate();
+    // The values are taken now: the record may change before the table is first needed.
+    m_pendingScanner = ScannerTable{information->maxAreas(), information->maxRegions(), information->minRange(),
+                                    information->areaMaxRange(), information->fieldOfView()};
+    if (isVisible())
+        applyScannerTable();
     m_plot->setSensorMaxRange(information->maxRange());
     m_plot->setSensorOpening(information->fieldOfView());
     m_plot->setAreaMaxRange(information->areaMaxRange());
     m_plot->setAreaMinRange(information->minRange());
+}
+
+void AreaReportWidget::applyScannerTable(TableRows rows) const
+{
+    if (!m_pendingScanner)
+        return;
+    const ScannerTable scanner = *m_pendingScanner;
+    m_pendingScanner.reset();
+    m_areaTable->setItemCount(rows == TableRows::Scanner ? scanner.areas : 0);
+    m_areaTable->setRegionCount(scanner.regions);
+    m_areaTable->beginUpdate();
+    m_areaTable->setFieldOfView(SafetySensor::areaRangePath(scanner.areaMaxRange, scanner.minRange, scanner.fieldOfView));
+    m_areaTable->setMinRange(scanner.minRange);
+    m_areaTable->setMaxRange(scanner.areaMaxRange);
+    m_areaTable->setProtectionRange(maxProtectionDistanceMm(AreaPageWidestIndex));
+    m_areaTable->setWarningRange(scanner.areaMaxRange);
+    m_areaTable->setupReferenceArea(false);
+    m_areaTable->endUpdate();
+}
+
+void AreaReportWidget::showEvent(QShowEvent *event)
+{
+    applyScannerTable();
+    QWidget::showEvent(event);
 }
 
 void AreaReportWidget::setSensorRotation(double rotation)
@@ -483,6 +510,7 @@ void AreaReportWidget::setCenterPos(QPointF pos)
 
 void AreaReportWidget::setAreaCount(int count)
 {
+    applyScannerTable();
     if (count < 1)
         m_areaView->removeBackgroundArea();
     m_areaTable->setItemCount(count);
@@ -492,6 +520,7 @@ void AreaReportWidget::setAreaCount(int count)
 
 void AreaReportWidget::updateArea(int index)
 {
+    applyScannerTable();
     if (index < 0 || index >= m_areaTable->rowCount())
         return;
     const QSharedPointer<AreaObject> area = m_areaTable->localArea(index);
@@ -641,22 +670,26 @@ void AreaReportWidget::updateMutingWarning()
 
 void AreaReportWidget::updateButtons(int index)
 {
+    applyScannerTable();
     m_backButton->setEnabled(index != m_areaTable->firstEnabledAreaIndex());
     m_nextButton->setEnabled(index != m_areaTable->lastEnabledAreaIndex());
 }
 
 void AreaReportWidget::nextButtonClicked()
 {
+    applyScannerTable();
     m_areaTableView->setCurrentSelectedIndex(m_areaTableView->currentSelectedIndex() + 1);
 }
 
 void AreaReportWidget::backButtonClicked()
 {
+    applyScannerTable();
     m_areaTableView->setCurrentSelectedIndex(m_areaTableView->currentSelectedIndex() - 1);
 }
 
 bool AreaReportWidget::isAllAreasVerified() const
 {
+    applyScannerTable();
     for (int row = 0; row < m_areaTable->rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = m_areaTable->localArea(row);
         if (area && area->isEnabled() && area->isValid() && !m_areaTable->isForceValid(row))
@@ -667,6 +700,7 @@ bool AreaReportWidget::isAllAreasVerified() const
 
 void AreaReportWidget::resetConfirmation()
 {
+    applyScannerTable();
     const bool monitoring = m_referenceMonitor && m_referenceMonitor->enabled();
     m_areaTable->setEnabled(0, monitoring);
     m_areaTableView->setItemVisible(0, monitoring);

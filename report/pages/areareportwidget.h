@@ -11,6 +11,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 class AreaItemDelegate;
 class AreaObject;
 class AreaTableModel;
@@ -32,7 +34,9 @@ class SafetySensor;
 // and next buttons, the settings of the selected area, a warning about protection regions
 // without muting, a colour legend and the selected area on a plot. The page keeps its own
 // copy of the areas, loaded from their text form. Every area the user has seen counts as
-// verified until the verification is restarted.
+// verified until the verification is restarted. A scanner handed over sizes the area table
+// when the table is first needed (the page shown, the table asked for, areas or settings given),
+// not while the page waits hidden.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
@@ -89,6 +93,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void updateArea(int index);
@@ -96,6 +101,21 @@ private slots:
     void backButtonClicked();
 
 private:
+    // What the area table takes of a scanner's record.
+    struct ScannerTable
+    {
+        int areas = 0;
+        int regions = 0;
+        qint32 minRange = 0;
+        qint32 areaMaxRange = 0;
+        int fieldOfView = 0;
+    };
+    enum class TableRows { Scanner, None };
+
+    // Gives the area table the scanner handed over last, if it has not had it yet: with the
+    // scanner's rows, or with none where the caller empties the table next anyway.
+    void applyScannerTable(TableRows rows = TableRows::Scanner) const;
+
     enum LegendText { ProtectionText, MutingText, WarningText, ReferenceText, Warning1Text, Warning2Text };
 
     QWidget *buildStrip();
@@ -136,4 +156,5 @@ private:
     QPointer<QStackedWidget> m_legend;
     // The text labels of both legend pages, for re-translation.
     QList<QPair<QLabel *, LegendText>> m_legendLabels;
+    mutable std::optional<ScannerTable> m_pendingScanner;
 };

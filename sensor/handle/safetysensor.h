@@ -118,6 +118,8 @@ public:
     QSharedPointer<AreaObject> area(int index);
     int maxProtectionRegionCount();
     QPainterPath areaRangePath();
+    // The same range for a scanner record's values, without a scanner at hand.
+    static QPainterPath areaRangePath(qint32 areaMaxRange, qint32 minRange, int fieldOfView);
     QPair<QString, QString> configurationIds(SafetyData::SafetySensorSettings *settings, AreaVector areas);
     bool readSdCardInfoFile(QString path);
     bool writeSettingsFile(QString path, bool excludeIpAddress);

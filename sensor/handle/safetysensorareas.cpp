@@ -111,7 +111,12 @@ QPainterPath cachedRangePath(qreal outer, qreal inner, qreal field)
 
 QPainterPath SafetySensor::areaRangePath()
 {
-    return cachedRangePath(m_information.areaMaxRange(), m_information.minRange(), m_information.fieldOfView());
+    return areaRangePath(m_information.areaMaxRange(), m_information.minRange(), m_information.fieldOfView());
+}
+
+QPainterPath SafetySensor::areaRangePath(qint32 areaMaxRange, qint32 minRange, int fieldOfView)
+{
+    return cachedRangePath(areaMaxRange, minRange, fieldOfView);
 }
 
 QByteArray SafetySensor::framedRequests(const QList<QByteArray> &payloads) const

@@ -1,11 +1,16 @@
-// Start-up cost of the application: a fresh process from its start until the main window is
-// shown (splash, definition files, translations, every page), beside a fresh process of a
-// separate program that links Qt Widgets only and shows a bare QMainWindow. The benchmark
-// executable launches the application as itself: started with the launch argument it plays
-// the process being measured. Both processes print their peak memory.
+// Start-up cost of the application as a user meets it: a fresh process from its start until the
+// main window's first expose (splash, definition files, translations, the window and its pages),
+// beside a fresh process of a separate program that links Qt Widgets only and shows a bare
+// QMainWindow. Both processes print a marker line at that first expose with their peak memory
+// so far (barewindow/firstexpose.h) and quit; the time is taken from starting the process to
+// reading the marker, so the process's exit is not counted. Each benchmark starts its process
+// several times and reports the medians of time and of peak memory; at the end the run prints
+// the application's ratios to the floor. The benchmark executable launches the application as
+// itself: started with the launch argument it plays the process being measured.
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationstart.h"
+#include "barewindow/firstexpose.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,47 +18,38 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 const char *const launchApplication = "--launch-application";
 
+// Starts per benchmark; a brief run (CTest's) starts each process once.
+int launchCount = 9;
+
 // Set when a launched process fails, so that the run ends with a failure, not only a note.
 bool launchFailed = false;
 
-// Peak resident memory of this process in KiB.
-qint64 peakMemoryKib()
+struct Medians
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = status.readAll();
-    const int at = text.indexOf("VmHWM:");
-    if (at < 0)
-        return -1;
-    return text.mid(at + 6, text.indexOf('\n', at) - at - 6).replace("kB", "").trimmed().toLongLong();
-}
-
-// Shows the window, lets the event loop paint it once, prints the peak memory and quits.
-int showAndQuit(QApplication &app, QWidget &window)
-{
-    window.show();
-    QTimer::singleShot(0, &app, [&app] {
-        printf("peak_kib=%lld\n", static_cast<long long>(peakMemoryKib()));
-        fflush(stdout);
-        app.quit();
-    });
-    return app.exec();
-}
+    double milliseconds = 0;
+    double peakMib = 0;
+};
+Medians applicationMedians;
+Medians bareWindowMedians;
 
 int runApplication(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    firstexpose::Marker marker;
+    app.installEventFilter(&marker);
     const std::unique_ptr<MainWindow> window = startApplication();
-    return showAndQuit(app, *window);
+    return app.exec();
 }
 
 QString selfPath()
@@ -61,43 +57,88 @@ QString selfPath()
     return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }
 
-void launch(benchmark::State &state, const QString &program, const QStringList &arguments)
+double median(std::vector<double> values)
 {
-    qint64 peak = 0;
-    for (auto _ : state) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-        // A limit against a hang only: under the sanitizers on a loaded machine one start has
-        // taken over two minutes.
-        if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0) {
-            fprintf(stderr, "%s\n", process.readAllStandardError().constData());
-            launchFailed = true;
-            state.SkipWithError("the launched process failed");
-            return;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Starts the program once; the time from its start to its expose marker, and its peak memory
+// then. False when the process failed or printed no marker.
+bool launchOnce(const QString &program, const QStringList &arguments, double *milliseconds, double *peakMib)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    QByteArray output;
+    qint64 exposedAt = -1;
+    // Limits against a hang only: under the sanitizers on a loaded machine one start has taken
+    // over two minutes.
+    while (exposedAt < 0 && process.state() != QProcess::NotRunning) {
+        if (process.waitForReadyRead(600000)) {
+            output += process.readAllStandardOutput();
+            if (output.contains("exposed peak_kib=") && output.endsWith('\n'))
+                exposedAt = clock.nsecsElapsed();
+        } else if (clock.elapsed() > 600000) {
+            break;
         }
-        const QByteArray output = process.readAllStandardOutput();
-        const int at = output.indexOf("peak_kib=");
-        peak = qMax(peak, at < 0 ? qint64(0) : output.mid(at + 9).trimmed().toLongLong());
     }
-    state.counters["peak_MiB"] = double(peak) / 1024.0;
+    const bool finished = process.waitForFinished(600000);
+    output += process.readAllStandardOutput();
+    if (!finished || exposedAt < 0 || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (!finished)
+            process.kill();
+        fprintf(stderr, "%s\n", process.readAllStandardError().constData());
+        return false;
+    }
+    const int at = output.indexOf("exposed peak_kib=");
+    const QByteArray peak = output.mid(at + 17, output.indexOf('\n', at) - at - 17);
+    *milliseconds = double(exposedAt) / 1e6;
+    *peakMib = double(peak.toLongLong()) / 1024.0;
+    return true;
+}
+
+void launch(benchmark::State &state, const QString &program, const QStringList &arguments, Medians *result)
+{
+    for (auto _ : state) {
+        std::vector<double> times;
+        std::vector<double> peaks;
+        for (int i = 0; i < launchCount; ++i) {
+            double milliseconds = 0;
+            double peakMib = 0;
+            if (!launchOnce(program, arguments, &milliseconds, &peakMib)) {
+                launchFailed = true;
+                state.SkipWithError("the launched process failed");
+                return;
+            }
+            times.push_back(milliseconds);
+            peaks.push_back(peakMib);
+        }
+        result->milliseconds = median(times);
+        result->peakMib = median(peaks);
+        state.SetIterationTime(result->milliseconds / 1000.0);
+    }
+    state.counters["starts"] = launchCount;
+    state.counters["peak_MiB"] = result->peakMib;
 }
 
 void BM_StartApplication(benchmark::State &state)
 {
-    launch(state, selfPath(), {QLatin1String(launchApplication)});
+    launch(state, selfPath(), {QLatin1String(launchApplication)}, &applicationMedians);
 }
-BENCHMARK(BM_StartApplication)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartApplication)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The floor: a process of its own that shows nothing but an empty main window.
 void BM_StartBareWindow(benchmark::State &state)
 {
-    launch(state, QStringLiteral(ZW_BARE_WINDOW_PROGRAM), {});
+    launch(state, QStringLiteral(ZW_BARE_WINDOW_PROGRAM), {}, &bareWindowMedians);
 }
-BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
@@ -105,10 +146,26 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], launchApplication) == 0)
         return runApplication(argc, argv);
+    // A brief run (--benchmark_min_time below a tenth of a second) only checks that both start.
+    for (int i = 1; i < argc; ++i) {
+        const char *prefix = "--benchmark_min_time=";
+        if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0
+            && std::atof(argv[i] + std::strlen(prefix)) < 0.1)
+            launchCount = 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (applicationMedians.milliseconds > 0 && bareWindowMedians.milliseconds > 0
+        && bareWindowMedians.peakMib > 0) {
+        printf("start-up to first expose, medians of %d starts: application %.0f ms, %.1f MiB; "
+               "bare window %.0f ms, %.1f MiB; ratio %.1fx time, %.1fx memory\n",
+               launchCount, applicationMedians.milliseconds, applicationMedians.peakMib,
+               bareWindowMedians.milliseconds, bareWindowMedians.peakMib,
+               applicationMedians.milliseconds / bareWindowMedians.milliseconds,
+               applicationMedians.peakMib / bareWindowMedians.peakMib);
+    }
     return launchFailed ? 1 : 0;
 }

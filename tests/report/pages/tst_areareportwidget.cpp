@@ -170,6 +170,7 @@ private slots:
     void verification();
     void navigationButtons();
     void scannerLimitsAndPosture();
+    void scannerTableOfHiddenPage();
     void profileOfEveryShippedVersion();
     void screenshot();
 };
@@ -612,6 +613,70 @@ void TestAreaReportWidget::scannerLimitsAndPosture()
     laserOff.setEnabled(false);
     f.page.setLaserOffModeSetting(&laserOff);
     QCOMPARE(areas->noLaserAreaNumber(), -1);
+}
+
+// A page handed the scanner while hidden, and turned and mirrored before it is shown, shows the
+// same table as a page handed the same scanner while shown: the scanner's rows, ranges, field of
+// view and reference row, from the record as it was at the hand-over, not as it is later.
+void TestAreaReportWidget::scannerTableOfHiddenPage()
+{
+    PageFixture hidden(0, 7);
+    hidden.page.setSensorRotation(30.0);
+    hidden.page.setSensorFlipped(true);
+    hidden.sensor.plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("12"));
+    hidden.sensor.plxInformation()->setValue(QStringLiteral("area_max_range"), QStringLiteral("2000"));
+
+    SafetySensor scanner;
+    scanner.plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
+                                             PluginsManager::instance()->information());
+    scanner.plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("8"));
+    scanner.refreshConverter();
+    AreaReportWidget shown;
+    shown.setVersionType(7, SensorTypeInformation::RV);
+    shown.resize(1200, 700);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.setSensor(&scanner);
+    shown.setSensorRotation(30.0);
+    shown.setSensorFlipped(true);
+
+    hidden.show();
+    // The view of each page, found as a user's click would reach it.
+    const QAbstractItemModel *hiddenView = hidden.page.findChild<AreaTableView *>()->model();
+    const QAbstractItemModel *shownView = shown.findChild<AreaTableView *>()->model();
+    // The strip lays the areas out side by side.
+    QCOMPARE(hiddenView->columnCount(), 8);
+    QCOMPARE(hiddenView->rowCount(), shownView->rowCount());
+    QCOMPARE(hiddenView->columnCount(), shownView->columnCount());
+    for (int row = 0; row < hiddenView->rowCount(); ++row) {
+        for (int column = 0; column < hiddenView->columnCount(); ++column) {
+            QCOMPARE(hiddenView->index(row, column).data(Qt::DisplayRole),
+                     shownView->index(row, column).data(Qt::DisplayRole));
+        }
+    }
+
+    const AreaTableModel *a = hidden.page.areaTableModel();
+    const AreaTableModel *b = shown.areaTableModel();
+    QCOMPARE(a->regionCount(), b->regionCount());
+    QCOMPARE(a->protectionRange(), b->protectionRange());
+    QCOMPARE(a->rotationOffset(), 30.0);
+    QVERIFY(a->isMirrored());
+    for (int row = 0; row < a->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> mine = a->localArea(row);
+        const QSharedPointer<AreaObject> theirs = b->localArea(row);
+        QVERIFY(mine && theirs);
+        QCOMPARE(mine->isReferenceArea(), row == 0);
+        QCOMPARE(mine->isReferenceArea(), theirs->isReferenceArea());
+        QCOMPARE(mine->minRange(), theirs->minRange());
+        QCOMPARE(mine->maxRange(), theirs->maxRange());
+        QCOMPARE(mine->fieldOfView(), theirs->fieldOfView());
+        QCOMPARE(mine->content(), theirs->content());
+        const RegionObject *warning = mine->findRegionObject(RegionType::WarningRegion, 0);
+        const RegionObject *theirWarning = theirs->findRegionObject(RegionType::WarningRegion, 0);
+        QCOMPARE(bool(warning), bool(theirWarning));
+        if (warning)
+            QCOMPARE(warning->maxRange(), theirWarning->maxRange());
+    }
 }
 
 void TestAreaReportWidget::profileOfEveryShippedVersion()
