@@ -43,7 +43,15 @@ public slots:
     bool pasteContent(const QString &text);
 
 signals:
+    // Named as the view's own virtual rowsInserted, which it deliberately does not replace.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void rowsInserted(int first, int last);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     void cellActivated(int row, int column);
     void keyPressed(Qt::Key key);
 

@@ -51,7 +51,15 @@ public:
     void setToError(int section, bool error) override;
 
 signals:
+    // Named as the view's own virtual dataChanged, which it deliberately does not replace.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void dataChanged();
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 protected:
     void showEvent(QShowEvent *event) override;

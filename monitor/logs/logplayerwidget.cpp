@@ -298,6 +298,14 @@ bool LogPlayerWidget::stopPlayer()
     return true;
 }
 
+void LogPlayerWidget::settleStoppedRun()
+{
+    // The replay thread posts its records and positions; on a busy machine some are still queued
+    // when it has ended. They are handed out now, so the record shown next is never overtaken by
+    // an older one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 // ---- opening ----
 
 void LogPlayerWidget::openButtonClicked()
@@ -477,6 +485,7 @@ void LogPlayerWidget::pauseButtonClicked()
 {
     if (!stopPlayer())
         return;
+    settleStoppedRun();
     replayProcess();
     applyPlayButtonRule();
 }
@@ -492,6 +501,7 @@ void LogPlayerWidget::triggerStopButton()
 void LogPlayerWidget::startButtonClicked()
 {
     const bool ran = stopPlayer();
+    settleStoppedRun();
     m_isEndData = false;
     if (!ran) {
         // Their change signals fire: the position moves to the first record.
@@ -508,6 +518,7 @@ void LogPlayerWidget::startButtonClicked()
 void LogPlayerWidget::endButtonClicked()
 {
     stopPlayer();
+    settleStoppedRun();
     if (m_manager->isFileOpen(MeasurementManager::ReplayFile)
         && m_manager->seekRecord(qint64(m_manager->recordCount()) - 1) >= 0)
         replayProcess();
@@ -518,12 +529,14 @@ void LogPlayerWidget::endButtonClicked()
 void LogPlayerWidget::sliderPressed()
 {
     m_progressSlider->setProperty(StartedProperty, stopPlayer());
+    settleStoppedRun();
 }
 
 void LogPlayerWidget::moveTo(int value, int maximum)
 {
     // A move while the replay runs stops it for the seek and lets it go on from there.
     const bool ran = stopPlayer();
+    settleStoppedRun();
     if (value < maximum)
         m_playButton->setEnabled(true);
     if (m_manager->isFileOpen(MeasurementManager::ReplayFile) && m_manager->seekRecord(value) >= 0) {

@@ -111,6 +111,8 @@ private:
     void startPlayer();
     // Stops the replay thread and waits for it; true when it ran.
     bool stopPlayer();
+    // Hands out what a stopped replay still had queued, before a record is shown directly.
+    void settleStoppedRun();
     // Seeks to a position chosen on the slider or the spin box and shows that record.
     void moveTo(int value, int maximum);
 

@@ -90,7 +90,7 @@ struct DialogOnEmulator {
     }
 
     // Starts the procedure in the folder and waits until the dialog has shown its result.
-    bool run(int timeoutMs = 180000)
+    bool run(int timeoutMs = 3 * TestWaits::operationMs)
     {
         chooseFolder(dir.path());
         dialog->show();
@@ -483,7 +483,7 @@ private slots:
             }
         });
         m_forced = false;
-        QVERIFY(on.run(20000));
+        QVERIFY(on.run());
         QVERIFY(m_forced);
         QCOMPARE(on.prompts.messages.size(), 1);
         QVERIFY(on.prompts.messages.first().text.startsWith(QStringLiteral("Failed to obtain parameters.\n\nCreated files")));

@@ -260,18 +260,29 @@ private slots:
 
     void pauseShowsTheNextRecord()
     {
-        Player p(300);
+        // A second between records: the pause comes long before the replay could reach the end.
+        Player p(1000);
         QVERIFY(p.widget.openFile(m_five));
         QTRY_COMPARE(p.scans.size(), 1);
         QTest::mouseClick(p.pause, Qt::LeftButton);
-        QCOMPARE(p.scans, QList<qint64>({ 0, 1 }));
+        // What the replay had sent comes first, in order, then the record after it; a busy
+        // machine may have let the replay send more than the first one.
+        const QList<qint64> shown = p.scans;
+        QVERIFY2(shown.size() >= 2 && shown.size() < 5, qPrintable(QString::number(shown.size())));
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(shown.at(i), qint64(i));
         QVERIFY(p.play->isEnabled());
         QTRY_VERIFY(!p.pause->isEnabled());
-        QTRY_COMPARE(p.slider->value(), 1);
+        QCOMPARE(p.slider->value(), int(shown.last()));
+        // Nothing of the paused replay arrives after the record shown.
+        QCoreApplication::processEvents();
+        QCOMPARE(p.scans, shown);
         // Play goes on from there.
         p.widget.setReplayInterval(0);
         QTest::mouseClick(p.play, Qt::LeftButton);
-        QTRY_COMPARE(p.scans, QList<qint64>({ 0, 1, 2, 3, 4 }));
+        QTRY_COMPARE(p.scans.last(), qint64(4));
+        for (int i = 0; i < p.scans.size(); ++i)
+            QCOMPARE(p.scans.at(i), qint64(i));
     }
 
     void sliderDragStepsAndResumes()

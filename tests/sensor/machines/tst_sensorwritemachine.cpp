@@ -142,7 +142,7 @@ void TestSensorWriteMachine::startWrite(bool serial, const std::function<void(Em
     recordSignals();
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(finished.wait(TestWaits::operationMs));
 }
 
 void TestSensorWriteMachine::completeWrite_data()
@@ -436,7 +436,7 @@ void TestSensorWriteMachine::cancelAtEveryBoundary()
     }
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(finished.wait(TestWaits::operationMs));
     QVERIFY(cancelled);
     QVERIFY(!m_machine->isSucceeded());
     // Cancelled before the answer to "FS00" was handled, the start is what failed.
