@@ -18,6 +18,7 @@
 #include "monitor/detection/detectiontablemodel.h"
 #include "monitor/functiontree/functionmodel.h"
 #include "monitor/iopanel/inputoutputwidget.h"
+#include "monitor/logs/logplayerwidget.h"
 #include "monitor/logs/logrecorderwidget.h"
 #include "monitor/logs/monitortoolbox.h"
 #include "monitor/machines/sensormonitormachine.h"
@@ -420,6 +421,9 @@ private slots:
         w.page->setMonitorPanelsVisible(true);
         QSignalSpy started(w.page, &SensorMonitorWidget::measurementPlayStarted);
         QSignalSpy ended(w.page, &SensorMonitorWidget::measurementPlayEnded);
+        // A second between records: the replay cannot reach its end while the test looks at it,
+        // however slowly the machine runs.
+        w.page->toolBox()->player()->setReplayInterval(1000);
         QVERIFY(w.page->openLogFile(file));
         QCOMPARE(w.page->toolBox()->currentIndex(), 2);
         QTRY_VERIFY(started.count() >= 1);
