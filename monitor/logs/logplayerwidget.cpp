@@ -518,7 +518,6 @@ void LogPlayerWidget::startButtonClicked()
 void LogPlayerWidget::endButtonClicked()
 {
     stopPlayer();
-    settleStoppedRun();
     if (m_manager->isFileOpen(MeasurementManager::ReplayFile)
         && m_manager->seekRecord(qint64(m_manager->recordCount()) - 1) >= 0)
         replayProcess();

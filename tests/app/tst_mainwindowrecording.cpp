@@ -136,12 +136,14 @@ private slots:
         QCOMPARE(messageTexts(), QStringList());
         disconnect(m_window->sensor(), &SafetySensor::measurmentReady, this, nullptr);
 
-        // The file holds a run of the live scans, in their order: the limit's, and the few the
-        // writer still found queued when it reached it.
+        // The file holds a run of the live scans, in their order: the limit's, and those the
+        // writer still found queued when it reached it (more of them the busier the machine),
+        // never more than the window received.
         bool opened = false;
         const QList<SafetyLogData> records = LogTestSupport::readFile(file, &opened);
         QVERIFY(opened);
-        QVERIFY2(records.size() >= scanCount && records.size() < scanCount + 100, qPrintable(QString::number(records.size())));
+        QVERIFY2(records.size() >= scanCount && records.size() <= live.size(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(records.size()).arg(live.size())));
         QList<ScanValues> liveValues;
         for (const SafetyLogData &log : live) {
             if (!log.response.pointsSuppressed && !log.response.distances.isEmpty())
