@@ -213,9 +213,7 @@ void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    // The values are taken now: the record may change before the table is first needed.
-    m_pendingScanner = ScannerTable{information->maxAreas(), information->maxRegions(), information->minRange(),
-                                    information->areaMaxRange(), information->fieldOfView()};
+    m_pendingScanner = ScannerTableValues::of(*information);
     if (isVisible())
         applyScannerTable();
     m_plot->setSensorMaxRange(information->maxRange());
@@ -228,7 +226,7 @@ void DetectionLogReportWidget::applyScannerTable() const
 {
     if (!m_pendingScanner)
         return;
-    const ScannerTable scanner = *m_pendingScanner;
+    const ScannerTableValues scanner = *m_pendingScanner;
     m_pendingScanner.reset();
     m_areaTable->setItemCount(scanner.areas);
     m_areaTable->setRegionCount(scanner.regions);

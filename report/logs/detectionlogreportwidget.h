@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/tables/scannertablevalues.h"
 #include "report/logs/detectionitemplotter.h"
 #include "sensor/logs/detectionlogdata.h"
 
@@ -78,15 +79,6 @@ private slots:
     void updateDetectionLogArea(DetectionLogData log);
 
 private:
-    // What the area table takes of a scanner's record.
-    struct ScannerTable
-    {
-        int areas = 0;
-        int regions = 0;
-        qint32 minRange = 0;
-        qint32 areaMaxRange = 0;
-        int fieldOfView = 0;
-    };
 
     // Gives the area table the scanner handed over last, if it has not had it yet.
     void applyScannerTable() const;
@@ -102,5 +94,5 @@ private:
     QString m_referenceAreaContent;
     int m_protectionCount = 1;
     DetectionLogData m_selectedLog;
-    mutable std::optional<ScannerTable> m_pendingScanner;
+    mutable std::optional<ScannerTableValues> m_pendingScanner;
 };

@@ -451,9 +451,7 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    // The values are taken now: the record may change before the table is first needed.
-    m_pendingScanner = ScannerTable{information->maxAreas(), information->maxRegions(), information->minRange(),
-                                    information->areaMaxRange(), information->fieldOfView()};
+    m_pendingScanner = ScannerTableValues::of(*information);
     if (isVisible())
         applyScannerTable();
     m_plot->setSensorMaxRange(information->maxRange());
@@ -466,7 +464,7 @@ void AreaReportWidget::applyScannerTable(TableRows rows) const
 {
     if (!m_pendingScanner)
         return;
-    const ScannerTable scanner = *m_pendingScanner;
+    const ScannerTableValues scanner = *m_pendingScanner;
     m_pendingScanner.reset();
     m_areaTable->setItemCount(rows == TableRows::Scanner ? scanner.areas : 0);
     m_areaTable->setRegionCount(scanner.regions);

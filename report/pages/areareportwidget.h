@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/tables/scannertablevalues.h"
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/sensortypeinformation.h"
 
@@ -101,15 +102,6 @@ private slots:
     void backButtonClicked();
 
 private:
-    // What the area table takes of a scanner's record.
-    struct ScannerTable
-    {
-        int areas = 0;
-        int regions = 0;
-        qint32 minRange = 0;
-        qint32 areaMaxRange = 0;
-        int fieldOfView = 0;
-    };
     enum class TableRows { Scanner, None };
 
     // Gives the area table the scanner handed over last, if it has not had it yet: with the
@@ -156,5 +148,5 @@ private:
     QPointer<QStackedWidget> m_legend;
     // The text labels of both legend pages, for re-translation.
     QList<QPair<QLabel *, LegendText>> m_legendLabels;
-    mutable std::optional<ScannerTable> m_pendingScanner;
+    mutable std::optional<ScannerTableValues> m_pendingScanner;
 };
