@@ -333,6 +333,12 @@ void SensorEditionWidget::failWriteEndProcess()
     transitionToGeneralEdition(true, true);
 }
 
+void SensorEditionWidget::noteTransmissionFailureTold()
+{
+    if (m_transmit)
+        m_transmit->scannerPage()->noteFailureToldElsewhere();
+}
+
 void SensorEditionWidget::failTransmission(StateType type)
 {
     QString text;

@@ -90,6 +90,9 @@ public:
     void checkFunctionStep();
     void setAreaActionsForStep(bool enable);
     bool isScannerTransmitPage() const;
+    // The window has told the user why the running scanner transmission fails: the progress
+    // table follows the write to its end and tells nothing more.
+    void noteTransmissionFailureTold();
     void recreateAreas();
     void clearSdCardDeviceList();
     // The area editor's live scan plot emptied.

@@ -343,6 +343,10 @@ private:
     // and keeps the edits.
     void endWriteOverLostLink();
     bool isWriteRunning() const;
+    // The scanner gave up answering a write on a link that stays: the write runs on to its
+    // discard, and the window lets go of the link once the write has ended.
+    void awaitWriteEndBeforeRelease();
+    void releaseLinkAfterWrite();
     // A link lost under the window: the disconnected state, every overlay closed, the user told.
     void loseVanishedLink(const QString &message);
     void connectSensor();
@@ -377,6 +381,9 @@ private:
     bool m_transmitting = false;
     // The window handled the end of the last scanner transmission before its failure was told.
     bool m_transmissionEndHandled = false;
+    // The failed write's end is awaited before the link is let go.
+    bool m_releaseAfterWrite = false;
+    QList<QMetaObject::Connection> m_writeEndConnections;
 
     // ---- Project and measurement file commands, stored preferences, wiring of pages and files
 public:

@@ -489,6 +489,8 @@ void MainWindow::enterDisconnectedState()
 {
     if (m_connectionPage->isSerialSelected())
         m_connectionPage->setSerialConnected(false);
+    // Whatever the link's end, nothing of the last write is awaited any more.
+    m_releaseAfterWrite = false;
     stopAllMachines();
 
     m_mode->setReportEnabled(false);
@@ -635,9 +637,10 @@ bool MainWindow::isWriteRunning() const
 
 void MainWindow::linkDropped()
 {
-    // A running write tells of its own end (failTransmission, endWriteOverLostLink); a serial
-    // port that vanished is the device watcher's.
-    if ((m_transmitting && isWriteRunning()) || !isLinkDropped()
+    // A running write tells of its own end (failTransmission, endWriteOverLostLink, the end of
+    // a write that is let run to its discard); a serial port that vanished is the device
+    // watcher's.
+    if ((m_transmitting && isWriteRunning()) || m_releaseAfterWrite || !isLinkDropped()
         || m_sensor->connection()->connectionType() != EthernetConnectionType)
         return;
     m_transmitting = false;
@@ -695,6 +698,10 @@ void MainWindow::notifyStrangeError()
 
 void MainWindow::connectionRetryErrorDetected()
 {
+    // The discard of a write whose failure has been told went unanswered as well: the write
+    // ends on it, and its end lets go of the link.
+    if (m_releaseAfterWrite)
+        return;
     warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
     restoreCloseButton();
     if (m_transmitting) {
@@ -703,10 +710,45 @@ void MainWindow::connectionRetryErrorDetected()
         // sent again.
         m_transmitting = false;
         m_transmissionEndHandled = true;
+        if (isWriteRunning() && !isLinkDropped()) {
+            awaitWriteEndBeforeRelease();
+            return;
+        }
         connexionLost(nullptr);
         return;
     }
     switchToWelcomeWindow();
+}
+
+void MainWindow::awaitWriteEndBeforeRelease()
+{
+    // The link stays (a serial line gives no sign of a scanner that went quiet, and a scanner
+    // refusing a request still answers): the write sends its discard on it before the window
+    // lets go, or the scanner would keep its flash write open. The user has been told; the
+    // progress table follows the write to its end and tells nothing more.
+    m_releaseAfterWrite = true;
+    m_edition->noteTransmissionFailureTold();
+    SensorWriteMachine *write = m_sensor->currentWriteMachine();
+    m_writeEndConnections << connect(write, &QState::finished, this, &MainWindow::releaseLinkAfterWrite,
+                                     Qt::QueuedConnection)
+                          << connect(write, &QStateMachine::stopped, this, &MainWindow::releaseLinkAfterWrite,
+                                     Qt::QueuedConnection);
+}
+
+void MainWindow::releaseLinkAfterWrite()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_writeEndConnections))
+        disconnect(connection);
+    m_writeEndConnections.clear();
+    // Let go already (a vanished adapter).
+    if (!m_releaseAfterWrite)
+        return;
+    m_releaseAfterWrite = false;
+    // The edits stay on the configuration page, as after a pulled adapter.
+    connexionLost(nullptr);
+    m_edition->setArrowSensorMode(false);
+    hideProgressOverlays();
+    m_monitor->setRecordersEnabled(false);
 }
 
 void MainWindow::incompleteFlashUpdate()

@@ -55,7 +55,9 @@ void MainWindow::enterSettingModeActions(bool labelVisible)
 
 void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status)
 {
-    if (status != SafetyProtocolCommand::Discard)
+    // A write let run to its discard after the window told its failure is let go of when the
+    // write has ended (releaseLinkAfterWrite).
+    if (status != SafetyProtocolCommand::Discard || m_releaseAfterWrite)
         return;
     m_transmitting = false;
     m_mode->setEnabled(true);

@@ -298,7 +298,9 @@ private slots:
 
     // In the window a protection-area write the scanner keeps refusing exhausts the retries: the
     // window reports the lost connection, lets the scanner go and keeps the edits on the
-    // configuration page; the scanner keeps what it had.
+    // configuration page; the scanner keeps what it had. The scanner still answers, so the
+    // flash write is thrown away by its discard before the link is let go, over either link: it
+    // is not left open (a pty gives no sign of the release) nor abandoned with the link.
     void refusedWriteKeepsTheEdits_data()
     {
         QTest::addColumn<bool>("serial");
@@ -309,8 +311,6 @@ private slots:
     void refusedWriteKeepsTheEdits()
     {
         QFETCH(bool, serial);
-        if (serial)
-            QSKIP("unfinished: the window lets go of the pty before the write's discard goes out, so the scanner keeps its flash write open");
         KRM_RV_RegionFactory factory;
         reachTransmit(EmulatorModel::RV, 7, &factory, false, serial);
         if (QTest::currentTestFailed())
@@ -326,6 +326,7 @@ private slots:
                                               QStringLiteral("Connection failed.\nPlease restart the sensor.")}));
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(m_emulator->deviceState().committed(), before);
+        QVERIFY(!m_emulator->deviceState().flashIncomplete());
         // The kept edits are saved as a project.
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("kept.rwm"));

@@ -341,6 +341,35 @@ private slots:
         QCOMPARE(failed.count(), 2);
     }
 
+    // The window told the user why the write fails (the scanner stopped answering): the rows
+    // still follow the write to its discard, and nothing more is announced; a later start is a
+    // new transmission that announces its own failures.
+    void failureToldElsewhere()
+    {
+        Transmission t(false, Warnings::None, false);
+        QSignalSpy failed(&t.page, &SensorTransmitWidget::transmissionFailed);
+        t.page.completeWriteStartProcess();
+        t.page.completeParametersWrite();
+        QVERIFY(!t.page.hasFailureBeenTold());
+        t.page.noteFailureToldElsewhere();
+        QVERIFY(t.page.hasFailureBeenTold());
+        QVERIFY(!t.page.hasStepFailed());
+        t.page.failProtectAreaWrite();
+        t.page.completeWriteEndProcess(SafetyProtocolCommand::Discard);
+        QCOMPARE(t.page.rowOf(ProtectAreaWrite)->state(), int(ProgressState::Failure));
+        QCOMPARE(t.row(6)->state(), int(ProgressState::Failure));
+        QCOMPARE(t.row(7)->title(), QStringLiteral("Sensor restart was suspended."));
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(t.prompts.messages.isEmpty());
+
+        t.page.startTransmission(&t.settings, &t.areas);
+        QVERIFY(!t.page.hasFailureBeenTold());
+        t.page.completeWriteStartProcess();
+        t.page.failParametersWrite();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().value<StateType>(), ParametersWrite);
+    }
+
     // The handle may report the failed step after the discard that ended the run: its row
     // fails, and the failure already told is not told again.
     void stepFailureAfterTheDiscard()

@@ -181,6 +181,7 @@ void SensorTransmitWidget::startTransmission(SafetyData::SafetySensorSettings *s
     m_warning = warningRegions > 0;
     m_muting = muting;
     m_announcedFailure = -1;
+    m_failureToldElsewhere = false;
 
     const QPixmap picture(PluginsManager::instance()->sensorImagePath());
     if (!picture.isNull())
@@ -303,7 +304,7 @@ void SensorTransmitWidget::failStep(int current, int next)
     showStateLine();
     // One failure is told per transmission: the failed step comes first, the discarded flash
     // write that ended the run after it.
-    if (m_announcedFailure >= 0)
+    if (hasFailureBeenTold())
         return;
     m_announcedFailure = current;
     emit transmissionFailed(static_cast<StateType>(current));
@@ -350,7 +351,7 @@ void SensorTransmitWidget::completeWriteEndProcess(SafetyProtocolCommand::Confir
         m_currentMessage = tr("Sensor restart was suspended.");
         setRowState(WriteEndProcess, ProgressState::Failure, m_runningTexts.value(WriteEndProcess));
         setRowState(SensorRestart, ProgressState::Waiting, m_currentMessage);
-        if (m_announcedFailure < 0) {
+        if (!hasFailureBeenTold()) {
             m_announcedFailure = WriteEndProcess;
             emit transmissionFailed(WriteEndProcess);
         }

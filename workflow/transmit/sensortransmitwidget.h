@@ -61,8 +61,12 @@ public:
     bool isWaitingForRestart() const { return m_restartTimer.isActive(); }
     // This transmission has told the failure of a step before the write end.
     bool hasStepFailed() const { return m_announcedFailure >= WriteStartProcess && m_announcedFailure < WriteEndProcess; }
-    // This transmission has told a failure, a step's or the write end's own.
-    bool hasFailureBeenTold() const { return m_announcedFailure >= 0; }
+    // This transmission has told a failure, a step's or the write end's own, or the user
+    // has been told its failure another way.
+    bool hasFailureBeenTold() const { return m_announcedFailure >= 0 || m_failureToldElsewhere; }
+    // The user has been told this transmission's failure (the scanner stopped answering it):
+    // what the write still reports on its way to its end fills the rows and tells nothing.
+    void noteFailureToldElsewhere() { m_failureToldElsewhere = true; }
     // Tests shorten the restart wait's tick; the product ticks every 1000 ms.
     void setRestartTickIntervalForTests(int milliseconds) { m_restartTimer.setInterval(milliseconds); }
     static constexpr int restartTickMs = 1000;
@@ -118,4 +122,5 @@ private:
     bool m_muting = false;
     // The step whose failure this transmission has told, -1 while none.
     int m_announcedFailure = -1;
+    bool m_failureToldElsewhere = false;
 };
