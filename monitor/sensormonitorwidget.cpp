@@ -149,7 +149,7 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     connect(m_machine, &QState::finished, this, &SensorMonitorWidget::monitorMachineFinished);
     connect(m_machine, &SensorMonitorMachine::monitorModeChangeReady, this,
             &SensorMonitorWidget::monitorModeChangeReady);
-    connect(m_machine, &QStateMachine::stopped, this, [this] { startMonitoring(m_changeMode, m_keepSettings); });
+    connect(m_machine, &QStateMachine::stopped, this, &SensorMonitorWidget::restartStoppedRun);
     connect(&m_progress, &OperationProgress::operationCanceled, this, &SensorMonitorWidget::cancelReadOperation);
 
     setMonitorPanelsVisible(false);
@@ -487,6 +487,7 @@ void SensorMonitorWidget::startMonitoring(bool changeMode, bool keepSettings)
 {
     m_changeMode = changeMode;
     m_keepSettings = keepSettings;
+    m_endRequested = false;
     if (!m_machine)
         return;
     if (m_machine->isRunning()) {
@@ -513,8 +514,23 @@ void SensorMonitorWidget::startMonitoring(bool changeMode, bool keepSettings)
 
 void SensorMonitorWidget::stopMonitoring()
 {
-    if (m_sensor && m_machine && m_machine->isRunning())
+    if (m_sensor && m_machine && m_machine->isRunning()) {
+        m_endRequested = true;
         m_machine->stop();
+    }
+}
+
+void SensorMonitorWidget::restartStoppedRun()
+{
+    // A run stopped to be ended (the link went) stays ended: started again it would wait on a
+    // scanner that is gone, and take the next connection's first replies for its own before
+    // the window has read that scanner's version. Any other stop (a start during the run, the
+    // other scanner attached) starts the run again with the flags last given.
+    if (m_endRequested) {
+        m_endRequested = false;
+        return;
+    }
+    startMonitoring(m_changeMode, m_keepSettings);
 }
 
 void SensorMonitorWidget::monitorReadProgressStarted()

@@ -65,6 +65,7 @@ public:
     void setPassword(const QString &password);
     void setSensorIdentity(GeneralSetting *setting);
     void startMonitoring(bool changeMode, bool keepSettings);
+    // Ends a running run; unlike the other stops, it is not started again.
     void stopMonitoring();
     // The current configuration, stamped with the application version and the password.
     SafetyData::SafetySensorSettings *currentSensorSettings();
@@ -161,6 +162,8 @@ private slots:
     void stopLogPlaying();
     void monitorReadProgressStarted();
     void monitorMachineFinished();
+    // The machine's stop: the run starts again unless it was ended.
+    void restartStoppedRun();
     void changeSensorIndication(SafetyData::SafetySensorSettings *settings);
     void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
 
@@ -199,6 +202,8 @@ private:
     bool m_interlockUsed = false;
     bool m_changeMode = false;
     bool m_keepSettings = false;
+    // The run was stopped to end it (stopMonitoring), not to restart it.
+    bool m_endRequested = false;
     QString m_password;
     // The record the page starts with and falls back to when the current one is gone.
     SafetyData::SafetySensorSettings *m_defaultSettings = nullptr;

@@ -78,12 +78,6 @@ private:
         return menu && menu->menuAction()->isEnabled();
     }
 
-    // The loss falls between the normal-mode request and the scan start.
-    static bool readPhase(const QString &fault)
-    {
-        return !fault.endsWith(QLatin1String(":VR")) && !fault.endsWith(QLatin1String(":AR"));
-    }
-
     void connectTo(bool serial)
     {
         if (serial)
@@ -163,9 +157,7 @@ private slots:
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
 
         // From the configuration page the restarted scanner is connected afresh.
-        // (Over the pty after a loss in the read: see reconnectsAfterTheLoss.)
-        if (!serial || !readPhase(fault))
-            WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
     }
 
     // After the loss at each phase the restarted scanner is connected afresh from the monitor
@@ -177,10 +169,6 @@ private slots:
         QFETCH(bool, serial);
         QFETCH(QString, fault);
         QFETCH(QString, message);
-        if (readPhase(fault))
-            QSKIP("unfinished: a connection straight after a loss during the connect-time read of the settings "
-                  "and areas does not reach the monitor page (TCP: the monitor run never ends; pty: the version "
-                  "is not read)");
         QVERIFY(m_emulator->faults().addFromText(fault));
         connectTo(serial);
         QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), 30000);

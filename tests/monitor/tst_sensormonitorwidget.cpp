@@ -285,6 +285,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
     }
 
+    // A run ended from outside (the window's lost link) stays ended: started again it would
+    // wait for a configuration read that never comes. A run started afterwards reads afresh.
+    void stopEndsTheRun()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false, TestWaits::eventMs);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        // The scanner keeps the configuration read waiting.
+        h.emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        QSignalSpy started(w.page->monitorMachine(), &QStateMachine::started);
+        QSignalSpy stopped(w.page->monitorMachine(), &QStateMachine::stopped);
+        w.page->startMonitoring(false, false);
+        QTRY_VERIFY(inState(*w.page->monitorMachine(), QStringLiteral("SettingReadState")));
+
+        w.page->stopMonitoring();
+        QVERIFY(stopped.wait(TestWaits::eventMs));
+        // As the window lets go of a lost link: the handle's machines stop, its queues empty.
+        h.sensor->stopMachines();
+        h.sensor->clearCommandQueues();
+        h.emulator->faults().clear();
+        // An exchange with the scanner has passed through the event loop.
+        QVERIFY(h.passMarker());
+        QVERIFY(!w.page->monitorMachine()->isRunning());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(stopped.count(), 1);
+
+        QSignalSpy read(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+        QVERIFY(monitorRun(*w.page, false, false));
+        QCOMPARE(read.count(), 1);
+    }
+
     void cancelFromTheOverlay()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false, 5000);
