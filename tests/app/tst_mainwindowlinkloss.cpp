@@ -5,6 +5,7 @@
 // configuration mode opens, and the restarted scanner is connected afresh.
 #include "app/connection/devicewatcher.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/modeselection.h"
 #include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
@@ -157,6 +158,75 @@ private slots:
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
 
         // From the configuration page the restarted scanner is connected afresh.
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
+    }
+
+    // The scanner goes away while the configuration page reads its settings through its Read
+    // from sensor step ("Reading the settings from sensor..."). The user is told once; the
+    // window is disconnected with the status bar saying so, no overlay stays, the menus, the
+    // mode bar and the interface choice work, the configuration page stays open, and the
+    // restarted scanner is connected afresh.
+    void lostWhileReadingForEdition_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QList<QPair<const char *, const char *>> phases = {
+            {"first settings block", "SR"},
+            {"third settings block", "SR+2"},
+            {"first protection area", "PR"},
+            {"warning areas", "WR"},
+        };
+        for (const auto &phase : phases) {
+            QTest::addRow("tcp, %s", phase.first)
+                << false << QStringLiteral("refuse-reconnect:%1").arg(QLatin1String(phase.second)) << connectionFailed;
+            QTest::addRow("pty, %s", phase.first)
+                << true << QStringLiteral("hang-up:%1").arg(QLatin1String(phase.second)) << unplugged;
+        }
+    }
+
+    void lostWhileReadingForEdition()
+    {
+        QFETCH(bool, serial);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
+        QVERIFY(edition);
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
+        connectTo(serial);
+        QVERIFY(monitorRun.wait(TestWaits::eventMs));
+        // The configuration mode takes over what the connection read, in setting mode.
+        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        action("actionEdition")->trigger();
+        QTRY_COMPARE(password.count(), 1);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(m_window->sensor()->isSettingMode());
+        m_prompts->messages.clear();
+
+        QVERIFY(m_emulator->faults().addFromText(fault));
+        QSignalSpy readStarted(m_window->collectionMachine(), &QStateMachine::started);
+        QTest::mouseClick(WindowTestSupport::stepButton(edition, "readFromSensorButton"), Qt::LeftButton);
+        QVERIFY(readStarted.count() > 0 || readStarted.wait(TestWaits::eventMs));
+        QTRY_VERIFY2_WITH_TIMEOUT(messageTexts().contains(message), qPrintable(messageTexts().join(QLatin1Char('|'))),
+                                  TestWaits::eventMs);
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+        QTRY_VERIFY(!anOverlayIsShown());
+        QVERIFY(menuEnabled("menuLanguage"));
+        QVERIFY(action("actionSerial_connection")->isEnabled());
+        QVERIFY(action("actionEthernet_connection")->isEnabled());
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QVERIFY(modeBar()->isEnabled());
+        QVERIFY(edition->isStepBarEnabled());
+        // Nothing else is told once the reads have ended.
+        QTRY_VERIFY(!m_window->collectionMachine()->isRunning());
+        QTRY_VERIFY(!m_window->sensor()->currentReadMachine() || !m_window->sensor()->currentReadMachine()->isRunning());
+        QCOMPARE(messageTexts(), QStringList{message});
+
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
     }
 
