@@ -444,8 +444,9 @@ void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
         loadAreas(areas.size(), content);
         return;
     }
-    // The page waits hidden: the table reads the areas when it is first needed. Areas handed
-    // over again replace the waiting ones, and what was applied to those with them.
+    // The page waits hidden: the table reads the areas when it is first needed. A table read
+    // again keeps something of what it held, so areas still waiting are read first.
+    applyScannerTable();
     m_pendingAreas = PendingAreas{areas.size(), content, {}, {}};
 }
 
