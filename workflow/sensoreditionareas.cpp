@@ -10,6 +10,8 @@
 #include "sensor/information/plxinformation.h"
 #include "settings/function/functionselector.h"
 
+#include <optional>
+
 namespace {
 
 // The warning range without a scanner to ask.
@@ -411,6 +413,10 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
         if (area)
             regions = qMax(regions, area->regionCount(AreaObject::AllRegions));
     }
+    // Every row is laid out again and then read; the read ends by resetting the undo history, so
+    // the steps on the way record none.
+    std::optional<AreaTableModel::SnapshotHold> hold;
+    hold.emplace(areaEditor()->areaModel());
     // Rows are laid out with the model's region count, which a scanner sets when it is attached:
     // without one the rows would have no region to take the loaded points.
     if (AreaTableModel *model = areaEditor()->areaModel()) {
@@ -426,6 +432,7 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     if (AreaTableModel *model = areaEditor()->areaModel())
         model->setupReferenceArea(true);
     areaEditor()->setAllContent(text);
+    hold.reset();
     areaEditor()->updateRestRegions();
     if (areaEditor()->noLaserAreaNumber() != -1)
         areaEditor()->setLaserOffArea(true, areaEditor()->noLaserAreaNumber());

@@ -536,15 +536,19 @@ void AreaEditionWidget::setAllContent(const QString &content)
         QCoreApplication::processEvents();
         if (!self)
             return;
-        if (m_model)
-            m_model->setLocalContent(next);
-        QCoreApplication::processEvents();
-        if (!self)
-            return;
-        if (m_model) {
-            m_model->setRemoteContent(next);
-            m_model->resetUndoState();
+        {
+            // The history is reset once both sides are read.
+            const AreaTableModel::SnapshotHold hold(m_model);
+            if (m_model)
+                m_model->setLocalContent(next);
+            QCoreApplication::processEvents();
+            if (!self)
+                return;
+            if (m_model)
+                m_model->setRemoteContent(next);
         }
+        if (m_model)
+            m_model->resetUndoState();
         if (!m_hasPendingContent)
             break;
         next = m_pendingContent;
@@ -983,8 +987,14 @@ void AreaEditionWidget::setAreaCount(int count)
     if (!m_model)
         return;
     holdModelChanges([this, count] {
-        m_model->setItemCount(count + 1);
-        m_model->setResolution(resolutionForAreaCount(count));
+        // Rows that come are made at the count's resolution; rows that go are not resampled first.
+        if (count + 1 > m_model->rowCount()) {
+            m_model->setResolution(resolutionForAreaCount(count));
+            m_model->setItemCount(count + 1);
+        } else {
+            m_model->setItemCount(count + 1);
+            m_model->setResolution(resolutionForAreaCount(count));
+        }
     });
     updateRestRegions();
     // The selection moved while the rows went, so the pattern row was drawn for the old count:

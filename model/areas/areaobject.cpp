@@ -146,7 +146,7 @@ void AreaObject::onAreaChanged()
     m_inAfterChange = true;
     tieMutingRegions();
     m_inAfterChange = false;
-    if (m_holdSnapshot) {
+    if (m_holdSnapshot || m_snapshotsHeld) {
         return;
     }
     for (const auto &region : qAsConst(*this)) {

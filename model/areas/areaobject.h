@@ -144,6 +144,8 @@ public:
     void restoreSnapshot(const QString &snapshot) override;
     bool isUndoRedoEnabled() const override;
     void undoHistoryChanged() override;
+    // While held, changes record no snapshot: for loads whose end resets the history anyway.
+    void setSnapshotsHeld(bool held) { m_snapshotsHeld = held; }
 
 public slots:
     void setRegionsCount(int type, int count);
@@ -283,6 +285,8 @@ private:
     // True while the text reader refreshes the parameter models before it reads: that
     // announcement belongs to the read, which records the one snapshot of the change.
     bool m_holdSnapshot = false;
+    // Set by the table while it loads areas whose history it resets when the load ends.
+    bool m_snapshotsHeld = false;
     // The text the text reader has just read, while the read ends: the snapshot the end records
     // is this text when writing the area gives exactly the same characters.
     QString m_readText;

@@ -285,6 +285,11 @@ void AreaTableItem::setMaxUndoSize(int value, AreaTypes type)
     forAreas(type, [value](AreaObject &a) { a.setMaxUndoSize(value); });
 }
 
+void AreaTableItem::setSnapshotsHeld(bool held, AreaTypes type)
+{
+    forAreas(type, [held](AreaObject &a) { a.setSnapshotsHeld(held); });
+}
+
 void AreaTableItem::setFieldOfView(QPainterPath field, AreaTypes type)
 {
     forAreas(type, [&field](AreaObject &a) { a.setFieldOfView(field); });

@@ -78,6 +78,7 @@ signals:
 
 public slots:
     void setMaxUndoSize(int value, AreaTypes type = AllAreaType);
+    void setSnapshotsHeld(bool held, AreaTypes type = AllAreaType);
     void setFieldOfView(QPainterPath field, AreaTypes type = AllAreaType);
     void setWarningRange(double range, AreaTypes type = AllAreaType);
     void setProtectionRange(double range, AreaTypes type = AllAreaType);

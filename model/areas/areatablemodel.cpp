@@ -141,6 +141,7 @@ void AreaTableModel::configureNewRow(AreaTableItem &row, int id)
     row.setMutingEnabled(isMutingEnabled(), all);
     row.setOnDelay(m_defaultOnDelay, all);
     row.setOffDelay(m_defaultOffDelay, all);
+    row.setSnapshotsHeld(m_snapshotHolds > 0, all);
     row.endUpdate(all);
 }
 
@@ -732,6 +733,19 @@ void AreaTableModel::setAreaId(int index, int id)
 void AreaTableModel::resetUndoState()
 {
     forEachItem([](AreaTableItem &row) { row.resetUndoOperation(); });
+}
+
+AreaTableModel::SnapshotHold::SnapshotHold(AreaTableModel *model)
+    : m_model(model)
+{
+    if (m_model && m_model->m_snapshotHolds++ == 0)
+        m_model->forEachItem([](AreaTableItem &row) { row.setSnapshotsHeld(true); });
+}
+
+AreaTableModel::SnapshotHold::~SnapshotHold()
+{
+    if (m_model && --m_model->m_snapshotHolds == 0)
+        m_model->forEachItem([](AreaTableItem &row) { row.setSnapshotsHeld(false); });
 }
 
 void AreaTableModel::setError(int index, bool state)

@@ -28,6 +28,21 @@ public:
     explicit AreaTableModel(QObject *parent = nullptr);
     ~AreaTableModel() override;
 
+    // While one lives, the rows (those added meanwhile too) record no undo snapshot of their
+    // changes. For loads that reset the undo history when they end: the snapshots taken on the
+    // way would be dropped unread.
+    class SnapshotHold
+    {
+    public:
+        explicit SnapshotHold(AreaTableModel *model);
+        ~SnapshotHold();
+        SnapshotHold(const SnapshotHold &) = delete;
+        SnapshotHold &operator=(const SnapshotHold &) = delete;
+
+    private:
+        QPointer<AreaTableModel> m_model;
+    };
+
     // Qt item model
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -197,6 +212,8 @@ private:
     int m_defaultOffDelay = 2;
     bool m_compatibleMode = false;
     int m_resolution = 0;
+    // Live SnapshotHold objects.
+    int m_snapshotHolds = 0;
     int m_restRegions = 0;
     mutable std::optional<StateTexts> m_stateTexts;
     // False when no language change can reach this model: the texts are then translated per call.

@@ -392,6 +392,10 @@ void AreaReportWidget::setMutingSettings(QList<MutingSetting *> mutings)
 
 void AreaReportWidget::applyMutingItems()
 {
+    if (m_pendingAreas) {
+        m_pendingAreas->mutingFlags = m_mutingFlags;
+        return;
+    }
     applyScannerTable();
     for (int index = 0; index < m_mutingFlags.size(); ++index)
         m_areaTable->setMutingItemEnabled(index, m_mutingFlags.at(index));
@@ -415,6 +419,11 @@ void AreaReportWidget::setEncoderPatterns(QVector<EncoderPatternSetting> pattern
 
 void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOffSetting)
 {
+    if (m_pendingAreas) {
+        if (laserOffSetting)
+            m_pendingAreas->noLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
+        return;
+    }
     applyScannerTable();
     if (!laserOffSetting)
         return;
@@ -423,18 +432,30 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
 
 void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
-    applyScannerTable();
-    m_areaTable->setItemCount(areas.size());
-    m_areaTable->setupReferenceArea(false);
     QString content;
     for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
         if (area)
             content += area->content();
         content += QStringLiteral("\n\n");
     }
+    m_legend->setCurrentIndex(PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1);
+    if (isVisible()) {
+        applyScannerTable();
+        loadAreas(areas.size(), content);
+        return;
+    }
+    // The page waits hidden: the table reads the areas when it is first needed. A table read
+    // again keeps something of what it held, so areas still waiting are read first.
+    applyScannerTable();
+    m_pendingAreas = PendingAreas{areas.size(), content, {}, {}};
+}
+
+void AreaReportWidget::loadAreas(int count, const QString &content) const
+{
+    m_areaTable->setItemCount(count);
+    m_areaTable->setupReferenceArea(false);
     m_areaTable->setLocalContent(content);
     m_areaTable->resetUndoState();
-    m_legend->setCurrentIndex(PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1);
 }
 
 void AreaReportWidget::setContent(QString content)
@@ -451,6 +472,9 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
+    // Areas still waiting were handed over under the scanner before: they are read with it.
+    if (m_pendingAreas)
+        applyScannerTable();
     m_pendingScanner = ScannerTableValues::of(*information);
     if (isVisible())
         applyScannerTable();
@@ -462,8 +486,23 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
 
 void AreaReportWidget::applyScannerTable(TableRows rows) const
 {
-    if (!m_pendingScanner)
+    if (m_pendingScanner)
+        applyScanner(rows);
+    if (!m_pendingAreas)
         return;
+    const PendingAreas areas = *m_pendingAreas;
+    m_pendingAreas.reset();
+    loadAreas(areas.count, areas.content);
+    if (areas.mutingFlags) {
+        for (int index = 0; index < areas.mutingFlags->size(); ++index)
+            m_areaTable->setMutingItemEnabled(index, areas.mutingFlags->at(index));
+    }
+    if (areas.noLaserAreaNumber)
+        m_areaTable->setNoLaserAreaNumber(*areas.noLaserAreaNumber);
+}
+
+void AreaReportWidget::applyScanner(TableRows rows) const
+{
     const ScannerTableValues scanner = *m_pendingScanner;
     m_pendingScanner.reset();
     m_areaTable->setItemCount(rows == TableRows::Scanner ? scanner.areas : 0);

@@ -37,7 +37,8 @@ class SafetySensor;
 // copy of the areas, loaded from their text form. Every area the user has seen counts as
 // verified until the verification is restarted. A scanner handed over sizes the area table
 // when the table is first needed (the page shown, the table asked for, areas or settings given),
-// not while the page waits hidden.
+// not while the page waits hidden; areas handed over to a hidden page are read when the table
+// is first needed too.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
@@ -105,8 +106,10 @@ private:
     enum class TableRows { Scanner, None };
 
     // Gives the area table the scanner handed over last, if it has not had it yet: with the
-    // scanner's rows, or with none where the caller empties the table next anyway.
+    // scanner's rows, or with none where the caller empties the table next anyway; then the
+    // areas handed over while the page was hidden.
     void applyScannerTable(TableRows rows = TableRows::Scanner) const;
+    void applyScanner(TableRows rows) const;
 
     enum LegendText { ProtectionText, MutingText, WarningText, ReferenceText, Warning1Text, Warning2Text };
 
@@ -149,4 +152,16 @@ private:
     // The text labels of both legend pages, for re-translation.
     QList<QPair<QLabel *, LegendText>> m_legendLabels;
     mutable std::optional<ScannerTableValues> m_pendingScanner;
+
+    // Areas handed over while the page waited hidden, read into the table when it is first
+    // needed: their text as it was at the hand-over, and what the hosts applied to them since.
+    struct PendingAreas
+    {
+        int count = 0;
+        QString content;
+        std::optional<QVector<bool>> mutingFlags;
+        std::optional<int> noLaserAreaNumber;
+    };
+    mutable std::optional<PendingAreas> m_pendingAreas;
+    void loadAreas(int count, const QString &content) const;
 };

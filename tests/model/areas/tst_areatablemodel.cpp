@@ -63,6 +63,7 @@ private slots:
     void moveRows_data();
     void moveRows();
     void cleanAndReset();
+    void snapshotHoldRecordsNothingUntilItEnds();
     void stateColoursAndTexts();
     void clearErrorsRepaintsOnlyRowsWithError();
     void dirtyStateFollowsEveryChange();
@@ -311,6 +312,46 @@ void TestAreaTableModel::cleanAndReset()
     table.resetAreas();
     QVERIFY(!table.hasDirtyAreas());
     QCOMPARE(comments(table), (QStringList{QString(), QStringLiteral("one"), QStringLiteral("two")}));
+}
+
+// A load holds the snapshots of every row, rows made meanwhile included, nested holds until the
+// outermost ends; edits after it are recorded again and the reset the load ends with leaves one
+// snapshot of the loaded state.
+void TestAreaTableModel::snapshotHoldRecordsNothingUntilItEnds()
+{
+    AreaTableModel table;
+    setUp(table, 2);
+    const QSharedPointer<AreaObject> first = table.localArea(1);
+    const int before = first->snapshotCount();
+    {
+        const AreaTableModel::SnapshotHold outer(&table);
+        {
+            const AreaTableModel::SnapshotHold inner(&table);
+            QVERIFY(first->setComment(QStringLiteral("inner")));
+        }
+        QVERIFY(first->setComment(QStringLiteral("held")));
+        fillRegion(*first, 0, 1200);
+        table.setItemCount(4);
+        const QSharedPointer<AreaObject> added = table.localArea(3);
+        QVERIFY(added);
+        const int addedSnapshots = added->snapshotCount();
+        QVERIFY(added->setComment(QStringLiteral("new row")));
+        QCOMPARE(added->snapshotCount(), addedSnapshots);
+        QCOMPARE(first->snapshotCount(), before);
+        table.resetUndoState();
+    }
+    QCOMPARE(first->snapshotCount(), 1);
+    QVERIFY(!table.canUndo(1));
+    QCOMPARE(areaItem(first->currentSnapshot(), QStringLiteral("Comment")), QStringLiteral("held"));
+
+    QVERIFY(first->setComment(QStringLiteral("edited")));
+    QCOMPARE(first->snapshotCount(), 2);
+    QVERIFY(table.canUndo(1));
+    table.undo(1);
+    QCOMPARE(areaItem(table.localAreaContent(1), QStringLiteral("Comment")), QStringLiteral("held"));
+    const QSharedPointer<AreaObject> added = table.localArea(3);
+    QVERIFY(added->setComment(QStringLiteral("after")));
+    QVERIFY(table.canUndo(3));
 }
 
 void TestAreaTableModel::stateColoursAndTexts()

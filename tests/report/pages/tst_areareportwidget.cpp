@@ -171,6 +171,8 @@ private slots:
     void navigationButtons();
     void scannerLimitsAndPosture();
     void scannerTableOfHiddenPage();
+    void areasOfHiddenPage_data();
+    void areasOfHiddenPage();
     void profileOfEveryShippedVersion();
     void screenshot();
 };
@@ -677,6 +679,103 @@ void TestAreaReportWidget::scannerTableOfHiddenPage()
         if (warning)
             QCOMPARE(warning->maxRange(), theirWarning->maxRange());
     }
+}
+
+void TestAreaReportWidget::areasOfHiddenPage_data()
+{
+    QTest::addColumn<bool>("secondAreas");
+    QTest::addColumn<bool>("laserOff");
+    QTest::addColumn<bool>("scannerAfter");
+    QTest::addColumn<bool>("mutingApplied");
+
+    QTest::newRow("areas and their settings") << false << true << false << true;
+    QTest::newRow("areas handed over twice") << true << true << false << true;
+    QTest::newRow("no muting items applied") << false << false << false << false;
+    QTest::newRow("a scanner after the areas") << false << true << true << true;
+}
+
+// A page handed its areas while hidden shows, once shown, exactly what a page that was visible
+// when it took the same hand-overs shows: the areas as they were at the hand-over (not as their
+// owner changed them since), their muting items and the laser-off area, also when areas were
+// handed over twice or a scanner followed them.
+void TestAreaReportWidget::areasOfHiddenPage()
+{
+    QFETCH(bool, secondAreas);
+    QFETCH(bool, laserOff);
+    QFETCH(bool, scannerAfter);
+    QFETCH(bool, mutingApplied);
+
+    PageFixture hidden(2, 2);
+    PageFixture shown(2, 2);
+    shown.show();
+    MutingSetting firstMuting;
+    firstMuting.setEnabled(true);
+    MutingSetting secondMuting;
+    secondMuting.setEnabled(false);
+    const QList<MutingSetting *> mutings{nullptr, &firstMuting, &secondMuting};
+    LaserOffModeSetting laserOffSetting(nullptr, true, 1, true);
+    SafetySensor otherScanner;
+    otherScanner.plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
+                                                  PluginsManager::instance()->information());
+    otherScanner.plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("5"));
+    otherScanner.refreshConverter();
+
+    QList<QSharedPointer<AreaObject>> sources;
+    for (PageFixture *f : {&hidden, &shown}) {
+        AbstractRegionFactory *factory = f->page.areaTableModel()->regionFactory();
+        const auto areas = [factory](const QString &prefix) {
+            return QVector<QSharedPointer<AreaObject>>{
+                referenceArea(factory, 100, 0),
+                detectionArea(factory, 1, 2, SensorTypeInformation::RVA, prefix + QStringLiteral("A"), regions(1, 2, 3)),
+                detectionArea(factory, 2, 2, SensorTypeInformation::RVA, prefix + QStringLiteral("B"), regions(2), 1),
+                detectionArea(factory, 3, 2, SensorTypeInformation::RVA, prefix + QStringLiteral("C"), regions(1), 0, false)};
+        };
+        f->page.setMutingSettings(mutings);
+        if (secondAreas)
+            f->load(areas(QStringLiteral("first ")));
+        const QVector<QSharedPointer<AreaObject>> given = areas(QString());
+        f->page.setAllAreas(given);
+        if (mutingApplied)
+            f->page.applyMutingItems();
+        if (laserOff)
+            f->page.setLaserOffModeSetting(&laserOffSetting);
+        if (scannerAfter)
+            f->page.setSensor(&otherScanner);
+        sources << given.at(1);
+    }
+    QVERIFY(!hidden.page.isVisible());
+    // The owner of the areas goes on changing them after the hand-over.
+    for (const QSharedPointer<AreaObject> &source : qAsConst(sources))
+        QVERIFY(source->setComment(QStringLiteral("changed later")));
+    hidden.show();
+
+    const AreaTableModel *mine = hidden.page.areaTableModel();
+    const AreaTableModel *theirs = shown.page.areaTableModel();
+    QCOMPARE(mine->rowCount(), theirs->rowCount());
+    if (!scannerAfter)
+        QCOMPARE(mine->rowCount(), 4);
+    QCOMPARE(mine->noLaserAreaNumber(), laserOff ? 2 : -1);
+    QCOMPARE(mine->noLaserAreaNumber(), theirs->noLaserAreaNumber());
+    QCOMPARE(mine->localArea(1)->comment(), QStringLiteral("A"));
+    QCOMPARE(mine->localArea(3)->comment(), QStringLiteral("C"));
+    // The muting records in order, the empty place left out: the first enabled, the second not.
+    QCOMPARE(mine->localArea(1)->isMutingItemEnabled(0), mutingApplied);
+    QVERIFY(!mine->localArea(1)->isMutingItemEnabled(1));
+    for (int row = 0; row < mine->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = mine->localArea(row);
+        const QSharedPointer<AreaObject> other = theirs->localArea(row);
+        QVERIFY(area && other);
+        QCOMPARE(area->content(), other->content());
+        QCOMPARE(area->isValid(), other->isValid());
+        for (int muting = 0; muting < mutings.size(); ++muting)
+            QCOMPARE(area->isMutingItemEnabled(muting), other->isMutingItemEnabled(muting));
+    }
+    // The strip a user clicks through shows the same rows.
+    const QAbstractItemModel *hiddenView = hidden.page.findChild<AreaTableView *>()->model();
+    const QAbstractItemModel *shownView = shown.page.findChild<AreaTableView *>()->model();
+    QCOMPARE(hiddenView->columnCount(), shownView->columnCount());
+    for (int column = 0; column < hiddenView->columnCount(); ++column)
+        QCOMPARE(hiddenView->index(0, column).data(Qt::DisplayRole), shownView->index(0, column).data(Qt::DisplayRole));
 }
 
 void TestAreaReportWidget::profileOfEveryShippedVersion()
