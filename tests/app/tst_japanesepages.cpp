@@ -268,11 +268,12 @@ private slots:
         QCOMPARE(QLocale().name(), QStringLiteral("ja_JP"));
 
         QList<Finding> texts;
-        const auto walkWindow = [&](const QString &page) {
+        // The lambda hands the texts back rather than holding the list, a type of this file only.
+        const auto shownOnWindow = [&window](const QString &page) {
             QCoreApplication::processEvents();
-            texts += shownTexts(&window, page);
+            return shownTexts(&window, page);
         };
-        walkWindow(QStringLiteral("welcome"));
+        texts += shownOnWindow(QStringLiteral("welcome"));
         for (QAction *menu : window.menuBar()->actions()) {
             if (!menu->isVisible() || !menu->menu())
                 continue;
@@ -287,21 +288,21 @@ private slots:
         emit welcome->versionTypeChanged(version);
         emit welcome->newButtonClicked();
         QVERIFY(edition->isVisible());
-        walkWindow(QStringLiteral("General"));
+        texts += shownOnWindow(QStringLiteral("General"));
 
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "functionButton"), Qt::LeftButton);
-        walkWindow(QStringLiteral("Function"));
+        texts += shownOnWindow(QStringLiteral("Function"));
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "editionButton"), Qt::LeftButton);
         QVERIFY(edition->isAreaEditionStepChecked());
-        walkWindow(QStringLiteral("Area"));
+        texts += shownOnWindow(QStringLiteral("Area"));
 
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "confirmButton"), Qt::LeftButton);
-        walkWindow(QStringLiteral("Confirm / General"));
+        texts += shownOnWindow(QStringLiteral("Confirm / General"));
         for (const char *step : {"function", "areaConfig"}) {
             auto *button = edition->findChild<QAbstractButton *>(QLatin1String(step));
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
-            walkWindow(QStringLiteral("Confirm / ") + QLatin1String(step));
+            texts += shownOnWindow(QStringLiteral("Confirm / ") + QLatin1String(step));
         }
 
         // Every function the model offers switched on, each with its settings page.
@@ -325,13 +326,13 @@ private slots:
             if (!button || !button->isVisible() || !button->isEnabled())
                 continue;
             QTest::mouseClick(button, Qt::LeftButton);
-            walkWindow(QStringLiteral("Function / ") + QLatin1String(row.second));
+            texts += shownOnWindow(QStringLiteral("Function / ") + QLatin1String(row.second));
         }
 
         // The Area page with them (muting tabs, response times of the functions).
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "editionButton"), Qt::LeftButton);
         if (edition->isAreaEditionStepChecked())
-            walkWindow(QStringLiteral("Area, functions on"));
+            texts += shownOnWindow(QStringLiteral("Area, functions on"));
 
         // The pattern counts of the encoder page were listed once, in the first language.
         const QList<QComboBox *> counts = edition->findChildren<QComboBox *>(QStringLiteral("patternCount"));

@@ -161,10 +161,10 @@ private slots:
         // Replayed in the monitor page's player (the link goes first), record for record.
         LogPlayerWidget *player = monitor()->toolBox()->player();
         player->setReplayInterval(0);
-        QList<ScanValues> replayed;
+        QList<MeasurementResponse> replies;
         int replayEnds = 0;
         connect(player, &LogPlayerWidget::measurementAvailable, this,
-                [&replayed](const MeasurementResponse &response) { replayed.append(valuesOf(response)); });
+                [&replies](const MeasurementResponse &response) { replies.append(response); });
         connect(player, &LogPlayerWidget::readingStopped, this, [&replayEnds] { ++replayEnds; },
                 Qt::QueuedConnection);
         m_prompts->messages.clear();
@@ -178,6 +178,9 @@ private slots:
         QTest::mouseClick(play, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(replayEnds > 0, 60000);
         QCoreApplication::sendPostedEvents();
+        QList<ScanValues> replayed;
+        for (const MeasurementResponse &response : qAsConst(replies))
+            replayed.append(valuesOf(response));
         QCOMPARE(replayed.size(), recorded.size());
         QCOMPARE(replayed, recorded);
         QCOMPARE(messageTexts().size(), 1);
