@@ -128,3 +128,39 @@ function(zw_track_sources target sources)
     file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
   endif()
 endfunction()
+
+# moc of every target but the test programs (which bring their own) goes through a wrapper that
+# hides the compiler's include folders from it (see moc-without-system-headers.sh.in). In the
+# sanitizer build the code moc writes (signal bodies, meta-object tables) is compiled at -O0 and
+# without the precompiled header: at -O1 with it, it cost twice the CPU time, and nothing runs
+# long in it.
+function(zw_tune_code_generators dir)
+  get_target_property(_moc Qt5::moc IMPORTED_LOCATION)
+  set(ZW_REAL_MOC "${_moc}")
+  set(_wrapper "${CMAKE_BINARY_DIR}/moc-without-system-headers.sh")
+  configure_file("${CMAKE_SOURCE_DIR}/cmake/moc-without-system-headers.sh.in" "${_wrapper}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(_dirs "${dir}")
+  while(_dirs)
+    list(POP_FRONT _dirs _dir)
+    get_property(_subdirs DIRECTORY "${_dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND _dirs ${_subdirs})
+    get_property(_targets DIRECTORY "${_dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_target IN LISTS _targets)
+      get_target_property(_automoc ${_target} AUTOMOC)
+      if(NOT _automoc)
+        continue()
+      endif()
+      get_target_property(_exe ${_target} AUTOMOC_EXECUTABLE)
+      if(NOT _exe)
+        set_target_properties(${_target} PROPERTIES AUTOMOC_EXECUTABLE "${_wrapper}")
+      endif()
+      if(ZW_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+        get_target_property(_binary ${_target} BINARY_DIR)
+        set_source_files_properties("${_binary}/${_target}_autogen/mocs_compilation.cpp"
+          TARGET_DIRECTORY ${_target}
+          PROPERTIES COMPILE_OPTIONS "-O0" SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
