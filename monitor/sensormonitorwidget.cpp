@@ -787,6 +787,14 @@ void SensorMonitorWidget::enableLogFileOpen()
         m_toolBox->enableLogFileOpen();
 }
 
+void SensorMonitorWidget::closeLogReplay()
+{
+    if (!m_toolBox)
+        return;
+    m_toolBox->stopPlayer();
+    clearIfPlayerPage();
+}
+
 bool SensorMonitorWidget::openLogFile(const QString &path)
 {
     if (!m_toolBox)

@@ -89,6 +89,9 @@ public:
     bool isRecording() const;
     void setRecordersEnabled(bool enabled);
     void enableLogFileOpen();
+    // Lets the player go of a recording it holds (its replay stopped, the file closed, the
+    // controls back to Open), as a scanner's link opens: the recording may be another model's.
+    void closeLogReplay();
     bool openLogFile(const QString &path);
     void applyWidgetProfiles(const QJsonArray &profiles);
 

@@ -382,6 +382,7 @@ void MainWindow::connexionReady(KConnection *connection)
         m_incompleteWarningShown = false;
         m_connectionPage->setConnectionKind(type == EthernetConnectionType ? 1 : 0);
         ui->actionDisconnect->setEnabled(true);
+        m_monitor->closeLogReplay();
         m_monitor->setRecordersEnabled(true);
         m_edition->setTeachingEnabled(true);
         m_edition->setArrowSensorMode(true);

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The margin of a group box around its table: title and frame.
-constexpr int ProductBoxMargin = 30;
-constexpr int SensorBoxMargin = 36;
 constexpr int SensorRowCount = 3;
 
 } // namespace
@@ -44,14 +41,14 @@ GeneralReportWidget::GeneralReportWidget(QWidget *parent)
     layout->addWidget(m_ethernetBox);
     retranslate();
 
-    connect(m_productTable.data(), &ReportTableView::rowsResized, this, [this] {
-        if (m_productBox && m_productTable)
-            m_productBox->setMaximumHeight(m_productTable->height() + ProductBoxMargin);
-    });
+    // The product and sensor boxes take the height their tables and titles need, whatever
+    // the style's title and frame take and however the rows grow in another language: a box
+    // held to a fixed margin over its table cut the table's last rows.
+    for (QGroupBox *box : {m_productBox.data(), m_sensorBox.data()})
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     for (int key = 0; key < SensorRowCount; ++key)
         m_sensorTable->keyAppend(key, sensorTitle(key), QStringLiteral("--"));
-    m_sensorBox->setMaximumHeight(m_sensorTable->maximumHeight() + SensorBoxMargin);
 
     m_ethernetBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_ethernetTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

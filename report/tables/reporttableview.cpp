@@ -4,6 +4,7 @@
 #include "report/tables/reporttablelook.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QtMath>
@@ -16,6 +17,10 @@ ReportTableView::ReportTableView(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setModel(m_model);
+    // Rows sized to their contents change height after they were filled: when the view is
+    // polished with its final font, and when a title takes another language. The view keeps
+    // the height of all its rows, so none hides behind a scroll bar.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, &ReportTableView::followRowHeights);
 }
 
 void ReportTableView::setModel(QAbstractItemModel *model)
@@ -23,6 +28,8 @@ void ReportTableView::setModel(QAbstractItemModel *model)
     QAbstractItemModel *previous = this->model();
     if (previous == model)
         return;
+    // The rows of the new model are fitted once, below, not while the view takes the model.
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
     if (previous)
         disconnect(previous, nullptr, this, nullptr);
     QTableView::setModel(model);
@@ -35,6 +42,18 @@ void ReportTableView::setModel(QAbstractItemModel *model)
     connect(model, &QAbstractItemModel::modelReset, this, &ReportTableView::recalculateSizes);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableView::resizeRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableView::resizeRows);
+}
+
+void ReportTableView::doItemsLayout()
+{
+    QTableView::doItemsLayout();
+    followRowHeights();
+}
+
+void ReportTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    followRowHeights();
 }
 
 int ReportTableView::sizeHintForColumn(int column) const
@@ -190,8 +209,25 @@ void ReportTableView::applyBigTitle()
     }
 }
 
+void ReportTableView::followRowHeights()
+{
+    if (m_fitting || m_rowsHeight < 0)
+        return;
+    const int rows = model() ? model()->rowCount() : 0;
+    int sum = 0;
+    for (int row = 0; row < rows; ++row)
+        sum += rowHeight(row);
+    // Only rows that changed their height move the view: a height set by hand stays.
+    if (sum == m_rowsHeight)
+        return;
+    m_rowsHeight = sum;
+    setHeight(sum);
+    emit rowsResized();
+}
+
 void ReportTableView::fitHeight(int first, bool bigTitleRule)
 {
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
     const int rows = model() ? model()->rowCount() : 0;
     int sum = 0;
     for (int row = 0; row < rows; ++row) {
@@ -201,6 +237,7 @@ void ReportTableView::fitHeight(int first, bool bigTitleRule)
             applyBigTitle();
         sum += rowHeight(row);
     }
+    m_rowsHeight = sum;
     setHeight(sum);
     emit rowsResized();
 }

@@ -16,6 +16,9 @@ public:
     explicit ReportTableView(QWidget *parent = nullptr);
 
     void setModel(QAbstractItemModel *model) override;
+    // After the rows were laid out anew (sized to their contents in the view's final font, or
+    // to titles of another language) the view takes their height again.
+    void doItemsLayout() override;
     // The title column as wide as its widest title drawn, plus the margins the item delegate
     // keeps around its text, so that no title is elided.
     int sizeHintForColumn(int column) const override;
@@ -48,9 +51,13 @@ public slots:
 signals:
     void rowsResized();
 
+protected:
+    void updateGeometries() override;
+
 private slots:
     void recalculateSizes();
     void resizeRows(const QModelIndex &parent, int first, int last);
+    void followRowHeights();
 
 private:
     // The height a big title row takes, whatever its contents.
@@ -61,4 +68,7 @@ private:
 
     QPointer<ReportTableModel> m_model;
     bool m_bigTitle = false;
+    bool m_fitting = false;
+    // The sum of the row heights the view last took; -1 before the first fit.
+    int m_rowsHeight = -1;
 };

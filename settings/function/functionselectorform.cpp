@@ -15,12 +15,62 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Holds one settings page: as wide as the page needs, but never taller than the room the
+// window has, so a long page in a wordy language scrolls instead of pushing the window (and
+// the buttons under every page) beyond a small screen.
+class PageScrollArea : public QScrollArea
+{
+public:
+    explicit PageScrollArea(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QScrollArea::minimumSizeHint();
+        if (widget())
+            hint.setWidth(qMax(hint.width(), pageWidth(widget()->minimumSizeHint().width())));
+        return hint;
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QSize page = widget()->sizeHint();
+        return {pageWidth(page.width()), page.height() + 2 * frameWidth()};
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The page's layout changed (another language, another set of rows): so do the hints.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int pageWidth(int width) const { return width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(); }
+};
+
+} // namespace
 
 QCheckBox *FunctionSelectorForm::makeCheck(QWidget *selector, const char *name)
 {
@@ -53,7 +103,10 @@ QWidget *FunctionSelectorForm::makePage(int index, QWidget *pageWidget)
     layout->setObjectName(QStringLiteral("verticalLayout_%1").arg(index + 2));
     layout->setSpacing(6);
     layout->addWidget(pageWidget);
-    stackedWidget->addWidget(page);
+    auto *scroll = new PageScrollArea(stackedWidget);
+    scroll->setObjectName(QStringLiteral("pageScroll_%1").arg(index + 2));
+    scroll->setWidget(page);
+    stackedWidget->addWidget(scroll);
     return page;
 }
 

@@ -2,13 +2,22 @@
 // take the scanner, leave it (from the monitor or the report page) for the start page, and
 // connect the next. Each connection ends on the monitor page with the new scanner's model
 // and version current, the status bar telling the truth, and the machines of the pages able
-// to run again.
+// to run again. The next scanner also comes through the tool bar's Connect while the monitor
+// page's player holds a recording of the one before, or right after the report page let the
+// one before go.
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
 #include "model/definitions/pluginsmanager.h"
+#include "monitor/logs/logplayerwidget.h"
+#include "monitor/logs/logrecorderwidget.h"
+#include "monitor/logs/monitortoolbox.h"
 #include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
+#include "report/pages/generalreportwidget.h"
 #include "report/reportwidget.h"
+#include "settings/selectors/modelselectionwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
@@ -19,9 +28,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -35,6 +49,19 @@ struct Scanner {
 
 Q_DECLARE_METATYPE(QList<Scanner>)
 
+namespace {
+
+// What is open on the monitor page when the next scanner is connected from the tool bar.
+enum class OpenPage {
+    ReplayOpened,  // the first scanner's recording opened in the player, not played
+    ReplayStopped, // the recording played to its end, then the player's Stop
+    Report         // the report page, left by the tool bar's Disconnect
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(OpenPage)
+
 class TestMainWindowScannerSwitch : public QObject
 {
     Q_OBJECT
@@ -44,6 +71,7 @@ private:
     ScriptedPrompts *m_prompts = nullptr;
     MainWindow *m_window = nullptr;
     int m_connections = 0;
+    QTemporaryDir m_dir;
 
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
     ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
@@ -66,19 +94,52 @@ private:
         return texts;
     }
 
-    // Connects from the start page as the welcome page does and waits until the monitor page
-    // has read the scanner and started its scans.
-    void connectTo(const Scanner &scanner, bool serial)
+    // A button of the tool bar's panel of the interface (the panel the connection page
+    // drives): "connect_button_" or "disconnect_button_".
+    QToolButton *toolBarButton(bool serial, const char *name) const
+    {
+        const auto inToolBar = [](QWidget *panel) {
+            for (QWidget *w = panel; w; w = w->parentWidget()) {
+                if (qobject_cast<QToolBar *>(w))
+                    return true;
+            }
+            return false;
+        };
+        QList<QWidget *> panels;
+        if (serial) {
+            for (SerialConnectionWidget *panel : m_window->findChildren<SerialConnectionWidget *>())
+                panels << panel;
+        } else {
+            for (EthernetConnectionWidget *panel : m_window->findChildren<EthernetConnectionWidget *>())
+                panels << panel;
+        }
+        for (QWidget *panel : panels) {
+            if (inToolBar(panel))
+                return panel->findChild<QToolButton *>(QLatin1String(name));
+        }
+        return nullptr;
+    }
+
+    // Connects from the start page as the welcome page does, or with the tool bar's connect
+    // button, and waits until the monitor page has read the scanner and started its scans.
+    void connectTo(const Scanner &scanner, bool serial, bool fromToolBar = false)
     {
         ++m_connections;
         QVERIFY(m_emulator->emulateScanner(scanner.model, scanner.versionType));
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         QSignalSpy scans(m_window->sensor(), &SafetySensor::measurmentReady);
-        if (serial)
+        if (fromToolBar) {
+            QToolButton *button = toolBarButton(serial, "connect_button_");
+            QVERIFY(button);
+            QVERIFY(button->isVisibleTo(m_window));
+            QTRY_VERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (serial) {
             m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
-        else
+        } else {
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+        }
         QVERIFY(m_window->isSensorConnected());
         QVERIFY2(version.count() > 0 || version.wait(TestWaits::eventMs), qPrintable(QStringLiteral("connection %1: %2; requests %3").arg(m_connections).arg(messageTexts().join(QLatin1Char('|'))).arg(QString::fromLatin1(m_emulator->requests().join(' ')))));
         QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
@@ -93,6 +154,65 @@ private:
         QCOMPARE(messageTexts(), QStringList());
         // The monitor machine keeps exactly one set of states, built once.
         QCOMPARE(monitor()->monitorMachine()->findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly).size(), 8);
+        // The scanner's model everywhere the window names it: the model selector, the status
+        // bar's scanner line and the report page's sensor table.
+        QCOMPARE(m_window->findChild<QToolBar *>(QStringLiteral("modelToolBar"))->findChild<ModelSelectionWidget *>()->currentValue(),
+                 int(handleModel(scanner.model)));
+        const QString modelText = QString::fromLatin1(m_emulator->firmware().modelText).trimmed();
+        QTRY_VERIFY2(informationLine().contains(modelText), qPrintable(informationLine()));
+        QTRY_COMPARE(m_window->findChild<ReportWidget *>()->generalReport()->sensorModelText().trimmed(), modelText);
+    }
+
+    // The status bar's line of the connected scanner's product name, firmware and serial number.
+    QString informationLine() const
+    {
+        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
+            if (label->text().contains(QStringLiteral("Serial number")))
+                return label->text();
+        }
+        return QString();
+    }
+
+    // Records a few live scans of the connected scanner from the monitor page's recorder.
+    QString recordScans()
+    {
+        LogRecorderWidget *recorder = monitor()->toolBox()->recorder();
+        recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(20);
+        const QString file = m_dir.filePath(QStringLiteral("switch-%1-%2.nvb").arg(m_connections).arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(','), QLatin1Char('_')));
+        m_prompts->fileAnswers << file;
+        QSignalSpy stopped(recorder, &LogRecorderWidget::recordStopped);
+        QTest::mouseClick(recorder->findChild<QPushButton *>(QStringLiteral("recordStartButton")), Qt::LeftButton);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 120000); }();
+        if (QTest::currentTestFailed() || !messageTexts().isEmpty() || !QFileInfo(file).size())
+            return QString();
+        return file;
+    }
+
+    // Opens the recording in the monitor page's player, which lets the scanner go and plays
+    // the recording at once; then, when asked, waits for its end and stops the player.
+    void openReplay(const QString &file, OpenPage open)
+    {
+        LogPlayerWidget *player = monitor()->toolBox()->player();
+        player->setReplayInterval(0);
+        QSignalSpy shown(player, &LogPlayerWidget::measurementAvailable);
+        m_prompts->buttonAnswers << QMessageBox::Yes;
+        m_prompts->fileAnswers << file;
+        QTest::mouseClick(player->findChild<QToolButton *>(QStringLiteral("openButton")), Qt::LeftButton);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Log replay requires disconnecting from sensor.")});
+        m_prompts->messages.clear();
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+        QCOMPARE(player->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), file);
+        if (open == OpenPage::ReplayOpened)
+            return;
+        // Played to its last record: the player offers neither pause nor play any more.
+        QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
+        QToolButton *pause = player->findChild<QToolButton *>(QStringLiteral("pauseButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0 && !pause->isEnabled() && !play->isEnabled(), TestWaits::eventMs);
+        QCoreApplication::sendPostedEvents();
+        QToolButton *stop = player->findChild<QToolButton *>(QStringLiteral("stopButton"));
+        QVERIFY(stop && stop->isEnabled());
+        QTest::mouseClick(stop, Qt::LeftButton);
     }
 
     // Goes to the start page with Home, from the report page first when asked.
@@ -154,6 +274,79 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        // The last scanner is monitored for good: the edition page takes it into setting mode.
+        QSignalSpy password(m_window->findChild<SensorEditionWidget *>(), &SensorEditionWidget::loginPasswordRequired);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(password.count(), 1, TestWaits::eventMs);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->sensor()->isSettingMode(), TestWaits::eventMs);
+        QCOMPARE(currentPage(), 1);
+    }
+
+    void nextScannerWithReplayOrReportOpen_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<OpenPage>("open");
+        QTest::addColumn<QList<Scanner>>("scanners");
+        const Scanner rva{EmulatorModel::RVA, 2};
+        const Scanner rv{EmulatorModel::RV, 7};
+        QTest::newRow("pty replay opened RVA, RV, RVA") << true << OpenPage::ReplayOpened << QList<Scanner>{rva, rv, rva};
+        QTest::newRow("tcp replay opened RV, RVA, RV") << false << OpenPage::ReplayOpened << QList<Scanner>{rv, rva, rv};
+        QTest::newRow("pty replay stopped RVA, RV, RVA") << true << OpenPage::ReplayStopped << QList<Scanner>{rva, rv, rva};
+        QTest::newRow("tcp replay stopped RV, RVA, RV") << false << OpenPage::ReplayStopped << QList<Scanner>{rv, rva, rv};
+        QTest::newRow("tcp report RVA, RV, RVA") << false << OpenPage::Report << QList<Scanner>{rva, rv, rva};
+        QTest::newRow("pty report RV, RVA, RV") << true << OpenPage::Report << QList<Scanner>{rv, rva, rv};
+    }
+
+    void nextScannerWithReplayOrReportOpen()
+    {
+        QFETCH(bool, serial);
+        QFETCH(OpenPage, open);
+        QFETCH(QList<Scanner>, scanners);
+        QVERIFY(m_dir.isValid());
+        m_window->resize(1366, 768);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        LogPlayerWidget *player = monitor()->toolBox()->player();
+        for (int i = 0; i < scanners.size(); ++i) {
+            connectTo(scanners.at(i), serial, i > 0);
+            if (QTest::currentTestFailed())
+                break;
+            if (i > 0) {
+                // The player let the recording of the scanner before go: nothing to play
+                // over the new scanner's scans, Open offered again.
+                QVERIFY(player->findChild<QToolButton *>(QStringLiteral("openButton"))->isEnabled());
+                for (const char *name : {"startButton", "playButton", "pauseButton", "stopButton", "endButton"})
+                    QVERIFY2(!player->findChild<QToolButton *>(QLatin1String(name))->isEnabled(), name);
+                QCOMPARE(player->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), QString());
+            }
+            if (i + 1 == scanners.size())
+                break;
+            if (open == OpenPage::Report) {
+                QTRY_VERIFY_WITH_TIMEOUT(modeBar()->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled(), TestWaits::eventMs);
+                QTest::mouseClick(modeBar()->findChild<QPushButton *>(QStringLiteral("report")), Qt::LeftButton);
+                QCOMPARE(currentPage(), 3);
+                QToolButton *disconnect = toolBarButton(serial, "disconnect_button_");
+                QVERIFY(disconnect && disconnect->isVisibleTo(m_window));
+                QTRY_VERIFY(disconnect->isEnabled());
+                QTest::mouseClick(disconnect, Qt::LeftButton);
+                QTRY_VERIFY(!m_window->isSensorConnected());
+            } else {
+                const QString file = recordScans();
+                QVERIFY2(!file.isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+                openReplay(file, open);
+            }
+            if (QTest::currentTestFailed())
+                break;
+            QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+            QTRY_COMPARE(m_emulator->tcpClientCount(), 0);
+            QCOMPARE(messageTexts(), QStringList());
+            // Not connected, the recording's or the last scanner's model stays current.
+            QCOMPARE(PluginsManager::instance()->model(), int(handleModel(scanners.at(i).model)));
+        }
+        if (QTest::currentTestFailed())
+            return;
         // The last scanner is monitored for good: the edition page takes it into setting mode.
         QSignalSpy password(m_window->findChild<SensorEditionWidget *>(), &SensorEditionWidget::loginPasswordRequired);
         m_prompts->buttonAnswers = {QMessageBox::No};

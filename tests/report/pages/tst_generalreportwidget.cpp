@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -265,16 +266,23 @@ void TestGeneralReportWidget::boxesFollowTheirTables()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QGroupBox *productBox = generalBox(page, 0);
     QGroupBox *sensorBox = generalBox(page, 1);
-    QCOMPARE(sensorBox->maximumHeight(), sensorTable(page)->maximumHeight() + 36);
+    // A box holds its whole table between its title and its frame, whatever room the style's
+    // title and frame take.
+    const auto holdsItsTable = [](QGroupBox *box, ReportTableView *table) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return box->layout()->contentsRect().contains(table->geometry()) && table->height() == table->maximumHeight();
+    };
+    QTRY_VERIFY(holdsItsTable(sensorBox, sensorTable(page)));
 
     QSignalSpy resized(productTable(page), &ReportTableView::rowsResized);
     page.applyProfile(generalProfile(R"({"isFSoESlaveAddressVisible": false})"));
     QVERIFY(!resized.isEmpty());
-    QTRY_COMPARE(productBox->maximumHeight(), productTable(page)->height() + 30);
-    const int fiveRows = productBox->maximumHeight();
+    QTRY_VERIFY(holdsItsTable(productBox, productTable(page)));
+    const int fiveRows = productBox->height();
     page.applyProfile(generalProfile(R"({"isFSoESlaveAddressVisible": true})"));
-    QTRY_COMPARE(productBox->maximumHeight(), productTable(page)->height() + 30);
-    QVERIFY(productBox->maximumHeight() > fiveRows);
+    QTRY_VERIFY(holdsItsTable(productBox, productTable(page)));
+    QVERIFY(productBox->height() > fiveRows);
+    QVERIFY(holdsItsTable(sensorBox, sensorTable(page)));
 }
 
 void TestGeneralReportWidget::languageChangeRetitlesAndRebuildsTheEthernetRows()
