@@ -154,7 +154,12 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     // The paint is clipped to the exposed region already: the picture covers the viewport.
     const QTransform saved = painter->worldTransform();
     painter->setWorldTransform(QTransform());
+    // An opaque picture is copied rather than blended.
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    if (m_cacheOpaque)
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(QPointF(0.0, 0.0), m_backgroundCache);
+    painter->setCompositionMode(mode);
     painter->setWorldTransform(saved);
 }
 
@@ -188,6 +193,7 @@ void GraphicsView::renderBackgroundCache()
     m_cacheGeneration = backgroundGeneration();
 
     const QColor fill = viewport()->palette().color(viewport()->backgroundRole());
+    m_cacheOpaque = fill.alpha() == 255;
     m_backgroundCache = QImage(m_cacheSize * ratio,
                                QImage::Format_ARGB32_Premultiplied);
     m_backgroundCache.setDevicePixelRatio(ratio);

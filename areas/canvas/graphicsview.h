@@ -99,6 +99,7 @@ private:
     QFont m_cacheFont;
     QPainter::RenderHints m_cacheHints;
     quint64 m_cacheGeneration = 0;
+    bool m_cacheOpaque = false;
 
     // The items of the picture in stacking order, with what they looked like when it was drawn.
     struct LayerEntry
