@@ -376,11 +376,15 @@ void MainWindow::setupStatusBar()
         label->setScaledContents(true);
         label->setMaximumSize(iconSize);
     }
+    // Both animations run all the time, mostly hidden: their frames are decoded once, not again
+    // on every turn.
     auto *recording = new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this);
+    recording->setCacheMode(QMovie::CacheAll);
     m_recordingLabel->setMovie(recording);
     recording->start();
     m_recordingLabel->hide();
     auto *loading = new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this);
+    loading->setCacheMode(QMovie::CacheAll);
     m_loadingLabel->setMovie(loading);
     loading->start();
     m_loadingLabel->hide();

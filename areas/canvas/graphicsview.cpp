@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
 
 #include "areas/areaslogging.h"
@@ -21,10 +22,53 @@ constexpr double kWheelZoomInLimit = 8.0;
 constexpr int kClickTolerance = 50;
 constexpr int kFrameRateInterval = 1000;
 
+// Layer numbers are never reused, so an item marked by a view that is gone matches no viewport.
+quint64 nextLayerId()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+bool ignoresTransformations(const QGraphicsItem *item)
+{
+    for (const QGraphicsItem *own = item; own; own = own->parentItem()) {
+        if (own->flags() & QGraphicsItem::ItemIgnoresTransformations)
+            return true;
+    }
+    return false;
+}
+
+// Items whose paint the picture can stand for: nothing clips them, no effect redraws them.
+bool keepable(const QGraphicsItem *item)
+{
+    if (item->graphicsEffect() || item->cacheMode() != QGraphicsItem::NoCache
+        || (item->flags() & QGraphicsItem::ItemClipsToShape))
+        return false;
+    for (const QGraphicsItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->graphicsEffect() || (parent->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            return false;
+    }
+    return true;
+}
+
+// An item and its descendants in the order a view paints them: children stacked behind their
+// parent first, then the item, then its other children, each sibling list in stacking order.
+void appendInPaintOrder(QGraphicsItem *item, QVector<QGraphicsItem *> &order)
+{
+    const QList<QGraphicsItem *> children = item->childItems();
+    int i = 0;
+    for (; i < children.size() && (children.at(i)->flags() & QGraphicsItem::ItemStacksBehindParent); ++i)
+        appendInPaintOrder(children.at(i), order);
+    order.append(item);
+    for (; i < children.size(); ++i)
+        appendInPaintOrder(children.at(i), order);
+}
+
 } // namespace
 
 GraphicsView::GraphicsView(QWidget *parent)
     : QGraphicsView(parent)
+    , m_layerId(nextLayerId())
 {
     // A GL widget without a usable context (no GLX, the offscreen platform) crashes at its
     // first paint: keep the raster viewport then.
@@ -53,6 +97,7 @@ GraphicsView::GraphicsView(QWidget *parent)
 
     connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
     viewport()->installEventFilter(this);
+    viewport()->setProperty(LayeredItem::layerProperty(), m_layerId);
     m_fpsTimer.start(kFrameRateInterval);
 }
 
@@ -104,12 +149,17 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
         QGraphicsView::drawBackground(painter, rect);
         return;
     }
-    if (!backgroundCacheValid())
-        renderBackgroundCache();
+    if (!layerValid())
+        renderLayer();
     // The paint is clipped to the exposed region already: the picture covers the viewport.
     const QTransform saved = painter->worldTransform();
     painter->setWorldTransform(QTransform());
+    // An opaque picture is copied rather than blended.
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    if (m_cacheOpaque)
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(QPointF(0.0, 0.0), m_backgroundCache);
+    painter->setCompositionMode(mode);
     painter->setWorldTransform(saved);
 }
 
@@ -143,6 +193,7 @@ void GraphicsView::renderBackgroundCache()
     m_cacheGeneration = backgroundGeneration();
 
     const QColor fill = viewport()->palette().color(viewport()->backgroundRole());
+    m_cacheOpaque = fill.alpha() == 255;
     m_backgroundCache = QImage(m_cacheSize * ratio,
                                QImage::Format_ARGB32_Premultiplied);
     m_backgroundCache.setDevicePixelRatio(ratio);
@@ -155,6 +206,107 @@ void GraphicsView::renderBackgroundCache()
     // The same scene rectangle a paint of the whole viewport asks for: the exposed rectangle
     // and a pixel around it.
     QGraphicsView::drawBackground(&painter, mapToScene(viewport()->rect().adjusted(-1, -1, 1, 1)).boundingRect());
+}
+
+bool GraphicsView::layerValid()
+{
+    if (!backgroundCacheValid() || m_layerScene != scene() || m_layerStructure != LayeredItem::structureGeneration()
+        || m_layerGrabber != scene()->mouseGrabberItem())
+        return false;
+    // No item of the picture was destroyed since it was drawn (that changes the structure
+    // count): every entry still points to a live item.
+    for (LayerEntry &entry : m_layerEntries) {
+        const QGraphicsItem *item = entry.item;
+        if (item->isVisible() != entry.visible || (entry.held && entry.layered->layer() != m_layerId))
+            return false;
+        if (!entry.visible)
+            continue;
+        if (item->isSelected() != entry.selected || item->isEnabled() != entry.enabled
+            || item->effectiveOpacity() != entry.opacity || item->sceneTransform() != entry.sceneTransform
+            || (entry.held != (keepable(item) && entry.opacity > 0.0)))
+            return false;
+        const LayeredItem::Look look = entry.layered->layerLook();
+        if (look != entry.look)
+            return false;
+        // An equal look set anew is compared in full once, then shared.
+        entry.look = look;
+    }
+    return true;
+}
+
+QTransform GraphicsView::layerTransform(QGraphicsItem *item) const
+{
+    // The transform the view's own item paint uses.
+    const QTransform view = viewportTransform();
+    if (ignoresTransformations(item))
+        return item->deviceTransform(view);
+    QTransform transform = item->sceneTransform();
+    transform *= view;
+    return transform;
+}
+
+void GraphicsView::renderLayer()
+{
+    renderBackgroundCache();
+    m_layerScene = scene();
+    m_layerStructure = LayeredItem::structureGeneration();
+    m_layerGrabber = scene()->mouseGrabberItem();
+    m_layerEntries.clear();
+    viewport()->setProperty(LayeredItem::layerProperty(), m_layerId);
+
+    // The item the mouse holds is being edited: it and the items it belongs to stay live.
+    const QGraphicsItem *edited = m_layerGrabber ? m_layerGrabber->topLevelItem() : nullptr;
+
+    QPainter painter(&m_backgroundCache);
+    painter.setFont(m_cacheFont);
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(m_cacheHints, true);
+    // Clipped as the view's own paints are: to the exposed viewport.
+    painter.setClipRect(viewport()->rect());
+    const QRectF shown = QRectF(viewport()->rect()).adjusted(-2.0, -2.0, 2.0, 2.0);
+    QVector<QGraphicsItem *> stacked;
+    for (QGraphicsItem *top : scene()->items(Qt::AscendingOrder)) {
+        if (!top->parentItem())
+            appendInPaintOrder(top, stacked);
+    }
+    for (QGraphicsItem *item : qAsConst(stacked)) {
+        LayeredItem *layered = dynamic_cast<LayeredItem *>(item);
+        if (!layered)
+            continue;
+        LayerEntry entry;
+        entry.layered = layered;
+        entry.item = item;
+        entry.visible = item->isVisible();
+        entry.selected = item->isSelected();
+        entry.enabled = item->isEnabled();
+        entry.opacity = item->effectiveOpacity();
+        entry.sceneTransform = item->sceneTransform();
+        entry.look = layered->layerLook();
+        entry.held = entry.visible && entry.opacity > 0.0 && keepable(item) && item->topLevelItem() != edited;
+        if (!entry.held && layered->layer() == m_layerId)
+            layered->setLayer(0);
+        m_layerEntries.append(entry);
+        if (!entry.held)
+            continue;
+        layered->setLayer(m_layerId);
+        const QTransform transform = layerTransform(item);
+        const QRectF bounds = item->boundingRect();
+        if (!transform.mapRect(bounds).intersects(shown))
+            continue;
+        QStyleOptionGraphicsItem option;
+        option.state = QStyle::State_None;
+        if (entry.enabled)
+            option.state |= QStyle::State_Enabled;
+        if (entry.selected)
+            option.state |= QStyle::State_Selected;
+        option.exposedRect = bounds;
+        option.rect = bounds.toAlignedRect();
+        painter.save();
+        painter.setWorldTransform(transform);
+        painter.setOpacity(entry.opacity);
+        item->paint(&painter, &option, viewport());
+        painter.restore();
+    }
 }
 
 bool GraphicsView::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QPointF>
 #include <QTimer>
+#include <QTransform>
+#include <QVector>
+
+#include "areas/items/layereditem.h"
 
 // The on-screen view of the area canvas. It shows the scene turned by 90 degrees and
 // mirrored, so that the scanner's forward direction points up the screen; zooms with the
@@ -13,8 +17,11 @@
 // scene coordinates and reports once a second how often its viewport was painted. The
 // viewport renders through OpenGL when a usable GL context exists, else through the raster
 // engine; scene, signals and zoom are the same either way. The background (field, grid,
-// labels) it paints is kept as a picture of the whole viewport and drawn again only when the
-// view's transform, size or the scene's background changes.
+// labels) it paints is kept as a picture of the whole viewport together with the outlines and
+// handles that can be kept (`LayeredItem`), in their stacking order; the picture is drawn
+// again only when the view's transform, size, the scene's background or one of those items
+// changes. Every other item (live scans, drawing previews) and the item the mouse holds, with
+// the items it belongs to, are painted over the picture at every paint.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -69,6 +76,9 @@ private:
     bool backgroundCacheValid() const;
     quint64 backgroundGeneration() const;
     void renderBackgroundCache();
+    bool layerValid();
+    void renderLayer();
+    QTransform layerTransform(QGraphicsItem *item) const;
 
     bool m_pressed = false;
     bool m_dragging = false;
@@ -89,4 +99,24 @@ private:
     QFont m_cacheFont;
     QPainter::RenderHints m_cacheHints;
     quint64 m_cacheGeneration = 0;
+    bool m_cacheOpaque = false;
+
+    // The items of the picture in stacking order, with what they looked like when it was drawn.
+    struct LayerEntry
+    {
+        LayeredItem *layered = nullptr;
+        QGraphicsItem *item = nullptr;
+        bool held = false;
+        bool visible = false;
+        bool selected = false;
+        bool enabled = false;
+        qreal opacity = 1.0;
+        QTransform sceneTransform;
+        LayeredItem::Look look;
+    };
+    const quint64 m_layerId;
+    QVector<LayerEntry> m_layerEntries;
+    quint64 m_layerStructure = 0;
+    const QGraphicsItem *m_layerGrabber = nullptr;
+    const QGraphicsScene *m_layerScene = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "areas/canvas/canvascoordinates.h"
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/scene.h"
+#include "areas/items/layeredshapeitem.h"
 #include "areas/drawing/drawingobject.h"
 
 namespace {
@@ -22,7 +23,7 @@ PlotFrame::PlotFrame(QWidget *parent)
     : QFrame(parent)
     , m_view(new GraphicsView(this))
 {
-    m_selectionLine = new QGraphicsLineItem;
+    m_selectionLine = new LayeredShapeItem<QGraphicsLineItem>;
 
     connect(m_view.data(), &GraphicsView::plotMoved, this,
             [this](QPointF pos) { emit plotMoved(toAreaPoint(pos)); });

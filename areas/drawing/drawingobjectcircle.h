@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGraphicsEllipseItem>
+#include "areas/items/layeredshapeitem.h"
 
 #include "areas/drawing/drawingobject.h"
 
@@ -26,5 +26,5 @@ signals:
     void onCircleDrawn(QPointF startPt, QPointF endPt);
 
 private:
-    QGraphicsEllipseItem m_preview;
+    LayeredShapeItem<QGraphicsEllipseItem> m_preview;
 };

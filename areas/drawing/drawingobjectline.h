@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGraphicsLineItem>
+#include "areas/items/layeredshapeitem.h"
 
 #include "areas/drawing/drawingobject.h"
 
@@ -23,5 +23,5 @@ signals:
     void onLineDrawn(QPointF startPt, QPointF endPt);
 
 private:
-    QGraphicsLineItem m_preview;
+    LayeredShapeItem<QGraphicsLineItem> m_preview;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGraphicsRectItem>
+#include "areas/items/layeredshapeitem.h"
 #include <QVector>
 
 #include "areas/drawing/drawingobject.h"
@@ -28,5 +28,5 @@ signals:
     void onSquareDrawn(QVector<QPointF> points);
 
 private:
-    QGraphicsRectItem m_preview;
+    LayeredShapeItem<QGraphicsRectItem> m_preview;
 };

@@ -83,7 +83,8 @@ QRectF QGraphicsMovableItem::boundingRect() const
 void QGraphicsMovableItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
-    Q_UNUSED(widget)
+    if (paintedByLayer(painter, widget))
+        return;
     QPen pen(Qt::black);
     pen.setCosmetic(true);
     painter->setPen(pen);
@@ -141,8 +142,17 @@ void QGraphicsMovableItem::keyPressEvent(QKeyEvent *event)
     }
 }
 
+LayeredItem::Look QGraphicsMovableItem::layerLook() const
+{
+    Look look;
+    look.rect = m_rect;
+    look.brush = QBrush(isSelected() ? m_selectedColor : m_normalColor);
+    return look;
+}
+
 QVariant QGraphicsMovableItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    noteItemChange(change);
     if (change == QGraphicsItem::ItemPositionChange && !signalsBlocked() && m_delegate) {
         const QPointF rounded(value.toPointF().toPoint());
         return m_delegate->itemPositionChanging(m_id, rounded, m_dragging, m_shift, m_control, m_alt);

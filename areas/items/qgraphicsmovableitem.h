@@ -5,12 +5,14 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "areas/items/layereditem.h"
+
 class QGraphicsMovableItemDelegate;
 
 // The square marker of one control point of a region: selected, dragged, placed and deleted
 // by the user. While it is moved by the mouse its delegate decides where it goes; moves made
 // from code with the item's signals blocked bypass the delegate and announce nothing.
-class QGraphicsMovableItem : public QGraphicsObject
+class QGraphicsMovableItem : public QGraphicsObject, public LayeredItem
 {
     Q_OBJECT
     Q_PROPERTY(QColor normalColor READ normalColor WRITE setNormalColor)
@@ -36,6 +38,9 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
+    Look layerLook() const override;
+    QGraphicsItem *layerItem() override { return this; }
 
 signals:
     void selected(int id);

@@ -15,7 +15,8 @@ QGraphicsSelectablePathItem::~QGraphicsSelectablePathItem() = default;
 void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
-    Q_UNUSED(widget)
+    if (paintedByLayer(painter, widget))
+        return;
     const QBrush ownBrush = brush();
     const bool hatched = ownBrush.style() != Qt::SolidPattern;
     painter->setPen(pen());
@@ -56,4 +57,19 @@ void QGraphicsSelectablePathItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *ev
 {
     QGraphicsPathItem::mouseReleaseEvent(event);
     emit clicked();
+}
+
+LayeredItem::Look QGraphicsSelectablePathItem::layerLook() const
+{
+    Look look;
+    look.path = path();
+    look.pen = pen();
+    look.brush = brush();
+    return look;
+}
+
+QVariant QGraphicsSelectablePathItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    noteItemChange(change);
+    return QGraphicsPathItem::itemChange(change, value);
 }

@@ -6,10 +6,12 @@
 #include <QPen>
 #include <QRectF>
 
+#include "areas/items/layereditem.h"
+
 // The outline of a region on the canvas. A solid brush fills it once; any other brush style
 // fills it translucently and draws the hatch over it, darker and at three times device size
 // at every zoom, so the pattern stays readable. A release on the outline announces a click.
-class QGraphicsSelectablePathItem : public QObject, public QGraphicsPathItem
+class QGraphicsSelectablePathItem : public QObject, public QGraphicsPathItem, public LayeredItem
 {
     Q_OBJECT
 
@@ -22,11 +24,15 @@ public:
     // a plain path item strokes its whole outline to find its bounds.
     QRectF boundingRect() const override;
 
+    Look layerLook() const override;
+    QGraphicsItem *layerItem() override { return this; }
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     // The bounds and the outline and pen they were taken from.

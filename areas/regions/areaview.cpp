@@ -1,5 +1,7 @@
 #include "areas/regions/areaview.h"
 
+#include "areas/items/layeredshapeitem.h"
+
 #include "areas/canvas/plotareaform.h"
 #include "areas/menus/areaactionmenu.h"
 #include "areas/regions/regionactionmenu.h"
@@ -836,7 +838,7 @@ void AreaView::updateBackgroundArea()
             break;
     }
     if (!item)
-        item = new QGraphicsPathItem(m_backgroundGroup);
+        item = new LayeredShapeItem<QGraphicsPathItem>(m_backgroundGroup);
     QColor fill = region->color();
     fill.setAlpha(100);
     item->setPen(Qt::NoPen);

@@ -83,6 +83,9 @@ LogPlayerWidget::LogPlayerWidget(QWidget *parent)
 
     resetControls();
     m_loadingMovie = new QMovie(QStringLiteral(":/LogPlayerWidget/loading"), QByteArray(), this);
+    // The animation runs all the time, mostly hidden: its frames are decoded once, not again
+    // on every turn.
+    m_loadingMovie->setCacheMode(QMovie::CacheAll);
     m_loadingLabel->setMovie(m_loadingMovie);
     m_loadingMovie->start();
     m_loadingLabel->hide();

@@ -32,6 +32,10 @@ OperationProgress::OperationProgress(QWidget *parent)
     ui->pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_sensorPicture = QPixmap(QLatin1String(builtInScannerPicture));
+    // The animations run while the window is hidden too: their frames are decoded once, not
+    // again on every turn.
+    m_sending->setCacheMode(QMovie::CacheAll);
+    m_receiving->setCacheMode(QMovie::CacheAll);
     m_sending->start();
     m_receiving->start();
     setWindowTitle(tr("Running"));
