@@ -396,10 +396,9 @@ void MainWindow::importSelectedFile()
     applyModelAndVersion(m_importSelector->selectedModel(), m_importSelector->selectedVersion());
     const int kind = m_importSelector->fileKind();
     const QString path = m_importSelector->path();
+    hideFileProgress();
 
     if (kind == ProjectFileKind) {
-        // The overlay stays up and takes the next text: hidden and shown again at once, it would
-        // block and release every widget of the window twice more for nothing a user sees.
         showFileProgress(tr("Retrieving the settings from file..."), Receiving);
         QDir::setCurrent(QFileInfo(path).absolutePath());
         if (m_edition)
@@ -420,13 +419,10 @@ void MainWindow::importSelectedFile()
         }
         hideFileProgress();
     } else if (kind == MeasurementFileKind) {
-        hideFileProgress();
         switchToMonitoringMode(false);
         m_currentModeValue = 1;
         if (m_monitor && m_monitor->openLogFile(path) && m_edition)
             m_edition->clearEditorDirtyFlags();
-    } else {
-        hideFileProgress();
     }
 }
 
