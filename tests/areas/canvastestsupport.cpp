@@ -5,6 +5,13 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
+
+#include "model/areas/areaobject.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+
 CanvasFixture::CanvasFixture(double halfSide, const QSize &size)
     : view(new GraphicsView)
     , scene(new Scene)
@@ -90,3 +97,25 @@ bool sameColor(const QColor &a, const QColor &b, int tolerance)
 }
 
 } // namespace CanvasImage
+
+QSharedPointer<AreaObject> wavyArea(AbstractRegionFactory &factory, int seed, const WavyAreaShape &shape)
+{
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+    area->setId(1);
+    area->setVersionType(1, SensorTypeInformation::RVA);
+    area->setWarningRange(20000.0);
+    area->setProtectionRange(20000.0);
+    area->setRegionsCount(RegionType::ProtectionRegion, shape.protections);
+    area->setRegionsCount(RegionType::WarningRegion, shape.warnings);
+    area->setEnabled(true);
+    for (int r = 0; r < area->size(); ++r) {
+        RegionObject *region = area->regionObjectAt(r);
+        QVector<RegionPoint> points = region->points();
+        for (int i = 0; i < points.size(); ++i) {
+            points[i].setDistance(int(1500 + shape.spacing * r + shape.swing * std::sin(0.03 * i + seed + r)));
+            points[i].vertex = i % shape.vertexEvery == 0 || i == points.size() - 1;
+        }
+        region->setPoints(points);
+    }
+    return area;
+}

@@ -6,11 +6,15 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <QSharedPointer>
+
 #include <memory>
 
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/scene.h"
 
+class AbstractRegionFactory;
+class AreaObject;
 class QWidget;
 
 // A shown canvas for tests: a view on a scene of the given extent, one millimetre per pixel
@@ -48,3 +52,18 @@ QImage render(GraphicsView *view);
 bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
 
 } // namespace CanvasImage
+
+// How a wavy area is drawn: its regions, the distance between neighbouring regions and the
+// swing of each one's wave (millimetres), and every how many steps a point is a vertex.
+struct WavyAreaShape
+{
+    int protections;
+    int warnings;
+    int spacing;
+    int swing;
+    int vertexEvery;
+};
+
+// An RVA area with every step of every region drawn, each region at its own wavy distance
+// (seeded), so that the regions overlap and each one's handles lie under the others' outlines.
+QSharedPointer<AreaObject> wavyArea(AbstractRegionFactory &factory, int seed, const WavyAreaShape &shape);

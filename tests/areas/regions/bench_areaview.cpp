@@ -21,6 +21,7 @@
 #include "areas/canvas/plotframe.h"
 #include "areas/canvas/scene.h"
 #include "areas/regions/areaview.h"
+#include "canvastestsupport.h"
 #include "model/areas/areaobject.h"
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
@@ -32,27 +33,9 @@ constexpr int kProtections = 8;
 constexpr int kWarnings = 7;
 constexpr int kSize = 900;
 
-// Every step of every region drawn, each region at its own wavy distance.
 QSharedPointer<AreaObject> fullArea(AbstractRegionFactory &factory, int seed)
 {
-    QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
-    area->setId(1);
-    area->setVersionType(1, SensorTypeInformation::RVA);
-    area->setWarningRange(20000.0);
-    area->setProtectionRange(20000.0);
-    area->setRegionsCount(RegionType::ProtectionRegion, kProtections);
-    area->setRegionsCount(RegionType::WarningRegion, kWarnings);
-    area->setEnabled(true);
-    for (int r = 0; r < area->size(); ++r) {
-        RegionObject *region = area->regionObjectAt(r);
-        QVector<RegionPoint> points = region->points();
-        for (int i = 0; i < points.size(); ++i) {
-            points[i].setDistance(int(1500 + 400 * r + 300 * std::sin(0.03 * i + seed + r)));
-            points[i].vertex = i % 60 == 0 || i == points.size() - 1;
-        }
-        region->setPoints(points);
-    }
-    return area;
+    return wavyArea(factory, seed, {kProtections, kWarnings, 400, 300, 60});
 }
 
 struct Canvas

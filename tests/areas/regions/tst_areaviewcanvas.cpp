@@ -21,28 +21,9 @@
 
 namespace {
 
-// Every step of every region drawn, each region at its own wavy distance, so that the regions
-// overlap and each one's handles lie under the outlines of the others.
 QSharedPointer<AreaObject> fullArea(AbstractRegionFactory &factory, int seed)
 {
-    QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
-    area->setId(1);
-    area->setVersionType(1, SensorTypeInformation::RVA);
-    area->setWarningRange(20000.0);
-    area->setProtectionRange(20000.0);
-    area->setRegionsCount(RegionType::ProtectionRegion, 4);
-    area->setRegionsCount(RegionType::WarningRegion, 3);
-    area->setEnabled(true);
-    for (int r = 0; r < area->size(); ++r) {
-        RegionObject *region = area->regionObjectAt(r);
-        QVector<RegionPoint> points = region->points();
-        for (int i = 0; i < points.size(); ++i) {
-            points[i].setDistance(int(1500 + 700 * r + 500 * std::sin(0.03 * i + seed + r)));
-            points[i].vertex = i % 90 == 0 || i == points.size() - 1;
-        }
-        region->setPoints(points);
-    }
-    return area;
+    return wavyArea(factory, seed, {4, 3, 700, 500, 90});
 }
 
 struct Canvas
