@@ -233,6 +233,18 @@ private:
         QTRY_COMPARE(m_emulator->tcpClientCount(), 0);
     }
 
+    // Asks for setting mode from the tool bar, gives the scanner's password and waits for it.
+    void enterSettingMode()
+    {
+        QSignalSpy password(m_window->findChild<SensorEditionWidget *>(), &SensorEditionWidget::loginPasswordRequired);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(password.count(), 1, TestWaits::eventMs);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->sensor()->isSettingMode(), TestWaits::eventMs);
+        QCOMPARE(currentPage(), 1);
+    }
+
 private slots:
     void initTestCase() { WindowTestSupport::setUpApplication(); }
 
@@ -275,13 +287,7 @@ private slots:
                 return;
         }
         // The last scanner is monitored for good: the edition page takes it into setting mode.
-        QSignalSpy password(m_window->findChild<SensorEditionWidget *>(), &SensorEditionWidget::loginPasswordRequired);
-        m_prompts->buttonAnswers = {QMessageBox::No};
-        action("actionEdition")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(password.count(), 1, TestWaits::eventMs);
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->sensor()->isSettingMode(), TestWaits::eventMs);
-        QCOMPARE(currentPage(), 1);
+        enterSettingMode();
     }
 
     void nextScannerWithReplayOrReportOpen_data()
@@ -348,13 +354,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // The last scanner is monitored for good: the edition page takes it into setting mode.
-        QSignalSpy password(m_window->findChild<SensorEditionWidget *>(), &SensorEditionWidget::loginPasswordRequired);
-        m_prompts->buttonAnswers = {QMessageBox::No};
-        action("actionEdition")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(password.count(), 1, TestWaits::eventMs);
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->sensor()->isSettingMode(), TestWaits::eventMs);
-        QCOMPARE(currentPage(), 1);
+        enterSettingMode();
     }
 };
 
