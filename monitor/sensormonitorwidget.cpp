@@ -947,8 +947,7 @@ void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStat
         m_ioOverlay->setOssdLamp(lamp.first, lamp.second);
     for (const QPair<int, bool> &lamp : shown.warningLamps)
         m_ioOverlay->setWarningLamp(lamp.first, lamp.second);
-    for (const QPair<int, bool> &lamp : shown.auxLamps)
-        m_ioOverlay->setAuxLamp(lamp.first, lamp.second);
+    m_ioOverlay->setAuxLamps(shown.auxLamps);
     m_ioOverlay->setAuxLamp(InputOutputWidget::Clean, shown.cleanLamp);
 }
 

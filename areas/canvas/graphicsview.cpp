@@ -4,6 +4,7 @@
 #include <QGLWidget>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
@@ -311,8 +312,19 @@ void GraphicsView::renderLayer()
 
 bool GraphicsView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == viewport() && event->type() == QEvent::Paint)
+    if (watched == viewport() && event->type() == QEvent::Paint) {
         ++m_paintCount;
+        // With a scene, every paint of the viewport starts with the opaque picture, which covers
+        // it: filling the viewport with its background first would be painted over at once.
+        const QColor fill = viewport()->palette().color(viewport()->backgroundRole());
+        const bool covered = scene() && fill.alpha() == 255;
+        if (!covered && viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) {
+            // This paint was announced as covered: the fill left out is done here.
+            QPainter painter(viewport());
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+        }
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, covered);
+    }
     return QGraphicsView::eventFilter(watched, event);
 }
 

@@ -1,6 +1,29 @@
 #include "areas/items/scanoutlineitem.h"
 
+#include <QPainter>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+
+// The points of a path that is one run of straight lines, or none.
+QPolygonF straightRun(const QPainterPath &path)
+{
+    const int count = path.elementCount();
+    if (count < 2 || !path.elementAt(0).isMoveTo())
+        return QPolygonF();
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (i > 0 && !element.isLineTo())
+            return QPolygonF();
+        polygon.append(QPointF(element.x, element.y));
+    }
+    return polygon;
+}
+
+} // namespace
 
 ScanOutlineItem::ScanOutlineItem(QGraphicsItem *parent)
     : QGraphicsPathItem(parent)
@@ -13,6 +36,7 @@ void ScanOutlineItem::setOutline(const QPainterPath &path)
     prepareGeometryChange();
     m_empty = path.isEmpty();
     m_extent = m_empty ? QRectF() : path.controlPointRect();
+    m_polygon = straightRun(path);
     setPath(path);
 }
 
@@ -30,4 +54,43 @@ QRectF ScanOutlineItem::strokeBounds(const QRectF &extent, const QPen &pen)
     const bool mitred = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
     const qreal reach = pen.widthF() * (mitred ? 0.5 + qMax<qreal>(1.0, pen.miterLimit()) : 1.0);
     return extent.adjusted(-reach, -reach, reach, reach);
+}
+
+bool ScanOutlineItem::paintsAsPolygon(const QPainter *painter, const QStyleOptionGraphicsItem *option) const
+{
+    // A pen whose width follows the zoom and a patterned brush follow the painter's transform:
+    // they are drawn as a plain path item draws them.
+    const QPen &outlinePen = pen();
+    const Qt::BrushStyle fill = brush().style();
+    return !m_polygon.isEmpty() && !(option && (option->state & QStyle::State_Selected))
+        && (outlinePen.style() == Qt::NoPen || outlinePen.isCosmetic())
+        && (fill == Qt::NoBrush || fill == Qt::SolidPattern) && painter->worldTransform().isAffine();
+}
+
+void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!paintsAsPolygon(painter, option)) {
+        QGraphicsPathItem::paint(painter, option, widget);
+        return;
+    }
+    // A path is filled as if closed: the same as a filled polygon, which the painter fills far
+    // faster than a general path. Fill and stroke are drawn in device pixels, which the painter
+    // maps them to anyway.
+    const QTransform transform = painter->worldTransform();
+    const QPolygonF device = transform.map(m_polygon);
+    painter->setWorldTransform(QTransform());
+    if (brush().style() != Qt::NoBrush) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(brush());
+        painter->drawPolygon(device, path().fillRule());
+    }
+    if (pen().style() != Qt::NoPen) {
+        painter->setPen(pen());
+        painter->setBrush(Qt::NoBrush);
+        // Stroked as a path: a run that ends where it began is joined there, as the path item does.
+        QPainterPath stroke;
+        stroke.addPolygon(device);
+        painter->drawPath(stroke);
+    }
+    painter->setWorldTransform(transform);
 }

@@ -1,5 +1,7 @@
 #include "monitor/iopanel/inputoutputwidget.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -380,6 +382,28 @@ void InputOutputWidget::setAuxLamp(int kind, bool visible)
     }
     paintLamp(label, m_red, auxCaption(kind));
     label->setVisible(visible);
+}
+
+void InputOutputWidget::setAuxLamps(const QVector<QPair<int, bool>> &lamps)
+{
+    QVector<QPair<int, bool>> last;
+    for (const QPair<int, bool> &lamp : lamps) {
+        if (lamp.first < Muting1 || lamp.first > Lockout) {
+            // A kind that sets all four lamps: every call counts.
+            for (const QPair<int, bool> &each : lamps)
+                setAuxLamp(each.first, each.second);
+            return;
+        }
+        // Muting n and reset n share a lamp.
+        const auto sameLamp = [&lamp](const QPair<int, bool> &other) {
+            const auto shared = [](int kind) { return kind == Reset1 ? Muting1 : kind == Reset2 ? Muting2 : kind; };
+            return shared(other.first) == shared(lamp.first);
+        };
+        last.erase(std::remove_if(last.begin(), last.end(), sameLamp), last.end());
+        last.append(lamp);
+    }
+    for (const QPair<int, bool> &lamp : qAsConst(last))
+        setAuxLamp(lamp.first, lamp.second);
 }
 
 void InputOutputWidget::applyProfile(const QJsonObject &profile)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPair>
+#include <QVector>
+
 #include <QHash>
 #include <QJsonObject>
 #include <QPair>
@@ -32,6 +35,9 @@ public:
     void setOssdLamp(int index, bool on);
     void setWarningLamp(int index, bool on);
     void setAuxLamp(int kind, bool visible);
+    // The lamps in turn, as setAuxLamp one after the other leaves them; a lamp that two kinds
+    // share (muting and reset) is painted once, as the last of them leaves it.
+    void setAuxLamps(const QVector<QPair<int, bool>> &lamps);
     void applyProfile(const QJsonObject &profile);
     void resetIndicators();
     QPixmap contaminationPixmap(int errorNumber) const;

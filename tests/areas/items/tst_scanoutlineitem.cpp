@@ -62,17 +62,29 @@ QPen pen(double width, bool cosmetic, Qt::PenJoinStyle join = Qt::BevelJoin, Qt:
     return p;
 }
 
-QImage paintedScene(QGraphicsItem *item, const QRectF &window)
+QImage paintedScene(QGraphicsItem *item, const QRectF &window, const QTransform &turn = QTransform())
 {
     QGraphicsScene scene;
     scene.addItem(item);
     QImage image(320, 320, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setTransform(turn);
     scene.render(&painter, QRectF(image.rect()), window);
     painter.end();
     scene.removeItem(item);
     return image;
+}
+
+// The canvas turns the scene by 90 degrees and mirrors it about the image's centre.
+QTransform canvasTurn(double centre)
+{
+    QTransform turn;
+    turn.translate(centre, centre);
+    turn.rotate(90.0);
+    turn.scale(1.0, -1.0);
+    turn.translate(-centre, -centre);
+    return turn;
 }
 
 } // namespace
@@ -134,17 +146,46 @@ private slots:
     {
         QTest::addColumn<QPen>("pen");
         QTest::addColumn<QBrush>("brush");
-        QTest::newRow("translucent fill, cosmetic outline") << pen(1.0, true) << QBrush(QColor(0, 0, 255, 64));
-        QTest::newRow("no fill, wide cosmetic outline") << pen(5.0, true) << QBrush(Qt::transparent);
-        QTest::newRow("solid fill, no outline") << QPen(Qt::NoPen) << QBrush(Qt::green);
+        QTest::addColumn<OutlineShape>("shape");
+        QTest::addColumn<QRectF>("window");
+        QTest::addColumn<bool>("turned");
+        const QRectF whole(-5000.0, -5000.0, 10000.0, 10000.0);
+        const QBrush scanFill(QColor(0, 0, 255, 64));
+        QTest::newRow("translucent fill, cosmetic outline") << pen(1.0, true) << scanFill << OutlineShape::SpikyScan
+                                                            << whole << false;
+        QTest::newRow("no fill, wide cosmetic outline") << pen(5.0, true) << QBrush(Qt::transparent)
+                                                        << OutlineShape::SpikyScan << whole << false;
+        QTest::newRow("solid fill, no outline") << QPen(Qt::NoPen) << QBrush(Qt::green) << OutlineShape::SpikyScan
+                                                << whole << false;
+        // As the canvas shows a scan: turned and mirrored, whole or zoomed in on an uneven window.
+        QTest::newRow("scan on the canvas") << pen(1.0, true) << scanFill << OutlineShape::Scan << whole << true;
+        QTest::newRow("spiky scan on the canvas, zoomed in")
+            << pen(1.0, true) << scanFill << OutlineShape::SpikyScan << QRectF(1234.5, -987.25, 1733.3, 1733.3) << true;
+        QTest::newRow("few spikes on the canvas, small") << pen(1.0, true) << scanFill << OutlineShape::FewSpikes
+                                                         << QRectF(-41000.0, -39500.0, 80000.0, 80000.0) << true;
+        QTest::newRow("scan, no fill") << pen(1.0, true) << QBrush(Qt::NoBrush) << OutlineShape::Scan << whole << true;
+        // Detection marks: open runs of the scan's points, wide cosmetic pen, no fill.
+        QTest::newRow("detection mark") << pen(5.0, true) << QBrush(Qt::NoBrush) << OutlineShape::OpenLine
+                                        << QRectF(0.0, 0.0, 500.0, 500.0) << true;
+        QTest::newRow("detection mark, square-capped hairline")
+            << pen(1.0, true) << QBrush(Qt::NoBrush) << OutlineShape::OpenLine << QRectF(50.3, 70.7, 400.0, 400.0) << false;
+        QTest::newRow("one step") << pen(1.0, true) << scanFill << OutlineShape::OneStep << whole << true;
+        // Pens in scene units and patterned brushes follow the zoom: drawn as a path item draws them.
+        QTest::newRow("scene-unit pen") << pen(60.0, false, Qt::MiterJoin) << scanFill << OutlineShape::FewSpikes
+                                        << whole << true;
+        QTest::newRow("hatched fill") << pen(1.0, true) << QBrush(Qt::blue, Qt::BDiagPattern) << OutlineShape::Scan
+                                      << whole << true;
     }
 
     void paintsAsAPlainPathItem()
     {
         QFETCH(QPen, pen);
         QFETCH(QBrush, brush);
-        const QPainterPath path = scanPath(1081, 700.0);
-        const QRectF window(-5000.0, -5000.0, 10000.0, 10000.0);
+        QFETCH(OutlineShape, shape);
+        QFETCH(QRectF, window);
+        QFETCH(bool, turned);
+        const QPainterPath path = shape == OutlineShape::SpikyScan ? scanPath(1081, 700.0) : shapePath(shape);
+        const QTransform turn = turned ? canvasTurn(160.0) : QTransform();
         auto *plain = new QGraphicsPathItem;
         plain->setPen(pen);
         plain->setBrush(brush);
@@ -153,8 +194,11 @@ private slots:
         outline->setPen(pen);
         outline->setBrush(brush);
         outline->setOutline(path);
-        const QImage expected = paintedScene(plain, window);
-        const QImage actual = paintedScene(outline, window);
+        const QImage expected = paintedScene(plain, window, turn);
+        const QImage actual = paintedScene(outline, window, turn);
+        // Something of the outline shows.
+        QGraphicsPathItem nothing;
+        QVERIFY(expected != paintedScene(&nothing, window, turn));
         delete plain;
         delete outline;
         QCOMPARE(actual, expected);

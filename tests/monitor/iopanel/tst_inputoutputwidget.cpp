@@ -2,8 +2,11 @@
 
 #include <QGroupBox>
 #include <QJsonObject>
+#include <QMap>
 #include <QLabel>
 #include <QtTest>
+
+using AuxLamps = QVector<QPair<int, bool>>;
 
 namespace {
 
@@ -224,6 +227,76 @@ private slots:
         panel.setAuxLamp(kind, false);
         QVERIFY(!shown(panel, qPrintable(label)));
         QCOMPARE(lampImage(panel, qPrintable(label)), expectedLamp(":/InputOutputWidget/red", caption));
+    }
+
+    void auxLampsTogether_data()
+    {
+        QTest::addColumn<AuxLamps>("lamps");
+        using L = AuxLamps;
+        QTest::newRow("muting and reset 1 on") << L{{0, true}, {2, true}};
+        QTest::newRow("muting on, reset off") << L{{0, true}, {2, false}};
+        QTest::newRow("muting off, reset on") << L{{0, false}, {2, true}};
+        QTest::newRow("dual: both pairs") << L{{0, true}, {1, false}, {2, false}, {3, true}};
+        QTest::newRow("reset before muting") << L{{2, true}, {0, false}};
+        QTest::newRow("clean and lockout") << L{{4, true}, {5, false}, {0, true}};
+        QTest::newRow("all four among them") << L{{0, true}, {6, false}, {2, true}};
+        QTest::newRow("none") << L{};
+    }
+
+    // Together the lamps end as one call after the other leaves them.
+    void auxLampsTogether()
+    {
+        QFETCH(AuxLamps, lamps);
+        InputOutputWidget together;
+        InputOutputWidget oneByOne;
+        together.show();
+        oneByOne.show();
+        together.setAuxLamps(lamps);
+        for (const QPair<int, bool> &lamp : lamps)
+            oneByOne.setAuxLamp(lamp.first, lamp.second);
+        for (const char *lamp : {"mutResetOutput0", "mutResetOutput1", "cleanOutput", "lockoutOutput"}) {
+            QCOMPARE(shown(together, lamp), shown(oneByOne, lamp));
+            QCOMPARE(lampImage(together, lamp), lampImage(oneByOne, lamp));
+        }
+    }
+
+    // Muting 1 and reset 1 share a lamp: a scan reporting both again leaves it as it was and
+    // does not paint it again.
+    void sharedLampPaintedOnce()
+    {
+        InputOutputWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto *lamp = panel.findChild<QLabel *>(QStringLiteral("mutResetOutput0"));
+        auto *area = panel.findChild<QLabel *>(QStringLiteral("areaNumber"));
+        QVERIFY(lamp && area);
+        struct PaintCount : QObject
+        {
+            QMap<QObject *, int> counts;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++counts[watched];
+                return false;
+            }
+        } paints;
+        lamp->installEventFilter(&paints);
+        area->installEventFilter(&paints);
+        const QVector<QPair<int, bool>> both{{InputOutputWidget::Muting1, true}, {InputOutputWidget::Reset1, true}};
+        panel.setAuxLamps(both);
+        QTRY_VERIFY(paints.counts.value(lamp) > 0);
+        const QImage shownLamp = lampImage(panel, "mutResetOutput0");
+        for (int scan = 1; scan <= 3; ++scan) {
+            const int lampPaints = paints.counts.value(lamp);
+            const int areaPaints = paints.counts.value(area);
+            panel.setAuxLamps(both);
+            // The area number changes with the same scan: its paint marks the window's repaint,
+            // which would hold the lamp's had it changed.
+            panel.setAreaNumber(scan);
+            QTRY_VERIFY(paints.counts.value(area) > areaPaints);
+            QCOMPARE(paints.counts.value(lamp), lampPaints);
+            QCOMPARE(lampImage(panel, "mutResetOutput0"), shownLamp);
+        }
     }
 
     void otherAuxKindSetsAllFour()
