@@ -1,7 +1,9 @@
 #include "monitor/sensormonitorwidget.h"
 
 #include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/graphicsview.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/canvas/plotframe.h"
 #include "areas/overlays/measurementdetectionplotwidget.h"
 #include "areas/regions/areaview.h"
 #include "model/areas/areaobject.h"
@@ -214,6 +216,9 @@ void SensorMonitorWidget::setupForm()
     verticalLayout->addLayout(horizontalLayout3);
     auto *plotForm = new PlotAreaForm(this);
     plotForm->setObjectName(QStringLiteral("monitorView"));
+    // Live scans come many times a second: the view paints what they changed merged, at most
+    // 25 times a second, not once per scan.
+    plotForm->plotFrame()->view()->setMergedRepaints(true);
     QSizePolicy policy = plotForm->sizePolicy();
     policy.setVerticalPolicy(QSizePolicy::Expanding);
     plotForm->setSizePolicy(policy);

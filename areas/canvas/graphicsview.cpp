@@ -22,6 +22,8 @@ constexpr double kWheelZoomInLimit = 8.0;
 // A press and release farther apart than this (Manhattan length, pixels) is a drag.
 constexpr int kClickTolerance = 50;
 constexpr int kFrameRateInterval = 1000;
+// The longest a scene change waits for its paint when repaints merge: 25 paints a second.
+constexpr int kMergedRepaintInterval = 40;
 
 // Layer numbers are never reused, so an item marked by a view that is gone matches no viewport.
 quint64 nextLayerId()
@@ -97,6 +99,9 @@ GraphicsView::GraphicsView(QWidget *parent)
     setTransform(transform().rotate(m_rotation), false);
 
     connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
+    m_mergeTimer.setSingleShot(true);
+    m_mergeTimer.setInterval(kMergedRepaintInterval);
+    connect(&m_mergeTimer, &QTimer::timeout, this, [this]() { viewport()->update(); });
     viewport()->installEventFilter(this);
     viewport()->setProperty(LayeredItem::layerProperty(), m_layerId);
     m_fpsTimer.start(kFrameRateInterval);
@@ -140,6 +145,38 @@ void GraphicsView::setZoomLevel(int level)
 {
     setZoom(level / 1000.0);
     emit zoomChanged(zoomLevel());
+}
+
+void GraphicsView::setMergedRepaints(bool merged)
+{
+    if (m_merged == merged && (!merged || m_sceneChanges))
+        return;
+    m_merged = merged;
+    disconnect(m_sceneChanges);
+    m_sceneChanges = QMetaObject::Connection();
+    if (!merged) {
+        m_mergeTimer.stop();
+        setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+        viewport()->update();
+        return;
+    }
+    // The view no longer repaints for scene changes by itself; the scene's change list starts
+    // the merge instead.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    if (scene()) {
+        m_sceneChanges = connect(scene(), &QGraphicsScene::changed, this, [this]() {
+            if (!m_mergeTimer.isActive())
+                m_mergeTimer.start();
+        });
+    }
+}
+
+void GraphicsView::setMergeInterval(int milliseconds)
+{
+    const bool waiting = m_mergeTimer.isActive();
+    m_mergeTimer.setInterval(qMax(0, milliseconds));
+    if (waiting)
+        m_mergeTimer.start();
 }
 
 void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
@@ -394,6 +431,14 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
 {
     emit resized();
     QGraphicsView::resizeEvent(event);
+}
+
+void GraphicsView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // Without updates of its own for scene changes the view does not repaint what scrolled in.
+    if (m_merged)
+        viewport()->update();
 }
 
 void GraphicsView::updateFPS()

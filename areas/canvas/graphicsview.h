@@ -43,6 +43,17 @@ public:
     // setZoom with level / 1000, then announces the level once more.
     void setZoomLevel(int level);
 
+    // Changes of the scene (live scans above all) repaint the viewport at most once per merge
+    // interval instead of at the next pass of the event loop: every change within the interval
+    // shows at its end, together. Zooming, scrolling and resizing repaint at once as before.
+    // For the scene the view shows when it is switched on.
+    void setMergedRepaints(bool merged);
+    bool mergedRepaints() const { return m_merged; }
+    // 40 ms (25 paints a second) unless a test sets another; a merge under way ends at the new
+    // interval from now.
+    void setMergeInterval(int milliseconds);
+    int mergeInterval() const { return m_mergeTimer.interval(); }
+
 signals:
     void zoomChanged(int zoom);
     void mouseReleased(QPointF point);
@@ -67,6 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private slots:
     void updateFPS();
@@ -87,6 +99,9 @@ private:
     int m_paintCount = 0;
     QPointF m_pressPosition;
     QTimer m_fpsTimer;
+    bool m_merged = false;
+    QTimer m_mergeTimer;
+    QMetaObject::Connection m_sceneChanges;
 
     // The background picture and what it was drawn for.
     QImage m_backgroundCache;

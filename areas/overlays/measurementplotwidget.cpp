@@ -192,9 +192,22 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
     QVector<QPointF> ranged;
     ranged.reserve(points.size());
     const double pulledIn = m_maxRange + m_outOfRangeMargin;
+    // The squared distance decides all but the points next to the range's edge, which the
+    // distance itself decides as always: far cheaper, the same answers.
+    const double squaredRange = m_maxRange * m_maxRange;
+    const bool bySquares = m_maxRange > 0.0;
+    const double surelyWithin = squaredRange * (1.0 - 1e-9);
+    const double surelyBeyond = squaredRange * (1.0 + 1e-9);
+    const auto within = [&](const QPointF &p) {
+        const double squared = p.x() * p.x() + p.y() * p.y();
+        if (bySquares && squared < surelyWithin)
+            return true;
+        if (bySquares && squared > surelyBeyond)
+            return false;
+        return std::hypot(p.x(), p.y()) <= m_maxRange;
+    };
     for (const QPointF &p : points) {
-        const double d = std::hypot(p.x(), p.y());
-        if (d <= m_maxRange) {
+        if (within(p)) {
             ranged.append(p);
         } else if (m_errorRangeAsZero) {
             ranged.append(QPointF(0, 0));

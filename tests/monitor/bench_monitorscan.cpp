@@ -1,8 +1,9 @@
 // One live scan through the monitor page: 1081 steps with the area unchanged (the common case)
 // and with the area switching every scan, beside the floor of drawing the same 1081 points as
 // one polyline into an image of the plot's size. scanPainted hands a different scan every time
-// and lets the page paint it, as on the screen; its floor fills an image of the plot's size and
-// draws the scan's 1081 points as one polyline. The page shows an RV scanner's configuration
+// and lets the page paint it, as on the screen (the view's merge interval set to nothing, so
+// that every scan is painted); its floor fills an image of the plot's size and draws the scan's
+// 1081 points as one polyline. The page shows an RV scanner's configuration
 // with muting and interlock in use, lockout and cleaning raised: seven detection rows.
 #include <benchmark/benchmark.h>
 
@@ -166,7 +167,12 @@ void scanPainted(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QVector<SafetyLogData> scans = movingScans(f, 16);
-    QWidget *viewport = f.page->plotForm()->plotFrame()->view()->viewport();
+    GraphicsView *view = f.page->plotForm()->plotFrame()->view();
+    QWidget *viewport = view->viewport();
+    // The view merges the scans' repaints: at most one paint per 40 ms. Each scan is painted
+    // here, at the end of a merge interval of nothing, to time one scan's paint.
+    const int interval = view->mergeInterval();
+    view->setMergeInterval(0);
     // The page shows the scans' area and has painted once before the first scan is timed.
     f.page->measurementReady(scans.last());
     QApplication::processEvents();
@@ -183,6 +189,7 @@ void scanPainted(benchmark::State &state)
         if (paints.count() == before)
             ++missed;
     }
+    view->setMergeInterval(interval);
     if (missed > 0)
         state.SkipWithError("a scan was not painted");
     // The outline shows the last scan handed: the scanner's position, 1081 steps, back to it.

@@ -1,9 +1,14 @@
+#include <QHash>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "handletestsupport.h"
 #include "logtestsupport.h"
 #include "model/areas/areaobject.h"
 #include "areas/canvas/plotareaform.h"
+#include "areas/overlays/measurementplotwidget.h"
+#include "areas/canvas/plotframe.h"
+#include "areas/canvas/graphicsview.h"
 #include "areas/regions/areaview.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -522,6 +527,69 @@ private slots:
         // An area beyond the scanner's table: no rows.
         w.page->measurementReady(scanOf(h.sensor->areaCount() - 1));
         QCOMPARE(w.page->detectionModel()->rowCount(), 0);
+    }
+
+    // Live scans of the emulated scanner: the monitor view paints what they change merged at
+    // the end of its interval, once for all the scans that came within it.
+    void liveScansRepaintMerged()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        GraphicsView *view = w.page->plotForm()->plotFrame()->view();
+        QVERIFY(view->mergedRepaints());
+        QCOMPARE(view->mergeInterval(), 40);
+        view->setMergeInterval(3600 * 1000);
+
+        struct PaintCount : QObject
+        {
+            QHash<QObject *, int> counts;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++counts[watched];
+                return false;
+            }
+        } paints;
+        QWidget *viewport = view->viewport();
+        QWidget *marker = view->horizontalScrollBar();
+        viewport->installEventFilter(&paints);
+        marker->installEventFilter(&paints);
+        // A scroll bar's repaint awaited: a viewport waiting for its paint would be painted with it.
+        const auto windowRepainted = [&]() {
+            const int before = paints.counts.value(marker);
+            marker->update();
+            return QTest::qWaitFor([&]() { return paints.counts.value(marker) > before; }, TestWaits::eventMs);
+        };
+
+        QVector<int> distances(1081);
+        for (int i = 0; i < distances.size(); ++i)
+            distances[i] = 2000 + 7 * i;
+        h.emulator->liveData().setScanDistances(distances);
+        QVector<int> lastDistances;
+        connect(h.sensor.get(), &SafetySensor::measurmentReady, w.page, [&](SafetyLogData log) {
+            lastDistances = log.response.distances;
+            w.page->measurementReady(log);
+        });
+        QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
+        QVERIFY(windowRepainted());
+        const int before = paints.counts.value(viewport);
+        h.sensor->startMeasurement();
+        QTRY_VERIFY(scans.count() >= 5);
+        h.sensor->pauseMeasurement();
+        QVERIFY(windowRepainted());
+        QCOMPARE(paints.counts.value(viewport), before);
+        QCOMPARE(lastDistances, distances);
+
+        view->setMergeInterval(0);
+        QTRY_VERIFY(paints.counts.value(viewport) > before);
+        const int merged = paints.counts.value(viewport);
+        QVERIFY(windowRepainted());
+        QCOMPARE(paints.counts.value(viewport), merged);
+        // What it painted is the outline of the scans: the scanner's place, 1081 steps, back.
+        QCOMPARE(w.page->measurementPlot()->rangesPolygon()->path().elementCount(), 1083);
     }
 
     void onlyLiveScansAreRecorded()

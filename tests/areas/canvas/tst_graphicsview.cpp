@@ -2,6 +2,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
+#include <QScrollBar>
+#include <QHash>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -48,6 +50,37 @@ int scenePixelCount(const QImage &image, const QColor &color)
     return count;
 }
 
+// Counts the paints of widgets.
+class PaintCounter : public QObject
+{
+public:
+    void watch(QWidget *widget) { widget->installEventFilter(this); }
+    int of(QObject *widget) const { return m_counts.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> m_counts;
+};
+
+// Lets the window repaint what waits to be repainted: a scroll bar of the view is asked to
+// repaint and its paint is awaited; a viewport that waited too would be painted with it.
+bool windowRepainted(GraphicsView *view, PaintCounter &paints)
+{
+    QWidget *bar = view->horizontalScrollBar();
+    const int before = paints.of(bar);
+    bar->update();
+    return QTest::qWaitFor([&]() { return paints.of(bar) > before; }, TestWaits::eventMs);
+}
+
+constexpr int kNeverDuringTheTest = 3600 * 1000;
+
 } // namespace
 
 class TestGraphicsView : public QObject
@@ -71,6 +104,9 @@ private slots:
     void paintsAreCountedOncePerSecond();
     void rasterViewportPaintsWithoutGl();
     void openGlViewportUnderX();
+    void sceneChangesMergeIntoOnePaint();
+    void zoomAndScrollPaintAtOnceWhenMerged();
+    void viewportWithoutSceneIsFilled();
 };
 
 void TestGraphicsView::turnedAndMirroredAtEveryZoom_data()
@@ -390,6 +426,86 @@ void TestGraphicsView::openGlViewportUnderX()
     const QImage frame = gl->grabFrameBuffer();
     QVERIFY(!frame.isNull());
     QVERIFY(scenePixelCount(frame, backdrop) > frame.width() * frame.height() / 2);
+}
+
+// Merged repaints: five moves of an item within the interval end in one paint showing the last.
+void TestGraphicsView::sceneChangesMergeIntoOnePaint()
+{
+    CanvasFixture canvas(2000.0);
+    auto *item = canvas.scene->addRect(-8.0, -8.0, 16.0, 16.0, QPen(Qt::NoPen), QBrush(Qt::red));
+    PaintCounter paints;
+    paints.watch(canvas.viewport());
+    paints.watch(canvas.view->horizontalScrollBar());
+    canvas.view->setMergedRepaints(true);
+    QVERIFY(canvas.view->mergedRepaints());
+    QCOMPARE(canvas.view->mergeInterval(), 40);
+    canvas.view->setMergeInterval(kNeverDuringTheTest);
+    QVERIFY(windowRepainted(canvas.view.get(), paints));
+    const int before = paints.of(canvas.viewport());
+
+    const QVector<QPointF> places{{40.0, 0.0}, {80.0, 0.0}, {100.0, 60.0}, {-80.0, 60.0}, {-100.0, -60.0}};
+    for (const QPointF &place : places) {
+        item->setPos(place);
+        QVERIFY(windowRepainted(canvas.view.get(), paints));
+        QCOMPARE(paints.of(canvas.viewport()), before);
+    }
+
+    // The interval ends: one paint for the five moves.
+    canvas.view->setMergeInterval(0);
+    QTRY_COMPARE(paints.of(canvas.viewport()), before + 1);
+    QVERIFY(windowRepainted(canvas.view.get(), paints));
+    QCOMPARE(paints.of(canvas.viewport()), before + 1);
+
+    // It shows the item where it went last, and nowhere it went before.
+    const QImage shown = canvas.viewport()->grab().toImage();
+    for (int i = 0; i < places.size(); ++i) {
+        const QPoint pixel = canvas.view->mapFromScene(places.at(i));
+        QCOMPARE(CanvasImage::sameColor(shown.pixelColor(pixel), Qt::red, 0), i == places.size() - 1);
+    }
+
+    // Switched off, a change paints at the next pass of the event loop again.
+    canvas.view->setMergedRepaints(false);
+    QTRY_VERIFY(paints.of(canvas.viewport()) > before + 1);
+    const int unmerged = paints.of(canvas.viewport());
+    canvas.view->setMergeInterval(kNeverDuringTheTest);
+    item->setPos(0.0, 0.0);
+    QTRY_VERIFY(paints.of(canvas.viewport()) > unmerged);
+}
+
+void TestGraphicsView::zoomAndScrollPaintAtOnceWhenMerged()
+{
+    CanvasFixture canvas(20000.0);
+    PaintCounter paints;
+    paints.watch(canvas.viewport());
+    canvas.view->setMergedRepaints(true);
+    canvas.view->setMergeInterval(kNeverDuringTheTest);
+    canvas.scene->addRect(-50.0, -50.0, 100.0, 100.0, QPen(Qt::NoPen), QBrush(Qt::red));
+
+    int before = paints.of(canvas.viewport());
+    canvas.view->setZoom(0.5);
+    QTRY_VERIFY(paints.of(canvas.viewport()) > before);
+
+    QScrollBar *bar = canvas.view->horizontalScrollBar();
+    QVERIFY(bar->maximum() > bar->minimum());
+    before = paints.of(canvas.viewport());
+    bar->setValue(bar->value() + 40);
+    QTRY_VERIFY(paints.of(canvas.viewport()) > before);
+}
+
+// Without a scene nothing covers the viewport: its background is filled as usual.
+void TestGraphicsView::viewportWithoutSceneIsFilled()
+{
+    CanvasFixture canvas(2000.0);
+    const QColor backdrop(12, 140, 90);
+    canvas.scene->setBackgroundBrush(backdrop);
+    QImage shown = canvas.viewport()->grab().toImage();
+    QVERIFY(scenePixelCount(shown, backdrop) > shown.width() * shown.height() / 2);
+
+    canvas.view->setScene(nullptr);
+    shown = canvas.viewport()->grab().toImage();
+    QCOMPARE(scenePixelCount(shown, backdrop), 0);
+    QCOMPARE(scenePixelCount(shown, canvas.viewport()->palette().color(canvas.viewport()->backgroundRole())),
+             shown.width() * shown.height());
 }
 
 QTEST_MAIN(TestGraphicsView)
