@@ -1,14 +1,13 @@
-#include <QHash>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "handletestsupport.h"
 #include "logtestsupport.h"
 #include "model/areas/areaobject.h"
-#include "areas/canvas/plotareaform.h"
-#include "areas/overlays/measurementplotwidget.h"
-#include "areas/canvas/plotframe.h"
 #include "areas/canvas/graphicsview.h"
+#include "areas/canvas/plotareaform.h"
+#include "areas/canvas/plotframe.h"
+#include "areas/overlays/measurementplotwidget.h"
 #include "areas/regions/areaview.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -30,6 +29,7 @@
 #include "monitor/plotpanel/plotvisiblepanelwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "monitortestsupport.h"
+#include "paintcounter.h"
 #include "scriptedprompts.h"
 #include "sensor/information/plxinformation.h"
 
@@ -543,26 +543,11 @@ private slots:
         QCOMPARE(view->mergeInterval(), 40);
         view->setMergeInterval(3600 * 1000);
 
-        struct PaintCount : QObject
-        {
-            QHash<QObject *, int> counts;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    ++counts[watched];
-                return false;
-            }
-        } paints;
+        PaintCounter paints;
         QWidget *viewport = view->viewport();
         QWidget *marker = view->horizontalScrollBar();
-        viewport->installEventFilter(&paints);
-        marker->installEventFilter(&paints);
-        // A scroll bar's repaint awaited: a viewport waiting for its paint would be painted with it.
-        const auto windowRepainted = [&]() {
-            const int before = paints.counts.value(marker);
-            marker->update();
-            return QTest::qWaitFor([&]() { return paints.counts.value(marker) > before; }, TestWaits::eventMs);
-        };
+        paints.watch(viewport);
+        const auto windowRepainted = [&]() { return paints.windowRepainted(marker); };
 
         QVector<int> distances(1081);
         for (int i = 0; i < distances.size(); ++i)
@@ -575,19 +560,19 @@ private slots:
         });
         QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
         QVERIFY(windowRepainted());
-        const int before = paints.counts.value(viewport);
+        const int before = paints.of(viewport);
         h.sensor->startMeasurement();
         QTRY_VERIFY(scans.count() >= 5);
         h.sensor->pauseMeasurement();
         QVERIFY(windowRepainted());
-        QCOMPARE(paints.counts.value(viewport), before);
+        QCOMPARE(paints.of(viewport), before);
         QCOMPARE(lastDistances, distances);
 
         view->setMergeInterval(0);
-        QTRY_VERIFY(paints.counts.value(viewport) > before);
-        const int merged = paints.counts.value(viewport);
+        QTRY_VERIFY(paints.of(viewport) > before);
+        const int merged = paints.of(viewport);
         QVERIFY(windowRepainted());
-        QCOMPARE(paints.counts.value(viewport), merged);
+        QCOMPARE(paints.of(viewport), merged);
         // What it painted is the outline of the scans: the scanner's place, 1081 steps, back.
         QCOMPARE(w.page->measurementPlot()->rangesPolygon()->path().elementCount(), 1083);
     }

@@ -3,7 +3,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 #include <QScrollBar>
-#include <QHash>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -12,6 +11,7 @@
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/scene.h"
 #include "canvastestsupport.h"
+#include "paintcounter.h"
 
 namespace {
 
@@ -48,35 +48,6 @@ int scenePixelCount(const QImage &image, const QColor &color)
         }
     }
     return count;
-}
-
-// Counts the paints of widgets.
-class PaintCounter : public QObject
-{
-public:
-    void watch(QWidget *widget) { widget->installEventFilter(this); }
-    int of(QObject *widget) const { return m_counts.value(widget); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_counts[watched];
-        return false;
-    }
-
-private:
-    QHash<QObject *, int> m_counts;
-};
-
-// Lets the window repaint what waits to be repainted: a scroll bar of the view is asked to
-// repaint and its paint is awaited; a viewport that waited too would be painted with it.
-bool windowRepainted(GraphicsView *view, PaintCounter &paints)
-{
-    QWidget *bar = view->horizontalScrollBar();
-    const int before = paints.of(bar);
-    bar->update();
-    return QTest::qWaitFor([&]() { return paints.of(bar) > before; }, TestWaits::eventMs);
 }
 
 constexpr int kNeverDuringTheTest = 3600 * 1000;
@@ -435,25 +406,24 @@ void TestGraphicsView::sceneChangesMergeIntoOnePaint()
     auto *item = canvas.scene->addRect(-8.0, -8.0, 16.0, 16.0, QPen(Qt::NoPen), QBrush(Qt::red));
     PaintCounter paints;
     paints.watch(canvas.viewport());
-    paints.watch(canvas.view->horizontalScrollBar());
     canvas.view->setMergedRepaints(true);
     QVERIFY(canvas.view->mergedRepaints());
     QCOMPARE(canvas.view->mergeInterval(), 40);
     canvas.view->setMergeInterval(kNeverDuringTheTest);
-    QVERIFY(windowRepainted(canvas.view.get(), paints));
+    QVERIFY(paints.windowRepainted(canvas.view->horizontalScrollBar()));
     const int before = paints.of(canvas.viewport());
 
     const QVector<QPointF> places{{40.0, 0.0}, {80.0, 0.0}, {100.0, 60.0}, {-80.0, 60.0}, {-100.0, -60.0}};
     for (const QPointF &place : places) {
         item->setPos(place);
-        QVERIFY(windowRepainted(canvas.view.get(), paints));
+        QVERIFY(paints.windowRepainted(canvas.view->horizontalScrollBar()));
         QCOMPARE(paints.of(canvas.viewport()), before);
     }
 
     // The interval ends: one paint for the five moves.
     canvas.view->setMergeInterval(0);
     QTRY_COMPARE(paints.of(canvas.viewport()), before + 1);
-    QVERIFY(windowRepainted(canvas.view.get(), paints));
+    QVERIFY(paints.windowRepainted(canvas.view->horizontalScrollBar()));
     QCOMPARE(paints.of(canvas.viewport()), before + 1);
 
     // It shows the item where it went last, and nowhere it went before.

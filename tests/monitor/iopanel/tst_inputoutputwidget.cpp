@@ -1,8 +1,8 @@
 #include "monitor/iopanel/inputoutputwidget.h"
+#include "paintcounter.h"
 
 #include <QGroupBox>
 #include <QJsonObject>
-#include <QMap>
 #include <QLabel>
 #include <QtTest>
 
@@ -270,31 +270,20 @@ private slots:
         auto *lamp = panel.findChild<QLabel *>(QStringLiteral("mutResetOutput0"));
         auto *area = panel.findChild<QLabel *>(QStringLiteral("areaNumber"));
         QVERIFY(lamp && area);
-        struct PaintCount : QObject
-        {
-            QMap<QObject *, int> counts;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    ++counts[watched];
-                return false;
-            }
-        } paints;
-        lamp->installEventFilter(&paints);
-        area->installEventFilter(&paints);
+        PaintCounter paints;
+        paints.watch(lamp);
         const QVector<QPair<int, bool>> both{{InputOutputWidget::Muting1, true}, {InputOutputWidget::Reset1, true}};
         panel.setAuxLamps(both);
-        QTRY_VERIFY(paints.counts.value(lamp) > 0);
+        QTRY_VERIFY(paints.of(lamp) > 0);
         const QImage shownLamp = lampImage(panel, "mutResetOutput0");
         for (int scan = 1; scan <= 3; ++scan) {
-            const int lampPaints = paints.counts.value(lamp);
-            const int areaPaints = paints.counts.value(area);
+            const int lampPaints = paints.of(lamp);
             panel.setAuxLamps(both);
-            // The area number changes with the same scan: its paint marks the window's repaint,
-            // which would hold the lamp's had it changed.
+            // The area number changes with the same scan; the window's repaint that paints it
+            // would hold the lamp's had it changed.
             panel.setAreaNumber(scan);
-            QTRY_VERIFY(paints.counts.value(area) > areaPaints);
-            QCOMPARE(paints.counts.value(lamp), lampPaints);
+            QVERIFY(paints.windowRepainted(area));
+            QCOMPARE(paints.of(lamp), lampPaints);
             QCOMPARE(lampImage(panel, "mutResetOutput0"), shownLamp);
         }
     }
