@@ -140,6 +140,7 @@ signals:
     void templateOpenRequested(QJsonObject entry);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -160,6 +160,17 @@ void MainWindow::hideFileProgress()
     m_progress->hide();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // Each modal overlay or dialog blocks the window while it is up and unblocks it after. The
+    // window's input is held back by its blocked state alone; none of its widgets acts on being
+    // told, and handing the news on to every one of them costs each open of a project several
+    // walks over thousands of widgets. The window takes the news itself.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void MainWindow::showConfigurationPage()
 {
     ui->stackedMode->setCurrentIndex(configurationPageIndex);

@@ -75,7 +75,12 @@ GraphicsView::GraphicsView(QWidget *parent)
 {
     // A GL widget without a usable context (no GLX, the offscreen platform) crashes at its
     // first paint: keep the raster viewport then.
-    auto *glViewport = new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer), this);
+    // The GL widget is a native window. Made as a child, it would turn its siblings native and,
+    // once shown, its ancestors and their siblings too: every window event (a modal dialog
+    // blocking the window, say) would then reach hundreds of native windows, each handing it
+    // on to all the widgets below. It is made on its own and keeps its ancestors as they are.
+    auto *glViewport = new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer));
+    glViewport->setAttribute(Qt::WA_DontCreateNativeAncestors);
     if (glViewport->isValid()) {
         setViewport(glViewport);
     } else {

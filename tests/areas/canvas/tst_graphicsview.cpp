@@ -1,6 +1,11 @@
 #include <QGLWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -78,6 +83,7 @@ private slots:
     void sceneChangesMergeIntoOnePaint();
     void zoomAndScrollPaintAtOnceWhenMerged();
     void viewportWithoutSceneIsFilled();
+    void rasterViewLeavesItsNeighboursAlien();
 };
 
 void TestGraphicsView::turnedAndMirroredAtEveryZoom_data()
@@ -476,6 +482,42 @@ void TestGraphicsView::viewportWithoutSceneIsFilled()
     QCOMPARE(scenePixelCount(shown, backdrop), 0);
     QCOMPARE(scenePixelCount(shown, canvas.viewport()->palette().color(canvas.viewport()->backgroundRole())),
              shown.width() * shown.height());
+// A view among other widgets of a window, as the pages hold it: where no GL viewport can be
+// had, the view paints through the raster engine and neither it nor any widget around it gets a
+// native window of its own. (A GL viewport is a native window, which Qt's rules spread to its
+// ancestors and their siblings.)
+void TestGraphicsView::rasterViewLeavesItsNeighboursAlien()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("Checks the raster viewport of the offscreen platform");
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new QWidget(&window);
+    auto *neighbour = new QLabel(QStringLiteral("Area"), &window);
+    layout->addWidget(panel);
+    layout->addWidget(neighbour);
+    auto *panelLayout = new QHBoxLayout(panel);
+    auto *beside = new QPushButton(QStringLiteral("Add"), panel);
+    auto *view = new GraphicsView(panel);
+    panelLayout->addWidget(beside);
+    panelLayout->addWidget(view);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!qobject_cast<QGLWidget *>(view->viewport()));
+
+    const QList<QWidget *> around{panel, neighbour, beside, view, view->viewport(), view->horizontalScrollBar(),
+                                  view->verticalScrollBar()};
+    for (QWidget *widget : around) {
+        QVERIFY2(!widget->testAttribute(Qt::WA_NativeWindow), widget->metaObject()->className());
+        QVERIFY2(!widget->internalWinId(), widget->metaObject()->className());
+    }
+    // The window is the only native window shown.
+    int shown = 0;
+    for (QWindow *handle : QGuiApplication::allWindows())
+        shown += handle->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 1);
 }
 
 QTEST_MAIN(TestGraphicsView)
