@@ -482,6 +482,8 @@ void TestGraphicsView::viewportWithoutSceneIsFilled()
     QCOMPARE(scenePixelCount(shown, backdrop), 0);
     QCOMPARE(scenePixelCount(shown, canvas.viewport()->palette().color(canvas.viewport()->backgroundRole())),
              shown.width() * shown.height());
+}
+
 // A view among other widgets of a window, as the pages hold it: where no GL viewport can be
 // had, the view paints through the raster engine and neither it nor any widget around it gets a
 // native window of its own. (A GL viewport is a native window, which Qt's rules spread to its
