@@ -6,6 +6,7 @@
 // and verify of the same configuration: from writeConfiguration to the reply to "FE01".
 // Counter ratio: the page path over the handle path (the target is at most 1.05).
 #include "answeringfunctionpages.h"
+#include "benchsmoke.h"
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
@@ -194,7 +195,7 @@ void transmission(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(transmission)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(transmission)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(3));
 
 int main(int argc, char **argv)
 {

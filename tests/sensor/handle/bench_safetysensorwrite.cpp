@@ -4,6 +4,7 @@
 // every request (the write sends without an inter-command interval), and as measured on the same
 // link with as many plain requests. Counters: requests per write, floor_ms (requests × D) and
 // ratio (wall time over floor_ms; the target is at most 1.2).
+#include "benchsmoke.h"
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
@@ -100,9 +101,9 @@ void floorRequests(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(writeAndVerify)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(writeAndVerify)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
 // The requests of one write of the configuration above.
-BENCHMARK(floorRequests)->Args({5, 57})->Args({20, 57})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(floorRequests)->Args({5, 57})->Args({20, 57})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
 
 int main(int argc, char **argv)
 {
