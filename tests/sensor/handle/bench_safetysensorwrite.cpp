@@ -99,11 +99,27 @@ void floorRequests(benchmark::State &state)
     state.counters["floor_ms"] = double(requests) * replyDelayMs;
 }
 
+// The scanner's reply delays. They only stretch the waits, and every path runs at each: CTest's
+// run takes the shorter alone.
+void replyDelays(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(5);
+    if (!BenchSmoke::active())
+        benchmark->Arg(20);
+}
+
+// The same delays with the requests of one write of the configuration above.
+void replyDelaysAndRequests(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({5, 57});
+    if (!BenchSmoke::active())
+        benchmark->Args({20, 57});
+}
+
 } // namespace
 
-BENCHMARK(writeAndVerify)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
-// The requests of one write of the configuration above.
-BENCHMARK(floorRequests)->Args({5, 57})->Args({20, 57})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
+BENCHMARK(writeAndVerify)->Apply(replyDelays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
+BENCHMARK(floorRequests)->Apply(replyDelaysAndRequests)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
 
 int main(int argc, char **argv)
 {
