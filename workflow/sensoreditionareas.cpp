@@ -406,10 +406,13 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     areaEditor(areas.size() - 1);
     // Areas put into the editor are no edit: its change state stays as it was.
     const bool changed = areAreasChanged();
-    QString text;
+    // The text forms are taken before the editor's rows are laid out again: the areas may be
+    // the rows' own.
+    QStringList contents;
+    contents.reserve(areas.size());
     int regions = 0;
     for (const QSharedPointer<AreaObject> &area : areas) {
-        text += (area ? area->content() : QString()) + m_areaSeparator;
+        contents.append(area ? area->content() : QString());
         if (area)
             regions = qMax(regions, area->regionCount(AreaObject::AllRegions));
     }
@@ -431,7 +434,7 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     areaEditor()->raiseRangesFor(areas);
     if (AreaTableModel *model = areaEditor()->areaModel())
         model->setupReferenceArea(true);
-    areaEditor()->setAllContent(text);
+    areaEditor()->setAreaContents(contents);
     hold.reset();
     areaEditor()->updateRestRegions();
     if (areaEditor()->noLaserAreaNumber() != -1)

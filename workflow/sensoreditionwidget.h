@@ -343,7 +343,6 @@ private:
     void cancelMachine(Machine *machine, bool started);
 
     ConfigurationType m_currentStep = General;
-    const QString m_areaSeparator = QStringLiteral("\n\n");
     QString m_password;
     SafetySensor *m_sensor = nullptr;
     std::unique_ptr<SensorEditionMachine> m_editionMachine;

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -556,6 +557,43 @@ void AreaEditionWidget::setAllContent(const QString &content)
         m_hasPendingContent = false;
     }
     m_loading = false;
+    if (m_changedWhileLoading) {
+        m_changedWhileLoading = false;
+        modelChanged();
+    }
+}
+
+void AreaEditionWidget::setAreaContents(const QStringList &contents)
+{
+    if (m_loading) {
+        m_pendingContent = contents.join(m_model ? m_model->tableSeparator() : QStringLiteral("\n\n"));
+        m_hasPendingContent = true;
+        return;
+    }
+    if (!m_model)
+        return;
+    m_loading = true;
+    {
+        // The history is reset once both copies of every row are read.
+        const AreaTableModel::SnapshotHold hold(m_model);
+        const int rows = qMin(m_model->rowCount(), contents.size());
+        for (int row = 0; row < rows; ++row) {
+            if (!contents.at(row).isEmpty())
+                m_model->setItemLocalContent(row, contents.at(row));
+        }
+        m_model->resetCopyBuffer();
+        for (int row = 0; row < rows; ++row) {
+            if (!contents.at(row).isEmpty())
+                m_model->setItemRemoteContent(row, contents.at(row));
+        }
+    }
+    m_model->resetUndoState();
+    m_loading = false;
+    if (m_hasPendingContent) {
+        m_hasPendingContent = false;
+        setAllContent(std::exchange(m_pendingContent, QString()));
+        return;
+    }
     if (m_changedWhileLoading) {
         m_changedWhileLoading = false;
         modelChanged();

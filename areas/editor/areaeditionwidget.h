@@ -53,6 +53,11 @@ public:
     SafetySensor *sensor() const;
     void applyEditionModel(const QJsonObject &model);
     void setAllContent(const QString &content);
+    // Loads text forms of areas as setAllContent loads a whole-table text: text i into both
+    // copies of row i, the undo history reset at the end. Each row reads its own text, without
+    // letting events run on the way; an empty text leaves its row as it is. During a running
+    // load the texts follow it, as a load of their whole-table text would.
+    void setAreaContents(const QStringList &contents);
     // Raises the ranges of the model to the farthest region of these areas (their limits or
     // points), so that loading them cuts no point; ranges already wider stay.
     void raiseRangesFor(const QVector<QSharedPointer<AreaObject>> &areas);

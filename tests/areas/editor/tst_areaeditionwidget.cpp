@@ -94,6 +94,19 @@ std::unique_ptr<AreaEditionWidget> pageWithAreas(SensorTypeInformation::SensorMo
     return page;
 }
 
+// Every point of the region at base + amplitude x sin(step / 20): a wavy outline; a vertex
+// every 30 steps and at both ends.
+void drawWave(AreaObject &area, int position, int base, int amplitude)
+{
+    RegionObject *region = area.regionObjectAt(position);
+    QVector<RegionPoint> points = region->points();
+    for (int i = 0; i < points.size(); ++i) {
+        points[i].setDistance(base + int(amplitude * std::sin(i / 20.0)));
+        points[i].vertex = i % 30 == 0 || i == points.size() - 1;
+    }
+    region->setPoints(points);
+}
+
 QSpinBox *countBox(AreaEditionWidget &page)
 {
     return page.findChild<QSpinBox *>(QStringLiteral("activeAreas"));
@@ -141,6 +154,9 @@ private slots:
     void goneParts();
     void loadsDoNotNest();
     void destroyedWhileLoading();
+    void areaContentsLoadAsTheTableText_data();
+    void areaContentsLoadAsTheTableText();
+    void areaContentsFollowARunningLoad();
     void shownPage();
     void shippedProfiles();
     void maximumOfOtherModels_data();
@@ -495,6 +511,122 @@ void TestAreaEditionWidget::loadsDoNotNest()
     QCOMPARE(model->localContent(), second);
     QCOMPARE(model->remoteContent(), second);
     QVERIFY(!model->canUndo(1) && !model->canUndo(2));
+}
+
+// Text forms handed over one per row load as their whole-table text does: both copies of
+// every row, the undo history and the change state alike, over the models, muting and wavy
+// outlines.
+void TestAreaEditionWidget::areaContentsLoadAsTheTableText_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("wavy");
+    QTest::newRow("RV") << int(SensorTypeInformation::RV) << false << false;
+    QTest::newRow("RV, muting") << int(SensorTypeInformation::RV) << true << false;
+    QTest::newRow("RVA, wavy") << int(SensorTypeInformation::RVA) << false << true;
+    QTest::newRow("MZC, wavy with muting") << int(SensorTypeInformation::MZC) << true << true;
+}
+
+void TestAreaEditionWidget::areaContentsLoadAsTheTableText()
+{
+    QFETCH(int, model);
+    QFETCH(bool, muting);
+    QFETCH(bool, wavy);
+    const auto sensorModel = SensorTypeInformation::SensorModel(model);
+    constexpr int areas = 6;
+
+    // The areas handed over: two protection regions and a warning region each, with comments,
+    // scan skip counts and drawn outlines.
+    auto source = pageWithAreas(sensorModel, areas, 2, 1);
+    if (muting) {
+        source->setMutingEnabled(true);
+        source->setMutingItemEnabled(0, true);
+    }
+    QStringList texts;
+    for (int row = 0; row <= areas; ++row) {
+        const QSharedPointer<AreaObject> area = source->areaModel()->localArea(row);
+        if (row > 0) {
+            QVERIFY(area->setComment(QStringLiteral("Bay %1").arg(row)));
+            area->setScanSkipCount(row % 3);
+            for (int position = 0; position < area->regionCount(AreaObject::AllRegions); ++position) {
+                if (area->regionObjectAt(position)->zoneType() == RegionType::MutingRegion)
+                    continue;
+                if (wavy)
+                    drawWave(*area, position, 1200 + 150 * row + 700 * position, 300 + 40 * row);
+                else
+                    drawArea(*area, position, 100 + 20 * row, 900 - 10 * position, 1000 + 100 * row + 500 * position);
+            }
+        }
+        texts << area->content();
+    }
+    QVERIFY(texts.at(3).contains(QLatin1String("Comment=Bay 3")));
+
+    // Two pages set up alike, holding other areas first, load them one way each.
+    auto byTable = pageWithAreas(sensorModel, areas, 1, 0);
+    auto byRows = pageWithAreas(sensorModel, areas, 1, 0);
+    for (AreaEditionWidget *page : {byTable.get(), byRows.get()})
+        drawArea(*page->areaModel()->localArea(2), 0, 200, 400, 2500);
+    byTable->setAllContent(texts.join(byTable->areaModel()->tableSeparator()));
+    byRows->setAreaContents(texts);
+
+    AreaTableModel *expected = byTable->areaModel();
+    AreaTableModel *loaded = byRows->areaModel();
+    QCOMPARE(loaded->rowCount(), areas + 1);
+    QCOMPARE(loaded->rowCount(), expected->rowCount());
+    for (int row = 0; row <= areas; ++row) {
+        QCOMPARE(loaded->localAreaContent(row), expected->localAreaContent(row));
+        QCOMPARE(loaded->remoteAreaContent(row), expected->remoteAreaContent(row));
+        QCOMPARE(loaded->isAreaChanged(row), expected->isAreaChanged(row));
+        QCOMPARE(loaded->isAreaDirty(row), expected->isAreaDirty(row));
+        QCOMPARE(loaded->canUndo(row), expected->canUndo(row));
+        QVERIFY(!loaded->canUndo(row));
+    }
+    // What was loaded is the areas handed over, not what the rows held.
+    QVERIFY(loaded->localAreaContent(3).contains(QLatin1String("Comment=Bay 3")));
+    QCOMPARE(loaded->localArea(4)->scanSkipCount(), 1);
+    QCOMPARE(loaded->localArea(2)->regionObjectAt(0)->points(),
+             source->areaModel()->localArea(2)->regionObjectAt(0)->points());
+    QCOMPARE(loaded->remoteArea(5)->regionObjectAt(1)->points(),
+             source->areaModel()->localArea(5)->regionObjectAt(1)->points());
+    QCOMPARE(loaded->localArea(1)->isMutingEnabled(), muting);
+}
+
+// Text forms handed over while a load lets events run follow that load; an empty text leaves
+// its row as it is.
+void TestAreaEditionWidget::areaContentsFollowARunningLoad()
+{
+    AreaEditionWidget page;
+    page.areaModel()->setRegionCount(3);
+    page.setAreaCount(2);
+    AreaTableModel *model = page.areaModel();
+    const QString separator = model->tableSeparator();
+    drawArea(*model->localArea(1), 0, 100, 300, 1200);
+    const QString first = model->localContent();
+    const QStringList firstRows = first.split(separator);
+    drawArea(*model->localArea(1), 0, 100, 300, 1700);
+    drawArea(*model->localArea(2), 0, 500, 700, 2200);
+    const QStringList second{model->localAreaContent(0), model->localAreaContent(1), model->localAreaContent(2)};
+    QCOMPARE(firstRows.size(), 3);
+    QVERIFY(firstRows.at(1) != second.at(1) && firstRows.at(2) != second.at(2));
+    model->deleteLocalAreas();
+
+    int started = 0;
+    QTimer::singleShot(0, &page, [&] {
+        ++started;
+        page.setAreaContents(second);
+    });
+    page.setAllContent(first);
+    QCOMPARE(started, 1);
+    QCOMPARE(model->localContent(), second.join(separator));
+    QCOMPARE(model->remoteContent(), second.join(separator));
+    QVERIFY(!model->canUndo(1) && !model->canUndo(2));
+
+    // Row 1 keeps its area when its text is empty; row 2 takes the first load's area again.
+    page.setAreaContents({QString(), QString(), firstRows.at(2)});
+    QCOMPARE(model->localAreaContent(1), second.at(1));
+    QCOMPARE(model->remoteAreaContent(1), second.at(1));
+    QCOMPARE(model->localAreaContent(2), firstRows.at(2));
+    QCOMPARE(model->remoteAreaContent(2), firstRows.at(2));
 }
 
 void TestAreaEditionWidget::destroyedWhileLoading()
