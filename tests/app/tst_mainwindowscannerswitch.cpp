@@ -194,7 +194,11 @@ private:
     {
         LogPlayerWidget *player = monitor()->toolBox()->player();
         player->setReplayInterval(0);
-        QSignalSpy shown(player, &LogPlayerWidget::measurementAvailable);
+        // The player sends its records from its own thread: they are counted here, on the test's
+        // thread, and the counter's receiver goes with this function, the connection with it.
+        int shown = 0;
+        QObject shownHere;
+        connect(player, &LogPlayerWidget::measurementAvailable, &shownHere, [&shown] { ++shown; }, Qt::QueuedConnection);
         m_prompts->buttonAnswers << QMessageBox::Yes;
         m_prompts->fileAnswers << file;
         QTest::mouseClick(player->findChild<QToolButton *>(QStringLiteral("openButton")), Qt::LeftButton);
@@ -208,7 +212,7 @@ private:
         // Played to its last record: the player offers neither pause nor play any more.
         QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
         QToolButton *pause = player->findChild<QToolButton *>(QStringLiteral("pauseButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0 && !pause->isEnabled() && !play->isEnabled(), TestWaits::eventMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shown > 0 && !pause->isEnabled() && !play->isEnabled(), TestWaits::eventMs);
         QCoreApplication::sendPostedEvents();
         QToolButton *stop = player->findChild<QToolButton *>(QStringLiteral("stopButton"));
         QVERIFY(stop && stop->isEnabled());
