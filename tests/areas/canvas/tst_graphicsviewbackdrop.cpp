@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -238,6 +239,33 @@ private slots:
         canvas.scene->addItem(outline);
         const QImage after = shown(canvas);
         QCOMPARE(differingPixels(after, rendered(canvas, after.format())), 0);
+    }
+
+    // In the window, where the viewport lies away from the window's corner: what the screen
+    // shows of it is what the view renders.
+    void outlineInTheWindowShowsAsRendered()
+    {
+        CanvasFixture canvas(10000.0, QSize(480, 420));
+        canvas.scene->setBackgroundBrush(QColor(215, 215, 215));
+        canvas.scene->setSensorGeometry(10000.0, 7000.0, 500.0, 270.0, 0.0);
+        canvas.view->setZoom(0.05);
+        auto *outline = new ScanOutlineItem;
+        outline->setPen(Qt::NoPen);
+        outline->setBrush(translucent(Qt::blue, 0.25));
+        outline->setOutline(scanPath(0.4));
+        canvas.scene->addItem(outline);
+        const QPoint corner = canvas.viewport()->mapTo(canvas.view.get(), QPoint(0, 0));
+        QVERIFY(!corner.isNull());
+        canvas.viewport()->repaint();
+        QScreen *screen = canvas.view->screen();
+        QVERIFY(screen);
+        const QImage window = screen->grabWindow(canvas.view->winId(), corner.x(), corner.y(),
+                                                 canvas.viewport()->width(), canvas.viewport()->height())
+                                  .toImage();
+        QCOMPARE(window.size(), canvas.viewport()->size());
+        QCOMPARE(differingPixels(window.convertToFormat(QImage::Format_RGB32),
+                                 rendered(canvas, QImage::Format_RGB32)),
+                 0);
     }
 
     void backdropForTheFirstPaintingItemOnly_data()
