@@ -8,9 +8,12 @@
 #include "sensor/protocol/safetyprotocolhelpers.h"
 
 #include <QFile>
+#include <QLineF>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainterPath>
 #include <QSaveFile>
+#include <QVector>
 
 #include <array>
 #include <cstring>
@@ -19,13 +22,99 @@
 
 namespace {
 
+// One line or curve of a path as a cubic Bézier (a line as the curve through its thirds), with
+// its length and the length of the path before it.
+struct PathPiece
+{
+    QPointF points[4];
+    qreal length = 0;
+    qreal before = 0;
+    qreal upTo = 0;
+    bool last = false;
+
+    QPointF pointAt(qreal t) const
+    {
+        const qreal rest = 1. - t;
+        const auto along = [t, rest](qreal p1, qreal p2, qreal p3, qreal p4) {
+            qreal a = p1 * rest + p2 * t;
+            qreal b = p2 * rest + p3 * t;
+            const qreal c = p3 * rest + p4 * t;
+            a = a * rest + b * t;
+            b = b * rest + c * t;
+            return a * rest + b * t;
+        };
+        return QPointF(along(points[0].x(), points[1].x(), points[2].x(), points[3].x()),
+                       along(points[0].y(), points[1].y(), points[2].y(), points[3].y()));
+    }
+};
+
+// The points at fractions of a path's length, as QPainterPath::pointAtPercent finds them, which
+// measures the whole path again for every point: here each piece is measured once. The pieces,
+// the sums and the arithmetic are pointAtPercent's, so the points are the same to the bit.
+class PathWalk
+{
+public:
+    explicit PathWalk(const QPainterPath &path)
+        : m_path(path)
+        , m_total(path.length())
+    {
+        const int last = path.elementCount() - 1;
+        qreal sum = 0;
+        for (int i = 0; i <= last; ++i) {
+            const QPainterPath::Element &element = path.elementAt(i);
+            if (element.type == QPainterPath::LineToElement) {
+                const QPointF a = path.elementAt(i - 1);
+                const QPointF e = element;
+                const QPointF delta = e - a;
+                PathPiece piece{{a, a + delta / 3, a + 2 * delta / 3, e}};
+                piece.length = QLineF(a, e).length();
+                piece.last = i == last;
+                add(piece, &sum);
+            } else if (element.type == QPainterPath::CurveToElement) {
+                PathPiece piece{{path.elementAt(i - 1), element, path.elementAt(i + 1), path.elementAt(i + 2)}};
+                QPainterPath curve(piece.points[0]);
+                curve.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
+                piece.length = curve.length();
+                piece.last = i + 2 == last;
+                add(piece, &sum);
+                i += 2;
+            }
+        }
+    }
+
+    QPointF pointAtPercent(qreal t) const
+    {
+        if (m_pieces.isEmpty() || t < 0 || t > 1)
+            return m_path.pointAtPercent(t);
+        for (const PathPiece &piece : m_pieces) {
+            if (piece.last || piece.upTo / m_total >= t)
+                return piece.pointAt(qBound(qreal(0), (m_total * t - piece.before) / piece.length, qreal(1)));
+        }
+        return m_path.pointAtPercent(t);
+    }
+
+private:
+    void add(PathPiece piece, qreal *sum)
+    {
+        piece.before = *sum;
+        *sum += piece.length;
+        piece.upTo = *sum;
+        m_pieces.append(piece);
+    }
+
+    const QPainterPath &m_path;
+    const qreal m_total;
+    QVector<PathPiece> m_pieces;
+};
+
 // The path as a polygon of the points at every thousandth of its length, closed.
 QPainterPath flattenedPath(const QPainterPath &path)
 {
+    const PathWalk walk(path);
     QPainterPath polygon;
-    polygon.moveTo(path.pointAtPercent(0));
+    polygon.moveTo(walk.pointAtPercent(0));
     for (qreal t = 0; t < 1; t += 0.001)
-        polygon.lineTo(path.pointAtPercent(t));
+        polygon.lineTo(walk.pointAtPercent(t));
     polygon.closeSubpath();
     return polygon;
 }
@@ -83,8 +172,8 @@ QPainterPath rangePath(qreal outer, qreal inner, qreal field)
     return range;
 }
 
-// The flattened range takes a thousand length measurements of the arc and every page showing
-// areas asks for it whenever it is handed the scanner; a scanner's record holds one of a few
+// The flattened range takes a thousand points of the arc and, with a hole, a subtraction of two
+// polygons, and every page showing areas asks for it whenever it is handed the scanner; a scanner's record holds one of a few
 // ranges, so each is built once per process. Keys compare bit for bit.
 QPainterPath cachedRangePath(qreal outer, qreal inner, qreal field)
 {

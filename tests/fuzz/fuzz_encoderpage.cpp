@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     setting.setPatterns(patterns);
     const QJsonObject description =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data + in.at), int(size - in.at))).object();
+        FuzzSupport::parseJson(FuzzSupport::bytes(data + in.at, size - in.at)).object();
 
     EncoderInputSettingWidget page;
     page.setEncoderInputModel(description);

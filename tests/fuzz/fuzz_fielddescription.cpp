@@ -30,7 +30,7 @@ struct Description
 // an array gives its first object element as the object form.
 Description description(const QByteArray &text)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(text);
+    const QJsonDocument document = FuzzSupport::parseJson(text);
     Description both;
     if (document.isObject()) {
         both.object = document.object();
@@ -50,7 +50,7 @@ Description description(const QByteArray &text)
 // A JSON value of any type, read through a wrapping object ("" when it does not parse).
 QJsonObject wrapped(const QByteArray &text)
 {
-    return QJsonDocument::fromJson("{\"default_value\":" + text + "}").object();
+    return FuzzSupport::parseJson("{\"default_value\":" + text + "}").object();
 }
 
 // Generated combo-box runs make one entry per count: long runs are slow, not wrong.

@@ -54,7 +54,7 @@ namespace {
 
 QJsonObject blockOf(const QByteArray &text)
 {
-    return QJsonDocument::fromJson(text).object();
+    return FuzzSupport::parseJson(text).object();
 }
 
 bool isDottedQuad(const QString &text)

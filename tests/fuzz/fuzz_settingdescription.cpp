@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > 8 * 1024)
         return 0;
-    const QJsonDocument document = QJsonDocument::fromJson(FuzzSupport::bytes(data, size));
+    const QJsonDocument document = FuzzSupport::parseJson(FuzzSupport::bytes(data, size));
     if (!document.isArray())
         return 0;
     const QJsonArray description = document.array();

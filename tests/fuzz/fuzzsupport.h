@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
 #endif
@@ -18,6 +19,8 @@ extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
                                               void (*freeHook)(const volatile void *)) __attribute__((weak));
 size_t __sanitizer_get_allocated_size(const volatile void *pointer) __attribute__((weak));
+void __lsan_disable() __attribute__((weak));
+void __lsan_enable() __attribute__((weak));
 }
 
 // Shared by the fuzz targets (header only, so a target stays one source file).
@@ -124,6 +127,21 @@ inline double threadMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+// A target's own JSON text parsed. Qt's JSON parser leaks a little of a duplicate key's value;
+// the leak check ignores what is allocated during this one call (the parser's own allocations),
+// so the leak needs no suppression, which could only match it on a full stack of every
+// allocation of the run (most of a replay's time). Anything allocated outside the parse is still
+// checked, and a document leaked as a whole still shows by its own allocation.
+inline QJsonDocument parseJson(const QByteArray &text)
+{
+    if (__lsan_disable && __lsan_enable)
+        __lsan_disable();
+    QJsonDocument document = QJsonDocument::fromJson(text);
+    if (__lsan_disable && __lsan_enable)
+        __lsan_enable();
+    return document;
 }
 
 inline QByteArray bytes(const uint8_t *data, size_t size)

@@ -6,6 +6,7 @@
 // and verify of the same configuration: from writeConfiguration to the reply to "FE01".
 // Counter ratio: the page path over the handle path (the target is at most 1.05).
 #include "answeringfunctionpages.h"
+#include "benchsmoke.h"
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
@@ -192,9 +193,18 @@ void transmission(benchmark::State &state)
     state.counters["ratio"] = handleMs > 0 ? pageMs / handleMs : 0.0;
 }
 
+// The scanner's reply delays. They only stretch the waits, and every path runs at each: CTest's
+// run takes the shorter alone.
+void replyDelays(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(5);
+    if (!BenchSmoke::active())
+        benchmark->Arg(20);
+}
+
 } // namespace
 
-BENCHMARK(transmission)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(transmission)->Apply(replyDelays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(3));
 
 int main(int argc, char **argv)
 {

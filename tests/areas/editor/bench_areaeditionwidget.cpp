@@ -2,6 +2,8 @@
 // drawn at every step, beside the floor: the area model's own setLocalContent and
 // setRemoteContent of the same text. Two texts alternate so that every load changes the areas.
 
+#include "benchsmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,13 +18,18 @@
 
 namespace {
 
-constexpr int kRows = 177;
+// Rows of the loaded configuration: a full one, or in CTest's run, which only proves that every
+// path runs, a few areas loaded the same way.
+int rowCount()
+{
+    return BenchSmoke::active() ? 9 : 177;
+}
 
 void prepare(AreaTableModel &model)
 {
     model.setVersionType(7, SensorTypeInformation::RV);
     model.setRegionCount(3);
-    model.setItemCount(kRows);
+    model.setItemCount(rowCount());
     model.setWarningRange(20000.0);
     model.setProtectionRange(5300.0);
 }
@@ -32,7 +39,7 @@ QString fullAreas(int seed)
     AreaTableModel model;
     model.updateRegionFactory();
     prepare(model);
-    for (int row = 1; row < kRows; ++row) {
+    for (int row = 1; row < rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = model.localArea(row);
         for (int r = 0; r < area->size(); ++r) {
             RegionObject *region = area->regionObjectAt(r);

@@ -3,6 +3,8 @@
 // floor: everything the manager adds is the check and the hand-over). In a sanitizer build the
 // allocator's state weighs more than that share: compare with
 // --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true.
+#include "benchsmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -20,7 +22,14 @@
 
 namespace {
 
-// The reference area and 176 areas, every region with a vertex at every step.
+// Rows of the project: the reference area and 176 areas, or in CTest's run, which only proves
+// that every path runs, the reference area and 8 areas written and read the same way.
+int areaRows()
+{
+    return BenchSmoke::active() ? 9 : 177;
+}
+
+// The project of areaRows() rows, every region with a vertex at every step.
 struct ManagedProject {
     AreaTableModel table;
     SafetyData::SafetySensorSettings settings;
@@ -29,7 +38,7 @@ struct ManagedProject {
 
     ManagedProject()
     {
-        AreaTableFixture::setUp(table, 177);
+        AreaTableFixture::setUp(table, areaRows());
         for (int row = 0; row < table.rowCount(); ++row) {
             QSharedPointer<AreaObject> area = table.localArea(row);
             area->setEnabled(true);
@@ -100,7 +109,7 @@ static void ManagerOpen(benchmark::State &state)
     manager.load(large.path, &flags);
     for (auto _ : state) {
         flags = 0;
-        if (manager.load(large.path, &flags) != ProjectManager::NoError || areas != 177)
+        if (manager.load(large.path, &flags) != ProjectManager::NoError || areas != areaRows())
             state.SkipWithError("open failed");
     }
     state.counters["corrections"] = flags;
@@ -125,7 +134,7 @@ static void FloorFileOpen(benchmark::State &state)
     for (auto _ : state) {
         SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
         file.setAreaModel(&target);
-        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != 177)
+        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != areaRows())
             state.SkipWithError("read failed");
         file.close();
     }

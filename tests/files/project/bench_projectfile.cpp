@@ -1,3 +1,5 @@
+#include "benchsmoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -23,6 +25,13 @@
 // vertex at every step.
 namespace {
 
+// Rows of the project: the reference area and 176 areas, or in CTest's run, which only proves
+// that every path runs, the reference area and 8 areas written and read the same way.
+int areaRows()
+{
+    return BenchSmoke::active() ? 9 : 177;
+}
+
 struct LargeProject {
     AreaTableModel table;
     SafetyData::SafetySensorSettings settings;
@@ -31,7 +40,7 @@ struct LargeProject {
 
     LargeProject()
     {
-        AreaTableFixture::setUp(table, 177);
+        AreaTableFixture::setUp(table, areaRows());
         for (int row = 0; row < table.rowCount(); ++row) {
             QSharedPointer<AreaObject> area = table.localArea(row);
             area->setEnabled(true);
@@ -92,14 +101,14 @@ static void OpenReadCloseScrambledProject(benchmark::State &state)
     {
         SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
         file.setAreaModel(&target);
-        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != 177)
+        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != areaRows())
             state.SkipWithError("read failed");
         file.close();
     }
     for (auto _ : state) {
         SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
         file.setAreaModel(&target);
-        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != 177)
+        if (!file.open(large.path, true) || !file.readSettings() || file.readAreas().size() != areaRows())
             state.SkipWithError("read failed");
         file.close();
     }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchsmoke.h"
 #include "testwaits.h"
 
 #include <QApplication>
@@ -25,13 +26,16 @@
 #include "scriptedprompts.h"
 
 // The recorder's writer and the player's loop beside the measurement manager calls they make.
-// The scan count comes from ZW_BENCH_RECORDS (500 when unset, as in CI; 10 000 for the
-// figures).
+// The scan count comes from ZW_BENCH_RECORDS (500 when unset; 10 000 for the figures). CTest's
+// run, which only proves that every path runs, takes 50: enough for the writer to drain a queue
+// and the player to step from scan to scan.
 namespace {
 
 int scanCount()
 {
-    return qEnvironmentVariableIsSet("ZW_BENCH_RECORDS") ? qEnvironmentVariableIntValue("ZW_BENCH_RECORDS") : 500;
+    if (qEnvironmentVariableIsSet("ZW_BENCH_RECORDS"))
+        return qEnvironmentVariableIntValue("ZW_BENCH_RECORDS");
+    return BenchSmoke::active() ? 50 : 500;
 }
 
 QTemporaryDir &folder()

@@ -4,6 +4,7 @@
 // every request (the write sends without an inter-command interval), and as measured on the same
 // link with as many plain requests. Counters: requests per write, floor_ms (requests × D) and
 // ratio (wall time over floor_ms; the target is at most 1.2).
+#include "benchsmoke.h"
 #include "device/link/kserialconnection.h"
 #include "emulatorprogram.h"
 #include "handletestsupport.h"
@@ -98,11 +99,27 @@ void floorRequests(benchmark::State &state)
     state.counters["floor_ms"] = double(requests) * replyDelayMs;
 }
 
+// The scanner's reply delays. They only stretch the waits, and every path runs at each: CTest's
+// run takes the shorter alone.
+void replyDelays(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(5);
+    if (!BenchSmoke::active())
+        benchmark->Arg(20);
+}
+
+// The same delays with the requests of one write of the configuration above.
+void replyDelaysAndRequests(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({5, 57});
+    if (!BenchSmoke::active())
+        benchmark->Args({20, 57});
+}
+
 } // namespace
 
-BENCHMARK(writeAndVerify)->Arg(5)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-// The requests of one write of the configuration above.
-BENCHMARK(floorRequests)->Args({5, 57})->Args({20, 57})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(writeAndVerify)->Apply(replyDelays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
+BENCHMARK(floorRequests)->Apply(replyDelaysAndRequests)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
 
 int main(int argc, char **argv)
 {

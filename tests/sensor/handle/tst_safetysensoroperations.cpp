@@ -74,6 +74,8 @@ private slots:
     void configurationIds();
     void areaRangePath_data();
     void areaRangePath();
+    void areaRangePathIsTheEvenlySpacedOutline_data();
+    void areaRangePathIsTheEvenlySpacedOutline();
     void areaRangePathFollowsTheRecord();
     void maxProtectionRegionCount();
     void settingsFileReadsBack();
@@ -622,6 +624,71 @@ void TestSafetySensorOperations::areaRangePath()
     QCOMPARE(path.elementCount() >= 1000, true);
     for (int i = 0; i < path.elementCount(); ++i)
         QVERIFY(path.elementAt(i).type != QPainterPath::CurveToElement);
+}
+
+namespace {
+
+// The outline as Qt spaces it: the point at every thousandth of the path's length, closed.
+QPainterPath evenlySpacedOutline(const QPainterPath &path)
+{
+    QPainterPath polygon;
+    polygon.moveTo(path.pointAtPercent(0));
+    for (qreal t = 0; t < 1; t += 0.001)
+        polygon.lineTo(path.pointAtPercent(t));
+    polygon.closeSubpath();
+    return polygon;
+}
+
+QPainterPath evenlySpacedSector(qreal radius, qreal startAngle, qreal sweep)
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.arcTo(QRectF(-radius, -radius, 2 * radius, 2 * radius), startAngle, sweep);
+    path.closeSubpath();
+    return evenlySpacedOutline(path);
+}
+
+} // namespace
+
+void TestSafetySensorOperations::areaRangePathIsTheEvenlySpacedOutline_data()
+{
+    QTest::addColumn<int>("maxRange");
+    QTest::addColumn<int>("minRange");
+    QTest::addColumn<int>("fieldOfView");
+
+    QTest::newRow("270 degrees") << 5000 << 0 << 270;
+    QTest::newRow("with a hole") << 3000 << 100 << 270;
+    QTest::newRow("half a turn") << 4000 << 0 << 180;
+    QTest::newRow("odd sizes") << 5570 << 37 << 190;
+    QTest::newRow("long range") << 20000 << 0 << 275;
+    QTest::newRow("narrow") << 1200 << 0 << 30;
+    QTest::newRow("a whole turn") << 5000 << 0 << 360;
+}
+
+// Every point of the range lies where Qt's length measure puts it, to the bit: areas clipped
+// by the range keep the same steps whichever way the outline was found.
+void TestSafetySensorOperations::areaRangePathIsTheEvenlySpacedOutline()
+{
+    QFETCH(int, maxRange);
+    QFETCH(int, minRange);
+    QFETCH(int, fieldOfView);
+    QPainterPath expected = evenlySpacedSector(maxRange, fieldOfView / 2.0 + 0.01, -(fieldOfView + 0.02));
+    if (minRange > 0)
+        expected = expected.subtracted(evenlySpacedSector(minRange, 0, 360));
+
+    const QPainterPath range = SafetySensor::areaRangePath(maxRange, minRange, fieldOfView);
+    QCOMPARE(range.elementCount(), expected.elementCount());
+    for (int i = 0; i < expected.elementCount(); ++i) {
+        const QPainterPath::Element got = range.elementAt(i);
+        const QPainterPath::Element want = expected.elementAt(i);
+        QVERIFY2(got.type == want.type && got.x == want.x && got.y == want.y,
+                 qPrintable(QStringLiteral("element %1: (%2, %3) instead of (%4, %5)")
+                                .arg(i)
+                                .arg(got.x, 0, 'g', 17)
+                                .arg(got.y, 0, 'g', 17)
+                                .arg(want.x, 0, 'g', 17)
+                                .arg(want.y, 0, 'g', 17)));
+    }
 }
 
 void TestSafetySensorOperations::areaRangePathFollowsTheRecord()

@@ -2,6 +2,7 @@
 // process, replying after 10 ms, over its pseudo terminal: the counter cpu_percent is this
 // process's CPU time over the wall time of the runs; waiting for the scanner must sleep, so it
 // stays far below 10 %. Floor: one settings read request after another on the same link.
+#include "benchsmoke.h"
 #include "device/generators/safetycommandgenerator.h"
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05.h"
@@ -185,9 +186,9 @@ void floorSettingsReads(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(readConfiguration)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(writeConfiguration)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(floorSettingsReads)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(readConfiguration)->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
+BENCHMARK(writeConfiguration)->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(2));
+BENCHMARK(floorSettingsReads)->Unit(benchmark::kMillisecond)->Iterations(BenchSmoke::iterations(20));
 
 int main(int argc, char **argv)
 {
