@@ -2,6 +2,7 @@
 
 #include <QGLFormat>
 #include <QGLWidget>
+#include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -204,6 +205,59 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     painter->drawImage(QPointF(0.0, 0.0), m_backgroundCache);
     painter->setCompositionMode(mode);
     painter->setWorldTransform(saved);
+    m_pictureSerial = m_paintSerial;
+}
+
+bool GraphicsView::paintsFirst(const QGraphicsItem *item)
+{
+    if (m_firstPainterSerial != m_paintSerial) {
+        m_firstPainterSerial = m_paintSerial;
+        m_firstPainter = nullptr;
+        // The scene paints its items in this order; the items of the picture leave the
+        // viewport's paints alone, as do hidden ones, groups that are not selected and items
+        // without contents.
+        QVector<QGraphicsItem *> stacked;
+        for (QGraphicsItem *top : scene()->items(Qt::AscendingOrder)) {
+            if (!top->parentItem())
+                appendInPaintOrder(top, stacked);
+        }
+        for (QGraphicsItem *candidate : qAsConst(stacked)) {
+            if (!candidate->isVisible() || candidate->effectiveOpacity() <= 0.0
+                || (candidate->flags() & QGraphicsItem::ItemHasNoContents)
+                || (candidate->type() == QGraphicsItemGroup::Type && !candidate->isSelected()))
+                continue;
+            const LayeredItem *layered = dynamic_cast<const LayeredItem *>(candidate);
+            if (layered && layered->layer() == m_layerId)
+                continue;
+            m_firstPainter = candidate;
+            break;
+        }
+    }
+    return item && m_firstPainter == item;
+}
+
+QImage GraphicsView::blendedBackdrop(const QGraphicsItem *item, const QPainter *painter, const QColor &color)
+{
+    // A plain copy gives the blend's pixels only where the blend lands on the picture itself, in
+    // whole device pixels (no anti-aliased edges, no scaling), at full opacity.
+    if (!scene() || !painter || painter->device() != viewport() || m_pictureSerial != m_paintSerial
+        || !m_cacheOpaque || m_cacheRatio != 1.0 || painter->device()->devicePixelRatioF() != 1.0
+        || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0
+        || painter->testRenderHint(QPainter::Antialiasing) || !paintsFirst(item))
+        return QImage();
+    if (m_blendedCache.isNull() || m_blendedGeneration != m_pictureGeneration || m_blendedColor != color) {
+        QImage blended = m_backgroundCache.copy();
+        QPainter blender(&blended);
+        blender.setPen(Qt::NoPen);
+        blender.fillRect(blended.rect(), QBrush(color));
+        blender.end();
+        // Every pixel stays opaque: without an alpha channel the copy needs no blending.
+        m_blendedCache = blended.convertToFormat(QImage::Format_RGB32);
+        m_blendedGeneration = m_pictureGeneration;
+        m_blendedColor = color;
+    }
+    return m_blendedCache;
 }
 
 bool GraphicsView::backgroundCacheValid() const
@@ -291,6 +345,7 @@ QTransform GraphicsView::layerTransform(QGraphicsItem *item) const
 void GraphicsView::renderLayer()
 {
     renderBackgroundCache();
+    ++m_pictureGeneration;
     m_layerScene = scene();
     m_layerStructure = LayeredItem::structureGeneration();
     m_layerGrabber = scene()->mouseGrabberItem();
@@ -356,6 +411,7 @@ bool GraphicsView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == viewport() && event->type() == QEvent::Paint) {
         ++m_paintCount;
+        ++m_paintSerial;
         // With a scene, every paint of the viewport starts with the opaque picture, which covers
         // it: filling the viewport with its background first would be painted over at once.
         const QColor fill = viewport()->palette().color(viewport()->backgroundRole());

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include "areas/items/backdropsource.h"
 #include "areas/items/layereditem.h"
 
 // The on-screen view of the area canvas. It shows the scene turned by 90 degrees and
@@ -21,8 +22,9 @@
 // handles that can be kept (`LayeredItem`), in their stacking order; the picture is drawn
 // again only when the view's transform, size, the scene's background or one of those items
 // changes. Every other item (live scans, drawing previews) and the item the mouse holds, with
-// the items it belongs to, are painted over the picture at every paint.
-class GraphicsView : public QGraphicsView
+// the items it belongs to, are painted over the picture at every paint. The first of those
+// items to paint may have the picture with a colour blended in (`BackdropSource`).
+class GraphicsView : public QGraphicsView, public BackdropSource
 {
     Q_OBJECT
 
@@ -53,6 +55,10 @@ public:
     // interval from now.
     void setMergeInterval(int milliseconds);
     int mergeInterval() const { return m_mergeTimer.interval(); }
+
+    // Handed out while the picture was drawn by the viewport's paint under way through the
+    // raster engine, one device pixel per pixel, and no item painted before `item` in it.
+    QImage blendedBackdrop(const QGraphicsItem *item, const QPainter *painter, const QColor &color) override;
 
 signals:
     void zoomChanged(int zoom);
@@ -91,6 +97,7 @@ private:
     bool layerValid();
     void renderLayer();
     QTransform layerTransform(QGraphicsItem *item) const;
+    bool paintsFirst(const QGraphicsItem *item);
 
     bool m_pressed = false;
     bool m_dragging = false;
@@ -134,4 +141,16 @@ private:
     quint64 m_layerStructure = 0;
     const QGraphicsItem *m_layerGrabber = nullptr;
     const QGraphicsScene *m_layerScene = nullptr;
+
+    // Paints of the viewport begun, the one that drew the picture, and the one whose first
+    // painting item is known.
+    quint64 m_paintSerial = 0;
+    quint64 m_pictureSerial = 0;
+    quint64 m_firstPainterSerial = 0;
+    const QGraphicsItem *m_firstPainter = nullptr;
+    // Pictures drawn, and the one the blended copy was made of, with its colour.
+    quint64 m_pictureGeneration = 0;
+    quint64 m_blendedGeneration = 0;
+    QColor m_blendedColor;
+    QImage m_blendedCache;
 };

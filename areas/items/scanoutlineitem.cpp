@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
+#include <QWidget>
+
+#include "areas/items/backdropsource.h"
 
 namespace {
 
@@ -81,8 +84,23 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setWorldTransform(QTransform());
     if (brush().style() != Qt::NoBrush) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(brush());
-        painter->drawPolygon(device, path().fillRule());
+        // A translucent colour over the view's picture alone is the picture with the colour
+        // blended in: copied from the view's blended picture, where it has one.
+        const QColor fill = brush().color();
+        auto *source = widget && brush().style() == Qt::SolidPattern && fill.alpha() > 0 && fill.alpha() < 255
+            ? dynamic_cast<BackdropSource *>(widget->parentWidget())
+            : nullptr;
+        const QImage backdrop = source ? source->blendedBackdrop(this, painter, fill) : QImage();
+        if (backdrop.isNull()) {
+            painter->setBrush(brush());
+            painter->drawPolygon(device, path().fillRule());
+        } else {
+            const QPointF origin = painter->brushOrigin();
+            painter->setBrushOrigin(QPointF(0.0, 0.0));
+            painter->setBrush(QBrush(backdrop));
+            painter->drawPolygon(device, path().fillRule());
+            painter->setBrushOrigin(origin);
+        }
     }
     if (pen().style() != Qt::NoPen) {
         painter->setPen(pen());

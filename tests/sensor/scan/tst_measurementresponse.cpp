@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 class TestMeasurementResponse : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ private slots:
     void points_data();
     void points();
     void intensityPoints();
+    void pointsFollowEachScansGeometry();
     void noPoints_data();
     void noPoints();
     void travelsThroughQueuedSignals();
@@ -98,6 +101,61 @@ void TestMeasurementResponse::intensityPoints()
     const QPointF second = Converter().stepToPoint(1, 15, 0, 5, 0, 15);
     QCOMPARE(points.at(0), first);
     QCOMPARE(points.at(1), second);
+}
+
+// Scans handed one after another with geometries, turns, origins and lengths that change
+// between them: every point lies where the step's angle puts it, whatever scan came before.
+void TestMeasurementResponse::pointsFollowEachScansGeometry()
+{
+    struct Scan
+    {
+        Converter converter;
+        double angleOffset;
+        QPointF origin;
+        int steps;
+    };
+    const QVector<Scan> scans{
+        {Converter(540, 1440, 0, 1080), 0.0, {0.0, 0.0}, 1081},
+        {Converter(540, 1440, 0, 1080), 0.0, {0.0, 0.0}, 1081},
+        {Converter(540, 1440, 0, 1080), 0.5, {0.0, 0.0}, 1081},
+        {Converter(540, 1440, 0, 1080), 0.5, {120.0, -80.0}, 200},
+        {Converter(540, 1440, 0, 1080), 0.5, {0.0, 0.0}, 1081},
+        {Converter(384, 1024, 0, 768), 0.0, {0.0, 0.0}, 769},
+        {Converter(384, 1024, 10, 700), 0.0, {0.0, 0.0}, 769},
+        {Converter(540, 1440, 0, 1080), 0.0, {0.0, 0.0}, 1300},
+        {Converter(540, 1440, 0, 1080), -1.25, {0.0, 0.0}, 1081},
+    };
+    for (int index = 0; index < scans.size(); ++index) {
+        const Scan &scan = scans.at(index);
+        MeasurementResponse response;
+        response.setConverter(scan.converter);
+        QVector<int> distances;
+        for (int step = 0; step < scan.steps; ++step)
+            distances.append(step % 7 == 0 ? -20 : 500 + (step * 37 + index * 11) % 4000);
+        response.setDistances(distances);
+        const int maxDistance = index % 2 == 0 ? 0 : 3000;
+        const QVector<QPointF> points = response.points(scan.angleOffset, scan.origin.x(), scan.origin.y(), maxDistance, 0);
+        QCOMPARE(points.size(), scan.steps);
+        for (int step = 0; step < scan.steps; ++step) {
+            // Steps outside the measured ones lie on the nearest measured step.
+            const int measured = qBound(scan.converter.firstStep(), step, scan.converter.lastStep());
+            const double angle = (measured - scan.converter.frontStep()) * 2 * M_PI / scan.converter.totalSteps()
+                + scan.angleOffset;
+            double distance = qMax(distances.at(step), 0);
+            if (maxDistance > 0)
+                distance = qMin(distance, double(maxDistance));
+            const QPointF expected(distance * std::cos(angle) + scan.origin.x(),
+                                   distance * std::sin(angle) + scan.origin.y());
+            if (points.at(step).x() != expected.x() || points.at(step).y() != expected.y())
+                QFAIL(qPrintable(QStringLiteral("scan %1 step %2: (%3, %4) instead of (%5, %6)")
+                                     .arg(index)
+                                     .arg(step)
+                                     .arg(points.at(step).x(), 0, 'g', 17)
+                                     .arg(points.at(step).y(), 0, 'g', 17)
+                                     .arg(expected.x(), 0, 'g', 17)
+                                     .arg(expected.y(), 0, 'g', 17)));
+        }
+    }
 }
 
 void TestMeasurementResponse::noPoints_data()

@@ -1,0 +1,3 @@
+#include "areas/items/backdropsource.h"
+
+BackdropSource::~BackdropSource() = default;
