@@ -96,6 +96,40 @@ bool sameColor(const QColor &a, const QColor &b, int tolerance)
         && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
+QImage shown(QWidget *viewport)
+{
+    return viewport->grab().toImage();
+}
+
+QImage rendered(GraphicsView *view, QImage::Format format)
+{
+    QImage image(view->viewport()->size(), format);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect());
+    painter.end();
+    return image;
+}
+
+int differingPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = lineA[x];
+            const QRgb pb = lineB[x];
+            if (qAbs(qRed(pa) - qRed(pb)) > tolerance || qAbs(qGreen(pa) - qGreen(pb)) > tolerance
+                || qAbs(qBlue(pa) - qBlue(pb)) > tolerance || qAbs(qAlpha(pa) - qAlpha(pb)) > tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace CanvasImage
 
 QSharedPointer<AreaObject> wavyArea(AbstractRegionFactory &factory, int seed, const WavyAreaShape &shape)

@@ -50,6 +50,14 @@ namespace CanvasImage {
 QImage render(GraphicsView *view);
 // Colours equal within a small tolerance per channel (anti-aliasing at pie edges).
 bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
+// The viewport as the window shows it: painted through its paint event.
+QImage shown(QWidget *viewport);
+// The view rendered over white into an image of the viewport's size and the given format,
+// background and items drawn one by one without any picture kept between paints.
+QImage rendered(GraphicsView *view, QImage::Format format);
+// Pixels of two images of the same size and format whose colours differ by more than the
+// tolerance in some channel; -1 when the images cannot be compared.
+int differingPixels(const QImage &a, const QImage &b, int tolerance = 0);
 
 } // namespace CanvasImage
 

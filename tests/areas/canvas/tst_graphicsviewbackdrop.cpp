@@ -23,34 +23,15 @@ using CanvasChange = std::function<void(CanvasFixture &, ScanOutlineItem &)>;
 
 QImage shown(CanvasFixture &canvas)
 {
-    return canvas.viewport()->grab().toImage();
+    return CanvasImage::shown(canvas.viewport());
 }
 
 QImage rendered(CanvasFixture &canvas, QImage::Format format)
 {
-    QImage image(canvas.viewport()->size(), format);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    canvas.view->render(&painter, QRectF(image.rect()), canvas.viewport()->rect());
-    painter.end();
-    return image;
+    return CanvasImage::rendered(canvas.view.get(), format);
 }
 
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (lineA[x] != lineB[x])
-                ++count;
-        }
-    }
-    return count;
-}
+using CanvasImage::differingPixels;
 
 // An outline as a scan draws it: from the scanner out along 1081 steps and back.
 QPainterPath scanPath(double phase)

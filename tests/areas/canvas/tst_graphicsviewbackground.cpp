@@ -15,39 +15,17 @@ namespace {
 
 using CanvasChange = std::function<void(CanvasFixture &)>;
 
-// The viewport as the window shows it: painted through its paint event.
 QImage shown(CanvasFixture &canvas)
 {
-    return canvas.viewport()->grab().toImage();
+    return CanvasImage::shown(canvas.viewport());
 }
 
-// The view rendered as it paints without the picture, into an image of the same format.
 QImage rendered(CanvasFixture &canvas, QImage::Format format)
 {
-    QImage image(canvas.viewport()->size(), format);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    canvas.view->render(&painter, QRectF(image.rect()), canvas.viewport()->rect());
-    painter.end();
-    return image;
+    return CanvasImage::rendered(canvas.view.get(), format);
 }
 
-// Pixels that differ between two images of the same size.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (lineA[x] != lineB[x])
-                ++count;
-        }
-    }
-    return count;
-}
+using CanvasImage::differingPixels;
 
 } // namespace
 

@@ -63,44 +63,17 @@ struct Canvas
     QVector<QSharedPointer<AreaObject>> areas;
 };
 
-// The viewport as the window shows it: painted through its paint event.
 QImage shown(const Canvas &canvas)
 {
-    return canvas.viewport()->grab().toImage();
+    return CanvasImage::shown(canvas.viewport());
 }
 
-// The view rendered into an image without any picture kept between paints: background and
-// items drawn one by one.
 QImage rendered(const Canvas &canvas, QImage::Format format)
 {
-    QImage image(canvas.viewport()->size(), format);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    canvas.graphicsView()->render(&painter, QRectF(image.rect()), canvas.viewport()->rect());
-    painter.end();
-    return image;
+    return CanvasImage::rendered(canvas.graphicsView(), format);
 }
 
-// Pixels of two images of the same size and format whose colours differ by more than the
-// tolerance in some channel; -1 when the images cannot be compared.
-int differingPixels(const QImage &a, const QImage &b, int tolerance = 0)
-{
-    if (a.size() != b.size() || a.format() != b.format())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb pa = lineA[x];
-            const QRgb pb = lineB[x];
-            if (qAbs(qRed(pa) - qRed(pb)) > tolerance || qAbs(qGreen(pa) - qGreen(pb)) > tolerance
-                || qAbs(qBlue(pa) - qBlue(pb)) > tolerance || qAbs(qAlpha(pa) - qAlpha(pb)) > tolerance)
-                ++count;
-        }
-    }
-    return count;
-}
+using CanvasImage::differingPixels;
 
 // The canvas as shown against the canvas rendered: no pixel off by more than two levels in a
 // channel, and at most a handful off at all. Where the zoomed view piles many translucent
