@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QPair>
-#include <QVector>
-
 #include <QHash>
 #include <QJsonObject>
 #include <QPair>
 #include <QPixmap>
+#include <QVector>
 #include <QWidget>
 
 class QGroupBox;

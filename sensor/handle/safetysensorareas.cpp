@@ -173,8 +173,9 @@ QPainterPath rangePath(qreal outer, qreal inner, qreal field)
 }
 
 // The flattened range takes a thousand points of the arc and, with a hole, a subtraction of two
-// polygons, and every page showing areas asks for it whenever it is handed the scanner; a scanner's record holds one of a few
-// ranges, so each is built once per process. Keys compare bit for bit.
+// polygons, and every page showing areas asks for it whenever it is handed the scanner; a
+// scanner's record holds one of a few ranges, so each is built once per process. Keys compare
+// bit for bit.
 QPainterPath cachedRangePath(qreal outer, qreal inner, qreal field)
 {
     using Key = std::array<qreal, 3>;

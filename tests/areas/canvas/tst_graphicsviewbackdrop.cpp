@@ -90,6 +90,16 @@ QColor translucent(const QColor &color, double alpha)
     return result;
 }
 
+// A translucent blue scan outline without a pen, laid on the canvas.
+void addBlueScan(CanvasFixture &canvas)
+{
+    auto *outline = new ScanOutlineItem;
+    outline->setPen(Qt::NoPen);
+    outline->setBrush(translucent(Qt::blue, 0.25));
+    outline->setOutline(scanPath(0.4));
+    canvas.scene->addItem(outline);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CanvasChange)
@@ -213,11 +223,7 @@ private slots:
         CanvasFixture canvas(10000.0, QSize(480, 420));
         canvas.scene->setBackgroundBrush(QColor(215, 215, 215));
         canvas.view->setZoom(0.05);
-        auto *outline = new ScanOutlineItem;
-        outline->setPen(Qt::NoPen);
-        outline->setBrush(translucent(Qt::blue, 0.25));
-        outline->setOutline(scanPath(0.4));
-        canvas.scene->addItem(outline);
+        addBlueScan(canvas);
         const QImage after = shown(canvas);
         QCOMPARE(differingPixels(after, rendered(canvas, after.format())), 0);
     }
@@ -230,11 +236,7 @@ private slots:
         canvas.scene->setBackgroundBrush(QColor(215, 215, 215));
         canvas.scene->setSensorGeometry(10000.0, 7000.0, 500.0, 270.0, 0.0);
         canvas.view->setZoom(0.05);
-        auto *outline = new ScanOutlineItem;
-        outline->setPen(Qt::NoPen);
-        outline->setBrush(translucent(Qt::blue, 0.25));
-        outline->setOutline(scanPath(0.4));
-        canvas.scene->addItem(outline);
+        addBlueScan(canvas);
         const QPoint corner = canvas.viewport()->mapTo(canvas.view.get(), QPoint(0, 0));
         QVERIFY(!corner.isNull());
         canvas.viewport()->repaint();
