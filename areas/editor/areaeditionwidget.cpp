@@ -783,19 +783,19 @@ void AreaEditionWidget::setWarningRange(double range)
         m_plot->setSensorMaxRange(int(range));
     m_warningRange = range;
     if (m_model)
-        m_model->setWarningRange(range);
+        holdModelChanges([this, range] { m_model->setWarningRange(range); });
 }
 
 void AreaEditionWidget::setProtectionRange(double range)
 {
     if (m_model)
-        m_model->setProtectionRange(range);
+        holdModelChanges([this, range] { m_model->setProtectionRange(range); });
 }
 
 void AreaEditionWidget::setMinDetectionWidth(int value)
 {
     if (m_model)
-        m_model->setMinDetectionWidth(value);
+        holdModelChanges([this, value] { m_model->setMinDetectionWidth(value); });
 }
 
 void AreaEditionWidget::clearMeasurementPlot()
@@ -955,7 +955,7 @@ void AreaEditionWidget::setSlaveOutputsUsed(bool enabled)
 void AreaEditionWidget::setRefMoniTolerance(int value)
 {
     if (m_model)
-        m_model->setTolerance(value);
+        holdModelChanges([this, value] { m_model->setTolerance(value); });
 }
 
 void AreaEditionWidget::resetUndo()
@@ -979,13 +979,13 @@ void AreaEditionWidget::cleanAreas()
 void AreaEditionWidget::setOnDelay(int delay)
 {
     if (m_model)
-        m_model->setOnDelay(delay);
+        holdModelChanges([this, delay] { m_model->setOnDelay(delay); });
 }
 
 void AreaEditionWidget::setOffDelay(int delay)
 {
     if (m_model)
-        m_model->setOffDelay(delay);
+        holdModelChanges([this, delay] { m_model->setOffDelay(delay); });
 }
 
 void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
