@@ -35,11 +35,25 @@ ScanOutlineItem::ScanOutlineItem(QGraphicsItem *parent)
 
 void ScanOutlineItem::setOutline(const QPainterPath &path)
 {
+    applyOutline(path, straightRun(path));
+}
+
+void ScanOutlineItem::setOutline(const QPolygonF &polygon)
+{
+    QPainterPath path;
+    path.addPolygon(polygon);
+    applyOutline(path, polygon.size() >= 2 ? polygon : QPolygonF());
+}
+
+void ScanOutlineItem::applyOutline(const QPainterPath &path, const QPolygonF &straight)
+{
     // The old bounds go to the scene before the new ones replace them.
     prepareGeometryChange();
     m_empty = path.isEmpty();
-    m_extent = m_empty ? QRectF() : path.controlPointRect();
-    m_polygon = straightRun(path);
+    m_polygon = straight;
+    // Over straight lines the bounds of the path are those of its points. The path keeps them,
+    // and the next outline compared with it needs them.
+    m_extent = m_empty ? QRectF() : !m_polygon.isEmpty() ? path.boundingRect() : path.controlPointRect();
     setPath(path);
 }
 
@@ -61,18 +75,39 @@ QRectF ScanOutlineItem::strokeBounds(const QRectF &extent, const QPen &pen)
 
 bool ScanOutlineItem::paintsAsPolygon(const QPainter *painter, const QStyleOptionGraphicsItem *option) const
 {
+    return paintsAsPolygon(option && (option->state & QStyle::State_Selected), painter->worldTransform());
+}
+
+bool ScanOutlineItem::paintsAsPolygon(bool selected, const QTransform &deviceTransform) const
+{
     // A pen whose width follows the zoom and a patterned brush follow the painter's transform:
     // they are drawn as a plain path item draws them.
     const QPen &outlinePen = pen();
     const Qt::BrushStyle fill = brush().style();
-    return !m_polygon.isEmpty() && !(option && (option->state & QStyle::State_Selected))
-        && (outlinePen.style() == Qt::NoPen || outlinePen.isCosmetic())
-        && (fill == Qt::NoBrush || fill == Qt::SolidPattern) && painter->worldTransform().isAffine();
+    return !m_polygon.isEmpty() && !selected && (outlinePen.style() == Qt::NoPen || outlinePen.isCosmetic())
+        && (fill == Qt::NoBrush || fill == Qt::SolidPattern) && deviceTransform.isAffine();
+}
+
+QColor ScanOutlineItem::translucentFill() const
+{
+    const QColor fill = brush().color();
+    return brush().style() == Qt::SolidPattern && fill.alpha() > 0 && fill.alpha() < 255 ? fill : QColor();
+}
+
+QColor ScanOutlineItem::layableBlend(const QTransform &deviceTransform) const
+{
+    if (!paintsAsPolygon(isSelected(), deviceTransform) || path().fillRule() != Qt::OddEvenFill)
+        return QColor();
+    return translucentFill();
 }
 
 void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    auto *source = widget ? dynamic_cast<BackdropSource *>(widget->parentWidget()) : nullptr;
     if (!paintsAsPolygon(painter, option)) {
+        // A blended picture laid for this paint is taken back first.
+        if (source)
+            source->plainBackdrop(this, painter, QColor());
         QGraphicsPathItem::paint(painter, option, widget);
         return;
     }
@@ -80,17 +115,31 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     // faster than a general path. Fill and stroke are drawn in device pixels, which the painter
     // maps them to anyway.
     const QTransform transform = painter->worldTransform();
-    const QPolygonF device = transform.map(m_polygon);
+    // The path's points mapped as the polygon's are: the same device points.
+    const QPainterPath devicePath = transform.map(path());
+    const QColor fill = translucentFill();
+    // Where the view laid its picture with the fill blended in, the inside is done: the outside
+    // gets the plain picture back, filled odd-even as the device's rectangle and the outline.
+    const QImage plain = source && path().fillRule() == Qt::OddEvenFill
+        ? source->plainBackdrop(this, painter, fill)
+        : source ? source->plainBackdrop(this, painter, QColor()) : QImage();
     painter->setWorldTransform(QTransform());
-    if (brush().style() != Qt::NoBrush) {
+    if (!plain.isNull()) {
+        QPainterPath outside = devicePath;
+        outside.addRect(QRectF(-2.0, -2.0, plain.width() + 4.0, plain.height() + 4.0));
+        outside.setFillRule(Qt::OddEvenFill);
         painter->setPen(Qt::NoPen);
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(QPointF(0.0, 0.0));
+        painter->setBrush(QBrush(plain));
+        painter->drawPath(outside);
+        painter->setBrushOrigin(origin);
+    } else if (brush().style() != Qt::NoBrush) {
+        painter->setPen(Qt::NoPen);
+        const QPolygonF device = transform.map(m_polygon);
         // A translucent colour over the view's picture alone is the picture with the colour
         // blended in: copied from the view's blended picture, where it has one.
-        const QColor fill = brush().color();
-        auto *source = widget && brush().style() == Qt::SolidPattern && fill.alpha() > 0 && fill.alpha() < 255
-            ? dynamic_cast<BackdropSource *>(widget->parentWidget())
-            : nullptr;
-        const QImage backdrop = source ? source->blendedBackdrop(this, painter, fill) : QImage();
+        const QImage backdrop = source && fill.isValid() ? source->blendedBackdrop(this, painter, fill) : QImage();
         if (backdrop.isNull()) {
             painter->setBrush(brush());
             painter->drawPolygon(device, path().fillRule());
@@ -106,9 +155,7 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->setPen(pen());
         painter->setBrush(Qt::NoBrush);
         // Stroked as a path: a run that ends where it began is joined there, as the path item does.
-        QPainterPath stroke;
-        stroke.addPolygon(device);
-        painter->drawPath(stroke);
+        painter->drawPath(devicePath);
     }
     painter->setWorldTransform(transform);
 }

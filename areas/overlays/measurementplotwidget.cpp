@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 #include "areas/items/qgraphicslinegroup.h"
@@ -162,16 +163,14 @@ void MeasurementPlotWidget::setPlotPlygonOrPoint(bool value)
     setPlotLine(!value);
 }
 
-QPainterPath MeasurementPlotWidget::polygonPath(const QVector<QPointF> &points)
+QPolygonF MeasurementPlotWidget::outlinePolygon(const QVector<QPointF> &points)
 {
-    QPolygonF polygon;
-    polygon.reserve(points.size() + 2);
-    polygon.append(QPointF(0, 0));
-    polygon += points;
-    polygon.append(QPointF(0, 0));
-    QPainterPath path;
-    path.addPolygon(polygon);
-    return path;
+    QPolygonF polygon(points.size() + 2);
+    QPointF *out = polygon.data();
+    out[0] = QPointF(0, 0);
+    std::copy(points.constBegin(), points.constEnd(), out + 1);
+    out[points.size() + 1] = QPointF(0, 0);
+    return polygon;
 }
 
 void MeasurementPlotWidget::PlotMeasurementResponse(MeasurementResponse response)
@@ -189,8 +188,10 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
 {
     if (!m_groupAlive)
         return;
-    QVector<QPointF> ranged;
-    ranged.reserve(points.size());
+    // The outline holds the ranged points between the scanner's position at either end.
+    QPolygonF outline(points.size() + 2);
+    QPointF *out = outline.data();
+    out[0] = QPointF(0, 0);
     const double pulledIn = m_maxRange + m_outOfRangeMargin;
     // The squared distance decides all but the points next to the range's edge, which the
     // distance itself decides as always: far cheaper, the same answers.
@@ -208,15 +209,17 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
     };
     for (const QPointF &p : points) {
         if (within(p)) {
-            ranged.append(p);
+            *++out = p;
         } else if (m_errorRangeAsZero) {
-            ranged.append(QPointF(0, 0));
+            *++out = QPointF(0, 0);
         } else {
             const double theta = std::atan2(p.y(), p.x());
-            ranged.append(QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn));
+            *++out = QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn);
         }
     }
-    m_rangesPolygon->setOutline(polygonPath(ranged));
+    *++out = QPointF(0, 0);
+    const QVector<QPointF> ranged = outline.mid(1, points.size());
+    m_rangesPolygon->setOutline(outline);
     m_detection->setPoints(ranged);
     if (m_rangesRays->isVisible())
         m_rangesRays->setLines(ranged);
@@ -229,7 +232,7 @@ void MeasurementPlotWidget::plotIntensities(const QVector<QPointF> &points)
     if (!m_groupAlive)
         return;
     if (m_intensitiesPolygon->isVisible())
-        m_intensitiesPolygon->setOutline(polygonPath(points));
+        m_intensitiesPolygon->setOutline(outlinePolygon(points));
     if (m_intensitiesPoints->isVisible())
         m_intensitiesPoints->setPoints(points);
     if (m_intensitiesRays->isVisible())
@@ -247,7 +250,7 @@ void MeasurementPlotWidget::clear()
 {
     plotRanges(QVector<QPointF>());
     if (m_groupAlive) {
-        m_intensitiesPolygon->setOutline(polygonPath(QVector<QPointF>()));
+        m_intensitiesPolygon->setOutline(outlinePolygon(QVector<QPointF>()));
         m_intensitiesPoints->setPoints(QVector<QPointF>());
         m_intensitiesRays->setLines(QVector<QPointF>());
     }

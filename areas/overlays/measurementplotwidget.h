@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
 #include <QVector>
 
 #include "areas/items/scanoutlineitem.h"
@@ -95,7 +96,8 @@ private:
     void applyVisibility();
     static void applyColor(const QColor &color, QGraphicsPathItem *polygon, QGraphicsLineGroup *rays,
                            QGraphicsPointGroup *points);
-    static QPainterPath polygonPath(const QVector<QPointF> &points);
+    // The points between the scanner's position at either end.
+    static QPolygonF outlinePolygon(const QVector<QPointF> &points);
 
     int m_outOfRangeMargin = 100;
     bool m_errorRangeAsZero = false;
