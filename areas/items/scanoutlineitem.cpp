@@ -1,5 +1,6 @@
 #include "areas/items/scanoutlineitem.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
@@ -24,6 +25,43 @@ QPolygonF straightRun(const QPainterPath &path)
         polygon.append(QPointF(element.x, element.y));
     }
     return polygon;
+}
+
+// Which sides of the device rectangle, widened by the margin, a point lies beyond.
+int beyondSides(const QPointF &point, const QRectF &device, qreal margin)
+{
+    return (point.x() < device.left() - margin ? 1 : 0) | (point.x() > device.right() + margin ? 2 : 0)
+        | (point.y() < device.top() - margin ? 4 : 0) | (point.y() > device.bottom() + margin ? 8 : 0);
+}
+
+// The polygon with every run of points that lie beyond one and the same side of the widened
+// device rectangle shortened to its first and last point. The run and its shortcut enclose no
+// point of the rectangle and lie wholly beyond its side: fill (either rule) and aliased
+// hairline stroke are the same in the rectangle to the pixel, for less work.
+QPolygonF withoutHiddenRuns(const QPolygonF &polygon, const QRectF &device, qreal margin)
+{
+    const int count = polygon.size();
+    if (count < 3)
+        return polygon;
+    QPolygonF kept;
+    kept.reserve(count);
+    const QPointF *points = polygon.constData();
+    kept.append(points[0]);
+    int common = beyondSides(points[0], device, margin);
+    int next = beyondSides(points[1], device, margin);
+    for (int i = 1; i < count - 1; ++i) {
+        const int sides = next;
+        next = beyondSides(points[i + 1], device, margin);
+        // Left out while the run from the last kept point through the next one shares a side.
+        if ((common & sides & next) != 0) {
+            common &= sides;
+            continue;
+        }
+        kept.append(points[i]);
+        common = sides;
+    }
+    kept.append(points[count - 1]);
+    return kept.size() == count ? polygon : kept;
 }
 
 } // namespace
@@ -115,8 +153,17 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     // faster than a general path. Fill and stroke are drawn in device pixels, which the painter
     // maps them to anyway.
     const QTransform transform = painter->worldTransform();
-    // The path's points mapped as the polygon's are: the same device points.
-    const QPainterPath devicePath = transform.map(path());
+    const QPolygonF device = transform.map(m_polygon);
+    // Aliased on a raster device, what lies wholly beyond one side of it is left out: a fill of
+    // either rule and a solid hairline stroke give the same pixels without it. Other pens are
+    // stroked through every point.
+    const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    const bool aliased = raster && !painter->testRenderHint(QPainter::Antialiasing);
+    const QPolygonF shown = aliased
+        ? withoutHiddenRuns(device, QRectF(0.0, 0.0, painter->device()->width(), painter->device()->height()), 4.0)
+        : device;
+    const QPen &outlinePen = pen();
+    const bool hairline = outlinePen.isCosmetic() && outlinePen.widthF() <= 1.0 && outlinePen.style() == Qt::SolidLine;
     const QColor fill = translucentFill();
     // Where the view laid its picture with the fill blended in, the inside is done: the outside
     // gets the plain picture back, filled odd-even as the device's rectangle and the outline.
@@ -125,7 +172,8 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         : source ? source->plainBackdrop(this, painter, QColor()) : QImage();
     painter->setWorldTransform(QTransform());
     if (!plain.isNull()) {
-        QPainterPath outside = devicePath;
+        QPainterPath outside;
+        outside.addPolygon(shown);
         outside.addRect(QRectF(-2.0, -2.0, plain.width() + 4.0, plain.height() + 4.0));
         outside.setFillRule(Qt::OddEvenFill);
         painter->setPen(Qt::NoPen);
@@ -136,18 +184,17 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->setBrushOrigin(origin);
     } else if (brush().style() != Qt::NoBrush) {
         painter->setPen(Qt::NoPen);
-        const QPolygonF device = transform.map(m_polygon);
         // A translucent colour over the view's picture alone is the picture with the colour
         // blended in: copied from the view's blended picture, where it has one.
         const QImage backdrop = source && fill.isValid() ? source->blendedBackdrop(this, painter, fill) : QImage();
         if (backdrop.isNull()) {
             painter->setBrush(brush());
-            painter->drawPolygon(device, path().fillRule());
+            painter->drawPolygon(shown, path().fillRule());
         } else {
             const QPointF origin = painter->brushOrigin();
             painter->setBrushOrigin(QPointF(0.0, 0.0));
             painter->setBrush(QBrush(backdrop));
-            painter->drawPolygon(device, path().fillRule());
+            painter->drawPolygon(shown, path().fillRule());
             painter->setBrushOrigin(origin);
         }
     }
@@ -155,7 +202,9 @@ void ScanOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->setPen(pen());
         painter->setBrush(Qt::NoBrush);
         // Stroked as a path: a run that ends where it began is joined there, as the path item does.
-        painter->drawPath(devicePath);
+        QPainterPath stroke;
+        stroke.addPolygon(hairline ? shown : device);
+        painter->drawPath(stroke);
     }
     painter->setWorldTransform(transform);
 }
