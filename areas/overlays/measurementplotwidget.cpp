@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "areas/items/qgraphicslinegroup.h"
 #include "areas/items/qgraphicspointgroup.h"
@@ -19,6 +20,16 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/scan/measurementresponse.h"
 #include "sensor/scan/safetyoperatingstatus.h"
+
+namespace {
+
+// Equal to the bit: signed zeros, which turn the pulled-in direction, differ.
+bool sameBits(const QPointF &a, const QPointF &b)
+{
+    return std::memcmp(&a, &b, sizeof(QPointF)) == 0;
+}
+
+} // namespace
 
 MeasurementPlotWidget::MeasurementPlotWidget(QObject *parent)
     : QObject(parent)
@@ -207,15 +218,26 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
             return false;
         return std::hypot(p.x(), p.y()) <= m_maxRange;
     };
+    if (!(m_pulledIn == pulledIn) || m_pulled.size() < points.size()) {
+        m_pulled = QVector<PulledPoint>(qMax(m_pulled.size(), points.size()));
+        m_pulledIn = pulledIn;
+    }
+    PulledPoint *pulled = m_pulled.data();
     for (const QPointF &p : points) {
         if (within(p)) {
             *++out = p;
         } else if (m_errorRangeAsZero) {
             *++out = QPointF(0, 0);
+        } else if (pulled->known && sameBits(pulled->from, p)) {
+            *++out = pulled->to;
         } else {
             const double theta = std::atan2(p.y(), p.x());
             *++out = QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn);
+            pulled->from = p;
+            pulled->to = *out;
+            pulled->known = true;
         }
+        ++pulled;
     }
     *++out = QPointF(0, 0);
     const QVector<QPointF> ranged = outline.mid(1, points.size());

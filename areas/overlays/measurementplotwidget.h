@@ -99,6 +99,16 @@ private:
     // The points between the scanner's position at either end.
     static QPolygonF outlinePolygon(const QVector<QPointF> &points);
 
+    // Where the last scans' points beyond the range were pulled in to, per step, and the distance
+    // they were pulled in to: a step whose point comes again bit for bit is pulled in as before.
+    struct PulledPoint
+    {
+        QPointF from;
+        QPointF to;
+        bool known = false;
+    };
+    QVector<PulledPoint> m_pulled;
+    double m_pulledIn = 0.0;
     int m_outOfRangeMargin = 100;
     bool m_errorRangeAsZero = false;
     bool m_active = true;
