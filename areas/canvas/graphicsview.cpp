@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "areas/areaslogging.h"
+#include "areas/items/backdropblender.h"
 #include "areas/canvas/scene.h"
 
 namespace {
@@ -195,6 +196,17 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     }
     if (!layerValid())
         renderLayer();
+    m_pictureSerial = m_paintSerial;
+    // The first item to paint may have its blend laid with the picture.
+    QColor color;
+    const QGraphicsItem *laid = layableFirstItem(painter, &color);
+    const QImage &picture = laid ? blendedPicture(color) : m_backgroundCache;
+    if (laid) {
+        m_laidSerial = m_paintSerial;
+        m_laidItem = laid;
+        m_laidColor = color;
+        m_laidTaken = false;
+    }
     // The paint is clipped to the exposed region already: the picture covers the viewport.
     const QTransform saved = painter->worldTransform();
     painter->setWorldTransform(QTransform());
@@ -202,10 +214,22 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     const QPainter::CompositionMode mode = painter->compositionMode();
     if (m_cacheOpaque)
         painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(QPointF(0.0, 0.0), m_backgroundCache);
+    painter->drawImage(QPointF(0.0, 0.0), picture);
     painter->setCompositionMode(mode);
     painter->setWorldTransform(saved);
-    m_pictureSerial = m_paintSerial;
+}
+
+void GraphicsView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (m_laidSerial != m_paintSerial || m_laidTaken || painter->device() != viewport())
+        return;
+    // The item the blended picture was laid for did not paint: this paint shows the blend
+    // without the item. The viewport is painted again with the plain picture, as from now on.
+    m_laidTaken = true;
+    m_layingStopped = true;
+    qCWarning(lcAreas) << "A blended backdrop was laid for an item that did not paint; no more are laid";
+    viewport()->update();
 }
 
 bool GraphicsView::paintsFirst(const QGraphicsItem *item)
@@ -236,16 +260,19 @@ bool GraphicsView::paintsFirst(const QGraphicsItem *item)
     return item && m_firstPainter == item;
 }
 
-QImage GraphicsView::blendedBackdrop(const QGraphicsItem *item, const QPainter *painter, const QColor &color)
+bool GraphicsView::copiesBackdrop(const QPainter *painter) const
 {
     // A plain copy gives the blend's pixels only where the blend lands on the picture itself, in
     // whole device pixels (no anti-aliased edges, no scaling), at full opacity.
-    if (!scene() || !painter || painter->device() != viewport() || m_pictureSerial != m_paintSerial
-        || !m_cacheOpaque || m_cacheRatio != 1.0 || painter->device()->devicePixelRatioF() != 1.0
-        || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster
-        || painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0
-        || painter->testRenderHint(QPainter::Antialiasing) || !paintsFirst(item))
-        return QImage();
+    return scene() && painter && painter->device() == viewport() && m_pictureSerial == m_paintSerial && m_cacheOpaque
+        && m_cacheRatio == 1.0 && painter->device()->devicePixelRatioF() == 1.0 && painter->paintEngine()
+        && painter->paintEngine()->type() == QPaintEngine::Raster
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0
+        && !painter->testRenderHint(QPainter::Antialiasing);
+}
+
+const QImage &GraphicsView::blendedPicture(const QColor &color)
+{
     if (m_blendedCache.isNull() || m_blendedGeneration != m_pictureGeneration || m_blendedColor != color) {
         QImage blended = m_backgroundCache.copy();
         QPainter blender(&blended);
@@ -258,6 +285,59 @@ QImage GraphicsView::blendedBackdrop(const QGraphicsItem *item, const QPainter *
         m_blendedColor = color;
     }
     return m_blendedCache;
+}
+
+QImage GraphicsView::blendedBackdrop(const QGraphicsItem *item, const QPainter *painter, const QColor &color)
+{
+    if (!copiesBackdrop(painter) || !paintsFirst(item))
+        return QImage();
+    return blendedPicture(color);
+}
+
+const QGraphicsItem *GraphicsView::layableFirstItem(const QPainter *painter, QColor *color)
+{
+    // The item must paint first, through a painter in the state this one is in, and surely
+    // paint: unclipped, untouched by effects, fully opaque, its bounds over the whole viewport.
+    if (m_layingStopped || !copiesBackdrop(painter))
+        return nullptr;
+    paintsFirst(nullptr);
+    const QGraphicsItem *first = m_firstPainter;
+    const auto *blender = first ? dynamic_cast<const BackdropBlender *>(first) : nullptr;
+    if (!blender || !keepable(first) || ignoresTransformations(first) || !first->isVisible()
+        || first->effectiveOpacity() != 1.0)
+        return nullptr;
+    const QTransform transform = layerTransform(first);
+    const QRectF reach = QRectF(viewport()->rect()).adjusted(-2.0, -2.0, 2.0, 2.0);
+    if (!transform.mapRect(first->boundingRect()).contains(reach))
+        return nullptr;
+    *color = blender->layableBlend(transform);
+    return color->isValid() ? first : nullptr;
+}
+
+QImage GraphicsView::plainBackdrop(const QGraphicsItem *item, QPainter *painter, const QColor &color)
+{
+    if (m_laidSerial != m_paintSerial || m_laidTaken || !item || item != m_laidItem)
+        return QImage();
+    m_laidTaken = true;
+    if (color.isValid() && color == m_laidColor && copiesBackdrop(painter)) {
+        // The opaque picture's pixels read as they are, without an alpha channel.
+        return QImage(m_backgroundCache.constBits(), m_backgroundCache.width(), m_backgroundCache.height(),
+                      m_backgroundCache.bytesPerLine(), QImage::Format_RGB32);
+    }
+    // The item paints otherwise: the plain picture goes back under it first. Nothing painted
+    // over the picture before the item.
+    if (!painter || painter->device() != viewport()) {
+        m_layingStopped = true;
+        viewport()->update();
+        return QImage();
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->setOpacity(1.0);
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(QPointF(0.0, 0.0), m_backgroundCache);
+    painter->restore();
+    return QImage();
 }
 
 bool GraphicsView::backgroundCacheValid() const
@@ -331,7 +411,7 @@ bool GraphicsView::layerValid()
     return true;
 }
 
-QTransform GraphicsView::layerTransform(QGraphicsItem *item) const
+QTransform GraphicsView::layerTransform(const QGraphicsItem *item) const
 {
     // The transform the view's own item paint uses.
     const QTransform view = viewportTransform();

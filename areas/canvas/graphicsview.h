@@ -23,7 +23,9 @@
 // again only when the view's transform, size, the scene's background or one of those items
 // changes. Every other item (live scans, drawing previews) and the item the mouse holds, with
 // the items it belongs to, are painted over the picture at every paint. The first of those
-// items to paint may have the picture with a colour blended in (`BackdropSource`).
+// items to paint may have the picture with a colour blended in (`BackdropSource`); when that item
+// blends one colour over its inside and surely paints, the view lays the blended picture at
+// once and the item puts the plain one back outside its outline (`BackdropBlender`).
 class GraphicsView : public QGraphicsView, public BackdropSource
 {
     Q_OBJECT
@@ -59,6 +61,7 @@ public:
     // Handed out while the picture was drawn by the viewport's paint under way through the
     // raster engine, one device pixel per pixel, and no item painted before `item` in it.
     QImage blendedBackdrop(const QGraphicsItem *item, const QPainter *painter, const QColor &color) override;
+    QImage plainBackdrop(const QGraphicsItem *item, QPainter *painter, const QColor &color) override;
 
 signals:
     void zoomChanged(int zoom);
@@ -77,6 +80,7 @@ signals:
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -96,8 +100,11 @@ private:
     void renderBackgroundCache();
     bool layerValid();
     void renderLayer();
-    QTransform layerTransform(QGraphicsItem *item) const;
+    QTransform layerTransform(const QGraphicsItem *item) const;
     bool paintsFirst(const QGraphicsItem *item);
+    bool copiesBackdrop(const QPainter *painter) const;
+    const QImage &blendedPicture(const QColor &color);
+    const QGraphicsItem *layableFirstItem(const QPainter *painter, QColor *color);
 
     bool m_pressed = false;
     bool m_dragging = false;
@@ -153,4 +160,11 @@ private:
     quint64 m_blendedGeneration = 0;
     QColor m_blendedColor;
     QImage m_blendedCache;
+    // The paint that began with the blended picture, the item it was laid for, with its colour,
+    // and whether the item took it up; no more laying once an item left it lying.
+    quint64 m_laidSerial = 0;
+    const QGraphicsItem *m_laidItem = nullptr;
+    QColor m_laidColor;
+    bool m_laidTaken = false;
+    bool m_layingStopped = false;
 };

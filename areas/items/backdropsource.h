@@ -19,4 +19,12 @@ public:
     // pixel, in device pixels from the viewport's corner; a null image when the item has to
     // blend as usual (another item painted under it, a paint elsewhere, no plain copy possible).
     virtual QImage blendedBackdrop(const QGraphicsItem *item, const QPainter *painter, const QColor &color) = 0;
+
+    // For the paint of `item` through `painter` that the view began by laying the picture with
+    // `color` blended in (`BackdropBlender`): the plain picture, in device pixels from the
+    // viewport's corner, for the item to fill the outside of its outline with. A null image
+    // when the view laid the plain picture; also when the blended one no longer fits the item's
+    // paint (another colour, an invalid one, another painter state): the view then lays the
+    // plain picture again through `painter` before it answers.
+    virtual QImage plainBackdrop(const QGraphicsItem *item, QPainter *painter, const QColor &color) = 0;
 };

@@ -7,7 +7,9 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "areas/items/qgraphicslinegroup.h"
 #include "areas/items/qgraphicspointgroup.h"
@@ -18,6 +20,16 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/scan/measurementresponse.h"
 #include "sensor/scan/safetyoperatingstatus.h"
+
+namespace {
+
+// Equal to the bit: signed zeros, which turn the pulled-in direction, differ.
+bool sameBits(const QPointF &a, const QPointF &b)
+{
+    return std::memcmp(&a, &b, sizeof(QPointF)) == 0;
+}
+
+} // namespace
 
 MeasurementPlotWidget::MeasurementPlotWidget(QObject *parent)
     : QObject(parent)
@@ -162,16 +174,14 @@ void MeasurementPlotWidget::setPlotPlygonOrPoint(bool value)
     setPlotLine(!value);
 }
 
-QPainterPath MeasurementPlotWidget::polygonPath(const QVector<QPointF> &points)
+QPolygonF MeasurementPlotWidget::outlinePolygon(const QVector<QPointF> &points)
 {
-    QPolygonF polygon;
-    polygon.reserve(points.size() + 2);
-    polygon.append(QPointF(0, 0));
-    polygon += points;
-    polygon.append(QPointF(0, 0));
-    QPainterPath path;
-    path.addPolygon(polygon);
-    return path;
+    QPolygonF polygon(points.size() + 2);
+    QPointF *out = polygon.data();
+    out[0] = QPointF(0, 0);
+    std::copy(points.constBegin(), points.constEnd(), out + 1);
+    out[points.size() + 1] = QPointF(0, 0);
+    return polygon;
 }
 
 void MeasurementPlotWidget::PlotMeasurementResponse(MeasurementResponse response)
@@ -189,8 +199,10 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
 {
     if (!m_groupAlive)
         return;
-    QVector<QPointF> ranged;
-    ranged.reserve(points.size());
+    // The outline holds the ranged points between the scanner's position at either end.
+    QPolygonF outline(points.size() + 2);
+    QPointF *out = outline.data();
+    out[0] = QPointF(0, 0);
     const double pulledIn = m_maxRange + m_outOfRangeMargin;
     // The squared distance decides all but the points next to the range's edge, which the
     // distance itself decides as always: far cheaper, the same answers.
@@ -206,17 +218,30 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
             return false;
         return std::hypot(p.x(), p.y()) <= m_maxRange;
     };
+    if (!(m_pulledIn == pulledIn) || m_pulled.size() < points.size()) {
+        m_pulled = QVector<PulledPoint>(qMax(m_pulled.size(), points.size()));
+        m_pulledIn = pulledIn;
+    }
+    PulledPoint *pulled = m_pulled.data();
     for (const QPointF &p : points) {
         if (within(p)) {
-            ranged.append(p);
+            *++out = p;
         } else if (m_errorRangeAsZero) {
-            ranged.append(QPointF(0, 0));
+            *++out = QPointF(0, 0);
+        } else if (pulled->known && sameBits(pulled->from, p)) {
+            *++out = pulled->to;
         } else {
             const double theta = std::atan2(p.y(), p.x());
-            ranged.append(QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn));
+            *++out = QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn);
+            pulled->from = p;
+            pulled->to = *out;
+            pulled->known = true;
         }
+        ++pulled;
     }
-    m_rangesPolygon->setOutline(polygonPath(ranged));
+    *++out = QPointF(0, 0);
+    const QVector<QPointF> ranged = outline.mid(1, points.size());
+    m_rangesPolygon->setOutline(outline);
     m_detection->setPoints(ranged);
     if (m_rangesRays->isVisible())
         m_rangesRays->setLines(ranged);
@@ -229,7 +254,7 @@ void MeasurementPlotWidget::plotIntensities(const QVector<QPointF> &points)
     if (!m_groupAlive)
         return;
     if (m_intensitiesPolygon->isVisible())
-        m_intensitiesPolygon->setOutline(polygonPath(points));
+        m_intensitiesPolygon->setOutline(outlinePolygon(points));
     if (m_intensitiesPoints->isVisible())
         m_intensitiesPoints->setPoints(points);
     if (m_intensitiesRays->isVisible())
@@ -247,7 +272,7 @@ void MeasurementPlotWidget::clear()
 {
     plotRanges(QVector<QPointF>());
     if (m_groupAlive) {
-        m_intensitiesPolygon->setOutline(polygonPath(QVector<QPointF>()));
+        m_intensitiesPolygon->setOutline(outlinePolygon(QVector<QPointF>()));
         m_intensitiesPoints->setPoints(QVector<QPointF>());
         m_intensitiesRays->setLines(QVector<QPointF>());
     }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
 #include <QVector>
 
 #include "areas/items/scanoutlineitem.h"
@@ -95,8 +96,19 @@ private:
     void applyVisibility();
     static void applyColor(const QColor &color, QGraphicsPathItem *polygon, QGraphicsLineGroup *rays,
                            QGraphicsPointGroup *points);
-    static QPainterPath polygonPath(const QVector<QPointF> &points);
+    // The points between the scanner's position at either end.
+    static QPolygonF outlinePolygon(const QVector<QPointF> &points);
 
+    // Where the last scans' points beyond the range were pulled in to, per step, and the distance
+    // they were pulled in to: a step whose point comes again bit for bit is pulled in as before.
+    struct PulledPoint
+    {
+        QPointF from;
+        QPointF to;
+        bool known = false;
+    };
+    QVector<PulledPoint> m_pulled;
+    double m_pulledIn = 0.0;
     int m_outOfRangeMargin = 100;
     bool m_errorRangeAsZero = false;
     bool m_active = true;

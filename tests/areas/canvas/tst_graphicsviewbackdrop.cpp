@@ -13,6 +13,7 @@
 
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/scene.h"
+#include "areas/items/backdropblender.h"
 #include "areas/items/backdropsource.h"
 #include "areas/items/scanoutlineitem.h"
 #include "canvastestsupport.h"
@@ -79,6 +80,31 @@ public:
         ++paints;
         handed = source ? source->blendedBackdrop(this, painter, QColor(0, 0, 255, 64)) : QImage();
     }
+    int paints = 0;
+    QImage handed;
+};
+
+// An item that has the view lay its blend and asks for the plain picture back when painted,
+// with its own colour or another, and keeps the answer; it paints nothing itself.
+class LayingProbe : public QGraphicsRectItem, public BackdropBlender
+{
+public:
+    explicit LayingProbe(const QRectF &rect)
+        : QGraphicsRectItem(rect)
+    {
+        setPen(Qt::NoPen);
+    }
+    QColor layableBlend(const QTransform &) const override { return color; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget) override
+    {
+        auto *source = widget ? dynamic_cast<BackdropSource *>(widget->parentWidget()) : nullptr;
+        ++paints;
+        if (!paintNothing)
+            handed = source ? source->plainBackdrop(this, painter, asked) : QImage();
+    }
+    QColor color = QColor(0, 0, 255, 64);
+    QColor asked = QColor(0, 0, 255, 64);
+    bool paintNothing = false;
     int paints = 0;
     QImage handed;
 };
@@ -178,6 +204,54 @@ private slots:
             pen.setCosmetic(true);
             other->setPen(pen);
             other->setOutline(scanPath(2.1));
+        });
+        // Zoomed in until the outline's bounds hold the whole viewport, the view lays the blend
+        // with its picture; the scanner's blind side behind it lies outside the outline.
+        const auto closeUp = [](CanvasFixture &c) {
+            c.view->setZoom(0.5);
+            c.view->centerOn(-200.0, 100.0);
+        };
+        QTest::newRow("covering the viewport") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &) {
+            closeUp(c);
+        });
+        QTest::newRow("covering the viewport, fill only") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+            closeUp(c);
+            outline.setPen(Qt::NoPen);
+        });
+        QTest::newRow("covering the viewport, next scan and colour")
+            << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+                   closeUp(c);
+                   shown(c);
+                   outline.setOutline(scanPath(2.2));
+                   outline.setBrush(translucent(Qt::darkYellow, 0.4));
+               });
+        QTest::newRow("covering the viewport, winding fill") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+            closeUp(c);
+            QPainterPath path = scanPath(0.7);
+            path.setFillRule(Qt::WindingFill);
+            outline.setOutline(path);
+        });
+        QTest::newRow("covering the viewport, selected") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+            closeUp(c);
+            outline.setFlag(QGraphicsItem::ItemIsSelectable, true);
+            outline.setSelected(true);
+        });
+        QTest::newRow("covering the viewport, clipped by its group")
+            << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+                   closeUp(c);
+                   outline.parentItem()->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+               });
+        QTest::newRow("covering the viewport, half opaque") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+            closeUp(c);
+            outline.setOpacity(0.5);
+        });
+        QTest::newRow("covering the viewport, opaque fill") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &outline) {
+            closeUp(c);
+            outline.setBrush(QColor(200, 30, 90));
+        });
+        QTest::newRow("covering the viewport, anti-aliased") << CanvasChange([closeUp](CanvasFixture &c, ScanOutlineItem &) {
+            closeUp(c);
+            c.view->setRenderHint(QPainter::Antialiasing, true);
         });
         QTest::newRow("item under it hidden") << CanvasChange([](CanvasFixture &c, ScanOutlineItem &outline) {
             auto *under = new QGraphicsRectItem(-1000.0, -2500.0, 3000.0, 2000.0);
@@ -313,6 +387,117 @@ private slots:
         QVERIFY(probe->paints > before);
         QVERIFY(probe->handed.isNull());
         Q_UNUSED(image)
+    }
+
+    void blendLaidForAFirstItemOverTheViewport_data()
+    {
+        QTest::addColumn<CanvasChange>("change");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<bool>("laid");
+        const CanvasChange nothing = [](CanvasFixture &, ScanOutlineItem &) {};
+        const QRectF over(-5000.0, -5000.0, 10000.0, 10000.0);
+        QTest::newRow("over the viewport") << nothing << over << true;
+        QTest::newRow("within the viewport") << nothing << QRectF(-1000.0, -1000.0, 2000.0, 2000.0) << false;
+        QTest::newRow("after a rectangle") << CanvasChange([](CanvasFixture &c, ScanOutlineItem &) {
+            c.scene->addRect(-10.0, -10.0, 20.0, 20.0, QPen(Qt::red));
+        }) << over << false;
+        QTest::newRow("anti-aliased") << CanvasChange([](CanvasFixture &c, ScanOutlineItem &) {
+            c.view->setRenderHint(QPainter::Antialiasing, true);
+        }) << over << false;
+        QTest::newRow("half opaque") << nothing << over << false;
+        QTest::newRow("ignoring transformations") << nothing << over << false;
+        QTest::newRow("no colour to lay") << nothing << over << false;
+    }
+
+    // The view lays the picture with the item's colour blended in, and hands the item the plain
+    // picture to put back, only when the item paints first and its bounds hold the viewport.
+    void blendLaidForAFirstItemOverTheViewport()
+    {
+        QFETCH(CanvasChange, change);
+        QFETCH(QRectF, rect);
+        QFETCH(bool, laid);
+        CanvasFixture canvas(10000.0, QSize(300, 240));
+        canvas.scene->setBackgroundBrush(QColor(215, 215, 215));
+        canvas.scene->setSensorGeometry(10000.0, 7000.0, 500.0, 270.0, 0.0);
+        canvas.view->setZoom(0.05);
+        ScanOutlineItem unused;
+        change(canvas, unused);
+        const QImage bare = shown(canvas);
+        auto *probe = new LayingProbe(rect);
+        canvas.scene->addItem(probe);
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "half opaque")
+            probe->setOpacity(0.5);
+        if (tag == "ignoring transformations")
+            probe->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+        if (tag == "no colour to lay")
+            probe->color = QColor();
+        const QImage image = shown(canvas);
+        QVERIFY(probe->paints > 0);
+        QCOMPARE(!probe->handed.isNull(), laid);
+        if (laid) {
+            // The plain picture handed back; the viewport shows the picture with the colour
+            // blended in, which the probe left as it was laid.
+            QCOMPARE(differingPixels(probe->handed.convertToFormat(QImage::Format_RGB32),
+                                     bare.convertToFormat(QImage::Format_RGB32)),
+                     0);
+            QImage expected = bare.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&expected);
+            painter.fillRect(expected.rect(), probe->color);
+            painter.end();
+            QCOMPARE(differingPixels(image.convertToFormat(QImage::Format_RGB32),
+                                     expected.convertToFormat(QImage::Format_RGB32)),
+                     0);
+        } else {
+            QCOMPARE(differingPixels(image.convertToFormat(QImage::Format_RGB32), bare.convertToFormat(QImage::Format_RGB32)), 0);
+        }
+    }
+
+    // An item that asks with another colour than the one laid, or none, gets no picture: the view
+    // lays the plain picture again before the item paints.
+    void plainPictureBackForAnotherColour_data()
+    {
+        QTest::addColumn<QColor>("asked");
+        QTest::newRow("another colour") << QColor(255, 0, 0, 64);
+        QTest::newRow("no colour") << QColor();
+    }
+
+    void plainPictureBackForAnotherColour()
+    {
+        QFETCH(QColor, asked);
+        CanvasFixture canvas(10000.0, QSize(300, 240));
+        canvas.scene->setBackgroundBrush(QColor(215, 215, 215));
+        canvas.view->setZoom(0.05);
+        const QImage bare = shown(canvas);
+        auto *probe = new LayingProbe(QRectF(-5000.0, -5000.0, 10000.0, 10000.0));
+        probe->asked = asked;
+        canvas.scene->addItem(probe);
+        const QImage image = shown(canvas);
+        QVERIFY(probe->paints > 0);
+        QVERIFY(probe->handed.isNull());
+        QCOMPARE(differingPixels(image.convertToFormat(QImage::Format_RGB32), bare.convertToFormat(QImage::Format_RGB32)), 0);
+    }
+
+    // An item the blend was laid for that does not take it up leaves one paint with the blend;
+    // the view paints the viewport again at once with the plain picture and lays no more.
+    void blendLeftLyingIsPaintedOver()
+    {
+        CanvasFixture canvas(10000.0, QSize(300, 240));
+        canvas.scene->setBackgroundBrush(QColor(215, 215, 215));
+        canvas.view->setZoom(0.05);
+        const QImage bare = shown(canvas);
+        auto *probe = new LayingProbe(QRectF(-5000.0, -5000.0, 10000.0, 10000.0));
+        probe->paintNothing = true;
+        canvas.scene->addItem(probe);
+        QTest::ignoreMessage(QtWarningMsg, "A blended backdrop was laid for an item that did not paint; no more are laid");
+        shown(canvas);
+        QVERIFY(probe->paints > 0);
+        const QImage again = shown(canvas);
+        QCOMPARE(differingPixels(again.convertToFormat(QImage::Format_RGB32), bare.convertToFormat(QImage::Format_RGB32)), 0);
+        // Items that take it up are no longer laid for either.
+        probe->paintNothing = false;
+        shown(canvas);
+        QVERIFY(probe->handed.isNull());
     }
 };
 

@@ -204,6 +204,69 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // Scans that reach far beyond the image, around it, across its corners, or so far that the
+    // painter clips their coordinates: painted as a plain path item paints them, with either fill
+    // rule and with translucent pens that show any pixel painted twice.
+    void paintsAsAPlainPathItemBeyondTheImage_data()
+    {
+        QTest::addColumn<QPen>("pen");
+        QTest::addColumn<QBrush>("brush");
+        QTest::addColumn<int>("fillRule");
+        QTest::addColumn<double>("spikes");
+        QTest::addColumn<QRectF>("window");
+        const QBrush scanFill(QColor(0, 0, 255, 64));
+        QPen translucentHairline = pen(1.0, true);
+        translucentHairline.setColor(QColor(200, 0, 0, 120));
+        QPen dashed = pen(1.0, true);
+        dashed.setStyle(Qt::DashDotLine);
+        const QRectF around(-500.0, -500.0, 1000.0, 1000.0);
+        const QRectF corner(1500.0, 1500.0, 2500.0, 2500.0);
+        const QRectF edge(2200.0, -700.0, 1400.0, 1400.0);
+        const QRectF behind(-2600.0, -900.0, 1800.0, 1800.0);
+        const QRectF closeUp(-4.0, 2999.0, 8.0, 8.0);
+        for (const int rule : {int(Qt::OddEvenFill), int(Qt::WindingFill)}) {
+            const QString name = rule == Qt::OddEvenFill ? QStringLiteral("odd-even") : QStringLiteral("winding");
+            QTest::addRow("scan around the image, %s", qPrintable(name)) << pen(1.0, true) << scanFill << rule << 0.0 << around;
+            QTest::addRow("spiky scan across a corner, %s", qPrintable(name)) << pen(1.0, true) << scanFill << rule << 700.0 << corner;
+            QTest::addRow("spiky scan across an edge, %s", qPrintable(name)) << translucentHairline << scanFill << rule << 900.0 << edge;
+            QTest::addRow("scan seen from behind, %s", qPrintable(name)) << translucentHairline << scanFill << rule << 400.0 << behind;
+            QTest::addRow("scan zoomed in far, %s", qPrintable(name)) << pen(1.0, true) << scanFill << rule << 0.0 << closeUp;
+        }
+        QTest::newRow("dashed outline across an edge") << dashed << scanFill << int(Qt::OddEvenFill) << 900.0 << edge;
+        QTest::newRow("wide cosmetic outline across a corner") << pen(5.0, true) << scanFill << int(Qt::OddEvenFill) << 700.0 << corner;
+        QTest::newRow("outline only, across an edge") << translucentHairline << QBrush(Qt::NoBrush) << int(Qt::OddEvenFill) << 900.0 << edge;
+        QTest::newRow("solid fill only, around the image") << QPen(Qt::NoPen) << QBrush(Qt::green) << int(Qt::WindingFill) << 300.0 << around;
+    }
+
+    void paintsAsAPlainPathItemBeyondTheImage()
+    {
+        QFETCH(QPen, pen);
+        QFETCH(QBrush, brush);
+        QFETCH(int, fillRule);
+        QFETCH(double, spikes);
+        QFETCH(QRectF, window);
+        QPainterPath path = scanPath(1081, spikes);
+        path.setFillRule(Qt::FillRule(fillRule));
+        for (const bool turned : {false, true}) {
+            const QTransform turn = turned ? canvasTurn(160.0) : QTransform();
+            auto *plain = new QGraphicsPathItem;
+            plain->setPen(pen);
+            plain->setBrush(brush);
+            plain->setPath(path);
+            auto *outline = new ScanOutlineItem;
+            outline->setPen(pen);
+            outline->setBrush(brush);
+            outline->setOutline(path);
+            const QImage expected = paintedScene(plain, window, turn);
+            const QImage actual = paintedScene(outline, window, turn);
+            QGraphicsPathItem nothing;
+            QVERIFY(expected != paintedScene(&nothing, window, turn));
+            delete plain;
+            delete outline;
+            QCOMPARE(actual, expected);
+        }
+    }
+
     // The scene learns of the new bounds: a scene's item lookup finds the outline where its new
     // path lies, not where the old one lay.
     void sceneFindsTheNewOutline()

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "areas/items/qgraphicslinegroup.h"
@@ -95,6 +96,7 @@ class TestMeasurementPlotWidget : public QObject
 private slots:
     void rangeRule_data();
     void rangeRule();
+    void pointsBeyondFollowEveryChange();
     void inactivePlotKeepsItsPicture();
     void defaultColoursAndRender();
     void pointsAndRaysInsteadOfPolygon();
@@ -145,6 +147,65 @@ void TestMeasurementPlotWidget::rangeRule()
     QCOMPARE(plot.rangesPolygon()->path().elementAt(0).x, 0.0);
     QCOMPARE(plot.rangesPolygon()->path().elementAt(1082).y, 0.0);
     // The detection plot got the same points.
+    QCOMPARE(plot.detectionPlot()->points(), points);
+}
+
+// Points beyond the range are pulled in anew whenever the point, the range, the error rule or
+// the scanner's geometry changes, also for a step pulled in before; the same scan again gives
+// the same points to the bit.
+void TestMeasurementPlotWidget::pointsBeyondFollowEveryChange()
+{
+    MeasurementPlotWidget plot;
+    plot.setMaxRange(3000.0);
+    QVector<int> distances = flatScan(1000);
+    distances[700] = 9000;
+    distances[200] = 4000;
+    plot.PlotMeasurementResponse(overlayScan(distances));
+    QVector<QPointF> points = polygonPoints(plot.rangesPolygon());
+    QVERIFY(near(points.at(700), atStep(700, 3100)));
+    QVERIFY(near(points.at(200), atStep(200, 3100)));
+
+    // The same scan again: the same points, bit for bit.
+    const QPainterPath first = plot.rangesPolygon()->path();
+    plot.PlotMeasurementResponse(overlayScan(distances));
+    const QPainterPath again = plot.rangesPolygon()->path();
+    QCOMPARE(again.elementCount(), first.elementCount());
+    for (int i = 0; i < first.elementCount(); ++i) {
+        const QPointF before = first.elementAt(i);
+        const QPointF now = again.elementAt(i);
+        QCOMPARE(std::memcmp(&before, &now, sizeof(QPointF)), 0);
+    }
+
+    // Another range.
+    plot.setMaxRange(5000.0);
+    plot.PlotMeasurementResponse(overlayScan(distances));
+    points = polygonPoints(plot.rangesPolygon());
+    QVERIFY(near(points.at(700), atStep(700, 5100)));
+    QVERIFY(near(points.at(200), atStep(200, 4000)));
+
+    // Back to the first range, the step beyond now at another distance and the other one within.
+    plot.setMaxRange(3000.0);
+    distances[700] = 3500;
+    distances[200] = 2500;
+    plot.PlotMeasurementResponse(overlayScan(distances));
+    points = polygonPoints(plot.rangesPolygon());
+    QVERIFY(near(points.at(700), atStep(700, 3100)));
+    QVERIFY(near(points.at(200), atStep(200, 2500)));
+
+    // Errors as zero.
+    plot.setErrorRangeAsZero(true);
+    plot.PlotMeasurementResponse(overlayScan(distances));
+    QVERIFY(near(polygonPoints(plot.rangesPolygon()).at(700), QPointF(0.0, 0.0)));
+    plot.setErrorRangeAsZero(false);
+
+    // Another geometry turns the same step: straight ahead is step 400 now.
+    MeasurementResponse turned = overlayScan(distances);
+    turned.setConverter(Converter(400, 1440, 0, 1080));
+    plot.PlotMeasurementResponse(turned);
+    points = polygonPoints(plot.rangesPolygon());
+    const double angle = (700 - 400) * 2.0 * M_PI / 1440.0;
+    QVERIFY2(near(points.at(700), QPointF(3100.0 * std::cos(angle), 3100.0 * std::sin(angle))),
+             qPrintable(QStringLiteral("%1 %2").arg(points.at(700).x()).arg(points.at(700).y())));
     QCOMPARE(plot.detectionPlot()->points(), points);
 }
 

@@ -1,0 +1,3 @@
+#include "areas/items/backdropblender.h"
+
+BackdropBlender::~BackdropBlender() = default;
