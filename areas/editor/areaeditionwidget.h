@@ -169,6 +169,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
@@ -181,6 +182,11 @@ private:
     void retranslate();
     void setUpPlot();
     void areaSelected(int index);
+    // The regions page shows the area at once when the page is visible; hidden, it takes the
+    // area when it is shown or asked for (regionsPage, a measurement, a paste or a region command
+    // from the plot).
+    void showOnRegionsPage(const QSharedPointer<AreaObject> &area);
+    void bindPendingArea() const;
     void modelChanged();
     void holdModelChanges(const std::function<void()> &change);
     void triggerAction(int key);
@@ -209,6 +215,8 @@ private:
     MeasurementPlotWidget m_overlay;
     QPointer<PlotAreaForm> m_plot;
     QPointer<AreaView> m_page;
+    mutable QSharedPointer<AreaObject> m_pendingPageArea;
+    mutable bool m_pageAreaPending = false;
     QPointer<AreaTableView> m_table;
     QPointer<AreaTableModel> m_model;
     QPointer<AreaItemDelegate> m_delegate;
