@@ -424,6 +424,12 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
             m_pendingAreas->noLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
         return;
     }
+    if (m_pendingScanner) {
+        // The table still waits for its scanner: the number follows the scanner's rows.
+        if (laserOffSetting)
+            m_pendingNoLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
+        return;
+    }
     applyScannerTable();
     if (!laserOffSetting)
         return;
@@ -472,8 +478,9 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    // Areas still waiting were handed over under the scanner before: they are read with it.
-    if (m_pendingAreas)
+    // Areas still waiting were handed over under the scanner before: they are read with it, and
+    // a laser-off area number waiting marks that scanner's rows.
+    if (m_pendingAreas || m_pendingNoLaserAreaNumber)
         applyScannerTable();
     m_pendingScanner = ScannerTableValues::of(*information);
     if (isVisible())
@@ -488,6 +495,11 @@ void AreaReportWidget::applyScannerTable(TableRows rows) const
 {
     if (m_pendingScanner)
         applyScanner(rows);
+    if (m_pendingNoLaserAreaNumber) {
+        const int number = *m_pendingNoLaserAreaNumber;
+        m_pendingNoLaserAreaNumber.reset();
+        m_areaTable->setNoLaserAreaNumber(number);
+    }
     if (!m_pendingAreas)
         return;
     const PendingAreas areas = *m_pendingAreas;
