@@ -478,11 +478,14 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    // Areas still waiting were handed over under the scanner before: they are read with it, and
-    // a laser-off area number waiting marks that scanner's rows.
-    if (m_pendingAreas || m_pendingNoLaserAreaNumber)
+    const ScannerTableValues scanner = ScannerTableValues::of(*information);
+    // Areas still waiting were handed over under the scanner before: they are read with it. A
+    // laser-off area number waiting marks that scanner's rows: rows a larger scanner adds later
+    // go without it.
+    if (m_pendingAreas
+        || (m_pendingNoLaserAreaNumber && m_pendingScanner && scanner.areas > m_pendingScanner->areas))
         applyScannerTable();
-    m_pendingScanner = ScannerTableValues::of(*information);
+    m_pendingScanner = scanner;
     if (isVisible())
         applyScannerTable();
     m_plot->setSensorMaxRange(information->maxRange());

@@ -625,42 +625,44 @@ void TestAreaReportWidget::scannerLimitsAndPosture()
 void TestAreaReportWidget::laserOffOfHiddenPage_data()
 {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("scannerAfter");
+    // The areas of a scanner handed over after the laser-off area; 0 for none.
+    QTest::addColumn<int>("areasAfter");
 
-    QTest::newRow("laser-off area") << true << false;
-    QTest::newRow("laser-off area, then a larger scanner") << true << true;
-    QTest::newRow("laser-off switched off") << false << false;
+    QTest::newRow("laser-off area") << true << 0;
+    QTest::newRow("laser-off area, then a larger scanner") << true << 11;
+    QTest::newRow("laser-off area, then a smaller scanner") << true << 5;
+    QTest::newRow("laser-off switched off") << false << 0;
 }
 
 void TestAreaReportWidget::laserOffOfHiddenPage()
 {
     QFETCH(bool, enabled);
-    QFETCH(bool, scannerAfter);
+    QFETCH(int, areasAfter);
 
     PageFixture hidden(0, 7);
     PageFixture shown(0, 7);
     shown.show();
-    SafetySensor larger;
-    larger.plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
-                                            PluginsManager::instance()->information());
-    larger.plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("11"));
-    larger.refreshConverter();
+    SafetySensor after;
+    after.plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
+                                           PluginsManager::instance()->information());
+    after.plxInformation()->setValue(QStringLiteral("max_areas"), QString::number(areasAfter));
+    after.refreshConverter();
     LaserOffModeSetting laserOff(nullptr, enabled, 2, true);
     const QAbstractItemModel *hiddenView = hidden.page.findChild<AreaTableView *>()->model();
     const int waiting = hiddenView->columnCount();
     hidden.page.setLaserOffModeSetting(&laserOff);
     shown.page.setLaserOffModeSetting(&laserOff);
     QCOMPARE(hiddenView->columnCount(), waiting);
-    if (scannerAfter) {
-        hidden.page.setSensor(&larger);
-        shown.page.setSensor(&larger);
+    if (areasAfter) {
+        hidden.page.setSensor(&after);
+        shown.page.setSensor(&after);
     }
     QVERIFY(!hidden.page.isVisible());
 
     hidden.show();
     const AreaTableModel *mine = hidden.page.areaTableModel();
     const AreaTableModel *theirs = shown.page.areaTableModel();
-    QCOMPARE(mine->rowCount(), scannerAfter ? 11 : 8);
+    QCOMPARE(mine->rowCount(), areasAfter ? areasAfter : 8);
     QCOMPARE(mine->rowCount(), theirs->rowCount());
     QCOMPARE(mine->noLaserAreaNumber(), enabled ? 3 : -1);
     QCOMPARE(mine->noLaserAreaNumber(), theirs->noLaserAreaNumber());
