@@ -252,15 +252,15 @@ void AreaEditionWidget::showOnRegionsPage(const QSharedPointer<AreaObject> &area
 {
     if (!m_page)
         return;
-    if (isVisible()) {
+    if (isVisibleTo(window())) {
         m_pageAreaPending = false;
         m_pendingPageArea.reset();
         m_page->setArea(area);
         m_page->resetSelection();
         return;
     }
-    // Hidden, the page's views wait for the area until the page is shown or asked for; what
-    // showing binds in the area itself is bound now.
+    // Hidden in its window, the page's views wait for the area until the page is shown or asked
+    // for; what showing binds in the area itself is bound now.
     m_pendingPageArea = area;
     m_pageAreaPending = true;
     if (area)
