@@ -1,10 +1,12 @@
 #include "app/mainwindow/mainwindow.h"
+#include "files/project/safetyprojectfile05.h"
 
 #include "editionwindowfixture.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,7 +19,9 @@ QString resaveFixture(const QString &name)
     return QStringLiteral(ZW_TEST_DATA_DIR "/app/resave/") + name;
 }
 
-// The lines of a written project but the date of the save, which is today's.
+// The lines of a written project but the date of the save, which is today's, and the CRC of the
+// last line, which covers that date: a file saved on another day than its fixture differs there.
+// The CRC is checked apart (savedAsBefore); here only its form, four hexadecimal digits.
 QStringList linesButDate(const QString &path)
 {
     QStringList lines = projectLines(path);
@@ -25,6 +29,9 @@ QStringList linesButDate(const QString &path)
         if (line.startsWith(QLatin1String("Date=")))
             line = QStringLiteral("Date=(the day of the save)");
     }
+    static const QRegularExpression crc(QStringLiteral("^[0-9A-F]{4}$"));
+    if (!lines.isEmpty() && crc.match(lines.constLast()).hasMatch())
+        lines.last() = QStringLiteral("(the CRC of the file)");
     return lines;
 }
 
@@ -81,6 +88,9 @@ private slots:
         for (int i = 0; i < qMin(before.size(), after.size()); ++i)
             QCOMPARE(after.at(i), before.at(i));
         QCOMPARE(after.size(), before.size());
+        // The CRC the save wrote covers what it wrote: the file opens again.
+        SafetyProjectFile05 reread(SafetyProjectFile05::ReadMode);
+        QVERIFY(reread.open(saved, true));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "model/areas/areaobject.h"
 #include "model/regions/regionobject.h"
 #include "handletestsupport.h"
+#include "shortreadpause.h"
 #include "app/mainwindow/mainwindow.h"
 #include "files/common/settingsfile.h"
 #include "settings/pages/generalsettingwidget.h"
@@ -37,6 +38,9 @@ void setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("QVR Zonewright"));
     QCoreApplication::setApplicationVersion(QStringLiteral("0.0.0"));
     listNoPorts();
+    QString error;
+    if (!ShortReadPause::install(&error))
+        qFatal("The definitions with a short read pause are missing: %s", qPrintable(error));
 }
 
 void listNoPorts()

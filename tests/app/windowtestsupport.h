@@ -17,7 +17,8 @@ class ScriptedPrompts;
 namespace WindowTestSupport {
 
 // The application identity the window keeps its preferences under, in test mode; no ports
-// listed (listNoPorts).
+// listed (listNoPorts); the definitions with a short read pause over Ethernet
+// (ShortReadPause), so that a window reads a scanner over TCP in a fraction of the time.
 void setUpApplication();
 
 // Windows list only the scanner ports their test lists: the machine's own serial ports, which

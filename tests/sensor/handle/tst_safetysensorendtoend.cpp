@@ -1,10 +1,10 @@
 #include "emulatorlink.h"
 #include "handletestsupport.h"
+#include "shortreadpause.h"
 
 #include "device/generators/safetycommandgenerator.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
-#include "model/definitions/definitionfilecipher.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/auxiliarysetting.h"
@@ -23,10 +23,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
 #include "sensor/protocol/safetyprotocol_t05.h"
-#include "zwkeys.h"
 
-#include <QDirIterator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,43 +73,6 @@ QList<QByteArray> wireForm(SafetyProtocol *protocol, SafetyData::SafetySensorSet
     return requests;
 }
 
-// The pause the shipped definitions put between the requests of a read over Ethernet (100 ms)
-// makes every read of the whole configuration over TCP take seconds; the pause itself is the
-// read machine's tests' subject. Here the read pauses this long: still a pause, still over
-// TCP, a fraction of the time.
-constexpr int shortReadPauseMs = 5;
-
-// A copy of the shipped definition files whose Ethernet read pause is shortReadPauseMs; the
-// number of files changed, or -1 when a file cannot be read or written.
-int copyDefinitionsWithShortReadPause(const QString &from, const QString &to)
-{
-    const DefinitionFileCipher cipher(ZwKeys::definitionFileKey);
-    const QRegularExpression pause(QStringLiteral("(\"EtherConnectedReadIntervalWaitTime\"\\s*:\\s*)\\d+"));
-    int changed = 0;
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return -1;
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
-            return -1;
-        QByteArray bytes = in.readAll();
-        const QByteArray payload = source.endsWith(QLatin1String(".set")) ? cipher.readDefinitionFile(source) : QByteArray();
-        if (payload.contains("EtherConnectedReadIntervalWaitTime")) {
-            QString text = QString::fromUtf8(payload);
-            text.replace(pause, QStringLiteral("\\1%1").arg(shortReadPauseMs));
-            bytes = cipher.encodeFile(text.toUtf8(), DefinitionFileCipher::Compressed | DefinitionFileCipher::Digest, 0x42);
-            ++changed;
-        }
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            return -1;
-    }
-    return changed;
-}
-
 } // namespace
 
 // A whole configuration written to the emulated scanner through the handle and read back,
@@ -142,12 +102,12 @@ void TestSafetySensorEndToEnd::initTestCase()
 {
     QVERIFY(m_definitions.isValid());
     const QString shipped = PluginsManager::instance()->pluginsFolder();
-    QVERIFY(copyDefinitionsWithShortReadPause(shipped, m_definitions.path()) > 0);
+    QVERIFY(ShortReadPause::copyDefinitions(shipped, m_definitions.path()) > 0);
     PluginsManager::destroyInstance();
     PluginsManager::setPluginsFolderOverride(m_definitions.path());
     for (auto model : {SensorTypeInformation::RV, SensorTypeInformation::RVA}) {
         PluginsManager::instance()->setModelAndVersion(int(model), 2);
-        QCOMPARE(PluginsManager::instance()->etherConnectedReadIntervalWaitTime(), shortReadPauseMs);
+        QCOMPARE(PluginsManager::instance()->etherConnectedReadIntervalWaitTime(), ShortReadPause::milliseconds);
     }
 }
 
