@@ -88,6 +88,10 @@ void SensorEditionWidget::buildForm()
     m_stack->addWidget(pageHolding(m_confirm));
     m_stack->addWidget(pageHolding(m_transmit));
     m_stack->setCurrentIndex(TransmitPage);
+    connect(m_stack, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == AreaPage && m_areaEditor)
+            m_areaEditor->bindPendingArea();
+    });
 
     m_progress = new OperationProgress(this);
     m_progress->setWindowFlags(m_progress->windowFlags() | Qt::Window);

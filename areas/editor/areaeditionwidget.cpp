@@ -123,6 +123,7 @@ PlotAreaForm *AreaEditionWidget::plotForm() const
 
 AreaView *AreaEditionWidget::regionsPage() const
 {
+    bindPendingArea();
     return m_page.data();
 }
 
@@ -247,6 +248,42 @@ void AreaEditionWidget::retranslate()
     m_activeAreasUpper->setText(tr("Max: %1").arg(m_shownMaximum));
 }
 
+void AreaEditionWidget::showOnRegionsPage(const QSharedPointer<AreaObject> &area)
+{
+    if (!m_page)
+        return;
+    if (isVisibleTo(window())) {
+        m_pageAreaPending = false;
+        m_pendingPageArea.reset();
+        m_page->setArea(area);
+        m_page->resetSelection();
+        return;
+    }
+    // Hidden in its window, the page's views wait for the area until the page is shown or asked
+    // for; what showing binds in the area itself is bound now.
+    m_pendingPageArea = area;
+    m_pageAreaPending = true;
+    if (area)
+        AreaView::bindMutingRegions(*area);
+}
+
+void AreaEditionWidget::bindPendingArea() const
+{
+    if (!m_pageAreaPending || !m_page)
+        return;
+    const QSharedPointer<AreaObject> area = m_pendingPageArea;
+    m_pageAreaPending = false;
+    m_pendingPageArea.reset();
+    m_page->setArea(area);
+    m_page->resetSelection();
+}
+
+void AreaEditionWidget::showEvent(QShowEvent *event)
+{
+    bindPendingArea();
+    QWidget::showEvent(event);
+}
+
 void AreaEditionWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -271,9 +308,19 @@ void AreaEditionWidget::setUpPlot()
     connect(plot, &PlotAreaForm::undoTriggered, this, &AreaEditionWidget::undo);
     connect(plot, &PlotAreaForm::redoTriggered, this, &AreaEditionWidget::redo);
     if (m_page) {
-        connect(plot, &PlotAreaForm::onRegionCopied, m_page, &AreaView::copyRegion);
-        connect(plot, &PlotAreaForm::onRegionCut, m_page, &AreaView::cutRegion);
-        connect(plot, &PlotAreaForm::onRegionPasted, m_page, &AreaView::pasteRegion);
+        AreaView *page = m_page;
+        connect(plot, &PlotAreaForm::onRegionCopied, page, [this, page] {
+            bindPendingArea();
+            page->copyRegion();
+        });
+        connect(plot, &PlotAreaForm::onRegionCut, page, [this, page] {
+            bindPendingArea();
+            page->cutRegion();
+        });
+        connect(plot, &PlotAreaForm::onRegionPasted, page, [this, page] {
+            bindPendingArea();
+            page->pasteRegion();
+        });
     }
     connect(plot, &PlotAreaForm::plotMouseMoved, this, &AreaEditionWidget::onPlotViewMouseMoved);
     connect(plot, qOverload<QPointF>(&PlotAreaForm::plotMouseClicked), this, &AreaEditionWidget::onPlotViewSelected);
@@ -457,6 +504,7 @@ void AreaEditionWidget::measurementReady(SafetyLogData log)
     if (m_sensor)
         scan.setConverter(m_sensor->converter());
     m_overlay.PlotMeasurementResponse(scan);
+    bindPendingArea();
     if (m_page)
         m_page->measurementReady(log.response);
 }
@@ -905,6 +953,7 @@ void AreaEditionWidget::pasteCsvContent(const QString &text, RegionType::RegionT
 {
     if (!m_page)
         return;
+    bindPendingArea();
     const int index = type == RegionType::ReferenceRegion || type == RegionType::WarningRegion ? 0 : 2;
     m_page->pasteContent(text, index, xy);
 }
@@ -1010,10 +1059,7 @@ void AreaEditionWidget::areaSelected(int index)
 {
     if (!m_model || index >= m_model->rowCount())
         return;
-    if (m_page) {
-        m_page->setArea(m_model->localArea(index));
-        m_page->resetSelection();
-    }
+    showOnRegionsPage(m_model->localArea(index));
     setEditingEnabled(index != noLaserAreaNumber());
     updateInputPattern(index);
 }
@@ -1080,10 +1126,7 @@ void AreaEditionWidget::refreshAreaSelection()
     m_model->resetUndoState();
     m_model->resetCopy();
     m_currentArea = m_table ? m_table->currentSelectedIndex() : -1;
-    if (m_page) {
-        m_page->setArea(m_model->localArea(m_currentArea));
-        m_page->resetSelection();
-    }
+    showOnRegionsPage(m_model->localArea(m_currentArea));
     if (m_xmlMenu)
         m_xmlMenu->setAllAreas(m_model);
     updateAreasMaximum(m_model->isMutingEnabled(), false);

@@ -103,6 +103,9 @@ public:
     QSharedPointer<AreaTableModel> sharedAreaModel() const { return m_sharedModel; }
     PlotAreaForm *plotForm() const;
     AreaView *regionsPage() const;
+    // Shows the area selected while the page was hidden on the regions page. A host that makes
+    // the page current in a window not shown yet calls it: no show event reaches the page then.
+    void bindPendingArea() const;
     AreaTableView *areaTable() const;
     AreaActionMenu *areaActionMenu() const;
     // The menu that imports and exports the areas as an XML file; its actions sit on a tool bar
@@ -169,6 +172,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
@@ -181,6 +185,10 @@ private:
     void retranslate();
     void setUpPlot();
     void areaSelected(int index);
+    // The regions page shows the area at once when the page is visible in its window; hidden,
+    // it takes the area when it is shown or asked for (regionsPage, a measurement, a paste or a
+    // region command from the plot, bindPendingArea).
+    void showOnRegionsPage(const QSharedPointer<AreaObject> &area);
     void modelChanged();
     void holdModelChanges(const std::function<void()> &change);
     void triggerAction(int key);
@@ -209,6 +217,8 @@ private:
     MeasurementPlotWidget m_overlay;
     QPointer<PlotAreaForm> m_plot;
     QPointer<AreaView> m_page;
+    mutable QSharedPointer<AreaObject> m_pendingPageArea;
+    mutable bool m_pageAreaPending = false;
     QPointer<AreaTableView> m_table;
     QPointer<AreaTableModel> m_model;
     QPointer<AreaItemDelegate> m_delegate;

@@ -427,17 +427,10 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
         first->setRegion(region);
         page.regions[0] = region;
 
-        const bool muting = m_area->isMutingEnabled() && m_area->isMutingItemEnabled(region->id())
-            && region->zoneType() == RegionType::ProtectionRegion;
+        const bool muting = hasShownMutingRegion(*m_area, *region);
         m_toolBox->setMutingButtonVisible(index, muting);
         if (muting) {
-            const QSharedPointer<AbstractRegionObject> mutingShared =
-                m_area->findRegion(RegionType::MutingRegion, region->id());
-            RegionObject *mutingRegion = m_area->findRegionObject(RegionType::MutingRegion, region->id());
-            if (mutingShared && mutingRegion) {
-                mutingShared->setMasterRegion(shared);
-                mutingShared->setMaxRange(region->maxRange());
-                mutingShared->setMinRange(region->minRange());
+            if (RegionObject *mutingRegion = bindMutingRegion(*m_area, shared, *region)) {
                 page.views[1]->setRegion(mutingRegion);
                 page.regions[1] = mutingRegion;
             }
@@ -459,6 +452,37 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
     m_settingArea = wasSetting;
     if (m_area)
         connect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::areaChanged, Qt::UniqueConnection);
+}
+
+bool AreaView::hasShownMutingRegion(const AreaObject &area, const RegionObject &region)
+{
+    return area.isMutingEnabled() && area.isMutingItemEnabled(region.id())
+        && region.zoneType() == RegionType::ProtectionRegion;
+}
+
+RegionObject *AreaView::bindMutingRegion(AreaObject &area, const QSharedPointer<AbstractRegionObject> &master,
+                                         const RegionObject &region)
+{
+    const QSharedPointer<AbstractRegionObject> mutingShared = area.findRegion(RegionType::MutingRegion, region.id());
+    RegionObject *mutingRegion = area.findRegionObject(RegionType::MutingRegion, region.id());
+    if (!mutingShared || !mutingRegion)
+        return nullptr;
+    mutingShared->setMasterRegion(master);
+    mutingShared->setMaxRange(region.maxRange());
+    mutingShared->setMinRange(region.minRange());
+    return mutingRegion;
+}
+
+void AreaView::bindMutingRegions(AreaObject &area)
+{
+    for (int position = 0; position < area.size(); ++position) {
+        const QSharedPointer<AbstractRegionObject> shared = area.regionAt(position);
+        RegionObject *region = area.regionObjectAt(position);
+        if (!region || !region->isEnabled() || region->zoneType() == RegionType::MutingRegion)
+            continue;
+        if (hasShownMutingRegion(area, *region))
+            bindMutingRegion(area, shared, *region);
+    }
 }
 
 void AreaView::areaChanged()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class AbstractRegionObject;
 class AreaActionMenu;
 class AreaObject;
 class MeasurementResponse;
@@ -51,6 +52,10 @@ public:
     QAction *addAction(int zoneType) const;
     // The shape of the background area; null while there is none to draw on.
     QGraphicsItemGroup *backgroundGroup() const;
+
+    // What showing the area binds in the area itself: each shown protection region's muting
+    // region takes it as its master and takes its ranges. For a holder that shows the area later.
+    static void bindMutingRegions(AreaObject &area);
 
     // The object of the profile key "minimum_detection_width" and the value of
     // "RainFilterVisible"; both reach the region views at the next setArea.
@@ -106,6 +111,11 @@ private:
 
     void buildForm();
     void retranslate();
+    static bool hasShownMutingRegion(const AreaObject &area, const RegionObject &region);
+    // Binds the muting region of a shown protection region to it; the muting region, null when
+    // the area has none for it.
+    static RegionObject *bindMutingRegion(AreaObject &area, const QSharedPointer<AbstractRegionObject> &master,
+                                          const RegionObject &region);
     Page createPage(int index);
     void removeLastPage();
     void pageRemovedByToolBox(int index);

@@ -424,6 +424,12 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
             m_pendingAreas->noLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
         return;
     }
+    if (m_pendingScanner) {
+        // The table still waits for its scanner: the number follows the scanner's rows.
+        if (laserOffSetting)
+            m_pendingNoLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
+        return;
+    }
     applyScannerTable();
     if (!laserOffSetting)
         return;
@@ -472,10 +478,14 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    // Areas still waiting were handed over under the scanner before: they are read with it.
-    if (m_pendingAreas)
+    const ScannerTableValues scanner = ScannerTableValues::of(*information);
+    // Areas still waiting were handed over under the scanner before: they are read with it. A
+    // laser-off area number waiting marks that scanner's rows: rows a larger scanner adds later
+    // go without it.
+    if (m_pendingAreas
+        || (m_pendingNoLaserAreaNumber && m_pendingScanner && scanner.areas > m_pendingScanner->areas))
         applyScannerTable();
-    m_pendingScanner = ScannerTableValues::of(*information);
+    m_pendingScanner = scanner;
     if (isVisible())
         applyScannerTable();
     m_plot->setSensorMaxRange(information->maxRange());
@@ -488,6 +498,11 @@ void AreaReportWidget::applyScannerTable(TableRows rows) const
 {
     if (m_pendingScanner)
         applyScanner(rows);
+    if (m_pendingNoLaserAreaNumber) {
+        const int number = *m_pendingNoLaserAreaNumber;
+        m_pendingNoLaserAreaNumber.reset();
+        m_areaTable->setNoLaserAreaNumber(number);
+    }
     if (!m_pendingAreas)
         return;
     const PendingAreas areas = *m_pendingAreas;

@@ -152,6 +152,8 @@ private:
     // The text labels of both legend pages, for re-translation.
     QList<QPair<QLabel *, LegendText>> m_legendLabels;
     mutable std::optional<ScannerTableValues> m_pendingScanner;
+    // A laser-off area number given while the scanner's rows were still waiting.
+    mutable std::optional<int> m_pendingNoLaserAreaNumber;
 
     // Areas handed over while the page waited hidden, read into the table when it is first
     // needed: their text as it was at the hand-over, and what the hosts applied to them since.

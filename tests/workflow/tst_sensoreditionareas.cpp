@@ -3,6 +3,9 @@
 #include "areas/canvas/plotareaform.h"
 #include "areas/editor/areaeditionwidget.h"
 #include "areas/regions/areaview.h"
+#include "areas/regions/regionview.h"
+#include "areas/regions/rezadodo.h"
+#include "areas/table/areatableview.h"
 #include "answeringfunctionpages.h"
 #include "handletestsupport.h"
 #include "model/areas/areaobject.h"
@@ -277,6 +280,32 @@ private slots:
             QVERIFY(!page.editor()->regionsPage()->isEnabled());
         }
         QVERIFY(!seen.isEmpty());
+    }
+
+    // An edition page never shown selects its areas without building the regions page's views;
+    // entering the Area step, with no show event to come, shows the area selected last there.
+    void areaStepOfAPageNotShown()
+    {
+        AreaHub page;
+        page.hub.setVersionType(7, SensorTypeInformation::RV);
+        page.hub.updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+        page.hub.recreateAreas();
+        QVERIFY(page.model()->rowCount() > 1);
+        page.editor()->areaTable()->setCurrentSelectedIndex(1);
+        const QSharedPointer<AreaObject> selected = page.model()->localArea(1);
+        QVERIFY(selected);
+        selected->setRegionsCount(RegionType::ProtectionRegion, 2);
+        selected->setRegionsCount(RegionType::WarningRegion, 1);
+        QVERIFY(page.hub.findChildren<RegionView *>().isEmpty());
+        page.click("functionButton");
+        page.click("editionButton");
+        QCOMPARE(page.pageIndex(), int(SensorEditionWidget::AreaPage));
+        QVERIFY(!page.hub.isVisible());
+        auto *view = page.editor()->findChild<AreaView *>();
+        QVERIFY(view);
+        QCOMPARE(view->area(), selected);
+        QCOMPARE(view->toolBox()->count(), 3);
+        QCOMPARE(page.hub.findChildren<RegionView *>().size(), 6);
     }
 
     // Areas handed over before a scanner is attached keep every point, whatever the ranges the

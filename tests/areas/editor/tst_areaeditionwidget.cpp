@@ -151,6 +151,9 @@ private slots:
     void pasteCsvTargets_data();
     void pasteCsvTargets();
     void areaSelection();
+    void hiddenSelectionShownLater();
+    void hiddenSelectionBindsMutingRegions();
+    void hiddenSelectionAskedFor();
     void goneParts();
     void loadsDoNotNest();
     void destroyedWhileLoading();
@@ -472,6 +475,84 @@ void TestAreaEditionWidget::areaSelection()
     page.areaTable()->setCurrentSelectedIndex(1);
     drawArea(*page.areaModel()->localArea(3), 0, 100, 900, 2500);
     QVERIFY(page.areaModel()->isCopyBufferEmpty() == false);
+}
+
+// A page selected while hidden builds no region views; shown, its regions page holds the area
+// selected last, with a view for each of that area's regions.
+void TestAreaEditionWidget::hiddenSelectionShownLater()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.areaTable()->setCurrentSelectedIndex(2);
+    page.areaTable()->setCurrentSelectedIndex(3);
+    QVERIFY(page.findChildren<RegionView *>().isEmpty());
+
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *view = page.findChild<AreaView *>();
+    QVERIFY(view);
+    const QSharedPointer<AreaObject> area = page.areaModel()->localArea(3);
+    QCOMPARE(view->area(), area);
+    QCOMPARE(view->toolBox()->count(), 3);
+    for (int index = 0; index < 3; ++index) {
+        RegionObject *shown = view->regionView(index)->region();
+        QVERIFY(shown);
+        bool ofArea = false;
+        for (int position = 0; position < area->size(); ++position)
+            ofArea = ofArea || area->regionObjectAt(position) == shown;
+        QVERIFY2(ofArea, qPrintable(QString::number(index)));
+    }
+}
+
+// What showing an area changes in the area itself is changed when it is selected on a hidden
+// page: the muting region of a protection region takes it as its master, with its ranges.
+void TestAreaEditionWidget::hiddenSelectionBindsMutingRegions()
+{
+    auto page = pageWithAreas(SensorTypeInformation::RV, 3, 2, 1);
+    page->setMutingEnabled(true);
+    page->setMutingItemEnabled(0, true);
+    const QSharedPointer<AreaObject> area = page->areaModel()->localArea(2);
+    QSharedPointer<AbstractRegionObject> protection;
+    for (int position = 0; position < area->size() && !protection; ++position) {
+        RegionObject *region = area->regionObjectAt(position);
+        if (region && region->isEnabled() && region->zoneType() == RegionType::ProtectionRegion && region->id() == 0)
+            protection = area->regionAt(position);
+    }
+    QVERIFY(protection);
+    const QSharedPointer<AbstractRegionObject> muting = area->findRegion(RegionType::MutingRegion, 0);
+    QVERIFY(muting);
+    protection->setMaxRange(4200);
+    muting->setMaxRange(1500);
+    QCOMPARE(muting->maxRange(), 1500.0);
+
+    page->areaTable()->setCurrentSelectedIndex(2);
+    QCOMPARE(muting->maxRange(), 4200.0);
+    QCOMPARE(muting->minRange(), protection->minRange());
+    QVERIFY(page->findChildren<RegionView *>().isEmpty());
+}
+
+// Asked for while hidden, the regions page holds the area selected last, and a CSV paste lands
+// in that area.
+void TestAreaEditionWidget::hiddenSelectionAskedFor()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.areaTable()->setCurrentSelectedIndex(2);
+    const QSharedPointer<AreaObject> area = page.areaModel()->localArea(2);
+    page.pasteCsvContent(QStringLiteral("0\t1000\n1000\t1000\n1000\t0\n"), RegionType::ProtectionRegion, true);
+    QCOMPARE(page.findChild<AreaView *>()->area(), area);
+    QVERIFY(!page.findChild<AreaView *>()->regionView(2)->region()->isEmpty());
+    const QSharedPointer<AreaObject> first = page.areaModel()->localArea(1);
+    for (int position = 0; position < first->size(); ++position)
+        QVERIFY(!first->regionObjectAt(position) || first->regionObjectAt(position)->isEmpty());
+    page.areaTable()->setCurrentSelectedIndex(3);
+    QCOMPARE(page.regionsPage()->area(), page.areaModel()->localArea(3));
+    QCOMPARE(page.regionsPage()->toolBox()->count(), 3);
 }
 
 void TestAreaEditionWidget::goneParts()

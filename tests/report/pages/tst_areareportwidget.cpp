@@ -171,6 +171,8 @@ private slots:
     void navigationButtons();
     void scannerLimitsAndPosture();
     void scannerTableOfHiddenPage();
+    void laserOffOfHiddenPage_data();
+    void laserOffOfHiddenPage();
     void areasOfHiddenPage_data();
     void areasOfHiddenPage();
     void profileOfEveryShippedVersion();
@@ -615,6 +617,61 @@ void TestAreaReportWidget::scannerLimitsAndPosture()
     laserOff.setEnabled(false);
     f.page.setLaserOffModeSetting(&laserOff);
     QCOMPARE(areas->noLaserAreaNumber(), -1);
+}
+
+// A laser-off area given to a page whose scanner's rows still wait hidden builds no rows; shown,
+// the page marks its rows as a page that was shown through the same hand-overs does, also when
+// another scanner follows the laser-off area.
+void TestAreaReportWidget::laserOffOfHiddenPage_data()
+{
+    QTest::addColumn<bool>("enabled");
+    // The areas of a scanner handed over after the laser-off area; 0 for none.
+    QTest::addColumn<int>("areasAfter");
+
+    QTest::newRow("laser-off area") << true << 0;
+    QTest::newRow("laser-off area, then a larger scanner") << true << 11;
+    QTest::newRow("laser-off area, then a smaller scanner") << true << 5;
+    QTest::newRow("laser-off switched off") << false << 0;
+}
+
+void TestAreaReportWidget::laserOffOfHiddenPage()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, areasAfter);
+
+    PageFixture hidden(0, 7);
+    PageFixture shown(0, 7);
+    shown.show();
+    SafetySensor after;
+    after.plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
+                                           PluginsManager::instance()->information());
+    after.plxInformation()->setValue(QStringLiteral("max_areas"), QString::number(areasAfter));
+    after.refreshConverter();
+    LaserOffModeSetting laserOff(nullptr, enabled, 2, true);
+    const QAbstractItemModel *hiddenView = hidden.page.findChild<AreaTableView *>()->model();
+    const int waiting = hiddenView->columnCount();
+    hidden.page.setLaserOffModeSetting(&laserOff);
+    shown.page.setLaserOffModeSetting(&laserOff);
+    QCOMPARE(hiddenView->columnCount(), waiting);
+    if (areasAfter) {
+        hidden.page.setSensor(&after);
+        shown.page.setSensor(&after);
+    }
+    QVERIFY(!hidden.page.isVisible());
+
+    hidden.show();
+    const AreaTableModel *mine = hidden.page.areaTableModel();
+    const AreaTableModel *theirs = shown.page.areaTableModel();
+    QCOMPARE(mine->rowCount(), areasAfter ? areasAfter : 8);
+    QCOMPARE(mine->rowCount(), theirs->rowCount());
+    QCOMPARE(mine->noLaserAreaNumber(), enabled ? 3 : -1);
+    QCOMPARE(mine->noLaserAreaNumber(), theirs->noLaserAreaNumber());
+    for (int row = 0; row < mine->rowCount(); ++row) {
+        QCOMPARE(mine->localArea(row)->noLaserAreaNumber(), theirs->localArea(row)->noLaserAreaNumber());
+        QCOMPARE(mine->localArea(row)->content(), theirs->localArea(row)->content());
+    }
+    // The areas the scanner had when the number came carry it.
+    QCOMPARE(mine->localArea(3)->noLaserAreaNumber(), enabled ? 3 : -1);
 }
 
 // A page handed the scanner while hidden, and turned and mirrored before it is shown, shows the
