@@ -370,6 +370,9 @@ bool LogPlayerWidget::openFile(const QString &path)
 void LogPlayerWidget::stopReplay()
 {
     stopPlayer();
+    // What the ended run reported and is still queued (its start, positions, times) is handed
+    // out before the reset, which it would otherwise undo: a Stop enabled with nothing to play.
+    settleStoppedRun();
     resetControls();
     m_manager->closeFile(MeasurementManager::ReplayFile);
 }

@@ -414,6 +414,25 @@ private slots:
         QVERIFY(!p.widget.findChild<MeasurementManager *>()->isFileOpen(MeasurementManager::ReplayFile));
     }
 
+    // A replay let go (a scanner connected) before the replay thread's reports of its start and
+    // progress were handed out: those reports change nothing afterwards, the controls stay reset.
+    void stopReplayBeforeTheThreadsReportsArrive()
+    {
+        Player p(0);
+        QVERIFY(p.widget.openFile(m_five));
+        // No event is handed out between the open and the stop: the thread's start report is
+        // still queued when the controls are reset.
+        p.widget.stopReplay();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(p.open->isEnabled());
+        for (QToolButton *button : {p.play, p.pause, p.stop})
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        QCOMPARE(p.widget.findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), QString());
+        QCOMPARE(p.widget.findChild<QLabel *>(QStringLiteral("logTime"))->text(), QString());
+        QCOMPARE(p.slider->maximum(), 0);
+    }
+
     // Both pages go while their threads run: the replay stops, the recording is written out.
     void teardownWhileRunning()
     {
