@@ -8,6 +8,8 @@
 #include <QtMath>
 #include <QtTest>
 
+#include <memory>
+
 #include "areas/items/scanoutlineitem.h"
 
 namespace {
@@ -94,6 +96,26 @@ Q_DECLARE_METATYPE(OutlineShape)
 class TestScanOutlineItem : public QObject
 {
     Q_OBJECT
+
+    // A scan outline and a plain path item of the same pen, brush and path paint the same pixels
+    // of the window, and something of them shows.
+    static void paintsAsThePlainItem(const QPen &pen, const QBrush &brush, const QPainterPath &path,
+                                     const QRectF &window, const QTransform &turn)
+    {
+        auto plain = std::make_unique<QGraphicsPathItem>();
+        plain->setPen(pen);
+        plain->setBrush(brush);
+        plain->setPath(path);
+        auto outline = std::make_unique<ScanOutlineItem>();
+        outline->setPen(pen);
+        outline->setBrush(brush);
+        outline->setOutline(path);
+        const QImage expected = paintedScene(plain.get(), window, turn);
+        const QImage actual = paintedScene(outline.get(), window, turn);
+        QGraphicsPathItem nothing;
+        QVERIFY(expected != paintedScene(&nothing, window, turn));
+        QCOMPARE(actual, expected);
+    }
 
 private slots:
     void boundsHoldTheStroke_data()
@@ -186,22 +208,7 @@ private slots:
         QFETCH(bool, turned);
         const QPainterPath path = shape == OutlineShape::SpikyScan ? scanPath(1081, 700.0) : shapePath(shape);
         const QTransform turn = turned ? canvasTurn(160.0) : QTransform();
-        auto *plain = new QGraphicsPathItem;
-        plain->setPen(pen);
-        plain->setBrush(brush);
-        plain->setPath(path);
-        auto *outline = new ScanOutlineItem;
-        outline->setPen(pen);
-        outline->setBrush(brush);
-        outline->setOutline(path);
-        const QImage expected = paintedScene(plain, window, turn);
-        const QImage actual = paintedScene(outline, window, turn);
-        // Something of the outline shows.
-        QGraphicsPathItem nothing;
-        QVERIFY(expected != paintedScene(&nothing, window, turn));
-        delete plain;
-        delete outline;
-        QCOMPARE(actual, expected);
+        paintsAsThePlainItem(pen, brush, path, window, turn);
     }
 
     // Scans that reach far beyond the image, around it, across its corners, or so far that the
@@ -249,21 +256,9 @@ private slots:
         path.setFillRule(Qt::FillRule(fillRule));
         for (const bool turned : {false, true}) {
             const QTransform turn = turned ? canvasTurn(160.0) : QTransform();
-            auto *plain = new QGraphicsPathItem;
-            plain->setPen(pen);
-            plain->setBrush(brush);
-            plain->setPath(path);
-            auto *outline = new ScanOutlineItem;
-            outline->setPen(pen);
-            outline->setBrush(brush);
-            outline->setOutline(path);
-            const QImage expected = paintedScene(plain, window, turn);
-            const QImage actual = paintedScene(outline, window, turn);
-            QGraphicsPathItem nothing;
-            QVERIFY(expected != paintedScene(&nothing, window, turn));
-            delete plain;
-            delete outline;
-            QCOMPARE(actual, expected);
+            paintsAsThePlainItem(pen, brush, path, window, turn);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
