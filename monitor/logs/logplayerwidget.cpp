@@ -370,9 +370,6 @@ bool LogPlayerWidget::openFile(const QString &path)
 void LogPlayerWidget::stopReplay()
 {
     stopPlayer();
-    // What the ended run reported and is still queued (its start, positions, times) is handed
-    // out before the reset, which it would otherwise undo: a Stop enabled with nothing to play.
-    settleStoppedRun();
     resetControls();
     m_manager->closeFile(MeasurementManager::ReplayFile);
 }
@@ -447,6 +444,10 @@ void LogPlayerWidget::replayProcess()
 
 void LogPlayerWidget::receivingThreadStarted()
 {
+    // The start of a run let go before this report was handed out (the replay was stopped and
+    // its file closed) changes nothing: it would enable Stop with nothing to play.
+    if (!m_manager->isFileOpen(MeasurementManager::ReplayFile))
+        return;
     m_playButton->setEnabled(false);
     m_pauseButton->setEnabled(true);
     m_stopButton->setEnabled(true);
@@ -477,6 +478,9 @@ void LogPlayerWidget::updateUI(long pos)
 
 void LogPlayerWidget::updateLogTime(QString time)
 {
+    // Nor does a time the let-go run reported: the field stays empty.
+    if (!m_manager->isFileOpen(MeasurementManager::ReplayFile))
+        return;
     m_logTime->setText(time);
 }
 
