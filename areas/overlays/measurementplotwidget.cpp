@@ -199,10 +199,8 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
 {
     if (!m_groupAlive)
         return;
-    // The outline holds the ranged points between the scanner's position at either end.
-    QPolygonF outline(points.size() + 2);
-    QPointF *out = outline.data();
-    out[0] = QPointF(0, 0);
+    QVector<QPointF> ranged(points.size());
+    QPointF *out = ranged.data();
     const double pulledIn = m_maxRange + m_outOfRangeMargin;
     // The squared distance decides all but the points next to the range's edge, which the
     // distance itself decides as always: far cheaper, the same answers.
@@ -225,23 +223,22 @@ void MeasurementPlotWidget::plotRanges(const QVector<QPointF> &points)
     PulledPoint *pulled = m_pulled.data();
     for (const QPointF &p : points) {
         if (within(p)) {
-            *++out = p;
+            *out = p;
         } else if (m_errorRangeAsZero) {
-            *++out = QPointF(0, 0);
+            *out = QPointF(0, 0);
         } else if (pulled->known && sameBits(pulled->from, p)) {
-            *++out = pulled->to;
+            *out = pulled->to;
         } else {
             const double theta = std::atan2(p.y(), p.x());
-            *++out = QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn);
+            *out = QPointF(std::cos(theta) * pulledIn, std::sin(theta) * pulledIn);
             pulled->from = p;
             pulled->to = *out;
             pulled->known = true;
         }
         ++pulled;
+        ++out;
     }
-    *++out = QPointF(0, 0);
-    const QVector<QPointF> ranged = outline.mid(1, points.size());
-    m_rangesPolygon->setOutline(outline);
+    m_rangesPolygon->setOutline(outlinePolygon(ranged));
     m_detection->setPoints(ranged);
     if (m_rangesRays->isVisible())
         m_rangesRays->setLines(ranged);
