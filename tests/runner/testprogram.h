@@ -19,6 +19,22 @@ struct Registration
     Registration(const char *sourceFile, const char *className, EntryFunction entry);
 };
 
+// Brackets the construction of a test's application object: what Qt allocates meanwhile (the
+// platform plugin, its screen, the default fonts and style) and never frees is not reported by
+// the leak check. The check otherwise finds those blocks at the end of every GUI test and starts
+// the symbolizer to match them against the suppressions by function name. Everything a test
+// allocates itself, before or after, is checked as before.
+class ApplicationStart
+{
+public:
+    ApplicationStart();
+    ~ApplicationStart();
+    void done();
+
+private:
+    bool m_pending = true;
+};
+
 } // namespace TestProgram
 
 #undef QTEST_MAIN
@@ -26,21 +42,47 @@ struct Registration
 #undef QTEST_APPLESS_MAIN
 
 // The bodies are Qt's own (the application object, its attributes, an initMain() of the class,
-// the source path that QFINDTESTDATA starts from); only the function is not called main.
+// the source path that QFINDTESTDATA starts from); only the function is not called main, and the
+// application object is built inside an ApplicationStart.
 // Named after the class, so that several test sources can share one compilation.
 #define ZW_TEST_REGISTRATION(TestObject)                                                           \
     static const TestProgram::Registration zwTestRegistration_##TestObject(__FILE__, #TestObject,  \
                                                                            &zwTestEntry_##TestObject);
 
+#if defined(QT_WIDGETS_LIB)
+#define ZW_TEST_APPLICATION QApplication
+#define ZW_TEST_KEYPAD_NAVIGATION QTEST_DISABLE_KEYPAD_NAVIGATION
+#elif defined(QT_GUI_LIB)
+#define ZW_TEST_APPLICATION QGuiApplication
+#define ZW_TEST_KEYPAD_NAVIGATION
+#else
+#define ZW_TEST_APPLICATION QCoreApplication
+#define ZW_TEST_KEYPAD_NAVIGATION
+#endif
+
 #define QTEST_MAIN(TestObject)                                                                     \
-    static int zwTestEntry_##TestObject(int argc, char *argv[]) { QTEST_MAIN_IMPL(TestObject) }                \
+    static int zwTestEntry_##TestObject(int argc, char *argv[])                                    \
+    {                                                                                              \
+        TESTLIB_SELFCOVERAGE_START(#TestObject)                                                    \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        TestProgram::ApplicationStart applicationStart;                                            \
+        ZW_TEST_APPLICATION app(argc, argv);                                                       \
+        applicationStart.done();                                                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        ZW_TEST_KEYPAD_NAVIGATION                                                                  \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }                                                                                              \
     ZW_TEST_REGISTRATION(TestObject)
 
 #define QTEST_GUILESS_MAIN(TestObject)                                                             \
-    static int zwTestEntry_##TestObject(int argc, char *argv[])                                                \
+    static int zwTestEntry_##TestObject(int argc, char *argv[])                                    \
     {                                                                                              \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        TestProgram::ApplicationStart applicationStart;                                            \
         QCoreApplication app(argc, argv);                                                          \
+        applicationStart.done();                                                                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
