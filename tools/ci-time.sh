@@ -3,7 +3,8 @@
 # temporary folder, two cores, no compiler cache. Prints the build and the test minutes apart,
 # each with the CPU seconds (user and system) spent, which a busy machine disturbs less.
 #   tools/ci-time.sh [commit]     default HEAD; ZW_CI_CPUS=0,1 picks the cores, ZW_CI_KEEP=1
-#                                 keeps the clone (its folder is printed)
+#                                 keeps the clone (its folder is printed), ZW_CI_TESTS_PER_CORE=3
+#                                 runs three tests per core instead of build.sh's two
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,13 +39,13 @@ timed() {
 cd "$work/src"
 # `./build.sh test -N` installs, configures and builds everything and only lists the tests, so the
 # build and the run are timed apart; the second step is what ./build.sh test runs next (two
-# tests per core, as its test_jobs gives them).
+# tests per core, as its test_jobs gives them, unless ZW_CI_TESTS_PER_CORE says otherwise).
 build_status=0
 timed "$work/build.time" "$work/build.log" taskset -c "$CPUS" ./build.sh test -N || build_status=$?
 test_status=0
 if [ $build_status -eq 0 ]; then
   (cd build/test && timed "$work/test.time" "$work/test.log" taskset -c "$CPUS" \
-     ctest --output-on-failure --parallel $((2 * cores))) || test_status=$?
+     ctest --output-on-failure --parallel $((${ZW_CI_TESTS_PER_CORE:-2} * cores))) || test_status=$?
 fi
 
 report() {
