@@ -3,15 +3,20 @@
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
+#include "model/records/interlocksetting.h"
+#include "model/records/nanosegdisplaysetting.h"
+#include "model/records/sensingsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "report/manager/pdfprojectmanager.h"
+#include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
 #include "scriptedprompts.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -92,6 +97,51 @@ QString reviewSignals(ConfirmPage &f, const QList<const char *> &steps)
     return seen;
 }
 
+// Every section's title and shown state and every table cell of a Function view, in the order
+// the view made them.
+QStringList functionViewContents(FunctionReportWidget *view)
+{
+    QStringList contents;
+    for (QGroupBox *box : view->findChildren<QGroupBox *>())
+        contents << QStringLiteral("box %1 '%2' %3").arg(box->objectName(), box->title(),
+                                                         box->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    for (QTableView *table : view->findChildren<QTableView *>()) {
+        const QAbstractItemModel *model = table->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            contents << QStringLiteral("%1 row %2: %3").arg(table->parentWidget()->objectName()).arg(row).arg(cells.join(QLatin1Char('|')));
+        }
+    }
+    return contents;
+}
+
+// The value beside a title in a Function view's tables, or a null string.
+QString functionViewValue(FunctionReportWidget *view, const QString &title)
+{
+    for (QTableView *table : view->findChildren<QTableView *>()) {
+        const QAbstractItemModel *model = table->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            // The cells show their texts after a space.
+            if (model->index(row, 0).data().toString().trimmed() == title)
+                return model->index(row, 1).data().toString().trimmed();
+        }
+    }
+    return QString();
+}
+
+// The shown protection boxes of one Function view section.
+int shownProtectionBoxes(FunctionReportWidget *view, const char *section)
+{
+    int shown = 0;
+    const auto boxes = view->findChild<QGroupBox *>(QLatin1String(section))
+                           ->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QGroupBox *box : boxes)
+        shown += box->isHidden() ? 0 : 1;
+    return shown;
+}
+
 QString pdfText(const QString &file)
 {
     QProcess process;
@@ -167,6 +217,127 @@ private slots:
         f.page.setConfirmModel(
             QJsonArray{QJsonObject{{"widget_name", " GeneralModel "}, {"isFSoESlaveAddressVisible", true}}});
         QCOMPARE(table->model()->rowCount(), rows + 1);
+    }
+
+    // The Function view is built when it is first shown or asked for, with what the page was
+    // given until then in whatever order: it shows what a view given the same calls at once shows.
+    void functionViewFirstUse_data()
+    {
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("byStep");
+        const QStringList given{"profile", "version", "settings", "areas", "protections"};
+        const QStringList reversed{"protections", "areas", "settings", "version", "profile"};
+        const QStringList twice{"settings", "areas", "protections", "version", "profile", "areas", "settings"};
+        QTest::newRow("step, profile first") << given << true;
+        QTest::newRow("step, profile last") << reversed << true;
+        QTest::newRow("step, calls repeated") << twice << true;
+        QTest::newRow("asked for, profile first") << given << false;
+        QTest::newRow("asked for, profile last") << reversed << false;
+        QTest::newRow("step, nothing given") << QStringList() << true;
+    }
+
+    void functionViewFirstUse()
+    {
+        QFETCH(QStringList, calls);
+        QFETCH(bool, byStep);
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 7);
+        SafetyData::SafetySensorSettings settings;
+        settings.sensingSetting()->setMinimumDetectionWidth(70);
+        settings.nanoSegDisplaySetting()->setEnabled(true);
+        settings.interlockSettings().at(0)->setEnabled(true);
+        const QJsonObject profile{{"widget_name", "functionmodel"},
+                                  {"isUdpSettingVisible", true},
+                                  {"isEdmSettingVisible", false},
+                                  {"isLaserOffModeVisible", true}};
+        int areaCount = 4;
+        int lastAreaCount = -1;
+        auto givePage = [&](ConfirmWidget &page, const QString &call) {
+            if (call == QLatin1String("profile"))
+                page.setConfirmModel(QJsonArray{profile});
+            else if (call == QLatin1String("version"))
+                page.setVersionType(7, SensorTypeInformation::MZC);
+            else if (call == QLatin1String("settings"))
+                page.setSensorSettings(&settings);
+            else if (call == QLatin1String("areas"))
+                page.setAreaCount(areaCount);
+            else if (call == QLatin1String("protections"))
+                page.setProtectionCount(2);
+        };
+        auto giveView = [&](FunctionReportWidget &view, const QString &call) {
+            if (call == QLatin1String("profile"))
+                view.applyProfile(profile);
+            else if (call == QLatin1String("version"))
+                view.setVersionType(7, SensorTypeInformation::MZC);
+            else if (call == QLatin1String("settings"))
+                view.setSensorSettings(&settings);
+            else if (call == QLatin1String("areas"))
+                view.setAreaCount(areaCount);
+            else if (call == QLatin1String("protections"))
+                view.setProtectionCount(2);
+        };
+
+        ConfirmWidget page;
+        FunctionReportWidget reference;
+        for (const QString &call : calls) {
+            givePage(page, call);
+            giveView(reference, call);
+            if (call == QLatin1String("areas"))
+                lastAreaCount = areaCount;
+            ++areaCount;
+        }
+        // Nothing of the view is built while nobody looks.
+        QVERIFY(!page.findChild<FunctionReportWidget *>());
+        const QSize hint = page.sizeHint();
+        const QSize minimum = page.minimumSizeHint();
+
+        FunctionReportWidget *view = nullptr;
+        if (byStep) {
+            page.resize(900, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            page.enableFunctionStep();
+            QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("function")), Qt::LeftButton);
+            view = page.findChild<FunctionReportWidget *>();
+            QVERIFY(view);
+            QVERIFY(view->isVisible());
+            QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(), view);
+        } else {
+            view = page.functionView();
+            QVERIFY(view);
+            QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->indexOf(view), 1);
+            // The page keeps the size it asked for with the view in place.
+            QCOMPARE(page.sizeHint(), hint);
+            QCOMPARE(page.minimumSizeHint(), minimum);
+        }
+        QCOMPARE(page.functionView(), view);
+        QCOMPARE(page.findChildren<FunctionReportWidget *>().size(), 1);
+        QCOMPARE(functionViewContents(view), functionViewContents(&reference));
+
+        // What the calls asked for, known without a view.
+        if (calls.isEmpty())
+            return;
+        QCOMPARE(functionViewValue(view, QStringLiteral("Active areas")), QString::number(lastAreaCount));
+        QCOMPARE(functionViewValue(view, QStringLiteral("LCD")), QStringLiteral("Upside down"));
+        QCOMPARE(shownProtectionBoxes(view, "interlock"), 2);
+        QVERIFY(view->findChild<QGroupBox *>(QStringLiteral("edm"))->isHidden());
+        QVERIFY(!view->findChild<QGroupBox *>(QStringLiteral("udp"))->isHidden());
+    }
+
+    // Given to after it was built, the view follows at once.
+    void functionViewFollowsOnceBuilt()
+    {
+        ConfirmPage f;
+        FunctionReportWidget *view = f.page.functionView();
+        QCOMPARE(functionViewValue(view, QStringLiteral("Active areas")), QStringLiteral("3"));
+        f.page.setAreaCount(6);
+        QCOMPARE(functionViewValue(view, QStringLiteral("Active areas")), QStringLiteral("6"));
+        QCOMPARE(shownProtectionBoxes(view, "muting"), 1);
+        f.page.setProtectionCount(3);
+        QCOMPARE(shownProtectionBoxes(view, "muting"), 3);
+        QCOMPARE(functionViewValue(view, QStringLiteral("7 segment display")), QStringLiteral("Normal"));
+        f.settings.nanoSegDisplaySetting()->setEnabled(true);
+        f.page.setSensorSettings(&f.settings);
+        QCOMPARE(functionViewValue(view, QStringLiteral("7 segment display")), QStringLiteral("Upside down"));
     }
 
     void picturesOfEnabledAreas()

@@ -55,7 +55,7 @@ QLabel *arrowLabel(const char *name, QWidget *parent)
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent)
     , m_generalView(new GeneralReportWidget(this))
-    , m_functionView(new FunctionReportWidget(this))
+    , m_functionPlaceholder(new QWidget(this))
     , m_areaView(new AreaReportWidget(this))
     , m_fileManager(new FileAreaManager(this))
     , m_settings(new SafetyData::SafetySensorSettings(this))
@@ -63,7 +63,7 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
 {
     buildForm();
     m_stack->addWidget(m_generalView);
-    m_stack->addWidget(m_functionView);
+    m_stack->addWidget(m_functionPlaceholder);
     m_stack->addWidget(m_areaView);
     m_steps->setExclusive(true);
     m_steps->addButton(m_general);
@@ -88,7 +88,36 @@ GeneralReportWidget *ConfirmWidget::generalView() const
 
 FunctionReportWidget *ConfirmWidget::functionView() const
 {
-    return m_functionView;
+    return builtFunctionView();
+}
+
+FunctionReportWidget *ConfirmWidget::builtFunctionView() const
+{
+    if (m_functionView || !m_functionPlaceholder)
+        return m_functionView;
+    auto *self = const_cast<ConfirmWidget *>(this);
+    auto *view = new FunctionReportWidget(self);
+    // What the page was given, in an order that leaves the view as the calls themselves did:
+    // each of them refreshes every table from the latest profile, model and record.
+    if (m_functionProfile)
+        view->applyProfile(*m_functionProfile);
+    if (m_functionVersion)
+        view->setVersionType(m_functionVersion->first,
+                             static_cast<SensorTypeInformation::SensorModel>(m_functionVersion->second));
+    if (m_functionSettings)
+        view->setSensorSettings(m_functionSettings);
+    if (m_functionAreaCount)
+        view->setAreaCount(*m_functionAreaCount);
+    if (m_functionProtectionCount)
+        view->setProtectionCount(*m_functionProtectionCount);
+    QWidget *placeholder = m_functionPlaceholder;
+    const int index = m_stack->indexOf(placeholder);
+    m_stack->removeWidget(placeholder);
+    m_stack->insertWidget(index, view);
+    self->m_functionPlaceholder = nullptr;
+    delete placeholder;
+    self->m_functionView = view;
+    return view;
 }
 
 AreaReportWidget *ConfirmWidget::areaView() const
@@ -179,7 +208,9 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     m_areaView->setEncoderInput(settings->encoderInputSetting()->enabled());
     m_areaView->setEncoderPatterns(settings->encoderInputSetting()->patterns());
     m_areaView->setLaserOffModeSetting(settings->laserOffModeSetting());
-    m_functionView->setSensorSettings(settings);
+    m_functionSettings = settings;
+    if (m_functionView)
+        m_functionView->setSensorSettings(settings);
 }
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -196,18 +227,24 @@ void ConfirmWidget::setVersionType(const int &type, const int &model)
     m_versionType = type;
     m_model = model;
     const auto sensorModel = static_cast<SensorTypeInformation::SensorModel>(model);
-    m_functionView->setVersionType(type, sensorModel);
+    m_functionVersion = std::make_pair(type, model);
+    if (m_functionView)
+        m_functionView->setVersionType(type, sensorModel);
     m_areaView->setVersionType(type, sensorModel);
 }
 
 void ConfirmWidget::setAreaCount(int count)
 {
-    m_functionView->setAreaCount(count);
+    m_functionAreaCount = count;
+    if (m_functionView)
+        m_functionView->setAreaCount(count);
 }
 
 void ConfirmWidget::setProtectionCount(int count)
 {
-    m_functionView->setProtectionCount(count);
+    m_functionProtectionCount = count;
+    if (m_functionView)
+        m_functionView->setProtectionCount(count);
     m_fileManager->setProtectionCount(count);
 }
 
@@ -251,12 +288,15 @@ void ConfirmWidget::setConfirmModel(const QJsonArray &params)
         if (!profile.contains(QStringLiteral("widget_name")))
             continue;
         const QString name = profile.value(QStringLiteral("widget_name")).toString().trimmed().toLower();
-        if (name == QLatin1String("generalmodel"))
+        if (name == QLatin1String("generalmodel")) {
             m_generalView->applyProfile(profile);
-        else if (name == QLatin1String("functionmodel"))
-            m_functionView->applyProfile(profile);
-        else if (name == QLatin1String("areamodel"))
+        } else if (name == QLatin1String("functionmodel")) {
+            m_functionProfile = profile;
+            if (m_functionView)
+                m_functionView->applyProfile(profile);
+        } else if (name == QLatin1String("areamodel")) {
             m_areaView->applyProfile(profile);
+        }
     }
 }
 
@@ -311,6 +351,7 @@ void ConfirmWidget::switchToGeneralMode(bool)
 
 void ConfirmWidget::switchToFunctionMode(bool)
 {
+    builtFunctionView();
     m_stack->setCurrentIndex(1);
     m_areaConfig->setEnabled(true);
     emit allAreasConfirmInsufficiency();

@@ -3,6 +3,7 @@
 #include "model/records/generalsetting.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class AreaObject;
 class AreaReportWidget;
@@ -61,6 +64,7 @@ public:
     QString productName() const { return m_productName; }
 
     GeneralReportWidget *generalView() const;
+    // Built on first use with what the page was given until then.
     FunctionReportWidget *functionView() const;
     AreaReportWidget *areaView() const;
     FileAreaManager *fileManager() const;
@@ -89,6 +93,7 @@ private slots:
 private:
     void buildForm();
     void retranslate();
+    FunctionReportWidget *builtFunctionView() const;
 
     QToolButton *m_general = nullptr;
     QToolButton *m_function = nullptr;
@@ -96,7 +101,16 @@ private:
     QStackedWidget *m_stack = nullptr;
     QPushButton *m_outputPdf = nullptr;
     QPointer<GeneralReportWidget> m_generalView;
+    // The Function view costs more to build than the rest of the page, which is hidden until
+    // the Confirm step: a plain widget holds its place in the stack until the view is first
+    // shown or asked for, and the view is then given the latest of what it would have had.
     QPointer<FunctionReportWidget> m_functionView;
+    QPointer<QWidget> m_functionPlaceholder;
+    std::optional<QJsonObject> m_functionProfile;
+    std::optional<std::pair<int, int>> m_functionVersion;
+    QPointer<SafetyData::SafetySensorSettings> m_functionSettings;
+    std::optional<int> m_functionAreaCount;
+    std::optional<int> m_functionProtectionCount;
     QPointer<AreaReportWidget> m_areaView;
     QPointer<FileAreaManager> m_fileManager;
     int m_versionType = -1;
