@@ -56,6 +56,12 @@ void ReportTableView::updateGeometries()
     followRowHeights();
 }
 
+void ReportTableView::showEvent(QShowEvent *event)
+{
+    fitPendingRows();
+    QTableView::showEvent(event);
+}
+
 int ReportTableView::sizeHintForColumn(int column) const
 {
     const int hint = QTableView::sizeHintForColumn(column);
@@ -211,7 +217,8 @@ void ReportTableView::applyBigTitle()
 
 void ReportTableView::followRowHeights()
 {
-    if (m_fitting || m_rowsHeight < 0)
+    // A fit still waiting takes every row's height when the view is shown.
+    if (m_fitting || m_rowsHeight < 0 || m_pendingFit)
         return;
     const int rows = model() ? model()->rowCount() : 0;
     int sum = 0;
@@ -226,6 +233,36 @@ void ReportTableView::followRowHeights()
 }
 
 void ReportTableView::fitHeight(int first, bool bigTitleRule)
+{
+    // An empty table takes no height, shown or not.
+    if (isVisible() || !model() || model()->rowCount() == 0) {
+        m_pendingFit.reset();
+        fitRows(first, bigTitleRule);
+        return;
+    }
+    // Measuring rows sizes every row of the table to its contents, which a hidden view does
+    // for nobody: the rows are fitted once when it is shown, from the first row any fit asked.
+    PendingFit fit = m_pendingFit.value_or(PendingFit{first, bigTitleRule, m_bigTitle});
+    fit.first = qMin(fit.first, first);
+    if (bigTitleRule) {
+        fit.bigTitleRule = true;
+        fit.bigTitle = m_bigTitle;
+    }
+    m_pendingFit = fit;
+}
+
+void ReportTableView::fitPendingRows()
+{
+    if (!m_pendingFit)
+        return;
+    const PendingFit fit = *m_pendingFit;
+    m_pendingFit.reset();
+    // The big title as it was when the fit was asked; the flag set since stays for the next.
+    const QScopedValueRollback<bool> bigTitle(m_bigTitle, fit.bigTitleRule ? fit.bigTitle : m_bigTitle);
+    fitRows(fit.first, fit.bigTitleRule);
+}
+
+void ReportTableView::fitRows(int first, bool bigTitleRule)
 {
     const QScopedValueRollback<bool> fitting(m_fitting, true);
     const int rows = model() ? model()->rowCount() : 0;

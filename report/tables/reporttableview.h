@@ -3,11 +3,14 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <optional>
+
 class ReportTableModel;
 
 // Shows a report table at its full natural height, never scrolling: after every change of the
 // row count the view fixes its minimum and maximum height to the sum of its row heights and
-// announces it, so that a page can stack many tables and size its containers to them.
+// announces it, so that a page can stack many tables and size its containers to them. A view
+// that waits hidden fits its rows when it is shown: they are measured in the font it shows them in.
 class ReportTableView : public QTableView
 {
     Q_OBJECT
@@ -53,6 +56,7 @@ signals:
 
 protected:
     void updateGeometries() override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void recalculateSizes();
@@ -63,7 +67,18 @@ private:
     // The height a big title row takes, whatever its contents.
     static constexpr int BigTitleHeight = 39;
 
+    // A fit asked for while the view was hidden: the first row to take its height again, and
+    // the big title flag of the last fit that applied it.
+    struct PendingFit
+    {
+        int first = 0;
+        bool bigTitleRule = false;
+        bool bigTitle = false;
+    };
+
     void fitHeight(int first, bool bigTitleRule);
+    void fitRows(int first, bool bigTitleRule);
+    void fitPendingRows();
     void applyBigTitle();
 
     QPointer<ReportTableModel> m_model;
@@ -71,4 +86,5 @@ private:
     bool m_fitting = false;
     // The sum of the row heights the view last took; -1 before the first fit.
     int m_rowsHeight = -1;
+    std::optional<PendingFit> m_pendingFit;
 };

@@ -394,12 +394,18 @@ private slots:
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QStateMachine::started);
         m_window->switchToMonitoringMode(true);
         QCOMPARE(currentPage(), 2);
+        // Disabled on entry, before any wait: a loaded machine may take longer than the delay
+        // to start the run.
+        QVERIFY(!modeButton("report")->isEnabled());
+        QVERIFY(!modeButton("diagnostic")->isEnabled());
         // From the editor: the run asks for normal mode and reads the configuration.
         QTRY_COMPARE(monitorRun.count(), 1);
         QVERIFY(!monitor()->monitorMachine()->skipModeChange());
         QVERIFY(!monitor()->monitorMachine()->skipSettingRead());
-        QVERIFY(!modeButton("report")->isEnabled());
-        QVERIFY(!modeButton("diagnostic")->isEnabled());
+        // Still disabled now, unless the delay has passed meanwhile.
+        const bool delayPassed = clock.elapsed() >= 1425;
+        QVERIFY(delayPassed || !modeButton("report")->isEnabled());
+        QVERIFY(delayPassed || !modeButton("diagnostic")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), TestWaits::eventMs);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));

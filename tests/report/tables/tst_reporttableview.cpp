@@ -40,6 +40,8 @@ private slots:
     void laterModelDoesNotReplaceItsOwn();
     void shortTitlesKeepTheirMargins();
     void showsNoScrollBarAndAllowsNoEditing();
+    void hiddenViewFitsItsRowsWhenShown_data();
+    void hiddenViewFitsItsRowsWhenShown();
 
 private:
     QWidget *m_host = nullptr;
@@ -250,6 +252,51 @@ void TestReportTableView::shortTitlesKeepTheirMargins()
     const int needed = qMax(drawn, m_view->reportModel()->titleSizeHint().width()) + 2 * textMargin;
     QVERIFY2(m_view->columnWidth(0) >= needed,
              qPrintable(QStringLiteral("%1 < %2").arg(m_view->columnWidth(0)).arg(needed)));
+}
+
+void TestReportTableView::hiddenViewFitsItsRowsWhenShown_data()
+{
+    QTest::addColumn<bool>("bigTitle");
+    QTest::newRow("plain rows") << false;
+    QTest::newRow("big title") << true;
+}
+
+void TestReportTableView::hiddenViewFitsItsRowsWhenShown()
+{
+    QFETCH(bool, bigTitle);
+    // The same rows go to the shown view and to one on a page not shown yet.
+    const auto fill = [bigTitle](ReportTableView *view) {
+        view->setBigTitle(bigTitle);
+        view->append(QStringLiteral("General settings"));
+        view->append(QStringLiteral("Serial number"), QStringLiteral("value"));
+        view->keyAppend(3, QStringLiteral("Firmware"));
+        view->keyUpdateValue(3, QStringLiteral("1.2"));
+    };
+    QWidget host;
+    host.resize(420, 600);
+    auto *hidden = new ReportTableView(&host);
+    hidden->setGeometry(0, 0, 400, 0);
+    QSignalSpy resized(hidden, &ReportTableView::rowsResized);
+    fill(hidden);
+    fill(m_view);
+    QCOMPARE(resized.count(), 0);
+
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(resized.count(), 1);
+    QCOMPARE(hidden->rowCount(), 3);
+    QCOMPARE(hidden->rowHeight(0) == 39, bigTitle);
+    QCOMPARE(hidden->minimumHeight(), rowHeightSum(*hidden));
+    QCOMPARE(hidden->maximumHeight(), rowHeightSum(*hidden));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(hidden->rowHeight(row), m_view->rowHeight(row));
+    QCOMPARE(hidden->maximumHeight(), m_view->maximumHeight());
+    QTRY_COMPARE(hidden->height(), hidden->maximumHeight());
+
+    // Shown, it fits every change at once again.
+    hidden->append(QStringLiteral("Checksum"), QStringLiteral("ABCD"));
+    QCOMPARE(resized.count(), 2);
+    QCOMPARE(hidden->maximumHeight(), rowHeightSum(*hidden));
 }
 
 QTEST_MAIN(TestReportTableView)
