@@ -88,11 +88,6 @@ GeneralReportWidget *ConfirmWidget::generalView() const
 
 FunctionReportWidget *ConfirmWidget::functionView() const
 {
-    return builtFunctionView();
-}
-
-FunctionReportWidget *ConfirmWidget::builtFunctionView() const
-{
     if (m_functionView || !m_functionPlaceholder)
         return m_functionView;
     auto *self = const_cast<ConfirmWidget *>(this);
@@ -351,7 +346,7 @@ void ConfirmWidget::switchToGeneralMode(bool)
 
 void ConfirmWidget::switchToFunctionMode(bool)
 {
-    builtFunctionView();
+    functionView();
     m_stack->setCurrentIndex(1);
     m_areaConfig->setEnabled(true);
     emit allAreasConfirmInsufficiency();

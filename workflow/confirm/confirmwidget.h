@@ -93,7 +93,6 @@ private slots:
 private:
     void buildForm();
     void retranslate();
-    FunctionReportWidget *builtFunctionView() const;
 
     QToolButton *m_general = nullptr;
     QToolButton *m_function = nullptr;
