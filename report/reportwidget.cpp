@@ -73,8 +73,8 @@ ReportWidget::ReportWidget(QWidget *parent)
     m_settings = m_ownSettings;
     m_fileManager = new FileAreaManager;
     m_detectionLogReport = new DetectionLogReportWidget(this);
-    m_generalReport = new GeneralReportWidget(this);
-    m_functionReport = new FunctionReportWidget(this);
+    m_generalPlaceholder = new QWidget(this);
+    m_functionPlaceholder = new QWidget(this);
     m_areaReport = new AreaReportWidget(this);
     m_buttonGroup = new QButtonGroup(this);
     m_encoderInput = new EncoderInputSetting(this);
@@ -95,6 +95,8 @@ ReportWidget::ReportWidget(QWidget *parent)
     connect(ui->general, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(0); });
     connect(ui->function, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(1); });
     connect(ui->areaConfig, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(2); });
+    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::buildShownView);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &ReportWidget::buildShownView);
 
     resetSettings();
     setSensorSettings(m_ownSettings);
@@ -107,12 +109,82 @@ FileAreaManager *ReportWidget::fileAreaManager() const
 
 GeneralReportWidget *ReportWidget::generalReport() const
 {
-    return m_generalReport;
+    if (m_generalReport || !m_generalPlaceholder)
+        return m_generalReport;
+    auto *self = const_cast<ReportWidget *>(this);
+    // Made in the stack, so that its tables take their sizes in the font they are shown in.
+    auto *view = new GeneralReportWidget(ui->stackedWidget);
+    self->m_generalReport = view;
+    // What the page was given, in an order that leaves the view as the calls themselves did: a
+    // profile lays out the product rows anew and reads the records again, and the scanner's
+    // texts stay until the next ones.
+    if (m_generalProfile)
+        view->applyProfile(*m_generalProfile);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    view->setProductInfo(settings->generalSetting());
+    view->setEthernetInfo(settings->ipAddressSetting());
+    if (m_generalVersionInfo) {
+        GeneralSetting information;
+        information.setSensorModel(m_generalVersionInfo->at(0));
+        information.setFirmwareVersion(m_generalVersionInfo->at(1));
+        information.setSerialNumber(m_generalVersionInfo->at(2));
+        view->setVersionInfo(information);
+    }
+    swapPlaceholder(self->m_generalPlaceholder, view);
+    return view;
 }
 
 FunctionReportWidget *ReportWidget::functionReport() const
 {
-    return m_functionReport;
+    if (m_functionReport || !m_functionPlaceholder)
+        return m_functionReport;
+    auto *self = const_cast<ReportWidget *>(this);
+    auto *view = new FunctionReportWidget(ui->stackedWidget);
+    self->m_functionReport = view;
+    // Each of these calls refreshes every table from the latest profile, model and record.
+    if (m_functionProfile)
+        view->applyProfile(*m_functionProfile);
+    if (m_functionVersion)
+        view->setVersionType(m_functionVersion->first, m_functionVersion->second);
+    view->setSensorSettings(sensorSettings());
+    if (m_functionAreaCount)
+        view->setAreaCount(*m_functionAreaCount);
+    if (m_functionProtectionCount)
+        view->setProtectionCount(*m_functionProtectionCount);
+    swapPlaceholder(self->m_functionPlaceholder, view);
+    return view;
+}
+
+void ReportWidget::swapPlaceholder(QPointer<QWidget> &placeholder, QWidget *view) const
+{
+    QWidget *held = placeholder;
+    placeholder = nullptr;
+    QStackedWidget *stack = ui->stackedWidget;
+    const int index = stack->indexOf(held);
+    const bool current = stack->currentWidget() == held;
+    // The view goes in before the placeholder leaves, so that the stack never shows another page.
+    stack->insertWidget(index, view);
+    if (current)
+        stack->setCurrentIndex(index);
+    stack->removeWidget(held);
+    held->deleteLater();
+}
+
+void ReportWidget::buildShownView()
+{
+    if (!isVisible() || currentWidget() != ui->tab1)
+        return;
+    const int index = ui->stackedWidget->currentIndex();
+    if (index == 0)
+        generalReport();
+    else if (index == 1)
+        functionReport();
+}
+
+void ReportWidget::showEvent(QShowEvent *event)
+{
+    QTabWidget::showEvent(event);
+    buildShownView();
 }
 
 AreaReportWidget *ReportWidget::areaReport() const
@@ -167,7 +239,9 @@ void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel m
 {
     m_versionType = type;
     m_model = model;
-    m_functionReport->setVersionType(type, model);
+    m_functionVersion = std::make_pair(type, model);
+    if (m_functionReport)
+        m_functionReport->setVersionType(type, model);
     m_areaReport->setVersionType(type, model);
 }
 
@@ -183,7 +257,10 @@ void ReportWidget::setVersionInfo(GeneralSetting *information)
         general->setSerialNumber(information->serialNumber());
         m_ownSettings->setGeneralSetting(general);
     }
-    m_generalReport->setVersionInfo(*information);
+    m_generalVersionInfo = std::array<QString, 3>{information->sensorModel(), information->firmwareVersion(),
+                                                  information->serialNumber()};
+    if (m_generalReport)
+        m_generalReport->setVersionInfo(*information);
 }
 
 void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -191,9 +268,12 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
     if (!settings)
         return;
     m_settings = settings;
-    m_generalReport->setProductInfo(settings->generalSetting());
-    m_generalReport->setEthernetInfo(settings->ipAddressSetting());
-    m_functionReport->setSensorSettings(settings);
+    if (m_generalReport) {
+        m_generalReport->setProductInfo(settings->generalSetting());
+        m_generalReport->setEthernetInfo(settings->ipAddressSetting());
+    }
+    if (m_functionReport)
+        m_functionReport->setSensorSettings(settings);
     m_areaReport->setMutingSettings(settings->mutingSettings());
     m_areaReport->setReferenceMonitor(settings->referenceMonitorSetting());
     const EncoderInputSetting *encoder = settings->encoderInputSetting();
@@ -206,7 +286,9 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
-    m_functionReport->setAreaCount(areas.size() - 1);
+    m_functionAreaCount = areas.size() - 1;
+    if (m_functionReport)
+        m_functionReport->setAreaCount(areas.size() - 1);
     m_areaReport->setAllAreas(areas);
     m_areaReport->applyMutingItems();
     m_areaReport->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
@@ -216,7 +298,9 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 
 void ReportWidget::setProtectionCount(int count)
 {
-    m_functionReport->setProtectionCount(count);
+    m_functionProtectionCount = count;
+    if (m_functionReport)
+        m_functionReport->setProtectionCount(count);
     m_fileManager->setProtectionCount(count);
     m_detectionLogReport->setProtectionCount(count);
 }
@@ -240,10 +324,15 @@ void ReportWidget::applyWidgetProfiles(const QJsonArray &profiles)
             applyErrorLogProfile(profile);
         else if (name == QLatin1String("detectionlog"))
             applyDetectionLogProfile(profile);
-        else if (name == QLatin1String("generalmodel"))
-            m_generalReport->applyProfile(profile);
-        else if (name == QLatin1String("functionmodel"))
-            m_functionReport->applyProfile(profile);
+        else if (name == QLatin1String("generalmodel")) {
+            m_generalProfile = profile;
+            if (m_generalReport)
+                m_generalReport->applyProfile(profile);
+        } else if (name == QLatin1String("functionmodel")) {
+            m_functionProfile = profile;
+            if (m_functionReport)
+                m_functionReport->applyProfile(profile);
+        }
         else if (name == QLatin1String("areamodel"))
             m_areaReport->applyProfile(profile);
     }
@@ -539,9 +628,10 @@ void ReportWidget::outputPDFFile()
         // host's record stays as it is.
         m_reportSettings = std::make_unique<SafetyData::SafetySensorSettings>(*sensorSettings());
         if (GeneralSetting *general = m_reportSettings->generalSetting()) {
-            general->setSensorModel(m_generalReport->sensorModelText());
-            general->setFirmwareVersion(m_generalReport->firmwareVersionText());
-            general->setSerialNumber(m_generalReport->serialNumberText());
+            const GeneralReportWidget *view = generalReport();
+            general->setSensorModel(view->sensorModelText());
+            general->setFirmwareVersion(view->firmwareVersionText());
+            general->setSerialNumber(view->serialNumberText());
         }
         m_fileManager->setSensorSettings(m_reportSettings.get());
         m_fileManager->setAreaImages(areaImages());

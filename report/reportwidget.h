@@ -15,7 +15,10 @@
 #include <QTabWidget>
 #include <QVector>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class AreaObject;
 class AreaReportWidget;
@@ -80,6 +83,7 @@ public:
     double sensorRotation() const { return m_rotation; }
     bool isSensorFlipped() const { return m_flipped; }
     FileAreaManager *fileAreaManager() const;
+    // Built on first use with what the page was given until then.
     GeneralReportWidget *generalReport() const;
     FunctionReportWidget *functionReport() const;
     AreaReportWidget *areaReport() const;
@@ -112,6 +116,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void clearErrorLogClicked();
@@ -136,6 +141,9 @@ private:
     void warnRefused(const QString &text);
     bool isClearAllowed(bool etherClearFlag) const;
     void lockRefresh(QPushButton *button);
+    // Builds the General or Function view when its place in the stack is on show.
+    void buildShownView();
+    void swapPlaceholder(QPointer<QWidget> &placeholder, QWidget *view) const;
 
     std::unique_ptr<Form> ui;
     QPointer<ErrorLogModel> m_ramErrorModel;
@@ -147,8 +155,20 @@ private:
     SafetyData::SafetySensorSettings *m_ownSettings = nullptr;
     QPointer<FileAreaManager> m_fileManager;
     QPointer<DetectionLogReportWidget> m_detectionLogReport;
+    // The General and Function views wait hidden until report mode: a plain widget holds each
+    // one's place in the stack until the view is first shown or asked for, and the view is then
+    // given the latest of what it would have had.
     QPointer<GeneralReportWidget> m_generalReport;
+    QPointer<QWidget> m_generalPlaceholder;
+    std::optional<QJsonObject> m_generalProfile;
+    // The scanner's model name, firmware version and serial number.
+    std::optional<std::array<QString, 3>> m_generalVersionInfo;
     QPointer<FunctionReportWidget> m_functionReport;
+    QPointer<QWidget> m_functionPlaceholder;
+    std::optional<QJsonObject> m_functionProfile;
+    std::optional<std::pair<int, SensorTypeInformation::SensorModel>> m_functionVersion;
+    std::optional<int> m_functionAreaCount;
+    std::optional<int> m_functionProtectionCount;
     QPointer<AreaReportWidget> m_areaReport;
     QPointer<QButtonGroup> m_buttonGroup;
     EncoderInputSetting *m_encoderInput = nullptr;

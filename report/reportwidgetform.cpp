@@ -102,8 +102,8 @@ void ReportWidget::buildForm()
     ui->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     ui->stackedWidget->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFormWeight(ui->stackedWidget, 50);
-    ui->stackedWidget->addWidget(m_generalReport);
-    ui->stackedWidget->addWidget(m_functionReport);
+    ui->stackedWidget->addWidget(m_generalPlaceholder);
+    ui->stackedWidget->addWidget(m_functionPlaceholder);
     ui->stackedWidget->addWidget(m_areaReport);
     auto *views = new QHBoxLayout;
     views->addLayout(buttons);

@@ -14,8 +14,10 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
+#include "model/records/nanosegdisplaysetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
@@ -29,6 +31,7 @@
 #include "report/reportwidget.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +115,45 @@ struct PageOnScanner {
     ReportWidget page;
 };
 
+// Every group box's title and shown state and every table cell of a report view, in the order
+// the view made them.
+QStringList viewContents(const QWidget *view)
+{
+    QStringList contents;
+    for (QGroupBox *box : view->findChildren<QGroupBox *>())
+        contents << QStringLiteral("box %1 '%2' %3").arg(box->objectName(), box->title(),
+                                                         box->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    for (QTableView *table : view->findChildren<QTableView *>()) {
+        const QAbstractItemModel *model = table->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            contents << QStringLiteral("%1 '%2' row %3: %4")
+                            .arg(table->parentWidget()->objectName(),
+                                 qobject_cast<QGroupBox *>(table->parentWidget())
+                                     ? static_cast<QGroupBox *>(table->parentWidget())->title()
+                                     : QString())
+                            .arg(row)
+                            .arg(cells.join(QLatin1Char('|')));
+        }
+    }
+    return contents;
+}
+
+// The value beside a title in a report view's tables, or a null string.
+QString viewValue(const QWidget *view, const QString &title)
+{
+    for (QTableView *table : view->findChildren<QTableView *>()) {
+        const QAbstractItemModel *model = table->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString().trimmed() == title)
+                return model->index(row, 1).data().toString().trimmed();
+        }
+    }
+    return QString();
+}
+
 // The restore of the process's current directory, which the save dialog changes.
 struct CurrentDirectory {
     CurrentDirectory()
@@ -145,6 +187,13 @@ private slots:
     void languageChangeReadsTheCurrentLogAgain();
     void nullSensorKeepsTheScanner();
     void toolButtonsSelectTheirView();
+    void viewsWaitUntilShown();
+    void functionViewFirstUse_data();
+    void functionViewFirstUse();
+    void generalViewFirstUse_data();
+    void generalViewFirstUse();
+    void generalViewMadeAsThePageShows();
+    void builtViewsFollowAtOnce();
     void pdfErrorData();
     void pdfPictures_data();
     void pdfPictures();
@@ -562,6 +611,300 @@ void TestReportWidget::toolButtonsSelectTheirView()
     QTest::mouseClick(child<QToolButton>(page, "function"), Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), 1);
     QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(page.functionReport()));
+}
+
+// Neither the General nor the Function view is made while the page waits hidden or shows a log
+// tab; the view on show is made as it is shown, the other one when it is shown in its turn.
+void TestReportWidget::viewsWaitUntilShown()
+{
+    SafetyData::SafetySensorSettings host;
+    // A page whose views are made with it, as they were before they waited, beside the page.
+    ReportWidget eager;
+    QVERIFY(eager.generalReport() && eager.functionReport());
+    ReportWidget page;
+    for (ReportWidget *each : {&eager, &page}) {
+        each->setVersionType(7, SensorTypeInformation::RV);
+        each->setSensorSettings(&host);
+        each->setProtectionCount(2);
+        each->applyWidgetProfiles(profiles(R"([{"widget_name": "functionmodel"}, {"widget_name": "generalmodel"}])"));
+    }
+    QVERIFY(!page.findChild<GeneralReportWidget *>());
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+    for (ReportWidget *each : {&eager, &page}) {
+        each->resize(1000, 700);
+        each->show();
+        QVERIFY(QTest::qWaitForWindowExposed(each));
+    }
+    QCOMPARE(page.currentIndex(), 1);
+    QVERIFY(!page.findChild<GeneralReportWidget *>());
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+
+    clickTab(eager, 0);
+    clickTab(page, 0);
+    auto *stack = child<QStackedWidget>(page, "stackedWidget");
+    auto *general = page.findChild<GeneralReportWidget *>();
+    QVERIFY(general);
+    QVERIFY(general->isVisible());
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(general));
+    QCOMPARE(stack->indexOf(general), 0);
+    QCOMPARE(stack->count(), 3);
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+
+    QTest::mouseClick(child<QToolButton>(eager, "function"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(page, "function"), Qt::LeftButton);
+    auto *function = page.findChild<FunctionReportWidget *>();
+    QVERIFY(function);
+    QVERIFY(function->isVisible());
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(function));
+    QCOMPARE(stack->indexOf(function), 1);
+    QCOMPARE(stack->count(), 3);
+    QCOMPARE(page.functionReport(), function);
+    QCOMPARE(page.generalReport(), general);
+    QCOMPARE(page.findChildren<FunctionReportWidget *>().size(), 1);
+    QCOMPARE(page.findChildren<GeneralReportWidget *>().size(), 1);
+    // The views take the stack's normal weight and the room they took before.
+    QCOMPARE(function->font(), eager.functionReport()->font());
+    QCOMPARE(general->font(), eager.generalReport()->font());
+    QCOMPARE(function->sizeHint(), eager.functionReport()->sizeHint());
+    QCOMPARE(general->sizeHint(), eager.generalReport()->sizeHint());
+    QCOMPARE(general->minimumSizeHint(), eager.generalReport()->minimumSizeHint());
+    QCOMPARE(page.sizeHint(), eager.sizeHint());
+    QCOMPARE(page.minimumSizeHint(), eager.minimumSizeHint());
+    QCOMPARE(viewContents(function), viewContents(eager.functionReport()));
+    QCOMPARE(viewContents(general), viewContents(eager.generalReport()));
+}
+
+void TestReportWidget::functionViewFirstUse_data()
+{
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("byButton");
+
+    const QStringList all{"profile", "version", "settings", "areas", "protections", "language"};
+    const QStringList reversed{"language", "protections", "areas", "settings", "version", "profile"};
+    for (bool byButton : {false, true}) {
+        const char *how = byButton ? "shown" : "asked for";
+        QTest::addRow("nothing given, %s", how) << QStringList() << byButton;
+        QTest::addRow("in order, %s", how) << all << byButton;
+        QTest::addRow("reversed, %s", how) << reversed << byButton;
+        QTest::addRow("given twice, %s", how) << all + all << byButton;
+    }
+}
+
+// The Function view made late shows, cell by cell, what a view given every call at once shows.
+void TestReportWidget::functionViewFirstUse()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(bool, byButton);
+
+    SafetyData::SafetySensorSettings host;
+    host.sensingSetting()->setMinimumDetectionWidth(2);
+    host.nanoSegDisplaySetting()->setEnabled(true);
+    host.interlockSettings().at(0)->setEnabled(true);
+    host.mutingSettings().at(1)->setEnabled(true);
+    host.referenceMonitorSetting()->setEnabled(true);
+    const QJsonObject profile{{"widget_name", "functionmodel"},
+                              {"isUdpSettingVisible", true},
+                              {"isEdmSettingVisible", false},
+                              {"isLaserOffModeVisible", true}};
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 3; ++id)
+        areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1, 0, 0);
+    int protections = 2;
+
+    ReportWidget page;
+    // The view the page had before: made with the page and given the page's own record.
+    FunctionReportWidget reference;
+    reference.setSensorSettings(page.sensorSettings());
+    QEvent change(QEvent::LanguageChange);
+    for (const QString &call : calls) {
+        if (call == QLatin1String("profile")) {
+            page.applyWidgetProfiles(QJsonArray{profile});
+            reference.applyProfile(profile);
+        } else if (call == QLatin1String("version")) {
+            page.setVersionType(7, SensorTypeInformation::MZC);
+            reference.setVersionType(7, SensorTypeInformation::MZC);
+        } else if (call == QLatin1String("settings")) {
+            page.setSensorSettings(&host);
+            reference.setSensorSettings(&host);
+        } else if (call == QLatin1String("areas")) {
+            page.setAllAreas(areas);
+            reference.setAreaCount(areas.size() - 1);
+            areas << ReportFixture::makeArea(&m_factory, areas.size(), QStringLiteral("late"), 1, 0, 0);
+        } else if (call == QLatin1String("protections")) {
+            page.setProtectionCount(protections);
+            reference.setProtectionCount(protections);
+            ++protections;
+        } else if (call == QLatin1String("language")) {
+            QCoreApplication::sendEvent(&page, &change);
+            QCoreApplication::sendEvent(&reference, &change);
+        }
+    }
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+
+    FunctionReportWidget *view = nullptr;
+    if (byButton) {
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.showGeneralPage();
+        QTest::mouseClick(child<QToolButton>(page, "function"), Qt::LeftButton);
+        view = page.findChild<FunctionReportWidget *>();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+    } else {
+        view = page.functionReport();
+        QVERIFY(view);
+    }
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->indexOf(view), 1);
+    QCOMPARE(page.functionReport(), view);
+    const QStringList contents = viewContents(view);
+    QCOMPARE(contents, viewContents(&reference));
+
+    if (!calls.contains(QLatin1String("settings")))
+        return;
+    // What the calls asked for, known without a view.
+    const QString display = calls.contains(QLatin1String("version")) ? QStringLiteral("LCD") : QStringLiteral("7 segment display");
+    QCOMPARE(viewValue(view, display), QStringLiteral("Upside down"));
+    QCOMPARE(viewValue(view, QStringLiteral("Active areas")),
+             calls.contains(QLatin1String("areas")) ? QString::number(areas.size() - 2) : QStringLiteral("-1"));
+    QVERIFY(viewValue(view, QStringLiteral("Min detection width")).startsWith(QLatin1String("70 [mm]")));
+    QVERIFY(!contents.filter(QStringLiteral("Tolerance|")).isEmpty());
+}
+
+void TestReportWidget::generalViewFirstUse_data()
+{
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("byShow");
+
+    const QStringList all{"profile", "settings", "version", "language"};
+    const QStringList reversed{"language", "version", "settings", "profile"};
+    for (bool byShow : {false, true}) {
+        const char *how = byShow ? "shown" : "asked for";
+        QTest::addRow("nothing given, %s", how) << QStringList() << byShow;
+        QTest::addRow("in order, %s", how) << all << byShow;
+        QTest::addRow("reversed, %s", how) << reversed << byShow;
+        QTest::addRow("given twice, %s", how) << all + all << byShow;
+    }
+}
+
+// The General view made late shows, cell by cell, what a view given every call at once shows.
+void TestReportWidget::generalViewFirstUse()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(bool, byShow);
+
+    SafetyData::SafetySensorSettings host;
+    host.generalSetting()->setProductID(QStringLiteral("Press 9"));
+    host.generalSetting()->setUserName(QStringLiteral("Line 4"));
+    host.generalSetting()->setSlaveAddress(0x2A);
+    host.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
+    const QJsonObject profile{{"widget_name", "generalmodel"},
+                              {"isFSoESlaveAddressVisible", true},
+                              {"isTCPRetransmissonTimeVisible", true}};
+    int serial = 4711;
+
+    ReportWidget page;
+    GeneralReportWidget reference;
+    reference.setProductInfo(page.sensorSettings()->generalSetting());
+    reference.setEthernetInfo(page.sensorSettings()->ipAddressSetting());
+    QEvent change(QEvent::LanguageChange);
+    for (const QString &call : calls) {
+        if (call == QLatin1String("profile")) {
+            page.applyWidgetProfiles(QJsonArray{profile});
+            reference.applyProfile(profile);
+        } else if (call == QLatin1String("settings")) {
+            page.setSensorSettings(&host);
+            reference.setProductInfo(host.generalSetting());
+            reference.setEthernetInfo(host.ipAddressSetting());
+        } else if (call == QLatin1String("version")) {
+            GeneralSetting scanner;
+            scanner.setSensorModel(QStringLiteral("RV-SCANNER-%1").arg(serial));
+            scanner.setFirmwareVersion(QStringLiteral("2.4.00"));
+            scanner.setSerialNumber(QStringLiteral("SN%1").arg(serial++));
+            page.setVersionInfo(&scanner);
+            reference.setVersionInfo(scanner);
+        } else if (call == QLatin1String("language")) {
+            QCoreApplication::sendEvent(&page, &change);
+            QCoreApplication::sendEvent(&reference, &change);
+        }
+    }
+    QVERIFY(!page.findChild<GeneralReportWidget *>());
+
+    GeneralReportWidget *view = nullptr;
+    if (byShow) {
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!page.findChild<GeneralReportWidget *>());
+        page.showGeneralPage();
+        view = page.findChild<GeneralReportWidget *>();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+    } else {
+        view = page.generalReport();
+        QVERIFY(view);
+    }
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->indexOf(view), 0);
+    QCOMPARE(viewContents(view), viewContents(&reference));
+    QCOMPARE(view->sensorModelText(), reference.sensorModelText());
+    QCOMPARE(view->serialNumberText(), reference.serialNumberText());
+    QCOMPARE(view->configurationID(), reference.configurationID());
+
+    if (calls.contains(QLatin1String("version")))
+        QCOMPARE(view->serialNumberText().trimmed(), QStringLiteral("SN%1").arg(serial - 1));
+    if (calls.contains(QLatin1String("profile")) && calls.contains(QLatin1String("settings"))) {
+        QCOMPARE(viewValue(view, QStringLiteral("Product identity")), QStringLiteral("Press 9"));
+        QCOMPARE(viewValue(view, QStringLiteral("FSoE slave address")), QStringLiteral("0x002A"));
+    }
+}
+
+// As the main window enters report mode: the General view chosen while the page is hidden is made
+// when the page shows, with what the page was given.
+void TestReportWidget::generalViewMadeAsThePageShows()
+{
+    SafetyData::SafetySensorSettings host;
+    host.generalSetting()->setProductID(QStringLiteral("Press 12"));
+    ReportWidget page;
+    page.applyWidgetProfiles(profiles(R"([{"widget_name": "generalmodel"}])"));
+    page.setSensorSettings(&host);
+    page.showGeneralPage();
+    QVERIFY(!page.findChild<GeneralReportWidget *>());
+    page.resize(1000, 700);
+    page.show();
+    auto *general = page.findChild<GeneralReportWidget *>();
+    QVERIFY(general);
+    QVERIFY(general->isVisible());
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), static_cast<QWidget *>(general));
+    QCOMPARE(viewValue(general, QStringLiteral("Product identity")), QStringLiteral("Press 12"));
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+}
+
+// Once made, the views follow what the page is given at once.
+void TestReportWidget::builtViewsFollowAtOnce()
+{
+    SafetyData::SafetySensorSettings host;
+    ReportWidget page;
+    FunctionReportWidget *function = page.functionReport();
+    GeneralReportWidget *general = page.generalReport();
+    QCOMPARE(viewValue(function, QStringLiteral("Active areas")), QStringLiteral("-1"));
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 5; ++id)
+        areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1, 0, 0);
+    page.setAllAreas(areas);
+    QCOMPARE(viewValue(function, QStringLiteral("Active areas")), QStringLiteral("4"));
+    host.nanoSegDisplaySetting()->setEnabled(true);
+    host.ipAddressSetting()->setIpAddress(QStringLiteral("10.9.8.7"));
+    page.setSensorSettings(&host);
+    QCOMPARE(viewValue(function, QStringLiteral("7 segment display")), QStringLiteral("Upside down"));
+    QCOMPARE(viewValue(general, QStringLiteral("IP address")), QStringLiteral("10.9.8.7"));
+    GeneralSetting scanner;
+    scanner.setSerialNumber(QStringLiteral("SN99"));
+    page.setVersionInfo(&scanner);
+    QCOMPARE(general->serialNumberText().trimmed(), QStringLiteral("SN99"));
+    page.applyWidgetProfiles(profiles(R"([{"widget_name": "functionmodel", "isUdpSettingVisible": true}])"));
+    QVERIFY(!function->findChild<QGroupBox *>(QStringLiteral("udp"))->isHidden());
+    QCOMPARE(page.findChildren<FunctionReportWidget *>().size(), 1);
+    QCOMPARE(page.findChildren<GeneralReportWidget *>().size(), 1);
 }
 
 // The error tables as the PDF gets them: with ages code, details and time per row; without,
