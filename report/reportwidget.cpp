@@ -320,11 +320,11 @@ void ReportWidget::applyWidgetProfiles(const QJsonArray &profiles)
         if (!profile.contains(QLatin1String("widget_name")))
             continue;
         const QString name = profile.value(QLatin1String("widget_name")).toString().trimmed().toLower();
-        if (name == QLatin1String("errorlog"))
+        if (name == QLatin1String("errorlog")) {
             applyErrorLogProfile(profile);
-        else if (name == QLatin1String("detectionlog"))
+        } else if (name == QLatin1String("detectionlog")) {
             applyDetectionLogProfile(profile);
-        else if (name == QLatin1String("generalmodel")) {
+        } else if (name == QLatin1String("generalmodel")) {
             m_generalProfile = profile;
             if (m_generalReport)
                 m_generalReport->applyProfile(profile);
@@ -332,9 +332,9 @@ void ReportWidget::applyWidgetProfiles(const QJsonArray &profiles)
             m_functionProfile = profile;
             if (m_functionReport)
                 m_functionReport->applyProfile(profile);
-        }
-        else if (name == QLatin1String("areamodel"))
+        } else if (name == QLatin1String("areamodel")) {
             m_areaReport->applyProfile(profile);
+        }
     }
 }
 
