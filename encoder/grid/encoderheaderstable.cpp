@@ -6,6 +6,17 @@
 
 #include <QHeaderView>
 
+namespace {
+
+// The parts' fixed sizes: the separator's height in a horizontal cell and its width in a
+// vertical one, the one column of a horizontal cell, the from and to columns of a vertical one.
+constexpr int kSeparatorSize = 15;
+constexpr int kHorizontalColumnWidth = 75;
+constexpr int kFromWidth = 60;
+constexpr int kToWidth = 60;
+
+} // namespace
+
 EncoderHeadersTable::EncoderHeadersTable(Qt::Orientation orientation, QWidget *parent)
     : QTableView(parent)
 {
@@ -25,12 +36,12 @@ EncoderHeadersTable::EncoderHeadersTable(Qt::Orientation orientation, QWidget *p
     verticalHeader()->setMinimumSectionSize(0);
 
     if (orientation == Qt::Horizontal) {
-        setRowHeight(AbstractEncoderHeadersTableModel::SeparatorPart, 15);
-        setColumnWidth(0, 75);
+        setRowHeight(AbstractEncoderHeadersTableModel::SeparatorPart, kSeparatorSize);
+        setColumnWidth(0, kHorizontalColumnWidth);
     } else {
-        setColumnWidth(AbstractEncoderHeadersTableModel::FromPart, 60);
-        setColumnWidth(AbstractEncoderHeadersTableModel::SeparatorPart, 15);
-        setColumnWidth(AbstractEncoderHeadersTableModel::ToPart, 60);
+        setColumnWidth(AbstractEncoderHeadersTableModel::FromPart, kFromWidth);
+        setColumnWidth(AbstractEncoderHeadersTableModel::SeparatorPart, kSeparatorSize);
+        setColumnWidth(AbstractEncoderHeadersTableModel::ToPart, kToWidth);
     }
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
                     | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -49,6 +60,19 @@ EncoderHeadersTable::EncoderHeadersTable(Qt::Orientation orientation, QWidget *p
 
     connect(m_delegate.data(), &EncoderHeadersTableDelegate::editingFinished, this,
             [this] { setCurrentIndex(QModelIndex()); });
+}
+
+QSize EncoderHeadersTable::parentlessSize(Qt::Orientation orientation)
+{
+    // The parts left at their default take the default row height of a table view's vertical
+    // header, which a plain parentless table view has as well: the cell's model, delegate and
+    // settings change none of it. A horizontal cell stacks from, separator and to in one
+    // column; a vertical cell puts them side by side in one row.
+    const QTableView plain;
+    const int row = plain.verticalHeader()->defaultSectionSize();
+    if (orientation == Qt::Horizontal)
+        return QSize(kHorizontalColumnWidth, row + kSeparatorSize + row);
+    return QSize(kFromWidth + kSeparatorSize + kToWidth, row);
 }
 
 EncoderHeadersTable::~EncoderHeadersTable()

@@ -18,6 +18,10 @@ public:
     EncoderHeadersTable(Qt::Orientation orientation, QWidget *parent = nullptr);
     ~EncoderHeadersTable() override;
 
+    // The fixed size of a cell of the orientation made without a parent, found without making
+    // one: the headers size their sections by it.
+    static QSize parentlessSize(Qt::Orientation orientation);
+
     EncoderSpeedArgs speedArgs() const;
     int fromSpeed() const;
     int toSpeed() const;

@@ -9,12 +9,12 @@ EncoderVelocityHeader::EncoderVelocityHeader(Qt::Orientation orientation, int so
 {
     setSectionResizeMode(QHeaderView::Fixed);
     // Sections as large as the cells on top of them.
-    EncoderHeadersTable probe(orientation, nullptr);
-    setDefaultSectionSize(orientation == Qt::Horizontal ? probe.width() : probe.height());
+    const QSize cell = EncoderHeadersTable::parentlessSize(orientation);
+    setDefaultSectionSize(orientation == Qt::Horizontal ? cell.width() : cell.height());
     if (orientation == Qt::Horizontal)
-        setFixedHeight(probe.height());
+        setFixedHeight(cell.height());
     else
-        setFixedWidth(probe.width());
+        setFixedWidth(cell.width());
     connect(this, &QHeaderView::sectionResized, this, &EncoderVelocityHeader::onSectionResized);
     connect(this, &QHeaderView::sectionMoved, this, &EncoderVelocityHeader::onSectionMoved);
     m_checker = AbstractEncoderSpeedTableChecker::create(sortOrder, this);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QSpacerItem>
@@ -13,6 +14,14 @@
 namespace {
 
 const int pictureSize = 256;
+
+// A picture of the resources as QPixmap(name) loads it, but kept out of the pixmap cache: the
+// panel draws its nine 256 x 256 pictures once per change, and the cache would hold them all
+// (over 2 MiB) for the whole run.
+QPixmap uncachedPixmap(const QString &name)
+{
+    return QPixmap::fromImage(QImage(name));
+}
 
 QLabel *legendLabel(const QString &name, QWidget *parent)
 {
@@ -117,7 +126,7 @@ QPixmap ContaminationDiagnosticWidget::channelPixmap(int channel, int state)
         kind = QStringLiteral("Warning");
     else if (state == 2)
         kind = QStringLiteral("Error");
-    return QPixmap(QStringLiteral(":/SensorDiagnosticWidget/Ch%1%2").arg(channel).arg(kind));
+    return uncachedPixmap(QStringLiteral(":/SensorDiagnosticWidget/Ch%1%2").arg(channel).arg(kind));
 }
 
 void ContaminationDiagnosticWidget::redraw()
@@ -126,7 +135,7 @@ void ContaminationDiagnosticWidget::redraw()
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     const QRect area(0, 0, pictureSize, pictureSize);
-    painter.drawPixmap(area, QPixmap(QStringLiteral(":/SensorDiagnosticWidget/ContaminationSensor")), area);
+    painter.drawPixmap(area, uncachedPixmap(QStringLiteral(":/SensorDiagnosticWidget/ContaminationSensor")), area);
     for (int channel = 1; channel <= ChannelCount; ++channel)
         painter.drawPixmap(area, channelPixmap(channel, m_states[channel - 1]), area);
     painter.end();

@@ -263,6 +263,48 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // The sections take the size of a cell made without a parent, whatever font the application
+    // gives the tables: each header is compared with such a cell made here.
+    void sectionsTakeTheSizeOfAParentlessCell_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("pointSize");
+        for (const int size : {0, 6, 14, 24}) {
+            const QByteArray font = size ? QByteArray::number(size) + " pt" : QByteArray("application font");
+            QTest::newRow(("horizontal, " + font).constData()) << int(Qt::Horizontal) << size;
+            QTest::newRow(("vertical, " + font).constData()) << int(Qt::Vertical) << size;
+        }
+    }
+
+    void sectionsTakeTheSizeOfAParentlessCell()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, pointSize);
+        struct FontKept
+        {
+            const QFont font = QApplication::font();
+            ~FontKept() { QApplication::setFont(font); }
+        } kept;
+        if (pointSize) {
+            QFont font = kept.font;
+            font.setPointSize(pointSize);
+            QApplication::setFont(font);
+        }
+        const auto direction = Qt::Orientation(orientation);
+        const EncoderHeadersTable cell(direction, nullptr);
+        const EncoderVelocityHeader header(direction, direction == Qt::Vertical ? 1 : 0, nullptr);
+        QCOMPARE(EncoderHeadersTable::parentlessSize(direction), cell.size());
+        if (direction == Qt::Horizontal) {
+            QCOMPARE(header.defaultSectionSize(), cell.width());
+            QCOMPARE(header.minimumHeight(), cell.height());
+            QCOMPARE(header.maximumHeight(), cell.height());
+        } else {
+            QCOMPARE(header.defaultSectionSize(), cell.height());
+            QCOMPARE(header.minimumWidth(), cell.width());
+            QCOMPARE(header.maximumWidth(), cell.width());
+        }
+    }
+
     void cellsFollowTheirSections()
     {
         HeaderWindow w(Qt::Horizontal, 3);

@@ -5,8 +5,13 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QtTest>
+
+using ChannelLevels = std::array<int, 8>;
+Q_DECLARE_METATYPE(ChannelLevels)
 
 namespace {
 
@@ -67,6 +72,32 @@ SensorInformationData withLevels(const std::array<int, 8> &levels)
     for (int i = 0; i < 8; ++i)
         data.contaminationLevels[i] = levels[i];
     return data;
+}
+
+// The picture composed from the resources as QPixmap loads them: the base, then channels 1 to 8.
+QImage composedFromResources(const std::array<int, 8> &levels)
+{
+    QPixmap picture(256, 256);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRect area(0, 0, 256, 256);
+    painter.drawPixmap(area, QPixmap(QStringLiteral(":/SensorDiagnosticWidget/ContaminationSensor")), area);
+    for (int channel = 1; channel <= 8; ++channel) {
+        const int level = levels[channel - 1];
+        const char *kind = level == 1 ? "Warning" : level == 2 ? "Error" : "Normal";
+        painter.drawPixmap(area, QPixmap(QStringLiteral(":/SensorDiagnosticWidget/Ch%1%2").arg(channel).arg(kind)), area);
+    }
+    painter.end();
+    return picture.toImage();
+}
+
+// Whether the pixmap cache held the picture before this call: a pixmap the cache hands out
+// was made before the marker made here, a picture loaded anew after it.
+bool cacheHeld(const QString &name)
+{
+    const QPixmap marker(1, 1);
+    const QPixmap loaded(name);
+    return (loaded.cacheKey() >> 32) < (marker.cacheKey() >> 32);
 }
 
 } // namespace
@@ -154,6 +185,45 @@ private slots:
         const QImage image = shown(panel);
         for (int channel = 1; channel < 8; ++channel)
             QCOMPARE(overlayAt(image, overlapAfter(channel)), QStringLiteral("Ch%1%2").arg(channel + 1).arg(channel % 2 ? "Warning" : "Error"));
+    }
+
+    void pictureEqualsTheResourcesComposed_data()
+    {
+        QTest::addColumn<ChannelLevels>("levels");
+        QTest::newRow("all normal") << ChannelLevels{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("all warning") << ChannelLevels{1, 1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("all error") << ChannelLevels{2, 2, 2, 2, 2, 2, 2, 2};
+        QTest::newRow("mixed") << ChannelLevels{2, 0, 1, 2, 1, 0, 0, 2};
+        QTest::newRow("out of range") << ChannelLevels{3, -1, 1, 16, 2, 0, 1, 0};
+    }
+
+    void pictureEqualsTheResourcesComposed()
+    {
+        QFETCH(ChannelLevels, levels);
+        ContaminationDiagnosticWidget panel;
+        panel.setSensorInformation(withLevels({1, 1, 1, 1, 1, 1, 1, 2}));
+        panel.setSensorInformation(withLevels(levels));
+        const QImage image = shown(panel);
+        const QImage reference = composedFromResources(levels);
+        QCOMPARE(image.format(), reference.format());
+        QCOMPARE(image, reference);
+    }
+
+    void picturesStayOutOfThePixmapCache()
+    {
+        QPixmapCache::clear();
+        {
+            ContaminationDiagnosticWidget panel;
+            panel.setSensorInformation(withLevels({2, 1, 2, 1, 2, 1, 2, 1}));
+        }
+        QVERIFY(!cacheHeld(QStringLiteral(":/SensorDiagnosticWidget/ContaminationSensor")));
+        for (int channel = 1; channel <= 8; ++channel) {
+            for (const char *kind : {"Normal", "Warning", "Error"})
+                QVERIFY2(!cacheHeld(QStringLiteral(":/SensorDiagnosticWidget/Ch%1%2").arg(channel).arg(kind)),
+                    qPrintable(QStringLiteral("Ch%1%2").arg(channel).arg(kind)));
+        }
+        // The probe itself tells a cached picture from a new one.
+        QVERIFY(cacheHeld(QStringLiteral(":/SensorDiagnosticWidget/Ch1Normal")));
     }
 
     void picturesAreOfTheirSize()
