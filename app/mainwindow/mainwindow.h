@@ -247,6 +247,9 @@ public:
     void resetSensorInformationRecord();
     // The scanner's product name, serial number, firmware, steps and range, for the files.
     void handScannerInformationToFileManager();
+    // Hands the scanner to the report, edition and monitor pages; while the window is built
+    // only the edition page gets it, the others once the stored model and version are current.
+    void handScannerToPages();
     bool checkEthernetSettingWrite();
 
 public slots:
@@ -462,4 +465,10 @@ private:
 
     QPointer<FileAreaManager> m_fileManager;
     bool m_serialDefault = true;
+    // Set while the scanner information record is refilled and filled again before anyone
+    // reads it: the pages get the scanner with the second filling only.
+    bool m_pageHandOverHeld = false;
+    // The report and monitor pages build their scanner's rows and tables from the record:
+    // during construction they wait for the model and version the preferences restore.
+    bool m_scannerPagesWaiting = true;
 };

@@ -42,8 +42,6 @@ void MainWindow::setupConnectionHandling()
 {
     m_sensor = std::make_unique<SafetySensor>();
     initSensorInformationRecord();
-    m_edition->setEditionSensor(m_sensor.get());
-    m_monitor->setSensor(m_sensor.get());
     m_collectionMachine = new SettingsCollectionMachine;
     m_collectionMachine->setupStates(m_sensor.get());
     m_disconnectionMachine = new DisconnectionMachine;
@@ -198,11 +196,23 @@ void MainWindow::resetSensorInformationRecord()
 
 void MainWindow::updateSensorInformation()
 {
+    if (!m_pageHandOverHeld)
+        handScannerToPages();
+    m_sensor->refreshConverter();
+    updateStatusInformation();
+}
+
+void MainWindow::handScannerToPages()
+{
+    // The edition page is wired to the scanner before the window is, at its first filling:
+    // its progress table hears of a write's end before the window leaves the Transmit step.
+    if (m_scannerPagesWaiting) {
+        m_edition->setEditionSensor(m_sensor.get());
+        return;
+    }
     m_report->setSensor(m_sensor.get());
     m_edition->setEditionSensor(m_sensor.get());
     m_monitor->setSensor(m_sensor.get());
-    m_sensor->refreshConverter();
-    updateStatusInformation();
 }
 
 void MainWindow::sensorInformationReady(const SensorInformationData &data)

@@ -31,6 +31,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -649,8 +650,11 @@ void MainWindow::applyModelAndVersion(int model, int version)
         }
         if (isConfigurationMode() && m_edition)
             m_edition->showGeneralStep(false);
-        if (m_sensor)
+        if (m_sensor) {
+            // Filled again below before anything reads it: the pages get the scanner then.
+            const QScopedValueRollback<bool> held(m_pageHandOverHeld, true);
             resetSensorInformationRecord();
+        }
         setupVersionList();
         if (m_sensor)
             initSensorInformationRecord();

@@ -100,7 +100,12 @@ void MainWindow::readSettings()
     profile->validateModelAndVersion(model, version);
     // From no model at all, the stored pair is always a change.
     profile->setModelAndVersion(-1, -1);
+    // The report and monitor pages get the scanner with the record of the stored model.
+    const bool pagesWaiting = m_scannerPagesWaiting;
+    m_scannerPagesWaiting = false;
     applyModelAndVersion(model, version);
+    if (pagesWaiting && m_sensor && m_monitor->sensor() != m_sensor.get())
+        handScannerToPages();
 
     QDir::setCurrent(settings.value(QLatin1String(currentPathKey), QDir::currentPath()).toString());
 }

@@ -5,11 +5,20 @@
 #include "app/mainwindow/modeselection.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "app/startup/splashscreen.h"
+#include "app/welcome/welcomewindowwidget.h"
+#include "workflow/sensoreditionwidget.h"
 
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QTextEdit>
+#include <QTabBar>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QAbstractSpinBox>
+#include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QJsonDocument>
@@ -42,6 +51,89 @@ QStringList texts(const QList<QAction *> &actions)
     for (QAction *action : actions)
         result << action->text();
     return result;
+}
+
+// What a widget and those in it say, widget by widget in tree order: texts, titles, tool tips,
+// list entries, table headers and cells, check and enabled states, and the actions' texts.
+QStringList windowTexts(QWidget *window)
+{
+    QStringList lines;
+    const auto add = [&lines](QObject *object, const QString &what, const QVariant &value) {
+        lines << QStringLiteral("%1 \"%2\" %3: %4")
+                     .arg(QString::fromLatin1(object->metaObject()->className()), object->objectName(), what,
+                          value.toString());
+    };
+    QList<QObject *> objects = window->findChildren<QObject *>();
+    objects.prepend(window);
+    for (QObject *object : qAsConst(objects)) {
+        if (auto *action = qobject_cast<QAction *>(object)) {
+            add(action, "text", action->text());
+            add(action, "tip", action->toolTip());
+            add(action, "shortcut", action->shortcut().toString());
+            add(action, "checked", action->isChecked());
+            continue;
+        }
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (!widget)
+            continue;
+        add(widget, "title", widget->windowTitle());
+        add(widget, "tip", widget->toolTip());
+        add(widget, "enabled", widget->isEnabled());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(widget, "label", label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            add(widget, "button", button->text());
+            add(widget, "checked", button->isChecked());
+        }
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            add(widget, "group", group->title());
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            add(widget, "menu", menu->title());
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            add(widget, "line", line->text());
+            add(widget, "placeholder", line->placeholderText());
+        }
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            add(widget, "spin", spin->text());
+        if (auto *text = qobject_cast<QTextEdit *>(widget))
+            add(widget, "document", text->toPlainText());
+        if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            add(widget, "current", list->currentIndex());
+            for (int i = 0; i < list->count(); ++i)
+                add(widget, "entry", list->itemText(i));
+        }
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(widget, "tab", tabs->tabText(i));
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            add(widget, "rows", model->rowCount());
+            for (int column = 0; column < model->columnCount(); ++column)
+                add(widget, "header", model->headerData(column, Qt::Horizontal));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                add(widget, "row header", model->headerData(row, Qt::Vertical));
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex index = model->index(row, column);
+                    add(widget, "cell", index.data());
+                    add(widget, "cell tip", index.data(Qt::ToolTipRole));
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+// The first line where two lists of texts part, for a failure message.
+QString firstDifference(const QStringList &a, const QStringList &b)
+{
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i) {
+        if (a.at(i) != b.at(i))
+            return QStringLiteral("line %1: %2 / %3").arg(i).arg(a.at(i), b.at(i));
+    }
+    return QStringLiteral("%1 lines / %2 lines").arg(a.size()).arg(b.size());
 }
 
 } // namespace
@@ -489,6 +581,57 @@ private slots:
         QVERIFY(action(window, "actionJapanese")->isChecked());
         QVERIFY(!action(window, "actionEnglish")->isChecked());
         QCOMPARE(window.xmlFormatLanguage(), QStringLiteral("jp"));
+    }
+
+    // A window started in another language shows it on a page not shown before, and English
+    // there once switched back, as a window started in English does.
+    void startLanguageReachesPagesNotShownYet_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("japanese") << "ja_JP";
+        QTest::newRow("chinese") << "zh_CN";
+        QTest::newRow("german") << "de_GR";
+    }
+
+    void startLanguageReachesPagesNotShownYet()
+    {
+        QFETCH(QString, stored);
+        QSettings().setValue("currentLanguage", "en_US");
+        QStringList englishEdition;
+        {
+            ScriptedPrompts prompts;
+            MainWindow english;
+            english.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&english));
+            emit english.findChild<WelcomeWindowWidget *>()->newButtonClicked();
+            QCoreApplication::processEvents();
+            englishEdition = windowTexts(english.findChild<SensorEditionWidget *>());
+        }
+
+        QSettings().setValue("currentLanguage", stored);
+        ScriptedPrompts prompts;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *welcome = window.findChild<WelcomeWindowWidget *>();
+        emit welcome->newButtonClicked();
+        QCoreApplication::processEvents();
+        // The edition page, shown now for the first time, is in the language of the start.
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        QVERIFY(edition->isVisible());
+        const QStringList started = windowTexts(edition);
+        QCOMPARE(started.size(), englishEdition.size());
+        int translated = 0;
+        for (int i = 0; i < started.size(); ++i) {
+            if (started.at(i) != englishEdition.at(i))
+                ++translated;
+        }
+        QVERIFY2(translated > 20, qPrintable(QString::number(translated)));
+        // The same page switched to English reads as in the window started in English.
+        action(window, "actionEnglish")->trigger();
+        QCoreApplication::processEvents();
+        const QStringList switched = windowTexts(edition);
+        QVERIFY2(switched == englishEdition, qPrintable(firstDifference(switched, englishEdition)));
     }
 
     void everyTranslationLoads()

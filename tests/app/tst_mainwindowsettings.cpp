@@ -6,6 +6,9 @@
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/regionfactory.h"
+#include "model/areas/areatablemodel.h"
+#include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
 #include "areas/canvas/plotareaform.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
@@ -23,6 +26,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QStatusBar>
 #include <QSettings>
@@ -166,6 +170,49 @@ private slots:
         QVERIFY(model != 99);
         QCOMPARE(PluginsManager::instance()->model(), model);
         QVERIFY(window.validVersions().contains(PluginsManager::instance()->versionType()));
+    }
+
+    void pagesHoldTheScannerOfTheStoredModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::newRow("RV 2.4") << 0 << 7;
+        QTest::newRow("MZC 1.0") << 1 << 0;
+        QTest::newRow("RVA 1.1") << 2 << 1;
+    }
+
+    // The report and monitor pages are given the scanner once the stored model is current:
+    // after the start they hold the window's scanner, whose record is the stored model's.
+    void pagesHoldTheScannerOfTheStoredModel()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        {
+            QSettings stored(settingsFilePath(), QSettings::IniFormat);
+            stored.setValue("ModelSelection", model);
+            stored.setValue("VersionSelection", version);
+        }
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QCOMPARE(PluginsManager::instance()->model(), model);
+        SafetySensor *sensor = window.sensor();
+        QVERIFY(sensor);
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        auto *report = window.findChild<ReportWidget *>();
+        QCOMPARE(monitor->sensor(), sensor);
+        QCOMPARE(report->sensor(), sensor);
+
+        // The stored model's definitions, not the first model's, filled the record they read.
+        int maxAreas = -1;
+        for (const QJsonValue &entry : PluginsManager::instance()->information()) {
+            const QJsonObject object = entry.toObject();
+            if (object.value("name").toString() == QLatin1String("max_areas"))
+                maxAreas = object.value("value").toInt();
+        }
+        QVERIFY(maxAreas > 0);
+        QCOMPARE(sensor->plxInformation()->maxAreas(), maxAreas);
+        QCOMPARE(monitor->areaModel(), sensor->areaModel());
+        QVERIFY(prompts.messages.isEmpty());
     }
 
     void geometryAndDocksRestored_data()
