@@ -193,7 +193,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     WindowTestSupport::setUpApplication();
     WindowTestSupport::resetPreferences();
     EditionWindowFixture::installApplicationFactories();

@@ -73,7 +73,9 @@ BENCHMARK(floorPlainWrites)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QCoreApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -118,7 +118,9 @@ BENCHMARK(floorWaitsAndDelays)->UseManualTime()->Unit(benchmark::kMillisecond)->
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     QStandardPaths::setTestModeEnabled(true);
     OwrWait::setScaleForTests(owrBenchWaitScale);
     benchmark::Initialize(&argc, argv);

@@ -8,12 +8,6 @@
 #include <string>
 #include <vector>
 
-// The leak check's switches; null in a build without the address sanitizer.
-extern "C" {
-void __lsan_disable() __attribute__((weak));
-void __lsan_enable() __attribute__((weak));
-}
-
 namespace {
 
 struct Entry
@@ -52,26 +46,6 @@ void printList(std::FILE *out)
 TestProgram::Registration::Registration(const char *sourceFile, const char *className, EntryFunction entry)
 {
     entries().push_back(Entry{baseName(sourceFile), className, entry});
-}
-
-TestProgram::ApplicationStart::ApplicationStart()
-{
-    if (__lsan_disable && __lsan_enable)
-        __lsan_disable();
-}
-
-TestProgram::ApplicationStart::~ApplicationStart()
-{
-    done();
-}
-
-void TestProgram::ApplicationStart::done()
-{
-    if (!m_pending)
-        return;
-    m_pending = false;
-    if (__lsan_disable && __lsan_enable)
-        __lsan_enable();
 }
 
 int main(int argc, char *argv[])

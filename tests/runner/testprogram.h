@@ -9,6 +9,8 @@
 // QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE wait TestWaits::eventMs in every test source.
 #include "testwaits.h"
 
+#include "applicationstart.h"
+
 namespace TestProgram {
 
 using EntryFunction = int (*)(int argc, char *argv[]);
@@ -17,22 +19,6 @@ using EntryFunction = int (*)(int argc, char *argv[]);
 struct Registration
 {
     Registration(const char *sourceFile, const char *className, EntryFunction entry);
-};
-
-// Brackets the construction of a test's application object: what Qt allocates meanwhile (the
-// platform plugin, its screen, the default fonts and style) and never frees is not reported by
-// the leak check. The check otherwise finds those blocks at the end of every GUI test and starts
-// the symbolizer to match them against the suppressions by function name. Everything a test
-// allocates itself, before or after, is checked as before.
-class ApplicationStart
-{
-public:
-    ApplicationStart();
-    ~ApplicationStart();
-    void done();
-
-private:
-    bool m_pending = true;
 };
 
 } // namespace TestProgram

@@ -160,7 +160,9 @@ BENCHMARK(BM_CanvasBackgroundFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -150,7 +150,9 @@ BENCHMARK(BM_RegionRulesFloor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -131,7 +131,9 @@ BENCHMARK(BM_AreaThumbnailsFloor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

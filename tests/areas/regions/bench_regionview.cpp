@@ -147,7 +147,9 @@ int main(int argc, char **argv)
 {
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -114,7 +114,9 @@ BENCHMARK(BM_FloorStoreCells)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

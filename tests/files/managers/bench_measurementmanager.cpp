@@ -139,7 +139,9 @@ static void FloorIndexRecords(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QCoreApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     const int records = qEnvironmentVariableIsSet("ZW_BENCH_RECORDS") ? qEnvironmentVariableIntValue("ZW_BENCH_RECORDS")
                                                                        : 200;

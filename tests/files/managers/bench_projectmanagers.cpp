@@ -143,7 +143,9 @@ BENCHMARK(FloorFileOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QGuiApplication app(argc, argv);
+    applicationStart.done();
     // Both the manager and the floor read for RV firmware 2.2X, whose checker the load runs.
     UnSupportCheckerFactory::install();
     PluginsManager::instance()->setModelAndVersion(0, 4);

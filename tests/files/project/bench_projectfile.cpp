@@ -316,7 +316,9 @@ BENCHMARK(FloorOpenParseLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QGuiApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PluginsManager::destroyInstance();

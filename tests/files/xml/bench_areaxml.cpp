@@ -134,7 +134,9 @@ QT_WARNING_POP
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    TestProgram::ApplicationStart applicationStart;
     QGuiApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -238,7 +238,9 @@ BENCHMARK(FloorScannerRegionRecords)
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QGuiApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PluginsManager::destroyInstance();

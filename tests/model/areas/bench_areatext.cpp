@@ -180,7 +180,9 @@ BENCHMARK(BM_FloorPlainTextRoundTrip)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    TestProgram::ApplicationStart applicationStart;
     QGuiApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

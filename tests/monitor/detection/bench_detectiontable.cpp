@@ -115,7 +115,9 @@ BENCHMARK(floorDrawLines);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -208,7 +208,9 @@ static void FloorListAppendDrop(benchmark::State &state)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestProgram::ApplicationStart applicationStart;
     QApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("RecorderWriterDrain", RecorderWriterDrain)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FloorWriteRecordLoop", FloorWriteRecordLoop)->Unit(benchmark::kMillisecond);

@@ -109,7 +109,9 @@ int main(int argc, char **argv)
             --index;
         }
     }
+    TestProgram::ApplicationStart applicationStart;
     QApplication application(argc, argv);
+    applicationStart.done();
     PluginsManager::instance()->setModelAndVersion(2, 1);
     PdfProjectManager::install();
     benchmark::Initialize(&argc, argv);

@@ -84,7 +84,9 @@ int main(int argc, char **argv)
             --index;
         }
     }
+    TestProgram::ApplicationStart applicationStart;
     QApplication application(argc, argv);
+    applicationStart.done();
     PluginsManager::instance()->setModelAndVersion(1, 1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -93,7 +93,9 @@ BENCHMARK(floorMemchr)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QCoreApplication app(argc, argv);
+    applicationStart.done();
     MeasurementResponse::registerMetaType();
     SafetyData::SafetyOperatingStatus::registerMetaType();
     SensorInformationData::registerMetaType();

@@ -123,7 +123,9 @@ BENCHMARK(floorRequests)->Apply(replyDelaysAndRequests)->UseManualTime()->Unit(b
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QCoreApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PluginsManager::destroyInstance();

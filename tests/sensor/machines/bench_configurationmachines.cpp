@@ -192,7 +192,9 @@ BENCHMARK(floorSettingsReads)->Unit(benchmark::kMillisecond)->Iterations(BenchSm
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QCoreApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PluginsManager::destroyInstance();

@@ -104,7 +104,9 @@ BENCHMARK(floorEncodeFields)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    TestProgram::ApplicationStart applicationStart;
     QGuiApplication app(argc, argv);
+    applicationStart.done();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PluginsManager::destroyInstance();
