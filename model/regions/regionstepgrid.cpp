@@ -46,10 +46,6 @@ QVector<RegionPoint> sharedEmptyGrid(int count, double resolution)
     return grids.back().points;
 }
 
-} // namespace
-
-namespace {
-
 bool sameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -82,7 +78,19 @@ const Grid *gridSharedBy(const QVector<RegionPoint> &points)
     return nullptr;
 }
 
-QVector<RegionPoint> resampled(const QVector<RegionPoint> &points, int count, double resolution);
+// The points moved to a grid of count intervals: coarsened or refined by a whole factor, or a
+// new empty grid when there is none.
+QVector<RegionPoint> resampled(const QVector<RegionPoint> &points, int count, double resolution)
+{
+    const int m = qMax(points.size() - 1, 0);
+    if (m < 1 || (count % m != 0 && m % count != 0)) {
+        // No whole factor between the grids: start a new, empty grid of count intervals.
+        return sharedEmptyGrid(count, resolution);
+    }
+    if (m >= count)
+        return RegionStepGrid::coarsen(count, points);
+    return RegionStepGrid::refine(count, points, resolution);
+}
 
 // Whether moving the empty grid of (from, fromResolution) to (to, toResolution) the way
 // resample() moves any outline gives exactly the empty grid of (to, toResolution). Worked out
@@ -132,22 +140,6 @@ int RegionStepGrid::intervals(double fieldOfView, double resolution)
         return -1;
     return qRound(count);
 }
-
-namespace {
-
-QVector<RegionPoint> resampled(const QVector<RegionPoint> &points, int count, double resolution)
-{
-    const int m = qMax(points.size() - 1, 0);
-    if (m < 1 || (count % m != 0 && m % count != 0)) {
-        // No whole factor between the grids: start a new, empty grid of count intervals.
-        return sharedEmptyGrid(count, resolution);
-    }
-    if (m >= count)
-        return RegionStepGrid::coarsen(count, points);
-    return RegionStepGrid::refine(count, points, resolution);
-}
-
-} // namespace
 
 bool RegionStepGrid::resample(QVector<RegionPoint> &points, int count, double resolution)
 {
