@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,35 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
             return false;
     }
     return true;
+}
+
+// The enabled flag a region line gives its region; none when the line has no readable
+// Enabled item. The last readable one counts, as when the line is read.
+std::optional<bool> lineEnabled(QStringView line, QStringView separator)
+{
+    std::optional<bool> enabled;
+    RegionTextForm::PartScanner items(line, separator);
+    QStringView item;
+    while (items.next(item)) {
+        QStringView key;
+        QStringView value;
+        int number = 0;
+        if (RegionTextForm::splitItem(item, key, value) && key == u"Enabled" && RegionTextForm::readNumber(value, number))
+            enabled = number == 1;
+    }
+    return enabled;
+}
+
+// A whole number as an area item gives it: text that is no whole number reads as 0, a whole
+// number beyond int is held at the nearer bound of int.
+int itemNumber(const QString &value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok, 10);
+    if (ok)
+        return number;
+    const qlonglong wide = value.toLongLong(&ok, 10);
+    return ok ? int(qBound<qlonglong>(std::numeric_limits<int>::min(), wide, std::numeric_limits<int>::max())) : 0;
 }
 
 } // namespace
@@ -183,6 +213,8 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
                 area.setChangeState(true);
             }
         }
+        switchOffAsTheLinesSay(area, lines, RegionType::ProtectionRegion, protectionCount);
+        switchOffAsTheLinesSay(area, lines, RegionType::WarningRegion, warningCount);
         if (!protectionCount.isNull())
             applyItem(area, QStringLiteral("ProtectionCount"), protectionCount);
         if (!warningCount.isNull())
@@ -220,16 +252,33 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
     }
 }
 
+void AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,
+                                          const QString &count)
+{
+    if (count.isNull())
+        return;
+    // The count names the enabled regions of the kind only, and the area brings its enabled
+    // regions of the kind down to it by removing regions. A region the text keeps but switches
+    // off is switched off first, as far as the count is below the enabled regions, so that it is
+    // kept instead of removed: undo and redo then give back an area whose regions were all off.
+    int excess = area.regionCount(kind) - qBound(0, itemNumber(count), int(AreaObject::MaxRegionsOfKind));
+    QStringView line;
+    for (int position = 0; excess > 0 && position < area.size() && lines.next(line); ++position) {
+        RegionObject *object = AreaObject::regionObject(area.at(position));
+        if (!object || object->zoneType() != kind || !object->isEnabled() || !lineFitsRegion(line, *object))
+            continue;
+        const std::optional<bool> enabled = lineEnabled(line, object->fieldSeparator());
+        if (!enabled || *enabled)
+            continue;
+        object->setEnabled(false);
+        --excess;
+    }
+}
+
 void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString &value)
 {
-    // Text that is no whole number reads as 0; a whole number beyond int is held at the
-    // nearer bound of int (counts are clamped further by the area).
-    bool ok = false;
-    int number = value.toInt(&ok, 10);
-    if (!ok) {
-        const qlonglong wide = value.toLongLong(&ok, 10);
-        number = ok ? int(qBound<qlonglong>(std::numeric_limits<int>::min(), wide, std::numeric_limits<int>::max())) : 0;
-    }
+    // Counts are clamped further by the area.
+    const int number = itemNumber(value);
     if (key == QLatin1String("Type")) {
         // Only the two area types exist; any other value is a malformed item.
         const bool known = number == AreaObject::ReferenceAreaType || number == AreaObject::NormalAreaType;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "model/regions/regiontextform.h"
+
 class AreaObject;
 
 // The text form of an area: one line of "Key=value" items, each followed by the parameter
@@ -21,4 +23,8 @@ private:
     // The area line's items, each followed by the parameter separator.
     static void appendAreaLine(const AreaObject &area, const QString &comment, QString &text);
     static void applyItem(AreaObject &area, const QString &key, const QString &value);
+    // Switches regions of the kind off where their own lines say so, as far as the enabled
+    // regions of the kind exceed the count the text gives for them.
+    static void switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,
+                                       const QString &count);
 };

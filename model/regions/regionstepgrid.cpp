@@ -46,6 +46,78 @@ QVector<RegionPoint> sharedEmptyGrid(int count, double resolution)
     return grids.back().points;
 }
 
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The points exactly alike, each field bit for bit.
+bool identical(const QVector<RegionPoint> &a, const QVector<RegionPoint> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const RegionPoint &p = a.at(i);
+        const RegionPoint &q = b.at(i);
+        if (p.vertex != q.vertex || p.derived != q.derived || p.distance != q.distance || !sameBits(p.angle, q.angle)
+            || !sameBits(p.position.x(), q.position.x()) || !sameBits(p.position.y(), q.position.y()))
+            return false;
+    }
+    return true;
+}
+
+// The grid of the shared empty grids that the points share, if any.
+const Grid *gridSharedBy(const QVector<RegionPoint> &points)
+{
+    if (points.size() < 2)
+        return nullptr;
+    for (const Grid &grid : emptyGrids()) {
+        if (grid.points.isSharedWith(points))
+            return &grid;
+    }
+    return nullptr;
+}
+
+// The points moved to a grid of count intervals: coarsened or refined by a whole factor, or a
+// new empty grid when there is none.
+QVector<RegionPoint> resampled(const QVector<RegionPoint> &points, int count, double resolution)
+{
+    const int m = qMax(points.size() - 1, 0);
+    if (m < 1 || (count % m != 0 && m % count != 0)) {
+        // No whole factor between the grids: start a new, empty grid of count intervals.
+        return sharedEmptyGrid(count, resolution);
+    }
+    if (m >= count)
+        return RegionStepGrid::coarsen(count, points);
+    return RegionStepGrid::refine(count, points, resolution);
+}
+
+// Whether moving the empty grid of (from, fromResolution) to (to, toResolution) the way
+// resample() moves any outline gives exactly the empty grid of (to, toResolution). Worked out
+// once per pair of grids and kept: the areas of a table move many regions between the same grids.
+bool emptyGridResamplesToEmptyGrid(int from, double fromResolution, int to, double toResolution)
+{
+    struct Answer
+    {
+        int from;
+        double fromResolution;
+        int to;
+        double toResolution;
+        bool same;
+    };
+    thread_local std::vector<Answer> answers;
+    for (const Answer &answer : answers) {
+        if (answer.from == from && answer.to == to && sameBits(answer.fromResolution, fromResolution)
+            && sameBits(answer.toResolution, toResolution))
+            return answer.same;
+    }
+    const bool same = identical(resampled(emptyGrid(from, fromResolution), to, toResolution), emptyGrid(to, toResolution));
+    if (answers.size() >= 32)
+        answers.erase(answers.begin());
+    answers.push_back({from, fromResolution, to, toResolution, same});
+    return same;
+}
+
 } // namespace
 
 bool RegionStepGrid::isSharedEmptyGrid(const QVector<RegionPoint> &points)
@@ -71,19 +143,20 @@ int RegionStepGrid::intervals(double fieldOfView, double resolution)
 
 bool RegionStepGrid::resample(QVector<RegionPoint> &points, int count, double resolution)
 {
-    const int c = count;
     const int m = qMax(points.size() - 1, 0);
-    if (c < 1 || c == m)
+    if (count < 1 || count == m)
         return false;
-
-    if (m < 1 || (c % m != 0 && m % c != 0)) {
-        // No whole factor between the grids: start a new, empty grid of c intervals.
-        points = sharedEmptyGrid(c, resolution);
-    } else if (m >= c) {
-        points = coarsen(c, points);
-    } else {
-        points = refine(c, points, resolution);
+    // An empty grid moved to another grid stays shared where the move gives exactly that
+    // grid's empty points: nothing is copied or computed, and the region still reads as clear.
+    if (const Grid *grid = gridSharedBy(points)) {
+        const int from = grid->count;
+        const double fromResolution = grid->resolution;
+        if (emptyGridResamplesToEmptyGrid(from, fromResolution, count, resolution)) {
+            points = sharedEmptyGrid(count, resolution);
+            return true;
+        }
     }
+    points = resampled(points, count, resolution);
     return true;
 }
 

@@ -79,6 +79,7 @@ private slots:
     void assignmentCopiesLayoutRegionsAndHistory();
     void copyOutlivingItsFactoryCreatesNoRegions();
     void enablingAllRegionsIsOneRecordedChange();
+    void disabledRegionsSurviveUndoAndRedo();
     void aggregateQueries();
 
 private:
@@ -538,6 +539,43 @@ void TestAreaObject::enablingAllRegionsIsOneRecordedChange()
     QVERIFY(area->canUndo());
     area->undo();
     QCOMPARE(area->content(), before);
+}
+
+// The text form counts the enabled regions only; an area whose regions are all disabled
+// still holds them, and undo and redo give back exactly the states they went through.
+void TestAreaObject::disabledRegionsSurviveUndoAndRedo()
+{
+    const auto area = makeArea(&m_rv, 3, 3);
+    AreaTestSupport::fillRegion(*area, 0, 1800);
+    AreaTestSupport::fillRegion(*area, 2, 2600);
+    area->resetHistory();
+    const QString enabled = area->content();
+    const QStringList enabledLayout = layout(*area);
+    const QVector<RegionPoint> drawn = area->regionObjectAt(0)->points();
+    const int enabledProtections = area->regionCount(RegionType::ProtectionRegion);
+    QVERIFY(enabledProtections > 0);
+
+    area->setRegionsEnabled(false);
+    const QString disabled = area->content();
+    const QStringList disabledLayout = layout(*area);
+    QCOMPARE(disabledLayout.size(), enabledLayout.size());
+    QVERIFY(disabled != enabled);
+
+    area->undo();
+    QCOMPARE(area->content(), enabled);
+    QCOMPARE(layout(*area), enabledLayout);
+    area->redo();
+    QCOMPARE(layout(*area), disabledLayout);
+    QCOMPARE(area->content(), disabled);
+    area->undo();
+    QCOMPARE(layout(*area), enabledLayout);
+    QCOMPARE(area->content(), enabled);
+    QCOMPARE(area->regionObjectAt(0)->points(), drawn);
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), enabledProtections);
+    area->redo();
+    QCOMPARE(layout(*area), disabledLayout);
+    QCOMPARE(area->content(), disabled);
+    QCOMPARE(area->regionObjectAt(0)->points(), drawn);
 }
 
 void TestAreaObject::assignmentCopiesLayoutRegionsAndHistory()

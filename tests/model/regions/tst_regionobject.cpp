@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -72,6 +73,8 @@ private slots:
     void newGridHasOnePointMoreThanIntervals_data();
     void newGridHasOnePointMoreThanIntervals();
     void setResolutionRebuildsGrid();
+    void clearGridMovesAsADrawnOneWould_data();
+    void clearGridMovesAsADrawnOneWould();
     void unusableStepGeometryIsIgnored();
     void applyMaxRangeClamps();
     void regionsOnOneClearGridKeepTheirOwnPoints_data();
@@ -412,6 +415,68 @@ void TestRegionObject::regionsOnOneClearGridKeepTheirOwnPoints_data()
 // New regions share one clear outline until one of them changes its points: the one changed
 // has its own control points, ranges and text form, the others stay clear, and clearing it
 // again leaves nothing of the change behind.
+void TestRegionObject::clearGridMovesAsADrawnOneWould_data()
+{
+    QTest::addColumn<double>("firstTotal");
+    QTest::addColumn<double>("secondTotal");
+    QTest::newRow("halved") << 1440.0 << 720.0;
+    QTest::newRow("quartered") << 1440.0 << 360.0;
+    QTest::newRow("by 3") << 1440.0 << 480.0;
+    QTest::newRow("doubled") << 720.0 << 1440.0;
+    QTest::newRow("by 4 finer") << 360.0 << 1440.0;
+    QTest::newRow("no whole factor") << 1440.0 << 1000.0;
+    // Steps of no exact binary angle, where stepping or thinning out the angles does not give
+    // the angles a grid made at once has.
+    QTest::newRow("odd angle, doubled") << 100.0 << 200.0;
+    QTest::newRow("odd angle, by 3 coarser") << 156.0 << 52.0;
+    QTest::newRow("odd angle, doubled from 1260") << 1260.0 << 2520.0;
+}
+
+// A region still on the empty grid it was made with and one whose empty points are its own
+// copy move to other grids alike: the same points, angles and positions bit for bit, no vertex.
+void TestRegionObject::clearGridMovesAsADrawnOneWould()
+{
+    QFETCH(double, firstTotal);
+    QFETCH(double, secondTotal);
+    RegionObject shared;
+    RegionObject own;
+    for (RegionObject *region : {&shared, &own})
+        region->setZoneType(RegionType::WarningRegion);
+    const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (double total : {firstTotal, secondTotal, 1440.0}) {
+        // Writing a point through pointRef gives the region a copy of its grid of its own.
+        own.pointRef(0).setDistance(0);
+        shared.setTotalSteps(total);
+        own.setTotalSteps(total);
+        QCOMPARE(shared.totalSteps(), total);
+        QCOMPARE(own.totalSteps(), total);
+        QCOMPARE(shared.pointCount(), own.pointCount());
+        QCOMPARE(shared.pointCount(), qRound(270.0 / (360.0 / total)) + 1);
+        for (int i = 0; i < own.pointCount(); ++i) {
+            const RegionPoint a = shared.point(i);
+            const RegionPoint b = own.point(i);
+            QVERIFY2(sameBits(a.angle, b.angle) && sameBits(a.position.x(), b.position.x())
+                         && sameBits(a.position.y(), b.position.y()),
+                     qPrintable(QStringLiteral("step %1 at %2 total steps").arg(i).arg(total)));
+            QCOMPARE(a.distance, 0);
+            QCOMPARE(b.distance, 0);
+            QCOMPARE(a.vertex, b.vertex);
+            QCOMPARE(a.derived, b.derived);
+        }
+        QCOMPARE(shared.controlPoints(), own.controlPoints());
+        QCOMPARE(shared.content(), own.content());
+    }
+    // The first and last steps lie at the field of view's ends.
+    QCOMPARE(shared.point(0).angle, 135.0);
+    QCOMPARE(shared.point(shared.pointCount() - 1).angle, -135.0);
+
+    // Both take a drawn outline alike afterwards.
+    shared.addCircle(QPointF(0, 0), 1800);
+    own.addCircle(QPointF(0, 0), 1800);
+    QCOMPARE(shared.points(), own.points());
+    QVERIFY(!shared.isEmpty());
+}
+
 void TestRegionObject::regionsOnOneClearGridKeepTheirOwnPoints()
 {
     QFETCH(QString, edit);
