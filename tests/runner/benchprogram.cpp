@@ -3,6 +3,8 @@
 // further argument goes to that source's main as usual. --list prints the sources it holds.
 #include "benchprogram.h"
 
+#include "sourcename.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,18 +22,6 @@ std::vector<HeldBenchmark> &heldBenchmarks()
 {
     static std::vector<HeldBenchmark> held;
     return held;
-}
-
-std::string baseName(const char *path)
-{
-    std::string name(path);
-    const std::string::size_type slash = name.find_last_of('/');
-    if (slash != std::string::npos)
-        name.erase(0, slash + 1);
-    const std::string::size_type dot = name.find('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name;
 }
 
 const BenchProgram::Source *findSource(const std::string &name)
@@ -54,14 +44,14 @@ void printList(std::FILE *out)
 benchmark::internal::Benchmark *BenchProgram::holdBack(benchmark::internal::Benchmark *benchmark,
                                                        const char *sourceFile)
 {
-    heldBenchmarks().push_back(HeldBenchmark{baseName(sourceFile), benchmark});
+    heldBenchmarks().push_back(HeldBenchmark{TestProgram::sourceBaseName(sourceFile), benchmark});
     return benchmark;
 }
 
 int main(int argc, char *argv[])
 {
     std::string program(argv[0]);
-    const BenchProgram::Source *chosen = findSource(baseName(argv[0]));
+    const BenchProgram::Source *chosen = findSource(TestProgram::sourceBaseName(argv[0]));
     int first = 1;
     if (!chosen && argc >= 2 && argv[1][0] != '-') {
         chosen = findSource(argv[1]);

@@ -3,6 +3,8 @@
 // to Qt Test as usual (test functions, -v2, -o …). --list prints the tests the program holds.
 #include "testprogram.h"
 
+#include "sourcename.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,18 +25,6 @@ std::vector<Entry> &entries()
     return registered;
 }
 
-std::string baseName(const char *path)
-{
-    std::string name(path);
-    const std::string::size_type slash = name.find_last_of('/');
-    if (slash != std::string::npos)
-        name.erase(0, slash + 1);
-    const std::string::size_type dot = name.find('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name;
-}
-
 void printList(std::FILE *out)
 {
     for (const Entry &entry : entries())
@@ -45,7 +35,7 @@ void printList(std::FILE *out)
 
 TestProgram::Registration::Registration(const char *sourceFile, const char *className, EntryFunction entry)
 {
-    entries().push_back(Entry{baseName(sourceFile), className, entry});
+    entries().push_back(Entry{TestProgram::sourceBaseName(sourceFile), className, entry});
 }
 
 int main(int argc, char *argv[])
