@@ -5,6 +5,7 @@
 #include "handletestsupport.h"
 #include "pdftools.h"
 #include "reportfixture.h"
+#include "reportviewcontents.h"
 #include "scriptedprompts.h"
 
 #include "areas/canvas/plotareaform.h"
@@ -114,45 +115,6 @@ struct PageOnScanner {
     HandleOnEmulator h;
     ReportWidget page;
 };
-
-// Every group box's title and shown state and every table cell of a report view, in the order
-// the view made them.
-QStringList viewContents(const QWidget *view)
-{
-    QStringList contents;
-    for (QGroupBox *box : view->findChildren<QGroupBox *>())
-        contents << QStringLiteral("box %1 '%2' %3").arg(box->objectName(), box->title(),
-                                                         box->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
-    for (QTableView *table : view->findChildren<QTableView *>()) {
-        const QAbstractItemModel *model = table->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
-            contents << QStringLiteral("%1 '%2' row %3: %4")
-                            .arg(table->parentWidget()->objectName(),
-                                 qobject_cast<QGroupBox *>(table->parentWidget())
-                                     ? static_cast<QGroupBox *>(table->parentWidget())->title()
-                                     : QString())
-                            .arg(row)
-                            .arg(cells.join(QLatin1Char('|')));
-        }
-    }
-    return contents;
-}
-
-// The value beside a title in a report view's tables, or a null string.
-QString viewValue(const QWidget *view, const QString &title)
-{
-    for (QTableView *table : view->findChildren<QTableView *>()) {
-        const QAbstractItemModel *model = table->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            if (model->index(row, 0).data().toString().trimmed() == title)
-                return model->index(row, 1).data().toString().trimmed();
-        }
-    }
-    return QString();
-}
 
 // The restore of the process's current directory, which the save dialog changes.
 struct CurrentDirectory {
@@ -670,8 +632,8 @@ void TestReportWidget::viewsWaitUntilShown()
     QCOMPARE(general->minimumSizeHint(), eager.generalReport()->minimumSizeHint());
     QCOMPARE(page.sizeHint(), eager.sizeHint());
     QCOMPARE(page.minimumSizeHint(), eager.minimumSizeHint());
-    QCOMPARE(viewContents(function), viewContents(eager.functionReport()));
-    QCOMPARE(viewContents(general), viewContents(eager.generalReport()));
+    QCOMPARE(ReportViewContents::of(function), ReportViewContents::of(eager.functionReport()));
+    QCOMPARE(ReportViewContents::of(general), ReportViewContents::of(eager.generalReport()));
 }
 
 void TestReportWidget::functionViewFirstUse_data()
@@ -757,17 +719,17 @@ void TestReportWidget::functionViewFirstUse()
     }
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->indexOf(view), 1);
     QCOMPARE(page.functionReport(), view);
-    const QStringList contents = viewContents(view);
-    QCOMPARE(contents, viewContents(&reference));
+    const QStringList contents = ReportViewContents::of(view);
+    QCOMPARE(contents, ReportViewContents::of(&reference));
 
     if (!calls.contains(QLatin1String("settings")))
         return;
     // What the calls asked for, known without a view.
     const QString display = calls.contains(QLatin1String("version")) ? QStringLiteral("LCD") : QStringLiteral("7 segment display");
-    QCOMPARE(viewValue(view, display), QStringLiteral("Upside down"));
-    QCOMPARE(viewValue(view, QStringLiteral("Active areas")),
+    QCOMPARE(ReportViewContents::valueBeside(view, display), QStringLiteral("Upside down"));
+    QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("Active areas")),
              calls.contains(QLatin1String("areas")) ? QString::number(areas.size() - 2) : QStringLiteral("-1"));
-    QVERIFY(viewValue(view, QStringLiteral("Min detection width")).startsWith(QLatin1String("70 [mm]")));
+    QVERIFY(ReportViewContents::valueBeside(view, QStringLiteral("Min detection width")).startsWith(QLatin1String("70 [mm]")));
     QVERIFY(!contents.filter(QStringLiteral("Tolerance|")).isEmpty());
 }
 
@@ -845,7 +807,7 @@ void TestReportWidget::generalViewFirstUse()
         QVERIFY(view);
     }
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->indexOf(view), 0);
-    QCOMPARE(viewContents(view), viewContents(&reference));
+    QCOMPARE(ReportViewContents::of(view), ReportViewContents::of(&reference));
     QCOMPARE(view->sensorModelText(), reference.sensorModelText());
     QCOMPARE(view->serialNumberText(), reference.serialNumberText());
     QCOMPARE(view->configurationID(), reference.configurationID());
@@ -853,8 +815,8 @@ void TestReportWidget::generalViewFirstUse()
     if (calls.contains(QLatin1String("version")))
         QCOMPARE(view->serialNumberText().trimmed(), QStringLiteral("SN%1").arg(serial - 1));
     if (calls.contains(QLatin1String("profile")) && calls.contains(QLatin1String("settings"))) {
-        QCOMPARE(viewValue(view, QStringLiteral("Product identity")), QStringLiteral("Press 9"));
-        QCOMPARE(viewValue(view, QStringLiteral("FSoE slave address")), QStringLiteral("0x002A"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("Product identity")), QStringLiteral("Press 9"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("FSoE slave address")), QStringLiteral("0x002A"));
     }
 }
 
@@ -875,7 +837,7 @@ void TestReportWidget::generalViewMadeAsThePageShows()
     QVERIFY(general);
     QVERIFY(general->isVisible());
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), static_cast<QWidget *>(general));
-    QCOMPARE(viewValue(general, QStringLiteral("Product identity")), QStringLiteral("Press 12"));
+    QCOMPARE(ReportViewContents::valueBeside(general, QStringLiteral("Product identity")), QStringLiteral("Press 12"));
     QVERIFY(!page.findChild<FunctionReportWidget *>());
 }
 
@@ -886,17 +848,17 @@ void TestReportWidget::builtViewsFollowAtOnce()
     ReportWidget page;
     FunctionReportWidget *function = page.functionReport();
     GeneralReportWidget *general = page.generalReport();
-    QCOMPARE(viewValue(function, QStringLiteral("Active areas")), QStringLiteral("-1"));
+    QCOMPARE(ReportViewContents::valueBeside(function, QStringLiteral("Active areas")), QStringLiteral("-1"));
     QVector<QSharedPointer<AreaObject>> areas;
     for (int id = 0; id < 5; ++id)
         areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1, 0, 0);
     page.setAllAreas(areas);
-    QCOMPARE(viewValue(function, QStringLiteral("Active areas")), QStringLiteral("4"));
+    QCOMPARE(ReportViewContents::valueBeside(function, QStringLiteral("Active areas")), QStringLiteral("4"));
     host.nanoSegDisplaySetting()->setEnabled(true);
     host.ipAddressSetting()->setIpAddress(QStringLiteral("10.9.8.7"));
     page.setSensorSettings(&host);
-    QCOMPARE(viewValue(function, QStringLiteral("7 segment display")), QStringLiteral("Upside down"));
-    QCOMPARE(viewValue(general, QStringLiteral("IP address")), QStringLiteral("10.9.8.7"));
+    QCOMPARE(ReportViewContents::valueBeside(function, QStringLiteral("7 segment display")), QStringLiteral("Upside down"));
+    QCOMPARE(ReportViewContents::valueBeside(general, QStringLiteral("IP address")), QStringLiteral("10.9.8.7"));
     GeneralSetting scanner;
     scanner.setSerialNumber(QStringLiteral("SN99"));
     page.setVersionInfo(&scanner);

@@ -13,6 +13,7 @@
 #include "report/manager/pdfprojectmanager.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
+#include "reportviewcontents.h"
 #include "scriptedprompts.h"
 
 #include <QDir>
@@ -95,40 +96,6 @@ QString reviewSignals(ConfirmPage &f, const QList<const char *> &steps)
     QObject::disconnect(a);
     QObject::disconnect(b);
     return seen;
-}
-
-// Every section's title and shown state and every table cell of a Function view, in the order
-// the view made them.
-QStringList functionViewContents(FunctionReportWidget *view)
-{
-    QStringList contents;
-    for (QGroupBox *box : view->findChildren<QGroupBox *>())
-        contents << QStringLiteral("box %1 '%2' %3").arg(box->objectName(), box->title(),
-                                                         box->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
-    for (QTableView *table : view->findChildren<QTableView *>()) {
-        const QAbstractItemModel *model = table->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
-            contents << QStringLiteral("%1 row %2: %3").arg(table->parentWidget()->objectName()).arg(row).arg(cells.join(QLatin1Char('|')));
-        }
-    }
-    return contents;
-}
-
-// The value beside a title in a Function view's tables, or a null string.
-QString functionViewValue(FunctionReportWidget *view, const QString &title)
-{
-    for (QTableView *table : view->findChildren<QTableView *>()) {
-        const QAbstractItemModel *model = table->model();
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            // The cells show their texts after a space.
-            if (model->index(row, 0).data().toString().trimmed() == title)
-                return model->index(row, 1).data().toString().trimmed();
-        }
-    }
-    return QString();
 }
 
 // The shown protection boxes of one Function view section.
@@ -311,13 +278,13 @@ private slots:
         }
         QCOMPARE(page.functionView(), view);
         QCOMPARE(page.findChildren<FunctionReportWidget *>().size(), 1);
-        QCOMPARE(functionViewContents(view), functionViewContents(&reference));
+        QCOMPARE(ReportViewContents::of(view), ReportViewContents::of(&reference));
 
         // What the calls asked for, known without a view.
         if (calls.isEmpty())
             return;
-        QCOMPARE(functionViewValue(view, QStringLiteral("Active areas")), QString::number(lastAreaCount));
-        QCOMPARE(functionViewValue(view, QStringLiteral("LCD")), QStringLiteral("Upside down"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("Active areas")), QString::number(lastAreaCount));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("LCD")), QStringLiteral("Upside down"));
         QCOMPARE(shownProtectionBoxes(view, "interlock"), 2);
         QVERIFY(view->findChild<QGroupBox *>(QStringLiteral("edm"))->isHidden());
         QVERIFY(!view->findChild<QGroupBox *>(QStringLiteral("udp"))->isHidden());
@@ -328,16 +295,16 @@ private slots:
     {
         ConfirmPage f;
         FunctionReportWidget *view = f.page.functionView();
-        QCOMPARE(functionViewValue(view, QStringLiteral("Active areas")), QStringLiteral("3"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("Active areas")), QStringLiteral("3"));
         f.page.setAreaCount(6);
-        QCOMPARE(functionViewValue(view, QStringLiteral("Active areas")), QStringLiteral("6"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("Active areas")), QStringLiteral("6"));
         QCOMPARE(shownProtectionBoxes(view, "muting"), 1);
         f.page.setProtectionCount(3);
         QCOMPARE(shownProtectionBoxes(view, "muting"), 3);
-        QCOMPARE(functionViewValue(view, QStringLiteral("7 segment display")), QStringLiteral("Normal"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("7 segment display")), QStringLiteral("Normal"));
         f.settings.nanoSegDisplaySetting()->setEnabled(true);
         f.page.setSensorSettings(&f.settings);
-        QCOMPARE(functionViewValue(view, QStringLiteral("7 segment display")), QStringLiteral("Upside down"));
+        QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("7 segment display")), QStringLiteral("Upside down"));
     }
 
     void picturesOfEnabledAreas()
