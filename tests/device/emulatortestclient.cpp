@@ -108,8 +108,10 @@ bool EmulatorTestClient::connectTcp(quint16 port)
 bool EmulatorTestClient::openPty(const QString &path)
 {
     auto port = std::make_unique<QSerialPort>(path);
-    if (!port->open(QIODevice::ReadWrite))
+    if (!port->open(QIODevice::ReadWrite)) {
+        qWarning("cannot open %s: %s", qPrintable(path), qPrintable(port->errorString()));
         return false;
+    }
     m_device = std::move(port);
     m_buffer.clear();
     return true;
