@@ -120,6 +120,10 @@ SafetySensor::SafetySensor(KConnection *link, QObject *parent)
     m_sharpProtocol = new SharpProtocol(this);
     m_sharpProtocol->setSharpProtocolCommand(new SharpProtocolCommand(this));
 
+    // The own rows take what the scanner (or a replayed file) holds and are never undone: they
+    // keep no undo history, which would hold a whole text copy of every area per change.
+    m_ownAreaModel->setMaxUndoSize(0);
+
     m_readMachines.reserve(m_protocols.size());
     m_writeMachines.reserve(m_protocols.size());
     for (SafetyProtocol *protocol : qAsConst(m_protocols)) {

@@ -89,6 +89,8 @@ private slots:
     void faultyWrites_data();
     void faultyWrites();
     void mutingRegionWithoutMasterRefused();
+    void ownRowsReadAsHistoryKeepingRows_data();
+    void ownRowsReadAsHistoryKeepingRows();
 
 private:
     QTemporaryDir m_definitions;
@@ -96,6 +98,8 @@ private:
     // Reads the whole configuration; the published settings or null.
     SafetyData::SafetySensorSettings *readAll(HandleOnEmulator &h);
     void connectAndSelect(HandleOnEmulator &h, int versionType, SensorTypeInformation::SensorModel model);
+    void runOwnRows(EmulatorModel emulated, int versionType, bool serial, bool keepHistory,
+                    QList<QStringList> *contents, QList<QByteArray> *writes);
 };
 
 void TestSafetySensorEndToEnd::initTestCase()
@@ -463,6 +467,123 @@ void TestSafetySensorEndToEnd::mutingRegionWithoutMasterRefused()
         QVERIFY2(!request.startsWith("MW"), request.constData());
     QCOMPARE(h.emulator->deviceState().committed(), before);
     QVERIFY(!h.emulator->deviceState().flashWriteOpen());
+}
+
+void TestSafetySensorEndToEnd::ownRowsReadAsHistoryKeepingRows_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("serial");
+    QTest::addRow("RV 7 over TCP") << int(EmulatorModel::RV) << 7 << false;
+    QTest::addRow("RVA 2 over the pty") << int(EmulatorModel::RVA) << 2 << true;
+}
+
+// The handle's own rows keep no undo history. What reads put into them, and what a write
+// takes from them, is the same as with the usual history, row by row.
+void TestSafetySensorEndToEnd::ownRowsReadAsHistoryKeepingRows()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    QFETCH(bool, serial);
+
+    QList<QStringList> rowsOf[2];
+    QList<QByteArray> writesOf[2];
+    for (int keeping = 0; keeping < 2; ++keeping) {
+        runOwnRows(EmulatorModel(model), versionType, serial, keeping == 1, &rowsOf[keeping], &writesOf[keeping]);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(rowsOf[0].size(), rowsOf[1].size());
+    for (int row = 0; row < rowsOf[0].size(); ++row)
+        QCOMPARE(rowsOf[0].at(row), rowsOf[1].at(row));
+    QVERIFY(!writesOf[0].isEmpty());
+    QCOMPARE(writesOf[0], writesOf[1]);
+}
+
+// One run on a fresh emulator: regions away from the defaults written from the own rows, read
+// back and edited as the pages do; the rows' texts after each step, and the area writes the
+// rows give at the end.
+void TestSafetySensorEndToEnd::runOwnRows(EmulatorModel emulated, int versionType, bool serial, bool keepHistory,
+                                          QList<QStringList> *contents, QList<QByteArray> *writes)
+{
+    const SensorTypeInformation::SensorModel sensorModel = handleModel(emulated);
+    HandleOnEmulator h(emulated, versionType, serial);
+    QVERIFY(h.ready);
+    AreaTableModel *own = h.sensor->areaModel();
+    QVERIFY(own);
+    QCOMPARE(own->maxUndoSize(), 0);
+    if (keepHistory)
+        own->setMaxUndoSize(50);
+    h.sensor->setVersionType(1, SensorTypeInformation::RV);
+    QVERIFY(h.reconnect(false));
+    connectAndSelect(h, versionType, sensorModel);
+    if (QTest::currentTestFailed())
+        return;
+    PluginsManager::instance()->setModelAndVersion(int(sensorModel), versionType);
+    QVERIFY(h.enterSettingMode());
+    own->setRegionCount(3);
+    own->setItemCount(rows);
+    own->setupReferenceArea(false);
+    SafetyData::SafetySensorSettings settings;
+    h.sensor->setSensorSettings(&settings);
+    QVERIFY(readAll(h));
+
+    const auto takeRows = [&] {
+        contents->append({QString::number(own->rowCount())});
+        for (int row = 0; row < own->rowCount(); ++row) {
+            contents->append({own->localAreaContent(row), own->remoteAreaContent(row)});
+            // Only the rows of the usual history hold snapshots.
+            QCOMPARE(own->localArea(row)->snapshotCount() > 0, keepHistory);
+        }
+    };
+    takeRows();
+    SafetySensor::AreaVector areas = h.sensor->areas();
+    QVERIFY(areas.size() >= 2);
+    int distance = 1100;
+    for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
+        if (area->areaType() == AreaObject::NormalAreaType) {
+            for (auto kind : {RegionType::ProtectionRegion, RegionType::WarningRegion}) {
+                if (area->regionCount(kind) == 0)
+                    area->addRegion(kind);
+            }
+        } else if (area->isReferenceArea() && area->regionCount(RegionType::ReferenceRegion) == 0) {
+            area->addRegion(RegionType::ReferenceRegion);
+        }
+        for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
+            QVERIFY(setDistance(*area->regionAt(i), distance));
+            distance += 150;
+        }
+    }
+    takeRows();
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QVERIFY(h.sensor->writeConfiguration(areas, &settings));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() == SafetyProtocolCommand::Confirm,
+                             60000);
+    if (!h.link->isConnected()) {
+        h.sensor->setVersionType(1, SensorTypeInformation::RV);
+        QVERIFY(h.reconnect(false));
+        connectAndSelect(h, versionType, sensorModel);
+    }
+    QVERIFY(h.enterSettingMode());
+    QVERIFY(readAll(h));
+    takeRows();
+    // What was written came back.
+    QVERIFY(areaOutlines(h.sensor->areas()).join(QLatin1Char('/')).contains(QStringLiteral("1100")));
+    // An edit taken back and one kept, as the area pages do with the two sides of a row.
+    const QSharedPointer<AreaObject> local = own->localArea(1);
+    QVERIFY(local && local->regionCount(AreaObject::AllRegions) > 0);
+    QVERIFY(setDistance(*local->regionAt(0), 2001));
+    takeRows();
+    own->resetArea(1);
+    takeRows();
+    QVERIFY(setDistance(*local->regionAt(0), 2002));
+    own->cleanArea(1);
+    own->setupReferenceArea(true);
+    takeRows();
+    auto *protocol = qobject_cast<SafetyProtocol_t05 *>(h.sensor->currentProtocol());
+    QVERIFY(protocol);
+    SafetySensor::AreaVector read = h.sensor->areas();
+    *writes = protocol->areaWriteCommands(&settings, &read, false);
 }
 
 QTEST_GUILESS_MAIN(TestSafetySensorEndToEnd)
