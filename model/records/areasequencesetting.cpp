@@ -1,5 +1,19 @@
 #include "model/records/areasequencesetting.h"
 
+namespace {
+
+// A table of count rows, each going nowhere yet. Made in place: a temporary copied in would
+// make and destroy a second object per row.
+QVector<AreaSequenceDestination> freshTable(int count)
+{
+    QVector<AreaSequenceDestination> table(qMax(0, count));
+    for (int areaId = 0; areaId < table.size(); ++areaId)
+        table[areaId].setAreaId(areaId);
+    return table;
+}
+
+} // namespace
+
 AreaSequenceSetting::AreaSequenceSetting(QObject *parent, bool enabled)
     : QObject(parent)
     , m_isEnabled(enabled)
@@ -96,10 +110,13 @@ void AreaSequenceSetting::setAreaCount(int count)
 
 void AreaSequenceSetting::rebuildDestination()
 {
-    // Made in place: each entry is an object of its own, and a temporary copied in would make
-    // and destroy a second one.
-    QVector<AreaSequenceDestination> table(qMax(0, m_areaCount));
-    for (int areaId = 0; areaId < table.size(); ++areaId)
-        table[areaId].setAreaId(areaId);
-    setDestination(table);
+    // Every settings record starts with the table of the default count, and each entry is an
+    // object of its own: that table is made once and shared. A record's table is only ever
+    // replaced whole, so the shared one is never copied.
+    if (m_areaCount == DefaultAreaCount) {
+        static const QVector<AreaSequenceDestination> defaultTable = freshTable(DefaultAreaCount);
+        setDestination(defaultTable);
+        return;
+    }
+    setDestination(freshTable(m_areaCount));
 }

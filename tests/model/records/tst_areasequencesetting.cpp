@@ -18,6 +18,8 @@ private slots:
     void initRebuildsAndKeepsVisible();
     void rowEquality();
     void copyIsIndependent();
+    void recordsOfTheDefaultCountStayApart_data();
+    void recordsOfTheDefaultCountStayApart();
     void tableTravelsAsSequence();
 };
 
@@ -160,6 +162,58 @@ void TestAreaSequenceSetting::copyIsIndependent()
     // The copy carries the area count too: an unchanged count still clears only.
     copy.setAreaCount(5);
     QCOMPARE(copy.destination(), cleanTable(5));
+}
+
+void TestAreaSequenceSetting::recordsOfTheDefaultCountStayApart_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("new records") << "new";
+    QTest::newRow("records set back") << "init";
+    QTest::newRow("records given the default count") << "count";
+}
+
+// Records that start with the table of the default count: an entry entered in one of them,
+// by any road, shows in no other record, made before or after it.
+void TestAreaSequenceSetting::recordsOfTheDefaultCountStayApart()
+{
+    QFETCH(QString, start);
+    const auto started = [&start](AreaSequenceSetting &setting) {
+        if (start == QLatin1String("init")) {
+            setting.setAreaCount(3);
+            setting.init();
+        } else if (start == QLatin1String("count")) {
+            setting.setAreaCount(AreaSequenceSetting::DefaultAreaCount);
+        }
+    };
+    AreaSequenceSetting first;
+    started(first);
+    AreaSequenceSetting second;
+    started(second);
+
+    QVector<AreaSequenceDestination> table = first.destination();
+    table[5].setDestination({1, 7});
+    table[175].setAllAssigned(true);
+    first.setDestination(table);
+    AreaSequenceSetting copied(second);
+    copied = first;
+    copied.setDestination(cleanTable(176));
+    copied.setDestination(table);
+
+    AreaSequenceSetting later;
+    started(later);
+    for (const AreaSequenceSetting *other : {&second, &later}) {
+        QCOMPARE(other->destination(), cleanTable(176));
+        QCOMPARE(other->destination().at(5).destination(), QVector<int>());
+        QVERIFY(!other->destination().at(175).allAssigned());
+    }
+    QCOMPARE(first.destination().at(5).destination(), (QVector<int>{1, 7}));
+    QVERIFY(first.destination().at(175).allAssigned());
+    QCOMPARE(copied.destination(), first.destination());
+
+    // Set back, the edited record has the clean table again; the others stay as they were.
+    first.init();
+    QCOMPARE(first.destination(), cleanTable(176));
+    QCOMPARE(copied.destination().at(5).destination(), (QVector<int>{1, 7}));
 }
 
 void TestAreaSequenceSetting::tableTravelsAsSequence()
