@@ -32,12 +32,10 @@ OperationProgress::OperationProgress(QWidget *parent)
     ui->pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_sensorPicture = QPixmap(QLatin1String(builtInScannerPicture));
-    // The animations run while the window is hidden too: their frames are decoded once, not
-    // again on every turn.
+    // Once started, an animation runs while the window is hidden too: its frames are decoded
+    // once, not again on every turn. It starts when it is first shown in the window.
     m_sending->setCacheMode(QMovie::CacheAll);
     m_receiving->setCacheMode(QMovie::CacheAll);
-    m_sending->start();
-    m_receiving->start();
     setWindowTitle(tr("Running"));
     ui->progress->setRange(0, 100);
     ui->label->clear();
@@ -66,10 +64,12 @@ void OperationProgress::setTargetImage(int kind)
 
 void OperationProgress::setDirection(int direction)
 {
-    if (direction == 0)
-        ui->operation->setMovie(m_sending);
-    else if (direction == 1)
-        ui->operation->setMovie(m_receiving);
+    QMovie *movie = direction == 0 ? m_sending : direction == 1 ? m_receiving : nullptr;
+    if (!movie)
+        return;
+    if (movie->state() == QMovie::NotRunning)
+        movie->start();
+    ui->operation->setMovie(movie);
 }
 
 void OperationProgress::setMessage(const QString &message)

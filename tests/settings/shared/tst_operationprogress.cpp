@@ -1,6 +1,7 @@
 #include "settings/shared/operationprogress.h"
 
 #include <QLabel>
+#include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -183,6 +184,46 @@ private slots:
         QCOMPARE(receiving->state(), QMovie::Running);
         overlay.setDirection(7);
         QCOMPARE(operation->movie(), receiving);
+    }
+
+    void runsTheAnimationOfItsDirection_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("animation");
+        QTest::newRow("sending") << 0 << ":/OperationProgress/sending";
+        QTest::newRow("receiving") << 1 << ":/OperationProgress/receiving";
+    }
+
+    // The animation a direction names shows its frames from the first time it is asked for,
+    // frame for frame as the picture holds them, and goes on running when the other is shown.
+    void runsTheAnimationOfItsDirection()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, animation);
+        OperationProgress overlay;
+        auto *operation = overlay.findChild<QLabel *>("operation");
+        QVERIFY(operation);
+        QVERIFY(!operation->movie());
+
+        overlay.setDirection(direction);
+        QMovie *movie = operation->movie();
+        QVERIFY(movie);
+        QCOMPARE(movie->fileName(), animation);
+        QCOMPARE(movie->state(), QMovie::Running);
+        QMovie reference(animation);
+        QVERIFY(reference.isValid());
+        QVERIFY(reference.frameCount() > 1);
+        QCOMPARE(movie->frameCount(), reference.frameCount());
+        QVERIFY(reference.jumpToFrame(movie->currentFrameNumber()));
+        QVERIFY(!movie->currentImage().isNull());
+        QCOMPARE(movie->currentImage(), reference.currentImage());
+
+        overlay.setDirection(1 - direction);
+        QVERIFY(operation->movie() != movie);
+        QCOMPARE(operation->movie()->state(), QMovie::Running);
+        QCOMPARE(movie->state(), QMovie::Running);
+        overlay.setDirection(direction);
+        QCOMPARE(operation->movie(), movie);
     }
 };
 
