@@ -556,9 +556,12 @@ void TestSafetySensorEndToEnd::runOwnRows(EmulatorModel emulated, int versionTyp
     }
     takeRows();
     QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy restarted(h.emulator.get(), &ScannerEmulator::restartFinished);
     QVERIFY(h.sensor->writeConfiguration(areas, &settings));
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() == SafetyProtocolCommand::Confirm,
                              60000);
+    // The scanner restarts after the write: the link may be opened again only once it is back.
+    QVERIFY(restarted.count() > 0 || restarted.wait(TestWaits::eventMs));
     if (!h.link->isConnected()) {
         h.sensor->setVersionType(1, SensorTypeInformation::RV);
         QVERIFY(h.reconnect(false));
