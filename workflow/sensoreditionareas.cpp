@@ -6,6 +6,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/sharedhelpers.h"
+#include "model/regions/regionobject.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
 #include "settings/function/functionselector.h"
@@ -237,17 +238,44 @@ void SensorEditionWidget::applyProtectionRange()
         areaEditor()->setProtectionRange(maxProtectionDistanceMm(m_function->minDetectWidth()));
 }
 
-void SensorEditionWidget::applyFunctionSettingsToAreaEdition()
+void SensorEditionWidget::applyFunctionSettingsToAreaEdition(bool areaStepEntered)
 {
     if (!m_areaEditor || !m_function)
         return;
     // The Function page's state handed down again: no edit of the areas.
-    keepAreaChangeState([this] {
+    keepAreaChangeState([this, areaStepEntered] {
         applyProtectionRange();
         areaEditor()->setMutingEnabled(m_function->isMutingChecked());
         areaEditor()->setReferenceMonitorEnabled(m_function->isReferenceMonitorChecked());
-        areaEditor()->setRefMoniTolerance(m_function->referenceMonitorTolerance());
+        const int tolerance = m_function->referenceMonitorTolerance();
+        // Entering the step started every area's history anew and each change since was
+        // recorded, so every history ends with its area's text and keeps nothing to redo. A
+        // tolerance that every area and region already has changes no text: each snapshot its
+        // hand-over takes would equal the last one and be dropped. It takes none.
+        std::optional<AreaTableModel::SnapshotHold> hold;
+        if (areaStepEntered && everyAreaHasTolerance(tolerance))
+            hold.emplace(areaEditor()->areaModel());
+        areaEditor()->setRefMoniTolerance(tolerance);
     });
+}
+
+bool SensorEditionWidget::everyAreaHasTolerance(int tolerance) const
+{
+    AreaTableModel *model = m_areaEditor ? areaEditor()->areaModel() : nullptr;
+    if (!model)
+        return false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const QSharedPointer<AreaObject> &area : {model->localArea(row), model->remoteArea(row)}) {
+            if (!area || area->tolerance() != tolerance)
+                return false;
+            for (const QSharedPointer<AbstractRegionObject> &region : qAsConst(*area)) {
+                const auto *object = qobject_cast<const RegionObject *>(region.data());
+                if (!object || object->tolerance() != tolerance)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Function page -> area editor.

@@ -265,7 +265,7 @@ void SensorEditionWidget::transitionToAreaEdition(bool checked)
         m_arrow->setConfirmEnabled(true);
     m_stack->setCurrentIndex(AreaPage);
     prepareAreaEditor();
-    applyFunctionSettingsToAreaEdition();
+    applyFunctionSettingsToAreaEdition(true);
     if (m_sensor && !m_sensor->isMeasuring())
         m_sensor->startMeasurement();
     emit areaEditionReady();

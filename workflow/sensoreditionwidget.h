@@ -97,7 +97,10 @@ public:
     void clearSdCardDeviceList();
     // The area editor's live scan plot emptied.
     void resetAreaView();
-    void applyFunctionSettingsToAreaEdition();
+    // Hands the Function page's ranges, muting, reference monitoring and tolerance down to the
+    // areas. areaStepEntered: the Area step has just been entered, which started every area's
+    // undo history anew.
+    void applyFunctionSettingsToAreaEdition(bool areaStepEntered = false);
     void changeVersionInfo(const GeneralSetting &setting);
     // The area editor's model, areas and plot view (zoom 50 without the editor).
     QSharedPointer<AreaTableModel> areaModel() const;
@@ -310,6 +313,8 @@ private:
     // Whether any area of the editor carries a change; clearing puts the state back after a
     // change that is no edit.
     bool areAreasChanged() const;
+    // Whether both copies of every area and each of their regions have the tolerance.
+    bool everyAreaHasTolerance(int tolerance) const;
     void clearAreaChangesUnless(bool changed);
     // Runs a change of the area editor that is no edit of the user's (ranges, counts, defaults
     // handed down): the areas' unsaved-changes state stays as it was.

@@ -16,6 +16,7 @@
 #include "device/replies/safetyprotocolcommand.h"
 #include "sensor/handle/ksensor.h"
 
+#include <functional>
 #include <memory>
 
 #include "model/records/sensortypeinformation.h"
@@ -464,6 +465,9 @@ private:
     bool isSerialDeviceChosen() const;
 
     QPointer<FileAreaManager> m_fileManager;
+    // Set while a project file is read: ends the undo snapshot hold on the edition page's rows
+    // before the areas read are handed to them.
+    std::function<void()> m_endProjectReadHold;
     bool m_serialDefault = true;
     // Set while the scanner information record is refilled and filled again before anyone
     // reads it: the pages get the scanner with the second filling only.

@@ -35,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
 enum FileKindCode { ProjectFileKind = 1, MeasurementFileKind = 2 };
@@ -447,8 +449,19 @@ bool MainWindow::openProjectFile(const QString &path, int &unsupportedErrors)
     unsupportedErrors = 0;
     bool loaded = false;
     if (m_fileManager) {
-        m_fileManager->setAreaModel(m_edition ? m_edition->areaModel().data() : nullptr);
+        AreaTableModel *areas = m_edition ? m_edition->areaModel().data() : nullptr;
+        m_fileManager->setAreaModel(areas);
+        // The file is read into the rows of the edition page, and the settings read are handed
+        // to them, before the areas read replace those rows and start the history of every
+        // row anew: none of the snapshots they would record on the way is ever read. The hold
+        // ends before the areas are handed over, so that what the page does after it has read
+        // them is recorded as ever.
+        std::optional<AreaTableModel::SnapshotHold> hold;
+        if (areas)
+            hold.emplace(areas);
+        m_endProjectReadHold = [&hold] { hold.reset(); };
         loaded = m_fileManager->open(path, unsupportedErrors);
+        m_endProjectReadHold = nullptr;
     }
     const bool editable = !isLinkOpen() && m_edition
         && (m_edition->isGeneralStepChecked() || m_edition->isFunctionStepChecked()
@@ -479,6 +492,8 @@ void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *s
 
 void MainWindow::changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> allAreas)
 {
+    if (m_endProjectReadHold)
+        m_endProjectReadHold();
     if (m_edition)
         m_edition->setAllAreas(allAreas);
 }

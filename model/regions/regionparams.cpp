@@ -155,15 +155,24 @@ void RegionParams::setModel(QJsonArray model)
         QHash<QString, QVariant> defaultValues;
         QHash<QString, QString> linkedFields;
     };
+    // Kept oldest first. A model is looked for newest first, and one found equal takes the place
+    // of the newest with the array just handed in: the regions of a table are given copies of one
+    // array, which compare equal at once, while an equal array read anew (the definitions are
+    // read again for each model and version) is compared value by value only once.
     thread_local std::vector<ReadModel> readModels;
-    const auto known = std::find_if(readModels.cbegin(), readModels.cend(),
-                                    [&model](const ReadModel &read) { return read.model == model; });
-    if (known != readModels.cend()) {
-        m_keys = known->keys;
-        m_values = known->values;
-        m_allowedValues = known->allowedValues;
-        m_defaultValues = known->defaultValues;
-        m_linkedFields = known->linkedFields;
+    int known = int(readModels.size()) - 1;
+    while (known >= 0 && !(readModels.at(size_t(known)).model == model))
+        --known;
+    if (known >= 0) {
+        ReadModel read = std::move(readModels[size_t(known)]);
+        readModels.erase(readModels.begin() + known);
+        read.model = model;
+        m_keys = read.keys;
+        m_values = read.values;
+        m_allowedValues = read.allowedValues;
+        m_defaultValues = read.defaultValues;
+        m_linkedFields = read.linkedFields;
+        readModels.push_back(std::move(read));
     } else {
         m_keys.clear();
         m_values.clear();

@@ -57,6 +57,7 @@ private slots:
     void setModelKeepsSurvivingValues();
     void nestedBatchesAnnounceOnce();
     void copyFromAndReset();
+    void modelsReadAgainGiveTheirOwnParameters();
 };
 
 void TestRegionParams::readsModelWithGroups()
@@ -352,3 +353,39 @@ void TestRegionParams::copyFromAndReset()
 
 QTEST_GUILESS_MAIN(TestRegionParams)
 #include "tst_regionparams.moc"
+
+// Regions are handed the same few models over and over, each time as an array read anew: every
+// one of them gives the parameters its own definitions name, however many other models came
+// between.
+void TestRegionParams::modelsReadAgainGiveTheirOwnParameters()
+{
+    // Five models, one more than are kept read: the first is dropped and read again later.
+    const auto model = [](int number) {
+        return parse(QString::fromLatin1(R"([
+            { "name": "OnDelay", "default_value": %1, "values": [ { "value": %1 }, { "value": 900 } ] },
+            { "name": "Only%1", "default_value": %2,
+              "values": { "items_count": %3, "offset": 0, "multiple": 1, "use": "value" } }
+        ])").arg(number).arg(number + 1).arg(number + 2).toUtf8().constData());
+    };
+    const QVector<int> order {1, 2, 1, 3, 4, 2, 5, 1, 3, 1, 1, 5};
+    for (int number : order) {
+        RegionParams params;
+        params.setModel(model(number));
+        const QString only = QStringLiteral("Only%1").arg(number);
+        QCOMPARE(params.keys(), (QStringList {QStringLiteral("OnDelay"), only}));
+        QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), number);
+        QCOMPARE(params.value(only).toInt(), number + 1);
+        QCOMPARE(params.allowedValues(QStringLiteral("OnDelay")).size(), 2);
+        QCOMPARE(params.allowedValues(only).size(), number + 2);
+        QVERIFY(params.isDefault());
+        // A value of the model is taken, and only where the model allows it.
+        QVERIFY(params.setValue(QStringLiteral("OnDelay"), 900));
+        QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), 900);
+        QVERIFY(!params.isDefault());
+    }
+    // A region that changed its values leaves the next region of the same model at the defaults.
+    RegionParams again;
+    again.setModel(model(1));
+    QCOMPARE(again.value(QStringLiteral("OnDelay")).toInt(), 1);
+    QVERIFY(again.isDefault());
+}

@@ -1,0 +1,198 @@
+#include "areas/editor/areaeditionwidget.h"
+#include "files/project/safetyprojectfile05.h"
+#include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
+#include "model/records/sensortypeinformation.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "settings/function/functionselector.h"
+#include "workflow/sensoreditionwidget.h"
+
+#include "editionwindowfixture.h"
+#include "windowtestsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace EditionWindowFixture;
+
+namespace {
+
+constexpr int AreaCount = 4;
+
+// Everything of one row a user can see, save, transmit, undo or redo: both copies' text forms,
+// their undo histories and the row's state.
+QStringList rowState(const AreaTableModel &model, int row)
+{
+    QStringList state;
+    for (const QSharedPointer<AreaObject> &area : {model.localArea(row), model.remoteArea(row)}) {
+        state << area->content();
+        const UndoRedoSupport::History history = area->history();
+        state << QStringLiteral("history %1 of %2").arg(history.currentIndex).arg(history.snapshots.size());
+        state << history.snapshots;
+        state << QStringLiteral("enabled %1, id %2, laser off %3")
+                     .arg(area->isEnabled())
+                     .arg(area->id())
+                     .arg(area->isNoLaserArea());
+    }
+    state << QStringLiteral("undo %1, redo %2, changed %3, dirty %4, valid %5")
+                 .arg(model.canUndo(row))
+                 .arg(model.canRedo(row))
+                 .arg(model.isAreaChanged(row))
+                 .arg(model.isAreaDirty(row))
+                 .arg(model.isAreaValid(row));
+    return state;
+}
+
+void compareTables(const AreaTableModel &opened, const AreaTableModel &reference)
+{
+    QCOMPARE(opened.rowCount(), reference.rowCount());
+    for (int row = 0; row < opened.rowCount(); ++row) {
+        const QStringList got = rowState(opened, row);
+        const QStringList expected = rowState(reference, row);
+        QCOMPARE(got.size(), expected.size());
+        for (int i = 0; i < got.size(); ++i)
+            QVERIFY2(got.at(i) == expected.at(i),
+                     qPrintable(QStringLiteral("row %1, value %2:\n%3\n%4").arg(row).arg(i).arg(got.at(i), expected.at(i))));
+    }
+}
+
+} // namespace
+
+// A project opened through the window gives its areas exactly as the edition page takes them
+// when they are handed to it directly: the text of both copies of every row, the undo history
+// and the state of every row, before and after the Area step, and after an edit, its undo and
+// its redo.
+class TestMainWindowOpenedAreas : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        WindowTestSupport::setUpApplication();
+        WindowTestSupport::resetPreferences();
+        installApplicationFactories();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void openedAsHandedOver_data()
+    {
+        QTest::addColumn<bool>("laserOff");
+        QTest::newRow("areas") << false;
+        QTest::newRow("laser-off mode") << true;
+    }
+
+    void openedAsHandedOver()
+    {
+        QFETCH(bool, laserOff);
+        const QString file = m_dir.filePath(QStringLiteral("opened-%1.rwm").arg(laserOff));
+        {
+            Window w;
+            w.newProject(SensorTypeInformation::MZC, 1);
+            w.function->setDefinedArea(AreaCount);
+            QVector<QSharedPointer<AreaObject>> areas;
+            for (int id = 0; id <= AreaCount; ++id) {
+                auto area = QSharedPointer<AreaObject>::create(nullptr, w.edition->areaModel()->regionFactory());
+                area->setId(id);
+                area->setVersionType(1, SensorTypeInformation::MZC);
+                area->setEnabled(true);
+                area->setRegionCount(1);
+                if (id > 0) {
+                    area->setComment(QStringLiteral("Bay %1").arg(id));
+                    if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
+                        region->addCircle(QPointF(0, 0), 1500 + 40 * id);
+                }
+                areas << area;
+            }
+            w.edition->setAllAreas(areas);
+            w.function->setLaserOffMode(laserOff);
+            QVERIFY(w.saveAs(file));
+        }
+
+        // Opened as a user opens it.
+        Window opened;
+        opened.window.applyModelAndVersion(SensorTypeInformation::MZC, 1);
+        opened.open(file);
+        QVERIFY2(opened.prompts.messages.isEmpty(), qPrintable(texts(opened.prompts.messages).join('\n')));
+
+        // The same file's settings and areas handed to a page directly, as the file object reads them.
+        Window reference;
+        reference.window.applyModelAndVersion(SensorTypeInformation::MZC, 1);
+        reference.newProject(SensorTypeInformation::MZC, 1);
+        AreaTableModel read;
+        read.updateRegionFactory();
+        read.setVersionType(1, SensorTypeInformation::MZC);
+        read.setRegionCount(reference.edition->areaModel()->regionCount());
+        SafetyProjectFile05 project(SafetyProjectFile05::ReadMode);
+        project.setAreaModel(&read);
+        QVERIFY(project.open(file, true));
+        SafetyData::SafetySensorSettings *settings = project.readSettings();
+        QVERIFY(settings);
+        const QVector<QSharedPointer<AreaObject>> areas = project.readAreas();
+        QCOMPARE(areas.size(), AreaCount + 1);
+        reference.edition->applySettingsToWidgets(settings);
+        reference.edition->setAllAreas(areas);
+        QVERIFY(project.close());
+
+        const QSharedPointer<AreaTableModel> openedModel = opened.edition->areaModel();
+        const QSharedPointer<AreaTableModel> referenceModel = reference.edition->areaModel();
+        QCOMPARE(opened.areaEditor()->noLaserAreaNumber(), laserOff ? 1 : -1);
+        compareTables(*openedModel, *referenceModel);
+
+        // One area's regions left with another tolerance than the Function page's: entering
+        // the Area step hands the page's tolerance down as a change of its own, which undo
+        // takes back.
+        const QString pageTolerance = QStringLiteral("Tolerance=%1").arg(opened.function->referenceMonitorTolerance());
+        const QString otherTolerance = QStringLiteral("Tolerance=%1").arg(opened.function->referenceMonitorTolerance() + 50);
+        for (Window *window : {&opened, &reference}) {
+            const QSharedPointer<AreaTableModel> model = window->edition->areaModel();
+            QString text = model->localAreaContent(AreaCount - 1);
+            QVERIFY(text.contains(pageTolerance));
+            model->setLocalAreaContent(AreaCount - 1, text.replace(pageTolerance, otherTolerance));
+            QVERIFY(model->localAreaContent(AreaCount - 1).contains(otherTolerance));
+        }
+        for (Window *window : {&opened, &reference}) {
+            window->click("functionButton");
+            window->click("editionButton");
+        }
+        compareTables(*openedModel, *referenceModel);
+        const UndoRedoSupport::History retolerated = openedModel->localArea(AreaCount - 1)->history();
+        QCOMPARE(retolerated.snapshots.size(), 2);
+        QCOMPARE(retolerated.currentIndex, 1);
+        QVERIFY(retolerated.snapshots.first().contains(otherTolerance));
+        QCOMPARE(retolerated.snapshots.last(), openedModel->localAreaContent(AreaCount - 1));
+        QVERIFY(!retolerated.snapshots.last().contains(otherTolerance));
+        // The other areas took nothing new.
+        for (int row = 0; row <= AreaCount; ++row) {
+            if (row == AreaCount - 1)
+                continue;
+            const UndoRedoSupport::History history = openedModel->localArea(row)->history();
+            QCOMPARE(history.snapshots, QStringList{openedModel->localAreaContent(row)});
+        }
+
+        // An edit of the last area, its undo and its redo.
+        for (Window *window : {&opened, &reference}) {
+            const QSharedPointer<AreaTableModel> model = window->edition->areaModel();
+            QString text = model->localAreaContent(AreaCount);
+            QVERIFY(text.contains(QStringLiteral("Bay %1").arg(AreaCount)));
+            text.replace(QStringLiteral("Bay %1").arg(AreaCount), QStringLiteral("Edited bay"));
+            model->setLocalAreaContent(AreaCount, text);
+        }
+        QVERIFY(openedModel->canUndo(AreaCount));
+        compareTables(*openedModel, *referenceModel);
+        for (Window *window : {&opened, &reference})
+            window->edition->areaModel()->undo(AreaCount);
+        QVERIFY(openedModel->canRedo(AreaCount));
+        compareTables(*openedModel, *referenceModel);
+        for (Window *window : {&opened, &reference})
+            window->edition->areaModel()->redo(AreaCount);
+        compareTables(*openedModel, *referenceModel);
+    }
+};
+
+QTEST_MAIN(TestMainWindowOpenedAreas)
+#include "tst_mainwindowopenedareas.moc"
