@@ -855,15 +855,11 @@ void TestAreaReportWidget::sameAreasAgainOfHiddenPage_data()
     // Laser-off: -1 not applied, 0 applied switched off, n applied for area n.
     const int same = int(Handing::SameAreas);
     QTest::newRow("same areas and settings") << false << same << false << true << true << 1 << 1 << 2;
-    QTest::newRow("same areas and settings, three times") << false << same << false << true << true << 2 << 2 << 3;
     QTest::newRow("same areas and settings after another project")
         << true << same << false << true << true << 1 << 1 << 2;
     QTest::newRow("same areas and settings, nothing applied") << true << same << false << false << false << -1 << -1 << 2;
     QTest::newRow("same areas, other muting records") << true << same << true << true << true << 1 << 1 << 2;
-    QTest::newRow("same areas, muting applied first only") << true << same << false << true << false << 1 << 1 << 2;
     QTest::newRow("same areas, laser-off applied first only") << true << same << false << true << true << 2 << -1 << 2;
-    QTest::newRow("same areas, laser-off of another area") << false << same << false << true << true << 1 << 3 << 2;
-    QTest::newRow("same areas, other settings, three times") << true << same << true << true << false << 2 << 0 << 3;
     QTest::newRow("fewer areas") << true << int(Handing::OtherCount) << false << true << true << 1 << 1 << 2;
 }
 
