@@ -13,6 +13,7 @@
 #include <QPolygonF>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,9 +148,12 @@ void AreaTeachingForm::buildWidgets()
     m_coordinateTab = new QTabWidget(this);
     m_coordinateTab->setObjectName(QStringLiteral("coordinateTab"));
     m_coordinateTab->setTabPosition(QTabWidget::South);
-    m_xyTable = new ControlsTable;
+    // The tables are made where the tab widget keeps its pages: a table made elsewhere and moved
+    // in would be restyled whole, the form being made under the region list's style sheet.
+    auto *pages = m_coordinateTab->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    m_xyTable = new ControlsTable(pages);
     m_xyTable->setObjectName(QStringLiteral("xyTable"));
-    m_rthTable = new ControlsTable;
+    m_rthTable = new ControlsTable(pages);
     m_rthTable->setObjectName(QStringLiteral("rthTable"));
     m_coordinateTab->addTab(m_xyTable, QString());
     m_coordinateTab->addTab(m_rthTable, QString());

@@ -175,6 +175,8 @@ private slots:
     void laserOffOfHiddenPage();
     void areasOfHiddenPage_data();
     void areasOfHiddenPage();
+    void sameAreasAgainOfHiddenPage_data();
+    void sameAreasAgainOfHiddenPage();
     void profileOfEveryShippedVersion();
     void screenshot();
 };
@@ -833,6 +835,152 @@ void TestAreaReportWidget::areasOfHiddenPage()
     QCOMPARE(hiddenView->columnCount(), shownView->columnCount());
     for (int column = 0; column < hiddenView->columnCount(); ++column)
         QCOMPARE(hiddenView->index(0, column).data(Qt::DisplayRole), shownView->index(0, column).data(Qt::DisplayRole));
+}
+
+// How a hand-over to the page goes on: the areas of the second hand-over as they relate to the
+// first, and what the hosts apply after each.
+enum class Handing { SameAreas, OtherCount };
+
+void TestAreaReportWidget::sameAreasAgainOfHiddenPage_data()
+{
+    QTest::addColumn<bool>("otherProjectFirst");
+    QTest::addColumn<int>("handing");
+    QTest::addColumn<bool>("otherMutingsAgain");
+    QTest::addColumn<bool>("mutingFirst");
+    QTest::addColumn<bool>("mutingAgain");
+    QTest::addColumn<int>("laserOffFirst");
+    QTest::addColumn<int>("laserOffAgain");
+    QTest::addColumn<int>("times");
+
+    // Laser-off: -1 not applied, 0 applied switched off, n applied for area n.
+    const int same = int(Handing::SameAreas);
+    QTest::newRow("same areas and settings") << false << same << false << true << true << 1 << 1 << 2;
+    QTest::newRow("same areas and settings after another project")
+        << true << same << false << true << true << 1 << 1 << 2;
+    QTest::newRow("same areas and settings, nothing applied") << true << same << false << false << false << -1 << -1 << 2;
+    QTest::newRow("same areas, other muting records") << true << same << true << true << true << 1 << 1 << 2;
+    QTest::newRow("same areas, laser-off applied first only") << true << same << false << true << true << 2 << -1 << 2;
+    QTest::newRow("fewer areas") << true << int(Handing::OtherCount) << false << true << true << 1 << 1 << 2;
+}
+
+// A page handed the same areas again while hidden shows, once shown, exactly what a page that
+// was visible and read every hand-over shows, row by row and cell by cell: whatever was given
+// and applied in between, and whatever the page held before. Reading the same text again with
+// the same settings does not leave the table as it was, so no hand-over may be skipped.
+void TestAreaReportWidget::sameAreasAgainOfHiddenPage()
+{
+    QFETCH(bool, otherProjectFirst);
+    QFETCH(int, handing);
+    QFETCH(bool, otherMutingsAgain);
+    QFETCH(bool, mutingFirst);
+    QFETCH(bool, mutingAgain);
+    QFETCH(int, laserOffFirst);
+    QFETCH(int, laserOffAgain);
+    QFETCH(int, times);
+
+    PageFixture hidden(2, 2);
+    PageFixture shown(2, 2);
+    shown.show();
+    MutingSetting firstMuting;
+    firstMuting.setEnabled(true);
+    MutingSetting secondMuting;
+    secondMuting.setEnabled(false);
+    MutingSetting thirdMuting;
+    thirdMuting.setEnabled(true);
+    const QList<MutingSetting *> firstMutings{&firstMuting, &secondMuting};
+    const QList<MutingSetting *> laterMutings{&secondMuting, &thirdMuting, &firstMuting};
+    const auto laserOff = [](int number) {
+        return QSharedPointer<LaserOffModeSetting>::create(nullptr, number > 0, qMax(0, number - 1), true);
+    };
+    const QSharedPointer<LaserOffModeSetting> firstLaserOff = laserOff(laserOffFirst);
+    const QSharedPointer<LaserOffModeSetting> laterLaserOff = laserOff(laserOffAgain);
+
+    for (PageFixture *f : {&hidden, &shown}) {
+        AbstractRegionFactory *factory = f->page.areaTableModel()->regionFactory();
+        const auto areas = [factory](const QString &comment, int count, int protections) {
+            QVector<QSharedPointer<AreaObject>> list{referenceArea(factory, 100, 0)};
+            for (int id = 1; id <= count; ++id) {
+                list << detectionArea(factory, id, 2, SensorTypeInformation::RVA, comment + QString::number(id),
+                                      regions(protections - (id % 2), id % 3, 1), id % 2, id != 2, id != 4);
+            }
+            return list;
+        };
+        if (otherProjectFirst) {
+            // Another project with more areas and regions than the ones reviewed after it.
+            f->page.setMutingSettings(laterMutings);
+            f->load(areas(QStringLiteral("Other "), 6, 3));
+            const QSharedPointer<LaserOffModeSetting> other = laserOff(5);
+            f->page.setLaserOffModeSetting(other.data());
+        }
+        for (int time = 0; time < times; ++time) {
+            const bool first = time % 2 == 0;
+            const QString comment = QStringLiteral("Bay ");
+            int count = 5;
+            if (time > 0 && handing == int(Handing::OtherCount))
+                count = 3;
+            f->page.setMutingSettings(time > 0 && otherMutingsAgain ? laterMutings : firstMutings);
+            f->page.setAllAreas(areas(comment, count, 2));
+            if (first ? mutingFirst : mutingAgain)
+                f->page.applyMutingItems();
+            const int number = first ? laserOffFirst : laserOffAgain;
+            if (number >= 0)
+                f->page.setLaserOffModeSetting((first ? firstLaserOff : laterLaserOff).data());
+        }
+    }
+    QVERIFY(!hidden.page.isVisible());
+    hidden.show();
+
+    const AreaTableModel *mine = hidden.page.areaTableModel();
+    const AreaTableModel *theirs = shown.page.areaTableModel();
+    QCOMPARE(mine->rowCount(), theirs->rowCount());
+    QVERIFY(mine->rowCount() > 1);
+    QCOMPARE(mine->noLaserAreaNumber(), theirs->noLaserAreaNumber());
+    for (int row = 0; row < mine->rowCount(); ++row) {
+        const QString where = QStringLiteral("row %1").arg(row);
+        const QSharedPointer<AreaObject> area = mine->localArea(row);
+        const QSharedPointer<AreaObject> other = theirs->localArea(row);
+        QVERIFY2(area && other, qPrintable(where));
+        QCOMPARE(area->content(), other->content());
+        QCOMPARE(area->comment(), other->comment());
+        QCOMPARE(area->isEnabled(), other->isEnabled());
+        QCOMPARE(area->isValid(), other->isValid());
+        QCOMPARE(area->size(), other->size());
+        for (int position = 0; position < area->size(); ++position) {
+            const RegionObject *region = area->regionObjectAt(position);
+            const RegionObject *otherRegion = other->regionObjectAt(position);
+            QCOMPARE(bool(region), bool(otherRegion));
+            if (region) {
+                QCOMPARE(region->isEnabled(), otherRegion->isEnabled());
+                QCOMPARE(int(region->zoneType()), int(otherRegion->zoneType()));
+                QCOMPARE(region->points().size(), otherRegion->points().size());
+            }
+        }
+        for (const int kind : {int(RegionType::ProtectionRegion), int(RegionType::WarningRegion),
+                               int(RegionType::MutingRegion), int(RegionType::ReferenceRegion)})
+            QCOMPARE(area->regionCount(kind), other->regionCount(kind));
+        for (int muting = 0; muting < 4; ++muting)
+            QCOMPARE(area->isMutingItemEnabled(muting), other->isMutingItemEnabled(muting));
+        QCOMPARE(mine->isForceValid(row), theirs->isForceValid(row));
+    }
+    // The strip a user clicks through, and the settings of each area as it is selected.
+    const QAbstractItemModel *hiddenStrip = hidden.page.areaTableView()->model();
+    const QAbstractItemModel *shownStrip = shown.page.areaTableView()->model();
+    QCOMPARE(hiddenStrip->rowCount(), shownStrip->rowCount());
+    QCOMPARE(hiddenStrip->columnCount(), shownStrip->columnCount());
+    for (int row = 0; row < hiddenStrip->rowCount(); ++row) {
+        for (int column = 0; column < hiddenStrip->columnCount(); ++column) {
+            for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole)})
+                QCOMPARE(hiddenStrip->index(row, column).data(role), shownStrip->index(row, column).data(role));
+        }
+    }
+    for (int row = 0; row < mine->rowCount(); ++row) {
+        hidden.page.areaTableView()->setCurrentSelectedIndex(row);
+        shown.page.areaTableView()->setCurrentSelectedIndex(row);
+        QCOMPARE(tableRows(hidden.page), tableRows(shown.page));
+        QCOMPARE(hidden.page.mutingWarning()->isVisibleTo(&hidden.page),
+                 shown.page.mutingWarning()->isVisibleTo(&shown.page));
+        QCOMPARE(hidden.page.mutingWarning()->text(), shown.page.mutingWarning()->text());
+    }
 }
 
 void TestAreaReportWidget::profileOfEveryShippedVersion()
