@@ -359,7 +359,6 @@ void AreaRegionLayout::setMutingItemEnabled(int index, bool enabled)
             region->reset();
         }
     }
-    m_area.applyEnableRules();
     m_area.endUpdate();
 }
 
