@@ -1188,7 +1188,17 @@ void TestReportWidget::areaAndDetectionViewsFirstUse()
     QCOMPARE(page.findChildren<AreaReportWidget *>().size(), 1);
     QCOMPARE(page.findChildren<DetectionLogReportWidget *>().size(), 1);
     QCOMPARE(areaViewState(areaView), areaViewState(&area));
-    QCOMPARE(detectionViewState(detectionView), detectionViewState(&detections));
+    QStringList detectionState = detectionViewState(detectionView);
+    QStringList referenceState = detectionViewState(&detections);
+    if (japanese && calls.contains(QLatin1String("logs"))) {
+        // The view made after the switch writes the time of the last read in the language
+        // shown; a view made before keeps the words of the read until the next one.
+        const QString shown = DetectionLogReportWidget::tr("Update time") + QStringLiteral(": ");
+        QVERIFY(detectionView->updateTimeText().startsWith(shown));
+        QVERIFY(shown != QLatin1String("Update time: "));
+        detectionState.replaceInStrings(shown, QStringLiteral("Update time: "));
+    }
+    QCOMPARE(detectionState, referenceState);
     QCOMPARE(areaView->referenceMonitor(), area.referenceMonitor());
     if (japanese) {
         QStringList legend;
