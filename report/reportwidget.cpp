@@ -9,7 +9,9 @@
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/laseroffmodesetting.h"
+#include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -20,7 +22,10 @@
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
 #include "report/reportwidgetform.h"
+#include "report/tables/scannertablevalues.h"
+#include "areas/canvas/plotareaform.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/information/plxinformation.h"
 #include "settings/shared/uiprompts.h"
 
 #include <QButtonGroup>
@@ -33,6 +38,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTableView>
@@ -59,6 +65,39 @@ QVector<SafetyErrorItem> reportTableRows(const QAbstractItemModel *model, int co
     return rows;
 }
 
+// A list's enabled flags, as the Area view takes them: missing records give none.
+QVector<bool> mutingFlags(const QList<MutingSetting *> &mutings)
+{
+    QVector<bool> flags;
+    for (const MutingSetting *muting : mutings) {
+        if (muting)
+            flags.append(muting->enabled());
+    }
+    return flags;
+}
+
+// What the Area view takes of a laser-off record: whether it is on and its area number.
+std::optional<std::pair<bool, int>> laserOffValues(const LaserOffModeSetting *setting)
+{
+    if (!setting)
+        return std::nullopt;
+    return std::make_pair(setting->enabled(), setting->areaNumber());
+}
+
+// Gives the Area view a laser-off record with the values kept.
+void applyLaserOff(AreaReportWidget *view, const std::optional<std::pair<bool, int>> &values)
+{
+    if (!values) {
+        view->setLaserOffModeSetting(nullptr);
+        return;
+    }
+    const LaserOffModeSetting setting(nullptr, values->first, values->second, false);
+    view->setLaserOffModeSetting(&setting);
+}
+
+// The most calls a view waits with: beyond them it is built, so that the calls kept stay few.
+const size_t maxKeptCalls = 200;
+
 } // namespace
 
 
@@ -72,10 +111,14 @@ ReportWidget::ReportWidget(QWidget *parent)
     m_ownSettings = new SafetyData::SafetySensorSettings(this);
     m_settings = m_ownSettings;
     m_fileManager = new FileAreaManager;
-    m_detectionLogReport = new DetectionLogReportWidget(this);
+    m_detectionLogPlaceholder = new QWidget(this);
     m_generalPlaceholder = new QWidget(this);
     m_functionPlaceholder = new QWidget(this);
-    m_areaReport = new AreaReportWidget(this);
+    m_areaPlaceholder = new QWidget(this);
+    // Both plots of the later views start at this zoom, as they would have when made here.
+    m_storedZoom = QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName())
+                       .value(QStringLiteral("confirmZoomLevel"), 50)
+                       .toInt();
     m_buttonGroup = new QButtonGroup(this);
     m_encoderInput = new EncoderInputSetting(this);
     m_areaSequence = new AreaSequenceSetting(this);
@@ -90,12 +133,13 @@ ReportWidget::ReportWidget(QWidget *parent)
     connect(ui->refreshDetectionLog, &QPushButton::clicked, this, &ReportWidget::readDetectLogClicked);
     for (QPushButton *button : {ui->outputPDF, ui->outputErrorPDF, ui->outputDetectionPDF})
         connect(button, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
+    // A view still to be made is made before its tab asks the scanner for anything.
+    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::buildShownView);
     connect(this, &QTabWidget::currentChanged, this, &ReportWidget::currentIndexChanged);
     // The page of the checked button shows, whichever way a button toggled.
     connect(ui->general, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(0); });
     connect(ui->function, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(1); });
     connect(ui->areaConfig, &QToolButton::toggled, this, [this] { ui->stackedWidget->setCurrentIndex(2); });
-    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::buildShownView);
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &ReportWidget::buildShownView);
 
     resetSettings();
@@ -172,13 +216,21 @@ void ReportWidget::swapPlaceholder(QPointer<QWidget> &placeholder, QWidget *view
 
 void ReportWidget::buildShownView()
 {
-    if (!isVisible() || currentWidget() != ui->tab1)
+    if (!isVisible())
+        return;
+    if (currentWidget() == ui->tab3) {
+        detectionLogReport();
+        return;
+    }
+    if (currentWidget() != ui->tab1)
         return;
     const int index = ui->stackedWidget->currentIndex();
     if (index == 0)
         generalReport();
     else if (index == 1)
         functionReport();
+    else if (index == 2)
+        areaReport();
 }
 
 void ReportWidget::showEvent(QShowEvent *event)
@@ -189,12 +241,69 @@ void ReportWidget::showEvent(QShowEvent *event)
 
 AreaReportWidget *ReportWidget::areaReport() const
 {
-    return m_areaReport;
+    if (m_areaReport || !m_areaPlaceholder)
+        return m_areaReport;
+    auto *self = const_cast<ReportWidget *>(this);
+    auto *view = new AreaReportWidget(ui->stackedWidget);
+    self->m_areaReport = view;
+    if (view->plot()->zoomLevel() != m_storedZoom)
+        view->plot()->setZoomLevel(m_storedZoom);
+    replay(view, self->m_areaCalls);
+    swapPlaceholder(self->m_areaPlaceholder, view);
+    return view;
 }
 
 DetectionLogReportWidget *ReportWidget::detectionLogReport() const
 {
-    return m_detectionLogReport;
+    if (m_detectionLogReport || !m_detectionLogPlaceholder)
+        return m_detectionLogReport;
+    auto *self = const_cast<ReportWidget *>(this);
+    auto *view = new DetectionLogReportWidget(ui->detectionLogReport);
+    self->m_detectionLogReport = view;
+    if (view->plot()->zoomLevel() != m_storedZoom)
+        view->plot()->setZoomLevel(m_storedZoom);
+    replay(view, self->m_detectionLogCalls);
+    QWidget *held = m_detectionLogPlaceholder;
+    self->m_detectionLogPlaceholder = nullptr;
+    delete ui->detectionLogReport->layout()->replaceWidget(held, view);
+    // Shown with the tab, as the placeholder was.
+    if (ui->detectionLogReport->isVisible())
+        view->show();
+    held->deleteLater();
+    return view;
+}
+
+template <typename View>
+void ReportWidget::replay(View *view, std::vector<std::function<void(View *)>> &calls) const
+{
+    // Calls made while these run (a call may let events run) join the end of the list.
+    for (size_t index = 0; index < calls.size(); ++index) {
+        const std::function<void(View *)> call = std::move(calls[index]);
+        call(view);
+    }
+    calls.clear();
+}
+
+void ReportWidget::toAreaReport(std::function<void(AreaReportWidget *)> call)
+{
+    if (m_areaReport && m_areaCalls.empty()) {
+        call(m_areaReport);
+        return;
+    }
+    m_areaCalls.push_back(std::move(call));
+    if (!m_areaReport && m_areaCalls.size() > maxKeptCalls)
+        areaReport();
+}
+
+void ReportWidget::toDetectionLogReport(std::function<void(DetectionLogReportWidget *)> call)
+{
+    if (m_detectionLogReport && m_detectionLogCalls.empty()) {
+        call(m_detectionLogReport);
+        return;
+    }
+    m_detectionLogCalls.push_back(std::move(call));
+    if (!m_detectionLogReport && m_detectionLogCalls.size() > maxKeptCalls)
+        detectionLogReport();
 }
 
 ErrorLogModel *ReportWidget::ramErrorModel() const
@@ -228,8 +337,15 @@ void ReportWidget::setSensor(SafetySensor *sensor)
     if (!sensor)
         return;
     m_sensor = sensor;
-    m_areaReport->setSensor(sensor);
-    m_detectionLogReport->setSensor(sensor);
+    // The views take the scanner's record as it is now.
+    const PlxInformation *information = sensor->plxInformation();
+    const std::optional<ScannerTableValues> scanner =
+        information ? std::optional<ScannerTableValues>(ScannerTableValues::of(*information)) : std::nullopt;
+    if (scanner)
+        toAreaReport([scanner](AreaReportWidget *view) { view->setScanner(*scanner); });
+    m_detectionLogSensor = sensor;
+    const QPointer<SafetySensor> guarded(sensor);
+    toDetectionLogReport([guarded, scanner](DetectionLogReportWidget *view) { view->setSensor(guarded, scanner); });
     const QHash<int, QString> details = sensor->errorDetails();
     m_ramErrorModel->setErrorDetails(details);
     m_flashErrorModel->setErrorDetails(details);
@@ -242,7 +358,7 @@ void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel m
     m_functionVersion = std::make_pair(type, model);
     if (m_functionReport)
         m_functionReport->setVersionType(type, model);
-    m_areaReport->setVersionType(type, model);
+    toAreaReport([type, model](AreaReportWidget *view) { view->setVersionType(type, model); });
 }
 
 void ReportWidget::setVersionInfo(GeneralSetting *information)
@@ -274,13 +390,28 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
     }
     if (m_functionReport)
         m_functionReport->setSensorSettings(settings);
-    m_areaReport->setMutingSettings(settings->mutingSettings());
-    m_areaReport->setReferenceMonitor(settings->referenceMonitorSetting());
     const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    m_areaReport->setEncoderInput(encoder && encoder->enabled());
-    m_areaReport->setEncoderPatterns(encoder ? encoder->patterns() : QVector<EncoderPatternSetting>());
-    m_areaReport->setLaserOffModeSetting(settings->laserOffModeSetting());
-    m_detectionLogReport->setSensorSettings(settings);
+    const QVector<bool> flags = mutingFlags(settings->mutingSettings());
+    const QPointer<ReferenceMonitorSetting> reference(settings->referenceMonitorSetting());
+    const bool encoderInput = encoder && encoder->enabled();
+    const QVector<EncoderPatternSetting> patterns = encoder ? encoder->patterns() : QVector<EncoderPatternSetting>();
+    const std::optional<std::pair<bool, int>> laserOff = laserOffValues(settings->laserOffModeSetting());
+    toAreaReport([flags, reference, encoderInput, patterns, laserOff](AreaReportWidget *view) {
+        QList<MutingSetting *> mutings;
+        std::vector<std::unique_ptr<MutingSetting>> held;
+        for (bool enabled : flags) {
+            held.push_back(std::make_unique<MutingSetting>(nullptr, enabled));
+            mutings.append(held.back().get());
+        }
+        view->setMutingSettings(mutings);
+        view->setReferenceMonitor(reference);
+        view->setEncoderInput(encoderInput);
+        view->setEncoderPatterns(patterns);
+        applyLaserOff(view, laserOff);
+    });
+    const DetectionLogReportWidget::TableSettings table =
+        DetectionLogReportWidget::tableSettings(*settings, m_detectionLogSensor);
+    toDetectionLogReport([table](DetectionLogReportWidget *view) { view->setTableSettings(table); });
 }
 
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -289,11 +420,27 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
     m_functionAreaCount = areas.size() - 1;
     if (m_functionReport)
         m_functionReport->setAreaCount(areas.size() - 1);
-    m_areaReport->setAllAreas(areas);
-    m_areaReport->applyMutingItems();
-    m_areaReport->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
+    // The views read the areas' texts when they are handed over; the areas may change after.
+    QString content;
+    std::vector<std::optional<QString>> contents;
+    contents.reserve(size_t(areas.size()));
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        contents.push_back(area ? std::optional<QString>(area->content()) : std::nullopt);
+        if (area)
+            content += *contents.back();
+        content += QStringLiteral("\n\n");
+    }
+    const int legend = PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1;
+    const int count = areas.size();
+    const std::optional<std::pair<bool, int>> laserOff = laserOffValues(sensorSettings()->laserOffModeSetting());
+    toAreaReport([count, content, legend, laserOff](AreaReportWidget *view) {
+        view->legend()->setCurrentIndex(legend);
+        view->setAreasContent(count, content);
+        view->applyMutingItems();
+        applyLaserOff(view, laserOff);
+    });
     m_fileManager->setAllAreas(areas);
-    m_detectionLogReport->setAllAreas(areas);
+    toDetectionLogReport([contents](DetectionLogReportWidget *view) { view->setAreaContents(contents); });
 }
 
 void ReportWidget::setProtectionCount(int count)
@@ -302,7 +449,7 @@ void ReportWidget::setProtectionCount(int count)
     if (m_functionReport)
         m_functionReport->setProtectionCount(count);
     m_fileManager->setProtectionCount(count);
-    m_detectionLogReport->setProtectionCount(count);
+    toDetectionLogReport([count](DetectionLogReportWidget *view) { view->setProtectionCount(count); });
 }
 
 void ReportWidget::refreshReport()
@@ -310,7 +457,7 @@ void ReportWidget::refreshReport()
     showGeneralPage();
     readErrorLogClicked();
     readDetectLogClicked();
-    m_areaReport->resetConfirmation();
+    toAreaReport([](AreaReportWidget *view) { view->resetConfirmation(); });
 }
 
 void ReportWidget::applyWidgetProfiles(const QJsonArray &profiles)
@@ -333,7 +480,7 @@ void ReportWidget::applyWidgetProfiles(const QJsonArray &profiles)
             if (m_functionReport)
                 m_functionReport->applyProfile(profile);
         } else if (name == QLatin1String("areamodel")) {
-            m_areaReport->applyProfile(profile);
+            toAreaReport([profile](AreaReportWidget *view) { view->applyProfile(profile); });
         }
     }
 }
@@ -353,7 +500,8 @@ void ReportWidget::applyDetectionLogProfile(const QJsonObject &profile)
     if (flag.isBool())
         m_detectionClearByEthernet = flag.toBool();
     const QJsonValue slaves = profile.value(QLatin1String("isSlaveIOVisible"));
-    m_detectionLogReport->setSlaveIOVisible(slaves.isBool() && slaves.toBool());
+    const bool visible = slaves.isBool() && slaves.toBool();
+    toDetectionLogReport([visible](DetectionLogReportWidget *view) { view->setSlaveIOVisible(visible); });
 }
 
 bool ReportWidget::isClearAllowed(bool etherClearFlag) const
@@ -478,33 +626,44 @@ void ReportWidget::clearErrorLog()
 void ReportWidget::updateDetectionLog(QVector<DetectionLogData> logs)
 {
     const ReferenceMonitorSetting *reference = sensorSettings()->referenceMonitorSetting();
-    m_detectionLogReport->setReferenceMonitorEnabled(reference && reference->enabled());
+    const bool referenceEnabled = reference && reference->enabled();
     const AuxiliarySetting *auxiliary = sensorSettings()->auxiliarySetting();
-    m_detectionLogReport->setDualProtectEnabled(auxiliary && auxiliary->dualProtectionEnabled());
-    m_detectionLogReport->setMasterSlaveSettings(sensorSettings()->masterSlaveSetting());
-    m_detectionLogReport->setAreaVisible(!logs.isEmpty());
+    const bool dualProtection = auxiliary && auxiliary->dualProtectionEnabled();
+    const QPointer<MasterSlaveSetting> masterSlave(sensorSettings()->masterSlaveSetting());
     m_detectionLogUpdateTime = QDateTime::currentDateTime();
-    m_detectionLogReport->setUpdateTimeText(m_detectionLogUpdateTime);
-    if (logs.isEmpty()) {
+    const QDateTime time = m_detectionLogUpdateTime;
+    if (logs.isEmpty())
         m_detectionLogs.clear();
-        m_detectionLogReport->clear();
-    } else {
+    else
         m_detectionLogs = logs;
-        m_detectionLogReport->setDetectionDataLogs(logs);
-        m_detectionLogReport->selectFirstLog();
-    }
+    toDetectionLogReport([referenceEnabled, dualProtection, masterSlave, time, logs](DetectionLogReportWidget *view) {
+        view->setReferenceMonitorEnabled(referenceEnabled);
+        view->setDualProtectEnabled(dualProtection);
+        view->setMasterSlaveSettings(masterSlave);
+        view->setAreaVisible(!logs.isEmpty());
+        view->setUpdateTimeText(time);
+        if (logs.isEmpty()) {
+            view->clear();
+        } else {
+            view->setDetectionDataLogs(logs);
+            view->selectFirstLog();
+        }
+    });
     ui->refreshDetectionLog->setEnabled(true);
 }
 
 void ReportWidget::clearDetectionLog()
 {
     m_detectionLogUpdateTime = QDateTime::currentDateTime();
-    m_detectionLogReport->setUpdateTimeText(m_detectionLogUpdateTime);
+    const QDateTime time = m_detectionLogUpdateTime;
     m_detectionLogs.clear();
-    m_detectionLogReport->clear();
+    toDetectionLogReport([time](DetectionLogReportWidget *view) {
+        view->setUpdateTimeText(time);
+        view->clear();
+    });
     ui->clearDetectionLog->setEnabled(true);
     lockRefresh(ui->refreshDetectionLog);
-    m_detectionLogReport->setAreaVisible(false);
+    toDetectionLogReport([](DetectionLogReportWidget *view) { view->setAreaVisible(false); });
 }
 
 void ReportWidget::onEncoderInputSet(EncoderInputSetting *arg)
@@ -534,25 +693,25 @@ void ReportWidget::onSensingSet(SensingSetting *arg)
 void ReportWidget::setSensorRotation(double rotation)
 {
     m_rotation = rotation;
-    m_areaReport->setSensorRotation(rotation);
-    m_detectionLogReport->setSensorRotation(rotation);
+    toAreaReport([rotation](AreaReportWidget *view) { view->setSensorRotation(rotation); });
+    toDetectionLogReport([rotation](DetectionLogReportWidget *view) { view->setSensorRotation(rotation); });
 }
 
 void ReportWidget::setSensorFlipped(bool state)
 {
     m_flipped = state;
-    m_areaReport->setSensorFlipped(state);
-    m_detectionLogReport->setSensorFlipped(state);
+    toAreaReport([state](AreaReportWidget *view) { view->setSensorFlipped(state); });
+    toDetectionLogReport([state](DetectionLogReportWidget *view) { view->setSensorFlipped(state); });
 }
 
 void ReportWidget::setZoomLevel(int level)
 {
-    m_areaReport->setZoomLevel(level);
+    toAreaReport([level](AreaReportWidget *view) { view->setZoomLevel(level); });
 }
 
 void ReportWidget::setCenterPos(QPointF pos)
 {
-    m_areaReport->setCenterPos(pos);
+    toAreaReport([pos](AreaReportWidget *view) { view->setCenterPos(pos); });
 }
 
 void ReportWidget::showGeneralInfo(bool toggled)
@@ -663,4 +822,14 @@ void ReportWidget::changeEvent(QEvent *event)
     else if (currentIndex() == 2)
         readDetectLogClicked();
     setSensorSettings(sensorSettings());
+    // A view made takes the change as the page's child, next; one still to be made takes it in
+    // its turn.
+    const auto changeLanguage = [](QWidget *view) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(view, &change);
+    };
+    if (!m_areaReport)
+        toAreaReport(changeLanguage);
+    if (!m_detectionLogReport)
+        toDetectionLogReport(changeLanguage);
 }

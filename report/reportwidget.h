@@ -16,9 +16,11 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class AreaObject;
 class AreaReportWidget;
@@ -144,6 +146,11 @@ private:
     // Builds the General or Function view when its place in the stack is on show.
     void buildShownView();
     void swapPlaceholder(QPointer<QWidget> &placeholder, QWidget *view) const;
+    // Hands a call to the Area or detection-log view, or keeps it for the view's build.
+    void toAreaReport(std::function<void(AreaReportWidget *)> call);
+    void toDetectionLogReport(std::function<void(DetectionLogReportWidget *)> call);
+    template <typename View>
+    void replay(View *view, std::vector<std::function<void(View *)>> &calls) const;
 
     std::unique_ptr<Form> ui;
     QPointer<ErrorLogModel> m_ramErrorModel;
@@ -154,7 +161,19 @@ private:
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     SafetyData::SafetySensorSettings *m_ownSettings = nullptr;
     QPointer<FileAreaManager> m_fileManager;
+    // The Area and detection-log views wait unbuilt until they are first shown or asked for, a
+    // plain widget in the place of each. Until then each call meant for a view is kept, in the
+    // order made, with what the view would have read of the records, areas and scanner at the
+    // time; the view is built and told all of it in that order.
     QPointer<DetectionLogReportWidget> m_detectionLogReport;
+    QPointer<QWidget> m_detectionLogPlaceholder;
+    std::vector<std::function<void(DetectionLogReportWidget *)>> m_detectionLogCalls;
+    QPointer<QWidget> m_areaPlaceholder;
+    std::vector<std::function<void(AreaReportWidget *)>> m_areaCalls;
+    // The scanner the detection-log view was given last.
+    QPointer<SafetySensor> m_detectionLogSensor;
+    // The plots' zoom as stored when the page was made.
+    int m_storedZoom = 0;
     // The General and Function views wait hidden until report mode: a plain widget holds each
     // one's place in the stack until the view is first shown or asked for, and the view is then
     // given the latest of what it would have had.

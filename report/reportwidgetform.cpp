@@ -104,7 +104,7 @@ void ReportWidget::buildForm()
     setFormWeight(ui->stackedWidget, 50);
     ui->stackedWidget->addWidget(m_generalPlaceholder);
     ui->stackedWidget->addWidget(m_functionPlaceholder);
-    ui->stackedWidget->addWidget(m_areaReport);
+    ui->stackedWidget->addWidget(m_areaPlaceholder);
     auto *views = new QHBoxLayout;
     views->addLayout(buttons);
     views->addWidget(ui->stackedWidget, 1);
@@ -161,7 +161,7 @@ void ReportWidget::buildForm()
     auto *detectionLayout = new QVBoxLayout(ui->detectionLogReport);
     detectionLayout->setContentsMargins(5, 5, 5, 5);
     detectionLayout->setSpacing(0);
-    detectionLayout->addWidget(m_detectionLogReport);
+    detectionLayout->addWidget(m_detectionLogPlaceholder);
     ui->detectionClearDisabledMessage = formRedMessage("detectionClearDisabledMessage");
     ui->clearDetectionLog = formPushButton("clearDetectionLog");
     ui->refreshDetectionLog = formPushButton("refreshDetectionLog");

@@ -203,6 +203,8 @@ private:
     QTranslator m_translator;
     // Qt's own texts (standard buttons, file dialogs) in the same language; empty for English.
     QTranslator m_qtTranslator;
+    // The language whose catalogues are installed; empty while none are.
+    QString m_installedLanguage;
     QString m_titlePattern;
     QHash<QString, QStringList> m_templateTitles;
     QSet<int> m_validVersions;

@@ -54,6 +54,7 @@ void MainWindow::setupLanguage()
     if (!loadLanguage(code))
         return;
     installTranslators();
+    m_installedLanguage = code;
     if (code == QLatin1String("ja"))
         ui->actionJapanese->setChecked(true);
     else if (code == QLatin1String("en"))
@@ -88,11 +89,17 @@ void MainWindow::switchLanguage(bool state, const QString &code, const QString &
 {
     if (!state)
         return;
-    QCoreApplication::removeTranslator(&m_translator);
-    QCoreApplication::removeTranslator(&m_qtTranslator);
-    if (!loadLanguage(code))
-        return;
-    installTranslators();
+    // Checking the start-up language's entry finds its catalogues installed already: loading
+    // them again would change no text.
+    if (code != m_installedLanguage) {
+        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        m_installedLanguage.clear();
+        if (!loadLanguage(code))
+            return;
+        installTranslators();
+        m_installedLanguage = code;
+    }
     // Written only when it changes: every start passes here, and a write costs a disk sync.
     QSettings settings;
     if (settings.value(QLatin1String(languageKey)).toString() != storedValue)

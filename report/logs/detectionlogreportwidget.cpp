@@ -209,17 +209,23 @@ void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    m_sensor = sensor;
     const PlxInformation *information = sensor->plxInformation();
-    if (!information)
+    setSensor(sensor, information ? std::optional<ScannerTableValues>(ScannerTableValues::of(*information))
+                                   : std::nullopt);
+}
+
+void DetectionLogReportWidget::setSensor(SafetySensor *sensor, const std::optional<ScannerTableValues> &scanner)
+{
+    m_sensor = sensor;
+    if (!scanner)
         return;
-    m_pendingScanner = ScannerTableValues::of(*information);
+    m_pendingScanner = *scanner;
     if (isVisible())
         applyScannerTable();
-    m_plot->setSensorMaxRange(information->maxRange());
-    m_plot->setSensorOpening(information->fieldOfView());
-    m_plot->setAreaMaxRange(information->areaMaxRange());
-    m_plot->setAreaMinRange(information->minRange());
+    m_plot->setSensorMaxRange(scanner->maxRange);
+    m_plot->setSensorOpening(scanner->fieldOfView);
+    m_plot->setAreaMaxRange(scanner->areaMaxRange);
+    m_plot->setAreaMinRange(scanner->minRange);
 }
 
 void DetectionLogReportWidget::applyScannerTable() const
@@ -250,23 +256,40 @@ void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSetting
     applyScannerTable();
     if (!settings)
         return;
-    const PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
-    m_areaTable->setWarningRange(information ? double(information->maxRange()) : NoScannerWarningRange);
-    const SensingSetting *sensing = settings->sensingSetting();
-    m_areaTable->setProtectionRange(protectionRangeFor(sensing ? sensing->minimumDetectionWidth() : 0));
-    bool muting = false;
-    for (const MutingSetting *record : settings->mutingSettings())
-        muting = muting || (record && record->enabled());
-    m_areaTable->setMutingEnabled(muting);
-    const int active = sensing ? sensing->activeAreas() : 0;
+    setTableSettings(tableSettings(*settings, m_sensor));
+}
+
+DetectionLogReportWidget::TableSettings DetectionLogReportWidget::tableSettings(
+    const SafetyData::SafetySensorSettings &settings, SafetySensor *sensor)
+{
+    TableSettings values;
+    const PlxInformation *information = sensor ? sensor->plxInformation() : nullptr;
+    values.warningRange = information ? double(information->maxRange()) : NoScannerWarningRange;
+    const SensingSetting *sensing = settings.sensingSetting();
+    values.protectionRange = protectionRangeFor(sensing ? sensing->minimumDetectionWidth() : 0);
+    for (const MutingSetting *record : settings.mutingSettings())
+        values.muting = values.muting || (record && record->enabled());
+    values.activeAreas = sensing ? sensing->activeAreas() : 0;
+    const ReferenceMonitorSetting *reference = settings.referenceMonitorSetting();
+    values.monitoring = reference && reference->enabled();
+    if (reference)
+        values.tolerance = reference->tolerance();
+    return values;
+}
+
+void DetectionLogReportWidget::setTableSettings(const TableSettings &values)
+{
+    applyScannerTable();
+    m_areaTable->setWarningRange(values.warningRange);
+    m_areaTable->setProtectionRange(values.protectionRange);
+    m_areaTable->setMutingEnabled(values.muting);
     for (int row = 1; row < m_areaTable->rowCount(); ++row)
-        m_areaTable->setEnabled(row, row <= active);
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    const bool monitoring = reference && reference->enabled();
+        m_areaTable->setEnabled(row, row <= values.activeAreas);
+    const bool monitoring = values.monitoring;
     if (m_areaTable->rowCount() > 0)
         m_areaTable->setEnabled(0, monitoring);
-    if (reference)
-        m_areaTable->setTolerance(reference->tolerance());
+    if (values.tolerance)
+        m_areaTable->setTolerance(*values.tolerance);
     // The reference area is drawn behind every area while it is monitored.
     const QSharedPointer<AreaObject> referenceArea = m_areaTable->localArea(0);
     if (monitoring && referenceArea)
@@ -277,15 +300,24 @@ void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSetting
 
 void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    std::vector<std::optional<QString>> contents;
+    contents.reserve(size_t(areas.size()));
+    for (const QSharedPointer<AreaObject> &area : areas)
+        contents.push_back(area ? std::optional<QString>(area->content()) : std::nullopt);
+    setAreaContents(contents);
+}
+
+void DetectionLogReportWidget::setAreaContents(const std::vector<std::optional<QString>> &contents)
+{
     applyScannerTable();
     // Without rows the reference area drawn in the background would be gone.
-    if (areas.isEmpty())
+    if (contents.empty())
         m_areaView->removeBackgroundArea();
-    m_areaTable->setItemCount(areas.size());
-    for (int row = 0; row < areas.size(); ++row) {
+    m_areaTable->setItemCount(int(contents.size()));
+    for (size_t row = 0; row < contents.size(); ++row) {
         QCoreApplication::processEvents();
-        if (areas.at(row))
-            m_areaTable->setAreaLocalContent(row, areas.at(row)->content());
+        if (contents[row])
+            m_areaTable->setAreaLocalContent(int(row), *contents[row]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class AreaObject;
 class AreaTableModel;
@@ -38,8 +39,24 @@ public:
     ~DetectionLogReportWidget() override;
 
     void setSensor(SafetySensor *sensor);
+    // What setSensor takes of a scanner: the scanner and its record's values, if it had one.
+    void setSensor(SafetySensor *sensor, const std::optional<ScannerTableValues> &scanner);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    // What setSensorSettings takes of a record and of the scanner's range when it is called.
+    struct TableSettings
+    {
+        double warningRange = 0;
+        double protectionRange = 0;
+        bool muting = false;
+        int activeAreas = 0;
+        bool monitoring = false;
+        std::optional<int> tolerance;
+    };
+    static TableSettings tableSettings(const SafetyData::SafetySensorSettings &settings, SafetySensor *sensor);
+    void setTableSettings(const TableSettings &values);
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // What setAllAreas takes of the areas: each one's text, none for a missing area.
+    void setAreaContents(const std::vector<std::optional<QString>> &contents);
     void selectFirstLog();
 
     DetectionLogView *logView() const;

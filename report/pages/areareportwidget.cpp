@@ -445,15 +445,20 @@ void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
         content += QStringLiteral("\n\n");
     }
     m_legend->setCurrentIndex(PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1);
+    setAreasContent(areas.size(), content);
+}
+
+void AreaReportWidget::setAreasContent(int count, const QString &content)
+{
     if (isVisible()) {
         applyScannerTable();
-        loadAreas(areas.size(), content);
+        loadAreas(count, content);
         return;
     }
     // The page waits hidden: the table reads the areas when it is first needed. A table read
     // again keeps something of what it held, so areas still waiting are read first.
     applyScannerTable();
-    m_pendingAreas = PendingAreas{areas.size(), content, {}, {}};
+    m_pendingAreas = PendingAreas{count, content, {}, {}};
 }
 
 void AreaReportWidget::loadAreas(int count, const QString &content) const
@@ -478,7 +483,11 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     const PlxInformation *information = sensor->plxInformation();
     if (!information)
         return;
-    const ScannerTableValues scanner = ScannerTableValues::of(*information);
+    setScanner(ScannerTableValues::of(*information));
+}
+
+void AreaReportWidget::setScanner(const ScannerTableValues &scanner)
+{
     // Areas still waiting were handed over under the scanner before: they are read with it. A
     // laser-off area number waiting marks that scanner's rows: rows a larger scanner adds later
     // go without it.
@@ -488,10 +497,10 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     m_pendingScanner = scanner;
     if (isVisible())
         applyScannerTable();
-    m_plot->setSensorMaxRange(information->maxRange());
-    m_plot->setSensorOpening(information->fieldOfView());
-    m_plot->setAreaMaxRange(information->areaMaxRange());
-    m_plot->setAreaMinRange(information->minRange());
+    m_plot->setSensorMaxRange(scanner.maxRange);
+    m_plot->setSensorOpening(scanner.fieldOfView);
+    m_plot->setAreaMaxRange(scanner.areaMaxRange);
+    m_plot->setAreaMinRange(scanner.minRange);
 }
 
 void AreaReportWidget::applyScannerTable(TableRows rows) const

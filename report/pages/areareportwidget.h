@@ -79,10 +79,15 @@ public slots:
     void setReferenceMonitor(ReferenceMonitorSetting *referenceSetting);
     void setEncoderInput(bool value);
     void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
+    // The areas as setAllAreas takes them: their number and their texts, each followed by an
+    // empty line (the legend stays as it is).
+    void setAreasContent(int count, const QString &content);
     void setContent(QString content);
     void setEncoderPatterns(QVector<EncoderPatternSetting> patterns);
     void setLaserOffModeSetting(const LaserOffModeSetting *laserOffSetting);
     void setSensor(SafetySensor *sensor);
+    // What setSensor takes of a scanner's record.
+    void setScanner(const ScannerTableValues &scanner);
     void setSensorRotation(double rotation);
     void setSensorFlipped(bool state);
     void setZoomLevel(int level);

@@ -13,10 +13,12 @@ struct ScannerTableValues
     qint32 minRange = 0;
     qint32 areaMaxRange = 0;
     int fieldOfView = 0;
+    // The scanner's own range, for the plot beside the table.
+    qint32 maxRange = 0;
 
     static ScannerTableValues of(const PlxInformation &information)
     {
         return { information.maxAreas(), information.maxRegions(), information.minRange(),
-                 information.areaMaxRange(), information.fieldOfView() };
+                 information.areaMaxRange(), information.fieldOfView(), information.maxRange() };
     }
 };

@@ -9,6 +9,10 @@
 #include "scriptedprompts.h"
 
 #include "areas/canvas/plotareaform.h"
+#include "areas/regions/areaview.h"
+#include "areas/table/areatableview.h"
+#include "model/areas/areatablemodel.h"
+#include "sensor/information/plxinformation.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/auxiliarysetting.h"
@@ -16,6 +20,7 @@
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
+#include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/nanosegdisplaysetting.h"
@@ -27,6 +32,7 @@
 #include "report/logs/detectionlogview.h"
 #include "report/logs/errorlogmodel.h"
 #include "report/manager/pdfprojectmanager.h"
+#include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
 #include "report/reportwidget.h"
@@ -126,6 +132,122 @@ struct CurrentDirectory {
     QString path;
 };
 
+// What an Area view holds and shows, line by line: its table's rows and ranges, the legend, the
+// plot's posture and ranges, what it was told of the records, and its visible texts and tables.
+QStringList areaViewState(AreaReportWidget *view)
+{
+    QStringList state;
+    AreaTableModel *table = view->areaTableModel();
+    state << QStringLiteral("rows %1 regions %2 no-laser %3 mirrored %4 rotation %5 protection %6")
+                 .arg(table->rowCount())
+                 .arg(table->regionCount())
+                 .arg(table->noLaserAreaNumber())
+                 .arg(table->isMirrored())
+                 .arg(table->rotationOffset())
+                 .arg(table->protectionRange());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        state << QStringLiteral("row %1 enabled %2 valid %3 seen %4 muting %5 ranges %6-%7: %8")
+                     .arg(row)
+                     .arg(area ? area->isEnabled() : false)
+                     .arg(area ? area->isValid() : false)
+                     .arg(table->isForceValid(row))
+                     .arg(area ? area->isMutingEnabled() : false)
+                     .arg(area ? area->minRange() : -1)
+                     .arg(area ? area->maxRange() : -1)
+                     .arg(area ? area->content() : QStringLiteral("none"));
+    }
+    PlotAreaForm *plot = view->plot();
+    state << QStringLiteral("legend %1 zoom %2 rotation %3 flipped %4 selected %5")
+                 .arg(view->legend()->currentIndex())
+                 .arg(plot->zoomLevel())
+                 .arg(plot->sensorRotation())
+                 .arg(plot->isSensorFlipped())
+                 .arg(view->areaTableView()->currentSelectedIndex());
+    state << QStringLiteral("version %1 model %2 encoder %3 patterns %4 verified %5")
+                 .arg(view->versionType())
+                 .arg(view->sensorModel())
+                 .arg(view->isEncoderInput())
+                 .arg(view->encoderPatterns().size())
+                 .arg(view->isAllAreasVerified());
+    state << QStringLiteral("warning '%1' %2 back %3 next %4 shown area %5")
+                 .arg(view->mutingWarning()->text())
+                 .arg(view->mutingWarning()->isHidden())
+                 .arg(view->backButton()->isEnabled())
+                 .arg(view->nextButton()->isEnabled())
+                 .arg(view->areaView()->area() ? view->areaView()->area()->comment() : QStringLiteral("none"));
+    for (QLabel *label : view->legend()->findChildren<QLabel *>())
+        state << QStringLiteral("legend '%1'").arg(label->text());
+    return state + ReportViewContents::of(view);
+}
+
+// What a detection-log view holds and shows: its log table, its own area rows, the plot and the
+// markers.
+QStringList detectionViewState(DetectionLogReportWidget *view)
+{
+    QStringList state;
+    AreaTableModel *table = view->areaTable();
+    state << QStringLiteral("rows %1 regions %2 mirrored %3 rotation %4 protection %5")
+                 .arg(table->rowCount())
+                 .arg(table->regionCount())
+                 .arg(table->isMirrored())
+                 .arg(table->rotationOffset())
+                 .arg(table->protectionRange());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        state << QStringLiteral("row %1 enabled %2 muting %3 tolerance %4 ranges %5-%6: %7")
+                     .arg(row)
+                     .arg(area ? area->isEnabled() : false)
+                     .arg(area ? area->isMutingEnabled() : false)
+                     .arg(area ? area->tolerance() : -1)
+                     .arg(area ? area->minRange() : -1)
+                     .arg(area ? area->maxRange() : -1)
+                     .arg(area ? area->content() : QStringLiteral("none"));
+    }
+    PlotAreaForm *plot = view->plot();
+    state << QStringLiteral("time '%1' plot hidden %2 zoom %3 rotation %4 flipped %5 selected %6 shown area %7")
+                 .arg(view->updateTimeText())
+                 .arg(plot->isHidden())
+                 .arg(plot->zoomLevel())
+                 .arg(plot->sensorRotation())
+                 .arg(plot->isSensorFlipped())
+                 .arg(view->selectedLog().age)
+                 .arg(view->areaView()->area() ? view->areaView()->area()->comment() : QStringLiteral("none"));
+    state << QStringLiteral("reference '%1'").arg(view->stashedReferenceArea());
+    const QAbstractItemModel *logs = view->logView()->model();
+    state << QStringLiteral("log columns %1").arg(logs->columnCount());
+    for (int row = 0; row < logs->rowCount(); ++row)
+        state << QStringLiteral("log row %1: %2").arg(row).arg(rowTexts(logs, row).join(QLatin1Char('|')));
+    return state;
+}
+
+// A detection-log entry of the given area with both protections' nearest points.
+DetectionLogData detection(int area, qint64 age, int distance)
+{
+    DetectionLogData log;
+    log.master.areaNumber = area;
+    log.master.outputStates = {{0, false}, {1, true}};
+    log.master.minDistances = {{0, distance}, {1, distance + 500}};
+    log.master.steps = {{0, 540}, {1, 900}};
+    log.age = age;
+    log.readTime = QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30));
+    return log;
+}
+
+// A scanner record with the given number of areas and regions.
+void describeScanner(SafetySensor *sensor, int areas, int regions, int areaMaxRange)
+{
+    PluginsManager *profiles = PluginsManager::instance();
+    PlxInformation *information = sensor->plxInformation();
+    information->addDefinitions(profiles->productName(), profiles->information());
+    information->setValue(QStringLiteral("max_areas"), QString::number(areas));
+    information->setValue(QStringLiteral("max_regions"), QString::number(regions));
+    information->setValue(QStringLiteral("min_range"), QStringLiteral("70"));
+    information->setValue(QStringLiteral("area_max_range"), QString::number(areaMaxRange));
+    information->setValue(QStringLiteral("max_range"), QStringLiteral("30000"));
+    information->setValue(QStringLiteral("range_resolution"), QStringLiteral("1"));
+}
+
 } // namespace
 
 class TestReportWidget : public QObject
@@ -156,6 +278,8 @@ private slots:
     void generalViewFirstUse();
     void generalViewMadeAsThePageShows();
     void builtViewsFollowAtOnce();
+    void areaAndDetectionViewsFirstUse_data();
+    void areaAndDetectionViewsFirstUse();
     void pdfErrorData();
     void pdfPictures_data();
     void pdfPictures();
@@ -867,6 +991,229 @@ void TestReportWidget::builtViewsFollowAtOnce()
     QVERIFY(!function->findChild<QGroupBox *>(QStringLiteral("udp"))->isHidden());
     QCOMPARE(page.findChildren<FunctionReportWidget *>().size(), 1);
     QCOMPARE(page.findChildren<GeneralReportWidget *>().size(), 1);
+}
+
+void TestReportWidget::areaAndDetectionViewsFirstUse_data()
+{
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<bool>("japanese");
+
+    const QStringList all{"profile", "version", "scanner", "settings", "areas", "protections",
+                          "posture", "refresh", "logs", "larger scanner", "language"};
+    QStringList reversed = all;
+    std::reverse(reversed.begin(), reversed.end());
+    for (bool byClick : {false, true}) {
+        const char *how = byClick ? "shown" : "asked for";
+        QTest::addRow("nothing given, %s", how) << QStringList() << byClick << false;
+        QTest::addRow("in order, %s", how) << all << byClick << false;
+        QTest::addRow("reversed, %s", how) << reversed << byClick << false;
+        QTest::addRow("given twice, %s", how) << all + all << byClick << false;
+        QTest::addRow("areas before the scanner, %s", how)
+            << QStringList{"profile", "version", "settings", "areas", "scanner", "refresh", "logs", "clear",
+                           "larger scanner", "areas", "language"}
+            << byClick << false;
+        QTest::addRow("log cleared, %s", how) << QStringList{"scanner", "areas", "logs", "clear"} << byClick << false;
+        QTest::addRow("switched to Japanese, %s", how) << all << byClick << true;
+    }
+}
+
+// The Area and detection-log views made late hold and show, row by row and cell by cell, what
+// views given every call as it came hold and show, though the records, the areas and the scanner
+// changed after they were handed over.
+void TestReportWidget::areaAndDetectionViewsFirstUse()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(bool, byClick);
+    QFETCH(bool, japanese);
+
+    // The language the language change switches to; the views made late are made in it.
+    QTranslator translator;
+    if (japanese)
+        QVERIFY(translator.load(QStringLiteral("ja"), QStringLiteral(":/translations_tavo")));
+    struct Uninstall {
+        QTranslator *translator;
+        ~Uninstall() { QCoreApplication::removeTranslator(translator); }
+    } uninstall{&translator};
+
+    SafetyData::SafetySensorSettings host;
+    host.sensingSetting()->setMinimumDetectionWidth(2);
+    host.mutingSettings().at(0)->setEnabled(true);
+    host.referenceMonitorSetting()->setEnabled(true);
+    host.referenceMonitorSetting()->setTolerance(250);
+    host.laserOffModeSetting()->setEnabled(true);
+    host.laserOffModeSetting()->setAreaNumber(2);
+    host.auxiliarySetting()->setDualProtectionEnabled(true);
+    const QJsonArray profile{QJsonObject{{"widget_name", "areamodel"},
+                                         {"isWarningResponseVisible", true},
+                                         {"isScanSkipCountVisible", true},
+                                         {"isMinDetectionWidthVisible", true}},
+                             QJsonObject{{"widget_name", "detectionlog"}, {"isSlaveIOVisible", true}}};
+    SafetySensor small;
+    describeScanner(&small, 5, 2, 9000);
+    SafetySensor large;
+    describeScanner(&large, 9, 3, 12000);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 4; ++id)
+        areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1, 0, 0);
+    const QVector<DetectionLogData> logs{detection(2, 10, 1500), detection(3, 20, 2500)};
+
+    ReportWidget page;
+    // The views as the page had them before they waited: made with the page, given the page's
+    // own record, then every call as it came.
+    AreaReportWidget area;
+    DetectionLogReportWidget detections;
+    const auto settingsToReference = [&](SafetyData::SafetySensorSettings *settings) {
+        area.setMutingSettings(settings->mutingSettings());
+        area.setReferenceMonitor(settings->referenceMonitorSetting());
+        area.setEncoderInput(settings->encoderInputSetting()->enabled());
+        area.setEncoderPatterns(settings->encoderInputSetting()->patterns());
+        area.setLaserOffModeSetting(settings->laserOffModeSetting());
+        detections.setSensorSettings(settings);
+    };
+    settingsToReference(page.sensorSettings());
+    QEvent change(QEvent::LanguageChange);
+    for (const QString &call : calls) {
+        if (call == QLatin1String("profile")) {
+            page.applyWidgetProfiles(profile);
+            area.applyProfile(profile.at(0).toObject());
+            detections.setSlaveIOVisible(true);
+        } else if (call == QLatin1String("version")) {
+            page.setVersionType(7, SensorTypeInformation::RV);
+            area.setVersionType(7, SensorTypeInformation::RV);
+        } else if (call == QLatin1String("scanner") || call == QLatin1String("larger scanner")) {
+            SafetySensor *sensor = call == QLatin1String("scanner") ? &small : &large;
+            page.setSensor(sensor);
+            area.setSensor(sensor);
+            detections.setSensor(sensor);
+        } else if (call == QLatin1String("settings")) {
+            page.setSensorSettings(&host);
+            settingsToReference(&host);
+        } else if (call == QLatin1String("areas")) {
+            page.setAllAreas(areas);
+            area.setAllAreas(areas);
+            area.applyMutingItems();
+            area.setLaserOffModeSetting(page.sensorSettings()->laserOffModeSetting());
+            detections.setAllAreas(areas);
+        } else if (call == QLatin1String("protections")) {
+            page.setProtectionCount(2);
+            detections.setProtectionCount(2);
+        } else if (call == QLatin1String("posture")) {
+            page.setSensorRotation(30.0);
+            page.setSensorFlipped(true);
+            page.setZoomLevel(200);
+            area.setSensorRotation(30.0);
+            area.setSensorFlipped(true);
+            area.setZoomLevel(200);
+            detections.setSensorRotation(30.0);
+            detections.setSensorFlipped(true);
+        } else if (call == QLatin1String("refresh")) {
+            page.refreshReport();
+            area.resetConfirmation();
+        } else if (call == QLatin1String("logs")) {
+            page.updateDetectionLog(logs);
+            detections.setReferenceMonitorEnabled(page.sensorSettings()->referenceMonitorSetting()->enabled());
+            detections.setDualProtectEnabled(page.sensorSettings()->auxiliarySetting()->dualProtectionEnabled());
+            detections.setMasterSlaveSettings(page.sensorSettings()->masterSlaveSetting());
+            detections.setAreaVisible(true);
+            detections.setUpdateTimeText(page.detectionLogUpdateTime());
+            detections.setDetectionDataLogs(logs);
+            detections.selectFirstLog();
+        } else if (call == QLatin1String("clear")) {
+            page.clearDetectionLog();
+            detections.setUpdateTimeText(page.detectionLogUpdateTime());
+            detections.clear();
+            detections.setAreaVisible(false);
+        } else if (call == QLatin1String("language")) {
+            if (japanese) {
+                // Installed, the catalogue tells every window; the page and both references
+                // take the change here.
+                QCoreApplication::installTranslator(&translator);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            } else {
+                QCoreApplication::sendEvent(&page, &change);
+                QCoreApplication::sendEvent(&area, &change);
+            }
+            // The page hands its record over again, as it does on every language change.
+            settingsToReference(page.sensorSettings());
+        }
+        // What was handed over counts: later changes to the records, the areas and the scanners
+        // reach the views only through further calls. (The reference monitor's record is kept
+        // and read by the Area view itself.)
+        host.mutingSettings().at(0)->setEnabled(!host.mutingSettings().at(0)->enabled());
+        host.laserOffModeSetting()->setAreaNumber(host.laserOffModeSetting()->areaNumber() % 3 + 1);
+        for (const QSharedPointer<AreaObject> &each : qAsConst(areas))
+            each->setComment(each->comment() + QLatin1Char('+'));
+        small.plxInformation()->setValue(QStringLiteral("max_areas"),
+                                         QString::number(small.plxInformation()->maxAreas() + 1));
+        small.plxInformation()->setValue(QStringLiteral("area_max_range"),
+                                         QString::number(small.plxInformation()->areaMaxRange() + 100));
+    }
+    QVERIFY(!page.findChild<AreaReportWidget *>());
+    QVERIFY(!page.findChild<DetectionLogReportWidget *>());
+
+    AreaReportWidget *areaView = nullptr;
+    DetectionLogReportWidget *detectionView = nullptr;
+    if (byClick) {
+        // The Area view's strip makes its pictures as it is painted: the reference shows too.
+        for (QWidget *shown : {static_cast<QWidget *>(&page), static_cast<QWidget *>(&area)}) {
+            shown->resize(1000, 700);
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+        }
+        clickTab(page, 0);
+        QVERIFY(!page.findChild<AreaReportWidget *>());
+        QTest::mouseClick(child<QToolButton>(page, "areaConfig"), Qt::LeftButton);
+        areaView = page.findChild<AreaReportWidget *>();
+        QVERIFY(areaView);
+        QVERIFY(areaView->isVisible());
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), static_cast<QWidget *>(areaView));
+        QVERIFY(!page.findChild<DetectionLogReportWidget *>());
+        clickTab(page, 2);
+        detectionView = page.findChild<DetectionLogReportWidget *>();
+        QVERIFY(detectionView);
+        QVERIFY(detectionView->isVisible());
+    } else {
+        areaView = page.areaReport();
+        detectionView = page.detectionLogReport();
+        QVERIFY(areaView && detectionView);
+    }
+    // Pictures the views let go of are gone, as the reference's went while it was shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->indexOf(areaView), 2);
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->count(), 3);
+    QCOMPARE(detectionView->parentWidget(), child<QWidget>(page, "detectionLogReport"));
+    QCOMPARE(page.areaReport(), areaView);
+    QCOMPARE(page.detectionLogReport(), detectionView);
+    QCOMPARE(page.findChildren<AreaReportWidget *>().size(), 1);
+    QCOMPARE(page.findChildren<DetectionLogReportWidget *>().size(), 1);
+    QCOMPARE(areaViewState(areaView), areaViewState(&area));
+    QStringList detectionState = detectionViewState(detectionView);
+    QStringList referenceState = detectionViewState(&detections);
+    if (japanese && calls.contains(QLatin1String("logs"))) {
+        // The view made after the switch writes the time of the last read in the language
+        // shown; a view made before keeps the words of the read until the next one.
+        const QString shown = DetectionLogReportWidget::tr("Update time") + QStringLiteral(": ");
+        QVERIFY(detectionView->updateTimeText().startsWith(shown));
+        QVERIFY(shown != QLatin1String("Update time: "));
+        detectionState.replaceInStrings(shown, QStringLiteral("Update time: "));
+    }
+    QCOMPARE(detectionState, referenceState);
+    QCOMPARE(areaView->referenceMonitor(), area.referenceMonitor());
+    if (japanese) {
+        QStringList legend;
+        for (QLabel *label : areaView->legend()->findChildren<QLabel *>())
+            legend << label->text();
+        QVERIFY(AreaReportWidget::tr("Protection") != QLatin1String("Protection"));
+        QVERIFY(legend.contains(AreaReportWidget::tr("Protection")));
+    }
+
+    // Once made, the views follow at once.
+    page.setSensorRotation(-15.0);
+    QCOMPARE(areaView->plot()->sensorRotation(), -15.0);
+    QCOMPARE(detectionView->plot()->sensorRotation(), -15.0);
+    page.updateDetectionLog({detection(1, 40, 900)});
+    QCOMPARE(detectionView->logView()->model()->rowCount(), 1);
 }
 
 // The error tables as the PDF gets them: with ages code, details and time per row; without,
