@@ -35,11 +35,52 @@ bool EmulatorTransport::start(quint16 tcpPort)
     return openPty();
 }
 
+namespace {
+
+// A serial port opener takes a lock file named after the device (LCK..pts_7) in the
+// first writable one of these folders, and removes it only after it has closed the
+// device. The kernel hands out the lowest free pseudo terminal number, so a number
+// another process has just closed is the one the next pseudo terminal gets, while
+// that process may still hold its lock for a moment: opening the new path would then
+// fail. Such numbers are passed over.
+bool serialLockHeld(const char *devicePath)
+{
+    static const char *const lockFolders[] = {"/var/lock", "/etc/locks", "/var/spool/locks",
+        "/var/spool/uucp", "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"};
+    QByteArray name(devicePath);
+    if (name.startsWith("/dev/"))
+        name.remove(0, 5);
+    name.replace('/', '_');
+    for (const char *folder : lockFolders) {
+        if (::access(QByteArray(folder).append("/LCK..").append(name).constData(), F_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool EmulatorTransport::openPty()
 {
     char name[256] = {};
-    if (::openpty(&m_ptyMaster, &m_ptySlave, name, nullptr, nullptr) != 0)
+    // Pairs passed over stay open until a free number is found, so that it is a new one.
+    QList<int> passedOver;
+    bool opened = false;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        if (::openpty(&m_ptyMaster, &m_ptySlave, name, nullptr, nullptr) != 0)
+            break;
+        if (!serialLockHeld(name)) {
+            opened = true;
+            break;
+        }
+        passedOver << m_ptyMaster << m_ptySlave;
+    }
+    for (int descriptor : qAsConst(passedOver))
+        ::close(descriptor);
+    if (!opened) {
+        m_ptyMaster = m_ptySlave = -1;
         return false;
+    }
     // Raw line discipline on both ends: no echo, no line editing, no CR/LF translation.
     termios settings {};
     if (::tcgetattr(m_ptySlave, &settings) == 0) {

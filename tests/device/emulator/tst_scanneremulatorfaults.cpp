@@ -5,10 +5,14 @@
 #include "scanneremulator.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <pty.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(EmulatorFaults::Kind)
 
@@ -60,6 +64,7 @@ private slots:
     void lateReplyKeepsTheOrder();
     void lateUntilFurtherRequests();
     void hangUpEndsThePtyForGood();
+    void ptyNumberStillLockedIsPassedOver();
 
 private:
     std::unique_ptr<ScannerEmulator> m_emulator;
@@ -374,6 +379,41 @@ void TestScannerEmulatorFaults::hangUpEndsThePtyForGood()
     // The flash write died with its link; TCP still answers.
     QVERIFY(m_emulator->deviceState().flashIncomplete());
     QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
+    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+}
+
+void TestScannerEmulatorFaults::ptyNumberStillLockedIsPassedOver()
+{
+    // The client keeps the emulator's present number busy, so its next pseudo terminal
+    // gets the lowest free one: the one freed here, whose lock file a serial opener that
+    // has just closed it may still hold.
+    m_client->close();
+    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const QString lockedPath = QString::fromLocal8Bit(name);
+    QString lockFolder;
+    for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp"}) {
+        if (QFileInfo(QString::fromLatin1(folder)).isWritable()) {
+            lockFolder = QString::fromLatin1(folder);
+            break;
+        }
+    }
+    QVERIFY(!lockFolder.isEmpty());
+    QLockFile lock(lockFolder + QStringLiteral("/LCK..") + lockedPath.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
+    QVERIFY(lock.tryLock(0));
+    ::close(master);
+    ::close(slave);
+
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Disconnect);
+    m_client->send(EmulatorTestClient::stxFrame("NM00"));
+    QVERIFY(m_client->waitForClosed());
+    m_client->close();
+    QVERIFY(!m_emulator->ptyPath().isEmpty());
+    QVERIFY2(m_emulator->ptyPath() != lockedPath, qPrintable(lockedPath));
+    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
     QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
 }
 
