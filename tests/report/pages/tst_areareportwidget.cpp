@@ -899,8 +899,8 @@ void TestAreaReportWidget::sameAreasAgainOfHiddenPage_data()
 
 // A page handed the same areas again while hidden shows, once shown, exactly what a page that
 // was visible and read every hand-over shows, row by row and cell by cell: whatever was given
-// and applied in between, and whatever the page held before. Reading the same text again with
-// the same settings does not leave the table as it was, so no hand-over may be skipped.
+// and applied in between, and whatever the page held before. A table read again keeps something
+// of what it held, so no hand-over may be skipped.
 void TestAreaReportWidget::sameAreasAgainOfHiddenPage()
 {
     QFETCH(bool, otherProjectFirst);
