@@ -359,6 +359,7 @@ void AreaRegionLayout::setMutingItemEnabled(int index, bool enabled)
             region->reset();
         }
     }
+    m_area.applyEnableRules();
     m_area.endUpdate();
 }
 

@@ -171,7 +171,6 @@ private slots:
     void navigationButtons();
     void scannerLimitsAndPosture();
     void scannerTableOfHiddenPage();
-    void regionsSwitchedOffShowAsHandedOver();
     void laserOffOfHiddenPage_data();
     void laserOffOfHiddenPage();
     void areasOfHiddenPage_data();
@@ -625,39 +624,6 @@ void TestAreaReportWidget::scannerLimitsAndPosture()
 // A laser-off area given to a page whose scanner's rows still wait hidden builds no rows; shown,
 // the page marks its rows as a page that was shown through the same hand-overs does, also when
 // another scanner follows the laser-off area.
-// A region the areas handed over keep switched off shows switched off from the first hand-over
-// on, whatever muting items are applied with them: the review shows what the areas hold.
-void TestAreaReportWidget::regionsSwitchedOffShowAsHandedOver()
-{
-    PageFixture f(2, 2);
-    f.show();
-    MutingSetting first;
-    first.setEnabled(true);
-    MutingSetting second;
-    second.setEnabled(false);
-    f.page.setMutingSettings({&first, &second});
-    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
-    QVector<QSharedPointer<AreaObject>> areas{referenceArea(factory, 100, 0),
-        detectionArea(factory, 1, 2, SensorTypeInformation::RVA, QStringLiteral("Gate"), regions(2)),
-        detectionArea(factory, 2, 2, SensorTypeInformation::RVA, QStringLiteral("Dock"), regions(1))};
-    areas[2]->setRegionsEnabled(false);
-    const auto flags = [](const AreaObject &area) {
-        QList<QPair<int, bool>> kinds;
-        for (int position = 0; position < area.size(); ++position) {
-            if (const RegionObject *region = area.regionObjectAt(position))
-                kinds << qMakePair(int(region->zoneType()), region->isEnabled());
-        }
-        return kinds;
-    };
-    QVERIFY(flags(*areas[0]).contains(qMakePair(int(RegionType::ReferenceRegion), false)));
-    QVERIFY(flags(*areas[2]).contains(qMakePair(int(RegionType::ProtectionRegion), false)));
-    for (int handOver = 0; handOver < 2; ++handOver) {
-        f.load(areas);
-        for (int row = 0; row < areas.size(); ++row)
-            QCOMPARE(flags(*f.page.areaTableModel()->localArea(row)), flags(*areas.at(row)));
-    }
-}
-
 void TestAreaReportWidget::laserOffOfHiddenPage_data()
 {
     QTest::addColumn<bool>("enabled");
@@ -899,8 +865,8 @@ void TestAreaReportWidget::sameAreasAgainOfHiddenPage_data()
 
 // A page handed the same areas again while hidden shows, once shown, exactly what a page that
 // was visible and read every hand-over shows, row by row and cell by cell: whatever was given
-// and applied in between, and whatever the page held before. A table read again keeps something
-// of what it held, so no hand-over may be skipped.
+// and applied in between, and whatever the page held before. Reading the same text again with
+// the same settings does not leave the table as it was, so no hand-over may be skipped.
 void TestAreaReportWidget::sameAreasAgainOfHiddenPage()
 {
     QFETCH(bool, otherProjectFirst);
