@@ -284,26 +284,27 @@ void ReportWidget::replay(View *view, std::vector<std::function<void(View *)>> &
     calls.clear();
 }
 
-void ReportWidget::toAreaReport(std::function<void(AreaReportWidget *)> call)
+template <typename View>
+void ReportWidget::callOrKeep(View *view, std::vector<std::function<void(View *)>> &calls,
+                              std::function<void(View *)> call, View *(ReportWidget::*build)() const)
 {
-    if (m_areaReport && m_areaCalls.empty()) {
-        call(m_areaReport);
+    if (view && calls.empty()) {
+        call(view);
         return;
     }
-    m_areaCalls.push_back(std::move(call));
-    if (!m_areaReport && m_areaCalls.size() > maxKeptCalls)
-        areaReport();
+    calls.push_back(std::move(call));
+    if (!view && calls.size() > maxKeptCalls)
+        (this->*build)();
+}
+
+void ReportWidget::toAreaReport(std::function<void(AreaReportWidget *)> call)
+{
+    callOrKeep(m_areaReport.data(), m_areaCalls, std::move(call), &ReportWidget::areaReport);
 }
 
 void ReportWidget::toDetectionLogReport(std::function<void(DetectionLogReportWidget *)> call)
 {
-    if (m_detectionLogReport && m_detectionLogCalls.empty()) {
-        call(m_detectionLogReport);
-        return;
-    }
-    m_detectionLogCalls.push_back(std::move(call));
-    if (!m_detectionLogReport && m_detectionLogCalls.size() > maxKeptCalls)
-        detectionLogReport();
+    callOrKeep(m_detectionLogReport.data(), m_detectionLogCalls, std::move(call), &ReportWidget::detectionLogReport);
 }
 
 ErrorLogModel *ReportWidget::ramErrorModel() const

@@ -151,6 +151,11 @@ private:
     void toDetectionLogReport(std::function<void(DetectionLogReportWidget *)> call);
     template <typename View>
     void replay(View *view, std::vector<std::function<void(View *)>> &calls) const;
+    // Calls the view at once when it is built and nothing waits for it; otherwise keeps the call
+    // for its replay, and builds the view once too many calls wait.
+    template <typename View>
+    void callOrKeep(View *view, std::vector<std::function<void(View *)>> &calls, std::function<void(View *)> call,
+                    View *(ReportWidget::*build)() const);
 
     std::unique_ptr<Form> ui;
     QPointer<ErrorLogModel> m_ramErrorModel;
