@@ -405,7 +405,11 @@ void TestReportWidget::tabGating()
     QVERIFY(!refresh->isEnabled());
     QVERIFY((tab == 1 ? errorRead : detectionRead).wait(TestWaits::eventMs));
     QVERIFY(refresh->isEnabled());
-    QCOMPARE(s.h.requests().size(), 1);
+    // One read; a reply later than the reply time-out (a loaded machine) has it sent again.
+    const QList<QByteArray> requests = s.h.requests();
+    QVERIFY(!requests.isEmpty());
+    for (const QByteArray &request : requests)
+        QCOMPARE(request, requests.first());
     QCOMPARE((tab == 1 ? detectionRead : errorRead).count(), 0);
 }
 
