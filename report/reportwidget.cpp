@@ -9,7 +9,6 @@
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
-#include "model/definitions/pluginsmanager.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
@@ -422,16 +421,9 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
     if (m_functionReport)
         m_functionReport->setAreaCount(areas.size() - 1);
     // The views read the areas' texts when they are handed over; the areas may change after.
-    QString content;
-    std::vector<std::optional<QString>> contents;
-    contents.reserve(size_t(areas.size()));
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        contents.push_back(area ? std::optional<QString>(area->content()) : std::nullopt);
-        if (area)
-            content += *contents.back();
-        content += QStringLiteral("\n\n");
-    }
-    const int legend = PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1;
+    const std::vector<std::optional<QString>> contents = DetectionLogReportWidget::areaContents(areas);
+    const QString content = AreaReportWidget::areasContent(contents);
+    const int legend = AreaReportWidget::legendIndex();
     const int count = areas.size();
     const std::optional<std::pair<bool, int>> laserOff = laserOffValues(sensorSettings()->laserOffModeSetting());
     toAreaReport([count, content, legend, laserOff](AreaReportWidget *view) {

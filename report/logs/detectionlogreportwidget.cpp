@@ -298,13 +298,19 @@ void DetectionLogReportWidget::setTableSettings(const TableSettings &values)
         m_areaView->removeBackgroundArea();
 }
 
-void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+std::vector<std::optional<QString>> DetectionLogReportWidget::areaContents(
+    const QVector<QSharedPointer<AreaObject>> &areas)
 {
     std::vector<std::optional<QString>> contents;
     contents.reserve(size_t(areas.size()));
     for (const QSharedPointer<AreaObject> &area : areas)
         contents.push_back(area ? std::optional<QString>(area->content()) : std::nullopt);
-    setAreaContents(contents);
+    return contents;
+}
+
+void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    setAreaContents(areaContents(areas));
 }
 
 void DetectionLogReportWidget::setAreaContents(const std::vector<std::optional<QString>> &contents)

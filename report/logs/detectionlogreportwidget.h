@@ -56,6 +56,7 @@ public:
     void setTableSettings(const TableSettings &values);
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     // What setAllAreas takes of the areas: each one's text, none for a missing area.
+    static std::vector<std::optional<QString>> areaContents(const QVector<QSharedPointer<AreaObject>> &areas);
     void setAreaContents(const std::vector<std::optional<QString>> &contents);
     void selectFirstLog();
 

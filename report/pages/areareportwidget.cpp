@@ -444,8 +444,24 @@ void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
             content += area->content();
         content += QStringLiteral("\n\n");
     }
-    m_legend->setCurrentIndex(PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1);
+    m_legend->setCurrentIndex(legendIndex());
     setAreasContent(areas.size(), content);
+}
+
+QString AreaReportWidget::areasContent(const std::vector<std::optional<QString>> &contents)
+{
+    QString content;
+    for (const std::optional<QString> &text : contents) {
+        if (text)
+            content += *text;
+        content += QStringLiteral("\n\n");
+    }
+    return content;
+}
+
+int AreaReportWidget::legendIndex()
+{
+    return PluginsManager::instance()->model() == SensorTypeInformation::MZC ? 0 : 1;
 }
 
 void AreaReportWidget::setAreasContent(int count, const QString &content)

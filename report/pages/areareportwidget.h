@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class AreaItemDelegate;
 class AreaObject;
@@ -82,6 +83,10 @@ public slots:
     // The areas as setAllAreas takes them: their number and their texts, each followed by an
     // empty line (the legend stays as it is).
     void setAreasContent(int count, const QString &content);
+    // The text setAreasContent takes: each area's text (none for a missing area) and an empty line.
+    static QString areasContent(const std::vector<std::optional<QString>> &contents);
+    // The legend's page for the current model.
+    static int legendIndex();
     void setContent(QString content);
     void setEncoderPatterns(QVector<EncoderPatternSetting> patterns);
     void setLaserOffModeSetting(const LaserOffModeSetting *laserOffSetting);
