@@ -84,6 +84,11 @@ endfunction()
 # Every library reuses one precompiled header, built once, of the Qt classes that most of their
 # files include. Whole-module headers would make it several times larger, and every file pays
 # for loading it, the small ones more than they gain.
+set(ZW_LIB_PCH_HEADERS
+  <QByteArray> <QColor> <QCoreApplication> <QDebug> <QFile> <QHash> <QJsonArray> <QJsonDocument>
+  <QJsonObject> <QJsonValue> <QLineF> <QList> <QLoggingCategory> <QMap> <QMetaType> <QObject>
+  <QPainterPath> <QPointF> <QPointer> <QPolygonF> <QRectF> <QSet> <QSharedPointer> <QSize>
+  <QString> <QStringList> <QVariant> <QVector> <QtGlobal> <QtMath>)
 function(zw_use_library_pch target)
   if(NOT TARGET zw_lib_pch)
     set(_anchor "${CMAKE_BINARY_DIR}/zw_lib_pch_anchor.cpp")
@@ -94,11 +99,7 @@ function(zw_use_library_pch target)
     set_target_properties(zw_lib_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(zw_lib_pch PUBLIC Qt5::Core Qt5::Gui)
     zw_optimise_library(zw_lib_pch)
-    target_precompile_headers(zw_lib_pch PRIVATE
-      <QByteArray> <QColor> <QCoreApplication> <QDebug> <QFile> <QHash> <QJsonArray> <QJsonDocument>
-      <QJsonObject> <QJsonValue> <QLineF> <QList> <QLoggingCategory> <QMap> <QMetaType> <QObject>
-      <QPainterPath> <QPointF> <QPointer> <QPolygonF> <QRectF> <QSet> <QSharedPointer> <QSize>
-      <QString> <QStringList> <QVariant> <QVector> <QtGlobal> <QtMath>)
+    target_precompile_headers(zw_lib_pch PRIVATE ${ZW_LIB_PCH_HEADERS})
   endif()
   # clang refuses a precompiled header built at another optimisation level.
   zw_optimise_library(${target})
@@ -131,9 +132,30 @@ endfunction()
 
 # moc of every target but the test programs (which bring their own) goes through a wrapper that
 # hides the compiler's include folders from it (see moc-without-system-headers.sh.in). In the
-# sanitizer build the code moc writes (signal bodies, meta-object tables) is compiled at -O0 and
-# without the precompiled header: at -O1 with it, it cost twice the CPU time, and nothing runs
-# long in it.
+# sanitizer build the code moc writes (signal bodies, meta-object tables) is compiled at -O0:
+# at -O1 it cost twice the CPU time, and nothing runs long in it. clang takes no precompiled
+# header built at another optimisation level, so with clang the libraries' moc code loads an
+# unoptimised copy of their shared header, built once: each library's moc code then compiles in
+# about two thirds of the CPU time it took without one. Elsewhere it goes without.
+function(zw_moc_pch_file out_var)
+  if(NOT TARGET zw_moc_pch)
+    set(_anchor "${CMAKE_BINARY_DIR}/zw_moc_pch_anchor.cpp")
+    if(NOT EXISTS "${_anchor}")
+      file(WRITE "${_anchor}" "// anchor for the libraries' unoptimised moc pch\n")
+    endif()
+    add_library(zw_moc_pch STATIC "${_anchor}")
+    set_target_properties(zw_moc_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(zw_moc_pch PUBLIC Qt5::Core Qt5::Gui)
+    target_compile_options(zw_moc_pch PRIVATE -O0)
+    target_precompile_headers(zw_moc_pch PRIVATE ${ZW_LIB_PCH_HEADERS})
+  endif()
+  # Where CMake writes the compiled header for clang; a source that names it depends on the
+  # file, so a changed layout fails the build instead of going unnoticed, and clang refuses a
+  # header built at another optimisation level or with other language settings.
+  get_target_property(_binary zw_moc_pch BINARY_DIR)
+  set(${out_var} "${_binary}/CMakeFiles/zw_moc_pch.dir/cmake_pch.hxx.pch" PARENT_SCOPE)
+endfunction()
+
 function(zw_tune_code_generators dir)
   get_target_property(_moc Qt5::moc IMPORTED_LOCATION)
   set(ZW_REAL_MOC "${_moc}")
@@ -157,9 +179,15 @@ function(zw_tune_code_generators dir)
       endif()
       if(ZW_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
         get_target_property(_binary ${_target} BINARY_DIR)
-        set_source_files_properties("${_binary}/${_target}_autogen/mocs_compilation.cpp"
-          TARGET_DIRECTORY ${_target}
+        set(_moc_source "${_binary}/${_target}_autogen/mocs_compilation.cpp")
+        set_source_files_properties("${_moc_source}" TARGET_DIRECTORY ${_target}
           PROPERTIES COMPILE_OPTIONS "-O0" SKIP_PRECOMPILE_HEADERS ON)
+        get_target_property(_reuse ${_target} PRECOMPILE_HEADERS_REUSE_FROM)
+        if(_reuse STREQUAL "zw_lib_pch" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+          zw_moc_pch_file(_moc_pch)
+          set_source_files_properties("${_moc_source}" TARGET_DIRECTORY ${_target}
+            PROPERTIES COMPILE_OPTIONS "-O0;-Winvalid-pch;-include-pch;${_moc_pch}" OBJECT_DEPENDS "${_moc_pch}")
+        endif()
       endif()
     endforeach()
   endwhile()
