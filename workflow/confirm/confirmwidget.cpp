@@ -210,8 +210,17 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    QStringList texts;
+    texts.reserve(areas.size());
+    for (const QSharedPointer<AreaObject> &area : areas)
+        texts.append(area ? area->content() : QString());
+    setAllAreas(areas, texts);
+}
+
+void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas, const QStringList &texts)
+{
     m_areas = areas;
-    m_areaView->setAllAreas(areas);
+    m_areaView->setAreaTexts(texts);
     m_areaView->applyMutingItems();
     m_areaView->setLaserOffModeSetting(m_settings->laserOffModeSetting());
     m_fileManager->setAllAreas(areas);
