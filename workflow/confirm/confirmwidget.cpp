@@ -210,11 +210,7 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    QStringList texts;
-    texts.reserve(areas.size());
-    for (const QSharedPointer<AreaObject> &area : areas)
-        texts.append(area ? area->content() : QString());
-    setAllAreas(areas, texts);
+    setAllAreas(areas, AreaObject::contents(areas));
 }
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas, const QStringList &texts)
