@@ -283,9 +283,18 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    QStringList texts;
+    texts.reserve(areas.size());
+    for (const QSharedPointer<AreaObject> &area : areas)
+        texts.append(area ? area->content() : QString());
+    setAllAreas(areas, texts);
+}
+
+void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas, const QStringList &texts)
+{
     m_areas = areas;
     AreaReportWidget *view = areaView();
-    view->setAllAreas(areas);
+    view->setAreaTexts(texts);
     view->applyMutingItems();
     view->setLaserOffModeSetting(m_settings->laserOffModeSetting());
     m_fileManager->setAllAreas(areas);
