@@ -55,7 +55,8 @@ SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent)
     m_encoder = new EncoderDiagnosticWidget(content);
     encoderLayout->addWidget(m_encoder);
     m_encoder->clearValues();
-    m_contamination = new ContaminationDiagnosticWidget(content);
+    // The page is hidden behind the welcome page at start: its picture waits for its first show.
+    m_contamination = new ContaminationDiagnosticWidget(content, ContaminationDiagnosticWidget::Composing::WhenShown);
     contaminationLayout->addWidget(m_contamination);
     m_machine = new SensorDiagnosticMachine(this);
 }

@@ -429,10 +429,7 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
         return;
     // The text forms are taken once, for the Confirm page and the editor, and before the
     // editor's rows are laid out again: the areas may be the rows' own.
-    QStringList contents;
-    contents.reserve(areas.size());
-    for (const QSharedPointer<AreaObject> &area : areas)
-        contents.append(area ? area->content() : QString());
+    const QStringList contents = AreaObject::contents(areas);
     if (m_confirm)
         m_confirm->setAllAreas(areas, contents);
     if (!m_areaEditor)

@@ -35,8 +35,9 @@ QLabel *legendLabel(const QString &name, QWidget *parent)
 
 } // namespace
 
-ContaminationDiagnosticWidget::ContaminationDiagnosticWidget(QWidget *parent)
+ContaminationDiagnosticWidget::ContaminationDiagnosticWidget(QWidget *parent, Composing composing)
     : QWidget(parent)
+    , m_composing(composing)
 {
     setObjectName(QStringLiteral("ContaminationDiagnosticWidget"));
     resize(257, 155);
@@ -88,7 +89,7 @@ ContaminationDiagnosticWidget::ContaminationDiagnosticWidget(QWidget *parent)
 
     retranslateUi();
     m_states.fill(0);
-    redraw();
+    composeOrMarkStale();
 }
 
 void ContaminationDiagnosticWidget::retranslateUi()
@@ -116,7 +117,26 @@ void ContaminationDiagnosticWidget::setSensorInformation(const SensorInformation
     if (states == m_states)
         return;
     m_states = states;
+    composeOrMarkStale();
+}
+
+void ContaminationDiagnosticWidget::composeOrMarkStale()
+{
+    // Nine pictures are decoded per composition: a hidden panel leaves that to its show.
+    if (m_composing == Composing::WhenShown && !isVisible()) {
+        m_pictureStale = true;
+        return;
+    }
     redraw();
+}
+
+void ContaminationDiagnosticWidget::showEvent(QShowEvent *event)
+{
+    // Composed before the first paint: the label's new size is laid out before the window's
+    // repaint, which is sent with lower priority.
+    if (m_pictureStale)
+        redraw();
+    QWidget::showEvent(event);
 }
 
 QPixmap ContaminationDiagnosticWidget::channelPixmap(int channel, int state)
@@ -131,6 +151,7 @@ QPixmap ContaminationDiagnosticWidget::channelPixmap(int channel, int state)
 
 void ContaminationDiagnosticWidget::redraw()
 {
+    m_pictureStale = false;
     QPixmap picture(pictureSize, pictureSize);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

@@ -12,7 +12,8 @@ class QLabel;
 
 // The contamination panel of the diagnostic page: a picture of the scanner with each of the
 // eight window channels drawn normal, warning or error, beside a legend of the three colours.
-// The picture is composed again only when a channel changes.
+// The picture is composed again only when a channel changes. A panel made with WhenShown
+// composes it only while it is on show: changes met while hidden wait for its next show.
 class ContaminationDiagnosticWidget : public QWidget
 {
     Q_OBJECT
@@ -20,19 +21,25 @@ class ContaminationDiagnosticWidget : public QWidget
 public:
     static constexpr int ChannelCount = 8;
 
-    explicit ContaminationDiagnosticWidget(QWidget *parent = nullptr);
+    enum class Composing { AtOnce, WhenShown };
+
+    explicit ContaminationDiagnosticWidget(QWidget *parent = nullptr, Composing composing = Composing::AtOnce);
 
     void setSensorInformation(const SensorInformationData &data);
     static QPixmap channelPixmap(int channel, int state);
     void redraw();
 
     std::array<int, ChannelCount> channelStates() const { return m_states; }
+    // Whether the picture shown lags behind the channels until the next show.
+    bool isPictureStale() const { return m_pictureStale; }
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void retranslateUi();
+    void composeOrMarkStale();
 
     QGroupBox *m_groupBox = nullptr;
     QLabel *m_noText = nullptr;
@@ -41,4 +48,6 @@ private:
     QLabel *m_colons[3] = {};
     QLabel *m_image = nullptr;
     std::array<int, ChannelCount> m_states{};
+    Composing m_composing = Composing::AtOnce;
+    bool m_pictureStale = false;
 };

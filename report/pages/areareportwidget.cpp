@@ -438,11 +438,7 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
 
 void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
-    QStringList texts;
-    texts.reserve(areas.size());
-    for (const QSharedPointer<AreaObject> &area : qAsConst(areas))
-        texts.append(area ? area->content() : QString());
-    setAreaTexts(texts);
+    setAreaTexts(AreaObject::contents(areas));
 }
 
 void AreaReportWidget::setAreaTexts(const QStringList &texts)

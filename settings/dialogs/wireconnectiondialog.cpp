@@ -73,7 +73,7 @@ WireConnectionDialog::WireConnectionDialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (const WireRow &row : wireRows) {
         const QString key = QLatin1String(row.key);
-        m_colourPictures.insert(key, QStringLiteral(":/WireConnectionDialog/") + key);
+        m_colourPictures.insert(key, picturePath(key));
     }
     m_title = ui->sensorModelSelection->selectedTitle();
     buildWireList(SensorTypeInformation::RV);
@@ -164,9 +164,13 @@ void WireConnectionDialog::fillTable()
     }
 }
 
-QString WireConnectionDialog::picturePath(const QString &colourKey) const
+QString WireConnectionDialog::picturePath(const QString &colourKey)
 {
-    return m_colourPictures.value(colourKey);
+    for (const WireRow &row : wireRows) {
+        if (colourKey == QLatin1String(row.key))
+            return QStringLiteral(":/WireConnectionDialog/") + colourKey;
+    }
+    return QString();
 }
 
 QLabel *WireConnectionDialog::createPictureLabel(QWidget *parent, const QString &path)

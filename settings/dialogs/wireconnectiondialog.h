@@ -41,7 +41,7 @@ public:
     // letter case.
     static QString pdfFileName(const QString &chosen);
     // The resource path of the wire colour's picture, or an empty text for an unknown key.
-    QString picturePath(const QString &colourKey) const;
+    static QString picturePath(const QString &colourKey);
     // A new label, child of the parent, showing the picture at the path on a filled background.
     static QLabel *createPictureLabel(QWidget *parent, const QString &path);
     // Gives the print preview's tool-bar buttons translated tool tips, where its first tool bar

@@ -7,7 +7,6 @@
 #include "model/records/usetype.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/sensingsetting.h"
-#include "settings/dialogs/wireconnectiondialog.h"
 #include "settings/function/functionselectorform.h"
 #include "settings/function/functiontype.h"
 
@@ -423,7 +422,6 @@ private:
     bool m_isSlave = false;
     bool m_savedRVCompatibleMode = false;
     bool m_modified = false;
-    WireConnectionDialog m_wireDialog;
     QButtonGroup m_tabGroup;
     QHash<QString, QString> m_pinNames;
     QHash<int, QTableWidgetItem *> m_pinItems;

@@ -3,6 +3,7 @@
 #include "settings/function/functionselector.h"
 
 #include "model/records/encoderinputsetting.h"
+#include "settings/dialogs/wireconnectiondialog.h"
 #include "settings/function/abstractareasequencesettingwidget.h"
 #include "settings/function/abstractencoderinputsettingwidget.h"
 #include "settings/function/masterslavesettingwidget.h"
@@ -425,7 +426,7 @@ void FunctionSelector::setWarningCount(int count)
 
 QString FunctionSelector::wirePicture(const QString &colourKey) const
 {
-    return m_wireDialog.picturePath(colourKey);
+    return WireConnectionDialog::picturePath(colourKey);
 }
 
 // Relays: each passes its page's change on and marks the step changed.

@@ -3,6 +3,7 @@
 #include "settings/function/functionselector.h"
 
 #include "model/records/areaselectioninputs.h"
+#include "settings/dialogs/wireconnectiondialog.h"
 #include "settings/function/abstractencoderinputsettingwidget.h"
 #include "settings/function/masterslavesettingwidget.h"
 #include "settings/pages/edmsettingwidget.h"
@@ -61,7 +62,7 @@ void FunctionSelector::buildPinTable()
                                  invertedText('D'), invertedText('E'), signalName(QStringLiteral("reset1")),
                                  signalName(QStringLiteral("reset2")), signalName(QStringLiteral("resReq1")), signalName(QStringLiteral("resReq2"))};
     QTableWidget *table = ui->pinAssignTable;
-    const QPixmap red(m_wireDialog.picturePath(QStringLiteral("red")));
+    const QPixmap red(WireConnectionDialog::picturePath(QStringLiteral("red")));
     if (!red.isNull())
         table->setColumnWidth(0, red.width());
     for (int row = 0; row < 18; ++row) {
@@ -69,7 +70,7 @@ void FunctionSelector::buildPinTable()
         item->setFlags(Qt::ItemIsEnabled);
         m_pinItems.insert(row + 3, item);
         table->setCellWidget(row, 0,
-                             WireConnectionDialog::createPictureLabel(table, m_wireDialog.picturePath(QLatin1String(pinColours[row]))));
+                             WireConnectionDialog::createPictureLabel(table, WireConnectionDialog::picturePath(QLatin1String(pinColours[row]))));
         table->setItem(row, 1, item);
     }
 }

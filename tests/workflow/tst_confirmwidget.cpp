@@ -2,8 +2,12 @@
 
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
 #include "model/records/nanosegdisplaysetting.h"
 #include "model/records/sensingsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -11,6 +15,9 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "report/manager/pdfprojectmanager.h"
+#include "model/areas/areatablemodel.h"
+#include "areas/canvas/plotareaform.h"
+#include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
 #include "reportviewcontents.h"
@@ -18,6 +25,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -26,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QPushButton>
 #include <QtTest>
 
@@ -107,6 +116,39 @@ int shownProtectionBoxes(FunctionReportWidget *view, const char *section)
     for (QGroupBox *box : boxes)
         shown += box->isHidden() ? 0 : 1;
     return shown;
+}
+
+// What an Area view shows and holds of the record: its tables, the muting warning, and the
+// encoder and reference values it keeps.
+QStringList areaViewState(AreaReportWidget *view)
+{
+    QStringList state = ReportViewContents::of(view);
+    const QAbstractItemModel *model = view->areaTableModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            cells << index.data().toString() << index.data(Qt::CheckStateRole).toString()
+                  << index.data(Qt::BackgroundRole).toString();
+        }
+        state << QStringLiteral("area row %1: %2").arg(row).arg(cells.join(QLatin1Char('|')));
+    }
+    state << QStringLiteral("muting warning %1 '%2'")
+                 .arg(view->mutingWarning()->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                      view->mutingWarning()->text());
+    state << QStringLiteral("encoder input %1, %2 patterns")
+                 .arg(view->isEncoderInput())
+                 .arg(view->encoderPatterns().size());
+    for (const EncoderPatternSetting &pattern : view->encoderPatterns())
+        state << QStringLiteral("pattern %1").arg(int(pattern.type()));
+    state << QStringLiteral("reference %1").arg(view->referenceMonitor() ? QStringLiteral("set") : QStringLiteral("none"));
+    state << QStringLiteral("version %1 model %2").arg(view->versionType()).arg(view->sensorModel());
+    state << QStringLiteral("plot zoom %1 rotation %2 flipped %3")
+                 .arg(view->plot()->zoomLevel())
+                 .arg(view->plot()->sensorRotation())
+                 .arg(view->plot()->isSensorFlipped());
+    state << QStringLiteral("verified %1").arg(view->isAllAreasVerified());
+    return state;
 }
 
 QString pdfText(const QString &file)
@@ -288,6 +330,170 @@ private slots:
         QCOMPARE(shownProtectionBoxes(view, "interlock"), 2);
         QVERIFY(view->findChild<QGroupBox *>(QStringLiteral("edm"))->isHidden());
         QVERIFY(!view->findChild<QGroupBox *>(QStringLiteral("udp"))->isHidden());
+    }
+
+    // The Area view is built when its step is first shown, it is asked for or areas reach it;
+    // the calls that would have reached it before wait with their values as they were, and the
+    // view then holds what a view given every call at once holds.
+    void areaViewFirstUse_data()
+    {
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("build");
+        const QStringList given{"version", "profile", "settings", "posture", "content", "reset"};
+        const QStringList twice{"settings", "posture", "profile", "version", "settings", "language", "posture"};
+        const QStringList other{"other model", "settings", "profile"};
+        for (const char *build : {"step", "asked", "areas", "model"}) {
+            QTest::addRow("nothing given, built by %s", build) << QStringList() << QString::fromLatin1(build);
+            QTest::addRow("each once, built by %s", build) << given << QString::fromLatin1(build);
+            QTest::addRow("repeated, built by %s", build) << twice << QString::fromLatin1(build);
+        }
+        QTest::addRow("model out of step") << other << QStringLiteral("asked");
+    }
+
+    void areaViewFirstUse()
+    {
+        QFETCH(QStringList, calls);
+        QFETCH(QString, build);
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        KRM_RV_RegionFactory factory;
+        QVector<QSharedPointer<AreaObject>> areas;
+        for (int id = 0; id <= 3; ++id) {
+            auto area = QSharedPointer<AreaObject>::create(nullptr, &factory);
+            area->setId(id);
+            if (id == 0)
+                area->setAreaType(AreaObject::ReferenceAreaType);
+            area->setEnabled(true);
+            area->addRegion(RegionType::ProtectionRegion);
+            if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
+                region->addCircle(QPointF(0, -1500), 300 + 100 * id);
+            areas << area;
+        }
+        SafetyData::SafetySensorSettings settings;
+        int step = 0;
+        // Each record differs from the one before in every value the view takes.
+        auto edit = [&settings, &step] {
+            ++step;
+            const bool odd = step % 2;
+            settings.mutingSettings().at(0)->setEnabled(odd);
+            settings.mutingSettings().at(1)->setEnabled(!odd);
+            settings.laserOffModeSetting()->setEnabled(odd);
+            settings.laserOffModeSetting()->setAreaNumber(odd ? 2 : 1);
+            settings.encoderInputSetting()->setEnabled(odd);
+            QVector<EncoderPatternSetting> patterns;
+            for (int i = 0; i < step; ++i)
+                patterns.append(EncoderPatternSetting(nullptr, odd ? EncoderInput : StaticInput));
+            settings.encoderInputSetting()->setPatterns(patterns);
+        };
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations_tavo/de.qm")));
+        auto give = [&](ConfirmWidget &page, const QString &call) {
+            if (call == QLatin1String("version")) {
+                page.setVersionType(7, SensorTypeInformation::RV);
+            } else if (call == QLatin1String("other model")) {
+                page.setVersionType(7, SensorTypeInformation::MZC);
+            } else if (call == QLatin1String("profile")) {
+                page.setConfirmModel(QJsonArray{QJsonObject{{"widget_name", "areamodel"},
+                                                            {"isScanSkipCountVisible", step % 2 == 0},
+                                                            {"isWarningResponseVisible", true}}});
+            } else if (call == QLatin1String("settings")) {
+                page.setSensorSettings(&settings);
+            } else if (call == QLatin1String("posture")) {
+                page.setSensorRotation(15.0 * (step + 1));
+                page.setSensorFlipped(step % 2 == 0);
+                page.setZoomLevel(40 + step);
+                page.setCenterPos(QPointF(step * 10.0, -20.0));
+            } else if (call == QLatin1String("content")) {
+                page.setContent(areas.at(1)->content());
+            } else if (call == QLatin1String("reset")) {
+                page.enableFunctionStep();
+            }
+        };
+
+        ConfirmWidget page;
+        ConfirmWidget referencePage;
+        AreaReportWidget *reference = referencePage.areaView();
+        QVERIFY(reference);
+        for (const QString &call : calls) {
+            if (call == QLatin1String("language")) {
+                // Both pages take the change as the application sends it.
+                QCoreApplication::installTranslator(&german);
+                QCoreApplication::processEvents();
+                QCoreApplication::removeTranslator(&german);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            if (call == QLatin1String("settings"))
+                edit();
+            give(page, call);
+            give(referencePage, call);
+        }
+        // The record changes after it was given: the views keep what they were given.
+        edit();
+        if (!calls.contains(QStringLiteral("other model")))
+            QVERIFY(!page.findChild<AreaReportWidget *>());
+
+        AreaReportWidget *view = nullptr;
+        if (build == QLatin1String("step")) {
+            // Both pages go through the steps alike; only the one built late has no view before.
+            for (ConfirmWidget *shown : {&page, &referencePage}) {
+                shown->resize(900, 700);
+                shown->show();
+                QVERIFY(QTest::qWaitForWindowExposed(shown));
+                shown->enableFunctionStep();
+                QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("function")), Qt::LeftButton);
+                if (shown == &page)
+                    QVERIFY(!page.findChild<AreaReportWidget *>());
+                QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("areaConfig")), Qt::LeftButton);
+                shown->setAllAreas(areas);
+            }
+            view = page.findChild<AreaReportWidget *>();
+            QVERIFY(view);
+            QVERIFY(view->isVisible());
+            QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(), view);
+        } else if (build == QLatin1String("asked")) {
+            view = page.areaView();
+            QVERIFY(view);
+            QCOMPARE(page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->indexOf(view), 2);
+            page.setAllAreas(areas);
+            referencePage.setAllAreas(areas);
+        } else if (build == QLatin1String("areas")) {
+            page.setAllAreas(areas);
+            referencePage.setAllAreas(areas);
+            view = page.findChild<AreaReportWidget *>();
+        } else {
+            // A model the profile manager does not name yet reaches the view at once.
+            page.setVersionType(3, SensorTypeInformation::RVA);
+            referencePage.setVersionType(3, SensorTypeInformation::RVA);
+            view = page.findChild<AreaReportWidget *>();
+            page.setAllAreas(areas);
+            referencePage.setAllAreas(areas);
+        }
+        QVERIFY(view);
+        QCOMPARE(page.areaView(), view);
+        QCOMPARE(page.findChildren<AreaReportWidget *>().size(), 1);
+        QCOMPARE(page.isAllAreasVerified(), referencePage.isAllAreasVerified());
+        QCOMPARE(areaViewState(view), areaViewState(reference));
+
+        // What the calls asked for, known without a view.
+        const int records = int(calls.count(QStringLiteral("settings")));
+        QCOMPARE(view->encoderPatterns().size(), records);
+        QCOMPARE(view->isEncoderInput(), records % 2 == 1);
+        if (records)
+            QCOMPARE(view->referenceMonitor(), settings.referenceMonitorSetting());
+        if (calls.contains(QStringLiteral("posture")) && build != QLatin1String("step"))
+            QCOMPARE(view->plot()->zoomLevel(), 40 + step - 1);
+    }
+
+    // Given to after it was built, the Area view follows at once.
+    void areaViewFollowsOnceBuilt()
+    {
+        ConfirmPage f;
+        AreaReportWidget *view = f.page.areaView();
+        QVERIFY(!view->isEncoderInput());
+        f.settings.encoderInputSetting()->setEnabled(true);
+        f.page.setSensorSettings(&f.settings);
+        QVERIFY(view->isEncoderInput());
+        QCOMPARE(f.page.areaView(), view);
     }
 
     // Given to after it was built, the view follows at once.

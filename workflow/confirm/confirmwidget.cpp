@@ -2,12 +2,17 @@
 
 #include "files/managers/fileareamanager.h"
 #include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensortypeinformation.h"
 #include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
+#include "report/tables/scannertablevalues.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
 #include "settings/shared/uiprompts.h"
@@ -50,13 +55,16 @@ QLabel *arrowLabel(const char *name, QWidget *parent)
     return label;
 }
 
+// The most record values the Area view waits with: beyond them it is built.
+const size_t maxKeptAreaCalls = 64;
+
 } // namespace
 
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent)
     , m_generalView(new GeneralReportWidget(this))
     , m_functionPlaceholder(new QWidget(this))
-    , m_areaView(new AreaReportWidget(this))
+    , m_areaPlaceholder(new QWidget(this))
     , m_fileManager(new FileAreaManager(this))
     , m_settings(new SafetyData::SafetySensorSettings(this))
     , m_steps(new QButtonGroup(this))
@@ -64,7 +72,7 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     buildForm();
     m_stack->addWidget(m_generalView);
     m_stack->addWidget(m_functionPlaceholder);
-    m_stack->addWidget(m_areaView);
+    m_stack->addWidget(m_areaPlaceholder);
     m_steps->setExclusive(true);
     m_steps->addButton(m_general);
     m_steps->addButton(m_function);
@@ -117,7 +125,34 @@ FunctionReportWidget *ConfirmWidget::functionView() const
 
 AreaReportWidget *ConfirmWidget::areaView() const
 {
-    return m_areaView;
+    if (m_areaView || !m_areaPlaceholder)
+        return m_areaView;
+    auto *self = const_cast<ConfirmWidget *>(this);
+    auto *view = new AreaReportWidget(self);
+    self->m_areaView = view;
+    // Calls made while these run join the end of the list.
+    for (size_t index = 0; index < self->m_areaCalls.size(); ++index) {
+        const std::function<void(AreaReportWidget *)> call = self->m_areaCalls[index];
+        call(view);
+    }
+    self->m_areaCalls.clear();
+    QWidget *placeholder = m_areaPlaceholder;
+    const int index = m_stack->indexOf(placeholder);
+    m_stack->removeWidget(placeholder);
+    m_stack->insertWidget(index, view);
+    self->m_areaPlaceholder = nullptr;
+    delete placeholder;
+    return view;
+}
+
+void ConfirmWidget::toAreaView(const std::function<void(AreaReportWidget *)> &call)
+{
+    if (m_areaView)
+        call(m_areaView);
+    else if (m_areaCalls.size() < maxKeptAreaCalls)
+        m_areaCalls.push_back(call);
+    else
+        call(areaView());
 }
 
 FileAreaManager *ConfirmWidget::fileManager() const
@@ -177,8 +212,17 @@ void ConfirmWidget::retranslate()
 
 void ConfirmWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // A view made takes the change as the page's child; one still to be made takes it in
+        // its turn.
+        if (!m_areaView) {
+            toAreaView([](AreaReportWidget *view) {
+                QEvent change(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(view, &change);
+            });
+        }
+    }
     QWidget::changeEvent(event);
 }
 
@@ -186,9 +230,12 @@ void ConfirmWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    m_areaView->setSensor(sensor);
-    if (PlxInformation *information = sensor->plxInformation())
+    if (PlxInformation *information = sensor->plxInformation()) {
+        // What the view takes of the scanner, as it is now.
+        const ScannerTableValues scanner = ScannerTableValues::of(*information);
+        toAreaView([scanner](AreaReportWidget *view) { view->setScanner(scanner); });
         m_productName = information->productName();
+    }
 }
 
 void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -198,11 +245,37 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     m_settings = settings;
     m_generalView->setProductInfo(settings->generalSetting());
     m_generalView->setEthernetInfo(settings->ipAddressSetting());
-    m_areaView->setMutingSettings(settings->mutingSettings());
-    m_areaView->setReferenceMonitor(settings->referenceMonitorSetting());
-    m_areaView->setEncoderInput(settings->encoderInputSetting()->enabled());
-    m_areaView->setEncoderPatterns(settings->encoderInputSetting()->patterns());
-    m_areaView->setLaserOffModeSetting(settings->laserOffModeSetting());
+    // The values as they are now: the view reads them at once when it is there.
+    QVector<bool> mutings;
+    for (const MutingSetting *muting : settings->mutingSettings()) {
+        if (muting)
+            mutings.append(muting->enabled());
+    }
+    const QPointer<ReferenceMonitorSetting> reference(settings->referenceMonitorSetting());
+    const bool encoderInput = settings->encoderInputSetting()->enabled();
+    const QVector<EncoderPatternSetting> patterns = settings->encoderInputSetting()->patterns();
+    const LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
+    const std::optional<std::pair<bool, int>> laserOffValues =
+        laserOff ? std::make_optional(std::make_pair(laserOff->enabled(), laserOff->areaNumber())) : std::nullopt;
+    const auto call = [mutings, reference, encoderInput, patterns, laserOffValues](AreaReportWidget *view) {
+        std::vector<std::unique_ptr<MutingSetting>> held;
+        QList<MutingSetting *> entries;
+        for (bool enabled : mutings) {
+            held.push_back(std::make_unique<MutingSetting>(nullptr, enabled));
+            entries.append(held.back().get());
+        }
+        view->setMutingSettings(entries);
+        view->setReferenceMonitor(reference);
+        view->setEncoderInput(encoderInput);
+        view->setEncoderPatterns(patterns);
+        if (!laserOffValues) {
+            view->setLaserOffModeSetting(nullptr);
+        } else {
+            const LaserOffModeSetting kept(nullptr, laserOffValues->first, laserOffValues->second, false);
+            view->setLaserOffModeSetting(&kept);
+        }
+    };
+    toAreaView(call);
     m_functionSettings = settings;
     if (m_functionView)
         m_functionView->setSensorSettings(settings);
@@ -210,19 +283,16 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    QStringList texts;
-    texts.reserve(areas.size());
-    for (const QSharedPointer<AreaObject> &area : areas)
-        texts.append(area ? area->content() : QString());
-    setAllAreas(areas, texts);
+    setAllAreas(areas, AreaObject::contents(areas));
 }
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas, const QStringList &texts)
 {
     m_areas = areas;
-    m_areaView->setAreaTexts(texts);
-    m_areaView->applyMutingItems();
-    m_areaView->setLaserOffModeSetting(m_settings->laserOffModeSetting());
+    AreaReportWidget *view = areaView();
+    view->setAreaTexts(texts);
+    view->applyMutingItems();
+    view->setLaserOffModeSetting(m_settings->laserOffModeSetting());
     m_fileManager->setAllAreas(areas);
 }
 
@@ -234,7 +304,12 @@ void ConfirmWidget::setVersionType(const int &type, const int &model)
     m_functionVersion = std::make_pair(type, model);
     if (m_functionView)
         m_functionView->setVersionType(type, sensorModel);
-    m_areaView->setVersionType(type, sensorModel);
+    // The view's area table makes its regions for the model the profile manager names when the
+    // model changes: a call that arrives while the two differ reaches the view at once.
+    if (PluginsManager::instance()->model() == model)
+        toAreaView([type, sensorModel](AreaReportWidget *view) { view->setVersionType(type, sensorModel); });
+    else
+        areaView()->setVersionType(type, sensorModel);
 }
 
 void ConfirmWidget::setAreaCount(int count)
@@ -262,7 +337,7 @@ void ConfirmWidget::resetSteps()
 void ConfirmWidget::enableFunctionStep()
 {
     m_function->setEnabled(true);
-    m_areaView->resetConfirmation();
+    toAreaView([](AreaReportWidget *view) { view->resetConfirmation(); });
 }
 
 bool ConfirmWidget::isAreaStepEnabled() const
@@ -272,7 +347,7 @@ bool ConfirmWidget::isAreaStepEnabled() const
 
 bool ConfirmWidget::isAllAreasVerified() const
 {
-    return m_areaView->isAllAreasVerified();
+    return areaView()->isAllAreasVerified();
 }
 
 QString ConfirmWidget::configurationID() const
@@ -299,7 +374,7 @@ void ConfirmWidget::setConfirmModel(const QJsonArray &params)
             if (m_functionView)
                 m_functionView->applyProfile(profile);
         } else if (name == QLatin1String("areamodel")) {
-            m_areaView->applyProfile(profile);
+            toAreaView([profile](AreaReportWidget *view) { view->applyProfile(profile); });
         }
     }
 }
@@ -321,27 +396,27 @@ void ConfirmWidget::changeVersionInfo(GeneralSetting arg)
 
 void ConfirmWidget::setContent(QString content)
 {
-    m_areaView->setContent(content);
+    toAreaView([content](AreaReportWidget *view) { view->setContent(content); });
 }
 
 void ConfirmWidget::setSensorRotation(double rotation)
 {
-    m_areaView->setSensorRotation(rotation);
+    toAreaView([rotation](AreaReportWidget *view) { view->setSensorRotation(rotation); });
 }
 
 void ConfirmWidget::setSensorFlipped(bool state)
 {
-    m_areaView->setSensorFlipped(state);
+    toAreaView([state](AreaReportWidget *view) { view->setSensorFlipped(state); });
 }
 
 void ConfirmWidget::setZoomLevel(int level)
 {
-    m_areaView->setZoomLevel(level);
+    toAreaView([level](AreaReportWidget *view) { view->setZoomLevel(level); });
 }
 
 void ConfirmWidget::setCenterPos(QPointF pos)
 {
-    m_areaView->setCenterPos(pos);
+    toAreaView([pos](AreaReportWidget *view) { view->setCenterPos(pos); });
 }
 
 // Every toggle, to checked and to unchecked alike, runs its switch: in the exclusive group the
@@ -363,6 +438,7 @@ void ConfirmWidget::switchToFunctionMode(bool)
 
 void ConfirmWidget::switchToAreaMode(bool)
 {
+    areaView();
     m_stack->setCurrentIndex(2);
     emit allAreasConfirmed();
 }

@@ -12,9 +12,11 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class AreaObject;
 class AreaReportWidget;
@@ -97,6 +99,8 @@ private slots:
 private:
     void buildForm();
     void retranslate();
+    // Hands a call to the Area view, or keeps it for the view's build.
+    void toAreaView(const std::function<void(AreaReportWidget *)> &call);
 
     QToolButton *m_general = nullptr;
     QToolButton *m_function = nullptr;
@@ -114,7 +118,11 @@ private:
     QPointer<SafetyData::SafetySensorSettings> m_functionSettings;
     std::optional<int> m_functionAreaCount;
     std::optional<int> m_functionProtectionCount;
+    // The Area view likewise: until its step, a question to it or areas given, the calls that
+    // would reach it wait, in order and with the values as they were, for its build.
     QPointer<AreaReportWidget> m_areaView;
+    QPointer<QWidget> m_areaPlaceholder;
+    std::vector<std::function<void(AreaReportWidget *)>> m_areaCalls;
     QPointer<FileAreaManager> m_fileManager;
     int m_versionType = -1;
     int m_model = -1;

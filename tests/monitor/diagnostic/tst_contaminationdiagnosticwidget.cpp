@@ -1,4 +1,5 @@
 #include "monitor/diagnostic/contaminationdiagnosticwidget.h"
+#include "monitor/sensordiagnosticwidget.h"
 
 #include "handletestsupport.h"
 #include "monitortestsupport.h"
@@ -236,6 +237,79 @@ private slots:
                 QVERIFY(image.hasAlphaChannel());
             }
         }
+    }
+
+    // A panel that composes when shown holds no picture while hidden and, at its show, the
+    // same picture as a panel that composed every change at once.
+    void hiddenPanelComposesAtItsShow_data()
+    {
+        QTest::addColumn<QList<ChannelLevels>>("changes");
+        QTest::newRow("none") << QList<ChannelLevels>{};
+        QTest::newRow("one") << QList<ChannelLevels>{{0, 2, 0, 1, 0, 0, 0, 0}};
+        QTest::newRow("several, last wins") << QList<ChannelLevels>{
+            {2, 2, 2, 2, 2, 2, 2, 2}, {1, 0, 1, 0, 1, 0, 1, 0}, {0, 0, 0, 0, 0, 2, 1, 2}};
+        QTest::newRow("away and back to normal") << QList<ChannelLevels>{
+            {1, 1, 1, 1, 1, 1, 1, 2}, {0, 0, 0, 0, 0, 0, 0, 0}};
+        QTest::newRow("out of range") << QList<ChannelLevels>{{3, -1, 1, 16, 2, 0, 1, 0}};
+    }
+
+    void hiddenPanelComposesAtItsShow()
+    {
+        QFETCH(QList<ChannelLevels>, changes);
+        QWidget window;
+        auto *panel = new ContaminationDiagnosticWidget(&window, ContaminationDiagnosticWidget::Composing::WhenShown);
+        ContaminationDiagnosticWidget reference;
+        ChannelLevels last{};
+        for (const ChannelLevels &levels : changes) {
+            panel->setSensorInformation(withLevels(levels));
+            reference.setSensorInformation(withLevels(levels));
+            last = levels;
+        }
+        QVERIFY(panel->isPictureStale());
+        QVERIFY(shown(*panel).isNull());
+        QCOMPARE(panel->channelStates(), last);
+
+        window.show();
+        QVERIFY(!panel->isPictureStale());
+        QCOMPARE(shown(*panel), shown(reference));
+        QCOMPARE(shown(*panel), composedFromResources(last));
+    }
+
+    // Once on show it composes each change at once; hidden again, it waits for the next show.
+    void shownPanelFollowsChangesAtOnce()
+    {
+        QWidget window;
+        auto *panel = new ContaminationDiagnosticWidget(&window, ContaminationDiagnosticWidget::Composing::WhenShown);
+        window.show();
+        QCOMPARE(shown(*panel), composedFromResources({0, 0, 0, 0, 0, 0, 0, 0}));
+        panel->setSensorInformation(withLevels({0, 0, 1, 0, 0, 0, 2, 0}));
+        QVERIFY(!panel->isPictureStale());
+        QCOMPARE(shown(*panel), composedFromResources({0, 0, 1, 0, 0, 0, 2, 0}));
+
+        window.hide();
+        panel->setSensorInformation(withLevels({2, 0, 0, 0, 0, 0, 0, 1}));
+        QVERIFY(panel->isPictureStale());
+        QCOMPARE(shown(*panel), composedFromResources({0, 0, 1, 0, 0, 0, 2, 0}));
+        window.show();
+        QCOMPARE(shown(*panel), composedFromResources({2, 0, 0, 0, 0, 0, 0, 1}));
+    }
+
+    // The diagnostic page made hidden, as the main window makes it, shows the scanner's
+    // channels as they were last handed to it when it is first shown, laid out at the
+    // picture's size.
+    void diagnosticPageShowsTheLastRecordAtItsShow()
+    {
+        SensorDiagnosticWidget page;
+        ContaminationDiagnosticWidget *panel = page.contaminationPanel();
+        QVERIFY(panel);
+        QVERIFY(shown(*panel).isNull());
+        page.setSensorInformation(withLevels({1, 2, 0, 0, 1, 0, 0, 2}));
+        QVERIFY(shown(*panel).isNull());
+        page.resize(900, 700);
+        page.show();
+        QCOMPARE(shown(*panel), composedFromResources({1, 2, 0, 0, 1, 0, 0, 2}));
+        const auto *label = panel->findChild<QLabel *>("contamiImage");
+        QTRY_VERIFY(label->height() >= 256 && label->width() >= 256);
     }
 
     void recordsFromTheScanner()

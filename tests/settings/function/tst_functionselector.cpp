@@ -1,6 +1,7 @@
 #include "settings/function/functionselector.h"
 
 #include "model/records/areasequencedestination.h"
+#include "settings/dialogs/wireconnectiondialog.h"
 #include "settings/function/abstractareasequencesettingwidget.h"
 #include "settings/function/abstractencoderinputsettingwidget.h"
 #include "settings/function/masterslavesettingwidget.h"
@@ -384,6 +385,38 @@ private slots:
         QVERIFY(sequence.actualAreaSequence().at(1) == rows[1]);
         QCOMPARE(sequence.actualAreaSequence().at(1).destination(), QVector<int>({2, 4}));
         QVERIFY(!sequence.hasDestinationInEveryRow());
+    }
+
+    // Every wire colour's picture is known without a wire connection dialog: a selector builds
+    // none of its own.
+    void wirePicturesWithoutADialog_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("path");
+        for (const char *key : {"brown", "blue", "red", "yellow", "redBlack", "yellowBlack", "purple", "gray",
+                                "white", "pink", "green", "purpleBlack", "grayBlack", "whiteBlack", "pinkBlack",
+                                "greenBlack", "yellowGreen", "yellowBlue", "orange", "orangeBlack", "whiteBlue",
+                                "whiteRed"})
+            QTest::newRow(key) << QString::fromLatin1(key) << QStringLiteral(":/WireConnectionDialog/") + QLatin1String(key);
+        QTest::newRow("unknown") << QStringLiteral("violet") << QString();
+        QTest::newRow("case differs") << QStringLiteral("Brown") << QString();
+    }
+
+    void wirePicturesWithoutADialog()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, path);
+        auto dialogs = [] {
+            int count = 0;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                count += qobject_cast<WireConnectionDialog *>(top) ? 1 : 0;
+            return count;
+        };
+        const int before = dialogs();
+        FunctionSelector selector;
+        QCOMPARE(dialogs(), before);
+        QCOMPARE(selector.wirePicture(key), path);
+        QCOMPARE(selector.wirePicture(key).isNull(), path.isNull());
     }
 
     // Column 0 pictures each wire's colour, column 1 holds plain enabled items; a language change
