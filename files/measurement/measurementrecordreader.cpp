@@ -22,8 +22,10 @@ const QString &timestampTag()
     return tag;
 }
 
-// The index reads the file in blocks of this size.
+// The index reads the file in blocks of this size; a file's short rest is read in a block of
+// its own size, but never less than the smaller one.
 constexpr int IndexBlockSize = 4 * 1024 * 1024;
+constexpr qint64 SmallestBlockSize = 64 * 1024;
 
 const QSet<QString> &headerTags()
 {
@@ -109,8 +111,11 @@ bool MeasurementRecordReader::fillBlock()
         m_blockStart += m_offset;
         m_offset = 0;
     }
-    m_block.resize(rest + IndexBlockSize);
-    const qint64 count = m_device->read(m_block.data() + rest, IndexBlockSize);
+    qint64 wanted = IndexBlockSize;
+    if (!m_device->isSequential())
+        wanted = std::clamp(m_device->bytesAvailable(), SmallestBlockSize, wanted);
+    m_block.resize(rest + int(wanted));
+    const qint64 count = m_device->read(m_block.data() + rest, wanted);
     m_block.resize(rest + int(std::max<qint64>(count, 0)));
     if (count <= 0) {
         m_deviceDone = true;
