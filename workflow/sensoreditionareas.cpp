@@ -427,20 +427,18 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
     if (areas.isEmpty())
         return;
+    // The text forms are taken once, for the Confirm page and the editor, and before the
+    // editor's rows are laid out again: the areas may be the rows' own.
+    const QStringList contents = AreaObject::contents(areas);
     if (m_confirm)
-        m_confirm->setAllAreas(areas);
+        m_confirm->setAllAreas(areas, contents);
     if (!m_areaEditor)
         return;
     areaEditor(areas.size() - 1);
     // Areas put into the editor are no edit: its change state stays as it was.
     const bool changed = areAreasChanged();
-    // The text forms are taken before the editor's rows are laid out again: the areas may be
-    // the rows' own.
-    QStringList contents;
-    contents.reserve(areas.size());
     int regions = 0;
     for (const QSharedPointer<AreaObject> &area : areas) {
-        contents.append(area ? area->content() : QString());
         if (area)
             regions = qMax(regions, area->regionCount(AreaObject::AllRegions));
     }

@@ -848,6 +848,15 @@ void AreaObject::reset()
     AreaRegionLayout(*this).reset();
 }
 
+QStringList AreaObject::contents(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    QStringList texts;
+    texts.reserve(areas.size());
+    for (const QSharedPointer<AreaObject> &area : areas)
+        texts.append(area ? area->content() : QString());
+    return texts;
+}
+
 QString AreaObject::content() const
 {
     return AreaTextForm::write(*this);

@@ -70,6 +70,8 @@ public:
 
     // Text form: one line of area items, then one line per region.
     QString content() const override;
+    // The text forms of a list of areas, one per area (an empty one for a missing area).
+    static QStringList contents(const QVector<QSharedPointer<AreaObject>> &areas);
 
     // Settings of the whole area.
     int id() const { return m_id; }

@@ -438,14 +438,23 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
 
 void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
+    setAreaTexts(AreaObject::contents(areas));
+}
+
+void AreaReportWidget::setAreaTexts(const QStringList &texts)
+{
+    const QString separator = QStringLiteral("\n\n");
+    int length = 0;
+    for (const QString &text : texts)
+        length += text.size() + separator.size();
     QString content;
-    for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
-        if (area)
-            content += area->content();
-        content += QStringLiteral("\n\n");
+    content.reserve(length);
+    for (const QString &text : texts) {
+        content += text;
+        content += separator;
     }
     m_legend->setCurrentIndex(legendIndex());
-    setAreasContent(areas.size(), content);
+    setAreasContent(texts.size(), content);
 }
 
 QString AreaReportWidget::areasContent(const std::vector<std::optional<QString>> &contents)

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -80,6 +81,8 @@ public slots:
     void setReferenceMonitor(ReferenceMonitorSetting *referenceSetting);
     void setEncoderInput(bool value);
     void setAllAreas(QVector<QSharedPointer<AreaObject>> areas);
+    // The areas as setAllAreas takes them, by their texts (an empty one for a missing area).
+    void setAreaTexts(const QStringList &texts);
     // The areas as setAllAreas takes them: their number and their texts, each followed by an
     // empty line (the legend stays as it is).
     void setAreasContent(int count, const QString &content);

@@ -1,14 +1,18 @@
 #include "areas/editor/areaeditionwidget.h"
+#include "areas/table/areatableview.h"
 #include "files/project/safetyprojectfile05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/records/sensortypeinformation.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
+#include "report/pages/areareportwidget.h"
 #include "settings/function/functionselector.h"
+#include "workflow/confirm/confirmwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "editionwindowfixture.h"
+#include "reportviewcontents.h"
 #include "windowtestsupport.h"
 
 #include <QTemporaryDir>
@@ -54,6 +58,25 @@ void compareTables(const AreaTableModel &opened, const AreaTableModel &reference
         for (int i = 0; i < got.size(); ++i)
             QVERIFY2(got.at(i) == expected.at(i),
                      qPrintable(QStringLiteral("row %1, value %2:\n%3\n%4").arg(row).arg(i).arg(got.at(i), expected.at(i))));
+    }
+}
+
+// The area rows the Confirm page read and what its area view shows of each, row by row.
+void compareConfirmPages(ConfirmWidget &opened, ConfirmWidget &reference, int rows)
+{
+    AreaReportWidget *openedView = opened.areaView();
+    AreaReportWidget *referenceView = reference.areaView();
+    const AreaTableModel *openedTable = openedView->areaTableModel();
+    const AreaTableModel *referenceTable = referenceView->areaTableModel();
+    QCOMPARE(openedTable->rowCount(), rows);
+    QCOMPARE(openedTable->rowCount(), referenceTable->rowCount());
+    QCOMPARE(openedTable->noLaserAreaNumber(), referenceTable->noLaserAreaNumber());
+    for (int row = 0; row < rows; ++row) {
+        QCOMPARE(openedTable->localAreaContent(row), referenceTable->localAreaContent(row));
+        QCOMPARE(openedTable->localArea(row)->isEnabled(), referenceTable->localArea(row)->isEnabled());
+        openedView->areaTableView()->setCurrentSelectedIndex(row);
+        referenceView->areaTableView()->setCurrentSelectedIndex(row);
+        QCOMPARE(ReportViewContents::of(openedView), ReportViewContents::of(referenceView));
     }
 }
 
@@ -142,6 +165,18 @@ private slots:
         const QSharedPointer<AreaTableModel> referenceModel = reference.edition->areaModel();
         QCOMPARE(opened.areaEditor()->noLaserAreaNumber(), laserOff ? 1 : -1);
         compareTables(*openedModel, *referenceModel);
+
+        // The Confirm page shows the areas opened as a page handed the same areas directly shows
+        // them, row by row and cell by cell.
+        Window confirmReference;
+        confirmReference.window.applyModelAndVersion(SensorTypeInformation::MZC, 1);
+        confirmReference.newProject(SensorTypeInformation::MZC, 1);
+        confirmReference.edition->applySettingsToWidgets(settings);
+        auto *referenceConfirm = confirmReference.edition->findChild<ConfirmWidget *>();
+        auto *openedConfirm = opened.edition->findChild<ConfirmWidget *>();
+        QVERIFY(referenceConfirm && openedConfirm);
+        referenceConfirm->setAllAreas(areas);
+        compareConfirmPages(*openedConfirm, *referenceConfirm, AreaCount + 1);
 
         // One area's regions left with another tolerance than the Function page's: entering
         // the Area step hands the page's tolerance down as a change of its own, which undo

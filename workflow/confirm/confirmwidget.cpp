@@ -210,8 +210,13 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    setAllAreas(areas, AreaObject::contents(areas));
+}
+
+void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas, const QStringList &texts)
+{
     m_areas = areas;
-    m_areaView->setAllAreas(areas);
+    m_areaView->setAreaTexts(texts);
     m_areaView->applyMutingItems();
     m_areaView->setLaserOffModeSetting(m_settings->laserOffModeSetting());
     m_fileManager->setAllAreas(areas);

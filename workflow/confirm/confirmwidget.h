@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ public:
     // Kept by pointer, not owned; the views show it.
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // The same with the areas' texts as they are now, one per area (an empty one for a missing
+    // area), taken by the caller.
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas, const QStringList &texts);
     void setVersionType(const int &type, const int &model);
     void setAreaCount(int count);
     void setProtectionCount(int count);
