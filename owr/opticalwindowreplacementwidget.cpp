@@ -41,8 +41,16 @@ OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
     qRegisterMetaType<RebootType>("RebootType");
     ui->setupUi(this);
     // The form's fixed 713 x 369 leaves the notes cut with this platform's fonts and style: the
-    // width stays, the height grows to what the content needs.
-    setFixedSize(width(), qMax(height(), layout()->minimumSize().height()));
+    // width stays, the height grows to what the content needs with the texts the form has now.
+    // Measuring them lays the notes out, which loads a fallback font for their bullets; that
+    // waits until the dialog is first shown (fixSize), from the texts kept here.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        for (const char *name : {"text", "title"}) {
+            const QVariant value = widget->property(name);
+            if (value.isValid())
+                m_formTexts.append({widget->objectName(), name, value});
+        }
+    }
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
     setModal(true);
     ui->pbRate->setMaximum(100);
@@ -84,6 +92,42 @@ OpticalWindowReplacementWidget::~OpticalWindowReplacementWidget()
 {
     delete ui;
     OWR_LogsManager::deleteInstance();
+}
+
+void OpticalWindowReplacementWidget::setVisible(bool visible)
+{
+    if (visible)
+        fixSize();
+    QDialog::setVisible(visible);
+}
+
+QSize OpticalWindowReplacementWidget::sizeHint() const
+{
+    const_cast<OpticalWindowReplacementWidget *>(this)->fixSize();
+    return QDialog::sizeHint();
+}
+
+QSize OpticalWindowReplacementWidget::minimumSizeHint() const
+{
+    const_cast<OpticalWindowReplacementWidget *>(this)->fixSize();
+    return QDialog::minimumSizeHint();
+}
+
+void OpticalWindowReplacementWidget::fixSize()
+{
+    if (m_formTexts.isEmpty())
+        return;
+    // A second copy of the form, with the texts this one had when it was made (a language
+    // chosen since has changed them), measured as this one would have been then.
+    QDialog measured(this);
+    Ui::OpticalWindowReplacementWidget form;
+    form.setupUi(&measured);
+    for (const FormText &text : qAsConst(m_formTexts)) {
+        if (QWidget *widget = measured.findChild<QWidget *>(text.objectName))
+            widget->setProperty(text.property, text.value);
+    }
+    m_formTexts.clear();
+    setFixedSize(measured.width(), qMax(measured.height(), measured.layout()->minimumSize().height()));
 }
 
 void OpticalWindowReplacementWidget::setSensor(QPointer<SafetySensor> sensor)

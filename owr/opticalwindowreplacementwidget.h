@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 class OWR_AbstractRebootMachine;
@@ -42,6 +43,10 @@ public:
     OWR_Machine *machine() const { return m_machine.data(); }
     OWR_AbstractProdutCommand *productCommand() const { return m_productCommand.data(); }
     bool isRebooting() const { return m_rebooting; }
+
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void getInfoDataSignal(QVector<SharpGeneralData> sharpINDatas);
@@ -94,7 +99,15 @@ private:
     void saveFolderPath();
     void loadFolderPath();
     void retranslate();
+    // Fixes the dialog's size to what its form needs, once, before anything shows or sizes it.
+    void fixSize();
 
+    struct FormText
+    {
+        QString objectName;
+        const char *property;
+        QVariant value;
+    };
     Ui::OpticalWindowReplacementWidget *ui;
     QPointer<OWR_Machine> m_machine;
     QString m_settingsKey;
@@ -105,4 +118,6 @@ private:
     QPointer<OWR_ContamiDataMachine> m_contamiDataMachine;
     bool m_rebooting = false;
     bool m_contamiDataFailed = false;
+    // The form's texts as it was made, until its size is fixed.
+    QVector<FormText> m_formTexts;
 };

@@ -2,7 +2,8 @@
 
 #include "model/definitions/pluginsmanager.h"
 #include "model/definitions/sharedhelpers.h"
-#include "report/pdf/pdfgenerator.h"
+#include "report/pdf/pdfprinter.h"
+#include "report/pdf/pdfprinterlibrary.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ QImage halfSizeImage(const QPixmap &picture)
 CreatePDF::CreatePDF(const QString &filename)
     : m_filename(filename)
     , m_headerColor(QStringLiteral("#cccccc"))
-    , m_generator(new PDFGenerator)
+    , m_generator(PdfPrinterLibrary::createGenerator())
+    , m_printer(qobject_cast<PdfPrinter *>(m_generator))
 {
     m_legendColors.insert(QStringLiteral("protect"), legendColorText(protectionAreaColor()));
     m_legendColors.insert(QStringLiteral("muting"), legendColorText(mutingAreaColor()));
@@ -60,7 +62,7 @@ CreatePDF::~CreatePDF()
 
 PDFGenerator *CreatePDF::generator() const
 {
-    return m_generator;
+    return m_generator && m_printer ? m_printer->view() : nullptr;
 }
 
 QString CreatePDF::escaped(const QString &text)
@@ -454,11 +456,11 @@ QHash<QString, QImage> CreatePDF::pictureTable() const
 
 bool CreatePDF::print()
 {
-    if (!m_generator)
+    if (!m_generator || !m_printer)
         return false;
     const QString html = document();
-    m_generator->setFilename(m_filename);
-    m_generator->setImages(pictureTable());
+    m_printer->setFilename(m_filename);
+    m_printer->setImages(pictureTable());
     m_areaPictures.clear();
-    return m_generator->generate(html);
+    return m_printer->generate(html);
 }

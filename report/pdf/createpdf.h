@@ -11,6 +11,7 @@
 #include <QVector>
 
 class PDFGenerator;
+class PdfPrinter;
 
 // Writes the HTML document of a project report, piece by piece in document order, and prints
 // it to a PDF file. Every text handed in (cells, titles, anchors, product name, update times)
@@ -94,5 +95,7 @@ private:
     QVector<QPixmap> m_areaPictures;
     QPixmap m_referencePicture;
     QHash<QString, QString> m_legendColors;
-    QPointer<PDFGenerator> m_generator;
+    // The printer's view, made when the document is, and the same object as its printer.
+    QPointer<QObject> m_generator;
+    PdfPrinter *m_printer = nullptr;
 };

@@ -46,6 +46,11 @@ PDFGenerator::PDFGenerator(QWidget *parent)
 
 PDFGenerator::~PDFGenerator() = default;
 
+QObject *zwCreatePdfGenerator()
+{
+    return new PDFGenerator;
+}
+
 void PDFGenerator::setFilename(const QString &filename)
 {
     if (filename == m_filename)

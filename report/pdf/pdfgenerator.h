@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/pdf/pdfprinter.h"
+
 #include <QEventLoop>
 #include <QHash>
 #include <QImage>
@@ -11,10 +13,12 @@ class UrlBasedRenderer;
 
 // Lays a report document out and prints it to an A4 PDF file. The document's pictures come
 // from memory through the view's own network access (UrlBasedRenderer); scripts and plugins
-// are off. Never shown.
-class PDFGenerator : public QWebView
+// are off. Never shown. It is built into the printing library that PdfPrinterLibrary loads
+// when the first report is printed; that library makes it through zwCreatePdfGenerator.
+class PDFGenerator : public QWebView, public PdfPrinter
 {
     Q_OBJECT
+    Q_INTERFACES(PdfPrinter)
     Q_PROPERTY(QString filename READ filename WRITE setFilename NOTIFY filenameChanged)
 
 public:
@@ -26,7 +30,8 @@ public:
 
     QString filename() const { return m_filename; }
     // Replaces the pictures the document may show (URL text to picture).
-    void setImages(const QHash<QString, QImage> &images);
+    void setImages(const QHash<QString, QImage> &images) override;
+    PDFGenerator *view() override { return this; }
 
     const QPrinter &printer() const { return m_printer; }
     UrlBasedRenderer *renderer() const { return m_renderer; }
@@ -35,11 +40,11 @@ public:
     void setLoadTimeLimitForTest(int milliseconds) { m_loadTimeLimitMs = milliseconds; }
 
 public slots:
-    void setFilename(const QString &filename);
+    void setFilename(const QString &filename) override;
     // Loads the document, waits for it to load (at most the time limit), prints it to the
     // file. False when the load did not end in time, the printer failed or the file is missing
     // or empty afterwards.
-    bool generate(const QString &html);
+    bool generate(const QString &html) override;
 
 signals:
     void filenameChanged(QString filename);
@@ -54,3 +59,6 @@ private:
     bool m_loaded = false;
     int m_loadTimeLimitMs = LoadTimeLimitMs;
 };
+
+// The printing library's maker of a generator, looked up by name when it is loaded.
+extern "C" Q_DECL_EXPORT QObject *zwCreatePdfGenerator();

@@ -13,7 +13,7 @@
 
 namespace {
 
-const int NoArea = 255;
+const int NoAreaNumber = 255;
 
 QString patternTitle(int index)
 {
@@ -177,10 +177,10 @@ void SafetyProProjectReport_V10X::writeEncoderInputPattern(CreatePDF &pdf, int i
         QStringList cells{QString::number(velocities.at(row).fromSpeed), QString::number(velocities.at(row).toSpeed)};
         for (int column = 0; column < angular.size(); ++column) {
             // A grid shorter than its ranges prints the missing entries as no area.
-            int area = NoArea;
+            int area = NoAreaNumber;
             if (column < grid.size() && row < grid.at(column).size())
                 area = grid.at(column).at(row).selectArea;
-            cells << (area == NoArea ? QStringLiteral("--") : QString::number(area + 1));
+            cells << (area == NoAreaNumber ? QStringLiteral("--") : QString::number(area + 1));
         }
         appendRow(table, cells);
     }

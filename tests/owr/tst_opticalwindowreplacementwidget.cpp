@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -539,6 +542,54 @@ private slots:
         QVERIFY(on.handle.passSharpMarker());
         QCOMPARE(selected.count(), 0);
         QCOMPARE(OWR_AdjustParameters::instance()->modelType(), 3);
+    }
+
+    // The dialog's fixed size is what its form needs with the texts it had when it was made,
+    // whatever language is chosen before it is first shown; measured here on a dialog made the
+    // same way and sized at once.
+    void sizeIsFixedFromTheTextsItWasMadeWith_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("chosenBeforeMade");
+        QTest::newRow("en") << "en" << false;
+        for (const char *language : {"ja", "zh", "de"}) {
+            QTest::addRow("%s chosen before the dialog is made", language) << language << true;
+            QTest::addRow("%s chosen after the dialog is made", language) << language << false;
+        }
+    }
+
+    void sizeIsFixedFromTheTextsItWasMadeWith()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, chosenBeforeMade);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(language, QStringLiteral(":/translations_tavo")));
+        if (chosenBeforeMade)
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+
+        QSize expected;
+        {
+            OpticalWindowReplacementWidget reference;
+            QVERIFY(reference.layout());
+            expected = QSize(reference.width(), qMax(reference.height(), reference.layout()->minimumSize().height()));
+        }
+        OpticalWindowReplacementWidget dialog;
+        if (!chosenBeforeMade)
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        // The application posts the change to its windows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // The language reached the dialog's texts.
+        auto *notes = dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_2"));
+        QVERIFY(notes);
+        QCOMPARE(notes->title() == QLatin1String("Important"), language == QLatin1String("en"));
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), expected);
+        QCOMPARE(dialog.minimumSize(), expected);
+        QCOMPARE(dialog.maximumSize(), expected);
+        dialog.hide();
+        QCoreApplication::removeTranslator(&catalogue);
     }
 
     void quitBeforeAStartClosesTheLink()
