@@ -6,6 +6,7 @@
 #include "app/mainwindow/modeselection.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/logs/monitortoolbox.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/logs/errorlogmodel.h"
 #include "report/reportwidget.h"
@@ -105,9 +106,13 @@ private slots:
     {
         QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
         QSignalSpy versionRead(m_window->sensor(), &SafetySensor::versionReadDone);
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
         QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, TestWaits::eventMs);
+        // The connection's own switch to monitoring reads the settings and then starts the
+        // measurement: a pause made before it ends would be undone by that start.
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
         checkModeButton(QStringLiteral("monitor"));
         // The player's page on show: a stopped measurement clears the display.
         monitor()->toolBox()->setCurrentIndex(2);
