@@ -64,17 +64,6 @@ QVector<SafetyErrorItem> reportTableRows(const QAbstractItemModel *model, int co
     return rows;
 }
 
-// A list's enabled flags, as the Area view takes them: missing records give none.
-QVector<bool> mutingFlags(const QList<MutingSetting *> &mutings)
-{
-    QVector<bool> flags;
-    for (const MutingSetting *muting : mutings) {
-        if (muting)
-            flags.append(muting->enabled());
-    }
-    return flags;
-}
-
 // What the Area view takes of a laser-off record: whether it is on and its area number.
 std::optional<std::pair<bool, int>> laserOffValues(const LaserOffModeSetting *setting)
 {
@@ -390,25 +379,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
     }
     if (m_functionReport)
         m_functionReport->setSensorSettings(settings);
-    const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    const QVector<bool> flags = mutingFlags(settings->mutingSettings());
-    const QPointer<ReferenceMonitorSetting> reference(settings->referenceMonitorSetting());
-    const bool encoderInput = encoder && encoder->enabled();
-    const QVector<EncoderPatternSetting> patterns = encoder ? encoder->patterns() : QVector<EncoderPatternSetting>();
-    const std::optional<std::pair<bool, int>> laserOff = laserOffValues(settings->laserOffModeSetting());
-    toAreaReport([flags, reference, encoderInput, patterns, laserOff](AreaReportWidget *view) {
-        QList<MutingSetting *> mutings;
-        std::vector<std::unique_ptr<MutingSetting>> held;
-        for (bool enabled : flags) {
-            held.push_back(std::make_unique<MutingSetting>(nullptr, enabled));
-            mutings.append(held.back().get());
-        }
-        view->setMutingSettings(mutings);
-        view->setReferenceMonitor(reference);
-        view->setEncoderInput(encoderInput);
-        view->setEncoderPatterns(patterns);
-        applyLaserOff(view, laserOff);
-    });
+    toAreaReport(AreaReportWidget::settingsCall(*settings));
     const DetectionLogReportWidget::TableSettings table =
         DetectionLogReportWidget::tableSettings(*settings, m_detectionLogSensor);
     toDetectionLogReport([table](DetectionLogReportWidget *view) { view->setTableSettings(table); });

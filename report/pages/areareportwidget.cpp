@@ -9,9 +9,11 @@
 #include "model/areas/inverterproxymodel.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/definitions/sharedhelpers.h"
+#include "model/records/encoderinputsetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/referencemonitorsetting.h"
+#include "model/records/safetysensorsettings.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "report/tables/reporttableview.h"
@@ -455,6 +457,41 @@ void AreaReportWidget::setAreaTexts(const QStringList &texts)
     }
     m_legend->setCurrentIndex(legendIndex());
     setAreasContent(texts.size(), content);
+}
+
+std::function<void(AreaReportWidget *)> AreaReportWidget::settingsCall(const SafetyData::SafetySensorSettings &settings)
+{
+    QVector<bool> flags;
+    for (const MutingSetting *muting : settings.mutingSettings()) {
+        if (muting)
+            flags.append(muting->enabled());
+    }
+    const QPointer<ReferenceMonitorSetting> reference(settings.referenceMonitorSetting());
+    const EncoderInputSetting *encoder = settings.encoderInputSetting();
+    const bool encoderInput = encoder && encoder->enabled();
+    const QVector<EncoderPatternSetting> patterns = encoder ? encoder->patterns() : QVector<EncoderPatternSetting>();
+    const LaserOffModeSetting *laserOffSetting = settings.laserOffModeSetting();
+    const std::optional<std::pair<bool, int>> laserOff = laserOffSetting
+        ? std::make_optional(std::make_pair(laserOffSetting->enabled(), laserOffSetting->areaNumber()))
+        : std::nullopt;
+    return [flags, reference, encoderInput, patterns, laserOff](AreaReportWidget *view) {
+        QList<MutingSetting *> mutings;
+        std::vector<std::unique_ptr<MutingSetting>> held;
+        for (bool enabled : flags) {
+            held.push_back(std::make_unique<MutingSetting>(nullptr, enabled));
+            mutings.append(held.back().get());
+        }
+        view->setMutingSettings(mutings);
+        view->setReferenceMonitor(reference);
+        view->setEncoderInput(encoderInput);
+        view->setEncoderPatterns(patterns);
+        if (!laserOff) {
+            view->setLaserOffModeSetting(nullptr);
+            return;
+        }
+        const LaserOffModeSetting kept(nullptr, laserOff->first, laserOff->second, false);
+        view->setLaserOffModeSetting(&kept);
+    };
 }
 
 QString AreaReportWidget::areasContent(const std::vector<std::optional<QString>> &contents)

@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,9 @@ class ReferenceMonitorSetting;
 class RegionObject;
 class ReportTableView;
 class SafetySensor;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // The read-only area page of the report and confirm steps: a strip of area previews with back
 // and next buttons, the settings of the selected area, a warning about protection regions
@@ -90,6 +94,9 @@ public slots:
     static QString areasContent(const std::vector<std::optional<QString>> &contents);
     // The legend's page for the current model.
     static int legendIndex();
+    // A call that gives a view the muting, reference-monitor, encoder and laser-off values of a
+    // settings record as they are at this call, for a view told them now or later.
+    static std::function<void(AreaReportWidget *)> settingsCall(const SafetyData::SafetySensorSettings &settings);
     void setContent(QString content);
     void setEncoderPatterns(QVector<EncoderPatternSetting> patterns);
     void setLaserOffModeSetting(const LaserOffModeSetting *laserOffSetting);

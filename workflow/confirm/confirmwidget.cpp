@@ -246,36 +246,7 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     m_generalView->setProductInfo(settings->generalSetting());
     m_generalView->setEthernetInfo(settings->ipAddressSetting());
     // The values as they are now: the view reads them at once when it is there.
-    QVector<bool> mutings;
-    for (const MutingSetting *muting : settings->mutingSettings()) {
-        if (muting)
-            mutings.append(muting->enabled());
-    }
-    const QPointer<ReferenceMonitorSetting> reference(settings->referenceMonitorSetting());
-    const bool encoderInput = settings->encoderInputSetting()->enabled();
-    const QVector<EncoderPatternSetting> patterns = settings->encoderInputSetting()->patterns();
-    const LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
-    const std::optional<std::pair<bool, int>> laserOffValues =
-        laserOff ? std::make_optional(std::make_pair(laserOff->enabled(), laserOff->areaNumber())) : std::nullopt;
-    const auto call = [mutings, reference, encoderInput, patterns, laserOffValues](AreaReportWidget *view) {
-        std::vector<std::unique_ptr<MutingSetting>> held;
-        QList<MutingSetting *> entries;
-        for (bool enabled : mutings) {
-            held.push_back(std::make_unique<MutingSetting>(nullptr, enabled));
-            entries.append(held.back().get());
-        }
-        view->setMutingSettings(entries);
-        view->setReferenceMonitor(reference);
-        view->setEncoderInput(encoderInput);
-        view->setEncoderPatterns(patterns);
-        if (!laserOffValues) {
-            view->setLaserOffModeSetting(nullptr);
-        } else {
-            const LaserOffModeSetting kept(nullptr, laserOffValues->first, laserOffValues->second, false);
-            view->setLaserOffModeSetting(&kept);
-        }
-    };
-    toAreaView(call);
+    toAreaView(AreaReportWidget::settingsCall(*settings));
     m_functionSettings = settings;
     if (m_functionView)
         m_functionView->setSensorSettings(settings);
