@@ -175,23 +175,11 @@ void SensorMonitorWidget::setupForm()
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
 
+    // The column a tool box of the form would take stays empty: the page's tool box lives in
+    // the log dock, and a hidden one here would only be built, styled and polished for nothing.
     auto *verticalLayout2 = new QVBoxLayout();
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout2->setSpacing(0);
-    // The form's own tool box stays hidden; the page's tool box lives in the log dock.
-    auto *loggingTool = new MonitorToolBox(this);
-    loggingTool->setObjectName(QStringLiteral("loggingTool"));
-    loggingTool->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    loggingTool->setMinimumSize(230, 0);
-    loggingTool->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
-    loggingTool->setFrameShape(QFrame::Panel);
-    loggingTool->setFrameShadow(QFrame::Sunken);
-    auto *extraPage = new QWidget(loggingTool);
-    extraPage->setObjectName(QStringLiteral("widget"));
-    loggingTool->addItem(extraPage, QString());
-    loggingTool->setCurrentIndex(0);
-    loggingTool->layout()->setSpacing(5);
-    verticalLayout2->addWidget(loggingTool);
     horizontalLayout->addLayout(verticalLayout2);
 
     // Only the region controller that draws the shown area into the plot: it takes no room.
@@ -226,7 +214,6 @@ void SensorMonitorWidget::setupForm()
     horizontalLayout->addLayout(verticalLayout, 1);
 
     retranslateForm();
-    loggingTool->hide();
     m_plotForm = plotForm;
     m_ioOverlay = ioOverlay;
 }
