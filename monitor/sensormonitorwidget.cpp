@@ -101,9 +101,18 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
 
     setupForm();
 
-    m_toolBox = new MonitorToolBox(this);
+    // The tool box is built in the log dock's content: moved into the dock as it is, the
+    // content carries no style sheet of its own, so the tool box keeps its polish instead of
+    // having its style sheet applied once more over all its children.
+    m_logContent = new QWidget(this);
+    m_logContent->setMinimumWidth(250);
+    auto *logLayout = new QVBoxLayout(m_logContent);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->setSpacing(0);
+    m_toolBox = new MonitorToolBox(m_logContent);
     m_toolBox->setObjectName(QStringLiteral("monitorToolBox"));
     m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+    logLayout->addWidget(m_toolBox);
 
     connect(m_toolBox, &MonitorToolBox::logReplayStopped, this, &SensorMonitorWidget::stopLogReplay);
     connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::restoreFromLogPlay);
@@ -315,11 +324,8 @@ void SensorMonitorWidget::createDocks(QMainWindow *window, QWidget *menu)
     m_panels.append({m_tableDock.data(), false});
 
     m_logDock = newDock("logTableDock");
-    QWidget *logContent = newContent(m_logDock);
-    if (m_toolBox) {
-        m_toolBox->setParent(logContent);
-        logContent->layout()->addWidget(m_toolBox);
-    }
+    if (m_logContent)
+        m_logDock->setWidget(m_logContent);
     m_logDock->hide();
     m_panels.append({m_logDock.data(), true});
     if (menu)

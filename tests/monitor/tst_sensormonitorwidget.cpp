@@ -222,6 +222,47 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // The tool box is built inside the log dock's content. In the dock it looks as a tool box
+    // styled on its own and then moved into a dock's content does.
+    void logDockToolBoxLooksAsOneMovedIntoTheDock()
+    {
+        Window w;
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        QWidget holder;
+        auto *moved = new MonitorToolBox(&holder);
+        moved->setObjectName(QStringLiteral("monitorToolBox"));
+        moved->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+        moved->setPlayerEnabled(true);
+        moved->setRecordersEnabled(false);
+        auto *dock = new QDockWidget(&window);
+        dock->setObjectName(QStringLiteral("logTableDock"));
+        auto *content = new QWidget(dock);
+        content->setMinimumWidth(250);
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        dock->setWidget(content);
+        moved->setParent(content);
+        layout->addWidget(moved);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        window.resize(1200, 800);
+        window.show();
+        w.page->setMonitorPanelsVisible(true);
+        QVERIFY(w.dock("logTableDock")->isVisible());
+        QCOMPARE(w.dock("logTableDock")->widget(), w.page->toolBox()->parentWidget());
+        for (MonitorToolBox *box : {moved, w.page->toolBox()})
+            box->setFixedSize(320, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QCOMPARE(w.page->toolBox()->font(), moved->font());
+        QCOMPARE(w.page->toolBox()->palette(), moved->palette());
+        const QImage expected = moved->grab().toImage();
+        const QImage shown = w.page->toolBox()->grab().toImage();
+        QCOMPARE(shown.size(), QSize(320, 520));
+        QCOMPARE(shown, expected);
+    }
+
     void attachingSetsUpTheScannersAreas()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
