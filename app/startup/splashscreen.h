@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSplashScreen>
 
 // The start-up picture with a progress bar that moves while the main window is built.
@@ -19,9 +20,22 @@ public slots:
     void setProgress(int value);
 
 protected:
+    bool event(QEvent *event) override;
     void drawContents(QPainter *painter) override;
 
 private:
+    // Where the message is drawn (a little larger, for the glyphs' edges).
+    QRect messageRect() const;
+
+    // The part of the splash the paint under way covers.
+    QRect m_paintedRect;
+    struct MessageLayout {
+        QString text;
+        QFont font;
+        QSize size;
+        QRect rect;
+    };
+    mutable MessageLayout m_messageLayout;
     int m_progressValue = 0;
     int m_pixmapWidth = -1;
     int m_pixmapHeight = -1;
