@@ -54,9 +54,6 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     , m_splash(splash)
 {
     splashProgress(0);
-    // While the window is built only the splash is shown, and it lets events run at each of its
-    // steps: the definition files are read without doing so in between.
-    PluginsManager::instance()->setProcessEventsDuringLoads(false);
     ui->setupUi(this);
     // The connection page has no content of its own; shown, it would cover the menu bar.
     m_connectionPage->hide();
@@ -127,8 +124,6 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     connectFileCommands();
     readSettings();
     connectFileAreaManager();
-
-    PluginsManager::instance()->setProcessEventsDuringLoads(true);
 
     splashProgress(70);
     splashProgress(80);

@@ -40,6 +40,8 @@ void SplashScreen::setProgress(int value)
 
 bool SplashScreen::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize)
+        m_messageLayout.valid = false;
     if (event->type() != QEvent::Paint)
         return QSplashScreen::event(event);
     m_paintedRect = static_cast<QPaintEvent *>(event)->rect();
@@ -50,12 +52,11 @@ bool SplashScreen::event(QEvent *event)
 
 QRect SplashScreen::messageRect() const
 {
-    if (m_messageLayout.text != message() || m_messageLayout.font != font() || m_messageLayout.size != size()) {
+    if (!m_messageLayout.valid || m_messageLayout.text != message()) {
         // As the base class lays the message out: within 5 pixels of the edges.
         const QRect room = rect().adjusted(5, 5, -5, -5);
+        m_messageLayout.valid = true;
         m_messageLayout.text = message();
-        m_messageLayout.font = font();
-        m_messageLayout.size = size();
         m_messageLayout.rect = fontMetrics().boundingRect(room, int(messageAlignment), message()).adjusted(-4, -4, 4, 4);
     }
     return m_messageLayout.rect;

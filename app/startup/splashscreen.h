@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QSplashScreen>
 
 // The start-up picture with a progress bar that moves while the main window is built.
@@ -29,10 +28,10 @@ private:
 
     // The part of the splash the paint under way covers.
     QRect m_paintedRect;
+    // Laid out again for another message, font or size.
     struct MessageLayout {
+        bool valid = false;
         QString text;
-        QFont font;
-        QSize size;
         QRect rect;
     };
     mutable MessageLayout m_messageLayout;

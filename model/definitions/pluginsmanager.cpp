@@ -38,12 +38,14 @@ PluginsManager *PluginsManager::instance()
         // lets no events run at all.
         s_instance = new PluginsManager;
         PluginsManager *manager = s_instance;
-        manager->setProcessEventsDuringLoads(false);
+        manager->m_loader.setProcessEvents(false);
+        manager->m_responseTime.loader().setProcessEvents(false);
         manager->loadSensorList();
         manager->loadProductFiles();
         manager->loadVersionDefinition();
         manager->setModelAndVersion(manager->m_model, manager->m_version);
-        manager->setProcessEventsDuringLoads(true);
+        manager->m_loader.setProcessEvents(true);
+        manager->m_responseTime.loader().setProcessEvents(true);
     }
     return s_instance;
 }
@@ -142,12 +144,6 @@ void PluginsManager::setModelAndVersion(int model, int version)
         return;
     }
     loadModelAndVersion(model, version);
-}
-
-void PluginsManager::setProcessEventsDuringLoads(bool enabled)
-{
-    m_loader.setProcessEvents(enabled);
-    m_responseTime.loader().setProcessEvents(enabled);
 }
 
 void PluginsManager::endLoad()

@@ -33,11 +33,6 @@ public:
     // the running load has ended, so the tables never mix two products.
     void setModelAndVersion(int model, int version);
     void validateModelAndVersion(int &model, int &version) const;
-    // Whether reading a definition file first lets pending events run (on by default once the
-    // instance is built). Off while nothing but the splash is shown: the main window turns it
-    // off while it is built and on again at the end.
-    void setProcessEventsDuringLoads(bool enabled);
-    bool processesEventsDuringLoads() const { return m_loader.processesEvents(); }
 
     int model() const { return m_model; }
     int versionType() const { return m_version; }

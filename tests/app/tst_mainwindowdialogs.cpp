@@ -87,8 +87,6 @@ private slots:
         QVERIFY(!window.findChild<WireConnectionDialog *>());
         QVERIFY(!window.findChild<AboutDialog *>());
         QVERIFY(!window.findChild<OpticalWindowReplacementWidget *>());
-        // The profile's loads let events run again once the window is built.
-        QVERIFY(PluginsManager::instance()->processesEventsDuringLoads());
     }
 
     void openedDialogsReadAsOnesBuiltWithTheWindow_data()

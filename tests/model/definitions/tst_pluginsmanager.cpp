@@ -52,8 +52,6 @@ private slots:
     void instanceIsNotReenteredDuringFirstLoad();
     void destroyedWhileReadingIsDeletedAfterwards();
     void pairAskedForDuringALoadIsAppliedAfterIt();
-    void eventsDuringLoadsCanBeHeldBack_data();
-    void eventsDuringLoadsCanBeHeldBack();
     void shippedPluginsServeEveryModelAndVersion();
 
 private:
@@ -324,40 +322,6 @@ void TestPluginsManager::pairAskedForDuringALoadIsAppliedAfterIt()
     QCOMPARE(manager->versionSettings().value("versions").toArray().size(), 1);
     QCOMPARE(manager->etherConnectedReadIntervalWaitTime(), 0);
     QCOMPARE(m_checkerRequests.last(), qMakePair(1, 1));
-}
-
-void TestPluginsManager::eventsDuringLoadsCanBeHeldBack_data()
-{
-    QTest::addColumn<bool>("eventsRun");
-    QTest::newRow("events run") << true;
-    QTest::newRow("held back") << false;
-}
-
-// Held back, a pending event waits until the load has ended, and the tables are the same as
-// those of a load that let events run.
-void TestPluginsManager::eventsDuringLoadsCanBeHeldBack()
-{
-    QFETCH(bool, eventsRun);
-    PluginsManager *manager = PluginsManager::instance();
-    QVERIFY(manager->processesEventsDuringLoads());
-    manager->setProcessEventsDuringLoads(eventsRun);
-    QCOMPARE(manager->processesEventsDuringLoads(), eventsRun);
-    int ranDuringLoad = 0;
-    QTimer::singleShot(0, this, [&] { ++ranDuringLoad; });
-    manager->setModelAndVersion(0, 4);
-    QCOMPARE(ranDuringLoad, eventsRun ? 1 : 0);
-    QCOMPARE(manager->model(), 0);
-    QCOMPARE(manager->versionType(), 4);
-    QCOMPARE(manager->extendComment(), 0);
-    QCOMPARE(manager->etherConnectedReadIntervalWaitTime(), 0);
-    QCOMPARE(manager->templates(), QJsonArray({QJsonObject{{"name", "t"}}}));
-    QCOMPARE(manager->versionSettings().value("default_version").toInt(), 4);
-    QCOMPARE(m_checkerRequests.last(), qMakePair(0, 4));
-    // Back on, the next load lets the waiting event run.
-    manager->setProcessEventsDuringLoads(true);
-    manager->setModelAndVersion(0, 0);
-    QCOMPARE(ranDuringLoad, 1);
-    QCOMPARE(manager->extendComment(), 1);
 }
 
 void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()
