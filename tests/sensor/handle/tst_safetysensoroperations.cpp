@@ -452,8 +452,10 @@ void TestSafetySensorOperations::writeMachineIsBuiltAtTheFirstWrite()
     int ownEnds = 0;
     int ownParameterCounts = 0;
     for (int write = 1; write <= 2; ++write) {
-        // The scanner restarts after a confirmed write: the next one goes over a new link.
+        // The scanner restarts after a confirmed write: the next one goes over a new link, once
+        // the scanner takes connections again.
         if (write > 1) {
+            QTRY_VERIFY_WITH_TIMEOUT(!h.emulator->isRestarting(), TestWaits::eventMs);
             QVERIFY(h.reconnect());
             QVERIFY(h.enterSettingMode());
         }
