@@ -1,6 +1,7 @@
 #include "settings/shared/deferrediconengine.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -35,6 +36,11 @@ DeferredIconEngine::~DeferredIconEngine() = default;
 bool DeferredIconEngine::isBuilt() const
 {
     return m_built;
+}
+
+bool DeferredIconEngine::picturesExist() const
+{
+    return QFile::exists(m_off) && (!m_twoState || QFile::exists(m_on));
 }
 
 QIconEngine *DeferredIconEngine::built() const
@@ -130,6 +136,12 @@ QString DeferredIconEngine::iconName() const
 
 void DeferredIconEngine::virtual_hook(int id, void *data)
 {
+    // Buttons ask whether their icon is null each time they lay themselves out, also on pages
+    // not shown; an icon of pictures that exist is not, so that answer needs no reading.
+    if (id == IsNullHook && !m_built && picturesExist()) {
+        *static_cast<bool *>(data) = false;
+        return;
+    }
     if (QIconEngine *engine = built()) {
         engine->virtual_hook(id, data);
         return;

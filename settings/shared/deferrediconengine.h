@@ -9,6 +9,8 @@
 // stream. Until then it keeps only the pictures' names, so the many tool buttons of pages not
 // yet shown cost no picture reading or parsing. When asked, it builds the icon exactly as a
 // plain QIcon of the same pictures is built and from then on answers as that icon's engine.
+// Only whether it is null is answered without reading, when all its pictures exist: an icon of
+// existing, readable pictures is never null (every picture the application ships is readable).
 class DeferredIconEngine : public QIconEngine
 {
 public:
@@ -35,6 +37,7 @@ public:
     bool isBuilt() const;
 
 private:
+    bool picturesExist() const;
     // The engine of the plainly built icon, built on the first call; null for no picture at all.
     QIconEngine *built() const;
 

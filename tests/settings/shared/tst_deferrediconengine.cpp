@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDirIterator>
+#include <QFile>
 #include <QToolButton>
 #include <QtTest>
 
@@ -77,21 +79,24 @@ private slots:
     void firstQuestion_data()
     {
         QTest::addColumn<int>("question");
-        QTest::newRow("pixmap") << 0;
-        QTest::newRow("paint") << 1;
-        QTest::newRow("actual size") << 2;
-        QTest::newRow("available sizes") << 3;
-        QTest::newRow("null-ness") << 4;
-        QTest::newRow("name") << 5;
-        QTest::newRow("stream") << 6;
-        QTest::newRow("a picture added to a copy") << 7;
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("pixmap") << 0 << true;
+        QTest::newRow("paint") << 1 << true;
+        QTest::newRow("actual size") << 2 << true;
+        QTest::newRow("available sizes") << 3 << true;
+        QTest::newRow("null-ness") << 4 << false;
+        QTest::newRow("name") << 5 << true;
+        QTest::newRow("stream") << 6 << true;
+        QTest::newRow("a picture added to a copy") << 7 << true;
     }
 
-    // Copying the icon and handing it to a button reads no picture; whatever is asked first reads
-    // them and is answered as the plain icon answers it, and so is everything after.
+    // Copying the icon, handing it to a button and laying the button out reads no picture;
+    // whatever is asked first is answered as the plain icon answers it (reading the pictures, but
+    // for the null-ness of existing ones), and so is everything after.
     void firstQuestion()
     {
         QFETCH(int, question);
+        QFETCH(bool, reads);
         const QString off = QStringLiteral(":/PlotWidget/flip_forward");
         const QString on = QStringLiteral(":/PlotWidget/flip_backward");
         auto *engine = new DeferredIconEngine(off, on);
@@ -99,6 +104,9 @@ private slots:
         QIcon plain = plainIcon(off, on);
         QToolButton button;
         button.setIcon(icon);
+        QToolButton plainButton;
+        plainButton.setIcon(plain);
+        QCOMPARE(button.sizeHint(), plainButton.sizeHint());
         QIcon copy = icon;
         QVERIFY(!engine->isBuilt());
 
@@ -119,7 +127,8 @@ private slots:
             QCOMPARE(icon.availableSizes(QIcon::Normal, QIcon::On), plain.availableSizes(QIcon::Normal, QIcon::On));
             break;
         case 4:
-            QVERIFY(!icon.isNull());
+            QCOMPARE(icon.isNull(), plain.isNull());
+            QVERIFY(!plain.isNull());
             break;
         case 5:
             QCOMPARE(icon.name(), plain.name());
@@ -153,11 +162,31 @@ private slots:
             break;
         }
         }
-        QVERIFY(engine->isBuilt());
+        QCOMPARE(engine->isBuilt(), reads);
         const QString difference = IconComparison::difference(icon, plainIcon(off, on));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         const QString shown = IconComparison::difference(button.icon(), plainIcon(off, on));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    }
+
+    // Null-ness is answered before reading for pictures that exist: for every picture the
+    // application ships it is what the plain icon answers, and so is it for missing pictures.
+    void nullnessBeforeReading()
+    {
+        QStringList names{QStringLiteral(":/icons/no_such_picture"), QStringLiteral(":/icons/no_such_picture.svg")};
+        QDirIterator pictures(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+        while (pictures.hasNext()) {
+            const QString name = pictures.next();
+            if (!name.startsWith(QLatin1String(":/qt-project.org/")))
+                names.append(name);
+        }
+        QVERIFY(names.contains(QStringLiteral(":/icons/undo")));
+        for (const QString &name : qAsConst(names)) {
+            auto *engine = new DeferredIconEngine(name);
+            const QIcon icon(engine);
+            QVERIFY2(icon.isNull() == QIcon(name).isNull(), qPrintable(name));
+            QVERIFY2(engine->isBuilt() == !QFile::exists(name), qPrintable(name));
+        }
     }
 
     // Pictures added to an unshared icon go to it, as to a plain one, before and after reading.
@@ -171,7 +200,8 @@ private slots:
             QIcon icon(engine);
             QIcon plain(name);
             if (readFirst)
-                QVERIFY(!icon.isNull());
+                QCOMPARE(icon.actualSize(QSize(16, 16)), plain.actualSize(QSize(16, 16)));
+            QCOMPARE(engine->isBuilt(), readFirst);
             icon.addPixmap(blue, QIcon::Disabled, QIcon::Off);
             plain.addPixmap(blue, QIcon::Disabled, QIcon::Off);
             icon.addFile(QStringLiteral(":/icons/redo"), QSize(), QIcon::Normal, QIcon::On);
