@@ -171,7 +171,7 @@ void PlotAreaForm::buildWidgets()
     auto *plot = new PlotFrame(this);
     plot->setObjectName(QStringLiteral("plotWidget"));
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto *drawFrame = new DrawToolFrame(this);
+    auto *drawFrame = new DrawToolFrame(this, DrawToolFrame::PopupBuilding::WhenFirstOpened);
     drawFrame->setObjectName(QStringLiteral("drawFrame"));
     top->addWidget(plot, 1);
     top->addWidget(drawFrame);

@@ -1,5 +1,9 @@
 #include "areas/drawtools/drawtoolframe.h"
 
+#include "areas/drawtools/circledrawform.h"
+#include "areas/drawtools/linedrawform.h"
+#include "areas/drawtools/multilinedrawform.h"
+#include "areas/drawtools/squaredrawform.h"
 #include "settings/shared/resourceicon.h"
 
 #include <QButtonGroup>
@@ -12,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-DrawToolFrame::DrawToolFrame(QWidget *parent)
+DrawToolFrame::DrawToolFrame(QWidget *parent, PopupBuilding building)
     : QFrame(parent)
     , m_toolGroup(new QButtonGroup)
     , m_operationGroup(new QButtonGroup)
@@ -90,10 +94,6 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
     m_layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslate();
 
-    for (QWidget *form : {static_cast<QWidget *>(&m_lineForm), static_cast<QWidget *>(&m_multiLineForm),
-                          static_cast<QWidget *>(&m_squareForm), static_cast<QWidget *>(&m_circleForm)})
-        form->setWindowFlags(Qt::Popup);
-
     for (QToolButton *tool : {m_handButton, m_cursorButton, m_lineButton, m_multiLineButton, m_squareButton,
                               m_circleButton})
         m_toolGroup->addButton(tool);
@@ -110,15 +110,22 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
     connect(m_multiLineButton, &QToolButton::toggled, this, &DrawToolFrame::multiLineEnabled);
     connect(m_squareButton, &QToolButton::toggled, this, &DrawToolFrame::squareEnabled);
     connect(m_circleButton, &QToolButton::toggled, this, &DrawToolFrame::circleEnabled);
-    connect(m_lineEditButton, &QToolButton::clicked, this, [this] { showPopup(&m_lineForm, m_lineButton, 1); });
-    connect(m_multiLineEditButton, &QToolButton::clicked, this,
-            [this] { showPopup(&m_multiLineForm, m_multiLineButton, 1); });
-    connect(m_squareEditButton, &QToolButton::clicked, this, [this] { showPopup(&m_squareForm, m_squareButton, 2); });
-    connect(m_circleEditButton, &QToolButton::clicked, this, [this] { showPopup(&m_circleForm, m_circleButton, 3); });
-    connect(&m_lineForm, &LineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
-    connect(&m_multiLineForm, &MultiLineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
-    connect(&m_squareForm, &SquareDrawForm::squareReady, this, &DrawToolFrame::squareReady);
-    connect(&m_circleForm, &CircleDrawForm::arcReady, this, &DrawToolFrame::arcReady);
+    connect(m_lineEditButton, &QToolButton::clicked, this, [this] {
+        buildForms();
+        showPopup(m_lineForm.get(), m_lineButton, 1);
+    });
+    connect(m_multiLineEditButton, &QToolButton::clicked, this, [this] {
+        buildForms();
+        showPopup(m_multiLineForm.get(), m_multiLineButton, 1);
+    });
+    connect(m_squareEditButton, &QToolButton::clicked, this, [this] {
+        buildForms();
+        showPopup(m_squareForm.get(), m_squareButton, 2);
+    });
+    connect(m_circleEditButton, &QToolButton::clicked, this, [this] {
+        buildForms();
+        showPopup(m_circleForm.get(), m_circleButton, 3);
+    });
     connect(m_addButton, &QToolButton::toggled, this, &DrawToolFrame::addOperation);
     connect(m_removeButton, &QToolButton::toggled, this, &DrawToolFrame::removeOperation);
     connect(m_teachingButton, &QToolButton::toggled, this, &DrawToolFrame::teachingOperation);
@@ -132,6 +139,8 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
     m_removeButton->setChecked(true);
     m_cursorButton->hide();
     m_teachingButton->setEnabled(false);
+    if (building == PopupBuilding::AtOnce)
+        buildForms();
 }
 
 DrawToolFrame::~DrawToolFrame()
@@ -165,17 +174,53 @@ void DrawToolFrame::setTeachingChecked(bool checked)
     m_teachingButton->setChecked(checked);
 }
 
+void DrawToolFrame::buildForms()
+{
+    if (m_lineForm)
+        return;
+    m_lineForm = std::make_unique<LineDrawForm>();
+    m_multiLineForm = std::make_unique<MultiLineDrawForm>();
+    m_squareForm = std::make_unique<SquareDrawForm>();
+    m_circleForm = std::make_unique<CircleDrawForm>();
+    for (QWidget *form : {static_cast<QWidget *>(m_lineForm.get()), static_cast<QWidget *>(m_multiLineForm.get()),
+                          static_cast<QWidget *>(m_squareForm.get()), static_cast<QWidget *>(m_circleForm.get())})
+        form->setWindowFlags(Qt::Popup);
+    connect(m_lineForm.get(), &LineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
+    connect(m_multiLineForm.get(), &MultiLineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
+    connect(m_squareForm.get(), &SquareDrawForm::squareReady, this, &DrawToolFrame::squareReady);
+    connect(m_circleForm.get(), &CircleDrawForm::arcReady, this, &DrawToolFrame::arcReady);
+    if (m_maxRangeSet)
+        setMaxRange(m_maxRange);
+    if (m_totalStepsSet)
+        setTotalSteps(m_totalSteps);
+}
+
 void DrawToolFrame::setMaxRange(int range)
 {
-    m_lineForm.setMaxRange(range);
-    m_multiLineForm.setMaxRange(range);
-    m_squareForm.setMaxRange(range);
-    m_circleForm.setMaxRange(range);
+    // The pop-ups' fields all start at zero, which every limit from zero up keeps, so only the
+    // last such limit counts; a limit below zero moves the fields, so the pop-ups are built to
+    // take it as it comes.
+    if (!m_lineForm && range < 0)
+        buildForms();
+    if (!m_lineForm) {
+        m_maxRangeSet = true;
+        m_maxRange = range;
+        return;
+    }
+    m_lineForm->setMaxRange(range);
+    m_multiLineForm->setMaxRange(range);
+    m_squareForm->setMaxRange(range);
+    m_circleForm->setMaxRange(range);
 }
 
 void DrawToolFrame::setTotalSteps(int steps)
 {
-    m_circleForm.setTotalSteps(steps);
+    if (!m_lineForm) {
+        m_totalStepsSet = true;
+        m_totalSteps = steps;
+        return;
+    }
+    m_circleForm->setTotalSteps(steps);
 }
 
 void DrawToolFrame::changeEvent(QEvent *event)

@@ -4,12 +4,13 @@
 #include <QPointF>
 #include <QVector>
 
-#include "areas/drawtools/circledrawform.h"
-#include "areas/drawtools/linedrawform.h"
-#include "areas/drawtools/multilinedrawform.h"
-#include "areas/drawtools/squaredrawform.h"
+#include <memory>
 
+class CircleDrawForm;
+class LineDrawForm;
+class MultiLineDrawForm;
 class QButtonGroup;
+class SquareDrawForm;
 class QToolButton;
 class QVBoxLayout;
 
@@ -29,7 +30,12 @@ public:
     };
     Q_ENUM(OperationType)
 
-    explicit DrawToolFrame(QWidget *parent = nullptr);
+    // When the numeric pop-ups are built: with the frame, or when the first of them opens (with
+    // the limits the frame was given until then), which spares a page that is not shown at
+    // start their widgets.
+    enum class PopupBuilding { AtOnce, WhenFirstOpened };
+
+    explicit DrawToolFrame(QWidget *parent = nullptr, PopupBuilding building = PopupBuilding::AtOnce);
     ~DrawToolFrame() override;
 
     // Checks or unchecks the add button; the remove button follows the other way.
@@ -77,14 +83,21 @@ private:
     // just left of the strip.
     void showPopup(QWidget *form, QToolButton *toolButton, int k);
     void retranslate();
+    // Builds the four pop-ups, once, and hands them the limits kept for them.
+    void buildForms();
 
     QVBoxLayout *m_layout = nullptr;
     QButtonGroup *m_toolGroup = nullptr;
     QButtonGroup *m_operationGroup = nullptr;
-    LineDrawForm m_lineForm;
-    MultiLineDrawForm m_multiLineForm;
-    SquareDrawForm m_squareForm;
-    CircleDrawForm m_circleForm;
+    std::unique_ptr<LineDrawForm> m_lineForm;
+    std::unique_ptr<MultiLineDrawForm> m_multiLineForm;
+    std::unique_ptr<SquareDrawForm> m_squareForm;
+    std::unique_ptr<CircleDrawForm> m_circleForm;
+    // The limits given before the pop-ups exist; unset ones are the pop-ups' own.
+    bool m_maxRangeSet = false;
+    int m_maxRange = 0;
+    bool m_totalStepsSet = false;
+    int m_totalSteps = 0;
 
     QToolButton *m_handButton = nullptr;
     QToolButton *m_cursorButton = nullptr;

@@ -1,5 +1,7 @@
 #include "settings/shared/resourceicon.h"
 
+#include "settings/shared/deferrediconengine.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -46,7 +48,9 @@ QIcon ResourceIcon::get(const QString &name)
     const auto found = icons.constFind(name);
     if (found != icons.constEnd())
         return *found;
-    QIcon icon(name);
+    if (name.isEmpty())
+        return QIcon();
+    QIcon icon(new DeferredIconEngine(name));
     keep(name, icon, {name});
     return icon;
 }
@@ -59,9 +63,7 @@ QIcon ResourceIcon::twoState(const QString &off, const QString &on)
     const auto found = icons.constFind(key);
     if (found != icons.constEnd())
         return *found;
-    QIcon icon;
-    icon.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(on, QSize(), QIcon::Normal, QIcon::On);
+    QIcon icon(new DeferredIconEngine(off, on));
     keep(key, icon, {off, on});
     return icon;
 }

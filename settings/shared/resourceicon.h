@@ -6,8 +6,9 @@
 // Icons of the application's own pictures, each loaded once per process. Every page builds the
 // same tool buttons (drawing tools, zoom, copy and paste), and a picture named without its suffix
 // (":/icons/undo") is recognised by reading its content on every load, so building each icon anew
-// read and parsed the same pictures again for every page. Use it from the GUI thread only, as
-// QIcon itself.
+// read and parsed the same pictures again for every page. Each icon reads its pictures the first
+// time it is drawn or asked about, so the buttons of pages not yet shown read none. Use it from
+// the GUI thread only, as QIcon itself.
 class ResourceIcon
 {
 public:

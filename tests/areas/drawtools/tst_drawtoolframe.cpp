@@ -15,6 +15,8 @@
 #include "areas/drawtools/circledrawform.h"
 #include "areas/drawtools/drawtoolframe.h"
 #include "areas/drawtools/linedrawform.h"
+#include "areas/drawtools/multilinedrawform.h"
+#include "areas/drawtools/multilinetablemodel.h"
 #include "areas/drawtools/squaredrawform.h"
 
 namespace {
@@ -124,6 +126,8 @@ private slots:
     void shortcutsTriggerTheRegionSignals_data();
     void shortcutsTriggerTheRegionSignals();
     void languageChangeSetsTextsAndShortcutsAgain();
+    void popupsBuiltWhenFirstOpenedTakeTheLimitsGiven_data();
+    void popupsBuiltWhenFirstOpenedTakeTheLimitsGiven();
 };
 
 void TestDrawToolFrame::newFrame()
@@ -515,6 +519,132 @@ void TestDrawToolFrame::languageChangeSetsTextsAndShortcutsAgain()
     QCOMPARE(w.button("copyButton")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QCOMPARE(w.button("squareButton")->toolTip(), QStringLiteral("Square"));
     QCOMPARE(w.button("copyButton")->toolTip(), QStringLiteral("Copy (Ctrl+Shift+C)"));
+}
+
+namespace {
+
+// Every numeric field of a form: its limits and its value, by name.
+QStringList fieldStates(const QWidget *form)
+{
+    QStringList states;
+    const QList<QAbstractSpinBox *> boxes = form->findChildren<QAbstractSpinBox *>();
+    for (const QAbstractSpinBox *box : boxes) {
+        if (const auto *spin = qobject_cast<const QSpinBox *>(box))
+            states << QStringLiteral("%1 %2..%3 = %4").arg(spin->objectName()).arg(spin->minimum()).arg(spin->maximum()).arg(spin->value());
+        else if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(box))
+            states << QStringLiteral("%1 %2..%3 = %4").arg(spin->objectName()).arg(spin->minimum()).arg(spin->maximum()).arg(spin->value());
+    }
+    return states;
+}
+
+void setField(QWidget *form, const char *field, double value)
+{
+    if (auto *spin = form->findChild<QSpinBox *>(QLatin1String(field)))
+        spin->setValue(int(value));
+    else if (auto *spin = form->findChild<QDoubleSpinBox *>(QLatin1String(field)))
+        spin->setValue(value);
+}
+
+// The model's cells after a point far beyond every limit is typed into its first row.
+QStringList farPointCells(MultiLineTableModel *model)
+{
+    model->setData(model->index(0, 0), 50000.0);
+    model->setData(model->index(0, 1), 30000.0);
+    QStringList cells;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->data(model->index(row, column)).toString();
+    }
+    return cells;
+}
+
+} // namespace
+
+void TestDrawToolFrame::popupsBuiltWhenFirstOpenedTakeTheLimitsGiven_data()
+{
+    QTest::addColumn<QVector<int>>("ranges");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("builtAtOnce");
+    QTest::newRow("no limits") << QVector<int>() << 0 << false;
+    QTest::newRow("one range") << QVector<int>{3000} << 360 << false;
+    QTest::newRow("a smaller range first") << QVector<int>{500, 3000} << 1440 << false;
+    QTest::newRow("the forms' own range") << QVector<int>{20000} << 720 << false;
+    QTest::newRow("a range below zero") << QVector<int>{3000, -5, 2000} << 720 << true;
+    QTest::newRow("zero range") << QVector<int>{0} << 90 << false;
+}
+
+// The canvas panel's strip builds its pop-ups when the first opens: each then holds what one
+// built with the frame holds, given the same limits in the same order.
+void TestDrawToolFrame::popupsBuiltWhenFirstOpenedTakeTheLimitsGiven()
+{
+    QFETCH(QVector<int>, ranges);
+    QFETCH(int, steps);
+    QFETCH(bool, builtAtOnce);
+
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->addStretch(1);
+    auto *frame = new DrawToolFrame(nullptr, DrawToolFrame::PopupBuilding::WhenFirstOpened);
+    layout->addWidget(frame);
+    window.resize(300, 560);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LineDrawForm line;
+    MultiLineDrawForm multiLine;
+    SquareDrawForm square;
+    CircleDrawForm circle;
+    for (int range : qAsConst(ranges)) {
+        frame->setMaxRange(range);
+        line.setMaxRange(range);
+        multiLine.setMaxRange(range);
+        square.setMaxRange(range);
+        circle.setMaxRange(range);
+    }
+    if (steps > 0) {
+        frame->setTotalSteps(steps);
+        circle.setTotalSteps(steps);
+    }
+    int popups = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Popup)
+            ++popups;
+    }
+    QCOMPARE(popups, builtAtOnce ? 4 : 0);
+
+    const struct
+    {
+        const char *button;
+        QWidget *reference;
+    } forms[] = {{"lineEditButton", &line}, {"squareEditButton", &square}, {"circleEditButton", &circle}};
+    for (const auto &form : forms) {
+        QTest::mouseClick(frame->findChild<QToolButton *>(QLatin1String(form.button)), Qt::LeftButton);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY2(popup, form.button);
+        QCOMPARE(popup->metaObject(), form.reference->metaObject());
+        QVERIFY(!fieldStates(popup).isEmpty());
+        QCOMPARE(fieldStates(popup), fieldStates(form.reference));
+        if (form.reference == &circle) {
+            // The angle grid of the arc it sends is the one given.
+            QSignalSpy sent(frame, &DrawToolFrame::arcReady);
+            QSignalSpy expected(&circle, &CircleDrawForm::arcReady);
+            for (QWidget *target : {popup, static_cast<QWidget *>(&circle)}) {
+                setField(target, "startX", 500);
+                setField(target, "startY", -300);
+                setField(target, "radius", 1500);
+                setField(target, "startDeg", 10.13);
+                setField(target, "endDeg", 90.3);
+                target->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+            }
+            QCOMPARE(sent.count(), 1);
+            QCOMPARE(sent.at(0), expected.at(0));
+        }
+        popup->close();
+    }
+    QTest::mouseClick(frame->findChild<QToolButton *>(QStringLiteral("multiLineEditButton")), Qt::LeftButton);
+    auto *popup = qobject_cast<MultiLineDrawForm *>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QCOMPARE(farPointCells(popup->model()), farPointCells(multiLine.model()));
+    popup->close();
 }
 
 QTEST_MAIN(TestDrawToolFrame)

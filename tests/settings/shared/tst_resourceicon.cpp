@@ -1,5 +1,7 @@
 #include "settings/shared/resourceicon.h"
 
+#include "iconcomparison.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
@@ -50,6 +52,40 @@ private slots:
         // A pair with a missing picture is not kept.
         const QString missing = QStringLiteral(":/icons/no_such_picture");
         QVERIFY(ResourceIcon::twoState(off, missing).cacheKey() != ResourceIcon::twoState(off, missing).cacheKey());
+    }
+
+    void answersAsPlainIcon_data()
+    {
+        QTest::addColumn<QString>("off");
+        QTest::addColumn<QString>("on");
+        QTest::newRow("svg alias without suffix") << QStringLiteral(":/icons/undo") << QString();
+        QTest::newRow("svg file") << QStringLiteral(":/icons/exit.svg") << QString();
+        QTest::newRow("png alias without suffix") << QStringLiteral(":/agv/forward") << QString();
+        QTest::newRow("png file") << QStringLiteral(":/LogPlayerWidget/img/folder.png") << QString();
+        QTest::newRow("missing picture") << QStringLiteral(":/icons/no_such_picture") << QString();
+        QTest::newRow("missing svg file") << QStringLiteral(":/icons/no_such_picture.svg") << QString();
+        QTest::newRow("two states") << QStringLiteral(":/PlotWidget/pause") << QStringLiteral(":/PlotWidget/play");
+        QTest::newRow("two states, on missing") << QStringLiteral(":/PlotWidget/pause")
+                                                << QStringLiteral(":/icons/no_such_picture");
+    }
+
+    // Icons read their pictures when first asked; whatever is asked, in every mode, state and
+    // size, is answered as by the icon built the plain way from the same pictures.
+    void answersAsPlainIcon()
+    {
+        QFETCH(QString, off);
+        QFETCH(QString, on);
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        QIcon plain;
+        if (on.isEmpty()) {
+            plain = QIcon(off);
+        } else {
+            plain.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
+            plain.addFile(on, QSize(), QIcon::Normal, QIcon::On);
+        }
+        const QIcon icon = on.isEmpty() ? ResourceIcon::get(off) : ResourceIcon::twoState(off, on);
+        const QString difference = IconComparison::difference(icon, plain);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A name that names no picture draws nothing, as a plain QIcon of it, and is not kept: a
