@@ -228,8 +228,47 @@ void SensorEditionWidget::prepareAreaEditor()
     }
     areaEditor()->refreshAreaSelection();
     areaEditor()->setAreaActionsEnabled(true);
-    applyProtectionRange();
+    {
+        // The selection's refresh has just started every area's history anew and each change
+        // since was recorded, so every history ends with its area's text. A range that every
+        // protection and muting region already has changes no text (and, with every muting
+        // region tied to its master, the areas tie none on the way): each snapshot handing it
+        // down would take would equal the last one and be dropped. It takes none.
+        std::optional<AreaTableModel::SnapshotHold> hold;
+        if (everyProtectionRegionHasRange())
+            hold.emplace(areaEditor()->areaModel());
+        applyProtectionRange();
+    }
     clearAreaChangesUnless(changed);
+}
+
+bool SensorEditionWidget::everyProtectionRegionHasRange() const
+{
+    if (!m_areaEditor || !m_function || m_model == SensorTypeInformation::RVA)
+        return false;
+    AreaTableModel *model = areaEditor()->areaModel();
+    if (!model)
+        return false;
+    const double range = maxProtectionDistanceMm(m_function->minDetectWidth());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const QSharedPointer<AreaObject> &area : {model->localArea(row), model->remoteArea(row)}) {
+            if (!area)
+                return false;
+            for (const QSharedPointer<AbstractRegionObject> &region : qAsConst(*area)) {
+                if (!region)
+                    continue;
+                const int kind = region->zoneType();
+                if (kind != RegionType::ProtectionRegion && kind != RegionType::MutingRegion)
+                    continue;
+                if (region->maxRange() != range)
+                    return false;
+                const auto *object = qobject_cast<const RegionObject *>(region.data());
+                if (kind == RegionType::MutingRegion && area->isMutingEnabled() && (!object || !object->masterRegion()))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SensorEditionWidget::applyProtectionRange()

@@ -315,6 +315,10 @@ private:
     bool areAreasChanged() const;
     // Whether both copies of every area and each of their regions have the tolerance.
     bool everyAreaHasTolerance(int tolerance) const;
+    // Whether both copies of every area have the range the Function page's width allows in each
+    // protection and muting region, every muting region of an area with muting on tied to its
+    // master.
+    bool everyProtectionRegionHasRange() const;
     void clearAreaChangesUnless(bool changed);
     // Runs a change of the area editor that is no edit of the user's (ranges, counts, defaults
     // handed down): the areas' unsaved-changes state stays as it was.

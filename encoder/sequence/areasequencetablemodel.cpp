@@ -140,16 +140,19 @@ bool AreaSequenceTableModel::isDestinationLocked(int row) const
 
 Qt::CheckState AreaSequenceTableModel::allCombinationState() const
 {
-    bool all = true;
-    bool any = false;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const Qt::CheckState state = selectAllState(row);
-        all = all && state == Qt::Checked;
-        any = any || state != Qt::Unchecked;
-    }
-    if (all)
+    // Every row checked (so also no row at all) is checked; any row not unchecked is partly.
+    if (m_checkedRows == m_rows.size())
         return Qt::Checked;
-    return any ? Qt::PartiallyChecked : Qt::Unchecked;
+    return m_activeRows > 0 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+void AreaSequenceTableModel::countRow(int row, int sign)
+{
+    const Qt::CheckState state = selectAllState(row);
+    if (state == Qt::Checked)
+        m_checkedRows += sign;
+    if (state != Qt::Unchecked)
+        m_activeRows += sign;
 }
 
 bool AreaSequenceTableModel::hasDestinationInEveryRow() const
@@ -178,8 +181,10 @@ void AreaSequenceTableModel::setSelectAll(int row, Qt::CheckState state)
                 destination.append(m_areaIds.value(other));
         }
     }
+    countRow(row, -1);
     m_rows[row].setAllAssigned(state == Qt::Checked);
     m_rows[row].setDestination(destination);
+    countRow(row, 1);
 }
 
 void AreaSequenceTableModel::setSelectAlls(Qt::CheckState state)
@@ -194,8 +199,10 @@ void AreaSequenceTableModel::setDestination(int row, const QVector<int> &destina
 {
     if (!isRow(row))
         return;
+    countRow(row, -1);
     m_rows[row].setAllAssigned(destination.size() + 1 == m_rows.size());
     m_rows[row].setDestination(destination);
+    countRow(row, 1);
     emitRowChanged(row, row);
 }
 
@@ -210,6 +217,10 @@ void AreaSequenceTableModel::setAreaIdHash(const QHash<int, int> &hash)
     std::sort(ids.begin(), ids.end());
     for (int id : ids)
         m_rows.append(AreaSequenceDestination(nullptr, id));
+    m_checkedRows = 0;
+    m_activeRows = 0;
+    for (int row = 0; row < m_rows.size(); ++row)
+        countRow(row, 1);
     endResetModel();
 }
 

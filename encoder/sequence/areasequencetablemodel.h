@@ -50,10 +50,18 @@ signals:
 private:
     bool isRow(int row) const { return row >= 0 && row < m_rows.size(); }
     void emitRowChanged(int first, int last);
+    // Takes a row's state out of (-1) or into (+1) the counts of the combined state.
+    void countRow(int row, int sign);
 
     QVector<AreaSequenceDestination> m_rows;
     QHash<int, int> m_areaIds;
     QColor m_disabledColor{QStringLiteral("#C0C0C0")};
     bool m_limited = false;
     int m_maximum = 0;
+    // The rows whose select-all state is checked, and those whose state is not unchecked. The
+    // combined state is asked after every change of a row: counted over every row each time,
+    // a sequence of many areas handed over row by row would take a time of the square of its
+    // rows.
+    int m_checkedRows = 0;
+    int m_activeRows = 0;
 };

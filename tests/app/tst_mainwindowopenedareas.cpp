@@ -80,6 +80,30 @@ void compareConfirmPages(ConfirmWidget &opened, ConfirmWidget &reference, int ro
     }
 }
 
+// A project of AreaCount areas, each with a protection circle, written by the window's Save As.
+bool writeProjectOfCircles(const QString &file)
+{
+    Window w;
+    w.newProject(SensorTypeInformation::MZC, 1);
+    w.function->setDefinedArea(AreaCount);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id <= AreaCount; ++id) {
+        auto area = QSharedPointer<AreaObject>::create(nullptr, w.edition->areaModel()->regionFactory());
+        area->setId(id);
+        area->setVersionType(1, SensorTypeInformation::MZC);
+        area->setEnabled(true);
+        area->setRegionCount(1);
+        if (id > 0) {
+            area->setComment(QStringLiteral("Bay %1").arg(id));
+            if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
+                region->addCircle(QPointF(0, 0), 1500 + 40 * id);
+        }
+        areas << area;
+    }
+    w.edition->setAllAreas(areas);
+    return w.saveAs(file);
+}
+
 } // namespace
 
 // A project opened through the window gives its areas exactly as the edition page takes them
@@ -226,6 +250,75 @@ private slots:
         for (Window *window : {&opened, &reference})
             window->edition->areaModel()->redo(AreaCount);
         compareTables(*openedModel, *referenceModel);
+    }
+
+    void areaStepHandsDownTheRange_data()
+    {
+        QTest::addColumn<int>("changedRow"); // -1: every region keeps the range it was read with
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("every region has the range") << -1 << false;
+        QTest::newRow("one area with another range") << 2 << false;
+        QTest::newRow("the remote copy of one area with another range") << 3 << true;
+        QTest::newRow("the last area with another range") << AreaCount << false;
+    }
+
+    // Entering the Area step hands the Function page's range down to every protection region.
+    // An area whose region held another range records the change in its history, which undo
+    // takes back; every other area's history holds its text alone.
+    void areaStepHandsDownTheRange()
+    {
+        QFETCH(int, changedRow);
+        QFETCH(bool, remote);
+        const QString file = m_dir.filePath(QStringLiteral("range.rwm"));
+        if (!QFile::exists(file))
+            QVERIFY(writeProjectOfCircles(file));
+        Window opened;
+        opened.window.applyModelAndVersion(SensorTypeInformation::MZC, 1);
+        opened.open(file);
+        QVERIFY2(opened.prompts.messages.isEmpty(), qPrintable(texts(opened.prompts.messages).join('\n')));
+        const QSharedPointer<AreaTableModel> model = opened.edition->areaModel();
+        QCOMPARE(model->rowCount(), AreaCount + 1);
+
+        QString before;
+        QString handedRange;
+        if (changedRow >= 0) {
+            const QSharedPointer<AreaObject> area = remote ? model->remoteArea(changedRow) : model->localArea(changedRow);
+            RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0);
+            QVERIFY(region);
+            const double range = region->maxRange();
+            QVERIFY(range > 0);
+            handedRange = QStringLiteral("MaxRange=%1").arg(range);
+            QVERIFY(area->content().contains(handedRange));
+            region->setMaxRange(range - 100);
+            before = area->content();
+            QVERIFY(!before.contains(handedRange));
+            QVERIFY(before.contains(QStringLiteral("MaxRange=%1").arg(range - 100)));
+        }
+        opened.click("functionButton");
+        opened.click("editionButton");
+
+        for (int row = 0; row <= AreaCount; ++row) {
+            for (const bool remoteCopy : {false, true}) {
+                const QSharedPointer<AreaObject> area = remoteCopy ? model->remoteArea(row) : model->localArea(row);
+                const UndoRedoSupport::History history = area->history();
+                const QString where = QStringLiteral("row %1%2").arg(row).arg(remoteCopy ? QStringLiteral(", remote") : QString());
+                if (row == changedRow && remoteCopy == remote) {
+                    QVERIFY2(area->content().contains(handedRange), qPrintable(where));
+                    QVERIFY2(history.snapshots == (QStringList{before, area->content()}), qPrintable(where));
+                    QCOMPARE(history.currentIndex, 1);
+                } else {
+                    QVERIFY2(history.snapshots == QStringList{area->content()}, qPrintable(where));
+                    QCOMPARE(history.currentIndex, 0);
+                }
+            }
+        }
+        if (changedRow >= 0 && !remote) {
+            QVERIFY(model->canUndo(changedRow));
+            model->undo(changedRow);
+            QCOMPARE(model->localAreaContent(changedRow), before);
+            model->redo(changedRow);
+            QVERIFY(model->localAreaContent(changedRow).contains(handedRange));
+        }
     }
 };
 

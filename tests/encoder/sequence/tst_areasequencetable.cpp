@@ -226,6 +226,90 @@ private slots:
         QVERIFY(table.actualAreaSequence().at(1).destination().isEmpty());
     }
 
+    // The combined state of the rows, after every step of a sequence of changes, is the one
+    // their destinations give: checked when every row has every other area (or there is no
+    // row), unchecked when no row has any, partly otherwise; and the table announces it.
+    void combinedStateFollowsEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("finalState");
+        // Steps: "count n", "static a b c" (rows of the encoder's areas), "encoder 0|1",
+        // "to <area> <areas...>", "all <row> 0|2", "alls 0|2", "cell <row> 0|2".
+        QTest::newRow("rows filled one by one") << QStringList{"count 4", "to 0 1 2 3", "to 1 0 2 3", "to 2 0 1 3", "to 3 0 1 2"}
+                                                << int(Qt::Checked);
+        QTest::newRow("a full row emptied again") << QStringList{"count 3", "to 0 1 2", "to 0", "to 1 2"}
+                                                  << int(Qt::PartiallyChecked);
+        QTest::newRow("every row emptied") << QStringList{"count 3", "alls 2", "all 1 0", "all 0 0", "all 2 0"}
+                                           << int(Qt::Unchecked);
+        QTest::newRow("cells clicked") << QStringList{"count 3", "cell 0 2", "cell 1 2", "cell 2 2", "cell 1 0"}
+                                       << int(Qt::PartiallyChecked);
+        QTest::newRow("row set changed after a full table") << QStringList{"count 3", "alls 2", "count 5"}
+                                                            << int(Qt::Unchecked);
+        QTest::newRow("row set grown under a partial table") << QStringList{"count 2", "to 0 1", "count 3", "to 2 0 1"}
+                                                             << int(Qt::PartiallyChecked);
+        QTest::newRow("static areas of the encoder")
+            << QStringList{"count 6", "static 1 4 5", "encoder 1", "to 4 1 5", "to 1 4 5", "to 5 1 4"} << int(Qt::Checked);
+        QTest::newRow("encoder switched off again")
+            << QStringList{"count 3", "static 0 2", "encoder 1", "alls 2", "encoder 0", "to 1 0"} << int(Qt::PartiallyChecked);
+        QTest::newRow("areas of no row") << QStringList{"count 3", "to 7 0 1", "all 5 2"} << int(Qt::Unchecked);
+        QTest::newRow("one row left of two") << QStringList{"count 2", "to 0 1", "to 1 0", "alls 0"} << int(Qt::Unchecked);
+    }
+
+    void combinedStateFollowsEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, finalState);
+        AreaSequenceTable table;
+        QSignalSpy announced(&table, &AreaSequenceTable::allCombinationChanged);
+        int told = 0;
+        for (const QString &step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            QVector<int> numbers;
+            for (int i = 1; i < words.size(); ++i)
+                numbers << words.at(i).toInt();
+            const QString verb = words.first();
+            if (verb == QLatin1String("count")) {
+                table.setAreaCount(numbers.at(0));
+            } else if (verb == QLatin1String("static")) {
+                table.setStaticAreas(QList<int>(numbers.cbegin(), numbers.cend()));
+            } else if (verb == QLatin1String("encoder")) {
+                table.setEncoderEnabled(numbers.at(0) != 0);
+            } else if (verb == QLatin1String("to")) {
+                table.setDestination(numbers.at(0), numbers.mid(1));
+            } else if (verb == QLatin1String("all")) {
+                table.setSelectAll(numbers.at(0), Qt::CheckState(numbers.at(1)));
+            } else if (verb == QLatin1String("alls")) {
+                table.setAllCombination(Qt::CheckState(numbers.at(0)));
+            } else if (verb == QLatin1String("cell")) {
+                AreaSequenceTableModel *model = table.sequenceModel();
+                QVERIFY(model->setData(model->index(numbers.at(0), AreaSequenceTableModel::SelectAllColumn),
+                                       numbers.at(1), Qt::CheckStateRole));
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+            // The state the rows' destinations give, row by row.
+            const QVector<AreaSequenceDestination> rows = table.actualAreaSequence();
+            int full = 0;
+            int empty = 0;
+            for (const AreaSequenceDestination &row : rows) {
+                if (row.destination().size() + 1 == rows.size())
+                    ++full;
+                else if (row.destination().isEmpty())
+                    ++empty;
+            }
+            const Qt::CheckState expected = full == rows.size() ? Qt::Checked
+                : empty == rows.size()                          ? Qt::Unchecked
+                                                                : Qt::PartiallyChecked;
+            QVERIFY2(table.allCombinationState() == expected, qPrintable(QStringLiteral("after ") + step));
+            // A step the table announces tells the state it leaves.
+            if (announced.count() > told)
+                QCOMPARE(announced.last().at(0).value<Qt::CheckState>(), table.allCombinationState());
+            told = announced.count();
+        }
+        QCOMPARE(int(table.allCombinationState()), finalState);
+        QVERIFY(!announced.isEmpty());
+    }
+
     void selectAllCells_data()
     {
         QTest::addColumn<bool>("byKey");
