@@ -101,9 +101,18 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
 
     setupForm();
 
-    m_toolBox = new MonitorToolBox(this);
+    // The tool box is built in the log dock's content: moved into the dock as it is, the
+    // content carries no style sheet of its own, so the tool box keeps its polish instead of
+    // having its style sheet applied once more over all its children.
+    m_logContent = new QWidget(this);
+    m_logContent->setMinimumWidth(250);
+    auto *logLayout = new QVBoxLayout(m_logContent);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->setSpacing(0);
+    m_toolBox = new MonitorToolBox(m_logContent);
     m_toolBox->setObjectName(QStringLiteral("monitorToolBox"));
     m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+    logLayout->addWidget(m_toolBox);
 
     connect(m_toolBox, &MonitorToolBox::logReplayStopped, this, &SensorMonitorWidget::stopLogReplay);
     connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::restoreFromLogPlay);
@@ -175,23 +184,11 @@ void SensorMonitorWidget::setupForm()
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
 
+    // The column a tool box of the form would take stays empty: the page's tool box lives in
+    // the log dock, and a hidden one here would only be built, styled and polished for nothing.
     auto *verticalLayout2 = new QVBoxLayout();
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout2->setSpacing(0);
-    // The form's own tool box stays hidden; the page's tool box lives in the log dock.
-    auto *loggingTool = new MonitorToolBox(this);
-    loggingTool->setObjectName(QStringLiteral("loggingTool"));
-    loggingTool->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    loggingTool->setMinimumSize(230, 0);
-    loggingTool->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
-    loggingTool->setFrameShape(QFrame::Panel);
-    loggingTool->setFrameShadow(QFrame::Sunken);
-    auto *extraPage = new QWidget(loggingTool);
-    extraPage->setObjectName(QStringLiteral("widget"));
-    loggingTool->addItem(extraPage, QString());
-    loggingTool->setCurrentIndex(0);
-    loggingTool->layout()->setSpacing(5);
-    verticalLayout2->addWidget(loggingTool);
     horizontalLayout->addLayout(verticalLayout2);
 
     // Only the region controller that draws the shown area into the plot: it takes no room.
@@ -226,7 +223,6 @@ void SensorMonitorWidget::setupForm()
     horizontalLayout->addLayout(verticalLayout, 1);
 
     retranslateForm();
-    loggingTool->hide();
     m_plotForm = plotForm;
     m_ioOverlay = ioOverlay;
 }
@@ -328,11 +324,8 @@ void SensorMonitorWidget::createDocks(QMainWindow *window, QWidget *menu)
     m_panels.append({m_tableDock.data(), false});
 
     m_logDock = newDock("logTableDock");
-    QWidget *logContent = newContent(m_logDock);
-    if (m_toolBox) {
-        m_toolBox->setParent(logContent);
-        logContent->layout()->addWidget(m_toolBox);
-    }
+    if (m_logContent)
+        m_logDock->setWidget(m_logContent);
     m_logDock->hide();
     m_panels.append({m_logDock.data(), true});
     if (menu)

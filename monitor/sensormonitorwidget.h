@@ -225,6 +225,8 @@ private:
     QPointer<QTableView> m_tableView;
     QPointer<DetectionTableModel> m_detectionModel;
     QPointer<QDockWidget> m_logDock;
+    // The log dock's content with the tool box, built with the page.
+    QPointer<QWidget> m_logContent;
     QPointer<QDockWidget> m_plotPanelDock;
     PlotVisiblePanelWidget *m_plotPanel = nullptr;
 

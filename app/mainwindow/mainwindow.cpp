@@ -38,10 +38,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , m_connectionPage(new ConnectionWidget(this))
-    , m_aboutDialog(new AboutDialog(this))
     , m_sensorInformation(new SensorInformation(this))
-    , m_wireConnectionDialog(new WireConnectionDialog(this))
-    , m_opticalWindowDialog(new OpticalWindowReplacementWidget(this))
     , m_importSelector(new ImportModelSelectorWidget(this))
     , m_profiles(new SensorProfileModel(QLatin1String(revision), this))
     , m_manualMenu(new ManualMenuManager(this))
@@ -49,8 +46,6 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     , m_versionSelector(new VersionSelectionWidget(this))
     , m_modelSelector(new ModelSelectionWidget(this))
     , m_ethernetPanel(new EthernetConnectionWidget)
-    , m_progress(new OperationProgress)
-    , m_passwordDialog(new PasswordDialog)
     , m_informationLabel(new QLabel)
     , m_connectionIcon(new QLabel)
     , m_recordingLabel(new QLabel)
@@ -218,7 +213,9 @@ void MainWindow::setupModelList()
     m_modelSelector->setModel(models);
     if (m_welcome)
         m_welcome->updateSensorModelComboBox(models);
-    m_wireConnectionDialog->updateSensorModelComboBox(models);
+    m_wireModels = models;
+    if (m_wireConnectionDialog)
+        m_wireConnectionDialog->updateSensorModelComboBox(models);
     m_manualMenu->loadConfig(models);
     if (models.contains(QStringLiteral("default_model")))
         m_modelSelector->setModelSelection(
@@ -445,20 +442,46 @@ void MainWindow::setupEditMenu()
     m_edition->setReadFromSensorEnabled(true);
 }
 
+AboutDialog *MainWindow::aboutDialog()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(this);
+    return m_aboutDialog;
+}
+
+WireConnectionDialog *MainWindow::wireConnectionDialog()
+{
+    if (!m_wireConnectionDialog) {
+        m_wireConnectionDialog = new WireConnectionDialog(this);
+        if (!m_wireModels.isEmpty())
+            m_wireConnectionDialog->updateSensorModelComboBox(m_wireModels);
+    }
+    return m_wireConnectionDialog;
+}
+
+OperationProgress *MainWindow::progressOverlay()
+{
+    if (!m_progress)
+        m_progress = std::make_unique<OperationProgress>();
+    return m_progress.get();
+}
+
 void MainWindow::aboutButtonClicked()
 {
-    m_aboutDialog->show();
-    m_aboutDialog->raise();
-    m_aboutDialog->activateWindow();
+    AboutDialog *dialog = aboutDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void MainWindow::wireConnectionButtonClicked()
 {
-    if (!m_wireConnectionDialog->isVisible()) {
+    WireConnectionDialog *dialog = wireConnectionDialog();
+    if (!dialog->isVisible()) {
         const QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-        m_wireConnectionDialog->fitToContents(screen, isVisible() ? frameGeometry() : QRect());
+        dialog->fitToContents(screen, isVisible() ? frameGeometry() : QRect());
     }
-    m_wireConnectionDialog->show();
-    m_wireConnectionDialog->raise();
-    m_wireConnectionDialog->activateWindow();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }

@@ -100,7 +100,8 @@ public:
     bool loadLanguage(const QString &code);
 
     ImportModelSelectorWidget *importModelSelector() const { return m_importSelector; }
-    AboutDialog *aboutDialog() const { return m_aboutDialog; }
+    // Built when first asked for, like the other dialogs the user opens from the menus.
+    AboutDialog *aboutDialog();
     ConnectionWidget *connectionPage() const { return m_connectionPage; }
 
     // Offline configuration sets and file association (mainwindowoffline.cpp)
@@ -164,12 +165,22 @@ private:
     void openTemplateChooser();
     QStringList &templateTitlesFor(const QString &code);
 
+    // The dialogs and the overlay below are built on their first use; each is set up then as it
+    // would have been with the window.
+    WireConnectionDialog *wireConnectionDialog();
+    OpticalWindowReplacementWidget *opticalWindowDialog();
+    bool isOpticalWindowDialogActive() const;
+    OperationProgress *progressOverlay();
+    PasswordDialog *passwordDialog();
+
     std::unique_ptr<Ui::MainWindow> ui;
     ConnectionWidget *m_connectionPage;
-    AboutDialog *m_aboutDialog;
+    AboutDialog *m_aboutDialog = nullptr;
     SensorInformation *m_sensorInformation;
-    WireConnectionDialog *m_wireConnectionDialog;
-    OpticalWindowReplacementWidget *m_opticalWindowDialog;
+    WireConnectionDialog *m_wireConnectionDialog = nullptr;
+    // The model list the wire connection dialog offers.
+    QJsonObject m_wireModels;
+    OpticalWindowReplacementWidget *m_opticalWindowDialog = nullptr;
     ImportModelSelectorWidget *m_importSelector;
     QString m_currentProjectFile;
     QPointer<QAction> m_serialPanelAction;

@@ -186,7 +186,8 @@ void MainWindow::setMonitorPageFileActions()
 
 void MainWindow::hideProgressOverlays()
 {
-    m_progress->hide();
+    if (m_progress)
+        m_progress->hide();
     m_monitor->stopSensorReadProgress();
     m_edition->endOperationProgress();
 }

@@ -47,7 +47,6 @@ void MainWindow::setupConnectionHandling()
     m_disconnectionMachine = new DisconnectionMachine;
     m_disconnectionMachine->setupStates(m_sensor.get());
     m_diagnostic->setSensor(m_sensor.get());
-    m_opticalWindowDialog->setSensor(m_sensor.get());
     setupErrorDistance();
     connectSensor();
     connect(m_disconnectionMachine, &QStateMachine::finished, this, &MainWindow::finishDisconnectMachine);
@@ -75,7 +74,6 @@ void MainWindow::setupConnectionHandling()
     connect(m_welcome, &WelcomeWindowWidget::connectToSerialSensor, this, &MainWindow::connectToSerialSensor);
     connect(m_welcome, &WelcomeWindowWidget::connectToEthernetSensor, this, &MainWindow::connectToEthernetSensor);
     connect(ui->actionOpticalWindowAdjust, &QAction::triggered, this, &MainWindow::opticalWindowAdjustButtonClicked);
-    initOpticalWindowAdjustConnection();
 
     m_sensorInformation->setSdCardStatusVisible(false);
     m_sensorInformation->setGeometry(0, 0, 400, 200);
@@ -137,9 +135,17 @@ void MainWindow::connectSensor()
     connect(ui->actionPassword_Change, &QAction::triggered, this, &MainWindow::changePasswordClicked);
     connect(ui->actionInitialize, &QAction::triggered, this, [this] { defaultSensorClicked("00"); });
     connect(ui->actionInitialize_with_Ethernet, &QAction::triggered, this, [this] { defaultSensorClicked("01"); });
-    connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this, &MainWindow::loginSettingMode);
-    connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this, &MainWindow::changePassword);
-    connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this, &MainWindow::cancelPassword);
+}
+
+PasswordDialog *MainWindow::passwordDialog()
+{
+    if (!m_passwordDialog) {
+        m_passwordDialog = std::make_unique<PasswordDialog>();
+        connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this, &MainWindow::loginSettingMode);
+        connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this, &MainWindow::changePassword);
+        connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this, &MainWindow::cancelPassword);
+    }
+    return m_passwordDialog.get();
 }
 
 void MainWindow::setupErrorDistance()
@@ -223,7 +229,7 @@ void MainWindow::sensorInformationReady(const SensorInformationData &data)
 
 void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)
 {
-    if (!m_progress->isVisible())
+    if (!m_progress || !m_progress->isVisible())
         return;
     if (args.current == 0) {
         m_progress->setTotal(args.total);
@@ -313,12 +319,13 @@ void MainWindow::setConnectionIndicator(bool connected)
 
 void MainWindow::showProgressMessage(const QString &text, int target, int direction)
 {
-    m_progress->updateSensorImage();
-    m_progress->setTargetImage(target);
-    m_progress->setMessage(text);
-    m_progress->setDirection(direction);
-    m_progress->setIndeterminate();
-    m_progress->show();
+    OperationProgress *progress = progressOverlay();
+    progress->updateSensorImage();
+    progress->setTargetImage(target);
+    progress->setMessage(text);
+    progress->setDirection(direction);
+    progress->setIndeterminate();
+    progress->show();
     QCoreApplication::processEvents();
 }
 
@@ -382,6 +389,9 @@ void MainWindow::connectToEthernetSensor(const QString &address, ushort port)
 
 void MainWindow::connexionReady(KConnection *connection)
 {
+    // The replacement procedure runs on a linked scanner only: its dialog is ready from the
+    // first link on.
+    opticalWindowDialog();
     m_sensor->setConnection(connection);
     if (m_sensor->isConnected()) {
         const KConnectionType type = connection->connectionType();
@@ -464,12 +474,12 @@ void MainWindow::forcedConnectionLoss()
 void MainWindow::connexionLostProcessing(bool askIfNM)
 {
     if (askIfNM && m_mode->isConfigurationChecked() && !m_edition->isTransmitStepChecked() && isSensorConnected()
-        && !m_opticalWindowDialog->isActiveWindow()) {
+        && !isOpticalWindowDialogActive()) {
         leaveSettingMode();
         return;
     }
     if (m_mode->isConfigurationChecked()) {
-        if (m_opticalWindowDialog->isActiveWindow())
+        if (isOpticalWindowDialogActive())
             m_opticalWindowDialog->forceDisconnectedEvent();
         setOfflineConfigurationActions();
         m_currentModeValue = 0;
@@ -675,7 +685,7 @@ void MainWindow::endWriteOverLostLink()
 void MainWindow::loseVanishedLink(const QString &message)
 {
     bool machineWasRunning = false;
-    if (m_opticalWindowDialog->isActiveWindow())
+    if (isOpticalWindowDialogActive())
         machineWasRunning = m_opticalWindowDialog->forceDisconnectedEvent();
     connexionLost(nullptr);
     m_sensor->close();
@@ -787,9 +797,10 @@ void MainWindow::incompleteFlashUpdate()
 void MainWindow::opticalWindowAdjustButtonClicked()
 {
     m_connectionPage->setReconnectOnLoss(false);
-    m_opticalWindowDialog->show();
-    m_opticalWindowDialog->raise();
-    m_opticalWindowDialog->activateWindow();
+    OpticalWindowReplacementWidget *dialog = opticalWindowDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void MainWindow::opticalWindowHidden()
@@ -803,6 +814,21 @@ void MainWindow::opticalWindowHidden()
 
 void MainWindow::initOpticalWindowAdjustConnection()
 {
-    connect(m_opticalWindowDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
+    connect(opticalWindowDialog(), &OpticalWindowReplacementWidget::OWR_hideEvent, this,
             &MainWindow::opticalWindowHidden, Qt::UniqueConnection);
+}
+
+OpticalWindowReplacementWidget *MainWindow::opticalWindowDialog()
+{
+    if (!m_opticalWindowDialog) {
+        m_opticalWindowDialog = new OpticalWindowReplacementWidget(this);
+        m_opticalWindowDialog->setSensor(m_sensor.get());
+        initOpticalWindowAdjustConnection();
+    }
+    return m_opticalWindowDialog;
+}
+
+bool MainWindow::isOpticalWindowDialogActive() const
+{
+    return m_opticalWindowDialog && m_opticalWindowDialog->isActiveWindow();
 }

@@ -149,18 +149,20 @@ bool MainWindow::validationsFail(bool patternsFirst)
 
 void MainWindow::showFileProgress(const QString &message, int direction)
 {
-    m_progress->updateSensorImage();
-    m_progress->setTargetImage(storageTarget);
-    m_progress->setMessage(message);
-    m_progress->setDirection(direction);
-    m_progress->setIndeterminate();
-    m_progress->show();
+    OperationProgress *progress = progressOverlay();
+    progress->updateSensorImage();
+    progress->setTargetImage(storageTarget);
+    progress->setMessage(message);
+    progress->setDirection(direction);
+    progress->setIndeterminate();
+    progress->show();
     QCoreApplication::processEvents();
 }
 
 void MainWindow::hideFileProgress()
 {
-    m_progress->hide();
+    if (m_progress)
+        m_progress->hide();
 }
 
 bool MainWindow::event(QEvent *event)

@@ -143,11 +143,12 @@ void MainWindow::completeSensorDefault(bool isOk)
 
 void MainWindow::showPasswordDialog(int mode, bool showWarning)
 {
-    QRect area = m_passwordDialog->geometry();
+    PasswordDialog *dialog = passwordDialog();
+    QRect area = dialog->geometry();
     area.moveCenter(geometry().center());
-    m_passwordDialog->move(area.topLeft());
-    m_passwordDialog->setPasswordMode(static_cast<PasswordDialog::PasswordMode>(mode), showWarning);
-    m_passwordDialog->show();
+    dialog->move(area.topLeft());
+    dialog->setPasswordMode(static_cast<PasswordDialog::PasswordMode>(mode), showWarning);
+    dialog->show();
 }
 
 void MainWindow::requireLoginPassword()
@@ -184,7 +185,7 @@ void MainWindow::changePassword(const QString &newPassword)
 
 void MainWindow::cancelPassword()
 {
-    if (m_passwordDialog->passwordMode() == PasswordDialog::CHANGE_PASSWORD)
+    if (m_passwordDialog && m_passwordDialog->passwordMode() == PasswordDialog::CHANGE_PASSWORD)
         return;
     cancelLoginPassword();
     m_warningShown = false;

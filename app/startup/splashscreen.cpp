@@ -1,10 +1,17 @@
 #include "app/startup/splashscreen.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+
+namespace {
+
+const Qt::Alignment messageAlignment = Qt::AlignBottom | Qt::AlignLeft;
+
+} // namespace
 
 SplashScreen::SplashScreen()
 {
@@ -13,7 +20,7 @@ SplashScreen::SplashScreen()
     m_pixmapHeight = picture.height();
     setPixmap(picture);
     setCursor(Qt::BusyCursor);
-    showMessage(QStringLiteral("Loading..."), Qt::AlignBottom | Qt::AlignLeft, Qt::black);
+    showMessage(QStringLiteral("Loading..."), messageAlignment, Qt::black);
 }
 
 QRect SplashScreen::progressBarRect() const
@@ -31,9 +38,35 @@ void SplashScreen::setProgress(int value)
     QCoreApplication::processEvents();
 }
 
+bool SplashScreen::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize)
+        m_messageLayout.valid = false;
+    if (event->type() != QEvent::Paint)
+        return QSplashScreen::event(event);
+    m_paintedRect = static_cast<QPaintEvent *>(event)->rect();
+    const bool handled = QSplashScreen::event(event);
+    m_paintedRect = QRect();
+    return handled;
+}
+
+QRect SplashScreen::messageRect() const
+{
+    if (!m_messageLayout.valid || m_messageLayout.text != message()) {
+        // As the base class lays the message out: within 5 pixels of the edges.
+        const QRect room = rect().adjusted(5, 5, -5, -5);
+        m_messageLayout.valid = true;
+        m_messageLayout.text = message();
+        m_messageLayout.rect = fontMetrics().boundingRect(room, int(messageAlignment), message()).adjusted(-4, -4, 4, 4);
+    }
+    return m_messageLayout.rect;
+}
+
 void SplashScreen::drawContents(QPainter *painter)
 {
-    QSplashScreen::drawContents(painter);
+    // A progress step paints the bar alone: the message, far from it, is not laid out again.
+    if (!m_paintedRect.isValid() || m_paintedRect.intersects(messageRect()))
+        QSplashScreen::drawContents(painter);
 
     QStyleOptionProgressBar bar;
     bar.initFrom(this);

@@ -1,10 +1,29 @@
 #include "model/records/generalsetting.h"
 
 #include <QDate>
+#include <QDateTime>
 
 QString GeneralSetting::todayText()
 {
-    return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    // Asking for the local date reads the time zone each time, and every new record asks: the
+    // text is kept with the span of the local day it names and made again outside that span.
+    struct Day {
+        QString text;
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+    thread_local Day day;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now < day.start || now >= day.end) {
+        const QDate today = QDate::currentDate();
+        day.text = today.toString(QStringLiteral("yyyy/MM/dd"));
+        day.start = today.startOfDay().toMSecsSinceEpoch();
+        day.end = today.addDays(1).startOfDay().toMSecsSinceEpoch();
+        // The date was read after the time: the span must hold that time, or it is not kept.
+        if (now < day.start || now >= day.end)
+            day.end = day.start;
+    }
+    return day.text;
 }
 
 void GeneralSetting::registerMetaTypes()

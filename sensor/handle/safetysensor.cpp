@@ -125,7 +125,8 @@ SafetySensor::SafetySensor(KConnection *link, QObject *parent)
     m_ownAreaModel->setMaxUndoSize(0);
 
     m_readMachines.reserve(m_protocols.size());
-    m_writeMachines.reserve(m_protocols.size());
+    // A pair's write machine is built when that pair first writes (see currentWriteMachine).
+    m_writeMachines.fill(nullptr, m_protocols.size());
     for (SafetyProtocol *protocol : qAsConst(m_protocols)) {
         m_ownAreaModel->updateRegionFactory();
         protocol->setAreaModel(m_ownAreaModel);
@@ -134,7 +135,6 @@ SafetySensor::SafetySensor(KConnection *link, QObject *parent)
         protocol->createGenerator();
         connectProtocol(protocol);
         addReadMachine(protocol);
-        addWriteMachine(protocol);
     }
     connectSharpProtocol();
 
@@ -190,6 +190,10 @@ void SafetySensor::connectProtocol(SafetyProtocol *p)
     connect(p, &SafetyProtocol::correctionDataWriteDone, this, &SafetySensor::correctionDataWriteDone);
     connect(p, &SafetyProtocol::flashWriteStarted, this, &SafetySensor::flashWriteStarted);
     connect(p, &SafetyProtocol::flashWriteEnded, this, &SafetySensor::flashWriteEnded);
+    // Every flash write's start and end is a write's start and end too, whether the pair's
+    // write machine runs it, has not run yet or is not built yet.
+    connect(p, &SafetyProtocol::flashWriteStarted, this, &SafetySensor::writingStarted);
+    connect(p, &SafetyProtocol::flashWriteEnded, this, &SafetySensor::writingEnded);
 
     connect(p, &SafetyProtocol::normalModeShifted, this, &SafetySensor::shift2normalMode);
     connect(p, &SafetyProtocol::settingModeShifted, this, &SafetySensor::shift2settingMode);
@@ -216,12 +220,12 @@ void SafetySensor::addReadMachine(SafetyProtocol *protocol)
     m_readMachines.append(machine);
 }
 
-void SafetySensor::addWriteMachine(SafetyProtocol *protocol)
+SensorWriteMachine *SafetySensor::addWriteMachine(SafetyProtocol *protocol)
 {
     auto *m = new SensorWriteMachine(this);
     m->setProtocol(protocol);
-    connect(m, &SensorWriteMachine::flashWriteStarted, this, &SafetySensor::writingStarted);
-    connect(m, &SensorWriteMachine::flashWriteFinished, this, &SafetySensor::writingEnded);
+    // Its flashWriteStarted and flashWriteFinished pass on the protocol's signals, which reach
+    // the handle's writingStarted and writingEnded directly (connectProtocol).
     connect(m, &SensorWriteMachine::parameterWriteSucceeded, this, &SafetySensor::parameterWriteSucceeded);
     connect(m, &SensorWriteMachine::referenceAreaWriteSucceeded, this, &SafetySensor::referenceAreaWriteSucceeded);
     connect(m, &SensorWriteMachine::protectAreaWriteSucceeded, this, &SafetySensor::protectAreaWriteSucceeded);
@@ -240,7 +244,7 @@ void SafetySensor::addWriteMachine(SafetyProtocol *protocol)
     connect(m, &SensorWriteMachine::warningAreaWriteFailed, this, &SafetySensor::warningAreaWriteFailed);
     connect(m, &SensorWriteMachine::mutingAreaWriteFailed, this, &SafetySensor::mutingAreaWriteFailed);
     trackStart(m);
-    m_writeMachines.append(m);
+    return m;
 }
 
 void SafetySensor::connectSharpProtocol()
@@ -365,11 +369,25 @@ SensorReadMachine *SafetySensor::currentReadMachine() const
     return nullptr;
 }
 
-SensorWriteMachine *SafetySensor::currentWriteMachine() const
+SensorWriteMachine *SafetySensor::currentWriteMachine()
 {
-    for (SensorWriteMachine *machine : m_writeMachines) {
-        if (machine->versionType() == m_versionType && machine->sensorModel() == m_sensorModel)
-            return machine;
+    for (int i = 0; i < m_protocols.size(); ++i) {
+        SafetyProtocol *protocol = m_protocols.at(i);
+        if (protocol->versionType() != m_versionType || protocol->sensorModel() != m_sensorModel)
+            continue;
+        if (!m_writeMachines.at(i))
+            m_writeMachines[i] = addWriteMachine(protocol);
+        return m_writeMachines.at(i);
+    }
+    return nullptr;
+}
+
+SensorWriteMachine *SafetySensor::builtWriteMachine() const
+{
+    for (int i = 0; i < m_protocols.size(); ++i) {
+        SafetyProtocol *protocol = m_protocols.at(i);
+        if (protocol->versionType() == m_versionType && protocol->sensorModel() == m_sensorModel)
+            return m_writeMachines.at(i);
     }
     return nullptr;
 }

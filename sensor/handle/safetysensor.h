@@ -129,7 +129,8 @@ public:
     void refreshConverter();
     SafetyProtocol *currentProtocol() const;
     SensorReadMachine *currentReadMachine() const;
-    SensorWriteMachine *currentWriteMachine() const;
+    // The selected pair's write machine, built on the pair's first use.
+    SensorWriteMachine *currentWriteMachine();
     QHash<int, QString> errorDetails() const;
     AbstractErrorDetail *errorDetail() const;
     void clearCommandQueues();
@@ -246,7 +247,9 @@ private slots:
 private:
     void connectProtocol(SafetyProtocol *protocol);
     void addReadMachine(SafetyProtocol *protocol);
-    void addWriteMachine(SafetyProtocol *protocol);
+    SensorWriteMachine *addWriteMachine(SafetyProtocol *protocol);
+    // The selected pair's write machine when it has been built; none otherwise.
+    SensorWriteMachine *builtWriteMachine() const;
     void connectSharpProtocol();
     bool linkOpen();
     bool endFlashWrite(SafetyProtocolCommand::ConfirmStatus status);
@@ -269,6 +272,7 @@ private:
     SafetyCatSettingsFile *m_catSettingsFile = nullptr;
     SharpProtocol *m_sharpProtocol = nullptr;
     QVector<SensorReadMachine *> m_readMachines;
+    // One slot per protocol, in the same order; null until the pair first writes.
     QVector<SensorWriteMachine *> m_writeMachines;
     QPointer<AreaTableModel> m_ownAreaModel;
     QPointer<KConnection> m_link;

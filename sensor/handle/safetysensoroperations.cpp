@@ -259,14 +259,14 @@ bool SafetySensor::writeConfiguration(AreaVector areas, SafetyData::SafetySensor
 
 void SafetySensor::cancelWriting()
 {
-    SensorWriteMachine *machine = currentWriteMachine();
+    SensorWriteMachine *machine = builtWriteMachine();
     if (machine && machine->isRunning())
         machine->clearErrorState();
 }
 
 void SafetySensor::stopMachines()
 {
-    if (SensorWriteMachine *machine = currentWriteMachine(); machine && machine->isRunning())
+    if (SensorWriteMachine *machine = builtWriteMachine(); machine && machine->isRunning())
         machine->stop();
     if (SensorReadMachine *machine = currentReadMachine(); machine && machine->isRunning())
         machine->stop();
@@ -284,7 +284,7 @@ void SafetySensor::failParameterWrite()
     // tells whether the step failed, once, in its order. A word on every refused reply would
     // report a failure for a write that may still succeed.
     for (SensorWriteMachine *machine : qAsConst(m_writeMachines)) {
-        if (isBusy(machine))
+        if (machine && isBusy(machine))
             return;
     }
     emit parameterWriteFailed();

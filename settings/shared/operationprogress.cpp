@@ -25,13 +25,12 @@ OperationProgress::OperationProgress(QWidget *parent)
     : QWidget(parent)
     , m_sending(new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this))
     , m_receiving(new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this))
-    , m_storagePicture(QStringLiteral(":/icons/storage"))
+    , m_sensorPicturePath(QLatin1String(builtInScannerPicture))
     , ui(new Ui::OperationProgress)
 {
+    // The form shows the computer's picture already.
     ui->setupUi(this);
-    ui->pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_sensorPicture = QPixmap(QLatin1String(builtInScannerPicture));
     // Once started, an animation runs while the window is hidden too: its frames are decoded
     // once, not again on every turn. It starts when it is first shown in the window.
     m_sending->setCacheMode(QMovie::CacheAll);
@@ -54,12 +53,24 @@ void OperationProgress::updateSensorImage()
     QString path = PluginsManager::instance()->sensorImagePath();
     if (path.isEmpty())
         path = QStringLiteral(":/sensors/unknown");
-    m_sensorPicture = QPixmap(path);
+    m_sensorPicturePath = path;
+    m_sensorPicture = QPixmap();
 }
 
 void OperationProgress::setTargetImage(int kind)
 {
-    ui->sensorIcon->setPixmap(kind == 1 ? m_storagePicture : m_sensorPicture);
+    if (kind == 1) {
+        if (m_storagePicture.isNull())
+            m_storagePicture = QPixmap(QStringLiteral(":/icons/storage"));
+        ui->sensorIcon->setPixmap(m_storagePicture);
+        return;
+    }
+    if (m_sensorPicture.isNull() && !m_sensorPicturePath.isEmpty()) {
+        m_sensorPicture = QPixmap(m_sensorPicturePath);
+        // A path that gives no picture is not read again.
+        m_sensorPicturePath.clear();
+    }
+    ui->sensorIcon->setPixmap(m_sensorPicture);
 }
 
 void OperationProgress::setDirection(int direction)

@@ -51,6 +51,8 @@ private:
 
     QMovie *m_sending;
     QMovie *m_receiving;
+    // The target pictures are read when first shown; the scanner's from the path kept last.
+    QString m_sensorPicturePath;
     QPixmap m_sensorPicture;
     QPixmap m_storagePicture;
     qint64 m_total = 1;

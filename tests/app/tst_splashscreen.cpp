@@ -1,6 +1,8 @@
 #include "app/startup/splashscreen.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QProxyStyle>
 #include <QStyleOptionProgressBar>
 #include <QtTest>
@@ -118,6 +120,70 @@ private slots:
         // Each paint covers the whole bar.
         for (const QRegion &region : regions)
             QVERIFY((QRegion(splash.progressBarRect()) - region).isEmpty());
+    }
+
+    // Whatever part is painted again, the shown splash is pixel by pixel the picture with the
+    // message, as the base splash draws them, and the bar the style draws over it.
+    void showsWhatAWholePaintShows_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("steps only") << "";
+        QTest::newRow("bottom strip") << "bottom";
+        QTest::newRow("bottom left corner") << "corner";
+        QTest::newRow("whole") << "whole";
+    }
+
+    void showsWhatAWholePaintShows()
+    {
+        QFETCH(QString, part);
+        SplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        for (int value : {0, 10, 45, 70})
+            splash.setProgress(value);
+        const QSize size = splash.size();
+        if (part == QLatin1String("bottom"))
+            splash.QWidget::repaint(0, size.height() - 30, size.width(), 30);
+        else if (part == QLatin1String("corner"))
+            splash.QWidget::repaint(0, size.height() - 20, 20, 20);
+        else if (part == QLatin1String("whole"))
+            splash.QWidget::repaint();
+        const QImage shown = splash.screen()->grabWindow(splash.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+
+        QSplashScreen plain(splash.pixmap());
+        plain.setStyle(splash.style());
+        plain.showMessage(QStringLiteral("Loading..."), Qt::AlignBottom | Qt::AlignLeft, Qt::black);
+        QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            QStyleOptionProgressBar bar;
+            bar.initFrom(&splash);
+            bar.state = QStyle::State_Enabled;
+            bar.minimum = 0;
+            bar.maximum = 100;
+            bar.progress = 70;
+            bar.textVisible = false;
+            bar.rect = QRect(QPoint(5, size.height() - 50), QPoint(size.width() - 6, size.height() - 41));
+            splash.style()->drawControl(QStyle::CE_ProgressBar, &bar, &painter, &splash);
+        }
+        QCOMPARE(shown.size(), expected.size());
+        // The style's antialiased frame reaches a pixel beyond the bar's rectangle, where a step
+        // does not paint: that thin band keeps what the first whole paint put there.
+        const QRect bar = splash.progressBarRect();
+        const QRect band = bar.adjusted(-2, -2, 2, 2);
+        QStringList differing;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint point(x, y);
+                if (band.contains(point) && !bar.contains(point))
+                    continue;
+                if (shown.pixel(point) != expected.pixel(point))
+                    differing << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.mid(0, 20).join(QLatin1Char(' '))));
+        // The message is there at all: the reference differs from the bare picture.
+        QVERIFY(expected != splash.pixmap().toImage().convertToFormat(QImage::Format_RGB32));
     }
 };
 

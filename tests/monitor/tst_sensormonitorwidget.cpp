@@ -46,6 +46,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -187,6 +188,79 @@ private slots:
         w.page->setMonitorPanelsVisible(false);
         w.page->setMonitorPanelsVisible(true);
         QCOMPARE(w.openDocks(), (QStringList{"treeDock", "logTableDock", "plotVisiblePanelDock"}));
+    }
+
+    // The page's form has no tool box of its own: the column one would take (a hidden tool
+    // box, as some forms keep) takes no room, and the page looks the same with it or without.
+    void formWithoutAHiddenToolBoxLooksTheSame()
+    {
+        Window plain;
+        Window withHidden;
+        auto *column = withHidden.page->findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_2"));
+        QVERIFY(column);
+        QCOMPARE(column->count(), 0);
+        // The page's only tool box is the one in the log dock.
+        QVERIFY(!plain.page->findChild<MonitorToolBox *>());
+        auto *hidden = new MonitorToolBox(withHidden.page);
+        hidden->setMinimumSize(230, 0);
+        hidden->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
+        hidden->setFrameShape(QFrame::Panel);
+        hidden->setFrameShadow(QFrame::Sunken);
+        column->addWidget(hidden);
+        hidden->hide();
+        for (Window *w : {&plain, &withHidden}) {
+            w->page->setMonitorPanelsVisible(true);
+            QVERIFY(QTest::qWaitForWindowExposed(&w->window));
+            w->page->layout()->activate();
+        }
+        QCOMPARE(withHidden.page->size(), plain.page->size());
+        QCOMPARE(withHidden.page->plotForm()->geometry(), plain.page->plotForm()->geometry());
+        QCOMPARE(withHidden.page->ioOverlay()->geometry(), plain.page->ioOverlay()->geometry());
+        const QImage expected = withHidden.page->grab().toImage();
+        const QImage shown = plain.page->grab().toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, expected);
+    }
+
+    // The tool box is built inside the log dock's content. In the dock it looks as a tool box
+    // styled on its own and then moved into a dock's content does.
+    void logDockToolBoxLooksAsOneMovedIntoTheDock()
+    {
+        Window w;
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        QWidget holder;
+        auto *moved = new MonitorToolBox(&holder);
+        moved->setObjectName(QStringLiteral("monitorToolBox"));
+        moved->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+        moved->setPlayerEnabled(true);
+        moved->setRecordersEnabled(false);
+        auto *dock = new QDockWidget(&window);
+        dock->setObjectName(QStringLiteral("logTableDock"));
+        auto *content = new QWidget(dock);
+        content->setMinimumWidth(250);
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        dock->setWidget(content);
+        moved->setParent(content);
+        layout->addWidget(moved);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        window.resize(1200, 800);
+        window.show();
+        w.page->setMonitorPanelsVisible(true);
+        QVERIFY(w.dock("logTableDock")->isVisible());
+        QCOMPARE(w.dock("logTableDock")->widget(), w.page->toolBox()->parentWidget());
+        for (MonitorToolBox *box : {moved, w.page->toolBox()})
+            box->setFixedSize(320, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QCOMPARE(w.page->toolBox()->font(), moved->font());
+        QCOMPARE(w.page->toolBox()->palette(), moved->palette());
+        const QImage expected = moved->grab().toImage();
+        const QImage shown = w.page->toolBox()->grab().toImage();
+        QCOMPARE(shown.size(), QSize(320, 520));
+        QCOMPARE(shown, expected);
     }
 
     void attachingSetsUpTheScannersAreas()

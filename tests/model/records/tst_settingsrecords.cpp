@@ -25,6 +25,7 @@
 
 #include <QDate>
 #include <QMetaProperty>
+#include <QThread>
 #include <QtTest>
 
 class TestSettingsRecords : public QObject
@@ -47,6 +48,7 @@ private slots:
     void texts_data();
     void texts();
     void generalSettingValueSemantics();
+    void todayTextIsTodaysLocalDate();
     void masterSlaveIsMaster();
 };
 
@@ -538,6 +540,28 @@ void TestSettingsRecords::texts()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+// Asked again and again, and from another thread, the text is the local date of the moment.
+void TestSettingsRecords::todayTextIsTodaysLocalDate()
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+        const QString text = GeneralSetting::todayText();
+        const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+        QVERIFY2(text == before || text == after, qPrintable(text));
+        QCOMPARE(text.size(), 10);
+        GeneralSetting record;
+        record.init();
+        QVERIFY2(record.date() == before || record.date() == after, qPrintable(record.date()));
+    }
+    QString fromThread;
+    std::unique_ptr<QThread> thread(QThread::create([&fromThread] { fromThread = GeneralSetting::todayText(); }));
+    const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    thread->start();
+    QVERIFY(thread->wait());
+    const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    QVERIFY2(fromThread == before || fromThread == after, qPrintable(fromThread));
 }
 
 void TestSettingsRecords::generalSettingValueSemantics()

@@ -66,6 +66,8 @@ private slots:
     void readPublishesOnlyAComplete();
     void readCalledDuringAReadStopsIt();
     void runningWriteRefusesAndKeepsItsConfiguration();
+    void writeMachineIsBuiltAtTheFirstWrite();
+    void flashWriteOutsideTheMachineIsReportedAsAWrite();
     void cancelledWriteIsDiscarded_data();
     void cancelledWriteIsDiscarded();
     void sharpWrites_data();
@@ -426,6 +428,110 @@ void TestSafetySensorOperations::runningWriteRefusesAndKeepsItsConfiguration()
     // Both regions of the normal area went out: the running write kept its own areas.
     QCOMPARE(h.sensor->currentWriteMachine()->isSucceeded(), true);
     QCOMPARE(withPrefix(h.requests(), "FE"), QList<QByteArray>({"FE00", "FE01"}));
+}
+
+void TestSafetySensorOperations::writeMachineIsBuiltAtTheFirstWrite()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    // Nothing has written yet: no pair has a write machine, and neither a cancel nor a stop
+    // builds one.
+    QVERIFY(h.sensor->findChildren<SensorWriteMachine *>().isEmpty());
+    h.sensor->cancelWriting();
+    h.sensor->stopMachines();
+    QVERIFY(h.sensor->findChildren<SensorWriteMachine *>().isEmpty());
+
+    KRM_RV_RegionFactory factory;
+    SafetyData::SafetySensorSettings settings;
+    QSignalSpy started(h.sensor.get(), &SafetySensor::writingStarted);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QSignalSpy parameters(h.sensor.get(), &SafetySensor::parameterCountUpdated);
+    QSignalSpy protections(h.sensor.get(), &SafetySensor::protectAreaWriteSucceeded);
+    int ownStarts = 0;
+    int ownEnds = 0;
+    int ownParameterCounts = 0;
+    for (int write = 1; write <= 2; ++write) {
+        // The scanner restarts after a confirmed write: the next one goes over a new link.
+        if (write > 1) {
+            QVERIFY(h.reconnect());
+            QVERIFY(h.enterSettingMode());
+        }
+        h.emulator->clearRecords();
+        SensorWriteMachine *machine = h.sensor->currentWriteMachine();
+        QVERIFY(machine);
+        QCOMPARE(machine->versionType(), 7);
+        QCOMPARE(machine->sensorModel(), SensorTypeInformation::RV);
+        // The machine is the pair's one: asked again, or after another pair was selected and
+        // this one again, the same machine answers and its signals reach the handle once.
+        h.sensor->setVersionType(3, SensorTypeInformation::RV);
+        QVERIFY(h.sensor->currentWriteMachine() != machine);
+        h.sensor->setVersionType(7, SensorTypeInformation::RV);
+        QCOMPARE(h.sensor->currentWriteMachine(), machine);
+        QCOMPARE(h.sensor->findChildren<SensorWriteMachine *>().size(), 2);
+        QSignalSpy ownStarted(machine, &SensorWriteMachine::flashWriteStarted);
+        QSignalSpy ownEnded(machine, &SensorWriteMachine::flashWriteFinished);
+        QSignalSpy ownParameters(machine, &SensorWriteMachine::parameterCountUpdated);
+        QSignalSpy ownProtections(machine, &SensorWriteMachine::protectAreaWriteSucceeded);
+
+        QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
+        const auto confirmed = [&ownEnded] {
+            return !ownEnded.isEmpty()
+                && ownEnded.last().first().value<SafetyProtocolCommand::ConfirmStatus>()
+                == SafetyProtocolCommand::Confirm;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), TestWaits::operationMs);
+        QTRY_VERIFY(!machine->isRunning());
+        QVERIFY(machine->isSucceeded());
+        QCOMPARE(ownStarted.count(), 1);
+        QCOMPARE(ownProtections.count(), 1);
+        QVERIFY(!ownParameters.isEmpty());
+        ownStarts += ownStarted.count();
+        ownEnds += ownEnded.count();
+        ownParameterCounts += ownParameters.count();
+        QCOMPARE(started.count(), ownStarts);
+        QCOMPARE(ended.count(), ownEnds);
+        QCOMPARE(parameters.count(), ownParameterCounts);
+        QCOMPARE(protections.count(), write);
+        // The write went out whole: the sensing block as the generator makes it, both regions
+        // of the normal area and the flash write's end.
+        SafetyCommandGenerator *generator = h.sensor->currentProtocol()->generator();
+        const QByteArray sensing = generator->writeSettingCommand(SafetyCommandGenerator::Sensing, &settings,
+                                                                  smallConfiguration(&factory), false);
+        QCOMPARE(withPrefix(h.requests(), sensing.left(4)), QList<QByteArray>({sensing}));
+        QCOMPARE(withPrefix(h.requests(), "FE"), QList<QByteArray>({"FE00", "FE01"}));
+    }
+}
+
+void TestSafetySensorOperations::flashWriteOutsideTheMachineIsReportedAsAWrite()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    QSignalSpy flashStarted(h.sensor.get(), &SafetySensor::flashWriteStarted);
+    QSignalSpy flashEnded(h.sensor.get(), &SafetySensor::flashWriteEnded);
+    QSignalSpy started(h.sensor.get(), &SafetySensor::writingStarted);
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    // A flash write opened and discarded by hand, first before the pair's write machine
+    // exists, then with it built and idle: each reply is told once as a flash write's and
+    // once as a write's, the same either way.
+    for (int round = 1; round <= 2; ++round) {
+        QCOMPARE(h.sensor->findChildren<SensorWriteMachine *>().size(), round - 1);
+        QVERIFY(h.sensor->startFlashWrite());
+        QTRY_COMPARE(flashStarted.count(), round);
+        QVERIFY(h.sensor->discardFlashWrite());
+        QTRY_COMPARE(flashEnded.count(), round);
+        // The marker's reply comes after anything the two requests brought.
+        QVERIFY(h.passMarker());
+        QCOMPARE(started.count(), round);
+        QCOMPARE(ended.count(), round);
+        QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);
+        QCOMPARE(flashEnded.last().first().value<SafetyProtocolCommand::ConfirmStatus>(),
+                 SafetyProtocolCommand::Discard);
+        if (round == 1)
+            QVERIFY(h.sensor->currentWriteMachine() && !h.sensor->currentWriteMachine()->isRunning());
+    }
+    QCOMPARE(withPrefix(h.requests(), "F"), QList<QByteArray>({"FS00", "FE02", "FS00", "FE02"}));
 }
 
 void TestSafetySensorOperations::cancelledWriteIsDiscarded_data()

@@ -1,5 +1,7 @@
 #include "settings/shared/operationprogress.h"
 
+#include "model/definitions/pluginsmanager.h"
+
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
@@ -184,6 +186,45 @@ private slots:
         QCOMPARE(receiving->state(), QMovie::Running);
         overlay.setDirection(7);
         QCOMPARE(operation->movie(), receiving);
+    }
+
+    // The pictures read when first shown are those of their resources, and the scanner's is the
+    // one of the model current when it was last updated.
+    void showsThePicturesOfItsResources()
+    {
+        OperationProgress overlay;
+        auto *target = overlay.findChild<QLabel *>("sensorIcon");
+        auto *computer = overlay.findChild<QLabel *>("pcIcon");
+        const auto shown = [](QLabel *label) {
+            return label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto resource = [](const QString &path) {
+            return QImage(path).convertToFormat(QImage::Format_ARGB32);
+        };
+        QVERIFY(!resource(":/icons/desktop").isNull());
+        QCOMPARE(shown(computer), resource(":/icons/desktop"));
+        overlay.setTargetImage(0);
+        QCOMPARE(shown(target), resource(":/sensors/scanner"));
+        overlay.setTargetImage(1);
+        QCOMPARE(shown(target), resource(":/icons/storage"));
+
+        PluginsManager *profile = PluginsManager::instance();
+        for (int model : {0, 2, 1}) {
+            profile->setModelAndVersion(model, -1);
+            overlay.updateSensorImage();
+            const QImage expected = resource(profile->sensorImagePath());
+            QVERIFY(!expected.isNull());
+            // Another model meanwhile changes nothing of what was taken.
+            profile->setModelAndVersion((model + 1) % 3, -1);
+            QVERIFY(resource(profile->sensorImagePath()) != expected);
+            overlay.setTargetImage(0);
+            QCOMPARE(shown(target), expected);
+            overlay.setTargetImage(1);
+            QCOMPARE(shown(target), resource(":/icons/storage"));
+            overlay.setTargetImage(0);
+            QCOMPARE(shown(target), expected);
+        }
+        PluginsManager::destroyInstance();
     }
 
     void runsTheAnimationOfItsDirection_data()
