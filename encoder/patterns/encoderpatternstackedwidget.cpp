@@ -75,7 +75,9 @@ EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent)
     }
     m_velocityUnitLabel->setMinimumSize(250, 15);
     m_angularVelocityUnitLabel->setMinimumSize(500, 15);
-    m_calculator = new AngularVelocityCalculator(parent);
+    // The calculator dialog is built when it is first used or asked for.
+    m_calculatorParent = parent;
+    m_calculatorHasParent = parent != nullptr;
 
     ui->setupUi(this);
     m_speedTable = ui->encoderSpeedTable;
@@ -129,6 +131,21 @@ SelectAreaComboBox *EncoderPatternStackedWidget::areaSelector() const
 
 AngularVelocityCalculator *EncoderPatternStackedWidget::calculatorDialog() const
 {
+    return const_cast<EncoderPatternStackedWidget *>(this)->calculator();
+}
+
+AngularVelocityCalculator *EncoderPatternStackedWidget::calculator()
+{
+    // Built once: a calculator deleted with its parent, or whose parent has gone, stays gone.
+    if (m_calculator || m_calculatorBuilt || (m_calculatorHasParent && !m_calculatorParent))
+        return m_calculator;
+    m_calculatorBuilt = true;
+    m_calculator = new AngularVelocityCalculator(m_calculatorParent);
+    // What the editor told the calculator before it was built: the areas to offer and the
+    // side of the right wheel. Neither reaches the rest of the editor.
+    m_calculator->setAreaCount(m_calculatorAreaCount);
+    m_calculator->setRightEncoder(m_calculatorRightEncoder);
+    connectCalculator();
     return m_calculator;
 }
 
@@ -139,8 +156,10 @@ EncoderFromToInputWidget *EncoderPatternStackedWidget::speedInput(int number) co
 
 void EncoderPatternStackedWidget::setCalculatorBaseLine(int baseLine)
 {
-    if (m_calculator)
-        m_calculator->setBaseLine(baseLine);
+    // A new base line computes the velocity pair again and marks it in the grid: the
+    // calculator is needed for that.
+    if (AngularVelocityCalculator *dialog = calculator())
+        dialog->setBaseLine(baseLine);
 }
 
 QList<int> EncoderPatternStackedWidget::emptySelectAreas()
@@ -212,8 +231,8 @@ void EncoderPatternStackedWidget::setupConnections()
     });
     connect(m_angularSpeedTable.data(), &EncoderAngularSpeedTable::setTableToCalclationSpeed, this,
             [this](int velocity, int angularVelocity) {
-                if (m_calculator)
-                    m_calculator->setVelocity(velocity, angularVelocity);
+                if (AngularVelocityCalculator *dialog = calculator())
+                    dialog->setVelocity(velocity, angularVelocity);
             });
 
     connect(ui->VelocityMonitoringCheckBox, &QCheckBox::toggled, this,
@@ -223,7 +242,10 @@ void EncoderPatternStackedWidget::setupConnections()
     connect(ui->AngularVelocityMonitoringCheckBox, &QCheckBox::toggled, this,
             &EncoderPatternStackedWidget::toggledAngularVelocityMonitoringCheckBox);
     connectSpeedInputs();
+}
 
+void EncoderPatternStackedWidget::connectCalculator()
+{
     if (m_calculator) {
         connect(m_calculator.data(), &AngularVelocityCalculator::setSelectArea, this,
                 &EncoderPatternStackedWidget::setCalculatorSelectArea);
@@ -649,7 +671,7 @@ void EncoderPatternStackedWidget::useEncoderInput34Checked(bool enabled)
 
 void EncoderPatternStackedWidget::calculatorClicked()
 {
-    if (!m_calculator)
+    if (!calculator())
         return;
     int velocity = 0;
     int angularVelocity = 0;
@@ -664,6 +686,7 @@ void EncoderPatternStackedWidget::calculatorClicked()
 
 void EncoderPatternStackedWidget::setEncoderRightSideText(AngularVelocityCalculator::RightEncoder select)
 {
+    m_calculatorRightEncoder = select;
     if (m_calculator)
         m_calculator->setRightEncoder(select);
 }

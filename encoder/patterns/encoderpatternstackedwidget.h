@@ -62,6 +62,7 @@ public:
     EncoderSpeedTable *speedTable() const;
     EncoderAngularSpeedTable *angularSpeedTable() const;
     SelectAreaComboBox *areaSelector() const;
+    // The calculator dialog, built on the first call.
     AngularVelocityCalculator *calculatorDialog() const;
     // Input 0 to 7 of the static input page; null for any other number.
     EncoderFromToInputWidget *speedInput(int number) const;
@@ -140,6 +141,8 @@ private slots:
 
 private:
     void setupConnections();
+    AngularVelocityCalculator *calculator();
+    void connectCalculator();
     void connectSpeedInputs();
     void setupUnitLabels();
     void retranslateUnitLabels();
@@ -173,4 +176,9 @@ private:
     QLabel *m_velocityUnitLabel = nullptr;
     QLabel *m_angularVelocityUnitLabel = nullptr;
     QPointer<AngularVelocityCalculator> m_calculator;
+    QPointer<QWidget> m_calculatorParent;
+    bool m_calculatorBuilt = false;
+    bool m_calculatorHasParent = false;
+    int m_calculatorAreaCount = 1;
+    AngularVelocityCalculator::RightEncoder m_calculatorRightEncoder = AngularVelocityCalculator::ENCODER_12_RIGHT;
 };

@@ -137,6 +137,7 @@ void EncoderPatternStackedWidget::setMaxSpeedHighEnabled(bool enabled)
 
 void EncoderPatternStackedWidget::selectAreaCountChanged(int count)
 {
+    m_calculatorAreaCount = count;
     if (m_calculator)
         m_calculator->setAreaCount(count);
     m_activeAreaCount = count;

@@ -28,10 +28,12 @@ ComboBoxManager::ComboBoxManager(QWidget *parent, DependencyChecker *checker)
     , m_comboBox(new QComboBox(parent))
     , m_model(new ComboBoxModel(this))
 {
+    // The model goes in first: the font change below builds the box's popup list, which then
+    // takes this model at once instead of a stand-in model it would hand over again.
+    m_comboBox->setModel(m_model);
     QFont font = m_comboBox->font();
     font.setWeight(QFont::Normal);
     m_comboBox->setFont(font);
-    m_comboBox->setModel(m_model);
     connect(m_comboBox.data(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int row) { emit localValueChanged(m_model->valueAt(row)); });
     connect(this, &WidgetManager::languageChanged, m_model.data(), &ComboBoxModel::setLanguage);

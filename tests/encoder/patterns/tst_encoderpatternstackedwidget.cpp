@@ -1,6 +1,7 @@
 #include "encoder/areachoice/selectareacombobox.h"
 #include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/grid/encoderangularspeedtablemodel.h"
+#include "encoder/patterns/angularvelocitycalculator.h"
 #include "encoder/patterns/encoderfromtoinputwidget.h"
 #include "encoder/patterns/encoderpatternstackedwidget.h"
 #include "encoder/speeds/encoderspeedtable.h"
@@ -151,6 +152,38 @@ QList<int> inputList(std::initializer_list<int> numbers)
     return QList<int>(numbers);
 }
 
+// What a calculator shows and holds: every label, box and list entry, and its velocity pair.
+QStringList calculatorState(AngularVelocityCalculator *calculator)
+{
+    QStringList state;
+    for (const QLabel *label : calculator->findChildren<QLabel *>())
+        state << QStringLiteral("label ") + label->text();
+    for (const QAbstractSpinBox *box : calculator->findChildren<QAbstractSpinBox *>())
+        state << QStringLiteral("box %1 %2").arg(box->objectName(), box->text());
+    for (const QComboBox *list : calculator->findChildren<QComboBox *>()) {
+        for (int item = 0; item < list->count(); ++item)
+            state << QStringLiteral("item ") + list->itemText(item);
+        state << QStringLiteral("current %1").arg(list->currentIndex());
+    }
+    int velocity = 0;
+    int angularVelocity = 0;
+    calculator->velocity(&velocity, &angularVelocity);
+    state << QStringLiteral("velocity %1 %2").arg(velocity).arg(angularVelocity);
+    state << QStringLiteral("visible %1").arg(calculator->isVisible());
+    return state;
+}
+
+// The colour of every cell of the velocity by angular velocity grid, column by column.
+QStringList cellColours(const EncoderAngularSpeedTableModel *model)
+{
+    QStringList colours;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        for (int row = 0; row < model->rowCount(); ++row)
+            colours << model->data(model->index(row, column), Qt::BackgroundRole).value<QColor>().name();
+    }
+    return colours;
+}
+
 } // namespace
 
 class TestEncoderPatternStackedWidget : public QObject
@@ -173,6 +206,8 @@ private slots:
     void keysActOnPageInUse();
     void calculatorSelectArea_data();
     void calculatorSelectArea();
+    void calculatorBuiltLateMatchesOneBuiltFirst_data();
+    void calculatorBuiltLateMatchesOneBuiltFirst();
     void languageChange();
 };
 
@@ -645,6 +680,81 @@ void TestEncoderPatternStackedWidget::calculatorSelectArea()
     QCOMPARE(w.grid()->selectArea(1, 1), area);
     QCOMPARE(pattern->selectAreas4InputList().at(1).at(1).selectArea, area);
     QCOMPARE(w.grid()->selectArea(0, 1), 255);
+}
+
+void TestEncoderPatternStackedWidget::calculatorBuiltLateMatchesOneBuiltFirst_data()
+{
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<bool>("rightIs34");
+    QTest::addColumn<int>("baseLine");
+    QTest::addColumn<int>("pickedRow");
+
+    QTest::newRow("untouched") << 1 << false << -1 << -1;
+    QTest::newRow("areas and right side") << 6 << true << -1 << -1;
+    QTest::newRow("right side back") << 3 << false << -1 << -1;
+    QTest::newRow("base line") << 4 << false << 250 << -1;
+    QTest::newRow("grid cell picked") << 5 << true << -1 << 1;
+    QTest::newRow("cell picked, then base line") << 2 << false << 40 << 1;
+}
+
+// The calculator dialog is built when it is first needed. Everything the editor told it or
+// did through it before must be the same as with a calculator built together with the editor.
+void TestEncoderPatternStackedWidget::calculatorBuiltLateMatchesOneBuiltFirst()
+{
+    QFETCH(int, areas);
+    QFETCH(bool, rightIs34);
+    QFETCH(int, baseLine);
+    QFETCH(int, pickedRow);
+
+    QWidget holder;
+    auto *early = new EncoderPatternStackedWidget(&holder);
+    AngularVelocityCalculator *earlyCalculator = early->calculatorDialog();
+    QVERIFY(earlyCalculator);
+    auto *late = new EncoderPatternStackedWidget(&holder);
+
+    Pattern earlyPattern(new EncoderPatternSetting(nullptr, EncoderInput));
+    Pattern latePattern(new EncoderPatternSetting(nullptr, EncoderInput));
+    for (const Pattern &pattern : {earlyPattern, latePattern}) {
+        pattern->setRowDivisorCount(2);
+        pattern->setColumnDivisorCount(2);
+        pattern->setSpeeds4Input({EncoderSpeedArgs(2000, 0, 0), EncoderSpeedArgs(-1, -2000, 0)});
+        pattern->setAngularSpeeds4Input({EncoderSpeedArgs(-360, 0, 0), EncoderSpeedArgs(1, 360, 0)});
+        pattern->setSelectAreas4InputList(gridOf({{0, 0}, {0, 0}}));
+    }
+    const QList<QPair<EncoderPatternStackedWidget *, Pattern> > editors{{early, earlyPattern}, {late, latePattern}};
+    for (const auto &entry : editors) {
+        EncoderPatternStackedWidget *editor = entry.first;
+        editor->selectAreaCountChanged(areas);
+        editor->setPattern(entry.second);
+        editor->useEncoderInput34Checked(true);
+        editor->setEncoderRightSideText(rightIs34 ? AngularVelocityCalculator::ENCODER_34_RIGHT
+                                                  : AngularVelocityCalculator::ENCODER_12_RIGHT);
+        if (pickedRow >= 0) {
+            EncoderAngularSpeedTable *grid = editor->angularSpeedTable();
+            grid->setCurrentIndex(grid->model()->index(pickedRow, 1));
+        }
+        if (baseLine >= 0)
+            editor->setCalculatorBaseLine(baseLine);
+    }
+
+    // What the grid shows of the calculator, before the late one is asked for.
+    QCOMPARE(cellColours(late->angularSpeedTable()->gridModel()), cellColours(early->angularSpeedTable()->gridModel()));
+    AngularVelocityCalculator *lateCalculator = late->calculatorDialog();
+    QVERIFY(lateCalculator);
+    QVERIFY(lateCalculator != earlyCalculator);
+    QCOMPARE(late->calculatorDialog(), lateCalculator);
+    QCOMPARE(lateCalculator->parentWidget(), &holder);
+    QCOMPARE(calculatorState(lateCalculator), calculatorState(earlyCalculator));
+    QCOMPARE(lateCalculator->findChild<QComboBox *>()->count(), areas);
+
+    // Both go on alike: the calculator's Set button marks the picked cell in both grids.
+    for (AngularVelocityCalculator *calculator : {earlyCalculator, lateCalculator}) {
+        calculator->findChild<QComboBox *>()->setCurrentIndex(areas - 1);
+        calculator->selectAreaButtonPressed(true);
+    }
+    QCOMPARE(gridAreas(late->angularSpeedTable()->gridModel()), gridAreas(early->angularSpeedTable()->gridModel()));
+    QCOMPARE(areasOf(latePattern->selectAreas4InputList()), areasOf(earlyPattern->selectAreas4InputList()));
+    QCOMPARE(calculatorState(lateCalculator), calculatorState(earlyCalculator));
 }
 
 void TestEncoderPatternStackedWidget::languageChange()

@@ -2,6 +2,7 @@
 #include "settings/widgets/comboboxmodel.h"
 #include "settings/widgets/dependencychecker.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -53,6 +54,50 @@ class TestComboBoxManager : public QObject
     Q_OBJECT
 
 private slots:
+    // The box of a manager under a bold parent: its popup list shows the manager's entries in the
+    // box's own normal weight, as a box given its weight and then the model does.
+    void popupListMatchesAPlainBox()
+    {
+        QWidget parent;
+        QFont bold = parent.font();
+        bold.setBold(true);
+        bold.setPointSize(bold.pointSize() + 3);
+        parent.setFont(bold);
+        ComboBoxManager manager(&parent, nullptr);
+        manager.setup(entries(tens), 20);
+        auto *combo = qobject_cast<QComboBox *>(manager.widget());
+        QVERIFY(combo);
+
+        QComboBox plain(&parent);
+        QFont normal = plain.font();
+        normal.setWeight(QFont::Normal);
+        plain.setFont(normal);
+        ComboBoxModel plainModel;
+        plain.setModel(&plainModel);
+        plainModel.setEntries(entries(tens));
+        plain.setCurrentIndex(1);
+
+        QCOMPARE(combo->font(), plain.font());
+        QCOMPARE(combo->font().weight(), int(QFont::Normal));
+        QCOMPARE(combo->font().pointSize(), bold.pointSize());
+        QAbstractItemView *list = combo->view();
+        QCOMPARE(list->model(), combo->model());
+        QCOMPARE(combo->model(), static_cast<QAbstractItemModel *>(manager.model()));
+        QCOMPARE(list->font(), plain.view()->font());
+        QCOMPARE(list->window()->font(), plain.view()->window()->font());
+        QCOMPARE(list->model()->rowCount(), plain.view()->model()->rowCount());
+        for (int row = 0; row < plainModel.rowCount(); ++row)
+            QCOMPARE(list->model()->index(row, 0).data().toString(), plain.view()->model()->index(row, 0).data().toString());
+        QCOMPARE(list->currentIndex().row(), plain.view()->currentIndex().row());
+        QCOMPARE(list->selectionModel()->model(), list->model());
+
+        // The list follows the manager's entries and language.
+        manager.setup(entries(R"([{"value":1,"title":{"en":"one","de":"eins"}}])"), 1);
+        manager.setLanguage(QStringLiteral("de"));
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("eins"));
+    }
+
     void explicitValuesKeepTheirType_data()
     {
         QTest::addColumn<QByteArray>("json");
