@@ -137,7 +137,8 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(m_emulator->faults().addFromText(fault));
         connectTo(serial);
-        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), TestWaits::eventMs);
+        // Up to the loss the connection reads the scanner's settings and areas: an operation.
+        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), TestWaits::operationMs);
         QCOMPARE(messageTexts(), QStringList{message});
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(edition);
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         connectTo(serial);
-        QVERIFY(monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.wait(TestWaits::operationMs));
         // The configuration mode takes over what the connection read, in setting mode.
         QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
         QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
