@@ -145,6 +145,23 @@ void RegionObject::setLabel(QString arg)
     emit onLabelChanged();
 }
 
+namespace {
+
+// The kind's name and the region's number counted from one, written in one allocation: every
+// region of every row of a table is labelled so when the table is built.
+QString numberedLabel(const QString &name, int id)
+{
+    const QString number = QString::number(qint64(id) + 1);
+    QString label;
+    label.reserve(name.size() + 1 + number.size());
+    label += name;
+    label += QLatin1Char(' ');
+    label += number;
+    return label;
+}
+
+} // namespace
+
 void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
 {
     switch (type) {
@@ -152,10 +169,10 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
         setLabel(tr("Reference area"));
         break;
     case RegionType::ProtectionRegion:
-        setLabel(tr("Protection") + QStringLiteral(" %1").arg(qint64(m_id) + 1));
+        setLabel(numberedLabel(tr("Protection"), m_id));
         break;
     case RegionType::WarningRegion:
-        setLabel(tr("Warning") + QStringLiteral(" %1").arg(qint64(m_id) + 1));
+        setLabel(numberedLabel(tr("Warning"), m_id));
         break;
     default:
         setLabel(QString());

@@ -595,6 +595,9 @@ void TestRegionObject::kindSetUp_data()
     QTest::newRow("warning 2") << 4 << 1 << "Warning 2" << QColor(Qt::yellow);
     QTest::newRow("warning 3") << 4 << 2 << "Warning 3" << QColor(255, 170, 0);
     QTest::newRow("largest id") << 3 << std::numeric_limits<int>::max() << "Protection 2147483648" << QColor(Qt::red);
+    QTest::newRow("warning 128") << 4 << 127 << "Warning 128" << QColor(255, 170, 0);
+    QTest::newRow("unset id") << 4 << -1 << "Warning 0" << QColor(255, 170, 0);
+    QTest::newRow("smallest id") << 3 << std::numeric_limits<int>::min() << "Protection -2147483647" << QColor(Qt::red);
     QTest::newRow("muting") << 19 << 0 << "" << QColor(255, 170, 255);
 }
 
