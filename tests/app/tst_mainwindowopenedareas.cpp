@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace EditionWindowFixture;
 
 namespace {
@@ -80,8 +82,9 @@ void compareConfirmPages(ConfirmWidget &opened, ConfirmWidget &reference, int ro
     }
 }
 
-// A project of AreaCount areas, each with a protection circle, written by the window's Save As.
-bool writeProjectOfCircles(const QString &file)
+// A project of AreaCount areas, each with a protection circle, written by the window's Save As
+// after beforeSave has had its say.
+bool writeProjectOfCircles(const QString &file, const std::function<void(Window &)> &beforeSave = {})
 {
     Window w;
     w.newProject(SensorTypeInformation::MZC, 1);
@@ -101,6 +104,8 @@ bool writeProjectOfCircles(const QString &file)
         areas << area;
     }
     w.edition->setAllAreas(areas);
+    if (beforeSave)
+        beforeSave(w);
     return w.saveAs(file);
 }
 
@@ -137,28 +142,7 @@ private slots:
     {
         QFETCH(bool, laserOff);
         const QString file = m_dir.filePath(QStringLiteral("opened-%1.rwm").arg(laserOff));
-        {
-            Window w;
-            w.newProject(SensorTypeInformation::MZC, 1);
-            w.function->setDefinedArea(AreaCount);
-            QVector<QSharedPointer<AreaObject>> areas;
-            for (int id = 0; id <= AreaCount; ++id) {
-                auto area = QSharedPointer<AreaObject>::create(nullptr, w.edition->areaModel()->regionFactory());
-                area->setId(id);
-                area->setVersionType(1, SensorTypeInformation::MZC);
-                area->setEnabled(true);
-                area->setRegionCount(1);
-                if (id > 0) {
-                    area->setComment(QStringLiteral("Bay %1").arg(id));
-                    if (RegionObject *region = area->findRegionObject(RegionType::ProtectionRegion, 0))
-                        region->addCircle(QPointF(0, 0), 1500 + 40 * id);
-                }
-                areas << area;
-            }
-            w.edition->setAllAreas(areas);
-            w.function->setLaserOffMode(laserOff);
-            QVERIFY(w.saveAs(file));
-        }
+        QVERIFY(writeProjectOfCircles(file, [laserOff](Window &w) { w.function->setLaserOffMode(laserOff); }));
 
         // Opened as a user opens it.
         Window opened;

@@ -10,8 +10,24 @@
 #include <QPixmap>
 #include <QString>
 #include <QVector>
+#include <QtTest/QtTest>
 
 namespace IconComparison {
+
+// The pictures both kinds of icon are compared over: one or two pictures, aliases with and
+// without a suffix, SVG and PNG, and pictures that do not exist. Needs "off" and "on" columns.
+inline void addPictureRows()
+{
+    QTest::newRow("svg alias without suffix") << QStringLiteral(":/icons/undo") << QString();
+    QTest::newRow("svg file") << QStringLiteral(":/icons/exit.svg") << QString();
+    QTest::newRow("png alias without suffix") << QStringLiteral(":/agv/forward") << QString();
+    QTest::newRow("png file") << QStringLiteral(":/LogPlayerWidget/img/folder.png") << QString();
+    QTest::newRow("missing picture") << QStringLiteral(":/icons/no_such_picture") << QString();
+    QTest::newRow("missing svg file") << QStringLiteral(":/icons/no_such_picture.svg") << QString();
+    QTest::newRow("two states") << QStringLiteral(":/PlotWidget/pause") << QStringLiteral(":/PlotWidget/play");
+    QTest::newRow("two states, on missing") << QStringLiteral(":/PlotWidget/pause")
+                                            << QStringLiteral(":/icons/no_such_picture");
+}
 
 inline QString modeName(QIcon::Mode mode)
 {

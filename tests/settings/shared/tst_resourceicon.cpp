@@ -58,15 +58,7 @@ private slots:
     {
         QTest::addColumn<QString>("off");
         QTest::addColumn<QString>("on");
-        QTest::newRow("svg alias without suffix") << QStringLiteral(":/icons/undo") << QString();
-        QTest::newRow("svg file") << QStringLiteral(":/icons/exit.svg") << QString();
-        QTest::newRow("png alias without suffix") << QStringLiteral(":/agv/forward") << QString();
-        QTest::newRow("png file") << QStringLiteral(":/LogPlayerWidget/img/folder.png") << QString();
-        QTest::newRow("missing picture") << QStringLiteral(":/icons/no_such_picture") << QString();
-        QTest::newRow("missing svg file") << QStringLiteral(":/icons/no_such_picture.svg") << QString();
-        QTest::newRow("two states") << QStringLiteral(":/PlotWidget/pause") << QStringLiteral(":/PlotWidget/play");
-        QTest::newRow("two states, on missing") << QStringLiteral(":/PlotWidget/pause")
-                                                << QStringLiteral(":/icons/no_such_picture");
+        IconComparison::addPictureRows();
     }
 
     // Icons read their pictures when first asked; whatever is asked, in every mode, state and
