@@ -330,7 +330,6 @@ public slots:
     void incompleteFlashUpdate();
     void opticalWindowAdjustButtonClicked();
     void opticalWindowHidden();
-    void initOpticalWindowAdjustConnection();
     // The scanner's version reports.
     void sensorVersionRead(const QByteArrayList &version);
     void sensorVersionReadFailed();

@@ -812,18 +812,13 @@ void MainWindow::opticalWindowHidden()
     m_welcome->rescanPressed();
 }
 
-void MainWindow::initOpticalWindowAdjustConnection()
-{
-    connect(opticalWindowDialog(), &OpticalWindowReplacementWidget::OWR_hideEvent, this,
-            &MainWindow::opticalWindowHidden, Qt::UniqueConnection);
-}
-
 OpticalWindowReplacementWidget *MainWindow::opticalWindowDialog()
 {
     if (!m_opticalWindowDialog) {
         m_opticalWindowDialog = new OpticalWindowReplacementWidget(this);
         m_opticalWindowDialog->setSensor(m_sensor.get());
-        initOpticalWindowAdjustConnection();
+        connect(m_opticalWindowDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
+                &MainWindow::opticalWindowHidden);
     }
     return m_opticalWindowDialog;
 }
