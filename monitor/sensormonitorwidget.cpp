@@ -90,6 +90,17 @@ bool anyEnabled(const QList<Record *> &records)
     return false;
 }
 
+// The content of a side panel: at least 250 wide, its widgets stacked without margins.
+QWidget *newPanelContent(QWidget *parent)
+{
+    auto *content = new QWidget(parent);
+    content->setMinimumWidth(250);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return content;
+}
+
 } // namespace
 
 SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
@@ -104,15 +115,11 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     // The tool box is built in the log dock's content: moved into the dock as it is, the
     // content carries no style sheet of its own, so the tool box keeps its polish instead of
     // having its style sheet applied once more over all its children.
-    m_logContent = new QWidget(this);
-    m_logContent->setMinimumWidth(250);
-    auto *logLayout = new QVBoxLayout(m_logContent);
-    logLayout->setContentsMargins(0, 0, 0, 0);
-    logLayout->setSpacing(0);
+    m_logContent = newPanelContent(this);
     m_toolBox = new MonitorToolBox(m_logContent);
     m_toolBox->setObjectName(QStringLiteral("monitorToolBox"));
     m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
-    logLayout->addWidget(m_toolBox);
+    m_logContent->layout()->addWidget(m_toolBox);
 
     connect(m_toolBox, &MonitorToolBox::logReplayStopped, this, &SensorMonitorWidget::stopLogReplay);
     connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::restoreFromLogPlay);
@@ -285,11 +292,7 @@ void SensorMonitorWidget::createDocks(QMainWindow *window, QWidget *menu)
         return dock;
     };
     auto newContent = [](QDockWidget *dock) {
-        auto *content = new QWidget(dock);
-        content->setMinimumWidth(250);
-        auto *layout = new QVBoxLayout(content);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
+        QWidget *content = newPanelContent(dock);
         dock->setWidget(content);
         return content;
     };
