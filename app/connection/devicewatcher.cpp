@@ -8,18 +8,21 @@ DeviceWatcher::DeviceWatcher(QObject *parent)
     : QObject(parent)
 {
     m_timer.setInterval(defaultIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &DeviceWatcher::poll);
+    connect(&m_timer, &QTimer::timeout, this, &DeviceWatcher::startLook);
+    connect(&m_look, &QFutureWatcher<PortList>::finished, this, &DeviceWatcher::lookFinished);
 }
 
 void DeviceWatcher::start()
 {
-    m_ports = portNames();
+    ++m_period;
+    m_ports = portNames(SerialPortSource::ports());
     m_deviceExists = !m_device.isEmpty() && deviceNodeExists(m_device);
     m_timer.start();
 }
 
 void DeviceWatcher::stop()
 {
+    ++m_period;
     m_timer.stop();
 }
 
@@ -49,8 +52,33 @@ void DeviceWatcher::setPollingInterval(int milliseconds)
 
 void DeviceWatcher::poll()
 {
+    compare(portNames(SerialPortSource::ports()));
+}
+
+void DeviceWatcher::startLook()
+{
+    // A walk that takes longer than the interval is not started again on top of itself.
+    if (m_look.isRunning())
+        return;
+    const QFuture<PortList> look = SerialPortSource::portsInBackground();
+    if (look.isFinished()) {
+        compare(portNames(look.result()));
+        return;
+    }
+    m_lookPeriod = m_period;
+    m_look.setFuture(look);
+}
+
+void DeviceWatcher::lookFinished()
+{
+    if (m_lookPeriod != m_period || m_look.isCanceled())
+        return;
+    compare(portNames(m_look.result()));
+}
+
+void DeviceWatcher::compare(const QStringList &ports)
+{
     bool changed = false;
-    const QStringList ports = portNames();
     if (ports != m_ports) {
         m_ports = ports;
         changed = true;
@@ -64,10 +92,9 @@ void DeviceWatcher::poll()
         emit devicesChanged();
 }
 
-QStringList DeviceWatcher::portNames()
+QStringList DeviceWatcher::portNames(const PortList &ports)
 {
     QStringList names;
-    const auto ports = SerialPortSource::ports();
     for (const auto &port : ports)
         names << port.first;
     names.sort();

@@ -2,6 +2,9 @@
 
 #include "device/link/serialportenumeration.h"
 
+#include <QFutureInterface>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <future>
 #include <optional>
 
@@ -10,6 +13,12 @@ SerialPortSource::Lister &installedLister()
 {
     static SerialPortSource::Lister lister;
     return lister;
+}
+
+SerialPortSource::ListerThread &installedListerThread()
+{
+    static SerialPortSource::ListerThread thread = SerialPortSource::ListerThread::CallersOnly;
+    return thread;
 }
 
 // Open shared scans, the system scan started when the first of them opened, and the ports
@@ -50,9 +59,22 @@ QList<QPair<QString, QString>> SerialPortSource::ports()
     return *shared.ports;
 }
 
-void SerialPortSource::setLister(Lister lister)
+QFuture<QList<QPair<QString, QString>>> SerialPortSource::portsInBackground()
+{
+    const Lister &lister = installedLister();
+    if (sharedScan().open == 0 && (!lister || installedListerThread() == ListerThread::Any))
+        return QtConcurrent::run([lister] { return lister ? lister() : enumerateSerialPorts(); });
+    QFutureInterface<QList<QPair<QString, QString>>> answered;
+    answered.reportStarted();
+    answered.reportResult(ports());
+    answered.reportFinished();
+    return answered.future();
+}
+
+void SerialPortSource::setLister(Lister lister, ListerThread thread)
 {
     installedLister() = std::move(lister);
+    installedListerThread() = thread;
     SharedScanState &shared = sharedScan();
     shared.dropSystemScan();
     shared.ports.reset();

@@ -16,6 +16,10 @@
 
 std::unique_ptr<MainWindow> startApplication()
 {
+    // The window's pages list the serial ports when built and when first shown: one scan,
+    // started first and made while the application and its window are set up, serves them
+    // all (walking every tty of the machine takes tens of milliseconds).
+    std::optional<SerialPortSource::SharedScan> sharedPortScan(std::in_place);
     qSetMessagePattern(QLatin1String(logMessagePattern));
     setupApplication();
     QApplication::setQuitOnLastWindowClosed(true);
@@ -32,9 +36,6 @@ std::unique_ptr<MainWindow> startApplication()
 
     SplashScreen splash;
     splash.show();
-    // The window's pages list the serial ports when built and when first shown: one scan,
-    // started here and made while the window is built, serves them all.
-    std::optional<SerialPortSource::SharedScan> sharedPortScan(std::in_place);
     auto window = std::make_unique<MainWindow>(nullptr, &splash);
     // Shown, and its first events handled, before the splash is told to finish on it:
     // finishing waits in steps of 10 ms for the window to appear (a whole second for a

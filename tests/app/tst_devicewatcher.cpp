@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -43,6 +45,71 @@ bool passedTimerTick(int intervalMs)
     marker.start();
     return QTest::qWaitFor([&ticks] { return ticks >= 2; }, TestWaits::eventMs);
 }
+
+// A lister callable on any thread, whose next look in the background can be held, as a slow
+// walk of the devices would be: it waits until released and brings the ports it was given.
+// Every other look brings the ports present.
+class SlowLister
+{
+public:
+    SlowLister()
+    {
+        SerialPortSource::setLister([this] { return look(); }, SerialPortSource::ListerThread::Any);
+    }
+    ~SlowLister()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        SerialPortSource::setLister({});
+    }
+
+    void setPresent(const QList<QPair<QString, QString>> &ports)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_present = ports;
+    }
+    void holdNextLook(const QList<QPair<QString, QString>> &found)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_found = found;
+        m_holdNext = true;
+        m_released = false;
+    }
+    void release()
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_released = true;
+        m_wake.wakeAll();
+    }
+    // Looks made in the background, and held looks that began.
+    int started() const { return m_started.load(); }
+    int held() const { return m_held.load(); }
+
+private:
+    QList<QPair<QString, QString>> look()
+    {
+        QMutexLocker locker(&m_mutex);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return m_present;
+        ++m_started;
+        if (!m_holdNext)
+            return m_present;
+        m_holdNext = false;
+        ++m_held;
+        while (!m_released)
+            m_wake.wait(&m_mutex);
+        return m_found;
+    }
+
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    QList<QPair<QString, QString>> m_present = {{QStringLiteral("ttyUSB0"), QString()}};
+    QList<QPair<QString, QString>> m_found;
+    bool m_holdNext = false;
+    bool m_released = false;
+    std::atomic<int> m_started{0};
+    std::atomic<int> m_held{0};
+};
 
 } // namespace
 
@@ -145,6 +212,67 @@ private slots:
         watcher.poll();
         QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // The timer's look walks the devices off the window's thread: while a slow walk goes
+    // on, events keep flowing and no second walk starts on top of it; what it found is
+    // announced when it ends.
+    void timerLooksDoNotHoldUpTheWindow()
+    {
+        SlowLister lister;
+        DeviceWatcher watcher;
+        watcher.setPollingInterval(10);
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        const QList<QPair<QString, QString>> found = {{QStringLiteral("ttyUSB0"), QString()},
+                                                      {QStringLiteral("ttyUSB1"), QString()}};
+        lister.holdNextLook(found);
+        QVERIFY(QTest::qWaitFor([&lister] { return lister.held() == 1; }, TestWaits::eventMs));
+        const int started = lister.started();
+        QVERIFY(passedTimerTick(10));
+        QVERIFY(passedTimerTick(10));
+        QCOMPARE(lister.started(), started);
+        QCOMPARE(spy.count(), 0);
+        lister.setPresent(found);
+        lister.release();
+        QVERIFY(spy.wait(TestWaits::eventMs));
+        QVERIFY(passedTimerTick(10));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // A look begun before the watcher stopped (or started again) compares nothing.
+    void aLookBegunBeforeAStopIsDropped_data()
+    {
+        QTest::addColumn<bool>("startAgain");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("started again") << true;
+    }
+
+    void aLookBegunBeforeAStopIsDropped()
+    {
+        QFETCH(bool, startAgain);
+        SlowLister lister;
+        DeviceWatcher watcher;
+        watcher.setPollingInterval(10);
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        lister.holdNextLook({{QStringLiteral("ttyUSB7"), QString()}});
+        QVERIFY(QTest::qWaitFor([&lister] { return lister.held() == 1; }, TestWaits::eventMs));
+        watcher.stop();
+        if (startAgain) {
+            lister.setPresent({{QStringLiteral("ttyUSB3"), QString()}});
+            watcher.start();
+        }
+        lister.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
+        if (startAgain) {
+            // Later looks compare as usual.
+            lister.setPresent({});
+            QVERIFY(spy.wait(TestWaits::eventMs));
+        }
     }
 
     void watchingNothingAnnouncesNoNode()
