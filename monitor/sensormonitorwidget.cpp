@@ -402,7 +402,7 @@ void SensorMonitorWidget::takePanelsFromWindowState()
 
 // Scanner
 
-void SensorMonitorWidget::setSensor(SafetySensor *sensor)
+void SensorMonitorWidget::setSensor(SafetySensor *sensor, AreaRows rows)
 {
     if (!sensor)
         return;
@@ -429,7 +429,10 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
             model->endUpdate();
         }
         // Row 0 is the reference area, one more than the scanner's areas.
-        model->setItemCount(information->maxAreas() + 1);
+        if (rows == AreaRows::SizedToScanner)
+            model->setItemCount(information->maxAreas() + 1);
+        else if (model->rowCount() == 0)
+            model->setItemCount(1);
         model->setupReferenceArea(true);
         if (m_functionModel)
             m_functionModel->setAreaModel(model);

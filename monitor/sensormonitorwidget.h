@@ -61,7 +61,11 @@ public:
     // The four docks ("treeDock", "tableDock", "logTableDock", "plotVisiblePanelDock") in the
     // window's right dock area, closed; the toggles of three of them go into the menu.
     void createDocks(QMainWindow *window, QWidget *menu);
-    void setSensor(SafetySensor *sensor);
+    // How attaching a scanner treats the rows of its area table: sized to the scanner's
+    // areas, or left as they are (at least the reference row) when the caller cuts the table
+    // back to its first row right after, so rows that would go unseen are never built.
+    enum class AreaRows { SizedToScanner, CutBackNext };
+    void setSensor(SafetySensor *sensor, AreaRows rows = AreaRows::SizedToScanner);
     void setPassword(const QString &password);
     void setSensorIdentity(GeneralSetting *setting);
     void startMonitoring(bool changeMode, bool keepSettings);

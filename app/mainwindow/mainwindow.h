@@ -487,4 +487,7 @@ private:
     // The report and monitor pages build their scanner's rows and tables from the record:
     // during construction they wait for the model and version the preferences restore.
     bool m_scannerPagesWaiting = true;
+    // Set while the scanner is handed to the pages just before a new model reaches the
+    // scanner's own area table, which then keeps only its first row.
+    bool m_areaRowsCutBack = false;
 };

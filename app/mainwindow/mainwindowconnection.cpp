@@ -218,7 +218,8 @@ void MainWindow::handScannerToPages()
     }
     m_report->setSensor(m_sensor.get());
     m_edition->setEditionSensor(m_sensor.get());
-    m_monitor->setSensor(m_sensor.get());
+    m_monitor->setSensor(m_sensor.get(), m_areaRowsCutBack ? SensorMonitorWidget::AreaRows::CutBackNext
+                                                           : SensorMonitorWidget::AreaRows::SizedToScanner);
 }
 
 void MainWindow::sensorInformationReady(const SensorInformationData &data)

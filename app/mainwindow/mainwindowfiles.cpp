@@ -673,8 +673,15 @@ void MainWindow::applyModelAndVersion(int model, int version)
             resetSensorInformationRecord();
         }
         setupVersionList();
-        if (m_sensor)
+        if (m_sensor) {
+            // The new model reaches the scanner's own area table below (propagateVersionType),
+            // which then keeps only its first row: the monitor page adds no rows to it before.
+            AreaTableModel *own = m_sensor->ownAreaModel();
+            const bool cutBack = own && m_sensor->areaModel() == own
+                && own->sensorModel() != m_modelSelector->currentValue();
+            const QScopedValueRollback<bool> rows(m_areaRowsCutBack, cutBack);
             initSensorInformationRecord();
+        }
         setupTemplateMenu();
         resetWindowTitle();
     }

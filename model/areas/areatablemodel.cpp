@@ -505,6 +505,11 @@ int AreaTableModel::versionType() const
     return m_versionType;
 }
 
+int AreaTableModel::sensorModel() const
+{
+    return m_sensorModel;
+}
+
 void AreaTableModel::forEach(std::function<void(AreaTableItem *)> func)
 {
     forEachItem([&func](AreaTableItem &row) { func(&row); });

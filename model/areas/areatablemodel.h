@@ -94,6 +94,9 @@ public:
     int noLaserAreaNumber() const;
     bool isDualProtectionEnabled() const;
     int versionType() const;
+    // The model last given with setVersionType (-1 before the first); a different one
+    // replaces the region factory and cuts the table back to its first row.
+    int sensorModel() const;
 
     // Names under which other pages reach single rows.
     QString localContent(int row) const;

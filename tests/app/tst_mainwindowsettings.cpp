@@ -14,6 +14,7 @@
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
+#include "monitortestsupport.h"
 #include "windowtestsupport.h"
 #include "workflow/sensoreditionwidget.h"
 
@@ -28,6 +29,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -212,6 +215,82 @@ private slots:
         QVERIFY(maxAreas > 0);
         QCOMPARE(sensor->plxInformation()->maxAreas(), maxAreas);
         QCOMPARE(monitor->areaModel(), sensor->areaModel());
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void scannerAreaTableEndsAsWhenSizedFirst_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("nextModel");
+        QTest::newRow("RV type 7") << 0 << 7 << -1;
+        QTest::newRow("MZC type 0") << 1 << 0 << -1;
+        QTest::newRow("RVA type 1") << 2 << 1 << -1;
+        QTest::newRow("RV type 1, then RVA") << 0 << 1 << 2;
+        QTest::newRow("RVA type 1, then RV") << 2 << 1 << 0;
+    }
+
+    // The scanner's own area table, after the start and after a later model change, is the
+    // one the monitor page makes when it sizes the table to the scanner's areas at each
+    // hand-over before the new model cuts it back: compared field by field with a scanner
+    // taken through those steps beside the window.
+    void scannerAreaTableEndsAsWhenSizedFirst()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(int, nextModel);
+        {
+            QSettings stored(settingsFilePath(), QSettings::IniFormat);
+            stored.setValue("ModelSelection", model);
+            stored.setValue("VersionSelection", version);
+        }
+        ScriptedPrompts prompts;
+        MainWindow window;
+        PluginsManager *profile = PluginsManager::instance();
+        const auto *models = window.findChild<ModelSelectionWidget *>(QStringLiteral("ModelSelectionWidget"));
+        const auto *versions = window.findChild<VersionSelectionWidget *>(QStringLiteral("VersionSelectionWidget"));
+        // Per hand-over: the profile's pair, whose definitions describe the scanner, and the
+        // selectors' pair, which the window gives the scanner.
+        struct Step {
+            int model, version, selectedModel, selectedVersion;
+        };
+        QVector<Step> steps{{profile->model(), profile->versionType(), models->currentValue(), versions->currentValue()}};
+        if (nextModel >= 0) {
+            window.applyModelAndVersion(nextModel, -1);
+            QCOMPARE(profile->model(), nextModel);
+            steps.append({profile->model(), profile->versionType(), models->currentValue(), versions->currentValue()});
+        }
+        SafetySensor *sensor = window.sensor();
+        QVERIFY(sensor);
+
+        QMainWindow host;
+        QMenu menu;
+        auto *page = new SensorMonitorWidget;
+        host.setCentralWidget(page);
+        page->createDocks(&host, &menu);
+        SafetySensor reference;
+        for (const Step &step : steps) {
+            profile->setModelAndVersion(step.model, step.version);
+            reference.plxInformation()->clear();
+            reference.plxInformation()->addDefinitions(profile->productName(), profile->information());
+            page->setSensor(&reference);
+            QVERIFY(reference.ownAreaModel()->rowCount() > 1);
+            reference.setVersionType(step.selectedVersion, SensorTypeInformation::SensorModel(step.selectedModel));
+        }
+        const PlxInformation *scanner = sensor->plxInformation();
+        const PlxInformation *described = reference.plxInformation();
+        QCOMPARE(described->maxAreas(), scanner->maxAreas());
+        QCOMPARE(described->maxRegions(), scanner->maxRegions());
+        QCOMPARE(described->minRange(), scanner->minRange());
+        QCOMPARE(described->areaMaxRange(), scanner->areaMaxRange());
+        QCOMPARE(reference.areaRangePath(), sensor->areaRangePath());
+
+        QCOMPARE(sensor->ownAreaModel()->rowCount(), 1);
+        QCOMPARE(describeAreaTable(*sensor->ownAreaModel()), describeAreaTable(*reference.ownAreaModel()));
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        QCOMPARE(monitor->sensor(), sensor);
+        QCOMPARE(monitor->areaModel(), sensor->areaModel());
+        QCOMPARE(monitor->sensorAreas().size(), page->sensorAreas().size());
         QVERIFY(prompts.messages.isEmpty());
     }
 

@@ -1,5 +1,10 @@
 #include "monitortestsupport.h"
 
+#include "model/areas/areaobject.h"
+#include "model/areas/areatableitem.h"
+#include "model/areas/areatablemodel.h"
+#include "model/regions/abstractregionfactory.h"
+
 QAbstractState *namedState(const QStateMachine &machine, const QString &name)
 {
     return machine.findChild<QAbstractState *>(name, Qt::FindDirectChildrenOnly);
@@ -47,4 +52,63 @@ QByteArray SensorInformationScript::reply() const
         info += hexField(level, 2);
     info += hexField(counter, 8);
     return "SI00" "00" + info;
+}
+
+namespace {
+
+QString describeArea(const AreaTableItem &row, AreaTableItem::AreaType side, const AreaTableModel &table)
+{
+    const QSharedPointer<AreaObject> area = row.area(side);
+    QStringList fields{
+        QString::number(row.id(side)), row.label(side), QString::number(row.isEnabled(side)),
+        QString::number(row.isNoLaserArea(side)), QString::number(row.isDefault(side)),
+        QString::number(row.isChanged(side)), QString::number(row.canUndo(side)),
+        QString::number(row.canRedo(side)), row.content(side)};
+    if (area) {
+        fields << QString::number(area->areaType()) << QString::number(area->versionType())
+               << QString::number(area->sensorModel()) << QString::number(area->protectionCount())
+               << QString::number(area->warningCount()) << QString::number(area->mutingCount())
+               << QString::number(area->minRange()) << QString::number(area->maxRange())
+               << QString::number(area->onDelay()) << QString::number(area->offDelay())
+               << QString::number(area->minDetectionWidth()) << QString::number(area->totalSteps())
+               << QString::number(area->stepsFactor()) << QString::number(area->isValid())
+               << QString::number(area->fieldOfView() == table.fieldOfView())
+               << QString::number(area->regionFactory() == table.regionFactory());
+    }
+    return fields.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+QStringList describeAreaTable(AreaTableModel &table)
+{
+    QStringList lines;
+    lines << QStringLiteral("rows %1 regions %2 version %3 model %4 resolution %5")
+                 .arg(table.rowCount())
+                 .arg(table.regionCount())
+                 .arg(table.versionType())
+                 .arg(table.sensorModel())
+                 .arg(table.resolution());
+    lines << QStringLiteral("ranges %1 %2 %3 width %4 muting %5 dual %6 factory %7")
+                 .arg(table.minRange())
+                 .arg(table.maxRange())
+                 .arg(table.protectionRange())
+                 .arg(table.minDetectionWidth())
+                 .arg(table.isMutingEnabled())
+                 .arg(table.isDualProtectionEnabled())
+                 .arg(table.regionFactory() ? QLatin1String(table.regionFactory()->metaObject()->className())
+                                            : QLatin1String("none"));
+    int i = 0;
+    table.forEach([&lines, &i, &table](AreaTableItem *row) {
+        lines << QStringLiteral("row %1 dirty %2 valid %3 error %4 forced %5")
+                     .arg(i)
+                     .arg(row->isDirty())
+                     .arg(row->isValid())
+                     .arg(row->error())
+                     .arg(row->isForceValid());
+        lines << QStringLiteral("row %1 local ").arg(i) + describeArea(*row, AreaTableItem::LocalAreaType, table);
+        lines << QStringLiteral("row %1 remote ").arg(i) + describeArea(*row, AreaTableItem::RemoteAreaType, table);
+        ++i;
+    });
+    return lines;
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QStateMachine>
 #include <QString>
+#include <QStringList>
+
+class AreaTableModel;
 
 // The state of a machine named by its object name; null when there is none.
 QAbstractState *namedState(const QStateMachine &machine, const QString &name);
@@ -29,3 +32,7 @@ struct SensorInformationScript {
     quint32 counter = 0;
     QByteArray reply() const;
 };
+
+// An area table written out field by field, one line per table value and per row and area
+// side (local, remote): compares two tables reached in different ways.
+QStringList describeAreaTable(AreaTableModel &table);

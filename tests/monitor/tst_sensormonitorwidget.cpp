@@ -31,6 +31,7 @@
 #include "monitortestsupport.h"
 #include "paintcounter.h"
 #include "scriptedprompts.h"
+#include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
 
 #include <QAbstractButton>
@@ -291,6 +292,51 @@ private slots:
         SafetySensorSettings record;
         emit h.sensor->sensorSettingsReady(&record);
         QCOMPARE(applied.count(), 1);
+    }
+
+    void attachingBeforeANewModelEndsAsSizedAttaching_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("rowsBefore");
+        QTest::newRow("RV type 1, rows of a new handle") << 0 << 1 << -1;
+        QTest::newRow("RV type 7, empty table") << 0 << 7 << 0;
+        QTest::newRow("MZC type 0, rows of a new handle") << 1 << 0 << -1;
+        QTest::newRow("RVA type 1, more rows than the scanner's areas") << 2 << 1 << 40;
+    }
+
+    // Attached with the rows left for the cut that a new model makes right after, the table
+    // ends as one sized to the scanner's areas and then cut: row by row, field by field.
+    void attachingBeforeANewModelEndsAsSizedAttaching()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(int, rowsBefore);
+        PluginsManager *profile = PluginsManager::instance();
+        profile->setModelAndVersion(model, version);
+        SafetySensor sized;
+        SafetySensor kept;
+        for (SafetySensor *sensor : {&sized, &kept}) {
+            sensor->plxInformation()->addDefinitions(profile->productName(), profile->information());
+            if (rowsBefore >= 0)
+                sensor->ownAreaModel()->setItemCount(rowsBefore);
+        }
+        QCOMPARE(sized.areaModel(), sized.ownAreaModel());
+        QCOMPARE(kept.areaModel(), kept.ownAreaModel());
+        Window a;
+        Window b;
+        a.page->setSensor(&sized);
+        b.page->setSensor(&kept, SensorMonitorWidget::AreaRows::CutBackNext);
+        QCOMPARE(sized.ownAreaModel()->rowCount(), sized.plxInformation()->maxAreas() + 1);
+        QVERIFY(sized.ownAreaModel()->rowCount() > 1);
+
+        const auto pair = SensorTypeInformation::SensorModel(model);
+        sized.setVersionType(version, pair);
+        kept.setVersionType(version, pair);
+        const QStringList expected = describeAreaTable(*sized.ownAreaModel());
+        QCOMPARE(sized.ownAreaModel()->rowCount(), 1);
+        QCOMPARE(describeAreaTable(*kept.ownAreaModel()), expected);
+        QCOMPARE(b.page->sensorAreas().size(), a.page->sensorAreas().size());
     }
 
     void runs_data()
