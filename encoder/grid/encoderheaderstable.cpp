@@ -62,14 +62,26 @@ EncoderHeadersTable::EncoderHeadersTable(Qt::Orientation orientation, QWidget *p
             [this] { setCurrentIndex(QModelIndex()); });
 }
 
+int EncoderHeadersTable::plainTableRowHeight()
+{
+    // That height comes from the style and the font of the vertical header, which a table view
+    // makes as its child when it is made. A vertical header made as the child of a plain widget
+    // takes the same style and the same font there (a class font reaches a widget under
+    // construction only as a plain widget's, and both parents have the application's), so it
+    // gives the same height for a fraction of the work of a whole table view: no scroll bars,
+    // viewport, corner button, second header or selection model.
+    QWidget holder;
+    const auto *header = new QHeaderView(Qt::Vertical, &holder);
+    return header->defaultSectionSize();
+}
+
 QSize EncoderHeadersTable::parentlessSize(Qt::Orientation orientation)
 {
     // The parts left at their default take the default row height of a table view's vertical
     // header, which a plain parentless table view has as well: the cell's model, delegate and
     // settings change none of it. A horizontal cell stacks from, separator and to in one
     // column; a vertical cell puts them side by side in one row.
-    const QTableView plain;
-    const int row = plain.verticalHeader()->defaultSectionSize();
+    const int row = plainTableRowHeight();
     if (orientation == Qt::Horizontal)
         return QSize(kHorizontalColumnWidth, row + kSeparatorSize + row);
     return QSize(kFromWidth + kSeparatorSize + kToWidth, row);

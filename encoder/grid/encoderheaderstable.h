@@ -21,6 +21,9 @@ public:
     // The fixed size of a cell of the orientation made without a parent, found without making
     // one: the headers size their sections by it.
     static QSize parentlessSize(Qt::Orientation orientation);
+    // The default row height of a plain parentless table view, found without making one where
+    // that gives the same height.
+    static int plainTableRowHeight();
 
     EncoderSpeedArgs speedArgs() const;
     int fromSpeed() const;

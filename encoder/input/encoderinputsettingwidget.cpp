@@ -297,8 +297,9 @@ void EncoderInputSettingWidget::selectPattern(int row)
         const QSignalBlocker blocker(ui->useType);
         ui->useType->setCurrentIndex(int(pattern->type()));
         updatePatternPage();
-        updateInputTable();
     }
+    // The input table shows the row and its type once the editor holds the pattern: nothing on
+    // the way reads the table, and whatever changes the row or the type on the way refreshes it.
     if (m_patternEditor) {
         m_patternEditor->setPattern(pattern);
         m_patternEditor->updateEncoderLimitAbsoluteSpeed(m_speedLimit12, m_speedLimit34);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -303,6 +304,67 @@ private slots:
             QCOMPARE(header.minimumWidth(), cell.width());
             QCOMPARE(header.maximumWidth(), cell.width());
         }
+    }
+
+    // Fonts given to classes of widgets (as a platform theme gives them, or a program) and an
+    // application style sheet: the row height found without a table view equals the one of a
+    // plain table view, and the section size the one of a real cell, under each of them. A font
+    // given to every widget changes the height (a widget under construction takes it); a header's
+    // or a table's class font, taken only when the widget is polished, does not.
+    void sectionsTakeTheSizeOfAParentlessCellUnderClassFonts_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QByteArray>("fontClass");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("changesHeight");
+        const QString sheet = QStringLiteral("QWidget { font-size: 40pt; }");
+        const QList<std::tuple<const char *, const char *, QString, bool> > cases{
+            {"widget font", "QWidget", QString(), true},
+            {"header font", "QHeaderView", QString(), false},
+            {"item view font", "QAbstractItemView", QString(), false},
+            {"table font", "QTableView", QString(), false},
+            {"style sheet", "", sheet, false},
+            {"widget font and style sheet", "QWidget", sheet, false}};
+        for (const auto &c : cases) {
+            for (const int orientation : {int(Qt::Horizontal), int(Qt::Vertical)}) {
+                const QByteArray name = QByteArray(std::get<0>(c)) + (orientation == Qt::Horizontal ? ", horizontal" : ", vertical");
+                QTest::newRow(name.constData()) << orientation << QByteArray(std::get<1>(c)) << std::get<2>(c)
+                                                << std::get<3>(c);
+            }
+        }
+    }
+
+    void sectionsTakeTheSizeOfAParentlessCellUnderClassFonts()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QByteArray, fontClass);
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, changesHeight);
+        const int usualRow = QTableView().verticalHeader()->defaultSectionSize();
+        struct Kept
+        {
+            // Setting the application font again also drops every font given to a class.
+            const QFont font = QApplication::font();
+            const QString sheet = qApp->styleSheet();
+            ~Kept()
+            {
+                QApplication::setFont(font);
+                qApp->setStyleSheet(sheet);
+            }
+        } kept;
+        if (!fontClass.isEmpty()) {
+            QFont font = kept.font;
+            font.setPointSize(kept.font.pointSize() > 0 ? kept.font.pointSize() * 3 : 30);
+            QApplication::setFont(font, fontClass.constData());
+        }
+        qApp->setStyleSheet(styleSheet);
+
+        const int plainRow = QTableView().verticalHeader()->defaultSectionSize();
+        QCOMPARE(plainRow != usualRow, changesHeight);
+        QCOMPARE(EncoderHeadersTable::plainTableRowHeight(), plainRow);
+        const auto direction = Qt::Orientation(orientation);
+        const EncoderHeadersTable cell(direction, nullptr);
+        QCOMPARE(EncoderHeadersTable::parentlessSize(direction), cell.size());
     }
 
     void cellsFollowTheirSections()

@@ -16,6 +16,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <tuple>
+
 namespace {
 
 using Pattern = QSharedPointer<EncoderPatternSetting>;
@@ -134,6 +136,7 @@ private slots:
     void hostSetters();
     void inputColumns_data();
     void inputColumns();
+    void inputRowFollowsSelectedPattern();
     void loadKeepsRowsAndDerivesCounts();
     void readBackRoundTrip();
     void commentIsFiltered();
@@ -256,6 +259,32 @@ void TestEncoderInputSettingWidget::inputColumns()
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Not Used"));
     if (count == 1)
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(6), QHeaderView::Stretch);
+}
+
+// Selecting a pattern shows its row bits and its type in the input table, the first six columns
+// equally wide.
+void TestEncoderInputSettingWidget::inputRowFollowsSelectedPattern()
+{
+    Page w;
+    w.page.setPatternCount(8);
+    w.pattern(3)->setType(StaticInput);
+    w.pattern(6)->setType(EncoderInput);
+    QTableWidget *table = w.child<QTableWidget>("inputTable");
+    const QComboBox *useType = w.child<QComboBox>("useType");
+    const QList<std::tuple<int, QStringList, QString> > visits{
+        {3, {"0", "0", "1", "1", "1", "0"}, "Static input"},
+        {6, {"1", "0", "0", "0", "1", "1"}, "Encoder input"},
+        {1, {"0", "1", "1", "1", "0", "0"}, "Not Used"},
+        {6, {"1", "0", "0", "0", "1", "1"}, "Encoder input"}};
+    for (const auto &visit : visits) {
+        w.page.patternList()->setCurrentSelectedIndex(std::get<0>(visit));
+        QCOMPARE(w.inputRow(), std::get<1>(visit));
+        QCOMPARE(useType->currentText(), std::get<2>(visit));
+        QCOMPARE(table->item(0, 6)->text(), std::get<2>(visit));
+        QVERIFY(table->columnWidth(0) > 0);
+        for (int column = 1; column < 6; ++column)
+            QCOMPARE(table->columnWidth(column), table->columnWidth(0));
+    }
 }
 
 void TestEncoderInputSettingWidget::loadKeepsRowsAndDerivesCounts()
