@@ -67,7 +67,6 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     , m_generalPlaceholder(new QWidget(this))
     , m_functionPlaceholder(new QWidget(this))
     , m_areaPlaceholder(new QWidget(this))
-    , m_fileManager(new FileAreaManager(this))
     , m_settings(new SafetyData::SafetySensorSettings(this))
     , m_steps(new QButtonGroup(this))
 {
@@ -214,7 +213,17 @@ void ConfirmWidget::toAreaView(const std::function<void(AreaReportWidget *)> &ca
 
 FileAreaManager *ConfirmWidget::fileManager() const
 {
-    return m_fileManager;
+    if (m_fileManager)
+        return m_fileManager;
+    auto *self = const_cast<ConfirmWidget *>(this);
+    auto *manager = new FileAreaManager(self);
+    self->m_fileManager = manager;
+    // Each of these only keeps its value in every project manager.
+    if (m_fileAreasGiven)
+        manager->setAllAreas(m_areas);
+    if (m_fileProtectionCount)
+        manager->setProtectionCount(*m_fileProtectionCount);
+    return manager;
 }
 
 void ConfirmWidget::buildForm()
@@ -344,7 +353,9 @@ void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas
     view->setAreaTexts(texts);
     view->applyMutingItems();
     view->setLaserOffModeSetting(m_settings->laserOffModeSetting());
-    m_fileManager->setAllAreas(areas);
+    m_fileAreasGiven = true;
+    if (m_fileManager)
+        m_fileManager->setAllAreas(areas);
 }
 
 void ConfirmWidget::setVersionType(const int &type, const int &model)
@@ -375,7 +386,9 @@ void ConfirmWidget::setProtectionCount(int count)
     m_functionProtectionCount = count;
     if (m_functionView)
         m_functionView->setProtectionCount(count);
-    m_fileManager->setProtectionCount(count);
+    m_fileProtectionCount = count;
+    if (m_fileManager)
+        m_fileManager->setProtectionCount(count);
 }
 
 void ConfirmWidget::resetSteps()
@@ -512,7 +525,8 @@ void ConfirmWidget::outputPDFFile()
     // An existing file stays until a complete report replaces it.
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
-    m_fileManager->setVersionType(m_versionType, static_cast<SensorTypeInformation::SensorModel>(m_model));
+    FileAreaManager *files = fileManager();
+    files->setVersionType(m_versionType, static_cast<SensorTypeInformation::SensorModel>(m_model));
     // The report shows the scanner texts of the General view; the edited record stays as it is.
     auto reportSettings = std::make_unique<SafetyData::SafetySensorSettings>(*m_settings);
     GeneralSetting *general = reportSettings->generalSetting();
@@ -520,14 +534,14 @@ void ConfirmWidget::outputPDFFile()
     general->setSensorModel(view->sensorModelText());
     general->setFirmwareVersion(view->firmwareVersionText());
     general->setSerialNumber(view->serialNumberText());
-    m_fileManager->setProductName(m_productName);
-    m_fileManager->setSensorSettings(reportSettings.get());
+    files->setProductName(m_productName);
+    files->setSensorSettings(reportSettings.get());
     m_reportSettings = std::move(reportSettings);
-    m_fileManager->setAreaImages(areaPictures());
-    m_fileManager->setProjectDataOnly(true);
+    files->setAreaImages(areaPictures());
+    files->setProjectDataOnly(true);
 
     const QString title = QCoreApplication::applicationName();
-    if (m_fileManager->save(path, false))
+    if (files->save(path, false))
         UiPrompts::instance()->information(this, title, tr("Report file was saved."));
     else
         UiPrompts::instance()->warning(this, title, tr("Report file could not be saved."));
