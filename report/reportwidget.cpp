@@ -98,7 +98,6 @@ ReportWidget::ReportWidget(QWidget *parent)
     m_flashErrorModel = new ErrorLogModel(this);
     m_ownSettings = new SafetyData::SafetySensorSettings(this);
     m_settings = m_ownSettings;
-    m_fileManager = new FileAreaManager;
     m_detectionLogPlaceholder = new QWidget(this);
     m_generalPlaceholder = new QWidget(this);
     m_functionPlaceholder = new QWidget(this);
@@ -136,7 +135,20 @@ ReportWidget::ReportWidget(QWidget *parent)
 
 FileAreaManager *ReportWidget::fileAreaManager() const
 {
-    return m_fileManager;
+    // Made on first use: its project managers cost more than most of the page, and only a
+    // report or a caller asks for it. Until then the page keeps what it was given for it (the
+    // areas are the page's own list).
+    if (m_fileManagerMade)
+        return m_fileManager;
+    auto *self = const_cast<ReportWidget *>(this);
+    auto *manager = new FileAreaManager;
+    self->m_fileManager = manager;
+    self->m_fileManagerMade = true;
+    if (m_fileAreasGiven)
+        manager->setAllAreas(m_areas);
+    if (m_fileProtectionCount)
+        manager->setProtectionCount(*m_fileProtectionCount);
+    return manager;
 }
 
 GeneralReportWidget *ReportWidget::generalReport() const
@@ -403,7 +415,9 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
         view->applyMutingItems();
         applyLaserOff(view, laserOff);
     });
-    m_fileManager->setAllAreas(areas);
+    m_fileAreasGiven = true;
+    if (m_fileManager)
+        m_fileManager->setAllAreas(areas);
     toDetectionLogReport([contents](DetectionLogReportWidget *view) { view->setAreaContents(contents); });
 }
 
@@ -412,7 +426,9 @@ void ReportWidget::setProtectionCount(int count)
     m_functionProtectionCount = count;
     if (m_functionReport)
         m_functionReport->setProtectionCount(count);
-    m_fileManager->setProtectionCount(count);
+    m_fileProtectionCount = count;
+    if (m_fileManager)
+        m_fileManager->setProtectionCount(count);
     toDetectionLogReport([count](DetectionLogReportWidget *view) { view->setProtectionCount(count); });
 }
 
@@ -740,13 +756,14 @@ void ReportWidget::outputPDFFile()
     // file cannot be replaced.
     bool saved = false;
     if (target.suffix().toUpper() == QLatin1String("PDF") && !target.isDir()) {
-        m_fileManager->setVersionType(m_versionType, SensorTypeInformation::SensorModel(m_model));
-        m_fileManager->setRamErrorData(ramErrorData());
-        m_fileManager->setFlashErrorData(flashErrorData());
-        m_fileManager->setDetectionLogs(m_detectionLogs);
-        m_fileManager->setErrorLogUpdateTime(m_errorLogUpdateTime);
-        m_fileManager->setDetectionLogUpdateTime(m_detectionLogUpdateTime);
-        m_fileManager->setProjectDataOnly(false);
+        FileAreaManager *files = fileAreaManager();
+        files->setVersionType(m_versionType, SensorTypeInformation::SensorModel(m_model));
+        files->setRamErrorData(ramErrorData());
+        files->setFlashErrorData(flashErrorData());
+        files->setDetectionLogs(m_detectionLogs);
+        files->setErrorLogUpdateTime(m_errorLogUpdateTime);
+        files->setDetectionLogUpdateTime(m_detectionLogUpdateTime);
+        files->setProjectDataOnly(false);
         // The report prints the scanner texts the General view shows, from a copy: the
         // host's record stays as it is.
         m_reportSettings = std::make_unique<SafetyData::SafetySensorSettings>(*sensorSettings());
@@ -756,9 +773,9 @@ void ReportWidget::outputPDFFile()
             general->setFirmwareVersion(view->firmwareVersionText());
             general->setSerialNumber(view->serialNumberText());
         }
-        m_fileManager->setSensorSettings(m_reportSettings.get());
-        m_fileManager->setAreaImages(areaImages());
-        saved = m_fileManager->save(fileName, false);
+        files->setSensorSettings(m_reportSettings.get());
+        files->setAreaImages(areaImages());
+        saved = files->save(fileName, false);
     }
 
     if (saved)

@@ -166,6 +166,9 @@ private:
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     SafetyData::SafetySensorSettings *m_ownSettings = nullptr;
     QPointer<FileAreaManager> m_fileManager;
+    bool m_fileManagerMade = false;
+    bool m_fileAreasGiven = false;
+    std::optional<int> m_fileProtectionCount;
     // The Area and detection-log views wait unbuilt until they are first shown or asked for, a
     // plain widget in the place of each. Until then each call meant for a view is kept, in the
     // order made, with what the view would have read of the records, areas and scanner at the

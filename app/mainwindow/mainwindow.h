@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "model/records/sensortypeinformation.h"
 
@@ -477,6 +479,10 @@ private:
     bool isSerialDeviceChosen() const;
 
     QPointer<FileAreaManager> m_fileManager;
+    bool m_fileManagerMade = false;
+    // The version the file manager is given when it is made; set once the window has wired the
+    // file commands.
+    std::optional<std::pair<int, SensorTypeInformation::SensorModel>> m_fileManagerVersion;
     // Set while a project file is read: ends the undo snapshot hold on the edition page's rows
     // before the areas read are handed to them.
     std::function<void()> m_endProjectReadHold;

@@ -183,8 +183,10 @@ void MainWindow::initSensorInformationRecord()
 
 void MainWindow::handScannerInformationToFileManager()
 {
+    if (!m_sensor)
+        return;
     FileAreaManager *files = fileAreaManager();
-    if (!files || !m_sensor)
+    if (!files)
         return;
     PlxInformation *record = m_sensor->plxInformation();
     files->setProductName(record->productName());

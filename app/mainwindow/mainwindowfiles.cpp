@@ -80,7 +80,21 @@ QMessageBox::StandardButton warn(QWidget *parent, const QString &text)
 
 FileAreaManager *MainWindow::fileAreaManager() const
 {
-    return m_fileManager;
+    // Its project managers cost more than the rest of the file commands, and only opening,
+    // saving or the scanner's texts need it: it is made then, with the latest version it would
+    // have been given and the connections the window makes at start.
+    if (m_fileManagerMade)
+        return m_fileManager;
+    auto *self = const_cast<MainWindow *>(this);
+    auto *manager = new FileAreaManager(self);
+    self->m_fileManager = manager;
+    self->m_fileManagerMade = true;
+    if (m_fileManagerVersion) {
+        manager->setVersionType(m_fileManagerVersion->first, m_fileManagerVersion->second);
+        connect(manager, &FileAreaManager::allAreasChanged, self, &MainWindow::changeEditionAllAreas);
+        connect(manager, &FileAreaManager::sensorSettingsChanged, self, &MainWindow::changeEditionSensorSettings);
+    }
+    return manager;
 }
 
 bool MainWindow::isLinkOpen() const
@@ -450,9 +464,9 @@ bool MainWindow::openProjectFile(const QString &path, int &unsupportedErrors)
     }
     unsupportedErrors = 0;
     bool loaded = false;
-    if (m_fileManager) {
+    if (FileAreaManager *files = fileAreaManager()) {
         AreaTableModel *areas = m_edition ? m_edition->areaModel().data() : nullptr;
-        m_fileManager->setAreaModel(areas);
+        files->setAreaModel(areas);
         // The file is read into the rows of the edition page, and the settings read are handed
         // to them, before the areas read replace those rows and start the history of every
         // row anew: none of the snapshots they would record on the way is ever read. The hold
@@ -462,7 +476,7 @@ bool MainWindow::openProjectFile(const QString &path, int &unsupportedErrors)
         if (areas)
             hold.emplace(areas);
         m_endProjectReadHold = [&hold] { hold.reset(); };
-        loaded = m_fileManager->open(path, unsupportedErrors);
+        loaded = files->open(path, unsupportedErrors);
         m_endProjectReadHold = nullptr;
     }
     const bool editable = !isLinkOpen() && m_edition
@@ -570,7 +584,7 @@ bool MainWindow::saveProjectToFile(const QString &path)
     if (m_edition)
         m_edition->applyFunctionSettingsToAreaEdition();
     bool saved = false;
-    if (m_fileManager) {
+    if (FileAreaManager *files = fileAreaManager()) {
         handScannerInformationToFileManager();
         AreaTableModel *areas = nullptr;
         SafetyData::SafetySensorSettings *settings = nullptr;
@@ -583,9 +597,9 @@ bool MainWindow::saveProjectToFile(const QString &path)
             areas = m_edition->areaModel().data();
             settings = m_edition->collectSettingsFromWidgets();
         }
-        m_fileManager->setAreaModel(areas);
-        m_fileManager->setSensorSettings(settings);
-        saved = m_fileManager->save(path, m_mode && m_mode->isMonitorChecked());
+        files->setAreaModel(areas);
+        files->setSensorSettings(settings);
+        saved = files->save(path, m_mode && m_mode->isMonitorChecked());
         // What the editors hold is now in the file: nothing is left to save, whatever step shows.
         if (saved && isConfigurationMode() && m_edition)
             m_edition->clearEditorDirtyFlags();
@@ -713,6 +727,8 @@ void MainWindow::propagateVersionType()
         m_monitor->setVersionType(type, model);
     if (m_report)
         m_report->setVersionType(type, model);
+    if (m_fileManagerVersion)
+        m_fileManagerVersion = std::make_pair(type, model);
     if (m_fileManager)
         m_fileManager->setVersionType(type, model);
 }

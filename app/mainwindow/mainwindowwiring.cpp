@@ -22,8 +22,6 @@
 
 void MainWindow::connectFileCommands()
 {
-    m_fileManager = new FileAreaManager(this);
-
     connect(ui->actionHome, &QAction::triggered, this, [this] {
         if (askToSaveChanges(tr("The application is transitioning to Start screen."),
                              tr("Do you want to save your changes?"), isConfigurationMode()))
@@ -173,10 +171,13 @@ void MainWindow::routeLiveScan(const SafetyLogData &log)
 
 void MainWindow::connectFileAreaManager()
 {
+    // The manager itself is made on first use (fileAreaManager), with this version and its
+    // connections.
+    m_fileManagerVersion = std::make_pair(
+        m_versionSelector->currentValue(), static_cast<SensorTypeInformation::SensorModel>(m_modelSelector->currentValue()));
     if (!m_fileManager)
         return;
-    m_fileManager->setVersionType(m_versionSelector->currentValue(),
-                                  static_cast<SensorTypeInformation::SensorModel>(m_modelSelector->currentValue()));
+    m_fileManager->setVersionType(m_fileManagerVersion->first, m_fileManagerVersion->second);
     connect(m_fileManager, &FileAreaManager::allAreasChanged, this, &MainWindow::changeEditionAllAreas);
     connect(m_fileManager, &FileAreaManager::sensorSettingsChanged, this, &MainWindow::changeEditionSensorSettings);
 }

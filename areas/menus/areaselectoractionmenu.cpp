@@ -13,7 +13,6 @@
 
 AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     : QMenu(parent)
-    , m_fileAreaManager(new FileAreaManager(this))
 {
     for (AreaAction key : {ImportAction, ExportAction}) {
         auto *action = new QAction(ResourceIcon::get(key == ImportAction ? QStringLiteral(":/icons/import")
@@ -25,16 +24,6 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     }
     connect(m_actions.value(ImportAction), &QAction::triggered, this, &AreaSelectorActionMenu::importAreas);
     connect(m_actions.value(ExportAction), &QAction::triggered, this, &AreaSelectorActionMenu::exportAreas);
-
-    FileAreaManager *manager = m_fileAreaManager;
-    connect(manager, &FileAreaManager::currentAreasUnsupported, this, &AreaSelectorActionMenu::currentAreasUnsupported);
-    connect(manager, &FileAreaManager::xmlFileImportErrors, this, &AreaSelectorActionMenu::xmlFileImportErrors);
-    connect(manager, &FileAreaManager::allAreasChanged, this, &AreaSelectorActionMenu::allAreasChanged);
-    connect(manager, &FileAreaManager::xmlFileExported, this, &AreaSelectorActionMenu::xmlFileExported);
-    connect(manager, &FileAreaManager::xmlFileExportFailed, this, &AreaSelectorActionMenu::xmlFileExportFailed);
-    connect(manager, &FileAreaManager::xmlFileImported, this, &AreaSelectorActionMenu::xmlFileImported);
-    connect(manager, &FileAreaManager::xmlFileImportFailed, this, &AreaSelectorActionMenu::xmlFileImportFailed);
-    connect(manager, &FileAreaManager::xmlFileNotFound, this, &AreaSelectorActionMenu::xmlFileNotFound);
     retranslate();
 }
 
@@ -47,7 +36,23 @@ QAction *AreaSelectorActionMenu::action(AreaAction key) const
 
 FileAreaManager *AreaSelectorActionMenu::fileAreaManager() const
 {
-    return m_fileAreaManager;
+    // Made on first use: its project managers cost more than the rest of the menu, and only an
+    // import, an export or a caller asks for it. Every value it needs is given before each run.
+    if (m_fileAreaManagerMade)
+        return m_fileAreaManager;
+    auto *self = const_cast<AreaSelectorActionMenu *>(this);
+    auto *manager = new FileAreaManager(self);
+    self->m_fileAreaManager = manager;
+    self->m_fileAreaManagerMade = true;
+    connect(manager, &FileAreaManager::currentAreasUnsupported, self, &AreaSelectorActionMenu::currentAreasUnsupported);
+    connect(manager, &FileAreaManager::xmlFileImportErrors, self, &AreaSelectorActionMenu::xmlFileImportErrors);
+    connect(manager, &FileAreaManager::allAreasChanged, self, &AreaSelectorActionMenu::allAreasChanged);
+    connect(manager, &FileAreaManager::xmlFileExported, self, &AreaSelectorActionMenu::xmlFileExported);
+    connect(manager, &FileAreaManager::xmlFileExportFailed, self, &AreaSelectorActionMenu::xmlFileExportFailed);
+    connect(manager, &FileAreaManager::xmlFileImported, self, &AreaSelectorActionMenu::xmlFileImported);
+    connect(manager, &FileAreaManager::xmlFileImportFailed, self, &AreaSelectorActionMenu::xmlFileImportFailed);
+    connect(manager, &FileAreaManager::xmlFileNotFound, self, &AreaSelectorActionMenu::xmlFileNotFound);
+    return manager;
 }
 
 void AreaSelectorActionMenu::setEnabled(bool enabled)
@@ -86,25 +91,27 @@ void AreaSelectorActionMenu::exportAreas()
 {
     const QString fileName = UiPrompts::instance()->saveFileName(
         dialogParent(), tr("Save XML file"), QDir::currentPath() + QStringLiteral("/XML file.xml"), filter(), nullptr);
-    if (fileName.isEmpty() || !m_fileAreaManager)
+    FileAreaManager *manager = fileName.isEmpty() ? nullptr : fileAreaManager();
+    if (!manager)
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    m_fileAreaManager->setVersionType(m_versionType, m_sensorModel);
-    m_fileAreaManager->setAreaModel(m_areas);
-    m_fileAreaManager->exportFile(fileName, false);
+    manager->setVersionType(m_versionType, m_sensorModel);
+    manager->setAreaModel(m_areas);
+    manager->exportFile(fileName, false);
 }
 
 void AreaSelectorActionMenu::importAreas()
 {
     const QString fileName =
         UiPrompts::instance()->openFileName(dialogParent(), tr("Open XML file"), QDir::currentPath(), filter(), nullptr);
-    if (fileName.isEmpty() || !m_fileAreaManager)
+    FileAreaManager *manager = fileName.isEmpty() ? nullptr : fileAreaManager();
+    if (!manager)
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    m_fileAreaManager->setVersionType(m_versionType, m_sensorModel);
-    m_fileAreaManager->setAreaModel(m_areas);
+    manager->setVersionType(m_versionType, m_sensorModel);
+    manager->setAreaModel(m_areas);
     int unsupported = 0;
-    m_fileAreaManager->importFile(fileName, &unsupported);
+    manager->importFile(fileName, &unsupported);
 }
 
 void AreaSelectorActionMenu::retranslate()

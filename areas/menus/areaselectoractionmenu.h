@@ -67,6 +67,7 @@ private:
 
     QHash<int, QAction *> m_actions;
     QPointer<FileAreaManager> m_fileAreaManager;
+    bool m_fileAreaManagerMade = false;
     bool m_enabled = false;
     AreaTableModel *m_areas = nullptr;
     int m_versionType = -1;

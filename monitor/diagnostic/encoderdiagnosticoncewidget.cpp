@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QVBoxLayout>
 
 EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
@@ -35,7 +36,12 @@ EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
         font.setPointSize(9);
         font.setBold(true);
         title->setFont(font);
-        title->setStyleSheet(QStringLiteral("background-color: rgb(220, 220, 220);"));
+        // A grey ground painted as a style sheet would paint it, without a style sheet's
+        // polish for each of the many titles.
+        QPalette ground = title->palette();
+        ground.setColor(QPalette::Window, QColor(220, 220, 220));
+        title->setPalette(ground);
+        title->setAutoFillBackground(true);
         title->setFrameShape(QFrame::NoFrame);
         title->setAlignment(Qt::AlignCenter);
         auto *value = new QLabel(cell);

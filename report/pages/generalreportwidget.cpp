@@ -129,6 +129,12 @@ void GeneralReportWidget::applyProfile(const QJsonObject &profile)
     setEthernetInfo(m_ethernet);
 }
 
+void GeneralReportWidget::keepRecords(GeneralSetting *general, IPAddressSetting *ethernet)
+{
+    m_general = general;
+    m_ethernet = ethernet;
+}
+
 void GeneralReportWidget::setProductInfo(GeneralSetting *general)
 {
     m_general = general;

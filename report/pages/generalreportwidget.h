@@ -21,6 +21,12 @@ public:
 
     void applyProfile(const QJsonObject &profile);
 
+    // The records read again on a profile or language change, without reading them now: a host
+    // that makes the view late hands it the records it would have kept.
+    void keepRecords(GeneralSetting *general, IPAddressSetting *ethernet);
+    GeneralSetting *keptGeneralRecord() const { return m_general; }
+    IPAddressSetting *keptEthernetRecord() const { return m_ethernet; }
+
     // The texts on show, for the hosts' PDF reports.
     QString configurationID() const;
     QString configurationIDNotFull() const;

@@ -982,6 +982,31 @@ private slots:
         QCOMPARE(w.edition->versionType(), other);
     }
 
+    // The window makes its file manager on first use: the one it makes then holds the version
+    // last chosen and hands what it reads to the edition page, like the one made at start did.
+    void fileManagerMadeOnFirstUse()
+    {
+        Window w;
+        QVERIFY(w.window.findChildren<FileAreaManager *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model() == 2 ? 0 : 2;
+        w.window.applyModelAndVersion(model, -1);
+        w.window.applyModelAndVersion(model == 2 ? 0 : 2, -1);
+        const int version = profile->versionType();
+        FileAreaManager *manager = w.window.fileAreaManager();
+        QVERIFY(manager);
+        QCOMPARE(w.window.fileAreaManager(), manager);
+        QCOMPARE(w.window.findChildren<FileAreaManager *>(QString(), Qt::FindDirectChildrenOnly),
+                 QList<FileAreaManager *>{manager});
+        QCOMPARE(manager->versionType(), version);
+        QCOMPARE(int(manager->sensorModel()), model == 2 ? 0 : 2);
+        // Settings a project read reach the edition page through the window.
+        SafetyData::SafetySensorSettings read;
+        read.generalSetting()->setUserName(QStringLiteral("Read from a project"));
+        emit manager->sensorSettingsChanged(&read);
+        QCOMPARE(w.userName(), QStringLiteral("Read from a project"));
+    }
+
     void pairReachesPagesAndFileManager()
     {
         Window w;

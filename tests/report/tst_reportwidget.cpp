@@ -31,6 +31,8 @@
 #include "report/logs/detectionlogreportwidget.h"
 #include "report/logs/detectionlogview.h"
 #include "report/logs/errorlogmodel.h"
+#include "files/managers/fileareamanager.h"
+#include "files/managers/projectmanager.h"
 #include "report/manager/pdfprojectmanager.h"
 #include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
@@ -278,6 +280,8 @@ private slots:
     void generalViewFirstUse();
     void generalViewMadeAsThePageShows();
     void builtViewsFollowAtOnce();
+    void fileManagerFirstUse_data();
+    void fileManagerFirstUse();
     void areaAndDetectionViewsFirstUse_data();
     void areaAndDetectionViewsFirstUse();
     void pdfErrorData();
@@ -967,6 +971,66 @@ void TestReportWidget::generalViewMadeAsThePageShows()
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), static_cast<QWidget *>(general));
     QCOMPARE(ReportViewContents::valueBeside(general, QStringLiteral("Product identity")), QStringLiteral("Press 12"));
     QVERIFY(!page.findChild<FunctionReportWidget *>());
+}
+
+// The report's file manager is made when it is first asked for or a report is written: every
+// project manager in it then holds the areas and the protection count a manager made with the
+// page holds.
+void TestReportWidget::fileManagerFirstUse_data()
+{
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("nothing given") << QStringList();
+    QTest::newRow("areas, count") << QStringList{"areas", "count"};
+    QTest::newRow("count, areas") << QStringList{"count", "areas"};
+    QTest::newRow("repeated") << QStringList{"count", "areas", "count", "fewer areas", "count"};
+    QTest::newRow("count only") << QStringList{"count"};
+}
+
+void TestReportWidget::fileManagerFirstUse()
+{
+    QFETCH(QStringList, calls);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 4; ++id)
+        areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1, 0, 0);
+    ReportWidget late;
+    ReportWidget early;
+    QVERIFY(early.fileAreaManager());
+    int count = 2;
+    for (const QString &call : calls) {
+        for (ReportWidget *page : {&late, &early}) {
+            if (call == QLatin1String("areas"))
+                page->setAllAreas(areas);
+            else if (call == QLatin1String("fewer areas"))
+                page->setAllAreas(areas.mid(0, 2));
+            else if (call == QLatin1String("count"))
+                page->setProtectionCount(count);
+        }
+        ++count;
+    }
+    FileAreaManager *manager = late.fileAreaManager();
+    QVERIFY(manager);
+    QCOMPARE(late.fileAreaManager(), manager);
+    const QList<ProjectManager *> made = manager->findChildren<ProjectManager *>();
+    const QList<ProjectManager *> reference = early.fileAreaManager()->findChildren<ProjectManager *>();
+    QCOMPARE(made.size(), reference.size());
+    QVERIFY(!made.isEmpty());
+    for (int index = 0; index < made.size(); ++index) {
+        QCOMPARE(made.at(index)->metaObject()->className(), reference.at(index)->metaObject()->className());
+        QCOMPARE(made.at(index)->allAreas(), reference.at(index)->allAreas());
+        QCOMPARE(made.at(index)->protectionCount(), reference.at(index)->protectionCount());
+    }
+    // What the calls asked for, known without the page.
+    if (calls.contains(QLatin1String("count")))
+        QCOMPARE(made.first()->protectionCount(), 2 + calls.lastIndexOf(QStringLiteral("count")));
+    if (calls.contains(QLatin1String("fewer areas")))
+        QCOMPARE(made.first()->allAreas().size(), 2);
+    else if (calls.contains(QLatin1String("areas")))
+        QCOMPARE(made.first()->allAreas(), areas);
+    // Once made, the manager follows at once.
+    late.setProtectionCount(40);
+    QCOMPARE(made.first()->protectionCount(), 40);
+    late.setAllAreas(areas.mid(0, 3));
+    QCOMPARE(made.first()->allAreas().size(), 3);
 }
 
 // Once made, the views follow what the page is given at once.

@@ -1,11 +1,14 @@
 #include "workflow/confirm/confirmwidget.h"
 
+#include "files/managers/fileareamanager.h"
+#include "files/managers/projectmanager.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/nanosegdisplaysetting.h"
@@ -20,6 +23,7 @@
 #include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
+#include "workflow/sensoreditionwidget.h"
 #include "reportviewcontents.h"
 #include "scriptedprompts.h"
 
@@ -482,6 +486,285 @@ private slots:
             QCOMPARE(view->referenceMonitor(), settings.referenceMonitorSetting());
         if (calls.contains(QStringLiteral("posture")) && build != QLatin1String("step"))
             QCOMPARE(view->plot()->zoomLevel(), 40 + step - 1);
+    }
+
+    // The General view is built when the page is first shown on its step or the view or its
+    // identifiers are asked for. Until then its calls wait with the record values they read as
+    // they were: the view then shows, cell by cell, what a view given every call at once shows,
+    // also where a record changed after the call without the page being told, and it reads the
+    // records it was handed on later profiles and language changes.
+    void generalViewFirstUse_data()
+    {
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("build");
+        const QStringList all{"profile", "settings", "version", "language"};
+        const QStringList reversed{"language", "version", "settings", "profile"};
+        // Edits of the record after the page was given it, and before and after a profile and a
+        // language change that read it again.
+        const QStringList edited{"settings", "edit", "profile", "edit", "language", "edit"};
+        const QStringList another{"profile", "settings", "edit", "other settings", "edit", "version", "language"};
+        for (const char *build : {"shown", "view", "identifier"}) {
+            QTest::addRow("nothing given, %s", build) << QStringList() << QString::fromLatin1(build);
+            QTest::addRow("in order, %s", build) << all << QString::fromLatin1(build);
+            QTest::addRow("reversed, %s", build) << reversed << QString::fromLatin1(build);
+            QTest::addRow("given twice, %s", build) << all + all << QString::fromLatin1(build);
+            QTest::addRow("edited between calls, %s", build) << edited << QString::fromLatin1(build);
+            QTest::addRow("another record, %s", build) << another << QString::fromLatin1(build);
+            QTest::addRow("profile on an edited record, %s", build)
+                << QStringList{"settings", "edit", "profile"} << QString::fromLatin1(build);
+        }
+    }
+
+    void generalViewFirstUse()
+    {
+        QFETCH(QStringList, calls);
+        QFETCH(QString, build);
+
+        SafetyData::SafetySensorSettings first;
+        SafetyData::SafetySensorSettings second;
+        SafetyData::SafetySensorSettings *given = nullptr;
+        const QJsonObject profile{{"widget_name", "generalmodel"},
+                                  {"isFSoESlaveAddressVisible", true},
+                                  {"isTCPRetransmissonTimeVisible", true}};
+        int edits = 0;
+        int serial = 4711;
+        // A new value in every cell the view reads of the record.
+        auto edit = [&](SafetyData::SafetySensorSettings *settings) {
+            GeneralSetting *general = settings->generalSetting();
+            general->setProductID(QStringLiteral("Press %1").arg(edits));
+            general->setUserName(QStringLiteral("Line %1").arg(edits));
+            general->setDate(QStringLiteral("2026/01/%1").arg(10 + edits));
+            general->setSlaveAddress(0x20 + edits);
+            general->setConfigurationID(QStringLiteral("ID-%1").arg(edits));
+            general->setConfigurationIDNotFull(QStringLiteral("ID-NF-%1").arg(edits));
+            IPAddressSetting *ethernet = settings->ipAddressSetting();
+            ethernet->setIpAddress(QStringLiteral("10.1.2.%1").arg(edits));
+            ethernet->setSubnetMask(QStringLiteral("255.255.%1.0").arg(edits));
+            ethernet->setDefaultGateway(QStringLiteral("10.1.%1.1").arg(edits));
+            ethernet->setTCPReTransmissonTime(300 + 10 * edits);
+            ++edits;
+        };
+        edit(&first);
+        edit(&second);
+
+        ConfirmWidget page;
+        // A page whose view is made at once, and a view given every call itself.
+        ConfirmWidget early;
+        QVERIFY(early.generalView());
+        GeneralReportWidget reference;
+        QEvent change(QEvent::LanguageChange);
+        for (const QString &call : calls) {
+            if (call == QLatin1String("profile")) {
+                page.setConfirmModel(QJsonArray{profile});
+                early.setConfirmModel(QJsonArray{profile});
+                reference.applyProfile(profile);
+            } else if (call == QLatin1String("settings") || call == QLatin1String("other settings")) {
+                given = call == QLatin1String("settings") ? &first : &second;
+                page.setSensorSettings(given);
+                early.setSensorSettings(given);
+                reference.setProductInfo(given->generalSetting());
+                reference.setEthernetInfo(given->ipAddressSetting());
+            } else if (call == QLatin1String("edit")) {
+                edit(given);
+            } else if (call == QLatin1String("version")) {
+                GeneralSetting scanner;
+                scanner.setSensorModel(QStringLiteral("RV-SCANNER-%1").arg(serial));
+                scanner.setFirmwareVersion(QStringLiteral("2.4.00"));
+                scanner.setSerialNumber(QStringLiteral("SN%1").arg(serial));
+                ++serial;
+                page.changeVersionInfo(scanner);
+                early.changeVersionInfo(scanner);
+                reference.setVersionInfo(scanner);
+            } else if (call == QLatin1String("language")) {
+                QCoreApplication::sendEvent(&page, &change);
+                QCoreApplication::sendEvent(&early, &change);
+                QCoreApplication::sendEvent(&reference, &change);
+            }
+        }
+        QVERIFY(!page.findChild<GeneralReportWidget *>());
+        auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+
+        GeneralReportWidget *view = nullptr;
+        if (build == QLatin1String("shown")) {
+            page.resize(900, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            view = page.findChild<GeneralReportWidget *>();
+            QVERIFY(view);
+            QVERIFY(view->isVisible());
+            QCOMPARE(stack->currentWidget(), view);
+            // Pixel for pixel what the page with the view made at once shows.
+            early.resize(900, 700);
+            early.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&early));
+            // Once both have laid out what their shows posted.
+            QTRY_COMPARE(page.grab().toImage(), early.grab().toImage());
+        } else if (build == QLatin1String("view")) {
+            view = page.generalView();
+        } else {
+            QCOMPARE(page.configurationID(), reference.configurationID());
+            QCOMPARE(page.configurationIDNotFull(), reference.configurationIDNotFull());
+            view = page.findChild<GeneralReportWidget *>();
+        }
+        QVERIFY(view);
+        QCOMPARE(page.generalView(), view);
+        QCOMPARE(page.findChildren<GeneralReportWidget *>().size(), 1);
+        QCOMPARE(stack->indexOf(view), 0);
+        QCOMPARE(stack->count(), 3);
+        QCOMPARE(ReportViewContents::of(view), ReportViewContents::of(&reference));
+        QCOMPARE(ReportViewContents::of(view), ReportViewContents::of(early.generalView()));
+        QCOMPARE(view->sensorModelText(), reference.sensorModelText());
+        QCOMPARE(view->firmwareVersionText(), reference.firmwareVersionText());
+        QCOMPARE(view->serialNumberText(), reference.serialNumberText());
+        QCOMPARE(page.configurationID(), reference.configurationID());
+        QCOMPARE(page.configurationIDNotFull(), reference.configurationIDNotFull());
+        if (calls.contains(QLatin1String("version")))
+            QCOMPARE(view->serialNumberText().trimmed(), QStringLiteral("SN%1").arg(serial - 1));
+
+        // Both read the records they hold on the next profile and language change.
+        if (given)
+            edit(given);
+        page.setConfirmModel(QJsonArray{profile});
+        reference.applyProfile(profile);
+        QCOMPARE(ReportViewContents::of(view), ReportViewContents::of(&reference));
+        if (given)
+            edit(given);
+        QCoreApplication::sendEvent(&page, &change);
+        QCoreApplication::sendEvent(&reference, &change);
+        QCOMPARE(ReportViewContents::of(view), ReportViewContents::of(&reference));
+        QCOMPARE(page.findChildren<GeneralReportWidget *>().size(), 1);
+        if (given) {
+            QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("Product identity")),
+                     QStringLiteral("Press %1").arg(edits - 2));
+            QCOMPARE(ReportViewContents::valueBeside(view, QStringLiteral("IP address")),
+                     QStringLiteral("10.1.2.%1").arg(edits - 1));
+        }
+    }
+
+    // The step back to General after the other steps shows the view; a hidden page waits.
+    void generalViewBuiltByItsStep()
+    {
+        ConfirmPage f;
+        QVERIFY(!f.page.findChild<GeneralReportWidget *>());
+        f.page.enableFunctionStep();
+        f.click("function");
+        QVERIFY(!f.page.findChild<GeneralReportWidget *>());
+        f.page.resetSteps();
+        QVERIFY(!f.page.findChild<GeneralReportWidget *>());
+        QCOMPARE(f.shown(), 0);
+        f.page.resize(900, 700);
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        auto *view = f.page.findChild<GeneralReportWidget *>();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        f.page.enableFunctionStep();
+        QCOMPARE(reviewSignals(f, {"function", "general"}), QStringLiteral("iiii"));
+        QCOMPARE(f.page.generalView(), view);
+        QCOMPARE(f.shown(), 0);
+        QVERIFY(view->isVisible());
+    }
+
+    // The edition page hosting the Confirm page asks for the same room, whether the General
+    // view is made at once or late: the room decides the window's least size.
+    void editionPageRoomWithGeneralViewMadeLate_data()
+    {
+        QTest::addColumn<bool>("profiled");
+        QTest::newRow("bare") << false;
+        QTest::newRow("profile and record") << true;
+    }
+
+    void editionPageRoomWithGeneralViewMadeLate()
+    {
+        QFETCH(bool, profiled);
+        SafetyData::SafetySensorSettings settings;
+        settings.generalSetting()->setProductID(QStringLiteral("A product identity long enough to widen its column"));
+        const QJsonObject profile{{"widget_name", "generalmodel"},
+                                  {"isFSoESlaveAddressVisible", true},
+                                  {"isTCPRetransmissonTimeVisible", true}};
+        SensorEditionWidget late;
+        SensorEditionWidget early;
+        auto *lateConfirm = late.findChild<ConfirmWidget *>();
+        auto *earlyConfirm = early.findChild<ConfirmWidget *>();
+        QVERIFY(lateConfirm && earlyConfirm);
+        QVERIFY(earlyConfirm->generalView());
+        for (ConfirmWidget *page : {lateConfirm, earlyConfirm}) {
+            if (profiled) {
+                page->setConfirmModel(QJsonArray{profile});
+                page->setSensorSettings(&settings);
+            }
+        }
+        QVERIFY(!lateConfirm->findChild<GeneralReportWidget *>());
+        QCOMPARE(late.minimumSizeHint(), early.minimumSizeHint());
+        QCOMPARE(late.sizeHint(), early.sizeHint());
+        QVERIFY(lateConfirm->generalView());
+        QCOMPARE(late.minimumSizeHint(), early.minimumSizeHint());
+        QCOMPARE(late.sizeHint(), early.sizeHint());
+    }
+
+    // The report's file manager is made when it is first asked for or a report is written:
+    // every project manager in it then holds the areas and the protection count a manager made
+    // with the page holds.
+    void fileManagerFirstUse_data()
+    {
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("nothing given") << QStringList();
+        QTest::newRow("areas, count") << QStringList{"areas", "count"};
+        QTest::newRow("count, areas") << QStringList{"count", "areas"};
+        QTest::newRow("repeated") << QStringList{"count", "areas", "count", "fewer areas", "count"};
+        QTest::newRow("count only") << QStringList{"count"};
+    }
+
+    void fileManagerFirstUse()
+    {
+        QFETCH(QStringList, calls);
+        KRM_RV_RegionFactory factory;
+        QVector<QSharedPointer<AreaObject>> areas;
+        for (int id = 0; id < 4; ++id) {
+            auto area = QSharedPointer<AreaObject>::create(nullptr, &factory);
+            area->setId(id);
+            areas << area;
+        }
+        ConfirmWidget late;
+        ConfirmWidget early;
+        QVERIFY(early.fileManager());
+        int count = 2;
+        for (const QString &call : calls) {
+            for (ConfirmWidget *page : {&late, &early}) {
+                if (call == QLatin1String("areas"))
+                    page->setAllAreas(areas);
+                else if (call == QLatin1String("fewer areas"))
+                    page->setAllAreas(areas.mid(0, 2));
+                else if (call == QLatin1String("count"))
+                    page->setProtectionCount(count);
+            }
+            ++count;
+        }
+        QVERIFY(!late.findChild<FileAreaManager *>());
+        FileAreaManager *manager = late.fileManager();
+        QVERIFY(manager);
+        QCOMPARE(late.fileManager(), manager);
+        const QList<ProjectManager *> made = manager->findChildren<ProjectManager *>();
+        const QList<ProjectManager *> reference = early.fileManager()->findChildren<ProjectManager *>();
+        QCOMPARE(made.size(), reference.size());
+        QVERIFY(!made.isEmpty());
+        for (int index = 0; index < made.size(); ++index) {
+            QCOMPARE(made.at(index)->metaObject()->className(), reference.at(index)->metaObject()->className());
+            QCOMPARE(made.at(index)->allAreas(), reference.at(index)->allAreas());
+            QCOMPARE(made.at(index)->protectionCount(), reference.at(index)->protectionCount());
+        }
+        // What the calls asked for, known without the page.
+        if (calls.contains(QLatin1String("count")))
+            QCOMPARE(made.first()->protectionCount(), 2 + calls.lastIndexOf(QStringLiteral("count")));
+        if (calls.contains(QLatin1String("fewer areas")))
+            QCOMPARE(made.first()->allAreas().size(), 2);
+        else if (calls.contains(QLatin1String("areas")))
+            QCOMPARE(made.first()->allAreas(), areas);
+        // Once made, the manager follows at once.
+        late.setProtectionCount(40);
+        QCOMPARE(made.first()->protectionCount(), 40);
+        late.setAllAreas(areas.mid(0, 3));
+        QCOMPARE(made.first()->allAreas().size(), 3);
     }
 
     // Given to after it was built, the Area view follows at once.

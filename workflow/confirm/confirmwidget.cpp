@@ -4,6 +4,7 @@
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/referencemonitorsetting.h"
@@ -55,22 +56,22 @@ QLabel *arrowLabel(const char *name, QWidget *parent)
     return label;
 }
 
-// The most record values the Area view waits with: beyond them it is built.
+// The most record values the Area and General views wait with: beyond them each is built.
 const size_t maxKeptAreaCalls = 64;
+const size_t maxKeptGeneralCalls = 64;
 
 } // namespace
 
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent)
-    , m_generalView(new GeneralReportWidget(this))
+    , m_generalPlaceholder(new QWidget(this))
     , m_functionPlaceholder(new QWidget(this))
     , m_areaPlaceholder(new QWidget(this))
-    , m_fileManager(new FileAreaManager(this))
     , m_settings(new SafetyData::SafetySensorSettings(this))
     , m_steps(new QButtonGroup(this))
 {
     buildForm();
-    m_stack->addWidget(m_generalView);
+    m_stack->addWidget(m_generalPlaceholder);
     m_stack->addWidget(m_functionPlaceholder);
     m_stack->addWidget(m_areaPlaceholder);
     m_steps->setExclusive(true);
@@ -91,7 +92,62 @@ ConfirmWidget::~ConfirmWidget() = default;
 
 GeneralReportWidget *ConfirmWidget::generalView() const
 {
-    return m_generalView;
+    if (m_generalView || !m_generalPlaceholder)
+        return m_generalView;
+    auto *self = const_cast<ConfirmWidget *>(this);
+    auto *view = new GeneralReportWidget(self);
+    self->m_generalView = view;
+    // Calls made while these run join the end of the list.
+    for (size_t index = 0; index < self->m_generalCalls.size(); ++index) {
+        const std::function<void(GeneralReportWidget *)> call = self->m_generalCalls[index];
+        call(view);
+    }
+    self->m_generalCalls.clear();
+    QWidget *placeholder = m_generalPlaceholder;
+    const int index = m_stack->indexOf(placeholder);
+    const bool current = m_stack->currentWidget() == placeholder;
+    // The view goes in before the placeholder leaves, so that the stack never shows another page.
+    m_stack->insertWidget(index, view);
+    if (current)
+        m_stack->setCurrentIndex(index);
+    m_stack->removeWidget(placeholder);
+    self->m_generalPlaceholder = nullptr;
+    delete placeholder;
+    return view;
+}
+
+void ConfirmWidget::toGeneralView(const std::function<void(GeneralReportWidget *)> &call)
+{
+    if (m_generalView)
+        call(m_generalView);
+    else if (m_generalCalls.size() < maxKeptGeneralCalls)
+        m_generalCalls.push_back(call);
+    else
+        call(generalView());
+}
+
+std::function<void(GeneralReportWidget *)> ConfirmWidget::withKeptRecords(
+    const std::function<void(GeneralReportWidget *)> &call) const
+{
+    // A view made reads its records itself; until the page is given a record, the view reads
+    // the records it made itself, which nothing else changes.
+    if (m_generalView || !m_generalRecords)
+        return call;
+    GeneralSetting *general = m_generalRecords->first;
+    IPAddressSetting *ethernet = m_generalRecords->second;
+    std::shared_ptr<GeneralSetting> generalNow;
+    if (general)
+        generalNow = std::make_shared<GeneralSetting>(*general);
+    std::shared_ptr<IPAddressSetting> ethernetNow;
+    if (ethernet) {
+        ethernetNow = std::make_shared<IPAddressSetting>(nullptr, QString(), QString(), QString(), 0);
+        ethernetNow->copyValuesFrom(*ethernet);
+    }
+    return [call, general, ethernet, generalNow, ethernetNow](GeneralReportWidget *view) {
+        view->keepRecords(generalNow.get(), ethernetNow.get());
+        call(view);
+        view->keepRecords(general, ethernet);
+    };
 }
 
 FunctionReportWidget *ConfirmWidget::functionView() const
@@ -157,7 +213,17 @@ void ConfirmWidget::toAreaView(const std::function<void(AreaReportWidget *)> &ca
 
 FileAreaManager *ConfirmWidget::fileManager() const
 {
-    return m_fileManager;
+    if (m_fileManager)
+        return m_fileManager;
+    auto *self = const_cast<ConfirmWidget *>(this);
+    auto *manager = new FileAreaManager(self);
+    self->m_fileManager = manager;
+    // Each of these only keeps its value in every project manager.
+    if (m_fileAreasGiven)
+        manager->setAllAreas(m_areas);
+    if (m_fileProtectionCount)
+        manager->setProtectionCount(*m_fileProtectionCount);
+    return manager;
 }
 
 void ConfirmWidget::buildForm()
@@ -210,6 +276,13 @@ void ConfirmWidget::retranslate()
     m_outputPdf->setText(tr("Output PDF"));
 }
 
+void ConfirmWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_generalPlaceholder && m_stack->currentWidget() == m_generalPlaceholder)
+        generalView();
+}
+
 void ConfirmWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -221,6 +294,13 @@ void ConfirmWidget::changeEvent(QEvent *event)
                 QEvent change(QEvent::LanguageChange);
                 QCoreApplication::sendEvent(view, &change);
             });
+        }
+        // The General view reads its Ethernet record again on the change.
+        if (!m_generalView) {
+            toGeneralView(withKeptRecords([](GeneralReportWidget *view) {
+                QEvent change(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(view, &change);
+            }));
         }
     }
     QWidget::changeEvent(event);
@@ -243,8 +323,17 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     if (!settings)
         return;
     m_settings = settings;
-    m_generalView->setProductInfo(settings->generalSetting());
-    m_generalView->setEthernetInfo(settings->ipAddressSetting());
+    m_generalRecords = std::make_pair(settings->generalSetting(), settings->ipAddressSetting());
+    if (m_generalView) {
+        m_generalView->setProductInfo(settings->generalSetting());
+        m_generalView->setEthernetInfo(settings->ipAddressSetting());
+    } else {
+        // The view shows the records' values as they are now and keeps the records for later reads.
+        toGeneralView(withKeptRecords([](GeneralReportWidget *view) {
+            view->setProductInfo(view->keptGeneralRecord());
+            view->setEthernetInfo(view->keptEthernetRecord());
+        }));
+    }
     // The values as they are now: the view reads them at once when it is there.
     toAreaView(AreaReportWidget::settingsCall(*settings));
     m_functionSettings = settings;
@@ -264,7 +353,9 @@ void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas
     view->setAreaTexts(texts);
     view->applyMutingItems();
     view->setLaserOffModeSetting(m_settings->laserOffModeSetting());
-    m_fileManager->setAllAreas(areas);
+    m_fileAreasGiven = true;
+    if (m_fileManager)
+        m_fileManager->setAllAreas(areas);
 }
 
 void ConfirmWidget::setVersionType(const int &type, const int &model)
@@ -295,7 +386,9 @@ void ConfirmWidget::setProtectionCount(int count)
     m_functionProtectionCount = count;
     if (m_functionView)
         m_functionView->setProtectionCount(count);
-    m_fileManager->setProtectionCount(count);
+    m_fileProtectionCount = count;
+    if (m_fileManager)
+        m_fileManager->setProtectionCount(count);
 }
 
 void ConfirmWidget::resetSteps()
@@ -323,12 +416,12 @@ bool ConfirmWidget::isAllAreasVerified() const
 
 QString ConfirmWidget::configurationID() const
 {
-    return m_generalView->configurationID();
+    return generalView()->configurationID();
 }
 
 QString ConfirmWidget::configurationIDNotFull() const
 {
-    return m_generalView->configurationIDNotFull();
+    return generalView()->configurationIDNotFull();
 }
 
 void ConfirmWidget::setConfirmModel(const QJsonArray &params)
@@ -339,7 +432,7 @@ void ConfirmWidget::setConfirmModel(const QJsonArray &params)
             continue;
         const QString name = profile.value(QStringLiteral("widget_name")).toString().trimmed().toLower();
         if (name == QLatin1String("generalmodel")) {
-            m_generalView->applyProfile(profile);
+            toGeneralView(withKeptRecords([profile](GeneralReportWidget *view) { view->applyProfile(profile); }));
         } else if (name == QLatin1String("functionmodel")) {
             m_functionProfile = profile;
             if (m_functionView)
@@ -362,7 +455,9 @@ QVector<QPixmap> ConfirmWidget::areaPictures() const
 
 void ConfirmWidget::changeVersionInfo(GeneralSetting arg)
 {
-    m_generalView->setVersionInfo(arg);
+    // Only the texts are kept: a copy holds them as they are now.
+    auto texts = std::make_shared<GeneralSetting>(arg);
+    toGeneralView([texts](GeneralReportWidget *view) { view->setVersionInfo(*texts); });
 }
 
 void ConfirmWidget::setContent(QString content)
@@ -395,6 +490,9 @@ void ConfirmWidget::setCenterPos(QPointF pos)
 
 void ConfirmWidget::switchToGeneralMode(bool)
 {
+    // Hidden, the page builds the view when it is shown.
+    if (isVisible())
+        generalView();
     m_stack->setCurrentIndex(0);
     emit allAreasConfirmInsufficiency();
 }
@@ -427,21 +525,23 @@ void ConfirmWidget::outputPDFFile()
     // An existing file stays until a complete report replaces it.
     QDir::setCurrent(QFileInfo(path).absolutePath());
 
-    m_fileManager->setVersionType(m_versionType, static_cast<SensorTypeInformation::SensorModel>(m_model));
+    FileAreaManager *files = fileManager();
+    files->setVersionType(m_versionType, static_cast<SensorTypeInformation::SensorModel>(m_model));
     // The report shows the scanner texts of the General view; the edited record stays as it is.
     auto reportSettings = std::make_unique<SafetyData::SafetySensorSettings>(*m_settings);
     GeneralSetting *general = reportSettings->generalSetting();
-    general->setSensorModel(m_generalView->sensorModelText());
-    general->setFirmwareVersion(m_generalView->firmwareVersionText());
-    general->setSerialNumber(m_generalView->serialNumberText());
-    m_fileManager->setProductName(m_productName);
-    m_fileManager->setSensorSettings(reportSettings.get());
+    const GeneralReportWidget *view = generalView();
+    general->setSensorModel(view->sensorModelText());
+    general->setFirmwareVersion(view->firmwareVersionText());
+    general->setSerialNumber(view->serialNumberText());
+    files->setProductName(m_productName);
+    files->setSensorSettings(reportSettings.get());
     m_reportSettings = std::move(reportSettings);
-    m_fileManager->setAreaImages(areaPictures());
-    m_fileManager->setProjectDataOnly(true);
+    files->setAreaImages(areaPictures());
+    files->setProjectDataOnly(true);
 
     const QString title = QCoreApplication::applicationName();
-    if (m_fileManager->save(path, false))
+    if (files->save(path, false))
         UiPrompts::instance()->information(this, title, tr("Report file was saved."));
     else
         UiPrompts::instance()->warning(this, title, tr("Report file could not be saved."));

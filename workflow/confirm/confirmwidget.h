@@ -23,6 +23,7 @@ class AreaReportWidget;
 class FileAreaManager;
 class FunctionReportWidget;
 class GeneralReportWidget;
+class IPAddressSetting;
 class QButtonGroup;
 class QPushButton;
 class QStackedWidget;
@@ -69,8 +70,8 @@ public:
     QVector<QPixmap> areaPictures() const;
     QString productName() const { return m_productName; }
 
-    GeneralReportWidget *generalView() const;
     // Built on first use with what the page was given until then.
+    GeneralReportWidget *generalView() const;
     FunctionReportWidget *functionView() const;
     AreaReportWidget *areaView() const;
     FileAreaManager *fileManager() const;
@@ -88,6 +89,7 @@ signals:
     void allAreasConfirmInsufficiency();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -101,13 +103,27 @@ private:
     void retranslate();
     // Hands a call to the Area view, or keeps it for the view's build.
     void toAreaView(const std::function<void(AreaReportWidget *)> &call);
+    // The same for the General view.
+    void toGeneralView(const std::function<void(GeneralReportWidget *)> &call);
+    // A call for a General view still to be made that reads the records the view would hold:
+    // the view reads copies of them as they are now and is then handed the records again.
+    std::function<void(GeneralReportWidget *)> withKeptRecords(
+        const std::function<void(GeneralReportWidget *)> &call) const;
 
     QToolButton *m_general = nullptr;
     QToolButton *m_function = nullptr;
     QToolButton *m_areaConfig = nullptr;
     QStackedWidget *m_stack = nullptr;
     QPushButton *m_outputPdf = nullptr;
+    // The page is hidden until the Confirm step, and its views cost more to build than the rest of
+    // it. The General view, its first step, is built when the page shows on that step or the view
+    // or its identifiers are asked for; until then its calls wait in order, with the values they
+    // read as they were.
     QPointer<GeneralReportWidget> m_generalView;
+    QPointer<QWidget> m_generalPlaceholder;
+    std::vector<std::function<void(GeneralReportWidget *)>> m_generalCalls;
+    // The records the view was last handed, which it reads again on a profile or language change.
+    std::optional<std::pair<GeneralSetting *, IPAddressSetting *>> m_generalRecords;
     // The Function view costs more to build than the rest of the page, which is hidden until
     // the Confirm step: a plain widget holds its place in the stack until the view is first
     // shown or asked for, and the view is then given the latest of what it would have had.
@@ -123,7 +139,11 @@ private:
     QPointer<AreaReportWidget> m_areaView;
     QPointer<QWidget> m_areaPlaceholder;
     std::vector<std::function<void(AreaReportWidget *)>> m_areaCalls;
+    // The report's file manager, made on first use: until then the page keeps what it was
+    // given for it (the areas are the page's own list).
     QPointer<FileAreaManager> m_fileManager;
+    bool m_fileAreasGiven = false;
+    std::optional<int> m_fileProtectionCount;
     int m_versionType = -1;
     int m_model = -1;
     SafetyData::SafetySensorSettings *m_settings;

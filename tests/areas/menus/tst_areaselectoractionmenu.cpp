@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include "areas/menus/areaselectoractionmenu.h"
+
 #include "files/managers/fileareamanager.h"
+#include "files/managers/projectmanager.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -183,6 +185,55 @@ private slots:
         QCOMPARE(order, QStringList{"notFound"});
         // The menu itself shows nothing.
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // The file manager is made when it is first asked for or an import or export runs; a
+    // manager made then relays each of its results as one made with the menu does, in order.
+    void managerMadeOnFirstUseRelaysAsOneMadeAtOnce()
+    {
+        AreaSelectorActionMenu late;
+        AreaSelectorActionMenu early;
+        QVERIFY(early.fileAreaManager());
+        QVERIFY(!late.findChild<FileAreaManager *>());
+        auto record = [this](AreaSelectorActionMenu &menu, QStringList &order) {
+            connect(&menu, &AreaSelectorActionMenu::currentAreasUnsupported, this,
+                    [&order](XmlFileHandler::AreaUnsupportErrors e) { order << QStringLiteral("unsupported %1").arg(int(e)); });
+            connect(&menu, &AreaSelectorActionMenu::xmlFileImportErrors, this,
+                    [&order](XmlFileHandler::ImportFailErrors e) { order << QStringLiteral("errors %1").arg(int(e)); });
+            connect(&menu, &AreaSelectorActionMenu::allAreasChanged, this,
+                    [&order](const QVector<QSharedPointer<AreaObject>> &a) { order << QStringLiteral("areas %1").arg(a.size()); });
+            connect(&menu, &AreaSelectorActionMenu::xmlFileExported, this, [&order] { order << QStringLiteral("exported"); });
+            connect(&menu, &AreaSelectorActionMenu::xmlFileExportFailed, this, [&order] { order << QStringLiteral("export failed"); });
+            connect(&menu, &AreaSelectorActionMenu::xmlFileImported, this, [&order] { order << QStringLiteral("imported"); });
+            connect(&menu, &AreaSelectorActionMenu::xmlFileImportFailed, this, [&order] { order << QStringLiteral("import failed"); });
+            connect(&menu, &AreaSelectorActionMenu::xmlFileNotFound, this, [&order] { order << QStringLiteral("not found"); });
+        };
+        auto emitAll = [](FileAreaManager *manager) {
+            emit manager->currentAreasUnsupported(XmlFileHandler::AreaUnsupportErrors(4));
+            emit manager->xmlFileImportErrors(XmlFileHandler::ImportFailErrors(2));
+            emit manager->allAreasChanged(QVector<QSharedPointer<AreaObject>>(3));
+            emit manager->xmlFileExported();
+            emit manager->xmlFileExportFailed();
+            emit manager->xmlFileImported();
+            emit manager->xmlFileImportFailed();
+            emit manager->xmlFileNotFound();
+        };
+        QStringList lateOrder;
+        QStringList earlyOrder;
+        record(late, lateOrder);
+        record(early, earlyOrder);
+        FileAreaManager *manager = late.fileAreaManager();
+        QVERIFY(manager);
+        QCOMPARE(late.fileAreaManager(), manager);
+        QCOMPARE(late.findChildren<FileAreaManager *>().size(), 1);
+        QCOMPARE(manager->parent(), &late);
+        emitAll(manager);
+        emitAll(early.fileAreaManager());
+        QCOMPARE(lateOrder, earlyOrder);
+        QCOMPARE(lateOrder, QStringList({"unsupported 4", "errors 2", "areas 3", "exported", "export failed",
+                                         "imported", "import failed", "not found"}));
+        QCOMPARE(manager->findChildren<ProjectManager *>().size(),
+                 early.fileAreaManager()->findChildren<ProjectManager *>().size());
     }
 
     void exportFailureIsRelayed()

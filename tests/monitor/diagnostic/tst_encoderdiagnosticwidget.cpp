@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -154,6 +155,54 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toString(), QStringLiteral("ja"));
         QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, 0), QStringLiteral("Forward(+)"));
+    }
+
+    // The grey ground of the item titles looks, pixel for pixel and in size, as the style sheet
+    // "background-color: rgb(220, 220, 220)" on the same label draws it, enabled and disabled.
+    void titleGroundAsAStyleSheetDrawsIt_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+
+    void titleGroundAsAStyleSheetDrawsIt()
+    {
+        QFETCH(bool, enabled);
+        EncoderDiagnosticWidget panel;
+        panel.resize(700, 400);
+        panel.setEnabled(enabled);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QList<QLabel *> titles = panel.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Item\\d+TitleLabel$")));
+        QCOMPARE(titles.size(), 16);
+        int compared = 0;
+        for (QLabel *title : titles) {
+            // Titles of hidden cells are not drawn.
+            if (!title->isVisibleTo(&panel))
+                continue;
+            ++compared;
+            QWidget *cell = title->parentWidget();
+            // What the cell shows where the title is, with the title and then with a label of
+            // the same text drawn by the style sheet over it.
+            const QImage shown = cell->grab(title->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown.pixelColor(1, 1), QColor(220, 220, 220));
+            auto *reference = new QLabel(title->text(), cell);
+            reference->setFont(title->font());
+            reference->setStyleSheet(QStringLiteral("background-color: rgb(220, 220, 220);"));
+            reference->setFrameShape(QFrame::NoFrame);
+            reference->setAlignment(title->alignment());
+            reference->setGeometry(title->geometry());
+            QCOMPARE(title->sizeHint(), reference->sizeHint());
+            QCOMPARE(title->minimumSizeHint(), reference->minimumSizeHint());
+            // Laid over the title, which its ground covers.
+            reference->show();
+            reference->raise();
+            const QImage drawn = cell->grab(title->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown, drawn);
+            delete reference;
+        }
+        QVERIFY(compared >= 12);
     }
 
     void languageChange()
