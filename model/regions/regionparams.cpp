@@ -154,6 +154,7 @@ void RegionParams::setModel(QJsonArray model)
         QHash<QString, QList<QVariant>> allowedValues;
         QHash<QString, QVariant> defaultValues;
         QHash<QString, QString> linkedFields;
+        QHash<QString, QJsonObject> definitions;
     };
     // Kept oldest first. A model is looked for newest first, and one found equal takes the place
     // of the newest with the array just handed in: the regions of a table are given copies of one
@@ -172,6 +173,7 @@ void RegionParams::setModel(QJsonArray model)
         m_allowedValues = read.allowedValues;
         m_defaultValues = read.defaultValues;
         m_linkedFields = read.linkedFields;
+        m_definitions = read.definitions;
         readModels.push_back(std::move(read));
     } else {
         m_keys.clear();
@@ -179,10 +181,11 @@ void RegionParams::setModel(QJsonArray model)
         m_allowedValues.clear();
         m_defaultValues.clear();
         m_linkedFields.clear();
+        m_definitions.clear();
         readModel(model);
         if (readModels.size() >= 4)
             readModels.erase(readModels.begin());
-        readModels.push_back({model, m_keys, m_values, m_allowedValues, m_defaultValues, m_linkedFields});
+        readModels.push_back({model, m_keys, m_values, m_allowedValues, m_defaultValues, m_linkedFields, m_definitions});
     }
     endUpdate();
     emit modelChanged(model);
@@ -216,29 +219,18 @@ void RegionParams::addParameter(const QJsonObject &definition)
     m_defaultValues.insert(key, defaultValue);
     m_allowedValues.insert(key, allowedValuesOf(definition));
     m_linkedFields.insert(key, linkedFieldOf(definition, defaultValue));
+    // A name defined twice keeps its first definition, the one a search of the model from its
+    // start finds.
+    if (!m_definitions.contains(key))
+        m_definitions.insert(key, definition);
     endUpdate();
-}
-
-QJsonObject RegionParams::findDefinition(const QJsonArray &array, const QString &name) const
-{
-    for (const QJsonValue &element : array) {
-        const QJsonObject object = element.toObject();
-        if (object.contains(ItemsKey)) {
-            const QJsonObject found = findDefinition(object.value(ItemsKey).toArray(), name);
-            if (!found.isEmpty())
-                return found;
-        } else if (object.value(NameKey).isString() && object.value(NameKey).toString() == name) {
-            return object;
-        }
-    }
-    return QJsonObject();
 }
 
 void RegionParams::storeValue(const QString &key, const QVariant &value)
 {
     beginUpdate();
     m_values.insert(key, value);
-    m_linkedFields.insert(key, linkedFieldOf(findDefinition(m_model, key), value));
+    m_linkedFields.insert(key, linkedFieldOf(m_definitions.value(key), value));
     endUpdate();
 }
 
@@ -401,5 +393,6 @@ void RegionParams::copyFrom(RegionParams *other)
     m_allowedValues = other->m_allowedValues;
     m_defaultValues = other->m_defaultValues;
     m_linkedFields = other->m_linkedFields;
+    m_definitions = other->m_definitions;
     endUpdate();
 }

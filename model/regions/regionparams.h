@@ -60,7 +60,6 @@ private:
     void readModel(const QJsonArray &array);
     void addParameter(const QJsonObject &definition);
     void storeValue(const QString &key, const QVariant &value);
-    QJsonObject findDefinition(const QJsonArray &array, const QString &name) const;
     QVariant textToValueOf(const QString &text, const QVariant &current) const;
 
     QJsonArray m_model;
@@ -69,4 +68,7 @@ private:
     QHash<QString, QList<QVariant>> m_allowedValues;
     QHash<QString, QVariant> m_defaultValues;
     QHash<QString, QString> m_linkedFields;
+    // Each name's first definition in the model: a stored value looks up its linked field
+    // there instead of searching the model again.
+    QHash<QString, QJsonObject> m_definitions;
 };

@@ -58,6 +58,8 @@ private slots:
     void nestedBatchesAnnounceOnce();
     void copyFromAndReset();
     void modelsReadAgainGiveTheirOwnParameters();
+    void storedValuesLinkTheFieldOfTheFirstDefinition_data();
+    void storedValuesLinkTheFieldOfTheFirstDefinition();
 };
 
 void TestRegionParams::readsModelWithGroups()
@@ -351,8 +353,6 @@ void TestRegionParams::copyFromAndReset()
     QCOMPARE(source.value(QStringLiteral("OnDelay")).toInt(), 100);
 }
 
-QTEST_GUILESS_MAIN(TestRegionParams)
-#include "tst_regionparams.moc"
 
 // Regions are handed the same few models over and over, each time as an array read anew: every
 // one of them gives the parameters its own definitions name, however many other models came
@@ -389,3 +389,83 @@ void TestRegionParams::modelsReadAgainGiveTheirOwnParameters()
     QCOMPARE(again.value(QStringLiteral("OnDelay")).toInt(), 1);
     QVERIFY(again.isDefault());
 }
+
+namespace {
+
+// A model that defines "Mode" twice, first inside a group, then again with other linked fields;
+// the marker makes each model a model of its own, read afresh.
+QJsonArray twiceDefinedMode(const QString &marker, const QString &firstPrefix = QStringLiteral("First"))
+{
+    return parse(QString::fromLatin1(R"([
+        { "name": "%1", "default_value": 0 },
+        { "title": "Group", "items": [
+            { "name": "Mode", "default_value": "a",
+              "values": [ { "value": "a", "field": "%2A" }, { "value": "b", "field": "%2B" } ] }
+        ] },
+        { "name": "Mode", "default_value": "a",
+          "values": [ { "value": "a", "field": "SecondA" }, { "value": "b", "field": "SecondB" } ] }
+    ])").arg(marker, firstPrefix).toUtf8().constData());
+}
+
+enum class ModelRoad { ReadAfresh, ReadBefore, CopiedFrom, AfterAnotherModel, BeforeAnotherModel };
+
+} // namespace
+
+Q_DECLARE_METATYPE(ModelRoad)
+
+void TestRegionParams::storedValuesLinkTheFieldOfTheFirstDefinition_data()
+{
+    QTest::addColumn<ModelRoad>("road");
+    QTest::addColumn<QString>("linkedToA");
+    QTest::addColumn<QString>("linkedToB");
+    QTest::newRow("read afresh") << ModelRoad::ReadAfresh << "FirstA" << "FirstB";
+    QTest::newRow("read by another region before") << ModelRoad::ReadBefore << "FirstA" << "FirstB";
+    QTest::newRow("copied from another region") << ModelRoad::CopiedFrom << "FirstA" << "FirstB";
+    QTest::newRow("after another model") << ModelRoad::AfterAnotherModel << "FirstA" << "FirstB";
+    QTest::newRow("another model after it") << ModelRoad::BeforeAnotherModel << "OtherA" << "OtherB";
+}
+
+// Whichever way a region got its model, a value stored later links the field that the name's
+// first definition in the model gives that value.
+void TestRegionParams::storedValuesLinkTheFieldOfTheFirstDefinition()
+{
+    QFETCH(ModelRoad, road);
+    QFETCH(QString, linkedToA);
+    QFETCH(QString, linkedToB);
+    const QString marker = QStringLiteral("Marker%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
+    const QJsonArray model = twiceDefinedMode(marker);
+    const QJsonArray other = twiceDefinedMode(marker + QStringLiteral("Other"), QStringLiteral("Other"));
+
+    RegionParams source;
+    RegionParams params;
+    switch (road) {
+    case ModelRoad::ReadAfresh:
+        params.setModel(model);
+        break;
+    case ModelRoad::ReadBefore:
+        source.setModel(model);
+        params.setModel(model);
+        break;
+    case ModelRoad::CopiedFrom:
+        source.setModel(model);
+        params.copyFrom(&source);
+        break;
+    case ModelRoad::AfterAnotherModel:
+        params.setModel(other);
+        params.setModel(model);
+        break;
+    case ModelRoad::BeforeAnotherModel:
+        params.setModel(model);
+        params.setModel(other);
+        break;
+    }
+    const QString mode = QStringLiteral("Mode");
+    QVERIFY(params.setValue(mode, QStringLiteral("b")));
+    QCOMPARE(params.value(mode).toString(), QStringLiteral("b"));
+    QCOMPARE(params.linkedField(mode), linkedToB);
+    QVERIFY(params.setValue(mode, QStringLiteral("a")));
+    QCOMPARE(params.linkedField(mode), linkedToA);
+}
+
+QTEST_GUILESS_MAIN(TestRegionParams)
+#include "tst_regionparams.moc"
