@@ -18,16 +18,23 @@ struct TablePair
         auto *layout = new QHBoxLayout(&window);
         layout->addWidget(&measured);
         layout->addWidget(&plain);
+        // Both row headers are put in the same way, so that they differ in their class alone.
+        install(measured, new AreaSequenceRowHeader);
         auto *header = new QHeaderView(Qt::Vertical);
         header->setSectionsClickable(true);
         header->setHighlightSections(true);
-        plain.setVerticalHeader(header);
-        header->stackUnder(plain.horizontalHeader());
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        install(plain, header);
         // Neither takes the focus (and with it a current row) when the window is shown.
         measured.setFocusPolicy(Qt::NoFocus);
         plain.setFocusPolicy(Qt::NoFocus);
         window.resize(900, 300);
+    }
+
+    static void install(AreaSequenceTable &table, QHeaderView *header)
+    {
+        table.setVerticalHeader(header);
+        header->stackUnder(table.horizontalHeader());
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
 
     // What differs between the two tables, or an empty text.
