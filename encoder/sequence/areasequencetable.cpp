@@ -1,5 +1,6 @@
 #include "encoder/sequence/areasequencetable.h"
 
+#include "encoder/sequence/areasequencerowheader.h"
 #include "encoder/sequence/areasequencetabledelegate.h"
 #include "encoder/sequence/areasequencetablemodel.h"
 
@@ -10,6 +11,11 @@ AreaSequenceTable::AreaSequenceTable(QWidget *parent)
     , m_model(new AreaSequenceTableModel(this))
     , m_delegate(new AreaSequenceTableDelegate(this))
 {
+    // The row titles are measured once each; the header takes the place of the default one
+    // among the view's children, so the headers are still shown and laid out in their order.
+    auto *rowHeader = new AreaSequenceRowHeader(this);
+    setVerticalHeader(rowHeader);
+    rowHeader->stackUnder(horizontalHeader());
     setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
