@@ -20,6 +20,7 @@
 #include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
+#include "report/pages/keptviewcalls.h"
 #include "report/reportwidgetform.h"
 #include "report/tables/scannertablevalues.h"
 #include "areas/canvas/plotareaform.h"
@@ -135,20 +136,7 @@ ReportWidget::ReportWidget(QWidget *parent)
 
 FileAreaManager *ReportWidget::fileAreaManager() const
 {
-    // Made on first use: its project managers cost more than most of the page, and only a
-    // report or a caller asks for it. Until then the page keeps what it was given for it (the
-    // areas are the page's own list).
-    if (m_fileManagerMade)
-        return m_fileManager;
-    auto *self = const_cast<ReportWidget *>(this);
-    auto *manager = new FileAreaManager;
-    self->m_fileManager = manager;
-    self->m_fileManagerMade = true;
-    if (m_fileAreasGiven)
-        manager->setAllAreas(m_areas);
-    if (m_fileProtectionCount)
-        manager->setProtectionCount(*m_fileProtectionCount);
-    return manager;
+    return m_fileManager.manager();
 }
 
 GeneralReportWidget *ReportWidget::generalReport() const
@@ -248,7 +236,7 @@ AreaReportWidget *ReportWidget::areaReport() const
     self->m_areaReport = view;
     if (view->plot()->zoomLevel() != m_storedZoom)
         view->plot()->setZoomLevel(m_storedZoom);
-    replay(view, self->m_areaCalls);
+    replayKeptViewCalls(view, self->m_areaCalls);
     swapPlaceholder(self->m_areaPlaceholder, view);
     return view;
 }
@@ -262,7 +250,7 @@ DetectionLogReportWidget *ReportWidget::detectionLogReport() const
     self->m_detectionLogReport = view;
     if (view->plot()->zoomLevel() != m_storedZoom)
         view->plot()->setZoomLevel(m_storedZoom);
-    replay(view, self->m_detectionLogCalls);
+    replayKeptViewCalls(view, self->m_detectionLogCalls);
     QWidget *held = m_detectionLogPlaceholder;
     self->m_detectionLogPlaceholder = nullptr;
     delete ui->detectionLogReport->layout()->replaceWidget(held, view);
@@ -271,17 +259,6 @@ DetectionLogReportWidget *ReportWidget::detectionLogReport() const
         view->show();
     held->deleteLater();
     return view;
-}
-
-template <typename View>
-void ReportWidget::replay(View *view, std::vector<std::function<void(View *)>> &calls) const
-{
-    // Calls made while these run (a call may let events run) join the end of the list.
-    for (size_t index = 0; index < calls.size(); ++index) {
-        const std::function<void(View *)> call = std::move(calls[index]);
-        call(view);
-    }
-    calls.clear();
 }
 
 template <typename View>
@@ -322,10 +299,7 @@ SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
     return m_settings ? m_settings.data() : m_ownSettings;
 }
 
-ReportWidget::~ReportWidget()
-{
-    delete m_fileManager;
-}
+ReportWidget::~ReportWidget() = default;
 
 void ReportWidget::showGeneralPage()
 {
@@ -415,9 +389,7 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
         view->applyMutingItems();
         applyLaserOff(view, laserOff);
     });
-    m_fileAreasGiven = true;
-    if (m_fileManager)
-        m_fileManager->setAllAreas(areas);
+    m_fileManager.setAllAreas(areas);
     toDetectionLogReport([contents](DetectionLogReportWidget *view) { view->setAreaContents(contents); });
 }
 
@@ -426,9 +398,7 @@ void ReportWidget::setProtectionCount(int count)
     m_functionProtectionCount = count;
     if (m_functionReport)
         m_functionReport->setProtectionCount(count);
-    m_fileProtectionCount = count;
-    if (m_fileManager)
-        m_fileManager->setProtectionCount(count);
+    m_fileManager.setProtectionCount(count);
     toDetectionLogReport([count](DetectionLogReportWidget *view) { view->setProtectionCount(count); });
 }
 

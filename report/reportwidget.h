@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/managers/fileareamanageronfirstuse.h"
 #include "model/records/sensortypeinformation.h"
 #include "sensor/logs/detectionlogdata.h"
 #include "sensor/logs/errorlogdata.h"
@@ -149,8 +150,6 @@ private:
     // Hands a call to the Area or detection-log view, or keeps it for the view's build.
     void toAreaReport(std::function<void(AreaReportWidget *)> call);
     void toDetectionLogReport(std::function<void(DetectionLogReportWidget *)> call);
-    template <typename View>
-    void replay(View *view, std::vector<std::function<void(View *)>> &calls) const;
     // Calls the view at once when it is built and nothing waits for it; otherwise keeps the call
     // for its replay, and builds the view once too many calls wait.
     template <typename View>
@@ -165,10 +164,7 @@ private:
     // The host's record is not owned; should it go, the page falls back on its own.
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     SafetyData::SafetySensorSettings *m_ownSettings = nullptr;
-    QPointer<FileAreaManager> m_fileManager;
-    bool m_fileManagerMade = false;
-    bool m_fileAreasGiven = false;
-    std::optional<int> m_fileProtectionCount;
+    FileAreaManagerOnFirstUse m_fileManager;
     // The Area and detection-log views wait unbuilt until they are first shown or asked for, a
     // plain widget in the place of each. Until then each call meant for a view is kept, in the
     // order made, with what the view would have read of the records, areas and scanner at the

@@ -5,6 +5,7 @@
 #include "handletestsupport.h"
 #include "pdftools.h"
 #include "reportfixture.h"
+#include "filemanagerfirstuse.h"
 #include "reportviewcontents.h"
 #include "scriptedprompts.h"
 
@@ -31,8 +32,6 @@
 #include "report/logs/detectionlogreportwidget.h"
 #include "report/logs/detectionlogview.h"
 #include "report/logs/errorlogmodel.h"
-#include "files/managers/fileareamanager.h"
-#include "files/managers/projectmanager.h"
 #include "report/manager/pdfprojectmanager.h"
 #include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
@@ -978,12 +977,7 @@ void TestReportWidget::generalViewMadeAsThePageShows()
 // page holds.
 void TestReportWidget::fileManagerFirstUse_data()
 {
-    QTest::addColumn<QStringList>("calls");
-    QTest::newRow("nothing given") << QStringList();
-    QTest::newRow("areas, count") << QStringList{"areas", "count"};
-    QTest::newRow("count, areas") << QStringList{"count", "areas"};
-    QTest::newRow("repeated") << QStringList{"count", "areas", "count", "fewer areas", "count"};
-    QTest::newRow("count only") << QStringList{"count"};
+    FileManagerFirstUse::addRows();
 }
 
 void TestReportWidget::fileManagerFirstUse()
@@ -992,45 +986,7 @@ void TestReportWidget::fileManagerFirstUse()
     QVector<QSharedPointer<AreaObject>> areas;
     for (int id = 0; id < 4; ++id)
         areas << ReportFixture::makeArea(&m_factory, id, QStringLiteral("area %1").arg(id), 1, 0, 0);
-    ReportWidget late;
-    ReportWidget early;
-    QVERIFY(early.fileAreaManager());
-    int count = 2;
-    for (const QString &call : calls) {
-        for (ReportWidget *page : {&late, &early}) {
-            if (call == QLatin1String("areas"))
-                page->setAllAreas(areas);
-            else if (call == QLatin1String("fewer areas"))
-                page->setAllAreas(areas.mid(0, 2));
-            else if (call == QLatin1String("count"))
-                page->setProtectionCount(count);
-        }
-        ++count;
-    }
-    FileAreaManager *manager = late.fileAreaManager();
-    QVERIFY(manager);
-    QCOMPARE(late.fileAreaManager(), manager);
-    const QList<ProjectManager *> made = manager->findChildren<ProjectManager *>();
-    const QList<ProjectManager *> reference = early.fileAreaManager()->findChildren<ProjectManager *>();
-    QCOMPARE(made.size(), reference.size());
-    QVERIFY(!made.isEmpty());
-    for (int index = 0; index < made.size(); ++index) {
-        QCOMPARE(made.at(index)->metaObject()->className(), reference.at(index)->metaObject()->className());
-        QCOMPARE(made.at(index)->allAreas(), reference.at(index)->allAreas());
-        QCOMPARE(made.at(index)->protectionCount(), reference.at(index)->protectionCount());
-    }
-    // What the calls asked for, known without the page.
-    if (calls.contains(QLatin1String("count")))
-        QCOMPARE(made.first()->protectionCount(), 2 + calls.lastIndexOf(QStringLiteral("count")));
-    if (calls.contains(QLatin1String("fewer areas")))
-        QCOMPARE(made.first()->allAreas().size(), 2);
-    else if (calls.contains(QLatin1String("areas")))
-        QCOMPARE(made.first()->allAreas(), areas);
-    // Once made, the manager follows at once.
-    late.setProtectionCount(40);
-    QCOMPARE(made.first()->protectionCount(), 40);
-    late.setAllAreas(areas.mid(0, 3));
-    QCOMPARE(made.first()->allAreas().size(), 3);
+    FileManagerFirstUse::check(calls, areas, &ReportWidget::fileAreaManager);
 }
 
 // Once made, the views follow what the page is given at once.

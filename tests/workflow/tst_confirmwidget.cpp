@@ -1,7 +1,5 @@
 #include "workflow/confirm/confirmwidget.h"
 
-#include "files/managers/fileareamanager.h"
-#include "files/managers/projectmanager.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/encoderinputsetting.h"
@@ -24,6 +22,7 @@
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
 #include "workflow/sensoreditionwidget.h"
+#include "filemanagerfirstuse.h"
 #include "reportviewcontents.h"
 #include "scriptedprompts.h"
 
@@ -707,12 +706,7 @@ private slots:
     // with the page holds.
     void fileManagerFirstUse_data()
     {
-        QTest::addColumn<QStringList>("calls");
-        QTest::newRow("nothing given") << QStringList();
-        QTest::newRow("areas, count") << QStringList{"areas", "count"};
-        QTest::newRow("count, areas") << QStringList{"count", "areas"};
-        QTest::newRow("repeated") << QStringList{"count", "areas", "count", "fewer areas", "count"};
-        QTest::newRow("count only") << QStringList{"count"};
+        FileManagerFirstUse::addRows();
     }
 
     void fileManagerFirstUse()
@@ -725,46 +719,7 @@ private slots:
             area->setId(id);
             areas << area;
         }
-        ConfirmWidget late;
-        ConfirmWidget early;
-        QVERIFY(early.fileManager());
-        int count = 2;
-        for (const QString &call : calls) {
-            for (ConfirmWidget *page : {&late, &early}) {
-                if (call == QLatin1String("areas"))
-                    page->setAllAreas(areas);
-                else if (call == QLatin1String("fewer areas"))
-                    page->setAllAreas(areas.mid(0, 2));
-                else if (call == QLatin1String("count"))
-                    page->setProtectionCount(count);
-            }
-            ++count;
-        }
-        QVERIFY(!late.findChild<FileAreaManager *>());
-        FileAreaManager *manager = late.fileManager();
-        QVERIFY(manager);
-        QCOMPARE(late.fileManager(), manager);
-        const QList<ProjectManager *> made = manager->findChildren<ProjectManager *>();
-        const QList<ProjectManager *> reference = early.fileManager()->findChildren<ProjectManager *>();
-        QCOMPARE(made.size(), reference.size());
-        QVERIFY(!made.isEmpty());
-        for (int index = 0; index < made.size(); ++index) {
-            QCOMPARE(made.at(index)->metaObject()->className(), reference.at(index)->metaObject()->className());
-            QCOMPARE(made.at(index)->allAreas(), reference.at(index)->allAreas());
-            QCOMPARE(made.at(index)->protectionCount(), reference.at(index)->protectionCount());
-        }
-        // What the calls asked for, known without the page.
-        if (calls.contains(QLatin1String("count")))
-            QCOMPARE(made.first()->protectionCount(), 2 + calls.lastIndexOf(QStringLiteral("count")));
-        if (calls.contains(QLatin1String("fewer areas")))
-            QCOMPARE(made.first()->allAreas().size(), 2);
-        else if (calls.contains(QLatin1String("areas")))
-            QCOMPARE(made.first()->allAreas(), areas);
-        // Once made, the manager follows at once.
-        late.setProtectionCount(40);
-        QCOMPARE(made.first()->protectionCount(), 40);
-        late.setAllAreas(areas.mid(0, 3));
-        QCOMPARE(made.first()->allAreas().size(), 3);
+        FileManagerFirstUse::check(calls, areas, &ConfirmWidget::fileManager);
     }
 
     // Given to after it was built, the Area view follows at once.

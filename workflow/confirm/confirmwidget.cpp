@@ -13,6 +13,7 @@
 #include "report/pages/areareportwidget.h"
 #include "report/pages/functionreportwidget.h"
 #include "report/pages/generalreportwidget.h"
+#include "report/pages/keptviewcalls.h"
 #include "report/tables/scannertablevalues.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
@@ -97,12 +98,7 @@ GeneralReportWidget *ConfirmWidget::generalView() const
     auto *self = const_cast<ConfirmWidget *>(this);
     auto *view = new GeneralReportWidget(self);
     self->m_generalView = view;
-    // Calls made while these run join the end of the list.
-    for (size_t index = 0; index < self->m_generalCalls.size(); ++index) {
-        const std::function<void(GeneralReportWidget *)> call = self->m_generalCalls[index];
-        call(view);
-    }
-    self->m_generalCalls.clear();
+    replayKeptViewCalls(view, self->m_generalCalls);
     QWidget *placeholder = m_generalPlaceholder;
     const int index = m_stack->indexOf(placeholder);
     const bool current = m_stack->currentWidget() == placeholder;
@@ -186,12 +182,7 @@ AreaReportWidget *ConfirmWidget::areaView() const
     auto *self = const_cast<ConfirmWidget *>(this);
     auto *view = new AreaReportWidget(self);
     self->m_areaView = view;
-    // Calls made while these run join the end of the list.
-    for (size_t index = 0; index < self->m_areaCalls.size(); ++index) {
-        const std::function<void(AreaReportWidget *)> call = self->m_areaCalls[index];
-        call(view);
-    }
-    self->m_areaCalls.clear();
+    replayKeptViewCalls(view, self->m_areaCalls);
     QWidget *placeholder = m_areaPlaceholder;
     const int index = m_stack->indexOf(placeholder);
     m_stack->removeWidget(placeholder);
@@ -213,17 +204,7 @@ void ConfirmWidget::toAreaView(const std::function<void(AreaReportWidget *)> &ca
 
 FileAreaManager *ConfirmWidget::fileManager() const
 {
-    if (m_fileManager)
-        return m_fileManager;
-    auto *self = const_cast<ConfirmWidget *>(this);
-    auto *manager = new FileAreaManager(self);
-    self->m_fileManager = manager;
-    // Each of these only keeps its value in every project manager.
-    if (m_fileAreasGiven)
-        manager->setAllAreas(m_areas);
-    if (m_fileProtectionCount)
-        manager->setProtectionCount(*m_fileProtectionCount);
-    return manager;
+    return m_fileManager.manager();
 }
 
 void ConfirmWidget::buildForm()
@@ -353,9 +334,7 @@ void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas
     view->setAreaTexts(texts);
     view->applyMutingItems();
     view->setLaserOffModeSetting(m_settings->laserOffModeSetting());
-    m_fileAreasGiven = true;
-    if (m_fileManager)
-        m_fileManager->setAllAreas(areas);
+    m_fileManager.setAllAreas(areas);
 }
 
 void ConfirmWidget::setVersionType(const int &type, const int &model)
@@ -386,9 +365,7 @@ void ConfirmWidget::setProtectionCount(int count)
     m_functionProtectionCount = count;
     if (m_functionView)
         m_functionView->setProtectionCount(count);
-    m_fileProtectionCount = count;
-    if (m_fileManager)
-        m_fileManager->setProtectionCount(count);
+    m_fileManager.setProtectionCount(count);
 }
 
 void ConfirmWidget::resetSteps()

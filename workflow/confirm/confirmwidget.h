@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/managers/fileareamanageronfirstuse.h"
 #include "model/records/generalsetting.h"
 
 #include <QJsonArray>
@@ -139,11 +140,8 @@ private:
     QPointer<AreaReportWidget> m_areaView;
     QPointer<QWidget> m_areaPlaceholder;
     std::vector<std::function<void(AreaReportWidget *)>> m_areaCalls;
-    // The report's file manager, made on first use: until then the page keeps what it was
-    // given for it (the areas are the page's own list).
-    QPointer<FileAreaManager> m_fileManager;
-    bool m_fileAreasGiven = false;
-    std::optional<int> m_fileProtectionCount;
+    // The report's file manager, made on first use.
+    FileAreaManagerOnFirstUse m_fileManager{this};
     int m_versionType = -1;
     int m_model = -1;
     SafetyData::SafetySensorSettings *m_settings;
