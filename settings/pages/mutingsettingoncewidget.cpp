@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QJsonArray>
 #include <QLayout>
+#include <QMetaMethod>
 #include <QSignalBlocker>
 
 namespace {
@@ -94,6 +95,7 @@ void MutingSettingOnceWidget::configureValueField(Field field, const QJsonObject
     QLabel *labels[] = {ui->InputSequenceLabel, ui->TimeIntervalLabel, ui->MaximumMutingPeriodLabel,
                         ui->MaximumOverridePeriodLabel};
     WidgetManager *editor = m_valueEditors[field];
+    const bool built = !editor;
     if (!editor) {
         editor = WidgetManager::create(mutingKind(description), this, nullptr);
         // A kind no manager knows leaves the row with its label; the value reads 0.
@@ -119,8 +121,21 @@ void MutingSettingOnceWidget::configureValueField(Field field, const QJsonObject
         });
     }
     const int kept = valueOf(editor);
-    editor->setup(values.toArray(), jsonDefaultValue(description));
+    // A set-up repeated from the description an editor was just built with changes nothing but
+    // announces the value again; it is left out while no one listens (an entry being built).
+    if (!built || isValueSignalConnected(field))
+        editor->setup(values.toArray(), jsonDefaultValue(description));
     editor->setLocalValue(kept);
+}
+
+bool MutingSettingOnceWidget::isValueSignalConnected(Field field) const
+{
+    switch (field) {
+    case InputSequence: return isSignalConnected(QMetaMethod::fromSignal(&MutingSettingOnceWidget::inputSequenceChanged));
+    case InputInterval: return isSignalConnected(QMetaMethod::fromSignal(&MutingSettingOnceWidget::inputIntervalChanged));
+    case MutingPeriod: return isSignalConnected(QMetaMethod::fromSignal(&MutingSettingOnceWidget::mutingPeriodChanged));
+    default: return isSignalConnected(QMetaMethod::fromSignal(&MutingSettingOnceWidget::overridePeriodChanged));
+    }
 }
 
 int MutingSettingOnceWidget::valueOf(const WidgetManager *editor)

@@ -58,6 +58,7 @@ private:
     enum Field { InputSequence, InputInterval, MutingPeriod, OverridePeriod, FieldCount };
 
     void configureValueField(Field field, const QJsonObject &description);
+    bool isValueSignalConnected(Field field) const;
     void buildSignalInput(const QJsonObject &description);
     void handSwitched(bool on);
     void refreshTitle();

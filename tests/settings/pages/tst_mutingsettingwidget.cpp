@@ -1,8 +1,10 @@
 #include "settings/pages/mutingsettingwidget.h"
 
 #include "model/definitions/pluginsmanager.h"
+#include "model/definitions/sharedhelpers.h"
 #include "pagefixture.h"
 #include "settings/pages/mutingsettingoncewidget.h"
+#include "settings/widgets/widgetmanager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,8 +13,12 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -220,6 +226,106 @@ private slots:
             QVERIFY(second >= 1);
         }
         QCOMPARE(sequences.first().at(1).toInt(), 1);
+    }
+
+    // An entry's value editors end as an editor set up the plain way from the same description:
+    // set up, set up again and given back its value.
+    void builtEditorsMatchPlainSetUp_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        const QByteArray combo = R"("widget_type": "combobox", "title": "Sequence", "values": [{"value": 3, "title": "c"},
+            {"value": 0, "title": "a"}, {"value": 1, "title": "b", "minimum_width": 90}])";
+        QTest::newRow("combo box, listed default") << QByteArray(combo + R"(, "default_value": 1)");
+        QTest::newRow("combo box, default not listed") << QByteArray(combo + R"(, "default_value": 7)");
+        QTest::newRow("combo box, no default") << combo;
+        QTest::newRow("combo box, null default") << QByteArray(combo + R"(, "default_value": null)");
+        QTest::newRow("spin box") << QByteArray(R"("widget_type": "spinbox", "default_value": 12,
+            "values": [{"max": 40}, {"min": 5}, {"step": 5}])");
+        QTest::newRow("spin box, default out of range") << QByteArray(R"("widget_type": "spinbox", "default_value": -3,
+            "values": [{"min": -10}, {"max": 40}])");
+        QTest::newRow("slider") << QByteArray(R"("widget_type": "slider", "default_value": 2, "values": [{"max": 9}])");
+        QTest::newRow("check box") << QByteArray(R"("widget_type": "checkbox", "default_value": 1, "values": [])");
+    }
+
+    void builtEditorsMatchPlainSetUp()
+    {
+        QFETCH(QByteArray, field);
+        const QJsonObject description = mutingJson("{" + field + "}");
+        const QByteArray defaults = R"({"input_sequence": {)" + field + R"(}, "time_interval_between_inputs": {)" + field
+            + R"(}, "maximum_muting_period": {)" + field + R"(}, "maximum_override_period": {)" + field + "}}";
+
+        MutingSettingWidget page;
+        QSignalSpy sequences(&page, &MutingSettingWidget::inputSequenceChanged);
+        QSignalSpy intervals(&page, &MutingSettingWidget::inputIntervalChanged);
+        QSignalSpy periods(&page, &MutingSettingWidget::mutingPeriodChanged);
+        QSignalSpy overrides(&page, &MutingSettingWidget::overridePeriodChanged);
+        page.setModel(mutingJson(mutingBlock(2, QByteArray(), defaults)));
+        QCOMPARE(sequences.count() + intervals.count() + periods.count() + overrides.count(), 0);
+
+        QWidget parent;
+        std::unique_ptr<WidgetManager> plain(WidgetManager::create(description.value("widget_type").toString(), &parent, nullptr));
+        QVERIFY(plain);
+        plain->setup(description.value("values").toArray(), jsonDefaultValue(description));
+        const int kept = plain->localValue().toInt();
+        plain->setup(description.value("values").toArray(), jsonDefaultValue(description));
+        plain->setLocalValue(kept);
+
+        const char *rows[] = {"InputSequenceWidget", "TimeIntervalWidget", "MaximumMutingPeriodWidget",
+                              "MaximumOverridePeriodWidget"};
+        for (int protection = 0; protection < 2; ++protection) {
+            const auto type = ProtectionType(protection);
+            for (int value : {page.inputSequence(type), page.inputInterval(type), page.mutingPeriod(type),
+                              page.overridePeriod(type)})
+                QCOMPARE(value, kept);
+            for (const char *name : rows) {
+                QWidget *row = entryGroup(page, protection)->findChild<QWidget *>(QLatin1String(name));
+                const QList<QWidget *> editors = row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+                QWidget *editor = nullptr;
+                for (QWidget *child : editors) {
+                    if (!qobject_cast<QLabel *>(child))
+                        editor = child;
+                }
+                QVERIFY(editor);
+                QCOMPARE(editor->metaObject()->className(), plain->widget()->metaObject()->className());
+                QCOMPARE(editor->minimumWidth(), plain->widget()->minimumWidth());
+                if (auto *box = qobject_cast<QComboBox *>(editor)) {
+                    auto *other = qobject_cast<QComboBox *>(plain->widget());
+                    QCOMPARE(box->currentIndex(), other->currentIndex());
+                    QCOMPARE(box->count(), other->count());
+                    for (int i = 0; i < box->count(); ++i)
+                        QCOMPARE(box->itemText(i), other->itemText(i));
+                }
+                if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+                    auto *other = qobject_cast<QSpinBox *>(plain->widget());
+                    QCOMPARE(spin->value(), other->value());
+                    QCOMPARE(spin->minimum(), other->minimum());
+                    QCOMPARE(spin->maximum(), other->maximum());
+                    QCOMPARE(spin->singleStep(), other->singleStep());
+                }
+                if (auto *slider = qobject_cast<QSlider *>(editor)) {
+                    auto *other = qobject_cast<QSlider *>(plain->widget());
+                    QCOMPARE(slider->value(), other->value());
+                    QCOMPARE(slider->maximum(), other->maximum());
+                }
+                if (auto *check = qobject_cast<QCheckBox *>(editor))
+                    QCOMPARE(check->isChecked(), qobject_cast<QCheckBox *>(plain->widget())->isChecked());
+            }
+        }
+    }
+
+    // A field an entry gains from a later block is announced as before: its editor is set up a
+    // second time while the page relays the entry's values.
+    void fieldGainedLaterIsAnnounced()
+    {
+        MutingSettingWidget page;
+        page.setModel(mutingJson(mutingBlock(2, QByteArray(), R"({"time_interval_between_inputs": {"widget_type": "combobox",
+            "default_value": 0, "values": [{"value": 0, "title": "1 sec"}]}})")));
+        QSignalSpy sequences(&page, &MutingSettingWidget::inputSequenceChanged);
+        page.setModel(mutingJson(mutingBlock(2)));
+        QCOMPARE(sequences.count(), 2);
+        QCOMPARE(sequences.at(0).at(0).value<ProtectionType>(), Protection1);
+        QCOMPARE(sequences.at(1).at(0).value<ProtectionType>(), Protection2);
+        QCOMPARE(page.inputSequence(Protection1), 0);
     }
 
     void languageChangeKeepsValues()
