@@ -163,14 +163,7 @@ bool MainWindow::validationsFail(bool patternsFirst)
 
 void MainWindow::showFileProgress(const QString &message, int direction)
 {
-    OperationProgress *progress = progressOverlay();
-    progress->updateSensorImage();
-    progress->setTargetImage(storageTarget);
-    progress->setMessage(message);
-    progress->setDirection(direction);
-    progress->setIndeterminate();
-    progress->show();
-    QCoreApplication::processEvents();
+    showProgressMessage(message, storageTarget, direction);
 }
 
 void MainWindow::hideFileProgress()

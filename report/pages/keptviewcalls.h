@@ -17,3 +17,18 @@ void replayKeptViewCalls(View *view, std::vector<std::function<void(View *)>> &c
     }
     calls.clear();
 }
+
+// Hands a call to a view built on first use, or keeps it for the view's build: a view that
+// exists takes it at once; beyond maxKept calls kept, the view is built (build() returns it)
+// and takes it at once.
+template <typename View, typename Build>
+void callViewOrKeep(View *view, std::vector<std::function<void(View *)>> &calls,
+                    const std::function<void(View *)> &call, std::size_t maxKept, Build build)
+{
+    if (view)
+        call(view);
+    else if (calls.size() < maxKept)
+        calls.push_back(call);
+    else
+        call(build());
+}

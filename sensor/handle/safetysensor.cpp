@@ -371,25 +371,18 @@ SensorReadMachine *SafetySensor::currentReadMachine() const
 
 SensorWriteMachine *SafetySensor::currentWriteMachine()
 {
-    for (int i = 0; i < m_protocols.size(); ++i) {
-        SafetyProtocol *protocol = m_protocols.at(i);
-        if (protocol->versionType() != m_versionType || protocol->sensorModel() != m_sensorModel)
-            continue;
-        if (!m_writeMachines.at(i))
-            m_writeMachines[i] = addWriteMachine(protocol);
-        return m_writeMachines.at(i);
-    }
-    return nullptr;
+    const int index = m_protocols.indexOf(currentProtocol());
+    if (index < 0)
+        return nullptr;
+    if (!m_writeMachines.at(index))
+        m_writeMachines[index] = addWriteMachine(m_protocols.at(index));
+    return m_writeMachines.at(index);
 }
 
 SensorWriteMachine *SafetySensor::builtWriteMachine() const
 {
-    for (int i = 0; i < m_protocols.size(); ++i) {
-        SafetyProtocol *protocol = m_protocols.at(i);
-        if (protocol->versionType() == m_versionType && protocol->sensorModel() == m_sensorModel)
-            return m_writeMachines.at(i);
-    }
-    return nullptr;
+    const int index = m_protocols.indexOf(currentProtocol());
+    return index < 0 ? nullptr : m_writeMachines.at(index);
 }
 
 int SafetySensor::versionType() const

@@ -114,12 +114,7 @@ GeneralReportWidget *ConfirmWidget::generalView() const
 
 void ConfirmWidget::toGeneralView(const std::function<void(GeneralReportWidget *)> &call)
 {
-    if (m_generalView)
-        call(m_generalView);
-    else if (m_generalCalls.size() < maxKeptGeneralCalls)
-        m_generalCalls.push_back(call);
-    else
-        call(generalView());
+    callViewOrKeep(m_generalView.data(), m_generalCalls, call, maxKeptGeneralCalls, [this] { return generalView(); });
 }
 
 std::function<void(GeneralReportWidget *)> ConfirmWidget::withKeptRecords(
@@ -194,12 +189,7 @@ AreaReportWidget *ConfirmWidget::areaView() const
 
 void ConfirmWidget::toAreaView(const std::function<void(AreaReportWidget *)> &call)
 {
-    if (m_areaView)
-        call(m_areaView);
-    else if (m_areaCalls.size() < maxKeptAreaCalls)
-        m_areaCalls.push_back(call);
-    else
-        call(areaView());
+    callViewOrKeep(m_areaView.data(), m_areaCalls, call, maxKeptAreaCalls, [this] { return areaView(); });
 }
 
 FileAreaManager *ConfirmWidget::fileManager() const
