@@ -105,14 +105,26 @@ bool AreaObject::isCountedKind(int type)
 // ---------------------------------------------------------------------------------------------
 // Mix-in hooks
 
+QString AreaObject::textFormLike(const QString &text) const
+{
+    if (!text.isEmpty() && AreaTextForm::matches(*this, text))
+        return text;
+    return content();
+}
+
 QString AreaObject::currentSnapshot() const
 {
     // At the end of a read the text just read is kept as the snapshot (shared, not copied) when
     // writing the area gives exactly its characters; anything else is stored as written. Either
     // way the snapshot is exactly the area's text form.
-    if (!m_readText.isEmpty() && AreaTextForm::matches(*this, m_readText))
-        return m_readText;
-    return content();
+    return textFormLike(m_readText);
+}
+
+QString AreaObject::currentSnapshotAtReset(const QString &latest) const
+{
+    // After a held load the text read last is the likely state; otherwise an area whose history
+    // starts anew often has not changed since its last snapshot.
+    return textFormLike(m_readText.isEmpty() ? latest : m_readText);
 }
 
 void AreaObject::restoreSnapshot(const QString &snapshot)
@@ -127,6 +139,7 @@ bool AreaObject::isUndoRedoEnabled() const
 
 void AreaObject::undoHistoryChanged()
 {
+    m_readText.clear();
     emit undoStackChanged();
 }
 
@@ -146,15 +159,21 @@ void AreaObject::onAreaChanged()
     m_inAfterChange = true;
     tieMutingRegions();
     m_inAfterChange = false;
-    if (m_holdSnapshot || m_snapshotsHeld) {
+    if (m_holdSnapshot) {
         return;
     }
+    bool continuous = false;
     for (const auto &region : qAsConst(*this)) {
         if (region && region->continuousOperation()) {
-            return;
+            continuous = true;
+            break;
         }
     }
-    pushSnapshot();
+    if (!m_snapshotsHeld && !continuous) {
+        pushSnapshot();
+    }
+    // The text read last has served its snapshot, or the area has changed since it was read.
+    m_readText.clear();
 }
 
 void AreaObject::tieMutingRegions()

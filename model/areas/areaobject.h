@@ -217,6 +217,7 @@ signals:
     void onStepsFactorChanged(int stepsFactor);
 
 protected:
+    QString currentSnapshotAtReset(const QString &latest) const override;
     void batchStarted() override;
     void batchEnded() override;
 
@@ -232,6 +233,9 @@ private:
     static bool isCountedKind(int type);
 
     void assignFrom(const AreaObject &other, bool withHistory);
+    // The area's text form: the given text itself when writing the area gives exactly its
+    // characters, else the text written.
+    QString textFormLike(const QString &text) const;
     void applyEnableRules();
     void refreshParametersModel(AbstractRegionObject *region, bool rainFilter);
     void connectRegion(AbstractRegionObject *region, bool followRainFilter);
@@ -290,6 +294,8 @@ private:
     // Set by the table while it loads areas whose history it resets when the load ends.
     bool m_snapshotsHeld = false;
     // The text the text reader has just read, while the read ends: the snapshot the end records
-    // is this text when writing the area gives exactly the same characters.
+    // is this text when writing the area gives exactly the same characters. A read while the
+    // snapshots are held keeps it for the history reset that ends the load; the next change or
+    // history change drops it.
     QString m_readText;
 };

@@ -244,12 +244,16 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         else
             region->setContent(line.toString(), QStringList());
     }
-    {
-        // The read's one snapshot may keep the text just read instead of a copy written anew,
-        // when writing the area gives exactly that text back.
-        const QScopedValueRollback<QString> offered(area.m_readText, content);
-        area.endUpdate();
-    }
+    // The read's one snapshot may keep the text just read instead of a copy written anew, when
+    // writing the area gives exactly that text back. A load that holds the snapshots records
+    // none here: the history reset it ends with takes the text instead, if the area still gives
+    // it then.
+    area.m_readText = content;
+    area.endUpdate();
+    if (area.m_snapshotsHeld && area.updateDepth() == 0 && area.maxUndoSize() > 0)
+        area.m_readText = content;
+    else
+        area.m_readText.clear();
 }
 
 void AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,

@@ -45,6 +45,11 @@ void UndoRedoSupport::restoreAt(int index)
 
 void UndoRedoSupport::pushSnapshot()
 {
+    recordSnapshot(nullptr);
+}
+
+void UndoRedoSupport::recordSnapshot(const QString *latest)
+{
     if (m_restoring)
         return;
 
@@ -61,7 +66,7 @@ void UndoRedoSupport::pushSnapshot()
     while (m_snapshots.size() > m_currentIndex + 1 && !m_snapshots.isEmpty())
         m_snapshots.removeLast();
 
-    const QString snapshot = currentSnapshot();
+    const QString snapshot = latest ? currentSnapshotAtReset(*latest) : currentSnapshot();
     if (m_currentIndex >= 0 && m_currentIndex < m_snapshots.size()
         && m_snapshots.at(m_currentIndex) == snapshot) {
         return;
@@ -78,9 +83,17 @@ void UndoRedoSupport::pushSnapshot()
 
 void UndoRedoSupport::resetHistory()
 {
+    const QString latest = m_currentIndex >= 0 && m_currentIndex < m_snapshots.size()
+        ? m_snapshots.at(m_currentIndex) : QString();
     m_currentIndex = -1;
     m_snapshots.clear();
-    pushSnapshot();
+    recordSnapshot(&latest);
+}
+
+QString UndoRedoSupport::currentSnapshotAtReset(const QString &latest) const
+{
+    Q_UNUSED(latest)
+    return currentSnapshot();
 }
 
 void UndoRedoSupport::setHistory(const History &history)

@@ -45,8 +45,16 @@ public:
     virtual bool isUndoRedoEnabled() const = 0;
     virtual void undoHistoryChanged() = 0;
 
+protected:
+    // The snapshot a reset history starts from. `latest` is the snapshot the old history stood
+    // at (empty when it had none): an object that can tell without writing its state that it
+    // still gives exactly that text may return it, shared instead of written again.
+    virtual QString currentSnapshotAtReset(const QString &latest) const;
+
 private:
     void restoreAt(int index);
+    // Records the present state; at a reset `latest` is the old history's present snapshot.
+    void recordSnapshot(const QString *latest);
 
     int m_currentIndex = -1;
     QStringList m_snapshots;

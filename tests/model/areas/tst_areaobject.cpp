@@ -47,9 +47,14 @@ void setUpFilledArea(SnapshotCountingArea &area)
 // The ways a change reaches an area, each of which must be one undo step.
 enum class Change { RegionRead, AreaRead, AreaReadSameLayout, Batch, RegionEdit };
 
+// What happens to an area between a load and the history reset that follows it: an id change
+// is not announced, a comment change is.
+enum class AfterLoad { Nothing, NewId, NewComment, SecondReset, NewIdThenSecondReset };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(AfterLoad)
 
 class TestAreaObject : public QObject
 {
@@ -66,6 +71,8 @@ private slots:
     void everyCompletedChangeIsOneUndoStep();
     void aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack_data();
     void aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack();
+    void aHistoryResetAfterALoadStartsFromTheTextAsWritten_data();
+    void aHistoryResetAfterALoadStartsFromTheTextAsWritten();
     void propertySignalsInsideABatchAreDropped();
     void noSnapshotDuringContinuousOperation();
     void undoRestoresEarlierStates();
@@ -288,6 +295,91 @@ void TestAreaObject::aReadKeepsItsTextAsSnapshotOnlyWhenWritingGivesItBack()
     QCOMPARE(area.content(), before);
     area.redo();
     QCOMPARE(area.content(), after);
+}
+
+void TestAreaObject::aHistoryResetAfterALoadStartsFromTheTextAsWritten_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<AfterLoad>("after");
+    // Whether the history keeps the text read itself rather than a copy.
+    QTest::addColumn<bool>("shared");
+    const QString none;
+    QTest::newRow("held, as written") << none << none << true << AfterLoad::Nothing << true;
+    QTest::newRow("not held, as written") << none << none << false << AfterLoad::Nothing << true;
+    QTest::newRow("held, leading zero") << QStringLiteral(",1200") << QStringLiteral(",01200") << true
+                                        << AfterLoad::Nothing << false;
+    QTest::newRow("held, beyond the range") << QStringLiteral("|0,1200") << QStringLiteral("|0,99999") << true
+                                            << AfterLoad::Nothing << false;
+    QTest::newRow("held, unknown item") << QStringLiteral("Enabled=1|") << QStringLiteral("Enabled=1|Colour=4|")
+                                        << true << AfterLoad::Nothing << false;
+    QTest::newRow("held, reordered items") << QStringLiteral("Area=1|Type=2|") << QStringLiteral("Type=2|Area=1|")
+                                           << true << AfterLoad::Nothing << false;
+    QTest::newRow("not held, beyond the range") << QStringLiteral("|0,1200") << QStringLiteral("|0,99999") << false
+                                                << AfterLoad::Nothing << false;
+    QTest::newRow("held, id changed unannounced") << none << none << true << AfterLoad::NewId << false;
+    QTest::newRow("not held, id changed unannounced") << none << none << false << AfterLoad::NewId << false;
+    QTest::newRow("held, comment changed") << none << none << true << AfterLoad::NewComment << false;
+    QTest::newRow("held, reset twice") << none << none << true << AfterLoad::SecondReset << true;
+    QTest::newRow("held, id changed between resets") << none << none << true << AfterLoad::NewIdThenSecondReset
+                                                     << false;
+    QTest::newRow("not held, id changed between resets") << none << none << false
+                                                         << AfterLoad::NewIdThenSecondReset << false;
+}
+
+void TestAreaObject::aHistoryResetAfterALoadStartsFromTheTextAsWritten()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, held);
+    QFETCH(AfterLoad, after);
+    QFETCH(bool, shared);
+    SnapshotCountingArea area(nullptr, &m_rv);
+    setUpFilledArea(area);
+
+    const auto other = makeArea(&m_rv, 1, 3);
+    AreaTestSupport::fillRegion(*other, 0, 1200);
+    AreaTestSupport::fillRegion(*other, 1, 2600);
+    other->setComment(QStringLiteral("dock"));
+    QString text = other->content();
+    if (!from.isEmpty()) {
+        const int at = text.indexOf(from);
+        QVERIFY(at >= 0);
+        text.replace(at, from.size(), to);
+    }
+
+    area.setSnapshotsHeld(held);
+    area.setContent(text);
+    if (after == AfterLoad::NewId)
+        area.setId(7);
+    if (after == AfterLoad::NewComment)
+        QVERIFY(area.setComment(QStringLiteral("held")));
+    area.setSnapshotsHeld(false);
+    area.resetHistory();
+    if (after == AfterLoad::NewIdThenSecondReset)
+        area.setId(9);
+    if (after == AfterLoad::SecondReset || after == AfterLoad::NewIdThenSecondReset)
+        area.resetHistory();
+
+    // The history is the one snapshot of the area's text form as written now.
+    const QString written = area.content();
+    const UndoRedoSupport::History history = area.history();
+    QCOMPARE(history.snapshots, QStringList{written});
+    QCOMPARE(history.currentIndex, 0);
+    QVERIFY(!area.canUndo());
+    QVERIFY(!area.canRedo());
+    QCOMPARE(history.snapshots.first().constData() == text.constData(), shared);
+
+    // Edits go on from there as ever.
+    QVERIFY(area.setComment(QStringLiteral("edited")));
+    QCOMPARE(area.snapshotCount(), 2);
+    area.undo();
+    QCOMPARE(area.content(), written);
+    QVERIFY(!area.canUndo());
+    area.redo();
+    QCOMPARE(area.comment(), QStringLiteral("edited"));
+    QCOMPARE(area.history().snapshots.constFirst(), written);
 }
 
 void TestAreaObject::propertySignalsInsideABatchAreDropped()
