@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtDebug>
 
 AbstractRegionObject::AbstractRegionObject(QObject *parent)
@@ -102,6 +103,19 @@ void AbstractRegionObject::setRainFilterEnable(bool enable)
 }
 
 QBitmap AbstractRegionObject::numberPixmap(qint64 number)
+{
+    // Every outline's brush asks for its tile whenever the outline changes state, and a tile
+    // costs a picture decode and a text drawing: each number is drawn once and then shared.
+    const QString key = QStringLiteral("zw.region.number.%1").arg(number);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return QBitmap(cached);
+    const QBitmap bitmap = drawNumberPixmap(number);
+    QPixmapCache::insert(key, bitmap);
+    return bitmap;
+}
+
+QBitmap AbstractRegionObject::drawNumberPixmap(qint64 number)
 {
     QBitmap bitmap = QBitmap::fromImage(QImage(QStringLiteral(":/AreaWidget/white")));
     if (bitmap.isNull()) {

@@ -123,6 +123,7 @@ protected:
 private:
     // Solid for a reference region; otherwise the colour through the tile of the number id + 1.
     QBrush numberedBrush(const QColor &color) const;
+    static QBitmap drawNumberPixmap(qint64 number);
     void copyBaseFields(const AbstractRegionObject &other);
 
     double m_maxRange = 0.0;

@@ -240,6 +240,34 @@ void BM_AreaViewSwitchArea(benchmark::State &state)
 }
 BENCHMARK(BM_AreaViewSwitchArea)->Unit(benchmark::kMicrosecond);
 
+// A page made afresh, as after a project open: the view, shown beside its plot, goes from an
+// area without regions (its last page dropped and deleted) to an area with one protection
+// region, whose page (the region's view and its muting view) is built, bound and selected.
+void BM_AreaViewFreshPage(benchmark::State &state)
+{
+    KRM_RVA_RegionFactory factory;
+    const QSharedPointer<AreaObject> drawn = wavyArea(factory, 0, {1, 0, 400, 300, 60});
+    const QSharedPointer<AreaObject> empty = wavyArea(factory, 1, {1, 0, 400, 300, 60});
+    empty->setRegionsCount(RegionType::ProtectionRegion, 0);
+    PlotAreaForm plot;
+    plot.resize(kSize + 300, kSize);
+    AreaView view;
+    view.resize(340, 760);
+    view.setPlotter(&plot);
+    view.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        view.setArea(empty);
+        view.resetSelection();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        view.setArea(drawn);
+        view.resetSelection();
+    }
+    if (!view.regionView(0, 0) || view.regionView(1, 0))
+        state.SkipWithError("the area was not shown on one page");
+}
+BENCHMARK(BM_AreaViewFreshPage)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -82,6 +83,8 @@ private slots:
     void brushesByKind();
     void numberBitmapPlacesNumber_data();
     void numberBitmapPlacesNumber();
+    void numberBitmapKeptEqualsDrawn_data();
+    void numberBitmapKeptEqualsDrawn();
 };
 
 void TestAbstractRegionObject::protectionRangeFollowsMinDetectionWidth_data()
@@ -282,6 +285,49 @@ void TestAbstractRegionObject::numberBitmapPlacesNumber()
         QVERIFY(bits.bottom() < 16);
     else
         QVERIFY(bits.top() >= 16);
+}
+
+void TestAbstractRegionObject::numberBitmapKeptEqualsDrawn_data()
+{
+    QTest::addColumn<qint64>("number");
+    // A tile of another number is kept first.
+    QTest::addColumn<qint64>("other");
+
+    QTest::newRow("1 after 2") << qint64(1) << qint64(2);
+    QTest::newRow("4 after 5") << qint64(4) << qint64(5);
+    QTest::newRow("5 after 4") << qint64(5) << qint64(4);
+    QTest::newRow("8 after 1") << qint64(8) << qint64(1);
+    QTest::newRow("16 after 6") << qint64(16) << qint64(6);
+    QTest::newRow("0 after 1") << qint64(0) << qint64(1);
+    QTest::newRow("-3 after 3") << qint64(-3) << qint64(3);
+    const qint64 past = qint64(std::numeric_limits<int>::max()) + 1;
+    QTest::newRow("past int after int") << past << past - 1;
+}
+
+void TestAbstractRegionObject::numberBitmapKeptEqualsDrawn()
+{
+    QFETCH(qint64, number);
+    QFETCH(qint64, other);
+
+    QPixmapCache::clear();
+    const QImage drawn = AbstractRegionObject::numberPixmap(number).toImage();
+    QVERIFY(!setBits(AbstractRegionObject::numberPixmap(number)).isEmpty());
+
+    QPixmapCache::clear();
+    const QImage otherDrawn = AbstractRegionObject::numberPixmap(other).toImage();
+    QVERIFY(otherDrawn != drawn);
+    const QBitmap first = AbstractRegionObject::numberPixmap(number);
+    const QBitmap again = AbstractRegionObject::numberPixmap(number);
+    QCOMPARE(first.toImage(), drawn);
+    QCOMPARE(again.toImage(), drawn);
+    QCOMPARE(AbstractRegionObject::numberPixmap(other).toImage(), otherDrawn);
+
+    // The brushes of a region show the same tile as a drawn one.
+    if (number < 1)
+        return;
+    const PlainRegion region(RegionType::ProtectionRegion, int(number - 1));
+    QCOMPARE(QBitmap(region.activeBrush().texture()).toImage(), drawn);
+    QCOMPARE(QBitmap(region.inactiveBrush().texture()).toImage(), drawn);
 }
 
 QTEST_MAIN(TestAbstractRegionObject)
