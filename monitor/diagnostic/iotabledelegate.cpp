@@ -9,8 +9,6 @@
 
 IOTableDelegate::IOTableDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-    , m_on(QPixmap(QStringLiteral(":/SensorMonitorWidget/on")).scaledToWidth(32, Qt::FastTransformation))
-    , m_off(QPixmap(QStringLiteral(":/SensorMonitorWidget/off")).scaledToWidth(32, Qt::FastTransformation))
 {
     IOTableRow::registerMetaTypes();
     const QString prefix = QStringLiteral(":/WireConnectionDialog/");
@@ -60,9 +58,21 @@ void IOTableDelegate::paintWireColor(QPainter *painter, const QRect &rect, const
     painter->restore();
 }
 
+const QPixmap &IOTableDelegate::lamp(bool state) const
+{
+    // Read on the first paint of a state, not when the table is built: the tables are built with
+    // the main window, long before (if ever) a scanner's states are shown.
+    if (!m_lampsLoaded) {
+        m_on = QPixmap(QStringLiteral(":/SensorMonitorWidget/on")).scaledToWidth(32, Qt::FastTransformation);
+        m_off = QPixmap(QStringLiteral(":/SensorMonitorWidget/off")).scaledToWidth(32, Qt::FastTransformation);
+        m_lampsLoaded = true;
+    }
+    return state ? m_on : m_off;
+}
+
 void IOTableDelegate::paintState(QPainter *painter, const QRect &rect, bool state) const
 {
-    const QPixmap &picture = state ? m_on : m_off;
+    const QPixmap &picture = lamp(state);
     painter->save();
     const int centre = (rect.left() + rect.right()) / 2;
     painter->drawPixmap(centre - picture.width() / 2, rect.top() - 2, picture);

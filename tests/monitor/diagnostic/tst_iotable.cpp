@@ -362,6 +362,56 @@ private slots:
         QVERIFY(!blueAt(newest, falseY));
     }
 
+    // Each state paints its lamp picture scaled to 32 pixels, however the states come.
+    void lampIsThePictureScaledToTheColumn_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("on, then off") << true << false;
+        QTest::newRow("off, then on") << false << true;
+        QTest::newRow("on twice") << true << true;
+        QTest::newRow("off twice") << false << false;
+    }
+
+    void lampIsThePictureScaledToTheColumn()
+    {
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        IOTableModel model;
+        QVector<IOTableRow> rows(2);
+        rows[0].terminal = "IN_A";
+        rows[0].state = true;
+        rows[1].terminal = "IN_B";
+        rows[1].state = false;
+        model.setRows(rows);
+        IOTableDelegate delegate;
+        const QRect cell(10, 10, 200, 50);
+        const auto blank = [] {
+            QImage image(240, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        for (bool state : {first, second}) {
+            QImage shown = blank();
+            {
+                QPainter painter(&shown);
+                QStyleOptionViewItem option;
+                option.rect = cell;
+                delegate.paint(&painter, option, model.index(state ? 0 : 1, IOTableModel::StateColumn));
+            }
+            const QPixmap picture = QPixmap(state ? QStringLiteral(":/SensorMonitorWidget/on")
+                                                  : QStringLiteral(":/SensorMonitorWidget/off"))
+                                        .scaledToWidth(32, Qt::FastTransformation);
+            QVERIFY(!picture.isNull());
+            QImage expected = blank();
+            {
+                QPainter painter(&expected);
+                painter.drawPixmap((cell.left() + cell.right()) / 2 - picture.width() / 2, cell.top() - 2, picture);
+            }
+            QCOMPARE(shown, expected);
+        }
+    }
+
     void unknownTerminalsPaintNothing()
     {
         IOTableModel model;
