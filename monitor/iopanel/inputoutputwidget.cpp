@@ -43,8 +43,6 @@ QPixmap scaledLamp(const QString &path)
 
 InputOutputWidget::InputOutputWidget(QWidget *parent)
     : QWidget(parent)
-    , m_red(scaledLamp(QStringLiteral(":/InputOutputWidget/red")))
-    , m_green(scaledLamp(QStringLiteral(":/InputOutputWidget/green")))
     , m_gray(scaledLamp(QStringLiteral(":/InputOutputWidget/gray")))
 {
     buildForm();
@@ -325,6 +323,16 @@ QPixmap InputOutputWidget::drawLampText(const QPixmap &lamp, const QString &capt
     return picture;
 }
 
+const QPixmap &InputOutputWidget::stateLamp(bool on)
+{
+    // The red and green lamps only show a scanner's states: read on their first use, not for
+    // every panel built with the main window.
+    QPixmap &lamp = on ? m_red : m_green;
+    if (lamp.isNull())
+        lamp = scaledLamp(on ? QStringLiteral(":/InputOutputWidget/red") : QStringLiteral(":/InputOutputWidget/green"));
+    return lamp;
+}
+
 void InputOutputWidget::paintLamp(QLabel *label, const QPixmap &lamp, const QString &caption)
 {
     const QPair<qint64, QString> key(lamp.cacheKey(), caption);
@@ -341,7 +349,7 @@ void InputOutputWidget::paintLamp(QLabel *label, const QPixmap &lamp, const QStr
 
 void InputOutputWidget::setOssdLamp(int index, bool on)
 {
-    const QPixmap &lamp = on ? m_red : m_green;
+    const QPixmap &lamp = stateLamp(on);
     if (index == 0)
         paintLamp(m_output0, lamp, QStringLiteral("OSSD\n1/2"));
     else if (index == 1)
@@ -350,7 +358,7 @@ void InputOutputWidget::setOssdLamp(int index, bool on)
 
 void InputOutputWidget::setWarningLamp(int index, bool on)
 {
-    const QPixmap &lamp = on ? m_red : m_green;
+    const QPixmap &lamp = stateLamp(on);
     if (index == 0)
         paintLamp(m_output1, lamp, QStringLiteral("WARN\n1"));
     else if (index == 1)
@@ -380,7 +388,7 @@ void InputOutputWidget::setAuxLamp(int kind, bool visible)
             lamp->setVisible(visible);
         return;
     }
-    paintLamp(label, m_red, auxCaption(kind));
+    paintLamp(label, stateLamp(true), auxCaption(kind));
     label->setVisible(visible);
 }
 

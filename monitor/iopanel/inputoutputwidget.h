@@ -58,6 +58,8 @@ private:
     QLabel *lampLabel(const QString &name, QWidget *parent);
     static QPixmap drawLampText(const QPixmap &lamp, const QString &caption, const QColor &pen);
     void paintLamp(QLabel *label, const QPixmap &lamp, const QString &caption);
+    // The red lamp when on, else the green one.
+    const QPixmap &stateLamp(bool on);
 
     QPixmap m_red;
     QPixmap m_green;

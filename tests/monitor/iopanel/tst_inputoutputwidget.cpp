@@ -201,6 +201,45 @@ private slots:
         QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/gray", "WARN\n1"));
     }
 
+    // Whichever state a new panel shows first, and whatever follows, each lamp is its colour's
+    // picture with its caption.
+    void lampsWhateverComesFirst_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("expected");
+        const QString red = QStringLiteral(":/InputOutputWidget/red");
+        const QString green = QStringLiteral(":/InputOutputWidget/green");
+        const QString gray = QStringLiteral(":/InputOutputWidget/gray");
+        QTest::newRow("ossd off first") << "ossd-off warn-on" << QStringList{green, red, gray};
+        QTest::newRow("ossd on first") << "ossd-on warn-off" << QStringList{red, green, gray};
+        QTest::newRow("warning off first") << "warn2-off ossd-off" << QStringList{green, gray, green};
+        QTest::newRow("aux lamp first") << "aux warn2-off ossd-on" << QStringList{red, gray, green};
+        QTest::newRow("off twice") << "ossd-off ossd-off" << QStringList{green, gray, gray};
+    }
+
+    void lampsWhateverComesFirst()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, expected);
+        InputOutputWidget panel;
+        panel.show();
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("ossd-on") || step == QLatin1String("ossd-off"))
+                panel.setOssdLamp(0, step.endsWith(QLatin1String("on")));
+            else if (step == QLatin1String("warn-on") || step == QLatin1String("warn-off"))
+                panel.setWarningLamp(0, step.endsWith(QLatin1String("on")));
+            else if (step == QLatin1String("warn2-off"))
+                panel.setWarningLamp(1, false);
+            else if (step == QLatin1String("aux"))
+                panel.setAuxLamp(InputOutputWidget::Clean, true);
+        }
+        QCOMPARE(lampImage(panel, "output0"), expectedLamp(expected.at(0), "OSSD\n1/2"));
+        QCOMPARE(lampImage(panel, "output1"), expectedLamp(expected.at(1), "WARN\n1"));
+        QCOMPARE(lampImage(panel, "output2"), expectedLamp(expected.at(2), "WARN\n2"));
+        if (steps.contains(QLatin1String("aux")))
+            QCOMPARE(lampImage(panel, "cleanOutput"), expectedLamp(QStringLiteral(":/InputOutputWidget/red"), "Clean!"));
+    }
+
     void auxLamps_data()
     {
         QTest::addColumn<int>("kind");
