@@ -217,6 +217,54 @@ private slots:
         QCOMPARE(painted.image.pixel(left + 16, cell.top() - 4), qRgb(255, 255, 255));
     }
 
+    // One delegate paints each status as its lamp picture scaled to 32 pixels, however the
+    // statuses come.
+    void lampIsThePictureScaledToTheColumn_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("set, then clear") << true << false;
+        QTest::newRow("clear, then set") << false << true;
+        QTest::newRow("set twice") << true << true;
+        QTest::newRow("clear twice") << false << false;
+    }
+
+    void lampIsThePictureScaledToTheColumn()
+    {
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        DetectionTableModel model;
+        DetectionStatusItem set = graphRow({}, true);
+        DetectionStatusItem clear = graphRow({}, false);
+        clear.number = 2;
+        model.setDetectionList({set, clear});
+        DetectionTableDelegate delegate;
+        const auto blank = [] {
+            QImage image(240, 70, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        for (bool status : {first, second}) {
+            QImage shown = blank();
+            {
+                QPainter painter(&shown);
+                QStyleOptionViewItem option;
+                option.rect = cell;
+                delegate.paint(&painter, option, model.index(status ? 0 : 1, DetectionTableModel::StatusColumn));
+            }
+            const QPixmap picture = QPixmap(status ? QStringLiteral(":/SensorMonitorWidget/off")
+                                                   : QStringLiteral(":/SensorMonitorWidget/on"))
+                                        .scaledToWidth(32, Qt::FastTransformation);
+            QVERIFY(!picture.isNull());
+            QImage expected = blank();
+            {
+                QPainter painter(&expected);
+                painter.drawPixmap((cell.left() + cell.right()) / 2 - picture.width() / 2, cell.top() - 2, picture);
+            }
+            QCOMPARE(shown, expected);
+        }
+    }
+
     void nameColumnIsTheStandardText()
     {
         const Painted painted(graphRow({}), 0);
