@@ -635,14 +635,48 @@ QStringList AbstractAreaTableModel::splitTable(const QString &content, const QSt
     return content.split(separator, Qt::SkipEmptyParts);
 }
 
-void AbstractAreaTableModel::setLocalContent(QString content)
+QStringList AbstractAreaTableModel::joinedParts(const QStringList &texts) const
 {
-    const QStringList parts = splitTable(content, m_tableSeparator);
+    // The separator is an empty line. A text without a line feed at either end and without an
+    // empty line inside is a part of its own, and empty texts leave no part: most lists are
+    // read as they are, without building and cutting a text of megabytes.
+    const QChar lineFeed(QLatin1Char('\n'));
+    QStringList parts;
+    parts.reserve(texts.size());
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            continue;
+        bool ownPart = !text.startsWith(lineFeed) && !text.endsWith(lineFeed);
+        for (int at = text.indexOf(lineFeed); ownPart && at >= 0; at = text.indexOf(lineFeed, at + 1))
+            ownPart = text.at(at + 1) != lineFeed;
+        if (!ownPart) {
+            QString content;
+            for (const QString &each : texts)
+                content += each + m_tableSeparator;
+            return splitTable(content, m_tableSeparator);
+        }
+        parts.append(text);
+    }
+    return parts;
+}
+
+void AbstractAreaTableModel::readLocalParts(const QStringList &parts)
+{
     for (int i = 0; i < rowCount() && i < parts.size(); ++i) {
         QCoreApplication::processEvents();
         setLocalAreaContent(i, parts.at(i));
     }
     resetCopyBuffer();
+}
+
+void AbstractAreaTableModel::setLocalContent(QString content)
+{
+    readLocalParts(splitTable(content, m_tableSeparator));
+}
+
+void AbstractAreaTableModel::setLocalContents(const QStringList &texts)
+{
+    readLocalParts(joinedParts(texts));
 }
 
 void AbstractAreaTableModel::setRemoteContent(QString content)

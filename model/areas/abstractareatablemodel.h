@@ -170,6 +170,10 @@ public slots:
     virtual void setMaxRange(double range);
     virtual void setSupportsDetached(bool state);
     virtual void setLocalContent(QString content);
+    // Reads the texts into the local copies of the rows exactly as setLocalContent reads them
+    // joined, each followed by the table separator: an empty text is passed over and the texts
+    // after it move up a row, and a text the separator cuts is read in its parts.
+    void setLocalContents(const QStringList &texts);
     virtual void setRemoteContent(QString content);
     virtual void cleanArea(int id) = 0;
     virtual void cleanAreas() = 0;
@@ -206,6 +210,10 @@ private:
     bool restyle(T &member, const T &value, int column, const QVector<int> &roles);
     QSize labelSize() const;
     static QStringList splitTable(const QString &content, const QString &separator);
+    // The parts splitTable finds in the texts joined, each followed by the separator.
+    QStringList joinedParts(const QStringList &texts) const;
+    // Reads each part into the local copy of its row, letting events run before each.
+    void readLocalParts(const QStringList &parts);
     void finishDropRestore();
 
     QColor m_errorColor;

@@ -445,18 +445,8 @@ void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 
 void AreaReportWidget::setAreaTexts(const QStringList &texts)
 {
-    const QString separator = QStringLiteral("\n\n");
-    int length = 0;
-    for (const QString &text : texts)
-        length += text.size() + separator.size();
-    QString content;
-    content.reserve(length);
-    for (const QString &text : texts) {
-        content += text;
-        content += separator;
-    }
     m_legend->setCurrentIndex(legendIndex());
-    setAreasContent(texts.size(), content);
+    takeAreas(texts.size(), texts);
 }
 
 std::function<void(AreaReportWidget *)> AreaReportWidget::settingsCall(const SafetyData::SafetySensorSettings &settings)
@@ -512,22 +502,30 @@ int AreaReportWidget::legendIndex()
 
 void AreaReportWidget::setAreasContent(int count, const QString &content)
 {
+    takeAreas(count, content);
+}
+
+void AreaReportWidget::takeAreas(int count, const AreaTexts &texts)
+{
     if (isVisible()) {
         applyScannerTable();
-        loadAreas(count, content);
+        loadAreas(count, texts);
         return;
     }
     // The page waits hidden: the table reads the areas when it is first needed. A table read
     // again keeps something of what it held, so areas still waiting are read first.
     applyScannerTable();
-    m_pendingAreas = PendingAreas{count, content, {}, {}};
+    m_pendingAreas = PendingAreas{count, texts, {}, {}};
 }
 
-void AreaReportWidget::loadAreas(int count, const QString &content) const
+void AreaReportWidget::loadAreas(int count, const AreaTexts &texts) const
 {
     m_areaTable->setItemCount(count);
     m_areaTable->setupReferenceArea(false);
-    m_areaTable->setLocalContent(content);
+    if (const QStringList *list = std::get_if<QStringList>(&texts))
+        m_areaTable->setLocalContents(*list);
+    else
+        m_areaTable->setLocalContent(std::get<QString>(texts));
     m_areaTable->resetUndoState();
 }
 
@@ -578,7 +576,7 @@ void AreaReportWidget::applyScannerTable(TableRows rows) const
         return;
     const PendingAreas areas = *m_pendingAreas;
     m_pendingAreas.reset();
-    loadAreas(areas.count, areas.content);
+    loadAreas(areas.count, areas.texts);
     if (areas.mutingFlags) {
         for (int index = 0; index < areas.mutingFlags->size(); ++index)
             m_areaTable->setMutingItemEnabled(index, areas.mutingFlags->at(index));

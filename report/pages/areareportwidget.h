@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class AreaItemDelegate;
@@ -175,15 +176,18 @@ private:
     // A laser-off area number given while the scanner's rows were still waiting.
     mutable std::optional<int> m_pendingNoLaserAreaNumber;
 
+    // The areas' texts as handed over: one text per area, or all of them in one text.
+    using AreaTexts = std::variant<QStringList, QString>;
     // Areas handed over while the page waited hidden, read into the table when it is first
-    // needed: their text as it was at the hand-over, and what the hosts applied to them since.
+    // needed: their texts as they were at the hand-over, and what the hosts applied to them since.
     struct PendingAreas
     {
         int count = 0;
-        QString content;
+        AreaTexts texts;
         std::optional<QVector<bool>> mutingFlags;
         std::optional<int> noLaserAreaNumber;
     };
     mutable std::optional<PendingAreas> m_pendingAreas;
-    void loadAreas(int count, const QString &content) const;
+    void takeAreas(int count, const AreaTexts &texts);
+    void loadAreas(int count, const AreaTexts &texts) const;
 };

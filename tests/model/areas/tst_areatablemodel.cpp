@@ -34,6 +34,70 @@ void nameRows(AreaTableModel &table)
     }
 }
 
+// The local text of every row.
+QStringList localTexts(const AreaTableModel &table)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts << table.localAreaContent(row);
+    return texts;
+}
+
+// Seven area texts that differ from each other and from a fresh row: a comment each, the odd ones
+// with a drawn protection region.
+QStringList sourceTexts()
+{
+    AreaTableModel source;
+    setUp(source, 7);
+    QStringList texts;
+    for (int row = 0; row < source.rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = source.localArea(row);
+        area->setComment(QStringLiteral("Source %1").arg(row));
+        if (row % 2)
+            fillRegion(*area, 0, 1000 + 100 * row);
+        texts << area->content();
+    }
+    return texts;
+}
+
+// While armed, notes the local texts of the table's rows each time the event loop runs, by
+// posting itself an event again each time one arrives.
+class EventTurns : public QObject
+{
+public:
+    explicit EventTurns(const AreaTableModel &table)
+        : m_table(table)
+    {
+    }
+    void arm()
+    {
+        m_armed = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    void disarm()
+    {
+        m_armed = false;
+        QCoreApplication::removePostedEvents(this, QEvent::User);
+    }
+    QList<QStringList> turns;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (m_armed) {
+            turns << localTexts(m_table);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        }
+        return true;
+    }
+
+private:
+    const AreaTableModel &m_table;
+    bool m_armed = false;
+};
+
 QStringList draggedTexts(const QMimeData *mime)
 {
     QStringList texts;
@@ -86,6 +150,8 @@ private slots:
     void referenceAreaAndEnabledRange();
     void uniformMinDetectionWidth();
     void wholeTableTexts();
+    void listedTextsReadAsTheirJoinedText_data();
+    void listedTextsReadAsTheirJoinedText();
     void emptyAreas();
 };
 
@@ -1020,6 +1086,82 @@ void TestAreaTableModel::wholeTableTexts()
 
     table.setRemoteContent(other.remoteContent());
     QCOMPARE(comments(table, true), (QStringList{QString(), QString(), QString(), "R3", "R4"}));
+}
+
+void TestAreaTableModel::listedTextsReadAsTheirJoinedText_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("reads");
+
+    const QStringList t = sourceTexts();
+    const QString emptyLine = QStringLiteral("\n\n");
+    const QString lineFeed = QStringLiteral("\n");
+    QTest::newRow("a text per row") << QStringList(t.mid(0, 5)) << 5 << 5;
+    QTest::newRow("no texts") << QStringList() << 5 << 0;
+    QTest::newRow("fewer texts than rows") << QStringList(t.mid(0, 2)) << 5 << 2;
+    QTest::newRow("more texts than rows") << t << 5 << 5;
+    QTest::newRow("no rows") << QStringList(t.mid(0, 3)) << 0 << 0;
+    QTest::newRow("empty text first") << QStringList{QString(), t[1], t[2]} << 5 << 2;
+    QTest::newRow("empty texts in the middle") << QStringList{t[0], QString(), t[2], QString(), t[4], t[5]} << 5 << 4;
+    QTest::newRow("empty texts at the end") << QStringList{t[0], t[1], QString(), QString()} << 5 << 2;
+    QTest::newRow("only empty texts") << QStringList{QString(), QString()} << 5 << 0;
+    QTest::newRow("a text holding an empty line")
+        << QStringList{t[0], t[1] + emptyLine + t[2], t[3]} << 5 << 4;
+    QTest::newRow("a text holding three line feeds")
+        << QStringList{t[0], t[1] + emptyLine + lineFeed + t[2], t[3]} << 5 << 4;
+    QTest::newRow("a text ending in a line feed") << QStringList{t[0], t[1] + lineFeed, t[2]} << 5 << 3;
+    QTest::newRow("a text starting with a line feed") << QStringList{t[0], lineFeed + t[1], t[2]} << 5 << 3;
+    QTest::newRow("a text that is a line feed") << QStringList{t[0], lineFeed, t[2], t[3]} << 5 << 3;
+    QTest::newRow("a text that is an empty line") << QStringList{t[0], emptyLine, t[2]} << 5 << 2;
+    QTest::newRow("a cut text beyond the rows") << QStringList{t[0], t[1], t[2] + emptyLine + t[3]} << 3 << 3;
+}
+
+// Texts handed over as a list are read exactly as their joined text (each followed by an empty
+// line) is: the same parts into the same rows, the rows without a part as they were, the copy
+// buffer emptied, and the event loop let run before each read with the rows as far as read.
+void TestAreaTableModel::listedTextsReadAsTheirJoinedText()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, rows);
+    QFETCH(int, reads);
+
+    AreaTableModel listed;
+    AreaTableModel joined;
+    QString content;
+    for (const QString &text : texts)
+        content += text + joined.tableSeparator();
+    QList<QStringList> turns;
+    for (AreaTableModel *table : {&listed, &joined}) {
+        setUp(*table, rows);
+        nameRows(*table);
+        table->copyArea(0);
+        EventTurns watch(*table);
+        watch.arm();
+        if (table == &listed)
+            table->setLocalContents(texts);
+        else
+            table->setLocalContent(content);
+        watch.disarm();
+        QVERIFY(table->isCopyBufferEmpty());
+        QCOMPARE(watch.turns.size(), reads);
+        if (table == &listed)
+            turns = watch.turns;
+        else
+            QCOMPARE(turns, watch.turns);
+    }
+    QCOMPARE(listed.rowCount(), rows);
+    QCOMPARE(localTexts(listed), localTexts(joined));
+    for (int row = 0; row < rows; ++row) {
+        QCOMPARE(listed.remoteAreaContent(row), joined.remoteAreaContent(row));
+        for (int column = 0; column < listed.columnCount(); ++column) {
+            for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole)})
+                QCOMPARE(listed.index(row, column).data(role), joined.index(row, column).data(role));
+        }
+    }
+    // The rows read hold texts of their own, not the names they had.
+    for (int row = 0; row < reads; ++row)
+        QVERIFY(areaItem(listed.localAreaContent(row), QStringLiteral("Comment")) != QStringLiteral("L%1").arg(row));
 }
 
 QTEST_MAIN(TestAreaTableModel)

@@ -177,6 +177,8 @@ private slots:
     void areasOfHiddenPage();
     void sameAreasAgainOfHiddenPage_data();
     void sameAreasAgainOfHiddenPage();
+    void areaTextsAsTheirJoinedText_data();
+    void areaTextsAsTheirJoinedText();
     void profileOfEveryShippedVersion();
     void screenshot();
 };
@@ -980,6 +982,108 @@ void TestAreaReportWidget::sameAreasAgainOfHiddenPage()
         QCOMPARE(hidden.page.mutingWarning()->isVisibleTo(&hidden.page),
                  shown.page.mutingWarning()->isVisibleTo(&shown.page));
         QCOMPARE(hidden.page.mutingWarning()->text(), shown.page.mutingWarning()->text());
+    }
+}
+
+void TestAreaReportWidget::areaTextsAsTheirJoinedText_data()
+{
+    // Each text: a digit stands for the text of that area, "/" for an empty line and "~" for a
+    // line feed; an empty entry is a missing area.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("earlierTexts");
+    QTest::addColumn<bool>("hidden");
+
+    const QStringList every{"0", "1", "2", "3", "4"};
+    const QStringList gaps{"0", "", "2", "", "4", ""};
+    const QStringList cut{"0", "1/2", "3", "4~", "~5", ""};
+    for (const bool hidden : {false, true}) {
+        const QString page = hidden ? QStringLiteral("hidden page, ") : QStringLiteral("shown page, ");
+        QTest::newRow(qPrintable(page + "every area")) << every << QStringList() << hidden;
+        QTest::newRow(qPrintable(page + "missing areas")) << gaps << QStringList() << hidden;
+        QTest::newRow(qPrintable(page + "texts holding line feeds")) << cut << QStringList() << hidden;
+        QTest::newRow(qPrintable(page + "only missing areas")) << QStringList{"", ""} << QStringList() << hidden;
+        QTest::newRow(qPrintable(page + "handed over twice")) << gaps << every << hidden;
+        QTest::newRow(qPrintable(page + "fewer areas the second time")) << QStringList{"1", "2"} << cut << hidden;
+        QTest::newRow(qPrintable(page + "more areas the second time")) << cut << QStringList{"", "3"} << hidden;
+    }
+}
+
+// Areas handed over as a list of texts show exactly what the same texts handed over joined show,
+// each followed by an empty line, as the report hands them: the same rows, each with the same
+// text, the same strip and legend, also when the page waited hidden and when areas were handed
+// over twice.
+void TestAreaReportWidget::areaTextsAsTheirJoinedText()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, earlierTexts);
+    QFETCH(bool, hidden);
+
+    PageFixture listed(2, 2);
+    PageFixture joined(2, 2);
+    AbstractRegionFactory *factory = listed.page.areaTableModel()->regionFactory();
+    QStringList areaTexts{referenceArea(factory, 100, 0)->content()};
+    for (int id = 1; id <= 5; ++id) {
+        areaTexts << detectionArea(factory, id, 2, SensorTypeInformation::RVA, QStringLiteral("Bay %1").arg(id),
+                                   regions(1 + id % 2, id, 1), id % 2, id != 3)
+                         ->content();
+    }
+    const auto written = [&areaTexts](const QStringList &pattern) {
+        QStringList result;
+        for (const QString &entry : pattern) {
+            QString text;
+            for (const QChar c : entry) {
+                if (c == QLatin1Char('/'))
+                    text += QStringLiteral("\n\n");
+                else if (c == QLatin1Char('~'))
+                    text += QLatin1Char('\n');
+                else
+                    text += areaTexts.at(c.digitValue());
+            }
+            result << text;
+        }
+        return result;
+    };
+    for (PageFixture *f : {&listed, &joined}) {
+        if (!hidden)
+            f->show();
+        for (const QStringList &pattern : {earlierTexts, texts}) {
+            if (pattern.isEmpty())
+                continue;
+            const QStringList given = written(pattern);
+            if (f == &listed) {
+                f->page.setAreaTexts(given);
+            } else {
+                QString content;
+                for (const QString &text : given)
+                    content += text + QStringLiteral("\n\n");
+                f->page.legend()->setCurrentIndex(AreaReportWidget::legendIndex());
+                f->page.setAreasContent(given.size(), content);
+            }
+            f->page.applyMutingItems();
+        }
+        if (hidden) {
+            QVERIFY(!f->page.isVisible());
+            f->show();
+        }
+    }
+
+    const AreaTableModel *mine = listed.page.areaTableModel();
+    const AreaTableModel *theirs = joined.page.areaTableModel();
+    QCOMPARE(mine->rowCount(), texts.size());
+    QCOMPARE(mine->rowCount(), theirs->rowCount());
+    for (int row = 0; row < mine->rowCount(); ++row) {
+        QCOMPARE(mine->localAreaContent(row), theirs->localAreaContent(row));
+        QCOMPARE(mine->remoteAreaContent(row), theirs->remoteAreaContent(row));
+    }
+    QCOMPARE(listed.page.legend()->currentIndex(), joined.page.legend()->currentIndex());
+    const QAbstractItemModel *listedStrip = listed.page.areaTableView()->model();
+    const QAbstractItemModel *joinedStrip = joined.page.areaTableView()->model();
+    QCOMPARE(listedStrip->rowCount(), joinedStrip->rowCount());
+    for (int row = 0; row < listedStrip->rowCount(); ++row) {
+        for (int column = 0; column < listedStrip->columnCount(); ++column) {
+            for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole)})
+                QCOMPARE(listedStrip->index(row, column).data(role), joinedStrip->index(row, column).data(role));
+        }
     }
 }
 
