@@ -26,10 +26,14 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
     RegionTextForm::PartScanner items(line, object->fieldSeparator());
     QStringView item;
     while (items.next(item)) {
+        // The point list, thousands of characters long, names neither the kind nor the number.
+        if (item.startsWith(u"Points="))
+            continue;
         QStringView key;
         QStringView value;
         int named = 0;
-        if (!RegionTextForm::splitItem(item, key, value) || !RegionTextForm::readNumber(value, named))
+        if (!RegionTextForm::splitItem(item, key, value) || (key != u"Type" && key != u"Id")
+            || !RegionTextForm::readNumber(value, named))
             continue;
         if (key == u"Type" && RegionObject::isRegionKind(named) && named != kind)
             return false;
@@ -49,6 +53,8 @@ std::optional<bool> lineEnabled(QStringView line, QStringView separator)
     RegionTextForm::PartScanner items(line, separator);
     QStringView item;
     while (items.next(item)) {
+        if (item.startsWith(u"Points="))
+            continue;
         QStringView key;
         QStringView value;
         int number = 0;
