@@ -200,23 +200,34 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
     RegionTextForm::PartScanner lines(content, area.m_fieldSeparator);
     QStringView line;
     if (lines.next(line)) {
-        const QStringList items = line.toString().split(area.m_paramSeparator, Qt::SkipEmptyParts);
         // The region counts are taken after every other item: switching dual protection on or
         // off sets the counts of its own layout, so a count written before or after it must
         // give the same area.
         QString protectionCount;
         QString warningCount;
-        for (const QString &item : items) {
-            const QStringList parts = item.split(area.m_keyValueSeparator, Qt::SkipEmptyParts);
-            if (parts.size() >= 2 && parts.at(0) == QLatin1String("ProtectionCount")) {
-                protectionCount = parts.at(1);
-            } else if (parts.size() >= 2 && parts.at(0) == QLatin1String("WarningCount")) {
-                warningCount = parts.at(1);
-            } else if (parts.size() >= 2) {
-                applyItem(area, parts.at(0), parts.at(1));
-            } else if (parts.size() == 1 && parts.first() == QLatin1String("Comment")) {
-                area.m_params.setComment(QString());
-                area.setChangeState(true);
+        // Items and their key and value are the non-empty parts between the separators; a part
+        // after the value is ignored. An empty separator would cut the line into single
+        // characters, none of which is an item.
+        const bool separated = !area.m_paramSeparator.isEmpty() && !area.m_keyValueSeparator.isEmpty();
+        RegionTextForm::PartScanner items(separated ? line : QStringView(), area.m_paramSeparator);
+        QStringView item;
+        while (items.next(item)) {
+            RegionTextForm::PartScanner parts(item, area.m_keyValueSeparator);
+            QStringView key;
+            QStringView value;
+            if (!parts.next(key))
+                continue;
+            if (!parts.next(value)) {
+                if (key == QLatin1String("Comment")) {
+                    area.m_params.setComment(QString());
+                    area.setChangeState(true);
+                }
+            } else if (key == QLatin1String("ProtectionCount")) {
+                protectionCount = value.toString();
+            } else if (key == QLatin1String("WarningCount")) {
+                warningCount = value.toString();
+            } else {
+                applyItem(area, key, value.toString());
             }
         }
         switchOffAsTheLinesSay(area, lines, RegionType::ProtectionRegion, protectionCount);
@@ -281,7 +292,7 @@ void AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::Part
     }
 }
 
-void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString &value)
+void AreaTextForm::applyItem(AreaObject &area, QStringView key, const QString &value)
 {
     // Counts are clamped further by the area.
     const int number = itemNumber(value);

@@ -36,6 +36,8 @@ private slots:
     void lineOfAnotherNumberIsSkipped();
     void kindAndNumberCountWhereverTheyStand_data();
     void kindAndNumberCountWhereverTheyStand();
+    void areaLineReadsAsItsPlainForm_data();
+    void areaLineReadsAsItsPlainForm();
     void countsDoNotDependOnTheirPlace_data();
     void countsDoNotDependOnTheirPlace();
     void largeStepValuesReadBackEqual_data();
@@ -310,6 +312,54 @@ void TestAreaTextForm::kindAndNumberCountWhereverTheyStand()
     QCOMPARE(area->regionObjectAt(0)->tolerance(), read ? 250 : 100);
     if (!read)
         QCOMPARE(area->regionAt(0)->content(), protectionLine);
+}
+
+// The area line's items are its non-empty parts between the separators, and a part after an
+// item's value is ignored: an untidy line gives the area its tidy form gives it. Under an empty
+// separator no part is an item.
+void TestAreaTextForm::areaLineReadsAsItsPlainForm_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("plain");
+
+    const QString bar = QStringLiteral("|");
+    QTest::newRow("plain") << bar << "ScanSkipCount=2|Muting=1|" << "ScanSkipCount=2|Muting=1|";
+    QTest::newRow("parts after the values") << bar << "ScanSkipCount=2=7|Muting=1=0|" << "ScanSkipCount=2|Muting=1|";
+    QTest::newRow("empty items") << bar << "||ScanSkipCount=2|||" << "ScanSkipCount=2|";
+    QTest::newRow("separators around key and value") << bar << "==ScanSkipCount==2==|" << "ScanSkipCount=2|";
+    QTest::newRow("key without value") << bar << "Muting|ScanSkipCount=2|" << "ScanSkipCount=2|";
+    QTest::newRow("comment without value") << bar << "Comment|" << "Comment=|";
+    QTest::newRow("comment within separators") << bar << "=Comment=|" << "Comment=|";
+    QTest::newRow("counts with parts after the values") << bar << "ProtectionCount=2=5|WarningCount=0=1|"
+                                                        << "ProtectionCount=2|WarningCount=0|";
+    QTest::newRow("last item without separator") << bar << "Muting=1|ScanSkipCount=2" << "Muting=1|ScanSkipCount=2|";
+    QTest::newRow("unknown item before a count") << bar << "Bogus=1|ProtectionCount=2|" << "ProtectionCount=2|";
+    QTest::newRow("two-character separator") << "##" << "ScanSkipCount=2####Muting=1##Comment#|" << "ScanSkipCount=2|Muting=1|";
+    QTest::newRow("empty separator") << QString() << "Muting=1" << QString();
+}
+
+void TestAreaTextForm::areaLineReadsAsItsPlainForm()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, line);
+    QFETCH(QString, plain);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setComment(QStringLiteral("gate 4"));
+    const QString before = area->content();
+    const auto expected = makeArea(&m_rv, 1, 3);
+    expected->setComment(QStringLiteral("gate 4"));
+    if (!plain.isEmpty()) {
+        expected->setContent(plain);
+        // The tidy line changes the area, so that an item left out would show.
+        QVERIFY(expected->content() != before);
+    }
+
+    area->setParamSeparator(separator);
+    area->setContent(line);
+    area->setParamSeparator(QStringLiteral("|"));
+    QCOMPARE(area->content(), expected->content());
 }
 
 void TestAreaTextForm::countsDoNotDependOnTheirPlace_data()
