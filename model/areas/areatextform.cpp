@@ -26,10 +26,14 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
     RegionTextForm::PartScanner items(line, object->fieldSeparator());
     QStringView item;
     while (items.next(item)) {
+        // The point list, thousands of characters long, names neither the kind nor the number.
+        if (item.startsWith(u"Points="))
+            continue;
         QStringView key;
         QStringView value;
         int named = 0;
-        if (!RegionTextForm::splitItem(item, key, value) || !RegionTextForm::readNumber(value, named))
+        if (!RegionTextForm::splitItem(item, key, value) || (key != u"Type" && key != u"Id")
+            || !RegionTextForm::readNumber(value, named))
             continue;
         if (key == u"Type" && RegionObject::isRegionKind(named) && named != kind)
             return false;
@@ -49,6 +53,8 @@ std::optional<bool> lineEnabled(QStringView line, QStringView separator)
     RegionTextForm::PartScanner items(line, separator);
     QStringView item;
     while (items.next(item)) {
+        if (item.startsWith(u"Points="))
+            continue;
         QStringView key;
         QStringView value;
         int number = 0;
@@ -194,23 +200,34 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
     RegionTextForm::PartScanner lines(content, area.m_fieldSeparator);
     QStringView line;
     if (lines.next(line)) {
-        const QStringList items = line.toString().split(area.m_paramSeparator, Qt::SkipEmptyParts);
         // The region counts are taken after every other item: switching dual protection on or
         // off sets the counts of its own layout, so a count written before or after it must
         // give the same area.
         QString protectionCount;
         QString warningCount;
-        for (const QString &item : items) {
-            const QStringList parts = item.split(area.m_keyValueSeparator, Qt::SkipEmptyParts);
-            if (parts.size() >= 2 && parts.at(0) == QLatin1String("ProtectionCount")) {
-                protectionCount = parts.at(1);
-            } else if (parts.size() >= 2 && parts.at(0) == QLatin1String("WarningCount")) {
-                warningCount = parts.at(1);
-            } else if (parts.size() >= 2) {
-                applyItem(area, parts.at(0), parts.at(1));
-            } else if (parts.size() == 1 && parts.first() == QLatin1String("Comment")) {
-                area.m_params.setComment(QString());
-                area.setChangeState(true);
+        // Items and their key and value are the non-empty parts between the separators; a part
+        // after the value is ignored. An empty separator would cut the line into single
+        // characters, none of which is an item.
+        const bool separated = !area.m_paramSeparator.isEmpty() && !area.m_keyValueSeparator.isEmpty();
+        RegionTextForm::PartScanner items(separated ? line : QStringView(), area.m_paramSeparator);
+        QStringView item;
+        while (items.next(item)) {
+            RegionTextForm::PartScanner parts(item, area.m_keyValueSeparator);
+            QStringView key;
+            QStringView value;
+            if (!parts.next(key))
+                continue;
+            if (!parts.next(value)) {
+                if (key == QLatin1String("Comment")) {
+                    area.m_params.setComment(QString());
+                    area.setChangeState(true);
+                }
+            } else if (key == QLatin1String("ProtectionCount")) {
+                protectionCount = value.toString();
+            } else if (key == QLatin1String("WarningCount")) {
+                warningCount = value.toString();
+            } else {
+                applyItem(area, key, value.toString());
             }
         }
         switchOffAsTheLinesSay(area, lines, RegionType::ProtectionRegion, protectionCount);
@@ -279,7 +296,7 @@ void AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::Part
     }
 }
 
-void AreaTextForm::applyItem(AreaObject &area, const QString &key, const QString &value)
+void AreaTextForm::applyItem(AreaObject &area, QStringView key, const QString &value)
 {
     // Counts are clamped further by the area.
     const int number = itemNumber(value);

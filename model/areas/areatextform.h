@@ -22,7 +22,7 @@ public:
 private:
     // The area line's items, each followed by the parameter separator.
     static void appendAreaLine(const AreaObject &area, const QString &comment, QString &text);
-    static void applyItem(AreaObject &area, const QString &key, const QString &value);
+    static void applyItem(AreaObject &area, QStringView key, const QString &value);
     // Switches regions of the kind off where their own lines say so, as far as the enabled
     // regions of the kind exceed the count the text gives for them.
     static void switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,

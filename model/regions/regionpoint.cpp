@@ -73,10 +73,10 @@ void registerRegionPointTypes()
 Q_CONSTRUCTOR_FUNCTION(registerRegionPointTypes)
 
 RegionPoint::RegionPoint(bool vertex, int distance, double angle)
-    : vertex(vertex)
-    , position(polarPoint(distance, angle))
-    , distance(distance)
+    : position(polarPoint(distance, angle))
     , angle(angle)
+    , distance(distance)
+    , vertex(vertex)
 {
 }
 

@@ -37,13 +37,15 @@ struct RegionPoint
     bool operator==(const RegionPoint &other) const;
     bool operator!=(const RegionPoint &other) const { return !(*this == other); }
 
+    // Largest first, so that a point takes 32 bytes instead of 40: outlines hold a point per
+    // step, and areas copy, compare and write them whole.
+    QPointF position;
+    double angle = 0.0;
+    int distance = 0;
     bool vertex = false;
     // True while position is the plane point of distance and angle; code that writes distance
     // or position directly clears it.
     bool derived = true;
-    QPointF position;
-    int distance = 0;
-    double angle = 0.0;
 };
 
 // Called for every step of every outline that is reset or clamped: kept inline.

@@ -27,6 +27,32 @@ void markVertex(QVector<RegionPoint> &points, int index)
         points[index].vertex = true;
 }
 
+// Whether the points are normal already, so that normalizeInPlace() would change none of them:
+// every position derived, every distance within 0..limit, no vertex at distance 0, and no
+// distance but 0 before the first vertex and after the last (nowhere without a vertex).
+bool isNormal(const QVector<RegionPoint> &points, int limit)
+{
+    const int count = points.size();
+    int first = count;
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        const RegionPoint &point = points.at(i);
+        if (!point.derived || point.distance < 0 || point.distance > limit)
+            return false;
+        if (point.vertex) {
+            if (point.distance == 0)
+                return false;
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if ((i < first || i > last) && points.at(i).distance != 0)
+            return false;
+    }
+    return true;
+}
+
 // Moves the step's point to the crossing. Where the kind's normalize() derives every position
 // afresh from the distance, the position is derived here already, from the step's direction
 // the index holds: normalize() then finds it as it would make it and leaves it.
@@ -348,6 +374,10 @@ void RegionPolygonType::normalizeInPlace(QVector<RegionPoint> &points) const
     if (std::all_of(points.cbegin(), points.cend(), clear))
         return;
     const int limit = distanceLimit();
+    // Points shared with a copy (as the copies of an area share a line read into each) are
+    // copied only when they are not normal yet.
+    if (!points.isDetached() && isNormal(points, limit))
+        return;
     int first = -1;
     int last = -1;
     RegionPoint *const steps = points.data();

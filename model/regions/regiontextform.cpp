@@ -131,6 +131,18 @@ inline void applyGroup(RegionPoint &point, bool flagSet, int distance, bool posi
     point.vertex = flagSet && point.distance >= 1;
 }
 
+// Whether applying the group to the point would change any of the point's fields, found by
+// applying it to a copy.
+inline bool groupChanges(const RegionTextForm::PointGroup &group, const RegionPoint &point, bool positions)
+{
+    if (group.state == RegionTextForm::PointGroup::Skip)
+        return false;
+    RegionPoint applied = point;
+    applyGroup(applied, group.state == RegionTextForm::PointGroup::FlagSet, group.distance, positions);
+    return applied.vertex != point.vertex || applied.derived != point.derived || applied.distance != point.distance
+        || std::memcmp(&applied.position, &point.position, sizeof point.position) != 0;
+}
+
 inline bool isDigit(QChar c)
 {
     return unsigned(c.unicode()) - unsigned('0') < 10u;
@@ -617,9 +629,20 @@ bool RegionTextForm::readGroups(QStringView list, QStringView pointSeparator, QS
 
 void RegionTextForm::applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions)
 {
-    RegionPoint *const point = points.data();
     const int count = qMin(groups.size(), points.size());
-    for (int i = 0; i < count; ++i) {
+    int first = 0;
+    if (!points.isDetached()) {
+        // Points shared with a copy of the region or with a clear grid are copied only when a
+        // group changes one of them: a line that reads back the values they hold, as the copies
+        // of an area do, leaves them shared. The leading groups that change nothing are passed.
+        const RegionPoint *const held = points.constData();
+        while (first < count && !groupChanges(groups[first], held[first], positions))
+            ++first;
+        if (first == count)
+            return;
+    }
+    RegionPoint *const point = points.data();
+    for (int i = first; i < count; ++i) {
         const PointGroup &group = groups[i];
         if (group.state != PointGroup::Skip)
             applyGroup(point[i], group.state == PointGroup::FlagSet, group.distance, positions);

@@ -34,6 +34,10 @@ private slots:
     void regionCountsAreClamped();
     void lineOfAnotherKindIsSkipped();
     void lineOfAnotherNumberIsSkipped();
+    void kindAndNumberCountWhereverTheyStand_data();
+    void kindAndNumberCountWhereverTheyStand();
+    void areaLineReadsAsItsPlainForm_data();
+    void areaLineReadsAsItsPlainForm();
     void countsDoNotDependOnTheirPlace_data();
     void countsDoNotDependOnTheirPlace();
     void largeStepValuesReadBackEqual_data();
@@ -263,6 +267,99 @@ void TestAreaTextForm::lineOfAnotherNumberIsSkipped()
     QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "4:0", "4:1" }));
     QCOMPARE(area->regionObjectAt(0)->tolerance(), 250);
     QCOMPARE(area->regionAt(1)->content(), secondLine);
+}
+
+// A region line is read into its region only when no readable Type item names another region
+// kind and no readable Id item another number, wherever in the line the items stand.
+void TestAreaTextForm::kindAndNumberCountWhereverTheyStand_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("line as written") << QString() << QString() << true;
+    QTest::newRow("another kind after the points") << QString() << ":Type=4" << false;
+    QTest::newRow("another kind before the items") << "Type=4:" << QString() << false;
+    QTest::newRow("another number after the points") << QString() << ":Id=7" << false;
+    QTest::newRow("own kind and number after the points") << QString() << ":Type=3:Id=0" << true;
+    QTest::newRow("no region kind after the points") << QString() << ":Type=99" << true;
+    QTest::newRow("another kind as a fraction after the points") << QString() << ":Type=4.0" << false;
+    QTest::newRow("another kind that is no number after the points") << QString() << ":Type=four" << true;
+    QTest::newRow("another kind with a third part after the points") << QString() << ":Type=4=4" << true;
+    QTest::newRow("another kind after an empty item") << QString() << "::=Type=4" << false;
+    QTest::newRow("another kind after a second point list") << QString() << ":Points=|1,5:Type=4" << false;
+    QTest::newRow("another kind keyed like a point list") << QString() << ":PointsType=4:Type=4" << false;
+}
+
+void TestAreaTextForm::kindAndNumberCountWhereverTheyStand()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, read);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
+    const QString protectionLine = area->regionAt(0)->content();
+    QString line = protectionLine;
+    line.replace(QStringLiteral(":Tolerance=100:"), QStringLiteral(":Tolerance=250:"));
+    QVERIFY(line.contains(QStringLiteral(":Tolerance=250:")));
+    QVERIFY(line.contains(QStringLiteral(":Points=|")));
+    line = before + line + after;
+
+    area->setContent(firstLine(*area) + QStringLiteral("\n") + line + QStringLiteral("\n")
+                     + area->regionAt(1)->content() + QStringLiteral("\n") + area->regionAt(2)->content());
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
+    QCOMPARE(area->regionObjectAt(0)->tolerance(), read ? 250 : 100);
+    if (!read)
+        QCOMPARE(area->regionAt(0)->content(), protectionLine);
+}
+
+// The area line's items are its non-empty parts between the separators, and a part after an
+// item's value is ignored: an untidy line gives the area its tidy form gives it. Under an empty
+// separator no part is an item.
+void TestAreaTextForm::areaLineReadsAsItsPlainForm_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("plain");
+
+    const QString bar = QStringLiteral("|");
+    QTest::newRow("plain") << bar << "ScanSkipCount=2|Muting=1|" << "ScanSkipCount=2|Muting=1|";
+    QTest::newRow("parts after the values") << bar << "ScanSkipCount=2=7|Muting=1=0|" << "ScanSkipCount=2|Muting=1|";
+    QTest::newRow("empty items") << bar << "||ScanSkipCount=2|||" << "ScanSkipCount=2|";
+    QTest::newRow("separators around key and value") << bar << "==ScanSkipCount==2==|" << "ScanSkipCount=2|";
+    QTest::newRow("key without value") << bar << "Muting|ScanSkipCount=2|" << "ScanSkipCount=2|";
+    QTest::newRow("comment without value") << bar << "Comment|" << "Comment=|";
+    QTest::newRow("comment within separators") << bar << "=Comment=|" << "Comment=|";
+    QTest::newRow("counts with parts after the values") << bar << "ProtectionCount=2=5|WarningCount=0=1|"
+                                                        << "ProtectionCount=2|WarningCount=0|";
+    QTest::newRow("last item without separator") << bar << "Muting=1|ScanSkipCount=2" << "Muting=1|ScanSkipCount=2|";
+    QTest::newRow("unknown item before a count") << bar << "Bogus=1|ProtectionCount=2|" << "ProtectionCount=2|";
+    QTest::newRow("two-character separator") << "##" << "ScanSkipCount=2####Muting=1##Comment#|" << "ScanSkipCount=2|Muting=1|";
+    QTest::newRow("empty separator") << QString() << "Muting=1" << QString();
+}
+
+void TestAreaTextForm::areaLineReadsAsItsPlainForm()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, line);
+    QFETCH(QString, plain);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setComment(QStringLiteral("gate 4"));
+    const QString before = area->content();
+    const auto expected = makeArea(&m_rv, 1, 3);
+    expected->setComment(QStringLiteral("gate 4"));
+    if (!plain.isEmpty()) {
+        expected->setContent(plain);
+        // The tidy line changes the area, so that an item left out would show.
+        QVERIFY(expected->content() != before);
+    }
+
+    area->setParamSeparator(separator);
+    area->setContent(line);
+    area->setParamSeparator(QStringLiteral("|"));
+    QCOMPARE(area->content(), expected->content());
 }
 
 void TestAreaTextForm::countsDoNotDependOnTheirPlace_data()

@@ -58,6 +58,20 @@ bool sameBits(const QPolygonF &a, const QPolygonF &b)
     return true;
 }
 
+// Step for step and bit for bit the same points; the first step that differs otherwise.
+int firstDifferentStep(const QVector<RegionPoint> &a, const QVector<RegionPoint> &b)
+{
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i) {
+        const RegionPoint &p = a.at(i);
+        const RegionPoint &q = b.at(i);
+        if (p.vertex != q.vertex || p.derived != q.derived || p.distance != q.distance
+            || std::memcmp(&p.angle, &q.angle, sizeof p.angle) != 0
+            || std::memcmp(&p.position, &q.position, sizeof p.position) != 0)
+            return i;
+    }
+    return a.size() == b.size() ? -1 : qMin(a.size(), b.size());
+}
+
 } // namespace
 
 class TestRegionPolygonType : public QObject
@@ -68,6 +82,8 @@ private slots:
     void stepIndexOfCoversFieldOfView_data();
     void stepIndexOfCoversFieldOfView();
     void normalizeClampsAndTrims();
+    void normalizeSharedPointsAsOwnPoints_data();
+    void normalizeSharedPointsAsOwnPoints();
     void addControlPointRedrawsNeighbourSegments();
     void removeControlPointJoinsNeighbours();
     void removeControlPointDropsStepsMissingTheSegment();
@@ -139,6 +155,71 @@ void TestRegionPolygonType::normalizeClampsAndTrims()
     // A region whose maximum range was never set is not cut down to nothing.
     polygon.setMaxRange(0);
     QCOMPARE(polygon.normalize(points).at(175).distance, 3000);
+}
+
+// Points shared with a copy are normalized exactly as points of their own, and the copy keeps
+// its points.
+void TestRegionPolygonType::normalizeSharedPointsAsOwnPoints_data()
+{
+    QTest::addColumn<QVector<RegionPoint>>("points");
+    QTest::addColumn<double>("maxRange");
+
+    const QVector<RegionPoint> outline = RegionFixtures::outline(2000, 100, 200);
+    auto changed = [&outline](auto change) {
+        QVector<RegionPoint> points = outline;
+        change(points);
+        return points;
+    };
+    QTest::newRow("normal outline") << outline << 2500.0;
+    QTest::newRow("clear grid") << RegionFixtures::grid() << 2500.0;
+    QTest::newRow("outline at the range") << outline << 2000.0;
+    QTest::newRow("outline a millimetre beyond the range") << outline << 1999.9;
+    QTest::newRow("outline beyond the range") << outline << 1500.7;
+    QTest::newRow("range below a millimetre") << outline << 0.5;
+    QTest::newRow("range never set") << outline << 0.0;
+    QTest::newRow("exact position") << changed([](QVector<RegionPoint> &p) {
+        p[150].setPosition(RegionPoint::polarPoint(2000.5, p[150].angle));
+    }) << 2500.0;
+    QTest::newRow("negative distance") << changed([](QVector<RegionPoint> &p) { p[150].distance = -3; }) << 2500.0;
+    QTest::newRow("vertex at distance 0") << changed([](QVector<RegionPoint> &p) {
+        p[150].setDistance(0);
+        p[150].vertex = true;
+    }) << 2500.0;
+    QTest::newRow("distance before the first vertex") << changed([](QVector<RegionPoint> &p) {
+        p[50].setDistance(700);
+    }) << 2500.0;
+    QTest::newRow("distance after the last vertex") << changed([](QVector<RegionPoint> &p) {
+        p[1080].setDistance(700);
+    }) << 2500.0;
+    QTest::newRow("distances without vertex") << changed([](QVector<RegionPoint> &p) {
+        p[100].vertex = false;
+        p[200].vertex = false;
+    }) << 2500.0;
+    QTest::newRow("vertex on the first and last step") << changed([](QVector<RegionPoint> &p) {
+        p[0].setDistance(900);
+        p[0].vertex = true;
+        p[1080].setDistance(900);
+        p[1080].vertex = true;
+    }) << 2500.0;
+}
+
+void TestRegionPolygonType::normalizeSharedPointsAsOwnPoints()
+{
+    QFETCH(QVector<RegionPoint>, points);
+    QFETCH(double, maxRange);
+
+    RegionPolygonType polygon;
+    polygon.setMaxRange(maxRange);
+    QVector<RegionPoint> shared = points;
+    const QVector<RegionPoint> copy = shared;
+    QVector<RegionPoint> own(points.cbegin(), points.cend());
+    QVERIFY(shared.isSharedWith(copy));
+    QVERIFY(!own.isSharedWith(points));
+
+    polygon.normalizeInPlace(shared);
+    polygon.normalizeInPlace(own);
+    QCOMPARE(firstDifferentStep(shared, own), -1);
+    QCOMPARE(firstDifferentStep(copy, points), -1);
 }
 
 void TestRegionPolygonType::addControlPointRedrawsNeighbourSegments()

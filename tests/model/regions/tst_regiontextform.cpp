@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -42,6 +43,44 @@ QVector<RegionPoint> outline(const QVector<RegionPoint> &grid)
     for (int i : {100, 250, 251, 400, 500})
         points[i].vertex = true;
     return points;
+}
+
+// The points bit for bit alike, or the first step where they differ.
+QString pointsDifference(const QVector<RegionPoint> &actual, const QVector<RegionPoint> &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 points instead of %2").arg(actual.size()).arg(expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        const RegionPoint &a = actual.at(i);
+        const RegionPoint &e = expected.at(i);
+        if (a.vertex != e.vertex || a.derived != e.derived || a.distance != e.distance
+            || std::memcmp(&a.angle, &e.angle, sizeof a.angle) != 0
+            || std::memcmp(&a.position, &e.position, sizeof a.position) != 0) {
+            return QStringLiteral("step %1: %2 %3 %4 (%5, %6) instead of %7 %8 %9 (%10, %11)")
+                .arg(i)
+                .arg(a.vertex)
+                .arg(a.derived)
+                .arg(a.distance)
+                .arg(a.position.x(), 0, 'g', 17)
+                .arg(a.position.y(), 0, 'g', 17)
+                .arg(e.vertex)
+                .arg(e.derived)
+                .arg(e.distance)
+                .arg(e.position.x(), 0, 'g', 17)
+                .arg(e.position.y(), 0, 'g', 17);
+        }
+    }
+    return QString();
+}
+
+// A point list of count groups, each "flag,distance" as the function gives it.
+template <typename Group>
+QString pointList(int count, Group group)
+{
+    QString list = QStringLiteral("Points=");
+    for (int i = 0; i < count; ++i)
+        list += QLatin1Char('|') + group(i);
+    return list;
 }
 
 } // namespace
@@ -82,6 +121,8 @@ private slots:
     void readLineDerivesExactPositionsOfSameDistance();
     void pointListReadAsWritten_data();
     void pointListReadAsWritten();
+    void sharedPointsReadAsOwnPoints_data();
+    void sharedPointsReadAsOwnPoints();
 };
 
 void TestRegionTextForm::writtenForm()
@@ -792,6 +833,112 @@ void TestRegionTextForm::pointListReadAsWritten()
         QString again;
         RegionTextForm::appendPoints(again, points, QStringLiteral("|"), QStringLiteral(","));
         QCOMPARE(again, list);
+    }
+}
+
+// A region whose points it shares with a copy (another region, an undo snapshot, a clear grid)
+// reads every line into exactly the state a region with points of its own reaches, read after
+// read, and the copy keeps its points.
+void TestRegionTextForm::sharedPointsReadAsOwnPoints_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("line");
+
+    auto outlineGroup = [](int i, int shift) {
+        if (i < 100 || i > 500)
+            return QStringLiteral("0,0");
+        const bool vertex = i == 100 || i == 250 || i == 251 || i == 400 || i == 500;
+        return QStringLiteral("%1,%2").arg(vertex ? 1 : 0).arg(1000 + (i * 37) % 1500 + (i == 480 ? shift : 0));
+    };
+    const QMap<QString, QString> lines{
+        {QStringLiteral("held"), QString()},
+        {QStringLiteral("outline"), pointList(1081, [&](int i) { return outlineGroup(i, 0); })},
+        {QStringLiteral("outline changed near its end"), pointList(1081, [&](int i) { return outlineGroup(i, 7); })},
+        {QStringLiteral("few groups"), QStringLiteral("Points=|1,1500|0,1500|1,1400")},
+        {QStringLiteral("more groups than steps"), pointList(1200, [](int i) {
+             return QStringLiteral("%1,%2").arg(i % 50 == 0 ? 1 : 0).arg(1000 + i);
+         })},
+        {QStringLiteral("skipped groups, flags and distances out of range"), pointList(1081, [](int i) {
+             switch (i % 7) {
+             case 0: return QStringLiteral("1");
+             case 1: return QStringLiteral("1,0");
+             case 2: return QStringLiteral("0,-5");
+             case 3: return QStringLiteral("1,99999999");
+             case 4: return QStringLiteral("x,3000");
+             default: return QStringLiteral("%1,%2").arg(i % 3 == 0 ? 1 : 0).arg(1000 + i);
+             }
+         })},
+        {QStringLiteral("clear"), pointList(1081, [](int) { return QStringLiteral("0,0"); })},
+    };
+    const QMap<QString, int> kinds{
+        {QStringLiteral("protection"), int(RegionType::ProtectionRegion)},
+        {QStringLiteral("warning"), int(RegionType::WarningRegion)},
+        {QStringLiteral("reference"), int(RegionType::ReferenceRegion)},
+        {QStringLiteral("muting"), int(RegionType::MutingRegion)},
+        {QStringLiteral("no kind"), -1},
+    };
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        for (const QString &start : {QStringLiteral("clear grid"), QStringLiteral("outline"), QStringLiteral("exact positions")}) {
+            for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
+                QTest::addRow("%s, %s, %s line", qPrintable(kind.key()), qPrintable(start), qPrintable(line.key()))
+                    << kind.value() << start << line.value();
+            }
+        }
+    }
+}
+
+void TestRegionTextForm::sharedPointsReadAsOwnPoints()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, start);
+    QFETCH(QString, line);
+
+    // A muting region follows its protection region, whose outline reaches less far.
+    auto master = makeRegion(RegionType::ProtectionRegion, 0);
+    QVector<RegionPoint> masterPoints = outline(master->points());
+    for (RegionPoint &point : masterPoints)
+        point.setDistance(point.distance - 300);
+    master->setPoints(masterPoints);
+    const QSharedPointer<AbstractRegionObject> masterRegion(master.release());
+
+    auto prepare = [&] {
+        auto region = makeRegion(RegionType::RegionTypeEnum(kind), 0);
+        region->setMaxRange(2200);
+        if (kind == RegionType::MutingRegion)
+            region->setMasterRegion(masterRegion);
+        if (start != QLatin1String("clear grid")) {
+            QVector<RegionPoint> points = outline(region->points());
+            if (start == QLatin1String("exact positions")) {
+                // Half a millimetre further out on the same ray: the distance stays.
+                for (RegionPoint &point : points) {
+                    if (point.distance > 0)
+                        point.setPosition(RegionPoint::polarPoint(point.distance + 0.5, point.angle));
+                }
+            }
+            region->setPoints(points);
+        }
+        return region;
+    };
+    auto shared = prepare();
+    auto own = prepare();
+    // Writing to a step gives the region points of its own.
+    own->pointRef(0);
+    if (line.isEmpty())
+        line = own->content();
+
+    for (int read = 1; read <= 2; ++read) {
+        const QVector<RegionPoint> copy = shared->points();
+        const QVector<RegionPoint> copyBefore(copy.cbegin(), copy.cend());
+        QVERIFY(copy.isSharedWith(shared->points()));
+        shared->setContent(line);
+        own->setContent(line);
+        const QString difference = pointsDifference(shared->points(), own->points());
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("read %1, %2").arg(read).arg(difference)));
+        QCOMPARE(shared->controlPoints(), own->controlPoints());
+        QCOMPARE(shared->content(), own->content());
+        const QString copyDifference = pointsDifference(copy, copyBefore);
+        QVERIFY2(copyDifference.isEmpty(), qPrintable(QStringLiteral("copy, read %1, %2").arg(read).arg(copyDifference)));
     }
 }
 
