@@ -236,6 +236,35 @@ BENCHMARK(FloorScannerRegionRecords)
     ->Arg(SensorTypeInformation::MZC)
     ->Unit(benchmark::kMillisecond);
 
+// A table already laid out for a scanner grows to a row per area and is cut back to its
+// reference row, as an open does when areas read replace those of the rows (their undo history
+// held, as the open holds it): the cost of building and dropping rows (both copies, their
+// regions and previews) with nothing in them.
+static void RowsGrownAndCutBack(benchmark::State &state)
+{
+    const int model = int(state.range(0));
+    PluginsManager::instance()->setModelAndVersion(model, -1);
+    const int versionType = PluginsManager::instance()->versionType();
+    const int areas = scannerAreas(model) + 1;
+    AreaTableModel table;
+    table.updateRegionFactory();
+    table.setVersionType(versionType, SensorTypeInformation::SensorModel(model));
+    table.setRegionCount(ScannerRegions);
+    table.setFieldOfView(scannerRangePath());
+    table.setMinRange(ScannerMinRange);
+    table.setMaxRange(ScannerAreaMaxRange);
+    for (auto _ : state) {
+        const AreaTableModel::SnapshotHold hold(&table);
+        table.setItemCount(areas);
+        table.setItemCount(1);
+    }
+    state.counters["rows"] = double(areas - 1);
+}
+BENCHMARK(RowsGrownAndCutBack)
+    ->Arg(SensorTypeInformation::RV)
+    ->Arg(SensorTypeInformation::MZC)
+    ->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     TestProgram::ApplicationStart applicationStart;
