@@ -275,36 +275,34 @@ qsizetype RegionTextForm::matchPoints(QStringView text, const QVector<RegionPoin
         const QString &clear = clearPointsText(points.size(), pointSeparator.front(), valueSeparator.front());
         return text.startsWith(clear) ? clear.size() : -1;
     }
-    // Per point, the characters appendPoints() writes: the group separator, the flag, the part
-    // separator, a minus for a negative distance and the digits of its magnitude. The digits
-    // match when there are exactly as many as the magnitude has and they read as it: a number
-    // of that many digits without a leading zero has one way of being written.
+    // The groups are written as appendPoints() writes them, a chunk at a time into a buffer on
+    // the stack, and each chunk is compared with the text at its place: no text is allocated,
+    // and the comparison runs over whole chunks instead of character by character.
     const QChar group = pointSeparator.front();
     const QChar part = valueSeparator.front();
+    constexpr int ChunkChars = 512;
+    constexpr int GroupChars = 3 + MaxIntChars;
+    QChar chunk[ChunkChars];
     const QChar *const begin = text.data();
-    const QChar *const end = begin + text.size();
-    const QChar *cursor = begin;
-    for (const RegionPoint &point : points) {
-        const int value = point.distance;
-        const unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-        const int digits = digitCount(magnitude);
-        const qsizetype length = 3 + (value < 0 ? 1 : 0) + digits;
-        if (end - cursor < length || cursor[0] != group || cursor[1] != QLatin1Char(point.vertex ? '1' : '0')
-            || cursor[2] != part)
-            return -1;
-        cursor += 3;
-        if (value < 0 && *cursor++ != QLatin1Char('-'))
-            return -1;
-        quint64 read = 0;
-        for (int i = 0; i < digits; ++i, ++cursor) {
-            if (!isDigit(*cursor))
-                return -1;
-            read = read * 10u + quint64(cursor->unicode() - '0');
+    const qsizetype size = text.size();
+    qsizetype matched = 0;
+    const RegionPoint *point = points.constData();
+    const RegionPoint *const last = point + points.size();
+    while (point != last) {
+        QChar *cursor = chunk;
+        for (; point != last && cursor - chunk <= ChunkChars - GroupChars; ++point) {
+            *cursor++ = group;
+            *cursor++ = QLatin1Char(point->vertex ? '1' : '0');
+            *cursor++ = part;
+            cursor = writeInt(cursor, point->distance);
         }
-        if (read != magnitude)
+        const qsizetype length = cursor - chunk;
+        if (size - matched < length
+            || std::memcmp(begin + matched, chunk, sizeof(QChar) * size_t(length)) != 0)
             return -1;
+        matched += length;
     }
-    return cursor - begin;
+    return matched;
 }
 
 void RegionTextForm::read(RegionObject &region, QStringView content, const QStringList &exceptions)

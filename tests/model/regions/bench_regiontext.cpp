@@ -2,6 +2,7 @@
 // and keep as undo snapshots.
 #include "model/regions/regionobject.h"
 #include "model/regions/regionpoint.h"
+#include "model/regions/regiontextform.h"
 #include "model/regions/regiontype.h"
 
 #include <benchmark/benchmark.h>
@@ -111,6 +112,20 @@ void BM_WriteAndReadRegionLine(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WriteAndReadRegionLine);
+
+// Whether a held line is still the region's own, as an undo reset asks of every region.
+void BM_MatchRegionPoints(benchmark::State &state)
+{
+    RegionObject region;
+    fillOutline(region);
+    const QString line = region.content();
+    const QStringView points = QStringView(line).mid(line.indexOf(QLatin1String("Points=")) + 7);
+    for (auto _ : state) {
+        const qsizetype matched = RegionTextForm::matchPoints(points, region);
+        benchmark::DoNotOptimize(matched);
+    }
+}
+BENCHMARK(BM_MatchRegionPoints);
 
 } // namespace
 

@@ -121,6 +121,8 @@ private slots:
     void readLineDerivesExactPositionsOfSameDistance();
     void pointListReadAsWritten_data();
     void pointListReadAsWritten();
+    void pointsMatchedAsWrittenTextCompares_data();
+    void pointsMatchedAsWrittenTextCompares();
     void sharedPointsReadAsOwnPoints_data();
     void sharedPointsReadAsOwnPoints();
 };
@@ -833,6 +835,77 @@ void TestRegionTextForm::pointListReadAsWritten()
         QString again;
         RegionTextForm::appendPoints(again, points, QStringLiteral("|"), QStringLiteral(","));
         QCOMPARE(again, list);
+    }
+}
+
+void TestRegionTextForm::pointsMatchedAsWrittenTextCompares_data()
+{
+    QTest::addColumn<QVector<int>>("distances");
+    QTest::addColumn<QString>("pointSeparator");
+    QTest::addColumn<QString>("valueSeparator");
+    // Texts other than edits of the written groups, compared as well.
+    QTest::addColumn<QStringList>("others");
+
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const QString bar = QStringLiteral("|");
+    const QString comma = QStringLiteral(",");
+    QTest::newRow("no points") << QVector<int>() << bar << comma << QStringList{QString(), QStringLiteral("|0,0")};
+    QTest::newRow("digits of every length")
+        << QVector<int>{0, 7, 10, 99, 100, 999, 1000, 65536, 123456789, 1000000000, most} << bar << comma
+        << QStringList{QStringLiteral("|1,0"), QStringLiteral("|0,0.0"), QStringLiteral("|1,-0|0,7")};
+    QTest::newRow("negative distances") << QVector<int>{-1, -7, -10, -65536, least, 0} << bar << comma
+                                        << QStringList{QStringLiteral("|1,-1"), QStringLiteral("|1,1")};
+    QTest::newRow("fractions and exponents")
+        << QVector<int>{5, 1000000, most} << bar << comma
+        << QStringList{QStringLiteral("|1,5.0|0,1000000|1,2147483647"), QStringLiteral("|1,5.5|0,1000000|1,2147483647"),
+                       QStringLiteral("|1,5|0,1e6|1,2147483647"), QStringLiteral("|1,5|0,1000000|1,2147483648"),
+                       QStringLiteral("|1,5|0,1000000|1,2.147483647e9")};
+    QTest::newRow("negative zero") << QVector<int>{0, 0} << bar << comma
+                                   << QStringList{QStringLiteral("|1,-0|1,0"), QStringLiteral("|1,0|1,-0"),
+                                                  QStringLiteral("|1,00|1,0")};
+    // Groups of the greatest length, well past any buffer a writer uses at a time.
+    QTest::newRow("long groups") << QVector<int>(90, least) << bar << comma << QStringList();
+    QVector<int> outlineDistances(300, 0);
+    for (int i = 20; i < 280; ++i)
+        outlineDistances[i] = 1000 + (i * 53) % 4000;
+    QTest::newRow("outline") << outlineDistances << bar << comma << QStringList();
+    QTest::newRow("other separators") << QVector<int>{0, 12, -3, most} << QStringLiteral("; ") << QStringLiteral("::")
+                                      << QStringList{QStringLiteral("; 1::0; 1::12")};
+    QTest::newRow("digit separators") << QVector<int>{0, 12, 5} << QStringLiteral("1") << QStringLiteral("0")
+                                      << QStringList{QStringLiteral("1100"), QStringLiteral("110")};
+}
+
+// The point groups match a text exactly when the text starts with the groups appendPoints()
+// writes: any character changed, left out or added anywhere gives the verdict comparing with
+// the written groups gives.
+void TestRegionTextForm::pointsMatchedAsWrittenTextCompares()
+{
+    QFETCH(QVector<int>, distances);
+    QFETCH(QString, pointSeparator);
+    QFETCH(QString, valueSeparator);
+    QFETCH(QStringList, others);
+    QVector<RegionPoint> points(distances.size());
+    for (int i = 0; i < distances.size(); ++i) {
+        points[i].distance = distances.at(i);
+        points[i].vertex = i % 3 == 0;
+    }
+    QString written;
+    RegionTextForm::appendPoints(written, points, pointSeparator, valueSeparator);
+
+    QStringList texts = others;
+    texts << written << written + QStringLiteral("|0,5") << written + QLatin1Char('0') << written.chopped(qMin(1, written.size()));
+    for (int i = 0; i < written.size(); ++i) {
+        const QChar c = written.at(i);
+        QString changed = written;
+        changed[i] = c.isDigit() ? QChar(u'0' + (c.unicode() - u'0' + 1) % 10) : QChar(u'x');
+        texts << changed << QString(written).remove(i, 1) << QString(written).insert(i, QLatin1Char('0'))
+              << QString(written).insert(i, QLatin1Char('-'));
+    }
+    for (const QString &text : qAsConst(texts)) {
+        // Compared by characters: an empty text is matched whether or not it is null.
+        const qsizetype expected = text.left(written.size()) == written && text.size() >= written.size() ? written.size() : -1;
+        QCOMPARE(RegionTextForm::matchPoints(text, points, pointSeparator, valueSeparator), expected);
     }
 }
 
