@@ -2,6 +2,8 @@
 #include "monitor/detection/detectiontabledelegate.h"
 #include "monitor/detection/detectiontablemodel.h"
 
+#include "lampcell.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -239,28 +241,13 @@ private slots:
         clear.number = 2;
         model.setDetectionList({set, clear});
         DetectionTableDelegate delegate;
-        const auto blank = [] {
-            QImage image(240, 70, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
         for (bool status : {first, second}) {
-            QImage shown = blank();
-            {
-                QPainter painter(&shown);
-                QStyleOptionViewItem option;
-                option.rect = cell;
-                delegate.paint(&painter, option, model.index(status ? 0 : 1, DetectionTableModel::StatusColumn));
-            }
-            const QPixmap picture = QPixmap(status ? QStringLiteral(":/SensorMonitorWidget/off")
-                                                   : QStringLiteral(":/SensorMonitorWidget/on"))
-                                        .scaledToWidth(32, Qt::FastTransformation);
-            QVERIFY(!picture.isNull());
-            QImage expected = blank();
-            {
-                QPainter painter(&expected);
-                painter.drawPixmap((cell.left() + cell.right()) / 2 - picture.width() / 2, cell.top() - 2, picture);
-            }
+            const QImage shown
+                = LampCell::painted(delegate, model.index(status ? 0 : 1, DetectionTableModel::StatusColumn), cell, QSize(240, 70));
+            const QImage expected = LampCell::expected(status ? QStringLiteral(":/SensorMonitorWidget/off")
+                                                          : QStringLiteral(":/SensorMonitorWidget/on"),
+                                                      cell, QSize(240, 70));
+            QVERIFY(!expected.isNull());
             QCOMPARE(shown, expected);
         }
     }

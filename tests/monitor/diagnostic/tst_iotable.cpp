@@ -11,6 +11,8 @@
 #include "monitor/diagnostic/iotablemodel.h"
 #include "sensor/information/sensorinformationdata.h"
 
+#include "lampcell.h"
+
 #include <QAbstractItemModelTester>
 #include <QPainter>
 #include <QSignalSpy>
@@ -386,28 +388,13 @@ private slots:
         model.setRows(rows);
         IOTableDelegate delegate;
         const QRect cell(10, 10, 200, 50);
-        const auto blank = [] {
-            QImage image(240, 80, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
         for (bool state : {first, second}) {
-            QImage shown = blank();
-            {
-                QPainter painter(&shown);
-                QStyleOptionViewItem option;
-                option.rect = cell;
-                delegate.paint(&painter, option, model.index(state ? 0 : 1, IOTableModel::StateColumn));
-            }
-            const QPixmap picture = QPixmap(state ? QStringLiteral(":/SensorMonitorWidget/on")
-                                                  : QStringLiteral(":/SensorMonitorWidget/off"))
-                                        .scaledToWidth(32, Qt::FastTransformation);
-            QVERIFY(!picture.isNull());
-            QImage expected = blank();
-            {
-                QPainter painter(&expected);
-                painter.drawPixmap((cell.left() + cell.right()) / 2 - picture.width() / 2, cell.top() - 2, picture);
-            }
+            const QImage shown
+                = LampCell::painted(delegate, model.index(state ? 0 : 1, IOTableModel::StateColumn), cell, QSize(240, 80));
+            const QImage expected = LampCell::expected(state ? QStringLiteral(":/SensorMonitorWidget/on")
+                                                          : QStringLiteral(":/SensorMonitorWidget/off"),
+                                                      cell, QSize(240, 80));
+            QVERIFY(!expected.isNull());
             QCOMPARE(shown, expected);
         }
     }
