@@ -57,22 +57,11 @@ void DetectionTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     QStyledItemDelegate::paint(painter, option, index);
 }
 
-const QPixmap &DetectionTableDelegate::lamp(bool status) const
-{
-    // Read on the first paint of a status, not when the table is built: the tables are built
-    // with the main window, long before (if ever) a scanner's states are shown.
-    if (!m_lampsLoaded) {
-        m_setImage = QPixmap(QStringLiteral(":/SensorMonitorWidget/off")).scaledToWidth(32, Qt::FastTransformation);
-        m_clearImage = QPixmap(QStringLiteral(":/SensorMonitorWidget/on")).scaledToWidth(32, Qt::FastTransformation);
-        m_lampsLoaded = true;
-    }
-    return status ? m_setImage : m_clearImage;
-}
-
 void DetectionTableDelegate::paintStatus(QPainter *painter, const QStyleOptionViewItem &option, bool status) const
 {
     painter->save();
-    const QPixmap &image = lamp(status);
+    // A set status shows the off lamp.
+    const QPixmap &image = status ? m_lamps.off() : m_lamps.on();
     const int x = (option.rect.left() + option.rect.right()) / 2 - image.width() / 2;
     const int y = option.rect.top() - 2;
     painter->drawPixmap(x, y, image);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "monitor/diagnostic/tablelamps.h"
+
 #include <QColor>
-#include <QPixmap>
 #include <QQueue>
 #include <QStyledItemDelegate>
 
@@ -32,13 +33,9 @@ signals:
 private:
     void paintStatus(QPainter *painter, const QStyleOptionViewItem &option, bool status) const;
     void paintGraph(QPainter *painter, const QStyleOptionViewItem &option, const QQueue<qint64> &history) const;
-    // The lamp of a set or a clear status, 32 pixels wide.
-    const QPixmap &lamp(bool status) const;
 
     QColor m_lineColor = Qt::darkBlue;
     QColor m_basisColor = Qt::red;
-    mutable QPixmap m_setImage;
-    mutable QPixmap m_clearImage;
-    mutable bool m_lampsLoaded = false;
+    TableLamps m_lamps;
     int m_historyLength = 0;
 };

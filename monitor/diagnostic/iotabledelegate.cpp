@@ -58,21 +58,9 @@ void IOTableDelegate::paintWireColor(QPainter *painter, const QRect &rect, const
     painter->restore();
 }
 
-const QPixmap &IOTableDelegate::lamp(bool state) const
-{
-    // Read on the first paint of a state, not when the table is built: the tables are built with
-    // the main window, long before (if ever) a scanner's states are shown.
-    if (!m_lampsLoaded) {
-        m_on = QPixmap(QStringLiteral(":/SensorMonitorWidget/on")).scaledToWidth(32, Qt::FastTransformation);
-        m_off = QPixmap(QStringLiteral(":/SensorMonitorWidget/off")).scaledToWidth(32, Qt::FastTransformation);
-        m_lampsLoaded = true;
-    }
-    return state ? m_on : m_off;
-}
-
 void IOTableDelegate::paintState(QPainter *painter, const QRect &rect, bool state) const
 {
-    const QPixmap &picture = lamp(state);
+    const QPixmap &picture = state ? m_lamps.on() : m_lamps.off();
     painter->save();
     const int centre = (rect.left() + rect.right()) / 2;
     painter->drawPixmap(centre - picture.width() / 2, rect.top() - 2, picture);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "monitor/diagnostic/tablelamps.h"
+
 #include <QHash>
-#include <QPixmap>
 #include <QQueue>
 #include <QStyledItemDelegate>
 
@@ -25,13 +26,9 @@ private:
     void paintWireColor(QPainter *painter, const QRect &rect, const QString &terminal) const;
     void paintState(QPainter *painter, const QRect &rect, bool state) const;
     void paintStatusGraph(QPainter *painter, const QRect &rect, const QQueue<bool> &history) const;
-    // The on or off lamp, 32 pixels wide.
-    const QPixmap &lamp(bool state) const;
 
     QHash<QString, QString> m_wirePictures;
-    mutable QPixmap m_on;
-    mutable QPixmap m_off;
-    mutable bool m_lampsLoaded = false;
+    TableLamps m_lamps;
     int m_historyLength = 0;
     QColor m_graphColor = Qt::darkBlue;
 };
