@@ -51,6 +51,14 @@ private:
         return window.findChild<QAction *>(QLatin1String(name));
     }
 
+    // Stores the model and version the next window starts with.
+    static void storeModelAndVersion(int model, int version)
+    {
+        QSettings stored(settingsFilePath(), QSettings::IniFormat);
+        stored.setValue("ModelSelection", model);
+        stored.setValue("VersionSelection", version);
+    }
+
     static int expectedModel(int model, int version)
     {
         PluginsManager::instance()->validateModelAndVersion(model, version);
@@ -163,11 +171,7 @@ private slots:
 
     void unlistedModelFallsBackToTheDefault()
     {
-        {
-            QSettings stored(settingsFilePath(), QSettings::IniFormat);
-            stored.setValue("ModelSelection", 99);
-            stored.setValue("VersionSelection", 77);
-        }
+        storeModelAndVersion(99, 77);
         MainWindow window;
         const int model = expectedModel(99, 77);
         QVERIFY(model != 99);
@@ -190,11 +194,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        {
-            QSettings stored(settingsFilePath(), QSettings::IniFormat);
-            stored.setValue("ModelSelection", model);
-            stored.setValue("VersionSelection", version);
-        }
+        storeModelAndVersion(model, version);
         ScriptedPrompts prompts;
         MainWindow window;
         QCOMPARE(PluginsManager::instance()->model(), model);
@@ -239,11 +239,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, version);
         QFETCH(int, nextModel);
-        {
-            QSettings stored(settingsFilePath(), QSettings::IniFormat);
-            stored.setValue("ModelSelection", model);
-            stored.setValue("VersionSelection", version);
-        }
+        storeModelAndVersion(model, version);
         ScriptedPrompts prompts;
         MainWindow window;
         PluginsManager *profile = PluginsManager::instance();
