@@ -399,8 +399,45 @@ void AreaReportWidget::applyMutingItems()
         return;
     }
     applyScannerTable();
-    for (int index = 0; index < m_mutingFlags.size(); ++index)
-        m_areaTable->setMutingItemEnabled(index, m_mutingFlags.at(index));
+    applyMutingFlags(m_mutingFlags);
+}
+
+void AreaReportWidget::applyMutingFlags(const QVector<bool> &flags) const
+{
+    // The page reviews the areas as they were handed over, and a write sends each region
+    // switched on or off as its area holds it. A muting item switched on runs the area's rules
+    // for which regions are on, which would show a region the area holds switched off (the
+    // reference area's reference region, say) switched on at the first review only: the rows
+    // take the items, and every region gets its own switch back.
+    QVector<QVector<bool>> switches;
+    const int rows = m_areaTable->rowCount();
+    switches.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        QVector<bool> regions;
+        if (const QSharedPointer<AreaObject> area = m_areaTable->localArea(row)) {
+            regions.reserve(area->size());
+            for (int position = 0; position < area->size(); ++position) {
+                const RegionObject *region = area->regionObjectAt(position);
+                regions.append(region && region->isEnabled());
+            }
+        }
+        switches.append(regions);
+    }
+    m_areaTable->beginUpdate();
+    for (int index = 0; index < flags.size(); ++index)
+        m_areaTable->setMutingItemEnabled(index, flags.at(index));
+    for (int row = 0; row < rows; ++row) {
+        const QSharedPointer<AreaObject> area = m_areaTable->localArea(row);
+        if (!area)
+            continue;
+        const QVector<bool> &regions = switches.at(row);
+        for (int position = 0; position < area->size() && position < regions.size(); ++position) {
+            RegionObject *region = area->regionObjectAt(position);
+            if (region && region->isEnabled() != regions.at(position))
+                region->setEnabled(regions.at(position));
+        }
+    }
+    m_areaTable->endUpdate();
 }
 
 void AreaReportWidget::setReferenceMonitor(ReferenceMonitorSetting *referenceSetting)
@@ -577,10 +614,8 @@ void AreaReportWidget::applyScannerTable(TableRows rows) const
     const PendingAreas areas = *m_pendingAreas;
     m_pendingAreas.reset();
     loadAreas(areas.count, areas.texts);
-    if (areas.mutingFlags) {
-        for (int index = 0; index < areas.mutingFlags->size(); ++index)
-            m_areaTable->setMutingItemEnabled(index, areas.mutingFlags->at(index));
-    }
+    if (areas.mutingFlags)
+        applyMutingFlags(*areas.mutingFlags);
     if (areas.noLaserAreaNumber)
         m_areaTable->setNoLaserAreaNumber(*areas.noLaserAreaNumber);
 }

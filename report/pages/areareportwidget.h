@@ -190,4 +190,6 @@ private:
     mutable std::optional<PendingAreas> m_pendingAreas;
     void takeAreas(int count, const AreaTexts &texts);
     void loadAreas(int count, const AreaTexts &texts) const;
+    // Records the muting items on every row, each region staying switched as the row holds it.
+    void applyMutingFlags(const QVector<bool> &flags) const;
 };

@@ -179,6 +179,8 @@ private slots:
     void sameAreasAgainOfHiddenPage();
     void areaTextsAsTheirJoinedText_data();
     void areaTextsAsTheirJoinedText();
+    void regionsSwitchedAsHanded_data();
+    void regionsSwitchedAsHanded();
     void profileOfEveryShippedVersion();
     void screenshot();
 };
@@ -1083,6 +1085,64 @@ void TestAreaReportWidget::areaTextsAsTheirJoinedText()
         for (int column = 0; column < listedStrip->columnCount(); ++column) {
             for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole)})
                 QCOMPARE(listedStrip->index(row, column).data(role), joinedStrip->index(row, column).data(role));
+        }
+    }
+}
+
+void TestAreaReportWidget::regionsSwitchedAsHanded_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("handOvers");
+    QTest::addColumn<bool>("mutingOn");
+
+    for (bool shown : {true, false}) {
+        for (int handOvers : {1, 2}) {
+            for (bool mutingOn : {true, false}) {
+                QTest::addRow("%s page, %d hand-over(s), muting record %s", shown ? "shown" : "hidden", handOvers,
+                              mutingOn ? "on" : "off")
+                    << shown << handOvers << mutingOn;
+            }
+        }
+    }
+}
+
+// The review shows the regions of each area switched on and off as the areas handed over hold
+// them, which is what a write to the scanner sends, at the first hand-over as at every later one:
+// applying the muting records does not switch on a region the area holds switched off.
+void TestAreaReportWidget::regionsSwitchedAsHanded()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, handOvers);
+    QFETCH(bool, mutingOn);
+
+    PageFixture f(2, 2);
+    if (shown)
+        f.show();
+    MutingSetting muting;
+    muting.setEnabled(mutingOn);
+    f.page.setMutingSettings({&muting});
+    AbstractRegionFactory *factory = f.page.areaTableModel()->regionFactory();
+    const QVector<QSharedPointer<AreaObject>> given{
+        referenceArea(factory, 100, 0),
+        detectionArea(factory, 1, 2, SensorTypeInformation::RVA, QStringLiteral("A"), regions(2)),
+        detectionArea(factory, 2, 2, SensorTypeInformation::RVA, QStringLiteral("B"), regions(1))};
+    given.at(0)->regionObjectAt(0)->setEnabled(false);
+    given.at(2)->findRegionObject(RegionType::WarningRegion, 1)->setEnabled(false);
+    for (int i = 0; i < handOvers; ++i)
+        f.load(given);
+    if (!shown)
+        f.show();
+
+    const AreaTableModel *table = f.page.areaTableModel();
+    QCOMPARE(table->rowCount(), given.size());
+    for (int row = 0; row < given.size(); ++row) {
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        QVERIFY(area);
+        QCOMPARE(area->size(), given.at(row)->size());
+        for (int position = 0; position < area->size(); ++position) {
+            QVERIFY2(area->regionObjectAt(position) && given.at(row)->regionObjectAt(position),
+                     qPrintable(QStringLiteral("area %1, region %2").arg(row).arg(position)));
+            QCOMPARE(area->regionObjectAt(position)->isEnabled(), given.at(row)->regionObjectAt(position)->isEnabled());
         }
     }
 }
