@@ -40,6 +40,10 @@ void SplashScreen::setProgress(int value)
 
 bool SplashScreen::event(QEvent *event)
 {
+    // Nothing on the splash is translated: installing the language's catalogues would only
+    // paint it all again as it is.
+    if (event->type() == QEvent::LanguageChange)
+        return true;
     if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize)
         m_messageLayout.valid = false;
     if (event->type() != QEvent::Paint)

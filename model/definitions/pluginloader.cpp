@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <cstring>
+
 namespace {
 
 const QByteArray directiveStart = QByteArrayLiteral("include(");
@@ -50,19 +52,27 @@ QByteArray PluginLoader::stripComments(const QByteArray &text)
 {
     QByteArray result;
     result.reserve(text.size());
-    int from = 0;
-    for (;;) {
-        const int a = text.indexOf("//", from);
-        if (a < 0) {
-            result.append(text.constData() + from, text.size() - from);
-            return result;
+    // Slashes are rare in definition texts: looking for one byte at a time is far cheaper than
+    // searching for the two-byte marker.
+    const char *const end = text.constData() + text.size();
+    const char *from = text.constData();
+    const char *at = from;
+    while (at < end) {
+        const auto *slash = static_cast<const char *>(std::memchr(at, '/', size_t(end - at)));
+        if (!slash || slash + 1 == end)
+            break;
+        if (slash[1] != '/') {
+            at = slash + 1;
+            continue;
         }
-        result.append(text.constData() + from, a - from);
-        const int b = text.indexOf('\n', a);
-        if (b < 0)
+        result.append(from, int(slash - from));
+        const auto *feed = static_cast<const char *>(std::memchr(slash + 2, '\n', size_t(end - slash - 2)));
+        if (!feed)
             return result;
-        from = b; // the line feed stays
+        from = at = feed; // the line feed stays
     }
+    result.append(from, int(end - from));
+    return result;
 }
 
 QByteArray PluginLoader::expandIncludes(const QByteArray &text, const QString &directory) const

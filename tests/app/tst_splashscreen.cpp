@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QProxyStyle>
 #include <QStyleOptionProgressBar>
+#include <QTranslator>
 #include <QtTest>
 
 class TestSplashScreen : public QObject
@@ -131,6 +132,7 @@ private slots:
         QTest::newRow("bottom strip") << "bottom";
         QTest::newRow("bottom left corner") << "corner";
         QTest::newRow("whole") << "whole";
+        QTest::newRow("language installed") << "language";
     }
 
     void showsWhatAWholePaintShows()
@@ -148,6 +150,8 @@ private slots:
             splash.QWidget::repaint(0, size.height() - 20, 20, 20);
         else if (part == QLatin1String("whole"))
             splash.QWidget::repaint();
+        else if (part == QLatin1String("language"))
+            QVERIFY(changeLanguageOnce());
         const QImage shown = splash.screen()->grabWindow(splash.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 
         QSplashScreen plain(splash.pixmap());
@@ -184,6 +188,45 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(differing.mid(0, 20).join(QLatin1Char(' '))));
         // The message is there at all: the reference differs from the bare picture.
         QVERIFY(expected != splash.pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Nothing on the splash is translated: a language installed while it shows does not
+    // paint it again.
+    void languageChangePaintsNothing()
+    {
+        SplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        splash.setProgress(40);
+        QCoreApplication::processEvents();
+        struct Filter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } filter;
+        splash.installEventFilter(&filter);
+        QVERIFY(changeLanguageOnce());
+        splash.removeEventFilter(&filter);
+        QCOMPARE(filter.paints, 0);
+        QCOMPARE(splash.progress(), 40);
+    }
+
+private:
+    // Installs a catalogue of the application and removes it again, letting the changes run.
+    static bool changeLanguageOnce()
+    {
+        QTranslator catalogue;
+        if (!catalogue.load(QStringLiteral("ja"), QStringLiteral(":/translations_tavo")))
+            return false;
+        QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::processEvents();
+        QCoreApplication::removeTranslator(&catalogue);
+        QCoreApplication::processEvents();
+        return true;
     }
 };
 

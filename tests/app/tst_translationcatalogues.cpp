@@ -1,6 +1,8 @@
 // The translation sources every language is compiled from: each text has its translation.
 #include <QDir>
 #include <QFile>
+#include <QResource>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -71,6 +73,55 @@ QList<Gap> gapsOf(const QString &path, QString *error, int *messages)
     return gaps;
 }
 
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+};
+
+// Every finished message without plural forms, with its translation as the source gives it.
+QList<Message> messagesOf(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, QString(), QString(), QString()};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            if (numerus || !type.isEmpty()) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            message.translation = xml.readElementText();
+            messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
 } // namespace
 
 class TestTranslationCatalogues : public QObject
@@ -98,6 +149,38 @@ private slots:
         for (const Gap &gap : gaps)
             listed << QStringLiteral("%1 / \"%2\": %3").arg(gap.context, gap.source, gap.why);
         QVERIFY2(gaps.isEmpty(), qPrintable(listed.join(QLatin1Char('\n'))));
+    }
+
+    // The catalogue the application loads answers every text as its source translates it, and
+    // is stored so that a translator reads it in place rather than from an unpacked copy.
+    void embeddedCatalogueAnswersAsItsSource_data()
+    {
+        everyTextIsTranslated_data();
+    }
+
+    void embeddedCatalogueAnswersAsItsSource()
+    {
+        QFETCH(QString, code);
+        const QString embedded = QStringLiteral(":/translations_tavo/%1.qm").arg(code);
+        QCOMPARE(QResource(embedded).compressionAlgorithm(), QResource::NoCompression);
+        QTranslator translator;
+        QVERIFY(translator.load(code, QStringLiteral(":/translations_tavo")));
+
+        QString error;
+        const QList<Message> messages =
+            messagesOf(QStringLiteral(ZW_SOURCE_DIR "/resources/translations/%1.ts").arg(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(messages.size() > 100);
+        QStringList wrong;
+        for (const Message &message : messages) {
+            const QString answer = translator.translate(message.context.toUtf8().constData(),
+                                                        message.source.toUtf8().constData(),
+                                                        message.comment.isEmpty() ? nullptr
+                                                                                  : message.comment.toUtf8().constData());
+            if (answer != message.translation)
+                wrong << QStringLiteral("%1 / \"%2\": \"%3\"").arg(message.context, message.source, answer);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(QLatin1Char('\n'))));
     }
 
     // The check itself: a small catalogue with one gap of each kind is refused entry by entry.

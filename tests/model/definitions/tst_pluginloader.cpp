@@ -54,6 +54,12 @@ void TestPluginLoader::stripsLineComments_data()
     QTest::newRow("several on one text") << QByteArray("//a\n//b\nx//c") << QByteArray("\n\nx");
     QTest::newRow("inside a string") << QByteArray("\"http://host\",\n1") << QByteArray("\"http:\n1");
     QTest::newRow("three slashes") << QByteArray("a///b\nc") << QByteArray("a\nc");
+    QTest::newRow("single slashes stay") << QByteArray("a/b /c\n/") << QByteArray("a/b /c\n/");
+    QTest::newRow("slash, line feed, slash") << QByteArray("a/\n/b") << QByteArray("a/\n/b");
+    QTest::newRow("comment after a single slash") << QByteArray("1/2//half\n") << QByteArray("1/2\n");
+    QTest::newRow("only a comment") << QByteArray("//only") << QByteArray();
+    QTest::newRow("empty comment at the end") << QByteArray("x//") << QByteArray("x");
+    QTest::newRow("NUL bytes kept") << QByteArray("a\0b//c\0\nd\0", 10) << QByteArray("a\0b\nd\0", 6);
 }
 
 void TestPluginLoader::stripsLineComments()
