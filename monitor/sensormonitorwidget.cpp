@@ -22,7 +22,9 @@
 #include "monitor/functiontree/functionmodel.h"
 #include "monitor/iopanel/inputoutputwidget.h"
 #include "monitor/logs/monitortoolbox.h"
+#include "monitor/logs/sourcetexttranslator.h"
 #include "monitor/machines/sensormonitormachine.h"
+#include "monitor/monitordock.h"
 #include "monitor/plotpanel/plotvisiblepanelwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
@@ -112,33 +114,21 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
 
     setupForm();
 
-    // The tool box is built in the log dock's content: moved into the dock as it is, the
-    // content carries no style sheet of its own, so the tool box keeps its polish instead of
-    // having its style sheet applied once more over all its children.
+    // The log dock's content; its tool box is made when the page or the dock first shows, or
+    // when it is first asked for. A page made in translated texts makes it at once: it could not
+    // be built in those texts later.
     m_logContent = newPanelContent(this);
-    m_toolBox = new MonitorToolBox(m_logContent);
-    m_toolBox->setObjectName(QStringLiteral("monitorToolBox"));
-    m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
-    m_logContent->layout()->addWidget(m_toolBox);
-
-    connect(m_toolBox, &MonitorToolBox::logReplayStopped, this, &SensorMonitorWidget::stopLogReplay);
-    connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::restoreFromLogPlay);
-    connect(m_toolBox, &MonitorToolBox::measureFileOpened, this, &SensorMonitorWidget::measFileOpened);
-    connect(m_toolBox, &MonitorToolBox::measurementStarted, this, &SensorMonitorWidget::startMeasurementPlay);
-    connect(m_toolBox, &MonitorToolBox::measurementStopped, this, &SensorMonitorWidget::stopLogPlaying);
-    connect(m_toolBox, &MonitorToolBox::recordStarted, this, &SensorMonitorWidget::recordStarted);
-    connect(m_toolBox, &MonitorToolBox::recordStopped, this, &SensorMonitorWidget::recordStopped);
-    connect(m_toolBox, &MonitorToolBox::sensorSettingsReady, this, &SensorMonitorWidget::changeSensorIndication);
-    connect(m_toolBox, &MonitorToolBox::playerMeasurementReady, this,
-            &SensorMonitorWidget::logPlayerMeasurementReady);
-    connect(m_toolBox, &MonitorToolBox::versionTypeChanged, this, &SensorMonitorWidget::versionTypeChanged);
-    connect(m_toolBox, &MonitorToolBox::sensorModelChanged, this, &SensorMonitorWidget::sensorModelChanged);
-    connect(m_toolBox, &MonitorToolBox::versionTypeNameChanged, this, &SensorMonitorWidget::versionTypeNameChanged);
-    connect(m_toolBox, &MonitorToolBox::sensorModelNameChanged, this, &SensorMonitorWidget::sensorModelNameChanged);
-    connect(m_toolBox, &MonitorToolBox::serialNumberChanged, this, &SensorMonitorWidget::serialNumberChanged);
-
-    m_toolBox->setPlayerEnabled(true);
-    m_toolBox->setRecordersEnabled(false);
+    const bool sourceTexts = MonitorToolBox::tr("Recorder") == QLatin1String("Recorder")
+        && MonitorToolBox::tr("Player") == QLatin1String("Player");
+    // The player's scans travel through queued connections before any tool box exists.
+    MeasurementResponse::registerMetaType();
+    SafetyData::SafetyOperatingStatus::registerMetaType();
+    keepForToolBox([](MonitorToolBox *box) {
+        box->setPlayerEnabled(true);
+        box->setRecordersEnabled(false);
+    });
+    if (!sourceTexts)
+        makeToolBox();
 
     if (m_areaView)
         m_areaView->setEnabled(false);
@@ -171,6 +161,89 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     connect(&m_progress, &OperationProgress::operationCanceled, this, &SensorMonitorWidget::cancelReadOperation);
 
     setMonitorPanelsVisible(false);
+}
+
+MonitorToolBox *SensorMonitorWidget::makeToolBox()
+{
+    if (m_toolBoxMade || !m_logContent)
+        return m_toolBox.data();
+    m_toolBoxMade = true;
+    // The tool box is built in the log dock's content, so its style sheet is applied over its
+    // children once. After a language change it is built in the texts the page was built in and
+    // then goes through the change, as a tool box made with the page did: some of what its
+    // pages measure and keep while they are built stays from the texts they were built in.
+    if (m_languageChanged) {
+        static QPointer<SourceTextTranslator> sourceTexts;
+        if (!sourceTexts)
+            sourceTexts = new SourceTextTranslator(QCoreApplication::instance());
+        QCoreApplication::installTranslator(sourceTexts);
+        sourceTexts->setActive(true);
+        m_toolBox = new MonitorToolBox(m_logContent);
+        sourceTexts->setActive(false);
+    } else {
+        m_toolBox = new MonitorToolBox(m_logContent);
+    }
+    m_toolBox->setObjectName(QStringLiteral("monitorToolBox"));
+    m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+    m_logContent->layout()->addWidget(m_toolBox);
+
+    connect(m_toolBox, &MonitorToolBox::logReplayStopped, this, &SensorMonitorWidget::stopLogReplay);
+    connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::restoreFromLogPlay);
+    connect(m_toolBox, &MonitorToolBox::measureFileOpened, this, &SensorMonitorWidget::measFileOpened);
+    connect(m_toolBox, &MonitorToolBox::measurementStarted, this, &SensorMonitorWidget::startMeasurementPlay);
+    connect(m_toolBox, &MonitorToolBox::measurementStopped, this, &SensorMonitorWidget::stopLogPlaying);
+    connect(m_toolBox, &MonitorToolBox::recordStarted, this, &SensorMonitorWidget::recordStarted);
+    connect(m_toolBox, &MonitorToolBox::recordStopped, this, &SensorMonitorWidget::recordStopped);
+    connect(m_toolBox, &MonitorToolBox::sensorSettingsReady, this, &SensorMonitorWidget::changeSensorIndication);
+    connect(m_toolBox, &MonitorToolBox::playerMeasurementReady, this,
+            &SensorMonitorWidget::logPlayerMeasurementReady);
+    connect(m_toolBox, &MonitorToolBox::versionTypeChanged, this, &SensorMonitorWidget::versionTypeChanged);
+    connect(m_toolBox, &MonitorToolBox::sensorModelChanged, this, &SensorMonitorWidget::sensorModelChanged);
+    connect(m_toolBox, &MonitorToolBox::versionTypeNameChanged, this, &SensorMonitorWidget::versionTypeNameChanged);
+    connect(m_toolBox, &MonitorToolBox::sensorModelNameChanged, this, &SensorMonitorWidget::sensorModelNameChanged);
+    connect(m_toolBox, &MonitorToolBox::serialNumberChanged, this, &SensorMonitorWidget::serialNumberChanged);
+
+    // The values handed in until now, in order; a call may let events run and hand in more.
+    for (std::size_t index = 0; index < m_toolBoxCalls.size(); ++index) {
+        const std::function<void(MonitorToolBox *)> call = std::move(m_toolBoxCalls[index]);
+        if (m_toolBox)
+            call(m_toolBox);
+    }
+    m_toolBoxCalls.clear();
+    // The pages' language handlers do more than translate (they reset some values on show):
+    // a tool box made after a language change goes through one as the page did. Before it, the
+    // closed dock's content is measured as the window measured it then: a closed dock keeps
+    // those measures until it opens.
+    if (m_languageChanged && m_toolBox) {
+        m_logContent->sizeHint();
+        m_logContent->minimumSizeHint();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_toolBox, &change);
+    }
+    return m_toolBox.data();
+}
+
+void SensorMonitorWidget::keepForToolBox(const std::function<void(MonitorToolBox *)> &call)
+{
+    // Only calls that set values are kept: each leaves the tool box as it would have left one
+    // built at once, and none of them makes the tool box or its pages signal.
+    constexpr std::size_t MaxKept = 64;
+    if (m_toolBoxMade) {
+        if (m_toolBox)
+            call(m_toolBox);
+    } else if (m_toolBoxCalls.size() < MaxKept) {
+        m_toolBoxCalls.push_back(call);
+    } else if (MonitorToolBox *box = makeToolBox()) {
+        call(box);
+    }
+}
+
+void SensorMonitorWidget::showEvent(QShowEvent *event)
+{
+    // The page on show is the monitor mode, whose log panel may open at any time (without the
+    // window's docks, the content shows on the page itself).
+    makeToolBox();
+    QWidget::showEvent(event);
 }
 
 SensorMonitorWidget::~SensorMonitorWidget()
@@ -251,7 +324,7 @@ SensorMonitorMachine *SensorMonitorWidget::monitorMachine() const
 
 MonitorToolBox *SensorMonitorWidget::toolBox() const
 {
-    return m_toolBox.data();
+    return const_cast<SensorMonitorWidget *>(this)->makeToolBox();
 }
 
 PlotAreaForm *SensorMonitorWidget::plotForm() const
@@ -326,7 +399,11 @@ void SensorMonitorWidget::createDocks(QMainWindow *window, QWidget *menu)
     m_tableDock->hide();
     m_panels.append({m_tableDock.data(), false});
 
-    m_logDock = newDock("logTableDock");
+    auto *logDock = new MonitorDock(window);
+    logDock->setObjectName(QStringLiteral("logTableDock"));
+    logDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    logDock->setBeforeFirstShow([this] { makeToolBox(); });
+    m_logDock = logDock;
     if (m_logContent)
         m_logDock->setWidget(m_logContent);
     m_logDock->hide();
@@ -409,8 +486,7 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor, AreaRows rows)
     if (m_sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
-    if (m_toolBox)
-        m_toolBox->setSensor(sensor);
+    keepForToolBox([guard = QPointer<SafetySensor>(sensor)](MonitorToolBox *box) { box->setSensor(guard); });
     if (m_machine)
         m_machine->setSensor(sensor);
 
@@ -436,8 +512,7 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor, AreaRows rows)
         model->setupReferenceArea(true);
         if (m_functionModel)
             m_functionModel->setAreaModel(model);
-        if (m_toolBox)
-            m_toolBox->setAreaModel(model);
+        keepForToolBox([guard = QPointer<AreaTableModel>(model)](MonitorToolBox *box) { box->setAreaModel(guard); });
     }
     if (information) {
         if (m_plotForm) {
@@ -463,11 +538,14 @@ void SensorMonitorWidget::setPassword(const QString &password)
 
 void SensorMonitorWidget::setSensorIdentity(GeneralSetting *setting)
 {
-    if (!setting || !m_toolBox)
+    if (!setting)
         return;
-    m_toolBox->setFirmwareVersion(setting->firmwareVersion());
-    m_toolBox->setSensorModel(setting->sensorModel());
-    m_toolBox->setSerialNumber(setting->serialNumber());
+    keepForToolBox([firmware = setting->firmwareVersion(), model = setting->sensorModel(),
+                    serial = setting->serialNumber()](MonitorToolBox *box) {
+        box->setFirmwareVersion(firmware);
+        box->setSensorModel(model);
+        box->setSerialNumber(serial);
+    });
 }
 
 QVector<QSharedPointer<AreaObject>> SensorMonitorWidget::sensorAreas() const
@@ -556,10 +634,10 @@ void SensorMonitorWidget::monitorMachineFinished()
     // A run that read nothing, failed or was cancelled keeps the configuration shown so far;
     // a read configuration arrives through changeSensorIndication.
     applyBackgroundArea(settingsRecord(), false);
-    if (m_toolBox) {
-        m_toolBox->setAllAreas(sensorAreas());
-        m_toolBox->setProtectionCount(maxProtectionRegionCount());
-    }
+    keepForToolBox([areas = sensorAreas(), count = maxProtectionRegionCount()](MonitorToolBox *box) {
+        box->setAllAreas(areas);
+        box->setProtectionCount(count);
+    });
     m_progress.hide();
 }
 
@@ -614,8 +692,9 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
     setDualProtected(settings->auxiliarySetting() && settings->auxiliarySetting()->dualProtectionEnabled());
     if (m_ioOverlay)
         m_ioOverlay->dualProtectionEnabled(m_dualProtected);
-    if (m_toolBox)
-        m_toolBox->setSensorSettings(settings);
+    keepForToolBox([guard = QPointer<SafetyData::SafetySensorSettings>(settings)](MonitorToolBox *box) {
+        box->setSensorSettings(guard);
+    });
     if (m_functionModel)
         m_functionModel->setSensorSettings(settings);
     if (m_treeView)
@@ -661,8 +740,7 @@ void SensorMonitorWidget::setVersionType(int type, SensorTypeInformation::Sensor
     m_model = model;
     if (m_functionModel)
         m_functionModel->setVersionType(type, model);
-    if (m_toolBox)
-        m_toolBox->setVersionType(type, model);
+    keepForToolBox([type, model](MonitorToolBox *box) { box->setVersionType(type, model); });
     reloadErrorDetails();
 }
 
@@ -762,6 +840,7 @@ void SensorMonitorWidget::resetIndicators()
 
 void SensorMonitorWidget::clearIfPlayerPage()
 {
+    // A tool box not made yet still shows the page it starts with.
     if (m_toolBox && m_toolBox->currentIndex() == PlayerPage)
         clearDisplay();
 }
@@ -770,55 +849,55 @@ void SensorMonitorWidget::clearIfPlayerPage()
 
 void SensorMonitorWidget::stopRecording()
 {
-    if (m_toolBox)
-        m_toolBox->stopRecording();
+    // Stopping signals the stop even to idle recorders.
+    if (MonitorToolBox *box = makeToolBox())
+        box->stopRecording();
 }
 
 bool SensorMonitorWidget::isRecording() const
 {
+    // Recordings start from the tool box's pages only: one not made yet records nothing.
     return m_toolBox && m_toolBox->isRecording();
 }
 
 void SensorMonitorWidget::setRecordersEnabled(bool enabled)
 {
-    if (m_toolBox)
-        m_toolBox->setRecordersEnabled(enabled);
+    keepForToolBox([enabled](MonitorToolBox *box) { box->setRecordersEnabled(enabled); });
 }
 
 void SensorMonitorWidget::enableLogFileOpen()
 {
-    if (m_toolBox)
-        m_toolBox->enableLogFileOpen();
+    keepForToolBox([](MonitorToolBox *box) { box->enableLogFileOpen(); });
 }
 
 void SensorMonitorWidget::closeLogReplay()
 {
-    if (!m_toolBox)
+    MonitorToolBox *box = makeToolBox();
+    if (!box)
         return;
-    m_toolBox->stopPlayer();
+    box->stopPlayer();
     clearIfPlayerPage();
 }
 
 bool SensorMonitorWidget::openLogFile(const QString &path)
 {
-    if (!m_toolBox)
+    MonitorToolBox *box = makeToolBox();
+    if (!box)
         return false;
-    const bool opened = m_toolBox->openLogFile(path);
+    const bool opened = box->openLogFile(path);
     if (opened)
-        m_toolBox->setCurrentIndex(m_toolBox->count() - 1);
+        box->setCurrentIndex(box->count() - 1);
     return opened;
 }
 
 void SensorMonitorWidget::setErrDistLimit(long value)
 {
-    if (m_toolBox)
-        m_toolBox->setErrDistLimit(value);
+    keepForToolBox([value](MonitorToolBox *box) { box->setErrDistLimit(value); });
 }
 
 void SensorMonitorWidget::setErrDistThreshold(int value)
 {
-    if (m_toolBox)
-        m_toolBox->setErrDistThreshold(value);
+    keepForToolBox([value](MonitorToolBox *box) { box->setErrDistThreshold(value); });
 }
 
 void SensorMonitorWidget::clearDetectionHistories()
@@ -841,9 +920,9 @@ void SensorMonitorWidget::stopLogPlaying()
 
 void SensorMonitorWidget::stopLogReplay()
 {
-    if (m_toolBox) {
-        m_toolBox->stopPlayer();
-        m_toolBox->setRecordersEnabled(false);
+    if (MonitorToolBox *box = makeToolBox()) {
+        box->stopPlayer();
+        box->setRecordersEnabled(false);
     }
     clearDisplay();
     resetIndicators();
@@ -886,7 +965,7 @@ void SensorMonitorWidget::showScan(const MeasurementResponse &response, const Sa
         m_measurementPlot.setDetectionStep(status);
         m_measurementPlot.PlotMeasurementResponse(scan);
     }
-    // Replayed scans are never recorded.
+    // Replayed scans are never recorded; a tool box not made yet has no recording running.
     if (live && m_toolBox && isScannerConnected())
         m_toolBox->addData(*live);
     updateDetectionHistory(status);
@@ -1019,6 +1098,7 @@ void SensorMonitorWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    m_languageChanged = true;
     retranslateForm();
     reloadErrorDetails();
     retranslateDocks();

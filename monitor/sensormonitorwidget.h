@@ -21,6 +21,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class AreaObject;
 class AreaTableModel;
 class AreaView;
@@ -161,6 +164,7 @@ public slots:
     void startMeasurementPlay();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -176,6 +180,10 @@ private slots:
 
 private:
     void setupForm();
+    // The tool box, made on its first need with the values handed in until then.
+    MonitorToolBox *makeToolBox();
+    // Hands a value to the tool box, or keeps it for the tool box's making.
+    void keepForToolBox(const std::function<void(MonitorToolBox *)> &call);
     // One scan, live (with its record for the recorders) or replayed.
     void showScan(const MeasurementResponse &response, const SafetyData::SafetyOperatingStatus &status,
                   const SafetyLogData *live);
@@ -198,6 +206,10 @@ private:
     int m_currentAreaNumber = -1;
     QPointer<PlotAreaForm> m_plotForm;
     QPointer<MonitorToolBox> m_toolBox;
+    bool m_toolBoxMade = false;
+    // Whether the page went through a language change, which a tool box made with it would have.
+    bool m_languageChanged = false;
+    std::vector<std::function<void(MonitorToolBox *)>> m_toolBoxCalls;
     QPointer<InputOutputWidget> m_ioOverlay;
     QPointer<AreaView> m_areaView;
     QPointer<SafetySensor> m_sensor;

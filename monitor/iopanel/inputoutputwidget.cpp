@@ -43,7 +43,6 @@ QPixmap scaledLamp(const QString &path)
 
 InputOutputWidget::InputOutputWidget(QWidget *parent)
     : QWidget(parent)
-    , m_gray(scaledLamp(QStringLiteral(":/InputOutputWidget/gray")))
 {
     buildForm();
     m_dualProtection = false;
@@ -220,6 +219,17 @@ void InputOutputWidget::retranslateUi()
         label->setText(QString());
 }
 
+void InputOutputWidget::showEvent(QShowEvent *event)
+{
+    if (!m_everShown) {
+        m_everShown = true;
+        const QHash<QLabel *, QString> waiting = m_idleLamps;
+        for (auto lamp = waiting.constBegin(); lamp != waiting.constEnd(); ++lamp)
+            paintLamp(lamp.key(), idleLamp(), lamp.value());
+    }
+    QWidget::showEvent(event);
+}
+
 void InputOutputWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -333,8 +343,26 @@ const QPixmap &InputOutputWidget::stateLamp(bool on)
     return lamp;
 }
 
+const QPixmap &InputOutputWidget::idleLamp()
+{
+    if (m_gray.isNull())
+        m_gray = scaledLamp(QStringLiteral(":/InputOutputWidget/gray"));
+    return m_gray;
+}
+
+void InputOutputWidget::showIdleLamp(QLabel *label, const QString &caption)
+{
+    // Captioning a lamp loads its font and draws the text: a strip that has never been on show
+    // leaves that to its first show, where it paints the lamps still idle then.
+    if (m_everShown)
+        paintLamp(label, idleLamp(), caption);
+    else
+        m_idleLamps.insert(label, caption);
+}
+
 void InputOutputWidget::paintLamp(QLabel *label, const QPixmap &lamp, const QString &caption)
 {
+    m_idleLamps.remove(label);
     const QPair<qint64, QString> key(lamp.cacheKey(), caption);
     auto picture = m_captionedLamps.constFind(key);
     if (picture == m_captionedLamps.constEnd())
@@ -435,9 +463,9 @@ void InputOutputWidget::resetIndicators()
     setAngularVelocity(0, false);
     m_patternGroupBox->hide();
     m_output2->show();
-    paintLamp(m_output0, m_gray, QStringLiteral("OSSD\n1/2"));
-    paintLamp(m_output1, m_gray, QStringLiteral("WARN\n1"));
-    paintLamp(m_output2, m_gray, QStringLiteral("WARN\n2"));
+    showIdleLamp(m_output0, QStringLiteral("OSSD\n1/2"));
+    showIdleLamp(m_output1, QStringLiteral("WARN\n1"));
+    showIdleLamp(m_output2, QStringLiteral("WARN\n2"));
     for (QLabel *lamp : {m_mutResetOutput0, m_mutResetOutput1, m_cleanOutput, m_lockoutOutput})
         lamp->hide();
 }

@@ -48,6 +48,7 @@ public slots:
     void dualProtectionEnabled(bool value);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -60,6 +61,9 @@ private:
     void paintLamp(QLabel *label, const QPixmap &lamp, const QString &caption);
     // The red lamp when on, else the green one.
     const QPixmap &stateLamp(bool on);
+    // The grey lamp of an output at rest.
+    const QPixmap &idleLamp();
+    void showIdleLamp(QLabel *label, const QString &caption);
 
     QPixmap m_red;
     QPixmap m_green;
@@ -68,6 +72,9 @@ private:
     // that already shows the picture is left alone.
     QHash<QPair<qint64, QString>, QPixmap> m_captionedLamps;
     QHash<QLabel *, qint64> m_shownLamps;
+    // The outputs waiting for their grey lamp until the strip's first show, with their captions.
+    QHash<QLabel *, QString> m_idleLamps;
+    bool m_everShown = false;
     // The contamination pictures, scaled once each.
     mutable QHash<QString, QPixmap> m_contaminationPictures;
     bool m_dualProtection = false;

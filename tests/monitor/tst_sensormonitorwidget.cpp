@@ -22,6 +22,7 @@
 #include "monitor/detection/detectiontablemodel.h"
 #include "monitor/functiontree/functionmodel.h"
 #include "monitor/iopanel/inputoutputwidget.h"
+#include "monitor/logs/eventlogrecorderwidget.h"
 #include "monitor/logs/logplayerwidget.h"
 #include "monitor/logs/logrecorderwidget.h"
 #include "monitor/logs/monitortoolbox.h"
@@ -35,6 +36,11 @@
 #include "sensor/information/plxinformation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTranslator>
 #include <QDockWidget>
 #include <QGraphicsPathItem>
 #include <QGroupBox>
@@ -88,6 +94,79 @@ struct Window {
     QMenu menu;
     SensorMonitorWidget *page = new SensorMonitorWidget;
 };
+
+// A window whose central pages show another page than the monitor page, as the main window's
+// do at start-up.
+struct HiddenPageWindow {
+    explicit HiddenPageWindow(QWidget *monitorPage)
+        : page(monitorPage)
+    {
+        auto *pages = new QStackedWidget;
+        pages->addWidget(new QWidget);
+        pages->addWidget(page);
+        window.setCentralWidget(pages);
+        window.resize(1200, 800);
+    }
+    QMainWindow window;
+    QMenu menu;
+    QWidget *page;
+};
+
+// Counts the language changes a window of its own is told of.
+struct LanguageChangeCounter : QWidget {
+    LanguageChangeCounter() { show(); }
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        QWidget::changeEvent(event);
+    }
+    int count = 0;
+};
+
+// What a user can tell of a panel and its widgets, in tree order: kind, name, texts, tips,
+// values, state, look and the hints and geometry it is laid out by.
+QStringList widgetWalk(QWidget *root)
+{
+    QStringList lines;
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    for (QWidget *w : qAsConst(widgets)) {
+        QStringList parts{QLatin1String(w->metaObject()->className()), w->objectName(),
+                          QString::number(w->isVisibleTo(root)), QString::number(w->isEnabled()),
+                          w->toolTip(), w->windowTitle(), w->font().toString(), w->locale().name(),
+                          QLatin1String(w->style()->metaObject()->className()), w->styleSheet()};
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                         QPalette::Button, QPalette::ButtonText})
+            parts << w->palette().color(role).name(QColor::HexArgb);
+        const auto size = [](const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
+        parts << size(w->sizeHint()) << size(w->minimumSizeHint()) << size(w->minimumSize()) << size(w->maximumSize());
+        if (root->isVisible() && w->isVisible())
+            parts << QStringLiteral("%1,%2 %3").arg(w->x()).arg(w->y()).arg(size(w->size()));
+        if (auto *label = qobject_cast<QLabel *>(w))
+            parts << label->text() << QString::number(label->pixmap(Qt::ReturnByValue).cacheKey() != 0);
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            parts << button->text() << QString::number(button->isChecked());
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            parts << line->text() << line->placeholderText();
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            parts << box->title();
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            parts << spin->text();
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            parts << QString::number(combo->currentIndex());
+            for (int i = 0; i < combo->count(); ++i)
+                parts << combo->itemText(i) << combo->itemData(i).toString();
+        }
+        if (auto *box = qobject_cast<QToolBox *>(w)) {
+            parts << QString::number(box->currentIndex());
+            for (int i = 0; i < box->count(); ++i)
+                parts << box->itemText(i);
+        }
+        lines << parts.join(QLatin1Char('|'));
+    }
+    return lines;
+}
 
 QStringList withoutPolls(const QList<QByteArray> &requests)
 {
@@ -262,6 +341,148 @@ private slots:
         const QImage shown = w.page->toolBox()->grab().toImage();
         QCOMPARE(shown.size(), QSize(320, 520));
         QCOMPARE(shown, expected);
+    }
+
+    // The log dock's tool box is made when it is first needed. Whether the dock shows or the
+    // tool box is asked for while the dock stays closed, in each language, it is the tool box
+    // one made with the page, styled in the dock's content, given the same values, moved into
+    // the dock and then switched to the language would be.
+    void logToolBoxMadeLateIsTheOneMadeWithThePage_data()
+    {
+        QTest::addColumn<QString>("madeIn");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dockShown");
+        for (const char *language : {"en", "ja", "zh", "de"}) {
+            QTest::addRow("%s, dock shown", language) << QString() << QString::fromLatin1(language) << true;
+            QTest::addRow("%s, dock closed", language) << QString() << QString::fromLatin1(language) << false;
+        }
+        QTest::newRow("made in ja, then de") << QStringLiteral("ja") << QStringLiteral("de") << true;
+        QTest::newRow("made in en, then zh") << QStringLiteral("en") << QStringLiteral("zh") << false;
+        QTest::newRow("made in de, then ja") << QStringLiteral("de") << QStringLiteral("ja") << false;
+    }
+
+    void logToolBoxMadeLateIsTheOneMadeWithThePage()
+    {
+        QFETCH(QString, madeIn);
+        QFETCH(QString, language);
+        QFETCH(bool, dockShown);
+        QTranslator madeInCatalogue;
+        if (!madeIn.isEmpty()) {
+            QVERIFY(madeInCatalogue.load(madeIn, QStringLiteral(":/translations_tavo")));
+            QVERIFY(QCoreApplication::installTranslator(&madeInCatalogue));
+        }
+        GeneralSetting identity;
+        identity.setFirmwareVersion(QStringLiteral("1.23"));
+        identity.setSensorModel(QStringLiteral("model"));
+        identity.setSerialNumber(QStringLiteral("0042"));
+
+        // Made at once: as the page made its tool box before.
+        auto *oldPage = new QWidget;
+        HiddenPageWindow made(oldPage);
+        auto *content = new QWidget(oldPage);
+        content->setMinimumWidth(250);
+        auto *contentLayout = new QVBoxLayout(content);
+        contentLayout->setContentsMargins(0, 0, 0, 0);
+        contentLayout->setSpacing(0);
+        auto *box = new MonitorToolBox(content);
+        box->setObjectName(QStringLiteral("monitorToolBox"));
+        box->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+        contentLayout->addWidget(box);
+        box->setPlayerEnabled(true);
+        box->setRecordersEnabled(false);
+        auto *oldDock = new QDockWidget(&made.window);
+        oldDock->setObjectName(QStringLiteral("logTableDock"));
+        oldDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+        oldDock->setWidget(content);
+        oldDock->hide();
+        made.menu.addAction(oldDock->toggleViewAction());
+        made.window.addDockWidget(Qt::RightDockWidgetArea, oldDock);
+        oldDock->setWindowTitle(QStringLiteral("Log table"));
+        oldDock->close();
+        box->setErrDistThreshold(12);
+        box->setVersionType(7, SensorTypeInformation::SensorModel(0));
+        box->setRecordersEnabled(true);
+        box->setRecordersEnabled(false);
+        box->setFirmwareVersion(identity.firmwareVersion());
+        box->setSensorModel(identity.sensorModel());
+        box->setSerialNumber(identity.serialNumber());
+        box->enableLogFileOpen();
+
+        // Made late, by the page.
+        auto *page = new SensorMonitorWidget;
+        HiddenPageWindow late(page);
+        page->createDocks(&late.window, &late.menu);
+        page->setErrDistThreshold(12);
+        page->setVersionType(7, SensorTypeInformation::SensorModel(0));
+        page->setRecordersEnabled(true);
+        page->setRecordersEnabled(false);
+        page->setSensorIdentity(&identity);
+        page->enableLogFileOpen();
+        // Made in the source texts, the page makes its tool box late; made in others, at once.
+        const bool madeLate = madeIn.isEmpty() || madeIn == QLatin1String("en");
+        QCOMPARE(late.window.findChild<MonitorToolBox *>() == nullptr, madeLate);
+
+        // The window switches to its language before it shows.
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(language, QStringLiteral(":/translations_tavo")));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        QCoreApplication::processEvents();
+        made.window.show();
+        late.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+        QCOMPARE(late.window.findChild<MonitorToolBox *>() == nullptr, madeLate);
+
+        auto *lateDock = late.window.findChild<QDockWidget *>(QStringLiteral("logTableDock"));
+        QVERIFY(lateDock);
+        if (dockShown) {
+            late.menu.actions().at(1)->trigger();
+            QCOMPARE(late.menu.actions().at(1), lateDock->toggleViewAction());
+            made.menu.actions().at(0)->trigger();
+            QVERIFY(lateDock->isVisible());
+            QVERIFY(oldDock->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(&late.window));
+        } else {
+            // Making it late switches no window's language.
+            LanguageChangeCounter changes;
+            QVERIFY(page->toolBox());
+            QCoreApplication::processEvents();
+            QCOMPARE(changes.count, 0);
+            QVERIFY(!lateDock->isVisible());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(late.window.findChild<MonitorToolBox *>(), page->toolBox());
+        const QStringList expected = widgetWalk(oldDock->widget());
+        const QStringList walked = widgetWalk(lateDock->widget());
+        QCOMPARE(walked, expected);
+        if (dockShown) {
+            const QImage shown = lateDock->widget()->grab().toImage();
+            QCOMPARE(shown.size(), oldDock->widget()->size());
+            QCOMPARE(shown, oldDock->widget()->grab().toImage());
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QCoreApplication::removeTranslator(&madeInCatalogue);
+    }
+
+    // The page shows with the monitor mode: its tool box is there when it shows, and the
+    // values handed to the page before are in it.
+    void toolBoxMadeWhenThePageShows()
+    {
+        auto *page = new SensorMonitorWidget;
+        HiddenPageWindow w(page);
+        page->createDocks(&w.window, &w.menu);
+        page->enableLogFileOpen();
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(!w.window.findChild<MonitorToolBox *>());
+        QVERIFY(!page->isRecording());
+        static_cast<QStackedWidget *>(w.window.centralWidget())->setCurrentWidget(page);
+        auto *box = w.window.findChild<MonitorToolBox *>();
+        QVERIFY(box);
+        // The page's recorders start disabled, its player enabled.
+        QVERIFY(!box->recorder()->isEnabled());
+        QVERIFY(!box->eventRecorder()->isEnabled());
+        QVERIFY(box->player()->isEnabled());
     }
 
     void attachingSetsUpTheScannersAreas()

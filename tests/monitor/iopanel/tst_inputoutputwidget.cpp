@@ -4,9 +4,14 @@
 #include <QGroupBox>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QtTest>
 
+#include <functional>
+
 using AuxLamps = QVector<QPair<int, bool>>;
+using PanelCalls = std::function<void(InputOutputWidget &)>;
+Q_DECLARE_METATYPE(PanelCalls)
 
 namespace {
 
@@ -61,6 +66,46 @@ QImage expectedLamp(const QString &resource, const QString &caption)
     painter.drawText(picture.rect(), Qt::AlignCenter, caption);
     painter.end();
     return picture.toImage();
+}
+
+const char *const lampNames[] = {"output0", "output1", "output2", "lockoutOutput", "mutResetOutput0",
+    "mutResetOutput1", "cleanOutput"};
+
+// What a user can tell of the strip: each lamp's picture and whether it is on show, each
+// label's text, and the hints the page lays the strip out by.
+QStringList stripState(InputOutputWidget &panel)
+{
+    QStringList state;
+    for (const char *name : lampNames) {
+        const QImage image = lampImage(panel, name);
+        const QByteArray bits(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+        state << QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(name)).arg(shown(panel, name))
+                     .arg(QString::fromLatin1(bits.toBase64()))
+                     .arg(image.isNull() ? QStringLiteral("null") : QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
+    }
+    for (const QLabel *label : panel.findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            state << label->objectName() + QLatin1Char('=') + label->text();
+    }
+    state << QStringLiteral("hint %1x%2 min %3x%4").arg(panel.sizeHint().width()).arg(panel.sizeHint().height())
+                 .arg(panel.minimumSizeHint().width()).arg(panel.minimumSizeHint().height());
+    return state;
+}
+
+// The hints a layout takes of each part of the strip.
+QStringList layoutHints(InputOutputWidget &panel)
+{
+    QStringList hints;
+    hints << QStringLiteral("strip %1x%2 %3x%4").arg(panel.sizeHint().width()).arg(panel.sizeHint().height())
+                 .arg(panel.minimumSizeHint().width()).arg(panel.minimumSizeHint().height());
+    for (QWidget *part : panel.findChildren<QWidget *>()) {
+        const QWidgetItem item(part);
+        hints << QStringLiteral("%1 %2x%3 %4x%5 %6x%7").arg(part->objectName())
+                     .arg(item.sizeHint().width()).arg(item.sizeHint().height())
+                     .arg(item.minimumSize().width()).arg(item.minimumSize().height())
+                     .arg(item.maximumSize().width()).arg(item.maximumSize().height());
+    }
+    return hints;
 }
 
 } // namespace
@@ -238,6 +283,68 @@ private slots:
         QCOMPARE(lampImage(panel, "output2"), expectedLamp(expected.at(2), "WARN\n2"));
         if (steps.contains(QLatin1String("aux")))
             QCOMPARE(lampImage(panel, "cleanOutput"), expectedLamp(QStringLiteral(":/InputOutputWidget/red"), "Clean!"));
+    }
+
+    // Calls a strip takes before its first show leave it, once shown, as the same calls made
+    // after its first show do.
+    void callsBeforeFirstShow_data()
+    {
+        QTest::addColumn<PanelCalls>("calls");
+        QTest::newRow("none") << PanelCalls([](InputOutputWidget &) {});
+        QTest::newRow("reset again") << PanelCalls([](InputOutputWidget &p) { p.resetIndicators(); });
+        QTest::newRow("ossd on") << PanelCalls([](InputOutputWidget &p) { p.setOssdLamp(0, true); });
+        QTest::newRow("warning off, then reset") << PanelCalls([](InputOutputWidget &p) {
+            p.setWarningLamp(1, false);
+            p.resetIndicators();
+        });
+        QTest::newRow("reset, then warnings") << PanelCalls([](InputOutputWidget &p) {
+            p.resetIndicators();
+            p.setWarningLamp(0, true);
+            p.setWarningLamp(1, false);
+        });
+        QTest::newRow("dual protection") << PanelCalls([](InputOutputWidget &p) {
+            p.dualProtectionEnabled(true);
+            p.setOssdLamp(1, false);
+        });
+        QTest::newRow("aux lamps") << PanelCalls([](InputOutputWidget &p) {
+            p.setAuxLamps({{InputOutputWidget::Muting1, true}, {InputOutputWidget::Clean, true}});
+            p.setAuxLamp(InputOutputWidget::Lockout, false);
+        });
+        QTest::newRow("values") << PanelCalls([](InputOutputWidget &p) {
+            p.setAreaNumber(4);
+            p.setErrorNumber(178);
+            p.setErrorDetails(QStringLiteral("text"));
+        });
+        QTest::newRow("language change") << PanelCalls([](InputOutputWidget &p) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&p, &change);
+        });
+    }
+
+    void callsBeforeFirstShow()
+    {
+        QFETCH(PanelCalls, calls);
+        InputOutputWidget early;
+        calls(early);
+        early.show();
+        InputOutputWidget late;
+        late.show();
+        calls(late);
+        QCoreApplication::processEvents();
+        QCOMPARE(stripState(early), stripState(late));
+        QCOMPARE(lampImage(early, "output0").isNull(), false);
+    }
+
+    // Before its first show the strip lays out as it does once shown: the lamps' pictures
+    // change none of the hints its page and its layouts take.
+    void hintsBeforeFirstShow()
+    {
+        InputOutputWidget hidden;
+        InputOutputWidget shownOnce;
+        shownOnce.show();
+        shownOnce.hide();
+        QVERIFY(!lampImage(shownOnce, "output0").isNull());
+        QCOMPARE(layoutHints(hidden), layoutHints(shownOnce));
     }
 
     void auxLamps_data()
