@@ -466,6 +466,67 @@ private slots:
         QCOMPARE(table->item(9, 1)->text(), QStringLiteral("IN_A(Inv)"));
     }
 
+    // A recount of the pins announces a change only for the pins whose text changes; every pin
+    // reads as on a selector built afresh in the same state, as a plain enabled item.
+    void pinRecountAnnouncesChangedPinsOnly_data()
+    {
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<bool>("edm");
+        QTest::newRow("same state") << 1 << false;
+        QTest::newRow("edm on") << 1 << true;
+        QTest::newRow("five areas") << 5 << false;
+        QTest::newRow("seventeen areas, edm on") << 17 << true;
+    }
+
+    void pinRecountAnnouncesChangedPinsOnly()
+    {
+        QFETCH(int, areas);
+        QFETCH(bool, edm);
+        FunctionSelector selector;
+        auto *table = selectorChild<QTableWidget>(selector, QStringLiteral("pinAssignTable"));
+        const auto texts = [](const QTableWidget *pins) {
+            QStringList shown;
+            for (int row = 0; row < pins->rowCount(); ++row)
+                shown << pins->item(row, 1)->text();
+            return shown;
+        };
+        const QStringList before = texts(table);
+        QSignalSpy changes(table->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy items(table, &QTableWidget::itemChanged);
+        emit selector.pinAssignChanged();
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(items.count(), 0);
+
+        selectorCheck(selector, QStringLiteral("edmCheck"))->setChecked(edm);
+        selector.setDefinedArea(areas);
+        emit selector.pinAssignChanged();
+        const QStringList after = texts(table);
+        QSet<int> announced;
+        for (const QList<QVariant> &change : changes) {
+            const QModelIndex first = change.at(0).toModelIndex();
+            QCOMPARE(change.at(1).toModelIndex(), first);
+            QCOMPARE(first.column(), 1);
+            announced.insert(first.row());
+        }
+        QSet<int> differing;
+        for (int row = 0; row < after.size(); ++row) {
+            if (after.at(row) != before.at(row))
+                differing.insert(row);
+        }
+        QCOMPARE(announced, differing);
+        QCOMPARE(items.count(), changes.count());
+
+        FunctionSelector fresh;
+        selectorCheck(fresh, QStringLiteral("edmCheck"))->setChecked(edm);
+        fresh.setDefinedArea(areas);
+        auto *freshTable = selectorChild<QTableWidget>(fresh, QStringLiteral("pinAssignTable"));
+        QCOMPARE(after, texts(freshTable));
+        for (int row = 0; row < 18; ++row) {
+            QCOMPARE(table->item(row, 1)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+            QCOMPARE(table->item(row, 1)->flags(), freshTable->item(row, 1)->flags());
+        }
+    }
+
     void languageChange()
     {
         FunctionSelector selector;
