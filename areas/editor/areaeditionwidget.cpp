@@ -376,7 +376,7 @@ void AreaEditionWidget::setUpInputPattern()
         item->setTextAlignment(Qt::AlignCenter);
         table->setItem(0, column, item);
     }
-    table->resizeColumnsToContents();
+    // The row is measured once, as it is drawn below.
     horizontal->setStretchLastSection(true);
     updateInputPattern(m_patternArea);
 }
