@@ -152,6 +152,42 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Pin assignment"));
     }
 
+    // The stack shows the Sensing page as a stack that went to another page and back does:
+    // the same pages hidden, shown and laid out, hidden and shown.
+    void stackMatchesARoadThroughAnotherPage()
+    {
+        FunctionSelector selector;
+        FunctionSelector road;
+        auto *stack = selectorChild<QStackedWidget>(selector, QStringLiteral("stackedWidget"));
+        auto *roadStack = selectorChild<QStackedWidget>(road, QStringLiteral("stackedWidget"));
+        roadStack->setCurrentIndex(3);
+        roadStack->setCurrentIndex(0);
+        const auto size = [](const QSize &value) { return QStringLiteral("%1x%2").arg(value.width()).arg(value.height()); };
+        const auto state = [&size](FunctionSelector &page, QStackedWidget *pages, bool shown) {
+            QStringList lines = {QString::number(pages->currentIndex()), size(pages->sizeHint()),
+                                 size(pages->minimumSizeHint()), size(page.sizeHint()), size(page.minimumSizeHint())};
+            for (int i = 0; i < pages->count(); ++i) {
+                QWidget *scroll = pages->widget(i);
+                lines << QStringLiteral("%1 hidden %2 explicit %3 visible %4 %5 %6")
+                             .arg(i)
+                             .arg(scroll->isHidden())
+                             .arg(scroll->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                             .arg(scroll->isVisible())
+                             .arg(size(scroll->sizeHint()), size(scroll->minimumSizeHint()));
+                if (shown)
+                    lines << QStringLiteral("%1 geometry %2,%3 %4").arg(i).arg(scroll->x()).arg(scroll->y()).arg(size(scroll->size()));
+            }
+            return lines;
+        };
+        QCOMPARE(state(selector, stack, false), state(road, roadStack, false));
+        for (FunctionSelector *page : {&selector, &road}) {
+            page->resize(1200, 700);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+        }
+        QCOMPARE(state(selector, stack, true), state(road, roadStack, true));
+    }
+
     void buttons_data()
     {
         QTest::addColumn<QString>("button");
