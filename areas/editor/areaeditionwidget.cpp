@@ -376,7 +376,7 @@ void AreaEditionWidget::setUpInputPattern()
         item->setTextAlignment(Qt::AlignCenter);
         table->setItem(0, column, item);
     }
-    table->resizeColumnsToContents();
+    // The row is measured once, as it is drawn below.
     horizontal->setStretchLastSection(true);
     updateInputPattern(m_patternArea);
 }
@@ -436,6 +436,8 @@ void AreaEditionWidget::updateInputPattern(int area)
             cells[i + half] = QString::number(bit);
         }
     }
+    if (patternShown(headers, cells))
+        return;
     for (int column = 0; column < kPatternColumns; ++column) {
         QTableWidgetItem *item = table->item(0, column);
         if (!item) {
@@ -448,7 +450,30 @@ void AreaEditionWidget::updateInputPattern(int area)
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < kPatternColumns - 1; ++column)
-        table->setColumnWidth(column, headers.at(column).size() < 2 ? 40 : 60);
+        table->setColumnWidth(column, patternColumnWidth(headers.at(column)));
+}
+
+int AreaEditionWidget::patternColumnWidth(const QString &header)
+{
+    return header.size() < 2 ? 40 : 60;
+}
+
+bool AreaEditionWidget::patternShown(const QStringList &headers, const QStringList &cells) const
+{
+    // The row already reads these texts at these widths: measuring every column again would only
+    // set the same widths once more (the last column stretches over the rest either way).
+    const QTableWidget *table = m_inputTable;
+    if (!table->horizontalHeader()->stretchLastSection())
+        return false;
+    for (int column = 0; column < kPatternColumns; ++column) {
+        const QTableWidgetItem *header = table->horizontalHeaderItem(column);
+        const QTableWidgetItem *item = table->item(0, column);
+        if (!header || !item || header->text() != headers.at(column) || item->text() != cells.at(column))
+            return false;
+        if (column < kPatternColumns - 1 && table->columnWidth(column) != patternColumnWidth(headers.at(column)))
+            return false;
+    }
+    return true;
 }
 
 // ------------------------------------------------------------------------------ the scanner

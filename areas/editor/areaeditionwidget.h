@@ -198,6 +198,8 @@ private:
     void setUpXmlMenu();
     void setUpInputPattern();
     void updateInputPattern(int area);
+    bool patternShown(const QStringList &headers, const QStringList &cells) const;
+    static int patternColumnWidth(const QString &header);
     QStringList inputPatternHeaders() const;
 
     // Form.

@@ -227,7 +227,6 @@ void FunctionSelectorForm::setupUi(QWidget *selector, EncoderInputMaker encoderM
     outer->addWidget(pinAssignTable, 1);
 
     retranslateUi(selector);
-    stackedWidget->setCurrentIndex(3);
 }
 
 void FunctionSelectorForm::retranslateUi(QWidget *)

@@ -242,7 +242,9 @@ void FunctionSelector::pinAssignTableChanged()
     for (int p = 3; p <= 20; ++p) {
         if (QTableWidgetItem *item = m_pinItems.value(p)) {
             item->setText(pin.value(p));
-            item->setFlags(Qt::ItemIsEnabled);
+            // Setting the same flags again would only make the table repaint the pin.
+            if (item->flags() != Qt::ItemIsEnabled)
+                item->setFlags(Qt::ItemIsEnabled);
         }
     }
 }

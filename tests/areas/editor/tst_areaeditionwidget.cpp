@@ -130,6 +130,55 @@ QStringList patternHeaders(AreaEditionWidget &page)
     return headers;
 }
 
+// What the pattern row shows and how it lays out: texts, widths, heights and size hints.
+QStringList patternRowState(AreaEditionWidget &page)
+{
+    QTableWidget *table = page.inputPatternTable();
+    const auto size = [](const QSize &value) { return QStringLiteral("%1x%2").arg(value.width()).arg(value.height()); };
+    QStringList state = patternCells(page) + patternHeaders(page);
+    for (int column = 0; column < table->columnCount(); ++column)
+        state << QStringLiteral("width %1: %2").arg(column).arg(table->columnWidth(column));
+    state << QStringLiteral("row height %1").arg(table->rowHeight(0))
+          << QStringLiteral("header %1 %2").arg(size(table->horizontalHeader()->sizeHint())).arg(table->horizontalHeader()->length())
+          << QStringLiteral("table %1 %2").arg(size(table->sizeHint()), size(table->minimumSizeHint()))
+          << QStringLiteral("page %1 %2").arg(size(page.sizeHint()), size(page.minimumSizeHint()))
+          << QStringLiteral("hidden %1").arg(table->parentWidget()->isHidden());
+    return state;
+}
+
+void sendLanguageChange(QWidget &page)
+{
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &change);
+}
+
+// Plays the steps on the page: "count N", "select N", "mode N", "muting 0|1", "dual 0|1",
+// "hide 0|1", "language".
+void playPatternSteps(AreaEditionWidget &page, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.simplified().split(QLatin1Char(' '));
+        const QString verb = parts.first();
+        const int value = parts.value(1).toInt();
+        if (verb == QLatin1String("count"))
+            page.setAreaCount(value);
+        else if (verb == QLatin1String("select"))
+            page.areaTable()->setCurrentSelectedIndex(value);
+        else if (verb == QLatin1String("mode"))
+            page.setInputPatternMode(value);
+        else if (verb == QLatin1String("muting"))
+            page.setMutingEnabled(value != 0);
+        else if (verb == QLatin1String("dual"))
+            page.setDualProtectionEnabled(value != 0);
+        else if (verb == QLatin1String("hide"))
+            page.setInputPatternHidden(value != 0);
+        else if (verb == QLatin1String("language"))
+            sendLanguageChange(page);
+        else
+            QFAIL(qPrintable(step));
+    }
+}
+
 } // namespace
 
 class TestAreaEditionWidget : public QObject
@@ -181,6 +230,8 @@ private slots:
     void patternRowLayout();
     void patternFollowsALowerCount_data();
     void patternFollowsALowerCount();
+    void patternRowMatchesAFreshDrawing_data();
+    void patternRowMatchesAFreshDrawing();
     void notEditableRemovesWhatTheStripShows_data();
     void notEditableRemovesWhatTheStripShows();
 };
@@ -1162,6 +1213,57 @@ void TestAreaEditionWidget::patternFollowsALowerCount_data()
     // Two areas take input A alone, whichever of them is shown.
     QTest::newRow("typed 2") << true << 2 << "";
     QTest::newRow("given 2") << false << 2 << "";
+}
+
+// The pattern row ends as a row drawn afresh from the same state, whatever road of counts,
+// selections, modes and languages led there, hidden and shown.
+void TestAreaEditionWidget::patternRowMatchesAFreshDrawing_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("same count again") << "count 4, select 2, count 4, count 4";
+    QTest::newRow("count up and back") << "count 4, select 3, count 9, count 4";
+    QTest::newRow("area changes, cells stay") << "count 2, select 1, select 2, select 1";
+    QTest::newRow("same area selected again") << "count 6, select 5, select 1, select 5";
+    QTest::newRow("fixed mode, same count") << "count 6, select 2, mode 1, count 6, count 6";
+    QTest::newRow("fixed mode and back") << "count 6, select 2, mode 1, count 6, mode 0, count 6";
+    QTest::newRow("muting, dual") << "mode 1, count 20, select 1, muting 1, count 20, dual 1, count 20, muting 0, count 20";
+    QTest::newRow("language") << "count 5, select 5, language, language";
+    QTest::newRow("hidden meanwhile") << "count 4, select 2, hide 1, count 4, select 4, hide 0, count 4";
+    QTest::newRow("to one area") << "count 9, select 9, count 1, count 1";
+}
+
+void TestAreaEditionWidget::patternRowMatchesAFreshDrawing()
+{
+    QFETCH(QString, steps);
+    AreaEditionWidget played;
+    AreaEditionWidget fresh;
+    for (AreaEditionWidget *page : {&played, &fresh}) {
+        page->resize(1400, 600);
+        page->setVersionType(7, SensorTypeInformation::RV);
+        playPatternSteps(*page, steps);
+    }
+    // The fresh page is drawn once more from its state, every column measured anew.
+    const auto drawAfresh = [&fresh] {
+        fresh.inputPatternTable()->item(0, 0)->setText(QStringLiteral("?"));
+        const bool hidden = fresh.inputPatternTable()->parentWidget()->isHidden();
+        fresh.setInputPatternHidden(false);
+        fresh.setInputPatternHidden(hidden);
+        QCOMPARE(fresh.inputPatternTable()->item(0, 0)->text() == QLatin1String("?"), false);
+    };
+    drawAfresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(patternRowState(played), patternRowState(fresh));
+
+    for (AreaEditionWidget *page : {&played, &fresh}) {
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+    }
+    playPatternSteps(played, steps);
+    playPatternSteps(fresh, steps);
+    drawAfresh();
+    QCoreApplication::processEvents();
+    QCOMPARE(patternRowState(played), patternRowState(fresh));
 }
 
 void TestAreaEditionWidget::patternFollowsALowerCount()

@@ -152,6 +152,42 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Pin assignment"));
     }
 
+    // The stack shows the Sensing page as a stack that went to another page and back does:
+    // the same pages hidden, shown and laid out, hidden and shown.
+    void stackMatchesARoadThroughAnotherPage()
+    {
+        FunctionSelector selector;
+        FunctionSelector road;
+        auto *stack = selectorChild<QStackedWidget>(selector, QStringLiteral("stackedWidget"));
+        auto *roadStack = selectorChild<QStackedWidget>(road, QStringLiteral("stackedWidget"));
+        roadStack->setCurrentIndex(3);
+        roadStack->setCurrentIndex(0);
+        const auto size = [](const QSize &value) { return QStringLiteral("%1x%2").arg(value.width()).arg(value.height()); };
+        const auto state = [&size](FunctionSelector &page, QStackedWidget *pages, bool shown) {
+            QStringList lines = {QString::number(pages->currentIndex()), size(pages->sizeHint()),
+                                 size(pages->minimumSizeHint()), size(page.sizeHint()), size(page.minimumSizeHint())};
+            for (int i = 0; i < pages->count(); ++i) {
+                QWidget *scroll = pages->widget(i);
+                lines << QStringLiteral("%1 hidden %2 explicit %3 visible %4 %5 %6")
+                             .arg(i)
+                             .arg(scroll->isHidden())
+                             .arg(scroll->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                             .arg(scroll->isVisible())
+                             .arg(size(scroll->sizeHint()), size(scroll->minimumSizeHint()));
+                if (shown)
+                    lines << QStringLiteral("%1 geometry %2,%3 %4").arg(i).arg(scroll->x()).arg(scroll->y()).arg(size(scroll->size()));
+            }
+            return lines;
+        };
+        QCOMPARE(state(selector, stack, false), state(road, roadStack, false));
+        for (FunctionSelector *page : {&selector, &road}) {
+            page->resize(1200, 700);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+        }
+        QCOMPARE(state(selector, stack, true), state(road, roadStack, true));
+    }
+
     void buttons_data()
     {
         QTest::addColumn<QString>("button");
@@ -464,6 +500,67 @@ private slots:
         QVERIFY(expected.first() != QLatin1String("IN_A(Inv)"));
         QCOMPARE(translated, expected);
         QCOMPARE(table->item(9, 1)->text(), QStringLiteral("IN_A(Inv)"));
+    }
+
+    // A recount of the pins announces a change only for the pins whose text changes; every pin
+    // reads as on a selector built afresh in the same state, as a plain enabled item.
+    void pinRecountAnnouncesChangedPinsOnly_data()
+    {
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<bool>("edm");
+        QTest::newRow("same state") << 1 << false;
+        QTest::newRow("edm on") << 1 << true;
+        QTest::newRow("five areas") << 5 << false;
+        QTest::newRow("seventeen areas, edm on") << 17 << true;
+    }
+
+    void pinRecountAnnouncesChangedPinsOnly()
+    {
+        QFETCH(int, areas);
+        QFETCH(bool, edm);
+        FunctionSelector selector;
+        auto *table = selectorChild<QTableWidget>(selector, QStringLiteral("pinAssignTable"));
+        const auto texts = [](const QTableWidget *pins) {
+            QStringList shown;
+            for (int row = 0; row < pins->rowCount(); ++row)
+                shown << pins->item(row, 1)->text();
+            return shown;
+        };
+        const QStringList before = texts(table);
+        QSignalSpy changes(table->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy items(table, &QTableWidget::itemChanged);
+        emit selector.pinAssignChanged();
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(items.count(), 0);
+
+        selectorCheck(selector, QStringLiteral("edmCheck"))->setChecked(edm);
+        selector.setDefinedArea(areas);
+        emit selector.pinAssignChanged();
+        const QStringList after = texts(table);
+        QSet<int> announced;
+        for (const QList<QVariant> &change : changes) {
+            const QModelIndex first = change.at(0).toModelIndex();
+            QCOMPARE(change.at(1).toModelIndex(), first);
+            QCOMPARE(first.column(), 1);
+            announced.insert(first.row());
+        }
+        QSet<int> differing;
+        for (int row = 0; row < after.size(); ++row) {
+            if (after.at(row) != before.at(row))
+                differing.insert(row);
+        }
+        QCOMPARE(announced, differing);
+        QCOMPARE(items.count(), changes.count());
+
+        FunctionSelector fresh;
+        selectorCheck(fresh, QStringLiteral("edmCheck"))->setChecked(edm);
+        fresh.setDefinedArea(areas);
+        auto *freshTable = selectorChild<QTableWidget>(fresh, QStringLiteral("pinAssignTable"));
+        QCOMPARE(after, texts(freshTable));
+        for (int row = 0; row < 18; ++row) {
+            QCOMPARE(table->item(row, 1)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+            QCOMPARE(table->item(row, 1)->flags(), freshTable->item(row, 1)->flags());
+        }
     }
 
     void languageChange()
