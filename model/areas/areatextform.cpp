@@ -64,6 +64,128 @@ std::optional<bool> lineEnabled(QStringView line, QStringView separator)
     return enabled;
 }
 
+// The region lines of one kind in a text, and how many of them switch their region off.
+struct KindLines
+{
+    int lines = 0;
+    int switchedOff = 0;
+};
+
+// The region lines of the counted kinds in a text. A line is of the kind its readable Type
+// items name, and of none when they name more than one; it switches its region off as
+// lineEnabled() says.
+struct TextLines
+{
+    KindLines protection;
+    KindLines warning;
+    int muting = 0;
+};
+
+TextLines linesOfKinds(RegionTextForm::PartScanner lines, QStringView separator)
+{
+    TextLines count;
+    QStringView line;
+    while (lines.next(line)) {
+        int kind = -1;
+        bool named = false;
+        bool mixed = false;
+        std::optional<bool> enabled;
+        RegionTextForm::PartScanner items(line, separator);
+        QStringView item;
+        while (items.next(item)) {
+            if (item.startsWith(u"Points="))
+                continue;
+            QStringView key;
+            QStringView value;
+            int number = 0;
+            if (!RegionTextForm::splitItem(item, key, value) || !RegionTextForm::readNumber(value, number))
+                continue;
+            if (key == u"Enabled") {
+                enabled = number == 1;
+            } else if (key == u"Type" && RegionObject::isRegionKind(number)) {
+                mixed = mixed || (named && number != kind);
+                kind = number;
+                named = true;
+            }
+        }
+        if (!named || mixed)
+            continue;
+        const int off = enabled == false ? 1 : 0;
+        if (kind == RegionType::ProtectionRegion) {
+            ++count.protection.lines;
+            count.protection.switchedOff += off;
+        } else if (kind == RegionType::WarningRegion) {
+            ++count.warning.lines;
+            count.warning.switchedOff += off;
+        } else if (kind == RegionType::MutingRegion) {
+            ++count.muting;
+        }
+    }
+    return count;
+}
+
+// Whether a region line of the text may switch its region off. A line written for a region
+// switched on holds the one item "Enabled=1"; a text without any other Enabled item is not read
+// line by line for it.
+bool maySwitchOff(QStringView regionLines, QStringView separator, QStringView lineSeparator)
+{
+    if (separator.isEmpty() || lineSeparator.isEmpty())
+        return true;
+    const QStringView key = u"Enabled=";
+    const auto boundsAnItem = [&](QStringView side, bool before) {
+        if (side.isEmpty())
+            return true;
+        return before ? side.endsWith(separator) || side.endsWith(lineSeparator)
+                      : side.startsWith(separator) || side.startsWith(lineSeparator);
+    };
+    // The key's first letter is sought on its own: no other item's key holds it, and the point
+    // lists, most of the text, hold no letter at all.
+    for (qsizetype at = regionLines.indexOf(key.front()); at >= 0; at = regionLines.indexOf(key.front(), at + 1)) {
+        if (!regionLines.mid(at).startsWith(key))
+            continue;
+        const qsizetype value = at + key.size();
+        if (value >= regionLines.size() || regionLines.at(value) != u'1' || !boundsAnItem(regionLines.left(at), true)
+            || !boundsAnItem(regionLines.mid(value + 1), false))
+            return true;
+    }
+    return false;
+}
+
+// The regions of the kind the area holds, switched on or off.
+int regionsOfKind(const AreaObject &area, int kind)
+{
+    int count = 0;
+    for (const auto &region : area) {
+        if (region && int(region->zoneType()) == kind)
+            ++count;
+    }
+    return count;
+}
+
+// Whether every region of the kind the area holds is switched on, and for protection regions
+// every muting region too: new regions are numbered after the regions switched on.
+bool allSwitchedOn(const AreaObject &area, int kind)
+{
+    for (const auto &region : area) {
+        const int regionKind = region ? int(region->zoneType()) : -1;
+        if ((regionKind == kind || (kind == RegionType::ProtectionRegion && regionKind == RegionType::MutingRegion))
+            && !region->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+// The separator between the items of the area's region lines: its regions' own, or the one a
+// region writes unless told otherwise when the area holds none.
+QString regionLineSeparator(const AreaObject &area)
+{
+    for (const auto &region : area) {
+        if (const auto *object = dynamic_cast<const RegionObject *>(region.data()))
+            return object->fieldSeparator();
+    }
+    return QStringLiteral(":");
+}
+
 // A whole number as an area item gives it: text that is no whole number reads as 0, a whole
 // number beyond int is held at the nearer bound of int.
 int itemNumber(const QString &value)
@@ -199,6 +321,8 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
     // The lines are read where they lie in the text, not copied.
     RegionTextForm::PartScanner lines(content, area.m_fieldSeparator);
     QStringView line;
+    int protectionsSwitchedOff = 0;
+    TextLines written;
     if (lines.next(line)) {
         // The region counts are taken after every other item: switching dual protection on or
         // off sets the counts of its own layout, so a count written before or after it must
@@ -230,17 +354,33 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
                 applyItem(area, key, value.toString());
             }
         }
-        switchOffAsTheLinesSay(area, lines, RegionType::ProtectionRegion, protectionCount);
-        switchOffAsTheLinesSay(area, lines, RegionType::WarningRegion, warningCount);
+        const QString separator = regionLineSeparator(area);
+        const QStringView regionLines = QStringView(content).mid(line.data() + line.size() - content.constData());
+        if ((!protectionCount.isNull() || !warningCount.isNull())
+            && maySwitchOff(regionLines, separator, area.m_fieldSeparator))
+            written = linesOfKinds(lines, separator);
+        // The warning regions stand behind the protection regions (and their muting regions):
+        // their lines are matched once the protection regions stand as the text has them.
+        protectionsSwitchedOff =
+            switchOffAsTheLinesSay(area, lines, RegionType::ProtectionRegion, protectionCount,
+                                   written.protection.lines, written.protection.switchedOff);
         if (!protectionCount.isNull())
             applyItem(area, QStringLiteral("ProtectionCount"), protectionCount);
+        switchOffAsTheLinesSay(area, lines, RegionType::WarningRegion, warningCount, written.warning.lines,
+                               written.warning.switchedOff);
         if (!warningCount.isNull())
             applyItem(area, QStringLiteral("WarningCount"), warningCount);
     }
     // With muting on, every protection region has its muting region, however the items
     // switched muting and the kinds of the area on the way.
-    if (area.m_muting)
-        area.setRegionsCount(RegionType::MutingRegion, area.regionCount(RegionType::ProtectionRegion));
+    if (area.m_muting) {
+        int mutings = area.regionCount(RegionType::ProtectionRegion);
+        // A protection region its line switched off keeps its muting region, as far as the text
+        // has a line for it.
+        if (protectionsSwitchedOff > 0)
+            mutings = qMax(mutings, qMin(mutings + protectionsSwitchedOff, written.muting));
+        area.setRegionsCount(RegionType::MutingRegion, mutings);
+    }
     if (area.m_muting) {
         const int count = area.regionCount(RegionType::MutingRegion);
         for (int i = 0; i < count; ++i) {
@@ -273,16 +413,24 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
         area.m_readText.clear();
 }
 
-void AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,
-                                          const QString &count)
+int AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,
+                                         const QString &count, int kindLines, int switchedOffLines)
 {
     if (count.isNull())
-        return;
+        return 0;
     // The count names the enabled regions of the kind only, and the area brings its enabled
     // regions of the kind down to it by removing regions. A region the text keeps but switches
     // off is switched off first, as far as the count is below the enabled regions, so that it is
     // kept instead of removed: undo and redo then give back an area whose regions were all off.
-    int excess = area.regionCount(kind) - qBound(0, itemNumber(count), int(AreaObject::MaxRegionsOfKind));
+    const int counted = qBound(0, itemNumber(count), int(AreaObject::MaxRegionsOfKind));
+    // A region switched off has its line but no part in the count. An area that holds fewer
+    // regions of the kind than the text has lines of it first takes a region for every line
+    // the count leaves out, else the last lines would find no region and be lost.
+    const int room = qMin(qMin(kindLines, counted + switchedOffLines), int(AreaObject::MaxRegionsOfKind));
+    if (counted < room && regionsOfKind(area, kind) < room && allSwitchedOn(area, kind))
+        area.setRegionsCount(kind, room);
+    int excess = area.regionCount(kind) - counted;
+    int switchedOff = 0;
     QStringView line;
     for (int position = 0; excess > 0 && position < area.size() && lines.next(line); ++position) {
         RegionObject *object = AreaObject::regionObject(area.at(position));
@@ -293,7 +441,9 @@ void AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::Part
             continue;
         object->setEnabled(false);
         --excess;
+        ++switchedOff;
     }
+    return switchedOff;
 }
 
 void AreaTextForm::applyItem(AreaObject &area, QStringView key, const QString &value)

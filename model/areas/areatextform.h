@@ -24,7 +24,9 @@ private:
     static void appendAreaLine(const AreaObject &area, const QString &comment, QString &text);
     static void applyItem(AreaObject &area, QStringView key, const QString &value);
     // Switches regions of the kind off where their own lines say so, as far as the enabled
-    // regions of the kind exceed the count the text gives for them.
-    static void switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,
-                                       const QString &count);
+    // regions of the kind exceed the count the text gives for them. An area holding fewer
+    // regions of the kind than the text's lines of it (kindLines, switchedOffLines of them
+    // switching their region off) first takes a region for each. Returns the regions switched off.
+    static int switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartScanner lines, int kind,
+                                      const QString &count, int kindLines, int switchedOffLines);
 };

@@ -4,6 +4,7 @@
 #include "model/areas/areatextform.h"
 #include "model/regions/krm_mzc_regionfactory.h"
 #include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/krm_rva_regionfactory.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/regionobject.h"
 
@@ -49,9 +50,14 @@ private slots:
     void textIsAllocatedAtAboutItsSize_data();
     void textIsAllocatedAtAboutItsSize();
     void matchesExactlyTheWrittenText();
+    void switchedOffRegionsComeBackInAnyRow_data();
+    void switchedOffRegionsComeBackInAnyRow();
 
 private:
+    AbstractRegionFactory *factoryFor(SensorTypeInformation::SensorModel model);
+
     KRM_RV_RegionFactory m_rv;
+    KRM_RVA_RegionFactory m_rva;
     KRM_MZC_RegionFactory m_mzc;
 };
 
@@ -545,6 +551,155 @@ void TestAreaTextForm::matchesExactlyTheWrittenText()
     QVERIFY(!AreaTextForm::matches(*area, written + QLatin1Char('0')));
     QVERIFY(!AreaTextForm::matches(*area, written.chopped(1)));
     QVERIFY(!AreaTextForm::matches(*area, QString()));
+}
+
+AbstractRegionFactory *TestAreaTextForm::factoryFor(SensorTypeInformation::SensorModel model)
+{
+    switch (model) {
+    case SensorTypeInformation::MZC:
+        return &m_mzc;
+    case SensorTypeInformation::RVA:
+        return &m_rva;
+    default:
+        return &m_rv;
+    }
+}
+
+// The counts of the area line name the switched-on regions only, yet every region is written
+// with its line. Whatever regions the row held before, the text gives back each region, switched
+// and shaped as written.
+void TestAreaTextForm::switchedOffRegionsComeBackInAnyRow_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<int>("protectionOff");
+    QTest::addColumn<int>("warningOff");
+    // A reference area switches all its protection, warning and muting regions off.
+    QTest::addColumn<bool>("reference");
+    // Regions of each kind the row holds before the read; -1: a row without any region, -2: the
+    // area that wrote the text.
+    QTest::addColumn<int>("held");
+
+    const struct {
+        SensorTypeInformation::SensorModel model;
+        const char *name;
+        bool warnings;
+    } models[] = {
+        { SensorTypeInformation::RV, "RV", true },
+        { SensorTypeInformation::RVA, "RVA", true },
+        { SensorTypeInformation::MZC, "MZC", false },
+    };
+    const struct {
+        int held;
+        const char *name;
+    } rows[] = { { -1, "empty row" }, { 1, "row of one" }, { 3, "row of as many" }, { 4, "row of more" },
+                 { -2, "its own row" } };
+    for (const auto &m : models) {
+        for (const bool dual : { false, true }) {
+            for (const bool muting : { false, true }) {
+                if (dual && !m.warnings)
+                    continue;
+                const bool warnings = m.warnings && !dual;
+                // A switched-off protection region in each place, then a warning region, then both.
+                QVector<QPair<int, int>> offs{ { 0, -1 }, { 1, -1 }, { 2, -1 } };
+                if (warnings)
+                    offs << qMakePair(-1, 0) << qMakePair(-1, 1) << qMakePair(-1, 2) << qMakePair(1, 2);
+                for (const auto &off : offs) {
+                    for (const auto &row : rows) {
+                        QTest::addRow("%s%s%s protection %d warning %d, %s", m.name, dual ? " dual" : "",
+                                      muting ? " muting" : "", off.first, off.second, row.name)
+                            << int(m.model) << dual << muting << off.first << off.second << false << row.held;
+                    }
+                }
+            }
+        }
+    }
+    for (const bool muting : { false, true }) {
+        for (const auto &row : rows) {
+            // Rows holding fewer or more regions than the text, all switched off by the area's
+            // kind, are no rows such a text is read into.
+            if (row.held == 1 || row.held == 4)
+                continue;
+            QTest::addRow("RV reference%s, %s", muting ? " muting" : "", row.name)
+                << int(SensorTypeInformation::RV) << false << muting << -1 << -1 << true << row.held;
+        }
+    }
+}
+
+void TestAreaTextForm::switchedOffRegionsComeBackInAnyRow()
+{
+    QFETCH(int, model);
+    QFETCH(bool, dual);
+    QFETCH(bool, muting);
+    QFETCH(int, protectionOff);
+    QFETCH(int, warningOff);
+    QFETCH(bool, reference);
+    QFETCH(int, held);
+
+    const auto sensor = static_cast<SensorTypeInformation::SensorModel>(model);
+    AbstractRegionFactory *factory = factoryFor(sensor);
+    const bool warnings = sensor != SensorTypeInformation::MZC && !dual;
+    const auto source = makeArea(factory, 2, 3, sensor);
+    source->setDualProtectionEnabled(dual);
+    source->setProtectionCount(3);
+    source->setWarningCount(warnings ? 3 : 0);
+    source->setMutingEnabled(muting);
+    source->setMaxRange(20000);
+    source->setMinDetectionWidth(2);
+    for (int position = 0; position < source->size(); ++position) {
+        // A muting outline lies within its master's.
+        const bool mutingRegion = source->regionAt(position)->zoneType() == RegionType::MutingRegion;
+        AreaTestSupport::fillRegion(*source, position, mutingRegion ? 700 : 1000 + 500 * position);
+    }
+    if (protectionOff >= 0)
+        source->findRegionObject(RegionType::ProtectionRegion, protectionOff)->setEnabled(false);
+    if (warningOff >= 0)
+        source->findRegionObject(RegionType::WarningRegion, warningOff)->setEnabled(false);
+    if (reference)
+        source->setAreaType(AreaObject::ReferenceAreaType);
+    const QString text = source->content();
+    QVERIFY(text.contains(QLatin1String(":Enabled=0:")));
+
+    const QStringList written = layout(*source);
+    QVector<bool> switches;
+    QVector<QVector<RegionPoint>> outlines;
+    QStringList lines;
+    for (int position = 0; position < source->size(); ++position) {
+        const RegionObject *region = source->regionObjectAt(position);
+        switches << region->isEnabled();
+        outlines << region->points();
+        lines << region->content();
+    }
+    const int protections = source->regionCount(RegionType::ProtectionRegion);
+    const int warningsOn = source->regionCount(RegionType::WarningRegion);
+
+    AreaObject row(nullptr, factory);
+    row.setId(2);
+    row.setVersionType(7, sensor);
+    row.setMaxRange(20000);
+    if (held >= 0) {
+        row.setRegionCount(3);
+        row.setEnabled(true);
+        row.setDualProtectionEnabled(dual);
+        row.setMutingEnabled(muting);
+        row.setProtectionCount(held);
+        row.setWarningCount(warnings ? held : 0);
+    }
+    AreaObject &target = held == -2 ? *source : row;
+    target.setContent(text);
+
+    QCOMPARE(layout(target).join(u' '), written.join(u' '));
+    for (int position = 0; position < written.size(); ++position) {
+        const RegionObject *read = target.regionObjectAt(position);
+        QVERIFY(read);
+        QCOMPARE(read->isEnabled(), switches.at(position));
+        QCOMPARE(read->points(), outlines.at(position));
+        QCOMPARE(read->content(), lines.at(position));
+    }
+    QCOMPARE(target.regionCount(RegionType::ProtectionRegion), protections);
+    QCOMPARE(target.regionCount(RegionType::WarningRegion), warningsOn);
+    QCOMPARE(target.content(), text);
 }
 
 #include "tst_areatextform.moc"
