@@ -45,11 +45,11 @@ bool lineFitsRegion(QStringView line, const AbstractRegionObject &region)
     return true;
 }
 
-// The enabled flag a region line gives its region; none when the line has no readable
-// Enabled item. The last readable one counts, as when the line is read.
-std::optional<bool> lineEnabled(QStringView line, QStringView separator)
+// Hands every item of a region line that reads as a key and a whole number, in order, to take;
+// the point list is passed over.
+template <typename Take>
+void forEachNumberItem(QStringView line, QStringView separator, Take take)
 {
-    std::optional<bool> enabled;
     RegionTextForm::PartScanner items(line, separator);
     QStringView item;
     while (items.next(item)) {
@@ -58,9 +58,20 @@ std::optional<bool> lineEnabled(QStringView line, QStringView separator)
         QStringView key;
         QStringView value;
         int number = 0;
-        if (RegionTextForm::splitItem(item, key, value) && key == u"Enabled" && RegionTextForm::readNumber(value, number))
-            enabled = number == 1;
+        if (RegionTextForm::splitItem(item, key, value) && RegionTextForm::readNumber(value, number))
+            take(key, number);
     }
+}
+
+// The enabled flag a region line gives its region; none when the line has no readable
+// Enabled item. The last readable one counts, as when the line is read.
+std::optional<bool> lineEnabled(QStringView line, QStringView separator)
+{
+    std::optional<bool> enabled;
+    forEachNumberItem(line, separator, [&enabled](QStringView key, int number) {
+        if (key == u"Enabled")
+            enabled = number == 1;
+    });
     return enabled;
 }
 
@@ -90,16 +101,7 @@ TextLines linesOfKinds(RegionTextForm::PartScanner lines, QStringView separator)
         bool named = false;
         bool mixed = false;
         std::optional<bool> enabled;
-        RegionTextForm::PartScanner items(line, separator);
-        QStringView item;
-        while (items.next(item)) {
-            if (item.startsWith(u"Points="))
-                continue;
-            QStringView key;
-            QStringView value;
-            int number = 0;
-            if (!RegionTextForm::splitItem(item, key, value) || !RegionTextForm::readNumber(value, number))
-                continue;
+        forEachNumberItem(line, separator, [&](QStringView key, int number) {
             if (key == u"Enabled") {
                 enabled = number == 1;
             } else if (key == u"Type" && RegionObject::isRegionKind(number)) {
@@ -107,7 +109,7 @@ TextLines linesOfKinds(RegionTextForm::PartScanner lines, QStringView separator)
                 kind = number;
                 named = true;
             }
-        }
+        });
         if (!named || mixed)
             continue;
         const int off = enabled == false ? 1 : 0;

@@ -8,79 +8,18 @@
 
 namespace {
 
-struct Gap {
-    QString context;
-    QString source;
-    QString why;
-};
-
-// Every message whose translation (or one of its plural forms) is unfinished or empty.
-QList<Gap> gapsOf(const QString &path, QString *error, int *messages)
-{
-    QList<Gap> gaps;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return gaps;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            source.clear();
-            ++*messages;
-        } else if (name == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
-                xml.skipCurrentElement();
-                continue;
-            }
-            if (type == QLatin1String("unfinished"))
-                gaps.append({context, source, QStringLiteral("unfinished")});
-            // Plural forms sit in numerusform children; a plain translation is text.
-            QStringList forms;
-            QString text;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (xml.isCharacters())
-                    text += xml.text();
-                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                    forms << xml.readElementText();
-                else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
-                    break;
-            }
-            if (forms.isEmpty())
-                forms << text;
-            for (const QString &form : qAsConst(forms)) {
-                if (form.trimmed().isEmpty() && !source.trimmed().isEmpty()) {
-                    gaps.append({context, source, QStringLiteral("empty")});
-                    break;
-                }
-            }
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return gaps;
-}
-
 struct Message {
     QString context;
     QString source;
     QString comment;
-    QString translation;
+    // The translation's type: empty for a finished one, else "unfinished", "vanished", ...
+    QString type;
+    bool numerus = false;
+    // The plural forms, or the one translation of a message without them.
+    QStringList forms;
 };
 
-// Every finished message without plural forms, with its translation as the source gives it.
+// Every message of a translation source, in order.
 QList<Message> messagesOf(const QString &path, QString *error)
 {
     QList<Message> messages;
@@ -92,7 +31,6 @@ QList<Message> messagesOf(const QString &path, QString *error)
     QXmlStreamReader xml(&file);
     QString context;
     Message message;
-    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -101,25 +39,59 @@ QList<Message> messagesOf(const QString &path, QString *error)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, QString(), QString(), QString()};
-            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            message = Message();
+            message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            if (numerus || !type.isEmpty()) {
-                xml.skipCurrentElement();
-                continue;
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            // Plural forms sit in numerusform children; a plain translation is text.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+                else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
             }
-            message.translation = xml.readElementText();
+            if (message.forms.isEmpty())
+                message.forms << text;
             messages.append(message);
         }
     }
     if (xml.hasError())
         *error = xml.errorString();
     return messages;
+}
+
+struct Gap {
+    QString context;
+    QString source;
+    QString why;
+};
+
+// Every message whose translation (or one of its plural forms) is unfinished or empty.
+QList<Gap> gapsOf(const QList<Message> &messages)
+{
+    QList<Gap> gaps;
+    for (const Message &message : messages) {
+        if (message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete"))
+            continue;
+        if (message.type == QLatin1String("unfinished"))
+            gaps.append({message.context, message.source, QStringLiteral("unfinished")});
+        for (const QString &form : message.forms) {
+            if (form.trimmed().isEmpty() && !message.source.trimmed().isEmpty()) {
+                gaps.append({message.context, message.source, QStringLiteral("empty")});
+                break;
+            }
+        }
+    }
+    return gaps;
 }
 
 } // namespace
@@ -141,10 +113,10 @@ private slots:
         QFETCH(QString, code);
         const QString path = QStringLiteral(ZW_SOURCE_DIR "/resources/translations/%1.ts").arg(code);
         QString error;
-        int messages = 0;
-        const QList<Gap> gaps = gapsOf(path, &error, &messages);
+        const QList<Message> messages = messagesOf(path, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(messages > 0);
+        QVERIFY(!messages.isEmpty());
+        const QList<Gap> gaps = gapsOf(messages);
         QStringList listed;
         for (const Gap &gap : gaps)
             listed << QStringLiteral("%1 / \"%2\": %3").arg(gap.context, gap.source, gap.why);
@@ -170,16 +142,21 @@ private slots:
         const QList<Message> messages =
             messagesOf(QStringLiteral(ZW_SOURCE_DIR "/resources/translations/%1.ts").arg(code), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(messages.size() > 100);
         QStringList wrong;
+        int compared = 0;
         for (const Message &message : messages) {
+            // Finished texts without plural forms: a plain lookup answers them.
+            if (message.numerus || !message.type.isEmpty())
+                continue;
+            ++compared;
             const QString answer = translator.translate(message.context.toUtf8().constData(),
                                                         message.source.toUtf8().constData(),
                                                         message.comment.isEmpty() ? nullptr
                                                                                   : message.comment.toUtf8().constData());
-            if (answer != message.translation)
+            if (answer != message.forms.constFirst())
                 wrong << QStringLiteral("%1 / \"%2\": \"%3\"").arg(message.context, message.source, answer);
         }
+        QVERIFY(compared > 100);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(QLatin1Char('\n'))));
     }
 
@@ -202,10 +179,10 @@ private slots:
                    "</context>\n</TS>\n");
         file.close();
         QString error;
-        int messages = 0;
-        const QList<Gap> gaps = gapsOf(path, &error, &messages);
+        const QList<Message> messages = messagesOf(path, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(messages, 5);
+        QCOMPARE(messages.size(), 5);
+        const QList<Gap> gaps = gapsOf(messages);
         QStringList found;
         for (const Gap &gap : gaps)
             found << gap.context + QLatin1Char('/') + gap.source + QLatin1Char('/') + gap.why;
