@@ -29,6 +29,10 @@ public:
 
     ComboBoxModel *model() const;
 
+protected:
+    // Keeps the font change of the box's construction from the box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool dependencyHolds(const QJsonObject &entry) const;
     void emitLocalValue();

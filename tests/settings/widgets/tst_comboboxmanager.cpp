@@ -3,9 +3,12 @@
 #include "settings/widgets/dependencychecker.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
 
@@ -46,6 +49,111 @@ public:
 };
 
 const QByteArray tens = R"([{"value":10,"title":"ten"},{"value":20,"title":"twenty"},{"value":30,"title":"thirty"}])";
+
+QByteArray manyEntries(int count)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(QJsonObject{{"value", i}, {"title", QStringLiteral("entry number %1").arg(i)}});
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+QFont parentFont(const QString &kind)
+{
+    QFont font = QApplication::font();
+    if (kind.contains(QLatin1String("bold")))
+        font.setBold(true);
+    if (kind.contains(QLatin1String("larger")))
+        font.setPointSize(font.pointSize() + 4);
+    if (kind.contains(QLatin1String("italic"))) {
+        font.setItalic(true);
+        font.setPointSize(font.pointSize() - 2);
+    }
+    return font;
+}
+
+// A window at a fixed place holding one row for a box, so that two of them put their boxes and
+// popup lists at the same spot.
+QWidget *rowFor(QWidget &window, const QString &parentKind)
+{
+    window.setFont(parentFont(parentKind));
+    window.setGeometry(100, 100, 400, 120);
+    auto *layout = new QVBoxLayout(&window);
+    auto *row = new QWidget(&window);
+    new QVBoxLayout(row);
+    layout->addWidget(row);
+    layout->addStretch();
+    return row;
+}
+
+// What a user sees of a box and, when it has entries, of its popup list opened once.
+QVariantMap look(QComboBox *box)
+{
+    QVariantMap seen;
+    seen["font"] = box->font();
+    seen["font mask"] = box->font().resolve();
+    seen["font set"] = box->testAttribute(Qt::WA_SetFont);
+    seen["palette"] = box->palette();
+    seen["size hint"] = box->sizeHint();
+    seen["minimum size hint"] = box->minimumSizeHint();
+    seen["geometry"] = box->geometry();
+    seen["row"] = box->currentIndex();
+    seen["text"] = box->currentText();
+    seen["image"] = box->grab().toImage();
+    if (box->count() == 0)
+        return seen;
+
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QWidget *popup = list->parentWidget();
+    seen["popup shown"] = popup->isVisible();
+    seen["popup geometry"] = popup->geometry();
+    // Fonts of the popup compare by their description: how often a font was resolved on its way
+    // there can repeat its family in the internal fallback list, which changes nothing drawn.
+    seen["popup font"] = popup->font().toString();
+    seen["popup palette"] = popup->palette();
+    seen["popup flags"] = int(popup->windowFlags());
+    seen["popup opacity"] = popup->windowOpacity();
+    seen["popup direction"] = int(popup->layoutDirection());
+    seen["popup class"] = popup->metaObject()->className();
+    seen["list class"] = list->metaObject()->className();
+    seen["delegate class"] = list->itemDelegate()->metaObject()->className();
+    seen["list font"] = list->font().toString();
+    seen["list palette"] = list->palette();
+    seen["elide mode"] = int(list->textElideMode());
+    seen["icon size"] = list->iconSize();
+    seen["list geometry"] = list->geometry();
+    seen["scroll maximum"] = list->verticalScrollBar()->maximum();
+    seen["scroll value"] = list->verticalScrollBar()->value();
+    QStringList texts;
+    QVariantList rects;
+    QVariantList hints;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        texts << index.data().toString();
+        rects << list->visualRect(index);
+        hints << list->sizeHintForIndex(index);
+    }
+    seen["item texts"] = texts;
+    seen["item rectangles"] = rects;
+    seen["item size hints"] = hints;
+    seen["popup image"] = popup->grab().toImage();
+    box->hidePopup();
+    seen["popup hidden"] = !popup->isVisible();
+    return seen;
+}
+
+void compareLooks(const QVariantMap &seen, const QVariantMap &expected)
+{
+    QCOMPARE(seen.keys(), expected.keys());
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        if (seen.value(it.key()) == it.value())
+            continue;
+        QString message;
+        QDebug(&message) << it.key() << "differs:" << seen.value(it.key()) << "against" << it.value();
+        QFAIL(qPrintable(message));
+    }
+}
 
 } // namespace
 
@@ -96,6 +204,79 @@ private slots:
         manager.setLanguage(QStringLiteral("de"));
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("eins"));
+    }
+
+    // A manager's box and a box built the plain way (its normal weight given at once, then the
+    // model) look and measure the same, closed and with the popup list open, whatever the
+    // parent's font is, also when it changes once the window is shown or the list was opened.
+    void boxMatchesAPlainBox_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("parentKind");
+        QTest::addColumn<QString>("shownKind");
+        QTest::newRow("plain parent") << tens << "plain" << "";
+        QTest::newRow("bold parent") << tens << "bold" << "";
+        QTest::newRow("bold larger parent") << tens << "bold larger" << "";
+        QTest::newRow("italic parent") << tens << "italic" << "";
+        QTest::newRow("long titles")
+            << QByteArray(R"([{"value":1,"title":"a rather long title that the popup list has to show in full"},{"value":2,"title":"b"}])")
+            << "bold" << "";
+        QTest::newRow("many entries, bold larger") << manyEntries(60) << "bold larger" << "";
+        QTest::newRow("many entries, plain") << manyEntries(60) << "plain" << "";
+        QTest::newRow("no entries") << QByteArray("[]") << "bold" << "";
+        QTest::newRow("parent turns bold when shown") << tens << "plain" << "bold larger";
+        QTest::newRow("parent turns plain when shown") << manyEntries(30) << "bold" << "plain";
+        QTest::newRow("parent turns italic when shown") << tens << "bold larger" << "italic";
+    }
+
+    void boxMatchesAPlainBox()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, parentKind);
+        QFETCH(QString, shownKind);
+
+        QWidget window;
+        QWidget *row = rowFor(window, parentKind);
+        ComboBoxManager manager(row, nullptr);
+        auto *box = qobject_cast<QComboBox *>(manager.widget());
+        QVERIFY(box);
+        // Nothing has asked for the popup list yet, so none is there.
+        QVERIFY(!box->findChild<QAbstractItemView *>());
+        manager.setup(entries(json), QVariant());
+        row->layout()->addWidget(box);
+
+        QWidget referenceWindow;
+        QWidget *referenceRow = rowFor(referenceWindow, parentKind);
+        auto *reference = new QComboBox(referenceRow);
+        ComboBoxModel referenceModel;
+        reference->setModel(&referenceModel);
+        QFont normal = reference->font();
+        normal.setWeight(QFont::Normal);
+        reference->setFont(normal);
+        referenceModel.setEntries(entries(json));
+        reference->setCurrentIndex(box->currentIndex());
+        referenceRow->layout()->addWidget(reference);
+
+        window.show();
+        referenceWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&referenceWindow));
+        QCoreApplication::processEvents();
+        if (!shownKind.isEmpty()) {
+            compareLooks(look(box), look(reference));
+            window.setFont(parentFont(shownKind));
+            referenceWindow.setFont(parentFont(shownKind));
+            QCoreApplication::processEvents();
+        }
+        compareLooks(look(box), look(reference));
+        // Opened a second time, and again once the parent's font changed after the list was made.
+        compareLooks(look(box), look(reference));
+        const QString laterKind = parentKind == QLatin1String("bold larger") ? QStringLiteral("italic")
+                                                                             : QStringLiteral("bold larger");
+        window.setFont(parentFont(laterKind));
+        referenceWindow.setFont(parentFont(laterKind));
+        QCoreApplication::processEvents();
+        compareLooks(look(box), look(reference));
     }
 
     void explicitValuesKeepTheirType_data()
