@@ -2,10 +2,21 @@
 
 #include "ui_edmsettingwidget.h"
 
+#include "settings/widgets/freshcomboboxfont.h"
+
 #include <QEvent>
 #include <QSignalBlocker>
 
 namespace {
+
+// The delay boxes show their entries in the normal weight under the bold group titles.
+QFont edmDelayFont()
+{
+    QFont font;
+    font.setBold(false);
+    font.setWeight(QFont::Normal);
+    return font;
+}
 
 const int otherOnDelay = 2;
 const int otherOffDelay = 0;
@@ -17,6 +28,8 @@ EDMSettingWidget::EDMSettingWidget(QWidget *parent)
     , ui(new Ui::EDMSettingWidget)
 {
     ui->setupUi(this);
+    for (QComboBox *box : {ui->edm1OnDelay, ui->edm1OffDelay, ui->edm2OnDelay, ui->edm2OffDelay})
+        FreshComboBoxFont::apply(box, edmDelayFont());
     connect(ui->edm1OnDelay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EDMSettingWidget::actualEdm1OnDelayChanged);
     connect(ui->edm1OffDelay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

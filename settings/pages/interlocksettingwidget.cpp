@@ -5,6 +5,7 @@
 #include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/sharedhelpers.h"
 #include "settings/shared/settingslogging.h"
+#include "settings/widgets/freshcomboboxfont.h"
 #include "settings/widgets/settingscontainerwidget.h"
 #include "settings/widgets/widgetmanager.h"
 
@@ -25,6 +26,15 @@ QString lowerKind(const QJsonObject &description)
     return type.isString() ? type.toString().toLower() : QString();
 }
 
+// The delay boxes show their entries in the normal weight under the bold group titles.
+QFont interlockDelayFont()
+{
+    QFont font;
+    font.setBold(false);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 } // namespace
 
 InterlockSettingWidget::InterlockSettingWidget(QWidget *parent)
@@ -33,6 +43,8 @@ InterlockSettingWidget::InterlockSettingWidget(QWidget *parent)
 {
     qRegisterMetaType<WidgetManager *>("WidgetManager*");
     ui->setupUi(this);
+    for (int i = 0; i < interlockProtections; ++i)
+        FreshComboBoxFont::apply(delayComboBox(ProtectionType(i)), interlockDelayFont());
     m_commErrGroup = {{0, ui->commError1Widget}, {1, ui->commError2Widget}};
     m_commErrRestartWidget = {{0, ui->commError1Restart}, {1, ui->commError2Restart}};
     m_commErrRestartLabel = {{0, ui->commError1RestartLabel}, {1, ui->commError2RestartLabel}};

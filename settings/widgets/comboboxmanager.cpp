@@ -2,9 +2,9 @@
 
 #include "settings/widgets/comboboxmodel.h"
 #include "settings/widgets/dependencychecker.h"
+#include "settings/widgets/freshcomboboxfont.h"
 
 #include <QComboBox>
-#include <QEvent>
 
 #include <limits>
 
@@ -30,27 +30,12 @@ ComboBoxManager::ComboBoxManager(QWidget *parent, DependencyChecker *checker)
     , m_model(new ComboBoxModel(this))
 {
     m_comboBox->setModel(m_model);
-    // A box answers a font change by building its popup list (a window with a list view) at
-    // once, though most boxes are never opened. The list a box builds when it is first opened
-    // takes the box's font from the box, so this first change is kept from the box: its size was
-    // never measured yet, and the repaint and relayout the change asks for are asked for here.
     QFont font = m_comboBox->font();
     font.setWeight(QFont::Normal);
-    m_comboBox->installEventFilter(this);
-    m_comboBox->setFont(font);
-    m_comboBox->removeEventFilter(this);
-    m_comboBox->update();
-    m_comboBox->updateGeometry();
+    FreshComboBoxFont::apply(m_comboBox, font);
     connect(m_comboBox.data(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int row) { emit localValueChanged(m_model->valueAt(row)); });
     connect(this, &WidgetManager::languageChanged, m_model.data(), &ComboBoxModel::setLanguage);
-}
-
-bool ComboBoxManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_comboBox && event->type() == QEvent::FontChange)
-        return true;
-    return WidgetManager::eventFilter(watched, event);
 }
 
 ComboBoxManager::~ComboBoxManager()

@@ -29,10 +29,6 @@ public:
 
     ComboBoxModel *model() const;
 
-protected:
-    // Keeps the font change of the box's construction from the box.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     bool dependencyHolds(const QJsonObject &entry) const;
     void emitLocalValue();
