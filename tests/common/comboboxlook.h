@@ -1,11 +1,27 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QScrollBar>
 #include <QVariantMap>
 #include <QtTest>
+
+// A font a parent gives its boxes, after the words its kind holds: "bold", "larger", "italic".
+inline QFont fontOfKind(const QString &kind)
+{
+    QFont font = QApplication::font();
+    if (kind.contains(QLatin1String("bold")))
+        font.setBold(true);
+    if (kind.contains(QLatin1String("larger")))
+        font.setPointSize(font.pointSize() + 4);
+    if (kind.contains(QLatin1String("italic"))) {
+        font.setItalic(true);
+        font.setPointSize(font.pointSize() - 2);
+    }
+    return font;
+}
 
 // What a user sees of a box and, when it has entries, of its popup list opened once.
 inline QVariantMap comboBoxLook(QComboBox *box)

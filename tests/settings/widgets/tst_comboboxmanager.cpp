@@ -60,25 +60,11 @@ QByteArray manyEntries(int count)
     return QJsonDocument(list).toJson(QJsonDocument::Compact);
 }
 
-QFont parentFont(const QString &kind)
-{
-    QFont font = QApplication::font();
-    if (kind.contains(QLatin1String("bold")))
-        font.setBold(true);
-    if (kind.contains(QLatin1String("larger")))
-        font.setPointSize(font.pointSize() + 4);
-    if (kind.contains(QLatin1String("italic"))) {
-        font.setItalic(true);
-        font.setPointSize(font.pointSize() - 2);
-    }
-    return font;
-}
-
 // A window at a fixed place holding one row for a box, so that two of them put their boxes and
 // popup lists at the same spot.
 QWidget *rowFor(QWidget &window, const QString &parentKind)
 {
-    window.setFont(parentFont(parentKind));
+    window.setFont(fontOfKind(parentKind));
     window.setGeometry(100, 100, 400, 120);
     auto *layout = new QVBoxLayout(&window);
     auto *row = new QWidget(&window);
@@ -197,8 +183,8 @@ private slots:
         QCoreApplication::processEvents();
         if (!shownKind.isEmpty()) {
             compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
-            window.setFont(parentFont(shownKind));
-            referenceWindow.setFont(parentFont(shownKind));
+            window.setFont(fontOfKind(shownKind));
+            referenceWindow.setFont(fontOfKind(shownKind));
             QCoreApplication::processEvents();
         }
         compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
@@ -206,8 +192,8 @@ private slots:
         compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
         const QString laterKind = parentKind == QLatin1String("bold larger") ? QStringLiteral("italic")
                                                                              : QStringLiteral("bold larger");
-        window.setFont(parentFont(laterKind));
-        referenceWindow.setFont(parentFont(laterKind));
+        window.setFont(fontOfKind(laterKind));
+        referenceWindow.setFont(fontOfKind(laterKind));
         QCoreApplication::processEvents();
         compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
     }

@@ -14,20 +14,6 @@
 
 namespace {
 
-QFont windowFont(const QString &kind)
-{
-    QFont font = QApplication::font();
-    if (kind.contains(QLatin1String("bold")))
-        font.setBold(true);
-    if (kind.contains(QLatin1String("larger")))
-        font.setPointSize(font.pointSize() + 4);
-    if (kind.contains(QLatin1String("italic"))) {
-        font.setItalic(true);
-        font.setPointSize(font.pointSize() - 2);
-    }
-    return font;
-}
-
 // A window at a fixed place holding one settings form, so that two of them put their boxes
 // and popup lists at the same spot.
 QWidget *formIn(QWidget &window, const QString &form, const QString &kind)
@@ -35,7 +21,7 @@ QWidget *formIn(QWidget &window, const QString &form, const QString &kind)
     // Without a font of its own the window leaves the form's fonts as they are when it is moved
     // into its scroll area, so its boxes stay without a popup list until they get their font.
     if (!kind.isEmpty())
-        window.setFont(windowFont(kind));
+        window.setFont(fontOfKind(kind));
     window.setGeometry(100, 100, 700, 900);
     auto *layout = new QVBoxLayout(&window);
     QWidget *page = nullptr;
@@ -141,16 +127,16 @@ private slots:
         QCoreApplication::processEvents();
         if (!shownKind.isEmpty()) {
             compareForms(page, reference);
-            window.setFont(windowFont(shownKind));
-            referenceWindow.setFont(windowFont(shownKind));
+            window.setFont(fontOfKind(shownKind));
+            referenceWindow.setFont(fontOfKind(shownKind));
             QCoreApplication::processEvents();
         }
         compareForms(page, reference);
         // Once more after every list was opened and the window's font changed again.
         const QString laterKind = kind == QLatin1String("bold larger") ? QStringLiteral("italic")
                                                                        : QStringLiteral("bold larger");
-        window.setFont(windowFont(laterKind));
-        referenceWindow.setFont(windowFont(laterKind));
+        window.setFont(fontOfKind(laterKind));
+        referenceWindow.setFont(fontOfKind(laterKind));
         QCoreApplication::processEvents();
         compareForms(page, reference);
     }
