@@ -9,15 +9,6 @@
 
 namespace {
 
-// The delay boxes show their entries in the normal weight under the bold group titles.
-QFont edmDelayFont()
-{
-    QFont font;
-    font.setBold(false);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
 const int otherOnDelay = 2;
 const int otherOffDelay = 0;
 
@@ -29,7 +20,7 @@ EDMSettingWidget::EDMSettingWidget(QWidget *parent)
 {
     ui->setupUi(this);
     for (QComboBox *box : {ui->edm1OnDelay, ui->edm1OffDelay, ui->edm2OnDelay, ui->edm2OffDelay})
-        FreshComboBoxFont::apply(box, edmDelayFont());
+        FreshComboBoxFont::apply(box, FreshComboBoxFont::normalWeight());
     connect(ui->edm1OnDelay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EDMSettingWidget::actualEdm1OnDelayChanged);
     connect(ui->edm1OffDelay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -26,15 +26,6 @@ QString lowerKind(const QJsonObject &description)
     return type.isString() ? type.toString().toLower() : QString();
 }
 
-// The delay boxes show their entries in the normal weight under the bold group titles.
-QFont interlockDelayFont()
-{
-    QFont font;
-    font.setBold(false);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
 } // namespace
 
 InterlockSettingWidget::InterlockSettingWidget(QWidget *parent)
@@ -44,7 +35,7 @@ InterlockSettingWidget::InterlockSettingWidget(QWidget *parent)
     qRegisterMetaType<WidgetManager *>("WidgetManager*");
     ui->setupUi(this);
     for (int i = 0; i < interlockProtections; ++i)
-        FreshComboBoxFont::apply(delayComboBox(ProtectionType(i)), interlockDelayFont());
+        FreshComboBoxFont::apply(delayComboBox(ProtectionType(i)), FreshComboBoxFont::normalWeight());
     m_commErrGroup = {{0, ui->commError1Widget}, {1, ui->commError2Widget}};
     m_commErrRestartWidget = {{0, ui->commError1Restart}, {1, ui->commError2Restart}};
     m_commErrRestartLabel = {{0, ui->commError1RestartLabel}, {1, ui->commError2RestartLabel}};

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 
 void FreshComboBoxFont::apply(QComboBox *box, const QFont &font)
 {
@@ -20,6 +21,14 @@ void FreshComboBoxFont::apply(QComboBox *box, const QFont &font)
     box->removeEventFilter(&filter);
     box->update();
     box->updateGeometry();
+}
+
+QFont FreshComboBoxFont::normalWeight()
+{
+    QFont font;
+    font.setBold(false);
+    font.setWeight(QFont::Normal);
+    return font;
 }
 
 bool FreshComboBoxFont::eventFilter(QObject *watched, QEvent *event)

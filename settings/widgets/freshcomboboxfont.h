@@ -15,6 +15,9 @@ class FreshComboBoxFont : public QObject
 {
 public:
     static void apply(QComboBox *box, const QFont &font);
+    // The font of boxes that show their entries in the normal weight under bold group titles:
+    // only weight and boldness are set, the rest comes from the parent.
+    static QFont normalWeight();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
