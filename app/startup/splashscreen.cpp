@@ -1,11 +1,15 @@
 #include "app/startup/splashscreen.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+
+#include <utility>
 
 namespace {
 
@@ -15,7 +19,11 @@ const Qt::Alignment messageAlignment = Qt::AlignBottom | Qt::AlignLeft;
 
 SplashScreen::SplashScreen()
 {
-    const QPixmap picture(QStringLiteral(":/images/splash_screen_qvr"));
+    // Rendered as a pixmap loaded from the file would be, but handed to the pixmap instead of
+    // copied into it: that copy writes the whole picture (over half a megabyte) once more
+    // before the first frame.
+    QImage rendered = QImageReader(QStringLiteral(":/images/splash_screen_qvr")).read();
+    const QPixmap picture = QPixmap::fromImage(std::move(rendered));
     m_pixmapWidth = picture.width();
     m_pixmapHeight = picture.height();
     setPixmap(picture);

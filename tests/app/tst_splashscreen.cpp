@@ -41,6 +41,31 @@ private slots:
         QCOMPARE(splash.cursor().shape(), Qt::BusyCursor);
     }
 
+    // The picture is the one a pixmap loaded from the file gives: same size, depth, alpha,
+    // pixel ratio and pixels, so the window shows it and sizes itself as before.
+    void showsThePictureAPixmapLoadsFromTheFile()
+    {
+        const QPixmap loaded(QStringLiteral(":/images/splash_screen_qvr"));
+        QVERIFY(!loaded.isNull());
+        SplashScreen splash;
+        const QPixmap shown = splash.pixmap();
+        QCOMPARE(shown.size(), loaded.size());
+        QCOMPARE(shown.depth(), loaded.depth());
+        QCOMPARE(shown.hasAlpha(), loaded.hasAlpha());
+        QCOMPARE(shown.hasAlphaChannel(), loaded.hasAlphaChannel());
+        QCOMPARE(shown.devicePixelRatio(), loaded.devicePixelRatio());
+        QCOMPARE(shown.isQBitmap(), loaded.isQBitmap());
+        const QImage shownImage = shown.toImage();
+        const QImage loadedImage = loaded.toImage();
+        QCOMPARE(shownImage.format(), loadedImage.format());
+        QCOMPARE(shownImage.devicePixelRatio(), loadedImage.devicePixelRatio());
+        QVERIFY(shownImage == loadedImage);
+        QCOMPARE(splash.testAttribute(Qt::WA_TranslucentBackground), loaded.hasAlpha());
+        QCOMPARE(splash.size(), loaded.size());
+        QCOMPARE(splash.progressBarRect(), QRect(QPoint(5, loaded.height() - 50),
+                                                 QPoint(loaded.width() - 6, loaded.height() - 41)));
+    }
+
     // The bar goes to the style as a plain 0..100 bar without text, in x 5 .. w-6 and
     // y h-50 .. h-41 of the picture.
     void drawsTheBarAboveTheBottomEdge_data()
