@@ -507,7 +507,12 @@ void AreaEditionWidget::applySensorInformation(int areaCount)
     PlxInformation *information = m_sensor ? m_sensor->plxInformation() : nullptr;
     if (!information || !m_model)
         return;
-    m_model->setRegionCount(information->maxRegions());
+    {
+        // resetAreas() ends by starting every history anew: no undo reaches what the new count
+        // would record before.
+        const AreaTableModel::SnapshotHold hold(m_model);
+        m_model->setRegionCount(information->maxRegions());
+    }
     resetAreas(1);
     setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount);
     if (!m_model)
@@ -1126,17 +1131,22 @@ void AreaEditionWidget::resetAreas(int count)
     PlxInformation *information = m_sensor->plxInformation();
     if (!information)
         return;
-    holdModelChanges([this, information, count] {
-        m_model->beginUpdate();
-        m_model->setFieldOfView(m_sensor->areaRangePath());
-        m_model->setMinRange(information->minRange());
-        m_model->setMaxRange(information->areaMaxRange());
-        m_model->setProtectionRange(5300.0);
-        m_warningRange = information->areaMaxRange();
-        m_model->setWarningRange(m_warningRange);
-        m_model->setItemCount(count);
-        m_model->endUpdate();
-    });
+    {
+        // The selection's refresh below starts every history anew: no undo reaches what the
+        // rows would record on the way.
+        const AreaTableModel::SnapshotHold hold(m_model);
+        holdModelChanges([this, information, count] {
+            m_model->beginUpdate();
+            m_model->setFieldOfView(m_sensor->areaRangePath());
+            m_model->setMinRange(information->minRange());
+            m_model->setMaxRange(information->areaMaxRange());
+            m_model->setProtectionRange(5300.0);
+            m_warningRange = information->areaMaxRange();
+            m_model->setWarningRange(m_warningRange);
+            m_model->setItemCount(count);
+            m_model->endUpdate();
+        });
+    }
     if (m_table)
         m_table->setCurrentSelectedIndex(1);
     refreshAreaSelection();

@@ -146,6 +146,57 @@ QStringList patternRowState(AreaEditionWidget &page)
     return state;
 }
 
+// Every area's undo history (position and snapshots), text and what undo and redo offer,
+// labelled by row and copy.
+QList<QPair<QString, QString>> historyState(AreaEditionWidget &page)
+{
+    QList<QPair<QString, QString>> state;
+    AreaTableModel *model = page.areaModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QPair<QString, QSharedPointer<AreaObject>> copies[] = {{QStringLiteral("local"), model->localArea(row)},
+                                                                    {QStringLiteral("remote"), model->remoteArea(row)}};
+        for (const auto &copy : copies) {
+            const QString name = QStringLiteral("row %1 %2").arg(row).arg(copy.first);
+            const UndoRedoSupport::History history = copy.second->history();
+            state << qMakePair(name + QStringLiteral(" position"), QString::number(history.currentIndex))
+                  << qMakePair(name + QStringLiteral(" snapshots"), history.snapshots.join(QStringLiteral("\n--\n")))
+                  << qMakePair(name + QStringLiteral(" text"), copy.second->content());
+        }
+        state << qMakePair(QStringLiteral("row %1 undo/redo").arg(row),
+                           QStringLiteral("%1 %2").arg(model->canUndo(row)).arg(model->canRedo(row)));
+    }
+    return state;
+}
+
+// The labels of the entries that differ (or are missing from one side).
+QStringList differingEntries(const QList<QPair<QString, QString>> &actual, const QList<QPair<QString, QString>> &expected)
+{
+    QStringList differing;
+    for (int i = 0; i < qMax(actual.size(), expected.size()); ++i) {
+        if (i >= actual.size() || i >= expected.size() || actual.at(i) != expected.at(i))
+            differing << (i < expected.size() ? expected.at(i).first : actual.at(i).first);
+    }
+    return differing;
+}
+
+// What resetAreas() does, each change recorded as it comes: the page's own steps spelled out
+// through the model, without holding any snapshot back.
+void resetAreasStepByStep(AreaEditionWidget &page, SafetySensor &sensor, int count)
+{
+    AreaTableModel *model = page.areaModel();
+    PlxInformation *information = sensor.plxInformation();
+    model->beginUpdate();
+    model->setFieldOfView(sensor.areaRangePath());
+    model->setMinRange(information->minRange());
+    model->setMaxRange(information->areaMaxRange());
+    model->setProtectionRange(5300.0);
+    page.setWarningRange(information->areaMaxRange());
+    model->setItemCount(count);
+    model->endUpdate();
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.refreshAreaSelection();
+}
+
 void sendLanguageChange(QWidget &page)
 {
     QEvent change(QEvent::LanguageChange);
@@ -223,6 +274,8 @@ private slots:
     void compatibleModeDelays();
     void laserOffDefaults();
     void resetWithSensor();
+    void rebuildKeepsTheHistoriesOfSingleSteps_data();
+    void rebuildKeepsTheHistoriesOfSingleSteps();
     void basePattern_data();
     void basePattern();
     void fixedPattern_data();
@@ -1104,6 +1157,85 @@ void TestAreaEditionWidget::resetWithSensor()
     page.refreshAreaSelection();
     QCOMPARE(countBox(page)->value(), 5);
     QCOMPARE(page.areaModel()->rowCount(), 6);
+}
+
+// A rebuild of the areas (new scanner information, a reset to a count) leaves every undo
+// history, and what undo and redo do afterwards, as the same steps taken one at a time with
+// every change recorded.
+void TestAreaEditionWidget::rebuildKeepsTheHistoriesOfSingleSteps_data()
+{
+    QTest::addColumn<QString>("rebuild");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("information, fresh page") << "information" << 0 << false << "u1 r1 d1 u1 u1 r1";
+    QTest::newRow("information, edited page") << "information" << 0 << true << "u2 u2 r2 d2 u2 r2 r2";
+    QTest::newRow("reset, fresh page") << "reset" << 4 << false << "d1 u1 r1 u0 r0";
+    QTest::newRow("reset, edited page") << "reset" << 3 << true << "u1 u2 d2 u2 r2 r1";
+    QTest::newRow("reset to one row") << "reset" << 1 << true << "u0 r0 d1 u1 r1 u1 u1";
+    QTest::newRow("reset to more rows") << "reset" << 7 << true << "u6 d6 u6 u6 r6";
+}
+
+void TestAreaEditionWidget::rebuildKeepsTheHistoriesOfSingleSteps()
+{
+    QFETCH(QString, rebuild);
+    QFETCH(int, count);
+    QFETCH(bool, edited);
+    QFETCH(QString, steps);
+
+    // The page under test and the page that takes the steps one at a time start alike.
+    InformedSensor sensor(4, 3, 6000);
+    InformedSensor stepSensor(4, 3, 6000);
+    AreaEditionWidget page;
+    AreaEditionWidget stepPage;
+    for (auto pair : {qMakePair(&page, &sensor), qMakePair(&stepPage, &stepSensor)}) {
+        pair.first->setVersionType(7, SensorTypeInformation::RV);
+        pair.first->setSensor(pair.second);
+        if (edited) {
+            drawArea(*pair.first->areaModel()->localArea(1), 0, 100, 200, 1000);
+            drawArea(*pair.first->areaModel()->localArea(2), 0, 300, 500, 2000);
+            drawArea(*pair.first->areaModel()->localArea(2), 0, 400, 450, 2500);
+            pair.first->areaModel()->undo(2);
+        }
+    }
+    QVERIFY(differingEntries(historyState(page), historyState(stepPage)).isEmpty());
+
+    if (rebuild == QLatin1String("information")) {
+        for (InformedSensor *s : {&sensor, &stepSensor}) {
+            s->plxInformation()->setValue(QStringLiteral("max_areas"), QStringLiteral("6"));
+            s->plxInformation()->setValue(QStringLiteral("max_regions"), QStringLiteral("2"));
+        }
+        page.setSensor(&sensor);
+        // What applySensorInformation() does to the areas, one step at a time.
+        PlxInformation *information = stepSensor.plxInformation();
+        stepPage.areaModel()->setRegionCount(information->maxRegions());
+        resetAreasStepByStep(stepPage, stepSensor, 1);
+        stepPage.setAreaCount(information->maxAreas());
+        stepPage.areaModel()->setupReferenceArea(true);
+    } else {
+        page.resetAreas(count);
+        resetAreasStepByStep(stepPage, stepSensor, count);
+    }
+    QStringList differing = differingEntries(historyState(page), historyState(stepPage));
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
+
+    const QStringList actions = steps.split(QLatin1Char(' '));
+    for (const QString &action : actions) {
+        const int row = action.mid(1).toInt();
+        QVERIFY(row < page.areaModel()->rowCount());
+        for (AreaEditionWidget *p : {&page, &stepPage}) {
+            if (action.startsWith(QLatin1Char('u')))
+                p->areaModel()->undo(row);
+            else if (action.startsWith(QLatin1Char('r')))
+                p->areaModel()->redo(row);
+            else if (p->areaModel()->localArea(row)->regionObjectAt(0))
+                drawArea(*p->areaModel()->localArea(row), 0, 600, 700, 1500);
+            else
+                QFAIL("no region to draw");
+        }
+        differing = differingEntries(historyState(page), historyState(stepPage));
+        QVERIFY2(differing.isEmpty(), qPrintable(action + QStringLiteral(": ") + differing.join(QStringLiteral(", "))));
+    }
 }
 
 void TestAreaEditionWidget::basePattern_data()
