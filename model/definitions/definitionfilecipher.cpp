@@ -87,10 +87,13 @@ QByteArray DefinitionFileCipher::decode(const QByteArray &block) const
     const int flags = quint8(block.at(1));
 
     QByteArray body = block.mid(2);
+    // Through the buffer itself: indexing the array would check for sharing at every byte.
+    char *const bytes = body.data();
+    const size_t size = size_t(body.size());
     quint8 previous = 0;
-    for (int i = 0; i < body.size(); ++i) {
-        const quint8 enciphered = quint8(body.at(i));
-        body[i] = char(enciphered ^ m_keyBytes[size_t(i % 8)] ^ previous);
+    for (size_t i = 0; i < size; ++i) {
+        const quint8 enciphered = quint8(bytes[i]);
+        bytes[i] = char(enciphered ^ m_keyBytes[i % 8] ^ previous);
         previous = enciphered;
     }
     body.remove(0, 1); // filler

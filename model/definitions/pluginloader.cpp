@@ -27,7 +27,8 @@ QJsonObject PluginLoader::load(const QString &path) const
     const QByteArray data = readFile(path);
     const QString directory = QFileInfo(path).absolutePath();
     Expansion expansion;
-    expansion.openFiles.append(QFileInfo(path).canonicalFilePath());
+    expansion.loadedFile = path;
+    expansion.loadedFilePending = true;
     expansion.filesRead = 1;
     const QByteArray text = expand(data, directory, expansion);
     m_lastFilesRead = expansion.filesRead;
@@ -125,6 +126,10 @@ QByteArray PluginLoader::expandedFile(const QString &path, Expansion &expansion)
     if (!info.exists() || !info.isFile())
         return emptyObject;
     const QString canonical = info.canonicalFilePath();
+    if (expansion.loadedFilePending) {
+        expansion.loadedFilePending = false;
+        expansion.openFiles.prepend(QFileInfo(expansion.loadedFile).canonicalFilePath());
+    }
     if (expansion.openFiles.contains(canonical) || expansion.openFiles.size() >= maxIncludeDepth)
         return emptyObject;
 

@@ -39,6 +39,10 @@ public:
 private:
     struct Expansion {
         QStringList openFiles;
+        // A loaded file's own canonical path matters only against include cycles: it is looked
+        // up (and opens openFiles) when the file's first include is reached.
+        QString loadedFile;
+        bool loadedFilePending = false;
         QHash<QString, QByteArray> expanded; // by canonical path
         qint64 insertedSize = 0;
         int filesRead = 0;

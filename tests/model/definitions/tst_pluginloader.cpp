@@ -28,6 +28,8 @@ private slots:
     void fanOutReadsEachFileOnce();
     void shellReaderSharesTheGrammar();
     void processesEventsOncePerFileAtMost();
+    void loadedFileCountsAgainstCyclesAndDepth_data();
+    void loadedFileCountsAgainstCyclesAndDepth();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -228,6 +230,40 @@ void TestPluginLoader::processesEventsOncePerFileAtMost()
     m_loader.setProcessEvents(false);
     QCOMPARE(m_loader.expandIncludes("[include(a)]", m_dir->path()), QByteArray("[1]"));
     QCOMPARE(runs, 0);
+}
+
+// The loaded file itself is one of the open files: an include that leads back to it, by any
+// name of the same file, is cut, and it counts towards the depth limit.
+void TestPluginLoader::loadedFileCountsAgainstCyclesAndDepth_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("includes itself") << "real.set" << QByteArray(R"({"x":{"y":{}}})");
+    QTest::newRow("includes itself, loaded through a link") << "link.set" << QByteArray(R"({"x":{"y":{}}})");
+    QTest::newRow("included back from its include") << "a.set" << QByteArray(R"({"b":{"a":{},"n":2}})");
+    QTest::newRow("deep chain below it") << "deep.set"
+        << QByteArray(R"({"chain":[[[[[[[[[[[[[[[{}]]]]]]]]]]]]]]]})");
+    QTest::newRow("no include") << "plain.set" << QByteArray(R"({"p":1})");
+    QTest::newRow("no such file") << "missing.set" << QByteArray("{}");
+}
+
+void TestPluginLoader::loadedFileCountsAgainstCyclesAndDepth()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QByteArray, expected);
+
+    write("real.set", R"({ "x": { "y": include(real) } })");
+    QVERIFY(QFile::link(path("real.set"), path("link.set")));
+    write("a.set", R"({ "b": include(b) })");
+    write("b.set", R"({ "a": include(a), "n": 2 })");
+    write("deep.set", R"({ "chain": include(chain0) })");
+    for (int i = 0; i < PluginLoader::maxIncludeDepth + 2; ++i)
+        write(QStringLiteral("chain%1.set").arg(i), QStringLiteral("[include(chain%1)]").arg(i + 1).toUtf8());
+    write("plain.set", R"({ "p": 1 })");
+
+    const QJsonObject object = m_loader.load(path(loaded));
+    QCOMPARE(QJsonDocument(object).toJson(QJsonDocument::Compact), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPluginLoader)
