@@ -182,6 +182,33 @@ inline RegionTextForm::PointGroup groupOf(QStringView flag, QStringView distance
                                       set ? RegionTextForm::PointGroup::FlagSet : RegionTextForm::PointGroup::FlagClear};
 }
 
+// A point list read into shared points, with what it made of them (see notePoints()).
+struct NotedRead
+{
+    QString list;
+    QString pointSeparator;
+    QString valueSeparator;
+    // Held, so that the data the list was read into stays as it is while it is noted. The
+    // kind's normalising of the points depends on nothing but the kind and its distance limit.
+    QVector<RegionPoint> before;
+    int kind = -1;
+    int groups = -1;
+    int limit = 0;
+    bool positions = false;
+    QVector<RegionPoint> after;
+};
+
+// The last few noted reads of the thread, the oldest replaced first: an area's copies read its
+// lines in turn, a few regions apart.
+struct NotedReads
+{
+    static constexpr int Count = 4;
+    NotedRead reads[Count];
+    int next = 0;
+};
+
+thread_local NotedReads notedReads;
+
 } // namespace
 
 QString RegionTextForm::write(const RegionObject &region)
@@ -408,7 +435,7 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
             : double(*maxRange);
         region.setMaxRange(qMin(double(*maxRange), limit));
     }
-    if (!points)
+    if (!points || takeNotedPoints(region, *points))
         return;
     PointGroups groups;
     if (readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups) && pointsUnchecked) {
@@ -417,7 +444,50 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
             return;
         readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups);
     }
-    region.readPointList(groups);
+    region.readPointList(groups, *points);
+}
+
+bool RegionTextForm::takeNotedPoints(RegionObject &region, QStringView list)
+{
+    RegionType *const kind = region.m_regionType.data();
+    if (!kind || kind->followsMaster() || region.m_points.isDetached())
+        return false;
+    for (const NotedRead &noted : notedReads.reads) {
+        // The same data, so the same points; the same number of groups, so no new step grid.
+        if (!noted.before.isSharedWith(region.m_points) || noted.groups != region.m_points.size()
+            || noted.kind != kind->type() || noted.list.size() != list.size() || QStringView(noted.list) != list
+            || noted.pointSeparator != region.m_pointSeparator || noted.valueSeparator != region.m_valueSeparator)
+            continue;
+        // The kind takes the region's ranges before it normalises, as readPointList() has it.
+        kind->setMaxRange(region.maxRange());
+        kind->setMinRange(region.minRange());
+        if (kind->distanceLimit() != noted.limit || kind->normalizeSetsEveryPoint() == noted.positions)
+            return false;
+        region.m_points = noted.after;
+        region.m_dirty = true;
+        region.applyMaxRange();
+        return true;
+    }
+    return false;
+}
+
+void RegionTextForm::notePoints(const RegionObject &region, QStringView list, const QVector<RegionPoint> &before,
+                                bool positions)
+{
+    if (list.contains(QLatin1Char('=')))
+        return;
+    NotedRead &noted = notedReads.reads[notedReads.next];
+    notedReads.next = (notedReads.next + 1) % NotedReads::Count;
+    noted.list.resize(0);
+    noted.list.append(list.data(), int(list.size()));
+    noted.pointSeparator = region.m_pointSeparator;
+    noted.valueSeparator = region.m_valueSeparator;
+    noted.before = before;
+    noted.kind = region.m_regionType->type();
+    noted.groups = before.size();
+    noted.limit = region.m_regionType->distanceLimit();
+    noted.positions = positions;
+    noted.after = region.m_points;
 }
 
 std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QStringView fieldSeparator)

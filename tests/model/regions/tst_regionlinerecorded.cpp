@@ -283,6 +283,7 @@ void TestRegionLineRecorded::readsAsRecorded()
         {"first again", kind, maxRange, 1440.0, 0},
         {"muting", RegionType::MutingRegion, maxRange, 1440.0, -1},
         {"alike after muting", kind, maxRange, 1440.0, -1},
+        {"over a drawn outline", kind, maxRange, 1440.0, -1},
     };
     std::vector<std::unique_ptr<RegionObject>> regions;
     for (const Reader &reader : readers) {
@@ -294,6 +295,9 @@ void TestRegionLineRecorded::readsAsRecorded()
             region = regions.back().get();
             if (reader.kind == RegionType::MutingRegion)
                 region->setMasterRegion(masterRegion);
+            // Points shared with another region's drawn outline.
+            if (qstrcmp(reader.name, "over a drawn outline") == 0)
+                region->setPoints(masterRegion.staticCast<RegionObject>()->points());
         }
         QSignalSpy changed(region, &AbstractRegionObject::regionChanged);
         region->setContent(line);
