@@ -983,11 +983,11 @@ void RegionObject::readPointList(const RegionTextForm::PointGroups &groups, QStr
     // A kind whose normalize() sets every distance derives every position there: reading
     // stores the distances only.
     const bool positions = !m_regionType || !m_regionType->normalizeSetsEveryPoint();
-    // Shared points (a new region's clear grid) are what the other readers of the same list
-    // start from too: what the list makes of them is noted for them.
+    // A new region's clear grid is what the other readers of the same list start from too:
+    // what the list makes of it is noted for them.
     QVector<RegionPoint> before;
-    const bool note = m_regionType && !m_regionType->followsMaster() && !m_points.isDetached()
-        && groups.size() == m_points.size();
+    const bool note = m_regionType && !m_regionType->followsMaster() && groups.size() == m_points.size()
+        && hasClearGrid();
     if (note)
         before = m_points;
     RegionTextForm::applyGroups(groups, m_points, positions);

@@ -115,17 +115,16 @@ public:
     // Without positions only the distances are stored; the caller derives the positions afterwards.
     static void applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions = true);
 
-    // Regions of an area and of its copies read the same lines one after another, each into
-    // new points on the shared clear grid. A point list read into points shared with other
-    // regions, by a kind that does not follow a master, is noted with the points it gave; a
-    // later read of the same list, with the same separators, into points still sharing the same
-    // data, by such a kind with the same distance limit, takes those points (shared) instead of
-    // reading and normalising the list again. The groups, their application and the normalising
-    // depend on nothing else, so the points are the same as those of a read.
+    // An area table and its copies read the same lines one after another, each into new points
+    // on the shared clear grid. A point list read into a clear grid, by a kind that does not
+    // follow a master, is noted with the points it gave (a list holding a "=" is not). A later
+    // read of the same list, with the same separators, into points still sharing the same data,
+    // by the same kind with the same distance limit, takes those points (shared) instead of
+    // reading and normalising the list again: the groups, their application and the normalising
+    // depend on nothing else.
     // True when the region took the points of a noted read (and its range pass ran).
     static bool takeNotedPoints(RegionObject &region, QStringView list);
-    // Notes the points region now holds as what the list made of before; a list that holds a
-    // "=" is not noted (its line's points item may be taken strictly).
+    // Notes the points region now holds as what the list made of before.
     static void notePoints(const RegionObject &region, QStringView list, const QVector<RegionPoint> &before,
                            bool positions);
 
