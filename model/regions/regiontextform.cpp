@@ -199,6 +199,14 @@ struct NotedRead
     QVector<RegionPoint> after;
 };
 
+// A copy of the points that shares no data with them.
+QVector<RegionPoint> ownCopy(const QVector<RegionPoint> &points)
+{
+    QVector<RegionPoint> copy = points;
+    copy.detach();
+    return copy;
+}
+
 // A key of a list's characters, eight bytes at a time. Lists of one key replace each other;
 // the list found under a key is compared in full before its points are taken.
 quint64 listKey(QStringView list)
@@ -488,7 +496,9 @@ bool RegionTextForm::takeNotedPoints(RegionObject &region, QStringView list)
     kind->setMinRange(region.minRange());
     if (kind->distanceLimit() != noted.limit || kind->normalizeSetsEveryPoint() == noted.positions)
         return false;
-    region.m_points = noted.after;
+    // The region gets points of its own, as a read gives it, unless the list left the grid
+    // as it was.
+    region.m_points = noted.after.isSharedWith(noted.before) ? noted.after : ownCopy(noted.after);
     region.m_dirty = true;
     region.applyMaxRange();
     return true;
@@ -514,7 +524,8 @@ void RegionTextForm::notePoints(const RegionObject &region, QStringView list, co
     noted.kind = region.m_regionType->type();
     noted.limit = region.m_regionType->distanceLimit();
     noted.positions = positions;
-    noted.after = region.m_points;
+    // A copy of its own, so that the region's points stay its own.
+    noted.after = region.m_points.isSharedWith(before) ? region.m_points : ownCopy(region.m_points);
 }
 
 std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QStringView fieldSeparator)

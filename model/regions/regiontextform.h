@@ -119,7 +119,7 @@ public:
     // on the shared clear grid. A point list read into a clear grid, by a kind that does not
     // follow a master, is noted with the points it gave (a list holding a "=" is not). A later
     // read of the same list, with the same separators, into points still sharing the same data,
-    // by the same kind with the same distance limit, takes those points (shared) instead of
+    // by the same kind with the same distance limit, takes a copy of those points instead of
     // reading and normalising the list again: the groups, their application and the normalising
     // depend on nothing else.
     // True when the region took the points of a noted read (and its range pass ran).
