@@ -237,6 +237,9 @@ std::unordered_map<quint64, NotedRead> &notedReads()
     return reads;
 }
 
+// How many SharedReads are alive on the thread: reads are noted only while one is.
+thread_local int sharedReadsAlive = 0;
+
 } // namespace
 
 QString RegionTextForm::write(const RegionObject &region)
@@ -475,6 +478,17 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
     region.readPointList(groups, *points);
 }
 
+RegionTextForm::SharedReads::SharedReads()
+{
+    ++sharedReadsAlive;
+}
+
+RegionTextForm::SharedReads::~SharedReads()
+{
+    if (--sharedReadsAlive == 0)
+        std::unordered_map<quint64, NotedRead>().swap(notedReads());
+}
+
 bool RegionTextForm::takeNotedPoints(RegionObject &region, QStringView list)
 {
     RegionType *const kind = region.m_regionType.data();
@@ -508,7 +522,7 @@ void RegionTextForm::notePoints(const RegionObject &region, QStringView list, co
                                 bool positions)
 {
     // A list with a "=" is not noted: its line's points item may be taken strictly.
-    if (list.contains(QLatin1Char('=')))
+    if (sharedReadsAlive == 0 || list.contains(QLatin1Char('=')))
         return;
     const quint64 key = listKey(list);
     std::unordered_map<quint64, NotedRead> &reads = notedReads();

@@ -14,6 +14,7 @@
 #include "model/regions/regionfactory.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regionpoint.h"
+#include "model/regions/regiontextform.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -205,6 +206,8 @@ void TestAreaTextRecorded::readsAsRecorded()
     // Read by new areas in turn, by the first again, and by one whose regions were drawn over.
     const QStringList readers{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"),
                               QStringLiteral("first again"), QStringLiteral("drawn over")};
+    // Read as one hand-over does: later reads of a list take what an earlier read made of it.
+    const RegionTextForm::SharedReads shared;
     QVector<QSharedPointer<AreaObject>> areas;
     for (const QString &reader : readers) {
         QSharedPointer<AreaObject> area;

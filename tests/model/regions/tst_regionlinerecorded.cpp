@@ -11,6 +11,7 @@
 #include "model/regions/regionparams.h"
 #include "model/regions/regionpoint.h"
 #include "model/regions/regionstepgrid.h"
+#include "model/regions/regiontextform.h"
 #include "model/regions/regiontype.h"
 
 #include <QCryptographicHash>
@@ -285,6 +286,8 @@ void TestRegionLineRecorded::readsAsRecorded()
         {"alike after muting", kind, maxRange, 1440.0, -1},
         {"over a drawn outline", kind, maxRange, 1440.0, -1},
     };
+    // Read as one hand-over does: later reads of a list take what an earlier read made of it.
+    const RegionTextForm::SharedReads shared;
     std::vector<std::unique_ptr<RegionObject>> regions;
     for (const Reader &reader : readers) {
         RegionObject *region = nullptr;
