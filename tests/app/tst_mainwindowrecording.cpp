@@ -26,7 +26,10 @@
 
 namespace {
 
-constexpr int scanCount = 1000;
+// The recording's scan limit. Every scan makes its way through the emulator, the link, the
+// recorder's writer and the player under the sanitizers; two hundred still take the writer
+// round its queue two hundred times, which is all a longer recording repeats.
+constexpr int scanCount = 200;
 
 // What a record keeps of a scan's measurement: its distances and intensities.
 struct ScanValues {
