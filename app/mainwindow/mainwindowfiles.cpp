@@ -16,7 +16,6 @@
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
-#include "model/regions/regiontextform.h"
 #include "sensor/handle/safetysensor.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -470,10 +469,6 @@ bool MainWindow::openProjectFile(const QString &path, int &unsupportedErrors)
         if (areas)
             hold.emplace(areas);
         m_endProjectReadHold = [&hold] { hold.reset(); };
-        // Each area's lines are read by the file's rows and then again by the editor's two
-        // copies and the Confirm page: the later reads of a point list take what the first
-        // made of it.
-        const RegionTextForm::SharedReads sharedReads;
         loaded = files->open(path, unsupportedErrors);
         m_endProjectReadHold = nullptr;
     }

@@ -976,20 +976,13 @@ void RegionObject::readLine(QStringView line)
     RegionTextForm::read(*this, line, QStringList());
 }
 
-void RegionObject::readPointList(const RegionTextForm::PointGroups &groups, QStringView list)
+void RegionObject::readPointList(const RegionTextForm::PointGroups &groups)
 {
     if (groups.size() != m_points.size())
         resampleSteps();
     // A kind whose normalize() sets every distance derives every position there: reading
     // stores the distances only.
     const bool positions = !m_regionType || !m_regionType->normalizeSetsEveryPoint();
-    // A new region's clear grid is what the other readers of the same list start from too:
-    // what the list makes of it is noted for them.
-    QVector<RegionPoint> before;
-    const bool note = m_regionType && !m_regionType->followsMaster() && groups.size() == m_points.size()
-        && hasClearGrid();
-    if (note)
-        before = m_points;
     RegionTextForm::applyGroups(groups, m_points, positions);
     m_dirty = true;
     if (!m_regionType) {
@@ -1000,7 +993,5 @@ void RegionObject::readPointList(const RegionTextForm::PointGroups &groups, QStr
     m_regionType->setMaxRange(maxRange());
     m_regionType->setMinRange(minRange());
     m_regionType->normalizeInPlace(m_points);
-    if (note)
-        RegionTextForm::notePoints(*this, list, before, positions);
     applyMaxRange();
 }

@@ -215,9 +215,8 @@ private:
     void onMinRangeChanged(double range);
     void updateMinRangePath(double range);
     void rebuildPaths();
-    // Applies a line's point groups (the step grid follows their number) and the kind's rules;
-    // list is the point list they were read from.
-    void readPointList(const RegionTextForm::PointGroups &groups, QStringView list);
+    // Applies a line's point groups (the step grid follows their number) and the kind's rules.
+    void readPointList(const RegionTextForm::PointGroups &groups);
 
     // The text form reads and writes the separators and the points directly.
     friend class RegionTextForm;

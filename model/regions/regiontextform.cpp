@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -182,63 +181,6 @@ inline RegionTextForm::PointGroup groupOf(QStringView flag, QStringView distance
     return RegionTextForm::PointGroup{RegionTextForm::truncatedDistance(distanceText),
                                       set ? RegionTextForm::PointGroup::FlagSet : RegionTextForm::PointGroup::FlagClear};
 }
-
-// A point list read into a clear grid, with what it made of it (see notePoints()).
-struct NotedRead
-{
-    QString list;
-    // Held, so that the data the list was read into stays as it is while it is noted.
-    QVector<RegionPoint> before;
-    QString pointSeparator;
-    QString valueSeparator;
-    // The kind's normalising of the points depends on nothing but the kind and its distance limit.
-    int kind = -1;
-    int groups = -1;
-    int limit = 0;
-    bool positions = false;
-    QVector<RegionPoint> after;
-};
-
-// A copy of the points that shares no data with them.
-QVector<RegionPoint> ownCopy(const QVector<RegionPoint> &points)
-{
-    QVector<RegionPoint> copy = points;
-    copy.detach();
-    return copy;
-}
-
-// A key of a list's characters, eight bytes at a time. Lists of one key replace each other;
-// the list found under a key is compared in full before its points are taken.
-quint64 listKey(QStringView list)
-{
-    const char *const bytes = reinterpret_cast<const char *>(list.data());
-    const size_t size = sizeof(QChar) * size_t(list.size());
-    quint64 key = size;
-    size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + at, 8);
-        key = (key ^ word) * 0x9E3779B97F4A7C15ull;
-        key ^= key >> 29;
-    }
-    for (; at < size; ++at)
-        key = (key ^ quint8(bytes[at])) * 0x9E3779B97F4A7C15ull;
-    return key;
-}
-
-// The noted reads of the thread by the keys of their lists. An area table and each of its
-// copies read all the table's areas in turn, so the lists of a whole table are kept; beyond
-// that many the notes start afresh.
-constexpr size_t NotedReadsKept = 256;
-
-std::unordered_map<quint64, NotedRead> &notedReads()
-{
-    thread_local std::unordered_map<quint64, NotedRead> reads;
-    return reads;
-}
-
-// How many SharedReads are alive on the thread: reads are noted only while one is.
-thread_local int sharedReadsAlive = 0;
 
 } // namespace
 
@@ -466,7 +408,7 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
             : double(*maxRange);
         region.setMaxRange(qMin(double(*maxRange), limit));
     }
-    if (!points || takeNotedPoints(region, *points))
+    if (!points)
         return;
     PointGroups groups;
     if (readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups) && pointsUnchecked) {
@@ -475,71 +417,7 @@ void RegionTextForm::read(RegionObject &region, QStringView content, const QStri
             return;
         readGroups(*points, region.m_pointSeparator, region.m_valueSeparator, groups);
     }
-    region.readPointList(groups, *points);
-}
-
-RegionTextForm::SharedReads::SharedReads()
-{
-    ++sharedReadsAlive;
-}
-
-RegionTextForm::SharedReads::~SharedReads()
-{
-    if (--sharedReadsAlive == 0)
-        std::unordered_map<quint64, NotedRead>().swap(notedReads());
-}
-
-bool RegionTextForm::takeNotedPoints(RegionObject &region, QStringView list)
-{
-    RegionType *const kind = region.m_regionType.data();
-    // Only reads into a clear grid are noted.
-    if (!kind || kind->followsMaster() || notedReads().empty() || !region.hasClearGrid())
-        return false;
-    const auto found = notedReads().find(listKey(list));
-    if (found == notedReads().end())
-        return false;
-    const NotedRead &noted = found->second;
-    // The same data, so the same points; as many groups as points, so no new step grid.
-    if (!noted.before.isSharedWith(region.m_points) || noted.groups != region.m_points.size()
-        || noted.kind != kind->type() || noted.pointSeparator != region.m_pointSeparator
-        || noted.valueSeparator != region.m_valueSeparator || noted.list.size() != list.size()
-        || std::memcmp(noted.list.constData(), list.data(), sizeof(QChar) * size_t(list.size())) != 0)
-        return false;
-    // The kind takes the region's ranges before it normalises, as readPointList() has it.
-    kind->setMaxRange(region.maxRange());
-    kind->setMinRange(region.minRange());
-    if (kind->distanceLimit() != noted.limit || kind->normalizeSetsEveryPoint() == noted.positions)
-        return false;
-    // The region gets points of its own, as a read gives it, unless the list left the grid
-    // as it was.
-    region.m_points = noted.after.isSharedWith(noted.before) ? noted.after : ownCopy(noted.after);
-    region.m_dirty = true;
-    region.applyMaxRange();
-    return true;
-}
-
-void RegionTextForm::notePoints(const RegionObject &region, QStringView list, const QVector<RegionPoint> &before,
-                                bool positions)
-{
-    // A list with a "=" is not noted: its line's points item may be taken strictly.
-    if (sharedReadsAlive == 0 || list.contains(QLatin1Char('=')))
-        return;
-    const quint64 key = listKey(list);
-    std::unordered_map<quint64, NotedRead> &reads = notedReads();
-    if (reads.size() >= NotedReadsKept && reads.find(key) == reads.end())
-        reads.clear();
-    NotedRead &noted = reads[key];
-    noted.list.resize(0);
-    noted.list.append(list.data(), int(list.size()));
-    noted.before = before;
-    noted.groups = before.size();
-    noted.pointSeparator = region.m_pointSeparator;
-    noted.valueSeparator = region.m_valueSeparator;
-    noted.kind = region.m_regionType->type();
-    noted.limit = region.m_regionType->distanceLimit();
-    noted.positions = positions;
-    // A copy of its own, so that the region's points stay its own.
-    noted.after = region.m_points.isSharedWith(before) ? region.m_points : ownCopy(region.m_points);
+    region.readPointList(groups);
 }
 
 std::optional<QStringView> RegionTextForm::strictPoints(QStringView content, QStringView fieldSeparator)

@@ -115,29 +115,6 @@ public:
     // Without positions only the distances are stored; the caller derives the positions afterwards.
     static void applyGroups(const PointGroups &groups, QVector<RegionPoint> &points, bool positions = true);
 
-    // An area table and its copies read the same lines one after another, each into new points
-    // on the shared clear grid. While a SharedReads is alive on the thread, a point list read
-    // into a clear grid, by a kind that does not follow a master, is noted with the points it
-    // gave (a list holding a "=" is not). A later read of the same list, with the same
-    // separators, into points still sharing the same data, by the same kind with the same
-    // distance limit, takes a copy of those points instead of reading and normalising the list
-    // again: the groups, their application and the normalising depend on nothing else.
-    // The notes end with the outermost SharedReads, so they hold no memory and no state past
-    // the hand-over they serve.
-    class SharedReads
-    {
-    public:
-        SharedReads();
-        ~SharedReads();
-        SharedReads(const SharedReads &) = delete;
-        SharedReads &operator=(const SharedReads &) = delete;
-    };
-    // True when the region took the points of a noted read (and its range pass ran).
-    static bool takeNotedPoints(RegionObject &region, QStringView list);
-    // Notes the points region now holds as what the list made of before.
-    static void notePoints(const RegionObject &region, QStringView list, const QVector<RegionPoint> &before,
-                           bool positions);
-
     // A number with or without fraction or exponent, truncated towards zero and held within
     // the range of int; false when the text is no number.
     static bool readNumber(QStringView text, int &number);
