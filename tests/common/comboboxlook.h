@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <QtTest>
 
+#include <functional>
+
 // A font a parent gives its boxes, after the words its kind holds: "bold", "larger", "italic".
 inline QFont fontOfKind(const QString &kind)
 {
@@ -92,3 +94,35 @@ inline void compareComboBoxLooks(const QVariantMap &seen, const QVariantMap &exp
     }
 }
 
+
+// Puts the font of a kind on a window and on its reference, and lets both take it.
+inline void setFontOfKind(QWidget &window, QWidget &reference, const QString &kind)
+{
+    window.setFont(fontOfKind(kind));
+    reference.setFont(fontOfKind(kind));
+    QCoreApplication::processEvents();
+}
+
+// The kind a parent's font changes to later: another one than the kind it had.
+inline QString laterFontKind(const QString &kind)
+{
+    return kind == QLatin1String("bold larger") ? QStringLiteral("italic") : QStringLiteral("bold larger");
+}
+
+// Shows a window beside its reference and compares them; given a kind, compares them first as
+// shown and again after both took that kind's font. False when a window was not exposed.
+inline bool showBesideReference(QWidget &window, QWidget &reference, const QString &shownKind,
+                                const std::function<void()> &compare)
+{
+    window.show();
+    reference.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&reference))
+        return false;
+    QCoreApplication::processEvents();
+    if (!shownKind.isEmpty()) {
+        compare();
+        setFontOfKind(window, reference, shownKind);
+    }
+    compare();
+    return true;
+}

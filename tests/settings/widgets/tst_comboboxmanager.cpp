@@ -176,26 +176,12 @@ private slots:
         reference->setCurrentIndex(box->currentIndex());
         referenceRow->layout()->addWidget(reference);
 
-        window.show();
-        referenceWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QTest::qWaitForWindowExposed(&referenceWindow));
-        QCoreApplication::processEvents();
-        if (!shownKind.isEmpty()) {
-            compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
-            window.setFont(fontOfKind(shownKind));
-            referenceWindow.setFont(fontOfKind(shownKind));
-            QCoreApplication::processEvents();
-        }
-        compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
+        const auto compare = [box, reference] { compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference)); };
+        QVERIFY(showBesideReference(window, referenceWindow, shownKind, compare));
         // Opened a second time, and again once the parent's font changed after the list was made.
-        compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
-        const QString laterKind = parentKind == QLatin1String("bold larger") ? QStringLiteral("italic")
-                                                                             : QStringLiteral("bold larger");
-        window.setFont(fontOfKind(laterKind));
-        referenceWindow.setFont(fontOfKind(laterKind));
-        QCoreApplication::processEvents();
-        compareComboBoxLooks(comboBoxLook(box), comboBoxLook(reference));
+        compare();
+        setFontOfKind(window, referenceWindow, laterFontKind(parentKind));
+        compare();
     }
 
     void explicitValuesKeepTheirType_data()

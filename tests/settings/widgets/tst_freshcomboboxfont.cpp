@@ -120,24 +120,9 @@ private slots:
             QVERIFY(box->findChild<QAbstractItemView *>());
         }
 
-        window.show();
-        referenceWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QTest::qWaitForWindowExposed(&referenceWindow));
-        QCoreApplication::processEvents();
-        if (!shownKind.isEmpty()) {
-            compareForms(page, reference);
-            window.setFont(fontOfKind(shownKind));
-            referenceWindow.setFont(fontOfKind(shownKind));
-            QCoreApplication::processEvents();
-        }
-        compareForms(page, reference);
+        QVERIFY(showBesideReference(window, referenceWindow, shownKind, [page, reference] { compareForms(page, reference); }));
         // Once more after every list was opened and the window's font changed again.
-        const QString laterKind = kind == QLatin1String("bold larger") ? QStringLiteral("italic")
-                                                                       : QStringLiteral("bold larger");
-        window.setFont(fontOfKind(laterKind));
-        referenceWindow.setFont(fontOfKind(laterKind));
-        QCoreApplication::processEvents();
+        setFontOfKind(window, referenceWindow, laterFontKind(kind));
         compareForms(page, reference);
     }
 };
