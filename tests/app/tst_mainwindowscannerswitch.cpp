@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -71,6 +72,7 @@ private:
     ScriptedPrompts *m_prompts = nullptr;
     MainWindow *m_window = nullptr;
     int m_connections = 0;
+    int m_shown = 0; // records the player has shown since the last openReplay
     QTemporaryDir m_dir;
 
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
@@ -195,10 +197,13 @@ private:
         LogPlayerWidget *player = monitor()->toolBox()->player();
         player->setReplayInterval(0);
         // The player sends its records from its own thread: they are counted here, on the test's
-        // thread, and the counter's receiver goes with this function, the connection with it.
-        int shown = 0;
-        QObject shownHere;
-        connect(player, &LogPlayerWidget::measurementAvailable, &shownHere, [&shown] { ++shown; }, Qt::QueuedConnection);
+        // thread, by the test itself, and the connection is cut when this function returns. A
+        // record already posted still arrives later, so the counter is a member. The receiver
+        // must outlive the thread's sending: Qt 5.15 loses the functor of a connection whose
+        // receiver is destroyed while another thread emits to it, which the leak check reports.
+        m_shown = 0;
+        const QMetaObject::Connection counting = connect(player, &LogPlayerWidget::measurementAvailable, this, [this] { ++m_shown; }, Qt::QueuedConnection);
+        const auto stopCounting = qScopeGuard([counting] { QObject::disconnect(counting); });
         m_prompts->buttonAnswers << QMessageBox::Yes;
         m_prompts->fileAnswers << file;
         QTest::mouseClick(player->findChild<QToolButton *>(QStringLiteral("openButton")), Qt::LeftButton);
@@ -212,7 +217,7 @@ private:
         // Played to its last record: the player offers neither pause nor play any more.
         QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
         QToolButton *pause = player->findChild<QToolButton *>(QStringLiteral("pauseButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown > 0 && !pause->isEnabled() && !play->isEnabled(), TestWaits::eventMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_shown > 0 && !pause->isEnabled() && !play->isEnabled(), TestWaits::eventMs);
         QCoreApplication::sendPostedEvents();
         QToolButton *stop = player->findChild<QToolButton *>(QStringLiteral("stopButton"));
         QVERIFY(stop && stop->isEnabled());
