@@ -19,7 +19,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config lld
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtdeclarative5-dev libqt5opengl5-dev
   libqt5webkit5-dev libqt5svg5-dev libqt5svg5 qttools5-dev qttools5-dev-tools qttranslations5-l10n
-  libbenchmark-dev fonts-liberation fonts-noto-cjk zlib1g-dev xvfb xauth poppler-utils
+  libbenchmark-dev libfontconfig-dev fonts-liberation fonts-noto-cjk zlib1g-dev xvfb xauth poppler-utils
   clang libclang-rt-14-dev llvm
 )
 

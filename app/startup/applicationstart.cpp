@@ -4,6 +4,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationsetup.h"
 #include "app/startup/splashscreen.h"
+#include "app/startup/startupwarmup.h"
 #include "areas/areapreview.h"
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "encoder/sequence/areasequencesettingwidget.h"
@@ -34,6 +35,8 @@ std::unique_ptr<MainWindow> startApplication()
     AreaSequenceSettingWidget::install();
     EncoderInputSettingWidget::install();
 
+    // The splash's first widget lays out text: the font configuration read meanwhile is needed.
+    StartupWarmUp::waitForFonts();
     SplashScreen splash;
     splash.show();
     auto window = std::make_unique<MainWindow>(nullptr, &splash);

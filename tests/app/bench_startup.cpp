@@ -10,6 +10,7 @@
 
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/applicationstart.h"
+#include "app/startup/startupwarmup.h"
 #include "barewindow/firstexpose.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,7 @@ Medians bareWindowMedians;
 
 int runApplication(int argc, char **argv)
 {
+    StartupWarmUp::start();
     QApplication app(argc, argv);
     firstexpose::Marker marker;
     app.installEventFilter(&marker);
