@@ -31,6 +31,9 @@ namespace {
 // The player's widgets and what it emits: the time stamps of the replayed scans identify them.
 struct Player {
     ScriptedPrompts prompts;
+    // Failed reads of the replay file, counted on the thread that reads: declared before the
+    // player, so the count outlives the replay thread the player stops when it goes.
+    std::atomic_int failedReads{ 0 };
     LogPlayerWidget widget;
     QToolButton *open;
     QToolButton *first;
@@ -43,7 +46,6 @@ struct Player {
     QList<qint64> scans;
     QList<bool> plausible;
     QList<MeasurementResponse> responses;
-    std::atomic_int failedReads{ 0 };
     // Starts and ends of the replay loop, received on the test's thread.
     int starts = 0;
     int stops = 0;
@@ -441,8 +443,10 @@ private slots:
         const QString recorded = path(QStringLiteral("teardown-both.nvb"));
         {
             ScriptedPrompts prompts;
-            auto player = std::make_unique<LogPlayerWidget>();
+            // The recorder receives from the player's thread: it is made first so that it goes
+            // last, after the player's thread, also when a check below ends the test early.
             auto recorder = std::make_unique<LogRecorderWidget>();
+            auto player = std::make_unique<LogPlayerWidget>();
             player->setReplayInterval(50);
             recorder->setSensor(h.sensor.get());
             recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(1000);
