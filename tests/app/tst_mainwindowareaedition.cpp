@@ -61,7 +61,7 @@ private slots:
         MeasurementPlotWidget *overlay = editor->measurementOverlay();
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->rangesPoints()->childItems().isEmpty()
                                      || !overlay->rangesPolygon()->path().isEmpty(),
-                                 10000);
+                                 TestWaits::eventMs);
 
         // The pointer read-out follows a real mouse move over the plot.
         GraphicsView *view = editor->plotForm()->plotFrame()->view();

@@ -18,6 +18,7 @@
 #include "windowtestsupport.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ private:
     ScriptedPrompts *m_prompts = nullptr;
     MainWindow *m_window = nullptr;
     QTemporaryDir m_dir;
+    QList<MeasurementResponse> m_replies; // what the player sent since the replay was opened
+    int m_replayEnds = 0;
 
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
     QStringList messageTexts() const
@@ -164,12 +167,19 @@ private slots:
         // Replayed in the monitor page's player (the link goes first), record for record.
         LogPlayerWidget *player = monitor()->toolBox()->player();
         player->setReplayInterval(0);
-        QList<MeasurementResponse> replies;
-        int replayEnds = 0;
-        connect(player, &LogPlayerWidget::measurementAvailable, this,
-                [&replies](const MeasurementResponse &response) { replies.append(response); });
-        connect(player, &LogPlayerWidget::readingStopped, this, [&replayEnds] { ++replayEnds; },
-                Qt::QueuedConnection);
+        // The player sends from its own thread; what it sent is collected on the test's thread
+        // by the test itself. The connections are cut when this function returns, and a record
+        // already posted by then still lands in a member, never in a finished function's frame.
+        m_replies.clear();
+        m_replayEnds = 0;
+        const QMetaObject::Connection collecting = connect(player, &LogPlayerWidget::measurementAvailable, this,
+                [this](const MeasurementResponse &response) { m_replies.append(response); });
+        const QMetaObject::Connection counting = connect(player, &LogPlayerWidget::readingStopped, this,
+                [this] { ++m_replayEnds; }, Qt::QueuedConnection);
+        const auto stopCollecting = qScopeGuard([collecting, counting] {
+            QObject::disconnect(collecting);
+            QObject::disconnect(counting);
+        });
         m_prompts->messages.clear();
         m_prompts->buttonAnswers << QMessageBox::Yes;
         m_prompts->fileAnswers << file;
@@ -179,10 +189,10 @@ private slots:
         QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
         QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled(), TestWaits::eventMs);
         QTest::mouseClick(play, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(replayEnds > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_replayEnds > 0, 60000);
         QCoreApplication::sendPostedEvents();
         QList<ScanValues> replayed;
-        for (const MeasurementResponse &response : qAsConst(replies))
+        for (const MeasurementResponse &response : qAsConst(m_replies))
             replayed.append(valuesOf(response));
         QCOMPARE(replayed.size(), recorded.size());
         QCOMPARE(replayed, recorded);

@@ -151,13 +151,13 @@ private slots:
         for (const QString &step : steps) {
             pair.apply(step);
             if (pair.window.isVisible())
-                QTRY_COMPARE_WITH_TIMEOUT(pair.difference(), QString(), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(pair.difference(), QString(), TestWaits::eventMs);
         }
         if (!shownFirst) {
             pair.window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(pair.difference(), QString(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.difference(), QString(), TestWaits::eventMs);
         QVERIFY(pair.measured.verticalHeader()->count() > 0);
     }
 };

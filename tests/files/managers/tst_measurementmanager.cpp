@@ -466,7 +466,7 @@ private slots:
         QStringList queued;
         QElapsedTimer clock;
         clock.start();
-        connect(h.sensor.get(), &SafetySensor::measurmentReady, this, [&](SafetyLogData log) {
+        const QMetaObject::Connection queueing = connect(h.sensor.get(), &SafetySensor::measurmentReady, this, [&](SafetyLogData log) {
             log.response.timestamp = clock.elapsed();
             log.response.logTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
             queued << describe(log.response, log.status);
@@ -493,13 +493,20 @@ private slots:
             }
         }));
         writer->start();
+        // A failed check leaves this function early: the scans stop reaching its locals and the
+        // writer ends first.
+        const auto endWriter = qScopeGuard([&] {
+            QObject::disconnect(queueing);
+            stop = true;
+            writer->wait();
+        });
         h.sensor->startMeasurement();
         QTRY_VERIFY_WITH_TIMEOUT(queued.size() >= 10, TestWaits::eventMs);
         h.sensor->pauseMeasurement();
         QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
         QVERIFY(stopped.count() > 0 || stopped.wait(TestWaits::eventMs));
         stop = true;
-        QVERIFY(writer->wait(10000));
+        QVERIFY(writer->wait(TestWaits::eventMs));
         QCOMPARE(lastResult.load(), queued.size());
         QCOMPARE(manager.savedScanCount(), queued.size());
         QVERIFY(manager.closeFile(MeasurementManager::RecordingFile));

@@ -121,19 +121,32 @@ QString describe(const MeasurementData &d)
 }
 
 // What the indexing task reports, received on the test's thread (the task emits from a pool
-// thread, so the connections are queued).
+// thread, so the connections are queued). The connections are cut before the receiver goes:
+// after a wait that ran out the task may still be emitting, and Qt loses the functor of a
+// connection whose receiver is destroyed while another thread emits to it.
 struct IndexWatch {
     QObject context;
     QList<QPair<int, qlonglong>> progress;
     qlonglong count = -1;
+    QMetaObject::Connection progressing;
+    QMetaObject::Connection counting;
 
     explicit IndexWatch(SafetyMeasureFile05 &file)
     {
-        QObject::connect(&file, &SafetyMeasureFile05::initProgress, &context,
+        progressing = QObject::connect(&file, &SafetyMeasureFile05::initProgress, &context,
             [this](int percent, qlonglong left) { progress.append({ percent, left }); });
-        QObject::connect(&file, &SafetyMeasureFile05::onTotalRecordsCountReady, &context,
+        counting = QObject::connect(&file, &SafetyMeasureFile05::onTotalRecordsCountReady, &context,
             [this](qlonglong total) { count = total; });
     }
+
+    ~IndexWatch()
+    {
+        QObject::disconnect(progressing);
+        QObject::disconnect(counting);
+    }
+
+    IndexWatch(const IndexWatch &) = delete;
+    IndexWatch &operator=(const IndexWatch &) = delete;
 
     bool wait()
     {

@@ -31,6 +31,9 @@ namespace {
 // The player's widgets and what it emits: the time stamps of the replayed scans identify them.
 struct Player {
     ScriptedPrompts prompts;
+    // Failed reads of the replay file, counted on the thread that reads: declared before the
+    // player, so the count outlives the replay thread the player stops when it goes.
+    std::atomic_int failedReads{ 0 };
     LogPlayerWidget widget;
     QToolButton *open;
     QToolButton *first;
@@ -43,7 +46,6 @@ struct Player {
     QList<qint64> scans;
     QList<bool> plausible;
     QList<MeasurementResponse> responses;
-    std::atomic_int failedReads{ 0 };
     // Starts and ends of the replay loop, received on the test's thread.
     int starts = 0;
     int stops = 0;
@@ -139,6 +141,17 @@ bool recordRecords(const QString &path, const QList<SafetyLogData> &scans)
     return file.close();
 }
 
+// Records of the files the tests act on while their replay runs. At the pace each test plays,
+// the replay lasts longer than any of its waits, so it still runs whenever the test acts on it
+// however busy the machine: a short file may have been played to its end, its records all
+// handed out at once, before a test on a loaded machine got to it.
+// At 150 ms a record or slower: over 37 s.
+constexpr int longCount = 250;
+constexpr qint64 longLast = longCount - 1;
+// At a second a record: 39 s, and still few enough to be played to the end at full speed.
+constexpr int pacedCount = 40;
+constexpr qint64 pacedLast = pacedCount - 1;
+
 } // namespace
 
 // Replaying measurement files on the player page.
@@ -149,6 +162,8 @@ class TestLogPlayerWidget : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_five;
+    QString m_long;
+    QString m_paced;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -159,6 +174,10 @@ private slots:
         m_five = path(QStringLiteral("five.nvb"));
         QVERIFY(LogTestSupport::recordFile(m_five, numberedScans(5), QStringLiteral("RV-P"), QStringLiteral("2.4"),
             QStringLiteral("SN-5")));
+        m_long = path(QStringLiteral("long.nvb"));
+        QVERIFY(LogTestSupport::recordFile(m_long, numberedScans(longCount)));
+        m_paced = path(QStringLiteral("paced.nvb"));
+        QVERIFY(LogTestSupport::recordFile(m_paced, numberedScans(pacedCount)));
     }
 
     void cleanupTestCase()
@@ -245,12 +264,12 @@ private slots:
     void lastDisablesPlayUntilMovedBack()
     {
         Player p(200);
-        QVERIFY(p.widget.openFile(m_five));
+        QVERIFY(p.widget.openFile(m_long));
         QTRY_VERIFY(p.pause->isEnabled());
         QTest::mouseClick(p.last, Qt::LeftButton);
-        QCOMPARE(p.scans.last(), qint64(4));
+        QCOMPARE(p.scans.last(), longLast);
         QVERIFY(!p.play->isEnabled());
-        QTRY_COMPARE(p.slider->value(), 4);
+        QTRY_COMPARE(p.slider->value(), int(longLast));
         QVERIFY(!p.play->isEnabled());
         QTRY_VERIFY(!p.pause->isEnabled());
         p.position->setValue(2);
@@ -262,13 +281,13 @@ private slots:
     {
         // A second between records: the pause comes long before the replay could reach the end.
         Player p(1000);
-        QVERIFY(p.widget.openFile(m_five));
-        QTRY_COMPARE(p.scans.size(), 1);
+        QVERIFY(p.widget.openFile(m_paced));
+        QTRY_VERIFY(!p.scans.isEmpty());
         QTest::mouseClick(p.pause, Qt::LeftButton);
         // What the replay had sent comes first, in order, then the record after it; a busy
         // machine may have let the replay send more than the first one.
         const QList<qint64> shown = p.scans;
-        QVERIFY2(shown.size() >= 2 && shown.size() < 5, qPrintable(QString::number(shown.size())));
+        QVERIFY2(shown.size() >= 2 && shown.size() < pacedCount, qPrintable(QString::number(shown.size())));
         for (int i = 0; i < shown.size(); ++i)
             QCOMPARE(shown.at(i), qint64(i));
         QVERIFY(p.play->isEnabled());
@@ -280,7 +299,7 @@ private slots:
         // Play goes on from there.
         p.widget.setReplayInterval(0);
         QTest::mouseClick(p.play, Qt::LeftButton);
-        QTRY_COMPARE(p.scans.last(), qint64(4));
+        QTRY_COMPARE(p.scans.last(), pacedLast);
         for (int i = 0; i < p.scans.size(); ++i)
             QCOMPARE(p.scans.at(i), qint64(i));
     }
@@ -288,8 +307,8 @@ private slots:
     void sliderDragStepsAndResumes()
     {
         Player p(150);
-        QVERIFY(p.widget.openFile(m_five));
-        QTRY_COMPARE(p.scans.size(), 1);
+        QVERIFY(p.widget.openFile(m_long));
+        QTRY_VERIFY(!p.scans.isEmpty());
         QTest::mousePress(p.slider, Qt::LeftButton, Qt::NoModifier, p.handleCentre());
         QVERIFY(p.slider->isSliderDown());
         QTRY_VERIFY(p.stops >= 1);
@@ -300,7 +319,7 @@ private slots:
         QTest::mouseRelease(p.slider, Qt::LeftButton, Qt::NoModifier, p.handleCentre());
         QTRY_VERIFY(p.starts >= 2);
         // Playback goes on after the record shown last.
-        QTRY_VERIFY(p.scans.contains(4));
+        QTRY_VERIFY(p.scans.lastIndexOf(4) > p.scans.lastIndexOf(2));
         const int two = p.scans.lastIndexOf(2);
         QVERIFY(two >= 0 && two + 1 < p.scans.size());
         QVERIFY(p.scans.at(two + 1) == 2 || p.scans.at(two + 1) == 3);
@@ -309,11 +328,11 @@ private slots:
     void hiddenPageMovesToLast()
     {
         Player p(300);
-        QVERIFY(p.widget.openFile(m_five));
-        QTRY_COMPARE(p.scans.size(), 1);
+        QVERIFY(p.widget.openFile(m_long));
+        QTRY_VERIFY(!p.scans.isEmpty());
         p.widget.hide();
-        QCOMPARE(p.scans.last(), qint64(4));
-        QTRY_COMPARE(p.slider->value(), 4);
+        QCOMPARE(p.scans.last(), longLast);
+        QTRY_COMPARE(p.slider->value(), int(longLast));
         QVERIFY(!p.play->isEnabled());
         QTRY_VERIFY(!p.pause->isEnabled());
     }
@@ -441,8 +460,10 @@ private slots:
         const QString recorded = path(QStringLiteral("teardown-both.nvb"));
         {
             ScriptedPrompts prompts;
-            auto player = std::make_unique<LogPlayerWidget>();
+            // The recorder receives from the player's thread: it is made first so that it goes
+            // last, after the player's thread, also when a check below ends the test early.
             auto recorder = std::make_unique<LogRecorderWidget>();
+            auto player = std::make_unique<LogPlayerWidget>();
             player->setReplayInterval(50);
             recorder->setSensor(h.sensor.get());
             recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(1000);

@@ -347,7 +347,7 @@ void TestSafetySensorOperations::relayedReplies()
     const std::shared_ptr<QSignalSpy> relayed = signal(h.sensor.get());
     QVERIFY(relayed->isValid());
     QVERIFY(operation(*h.sensor));
-    QVERIFY(relayed->wait(2000));
+    QVERIFY(relayed->wait(TestWaits::eventMs));
     QCOMPARE(relayed->count(), 1);
     QCOMPARE(h.requests(), QList<QByteArray>({request}));
 }
