@@ -198,6 +198,9 @@ void TestScannerEmulatorFaults::disconnectMidReplySendsHalf()
 
 void TestScannerEmulatorFaults::refusedReconnectEndsAfterItsTime()
 {
+    // Refused for longer than a loaded machine may keep the test from its next connect, so
+    // that connect still meets the refusal; then let in again within the usual wait.
+    m_emulator->setRestartTime(10000);
     m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::RefuseReconnect);
     m_client->send(EmulatorTestClient::stxFrame("NM00"));
     QVERIFY(m_client->waitForClosed());
