@@ -5,6 +5,7 @@
 // leaves every area's text and its undo and redo history as they were; an accepted one is one
 // step of each area's history and leaves every area within the editor's limits (protection,
 // warning and muting regions per area, points per region).
+#include "areafuzzsupport.h"
 #include "fuzzsupport.h"
 #include "files/xml/xmlfilehandler_mzc.h"
 #include "files/xml/xmlfilehandler_rv.h"
@@ -60,61 +61,6 @@ XmlHandlerRun xmlHandler(int model)
     return countingHandler<XmlFileHandler_RV>();
 }
 
-AreaTableModel *xmlTable(int model)
-{
-    static AreaTableModel *tables[3] = {nullptr, nullptr, nullptr};
-    if (!tables[model]) {
-        PluginsManager::instance()->setModelAndVersion(model, 7);
-        auto *table = new AreaTableModel;
-        table->updateRegionFactory();
-        table->setVersionType(7, SensorTypeInformation::SensorModel(model));
-        table->setRegionCount(3);
-        table->setItemCount(4);
-        table->setupReferenceArea(false);
-        table->setMaxRange(20000.0);
-        table->setMinDetectionWidth(3);
-        table->setWarningRange(20000.0);
-        for (int row = 0; row < 4; ++row)
-            table->setEnabled(row, true);
-        tables[model] = table;
-    }
-    return tables[model];
-}
-
-QStringList tableTexts(const AreaTableModel &table)
-{
-    QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row)
-        texts.append(table.localContent(row));
-    return texts;
-}
-
-// Every area's undo history: position and snapshots.
-QList<QStringList> tableHistories(const AreaTableModel &table)
-{
-    QList<QStringList> histories;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        const UndoRedoSupport::History history = table.localArea(row)->history();
-        histories.append(QStringList(QString::number(history.currentIndex)) + history.snapshots);
-    }
-    return histories;
-}
-
-bool withinEditorLimits(const AreaObject &area)
-{
-    const int protections = area.regionCount(RegionType::ProtectionRegion);
-    if (protections > AreaObject::MaxProtectionRegions
-        || area.regionCount(RegionType::WarningRegion) > AreaObject::MaxWarningRegions
-        || area.regionCount(RegionType::MutingRegion) > protections)
-        return false;
-    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
-        const RegionObject *region = area.regionObjectAt(i);
-        if (region && region->pointCount() > XmlFileHandler::FullSteps)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -130,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1 || size > 256 * 1024)
         return 0;
     const int model = data[0] % 3;
-    AreaTableModel *table = xmlTable(model);
+    AreaTableModel *table = AreaFuzzSupport::xmlTable(model);
     // Every run starts from the same areas, whatever the run before left, with a history to
     // keep: area 1 has a step to undo and one to redo.
     for (int row = 0; row < table->rowCount(); ++row)
@@ -138,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     table->localArea(1)->setComment(QStringLiteral("Kept"));
     table->localArea(1)->setComment(QStringLiteral("Undone"));
     table->localArea(1)->undo();
-    const QStringList before = tableTexts(*table);
-    const QList<QStringList> historiesBefore = tableHistories(*table);
+    const QStringList before = AreaFuzzSupport::tableTexts(*table);
+    const QList<QStringList> historiesBefore = AreaFuzzSupport::tableHistories(*table);
 
     const XmlHandlerRun run = xmlHandler(model);
     XmlFileHandler &handler = *run.handler;
@@ -168,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzSupport::require(spent <= 2000.0 + 0.2 * bytes.size());
 
     if (failed) {
-        FuzzSupport::require(tableTexts(*table) == before);
-        FuzzSupport::require(tableHistories(*table) == historiesBefore);
+        FuzzSupport::require(AreaFuzzSupport::tableTexts(*table) == before);
+        FuzzSupport::require(AreaFuzzSupport::tableHistories(*table) == historiesBefore);
     } else {
         for (int row = 0; row < table->rowCount(); ++row) {
             AreaObject &area = *table->localArea(row);
-            FuzzSupport::require(withinEditorLimits(area));
+            FuzzSupport::require(AreaFuzzSupport::withinEditorLimits(area));
             // Undo gives the area as it was before the import.
             const QString imported = table->localContent(row);
             if (imported != before.at(row)) {

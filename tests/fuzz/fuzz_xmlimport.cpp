@@ -5,6 +5,7 @@
 // areas; an accepted one announces the areas once, one per row, is one step of each area's
 // history and leaves every area within the editor's limits (regions of each kind per area,
 // points per region); import errors come only with a refusal.
+#include "areafuzzsupport.h"
 #include "fuzzsupport.h"
 #include "files/managers/xmlprojectmanager.h"
 #include "files/xml/xmlfilehandler.h"
@@ -18,61 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-AreaTableModel *importTable(int model)
-{
-    static AreaTableModel *tables[3] = {nullptr, nullptr, nullptr};
-    if (!tables[model]) {
-        PluginsManager::instance()->setModelAndVersion(model, 7);
-        auto *table = new AreaTableModel;
-        table->updateRegionFactory();
-        table->setVersionType(7, SensorTypeInformation::SensorModel(model));
-        table->setRegionCount(3);
-        table->setItemCount(4);
-        table->setupReferenceArea(false);
-        // The ranges the editor gives its areas, so that a reset area and its text agree.
-        table->setMaxRange(20000.0);
-        table->setMinDetectionWidth(3);
-        table->setWarningRange(20000.0);
-        for (int row = 0; row < 4; ++row)
-            table->setEnabled(row, true);
-        tables[model] = table;
-    }
-    return tables[model];
-}
-
-QStringList importTexts(const AreaTableModel &table)
-{
-    QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row)
-        texts.append(table.localContent(row));
-    return texts;
-}
-
-QList<QStringList> importHistories(const AreaTableModel &table)
-{
-    QList<QStringList> histories;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        const UndoRedoSupport::History history = table.localArea(row)->history();
-        histories.append(QStringList(QString::number(history.currentIndex)) + history.snapshots);
-    }
-    return histories;
-}
-
-bool withinLimits(const AreaObject &area)
-{
-    const int protections = area.regionCount(RegionType::ProtectionRegion);
-    if (protections > AreaObject::MaxProtectionRegions
-        || area.regionCount(RegionType::WarningRegion) > AreaObject::MaxWarningRegions
-        || area.regionCount(RegionType::MutingRegion) > protections)
-        return false;
-    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
-        const RegionObject *region = area.regionObjectAt(i);
-        if (region && region->pointCount() > XmlFileHandler::FullSteps)
-            return false;
-    }
-    return true;
-}
 
 QTemporaryDir &importFolder()
 {
@@ -95,15 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1 || size > 256 * 1024)
         return 0;
     const int model = data[0] % 3;
-    AreaTableModel *table = importTable(model);
+    AreaTableModel *table = AreaFuzzSupport::xmlTable(model);
     // The same areas every run, with a history to keep: a step to undo and one to redo.
     for (int row = 0; row < table->rowCount(); ++row)
         table->localArea(row)->reset();
     table->localArea(2)->setComment(QStringLiteral("Kept"));
     table->localArea(2)->setComment(QStringLiteral("Undone"));
     table->localArea(2)->undo();
-    const QStringList before = importTexts(*table);
-    const QList<QStringList> historiesBefore = importHistories(*table);
+    const QStringList before = AreaFuzzSupport::tableTexts(*table);
+    const QList<QStringList> historiesBefore = AreaFuzzSupport::tableHistories(*table);
 
     const QString path = importFolder().filePath(QStringLiteral("input.xml"));
     {
@@ -137,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::require(refusals == 0);
         for (int row = 0; row < table->rowCount(); ++row) {
             AreaObject &area = *table->localArea(row);
-            FuzzSupport::require(withinLimits(area));
+            FuzzSupport::require(AreaFuzzSupport::withinEditorLimits(area));
             const QString imported = table->localContent(row);
             if (imported != before.at(row)) {
                 area.undo();
@@ -148,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     } else {
         FuzzSupport::require(announced == 0);
-        FuzzSupport::require(importTexts(*table) == before);
-        FuzzSupport::require(importHistories(*table) == historiesBefore);
+        FuzzSupport::require(AreaFuzzSupport::tableTexts(*table) == before);
+        FuzzSupport::require(AreaFuzzSupport::tableHistories(*table) == historiesBefore);
         FuzzSupport::require(refusals == (result == ProjectManager::ImportFailError ? 1 : 0));
     }
     return 0;
