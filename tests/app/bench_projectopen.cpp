@@ -17,6 +17,7 @@
 #include "workflow/sensoreditionwidget.h"
 
 #include "editionwindowfixture.h"
+#include "paintcounter.h"
 #include "windowtestsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -30,21 +31,6 @@
 namespace {
 
 constexpr int AreaCount = 176;
-
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 QVector<QSharedPointer<AreaObject>> drawnAreas(AbstractRegionFactory *factory)
 {
@@ -97,13 +83,12 @@ struct OpenedProject {
         AreaEditionWidget *editor = window->areaEditor();
         if (!editor || !editor->isVisible())
             return false;
-        editor->installEventFilter(&painted);
-        painted.paints = 0;
+        painted.watch(editor);
+        const int before = painted.of(editor);
         const QDeadlineTimer deadline(60000);
-        while (painted.paints == 0 && !deadline.hasExpired())
+        while (painted.of(editor) == before && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        editor->removeEventFilter(&painted);
-        return painted.paints > 0;
+        return painted.of(editor) > before;
     }
 
     int loadedAreas() const

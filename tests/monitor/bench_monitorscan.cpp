@@ -23,6 +23,7 @@
 #include "areas/overlays/measurementplotwidget.h"
 #include "handletestsupport.h"
 #include "logtestsupport.h"
+#include "paintcounter.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/mutingsetting.h"
@@ -74,31 +75,6 @@ struct Fixture {
 };
 
 std::unique_ptr<Fixture> shared;
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget)
-        : m_widget(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    ~PaintCounter() override { m_widget->removeEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            ++m_count;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-    int m_count = 0;
-};
 
 // Scans of an object moving around the scanner: every one differs from the one before.
 QVector<SafetyLogData> movingScans(const Fixture &f, int count)
@@ -177,16 +153,17 @@ void scanPainted(benchmark::State &state)
     f.page->measurementReady(scans.last());
     QApplication::processEvents();
     QApplication::processEvents();
-    PaintCounter paints(viewport);
+    PaintCounter paints;
+    paints.watch(viewport);
     int next = 0;
     int missed = 0;
     for (auto _ : state) {
-        const int before = paints.count();
+        const int before = paints.of(viewport);
         f.page->measurementReady(scans.at(next));
         next = (next + 1) % scans.size();
-        for (int round = 0; round < 10 && paints.count() == before; ++round)
+        for (int round = 0; round < 10 && paints.of(viewport) == before; ++round)
             QApplication::processEvents();
-        if (paints.count() == before)
+        if (paints.of(viewport) == before)
             ++missed;
     }
     view->setMergeInterval(interval);
@@ -196,7 +173,7 @@ void scanPainted(benchmark::State &state)
     const QPainterPath outline = f.page->measurementPlot()->rangesPolygon()->path();
     if (outline.elementCount() != 1083)
         state.SkipWithError("the scan outline does not hold the scan");
-    state.counters["paints"] = paints.count();
+    state.counters["paints"] = paints.of(viewport);
 }
 
 // The floor: an image of the plot's size filled, then one 1081-point polyline of the scan.

@@ -22,6 +22,7 @@
 #include "areas/canvas/scene.h"
 #include "areas/regions/areaview.h"
 #include "canvastestsupport.h"
+#include "paintcounter.h"
 #include "model/areas/areaobject.h"
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
@@ -131,31 +132,6 @@ void BM_AreaViewFloor(benchmark::State &state)
 }
 BENCHMARK(BM_AreaViewFloor)->Unit(benchmark::kMicrosecond);
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget)
-        : m_widget(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    ~PaintCounter() override { m_widget->removeEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            ++m_count;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-    int m_count = 0;
-};
-
 // The page as the user has it: shown, nothing hidden, the first region selected.
 struct ShownCanvas
 {
@@ -186,11 +162,12 @@ void BM_AreaViewAsSeen(benchmark::State &state)
 {
     ShownCanvas canvas;
     QWidget *viewport = canvas.viewport();
-    PaintCounter paints(viewport);
+    PaintCounter paints;
+    paints.watch(viewport);
     for (auto _ : state) {
         viewport->repaint();
     }
-    if (paints.count() < int(state.iterations()))
+    if (paints.of(viewport) < int(state.iterations()))
         state.SkipWithError("the canvas was not painted");
     state.counters["width"] = viewport->width();
     state.counters["height"] = viewport->height();
