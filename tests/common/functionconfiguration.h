@@ -19,6 +19,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "settings/function/functionselector.h"
+#include "shippeddefinitions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,23 +28,6 @@
 #include <memory>
 
 namespace FunctionConfiguration {
-
-// The "SettingEditionModel" block of the current version whose "widget_name" is the name.
-inline QJsonObject editionBlock(const QString &name)
-{
-    for (const QJsonValue &element : PluginsManager::instance()->settingEditionModel()) {
-        const QJsonObject block = element.toObject();
-        if (block.value(QLatin1String("widget_name")).toString() == name)
-            return block;
-    }
-    return QJsonObject();
-}
-
-// Every (model, version) pair of the shipped definitions.
-inline QList<QPair<int, int>> shippedVersions()
-{
-    return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}};
-}
 
 // The shipped description blocks of the current version, each to its entry point.
 inline void applyDescriptions(FunctionSelector &selector)
@@ -107,10 +91,10 @@ enum Variant { InterlockVariant, MutingVariant };
 inline std::unique_ptr<SafetyData::SafetySensorSettings> makeConfiguration(int model, Variant variant)
 {
     std::unique_ptr<SafetyData::SafetySensorSettings> settings(new SafetyData::SafetySensorSettings);
-    const QJsonObject sensing = editionBlock(QStringLiteral("sensing"));
-    const QJsonObject interlock = editionBlock(QStringLiteral("interlock"));
-    const QJsonObject masterSlave = editionBlock(QStringLiteral("master_slave"));
-    const QJsonObject encoder = editionBlock(QStringLiteral("encoder_input"));
+    const QJsonObject sensing = currentEditionBlock(QStringLiteral("sensing"));
+    const QJsonObject interlock = currentEditionBlock(QStringLiteral("interlock"));
+    const QJsonObject masterSlave = currentEditionBlock(QStringLiteral("master_slave"));
+    const QJsonObject encoder = currentEditionBlock(QStringLiteral("encoder_input"));
     const bool muting = variant == MutingVariant;
     const bool hasMasterSlave = model != 1 && masterSlave.value(QStringLiteral("enable")).toBool();
     const bool hasEncoder = encoder.value(QStringLiteral("enable")).toBool();
@@ -436,7 +420,7 @@ inline std::unique_ptr<SafetyData::SafetySensorSettings> collectWithHubRules(con
 inline QStringList functionFields(const SafetyData::SafetySensorSettings &settings, int model)
 {
     const bool hasMasterSlave =
-        model != 1 && editionBlock(QStringLiteral("master_slave")).value(QStringLiteral("enable")).toBool();
+        model != 1 && currentEditionBlock(QStringLiteral("master_slave")).value(QStringLiteral("enable")).toBool();
     QStringList fields;
     const auto add = [&fields](const QString &name, const QVariant &value) {
         fields << name + QLatin1Char('=') + value.toString();

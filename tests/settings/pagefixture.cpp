@@ -56,18 +56,3 @@ bool PagePlugins::addProductFile(const QString &name, const QByteArray &text)
 {
     return writeEnciphered(m_folder.filePath(QStringLiteral("P0/%1.set").arg(name)), text);
 }
-
-QJsonObject currentEditionBlock(const QString &name)
-{
-    for (const QJsonValue &element : PluginsManager::instance()->settingEditionModel()) {
-        const QJsonObject block = element.toObject();
-        if (block.value(QLatin1String("widget_name")).toString() == name)
-            return block;
-    }
-    return QJsonObject();
-}
-
-QList<QPair<int, int>> shippedVersions()
-{
-    return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}};
-}

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "shippeddefinitions.h"
+
 // Definition files for the page tests: a temporary plugins folder with one product "P0" whose
 // versions are given as JSON texts, read by the real profile manager. The folder override is
 // dropped again, and the manager destroyed, when the fixture goes.
@@ -29,10 +31,3 @@ private:
     QTemporaryDir m_folder;
     bool m_valid = false;
 };
-
-// The "SettingEditionModel" block of the current version whose "widget_name" is the name;
-// empty when there is none.
-QJsonObject currentEditionBlock(const QString &name);
-
-// Every (model, version) pair of the shipped definitions.
-QList<QPair<int, int>> shippedVersions();

@@ -17,20 +17,6 @@
 
 namespace {
 
-// Every (model, version) pair of the shipped definitions.
-const QList<QPair<int, int> > kShipped{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
-                                       {0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}};
-
-QJsonObject editionBlock(const QString &name)
-{
-    for (const QJsonValue &element : PluginsManager::instance()->settingEditionModel()) {
-        const QJsonObject block = element.toObject();
-        if (block.value(QStringLiteral("widget_name")).toString() == name)
-            return block;
-    }
-    return QJsonObject();
-}
-
 // The Function step of one shipped model and version, with the real Encoder input page.
 struct Step
 {
@@ -163,7 +149,7 @@ void TestFunctionSelectorEncoderPage::configuration_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("variant");
-    for (const auto &pair : kShipped) {
+    for (const auto &pair : shippedVersions()) {
         QTest::addRow("model %d version %d interlock", pair.first, pair.second)
             << pair.first << pair.second << int(FunctionConfiguration::InterlockVariant);
         QTest::addRow("model %d version %d muting", pair.first, pair.second)
@@ -205,7 +191,7 @@ void TestFunctionSelectorEncoderPage::roundTrip_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
-    for (const auto &pair : kShipped)
+    for (const auto &pair : shippedVersions())
         QTest::addRow("model %d version %d", pair.first, pair.second) << pair.first << pair.second;
 }
 
@@ -216,7 +202,7 @@ void TestFunctionSelectorEncoderPage::roundTrip()
     QFETCH(int, version);
     Step step(model, version);
     QVERIFY(step.page());
-    const QJsonObject block = editionBlock(QStringLiteral("encoder_input"));
+    const QJsonObject block = currentEditionBlock(QStringLiteral("encoder_input"));
     const bool use34 = block.value(QStringLiteral("use_encoder_input_34")).toBool();
     const bool rva = model == 2;
     step.selector->editFinishedAreaCountNotifi(5);

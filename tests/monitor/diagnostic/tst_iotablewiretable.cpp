@@ -128,9 +128,9 @@ private slots:
         FunctionSelector::setEncoderInputMaker(&makeWiringEncoder);
         FunctionSelector selector;
         FunctionSelector::setEncoderInputMaker(nullptr);
-        selector.setSensingModel(FunctionConfiguration::editionBlock(QStringLiteral("sensing")));
-        selector.setMutingModel(FunctionConfiguration::editionBlock(QStringLiteral("muting")));
-        selector.setInterlockModel(FunctionConfiguration::editionBlock(QStringLiteral("interlock")));
+        selector.setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
+        selector.setMutingModel(currentEditionBlock(QStringLiteral("muting")));
+        selector.setInterlockModel(currentEditionBlock(QStringLiteral("interlock")));
         selector.setMasterSlaveModel(QJsonDocument::fromJson(wiringMasterSlave).object());
         selector.setEncoderInputModel(QJsonObject{{"enable", true}});
         auto *sensing = selector.findChild<SensingSettingWidget *>(QStringLiteral("sensing"));

@@ -88,7 +88,7 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("variant");
-        for (const auto &pair : FunctionConfiguration::shippedVersions()) {
+        for (const auto &pair : shippedVersions()) {
             QTest::addRow("model %d version %d interlock", pair.first, pair.second) << pair.first << pair.second << int(FunctionConfiguration::InterlockVariant);
             QTest::addRow("model %d version %d muting", pair.first, pair.second) << pair.first << pair.second << int(FunctionConfiguration::MutingVariant);
         }

@@ -372,20 +372,13 @@ private slots:
         QVERIFY(page.changeState());
     }
 
-    void shippedDefinitions_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("version");
-        for (const auto &pair : shippedVersions())
-            QTest::addRow("%d/%d", pair.first, pair.second) << pair.first << pair.second;
-    }
+    void shippedDefinitions_data() { addShippedVersionRows(); }
 
     void shippedDefinitions()
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        PluginsManager::destroyInstance();
-        PluginsManager::instance()->setModelAndVersion(model, version);
+        const ShippedDefinition shipped(model, version);
         QCOMPARE(PluginsManager::instance()->model(), model);
         QCOMPARE(PluginsManager::instance()->versionType(), version);
         const QJsonObject block = currentEditionBlock(QStringLiteral("general"));
@@ -405,7 +398,6 @@ private slots:
             QVERIFY(reTransmitBox(page)->minimum() <= 99);
             QVERIFY(reTransmitBox(page)->maximum() >= 200);
         }
-        PluginsManager::destroyInstance();
     }
 };
 

@@ -357,21 +357,13 @@ private slots:
         QVERIFY(!title.startsWith(QStringLiteral("Protection")));
     }
 
-    void shippedDefinitions_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("version");
-        for (const auto &pair : shippedVersions())
-            QTest::addRow("%d/%d", pair.first, pair.second) << pair.first << pair.second;
-    }
+    void shippedDefinitions_data() { addShippedVersionRows(); }
 
     void shippedDefinitions()
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        PluginsManager::destroyInstance();
-        PluginsManager::instance()->setModelAndVersion(model, version);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const ShippedDefinition shipped(model, version);
         const QJsonObject block = currentEditionBlock(QStringLiteral("interlock"));
         QVERIFY(!block.isEmpty());
         InterlockSettingWidget page;
@@ -387,8 +379,6 @@ private slots:
         const bool commError = block.contains(QStringLiteral("comm_error_model"));
         QCOMPARE(!commGroup(page, 0)->isHidden(), commError);
         QCOMPARE(page.isCommunicationErrorUsed(), commError);
-        PluginsManager::destroyInstance();
-        QLocale::setDefault(QLocale::c());
     }
 };
 

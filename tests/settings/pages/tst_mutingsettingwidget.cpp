@@ -357,21 +357,13 @@ private slots:
         QVERIFY(title.startsWith(QStringLiteral("Schutz1")));
     }
 
-    void shippedDefinitions_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("version");
-        for (const auto &pair : shippedVersions())
-            QTest::addRow("%d/%d", pair.first, pair.second) << pair.first << pair.second;
-    }
+    void shippedDefinitions_data() { addShippedVersionRows(); }
 
     void shippedDefinitions()
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        PluginsManager::destroyInstance();
-        PluginsManager::instance()->setModelAndVersion(model, version);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const ShippedDefinition shipped(model, version);
         const QJsonObject block = currentEditionBlock(QStringLiteral("muting"));
         QVERIFY(!block.isEmpty());
         MutingSettingWidget page;
@@ -387,8 +379,6 @@ private slots:
         QCOMPARE(page.overridePeriod(Protection1), 2);
         page.setHWInputCheck(Protection1, true);
         QCOMPARE(page.isHWInputChecked(Protection1), block.value(QStringLiteral("signal_input_use_count")).toInt() > 0);
-        PluginsManager::destroyInstance();
-        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -147,21 +147,13 @@ private slots:
         QCOMPARE(label, QStringLiteral("Ansprechzeit"));
     }
 
-    void shippedDefinitions_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("version");
-        for (const auto &pair : shippedVersions())
-            QTest::addRow("%d/%d", pair.first, pair.second) << pair.first << pair.second;
-    }
+    void shippedDefinitions_data() { addShippedVersionRows(); }
 
     void shippedDefinitions()
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        PluginsManager::destroyInstance();
-        PluginsManager::instance()->setModelAndVersion(model, version);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const ShippedDefinition shipped(model, version);
         const QJsonObject block = currentEditionBlock(QStringLiteral("reference_monitor"));
         QVERIFY(!block.isEmpty());
         ReferenceMonitorSettingWidget page;
@@ -172,8 +164,6 @@ private slots:
         page.setResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
         QCOMPARE(page.responseTime(), ReferenceMonitorSetting::ActiveResponseTime);
         QCOMPARE(referenceShown(page, "warningWidget"), block.value(QStringLiteral("warningText")).toBool());
-        PluginsManager::destroyInstance();
-        QLocale::setDefault(QLocale::c());
     }
 };
 

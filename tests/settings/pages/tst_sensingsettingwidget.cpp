@@ -463,22 +463,13 @@ private slots:
         QTEST(int(edit.validator()->validate(text, position)), "state");
     }
 
-    void shippedDefinitions_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("version");
-        for (const auto &pair : shippedVersions())
-            QTest::addRow("%d/%d", pair.first, pair.second) << pair.first << pair.second;
-    }
+    void shippedDefinitions_data() { addShippedVersionRows(); }
 
     void shippedDefinitions()
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        PluginsManager::destroyInstance();
-        PluginsManager::instance()->setModelAndVersion(model, version);
-        // Entry titles of the shipped files are given per language.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const ShippedDefinition shipped(model, version);
         const QJsonObject block = currentEditionBlock(QStringLiteral("sensing"));
         QVERIFY(!block.isEmpty());
         SensingSettingWidget page;
@@ -496,8 +487,6 @@ private slots:
         }
         QCOMPARE(shown(page, "InputFixedGroupBox"), model == 2 && version == 2);
         QCOMPARE(shown(page, "contamiWarningGroupBox"), model == 2);
-        PluginsManager::destroyInstance();
-        QLocale::setDefault(QLocale::c());
     }
 };
 
