@@ -2,6 +2,7 @@
 #include "app/startup/applicationstart.h"
 #include "report/pdf/createpdf.h"
 #include "report/pdf/pdfgenerator.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -27,7 +28,7 @@ QString pdfText(const QString &file)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+    if (!process.waitForFinished(TestWaits::programMs) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

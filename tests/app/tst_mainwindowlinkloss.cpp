@@ -18,6 +18,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
+#include "testwaits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,7 +243,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(m_emulator->faults().addFromText(fault));
         connectTo(serial);
-        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), TestWaits::eventMs);
         QCOMPARE(messageTexts(), QStringList{message});
         QTRY_VERIFY(!m_window->isSensorConnected());
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);

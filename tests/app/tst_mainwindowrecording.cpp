@@ -16,6 +16,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
+#include "testwaits.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
@@ -189,7 +190,7 @@ private slots:
         QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
         QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled(), TestWaits::eventMs);
         QTest::mouseClick(play, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_replayEnds > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_replayEnds > 0, TestWaits::operationMs);
         QCoreApplication::sendPostedEvents();
         QList<ScanValues> replayed;
         for (const MeasurementResponse &response : qAsConst(m_replies))

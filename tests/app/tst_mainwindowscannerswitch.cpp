@@ -25,6 +25,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
+#include "testwaits.h"
 
 #include <QAction>
 #include <QLabel>
@@ -184,7 +185,7 @@ private:
         m_prompts->fileAnswers << file;
         QSignalSpy stopped(recorder, &LogRecorderWidget::recordStopped);
         QTest::mouseClick(recorder->findChild<QPushButton *>(QStringLiteral("recordStartButton")), Qt::LeftButton);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 120000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, TestWaits::operationMs); }();
         if (QTest::currentTestFailed() || !messageTexts().isEmpty() || !QFileInfo(file).size())
             return QString();
         return file;

@@ -25,6 +25,7 @@
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/transmit/progressstate.h"
 #include "workflow/transmit/sensortransmitwidget.h"
+#include "testwaits.h"
 
 #include <QAction>
 #include <QFile>
@@ -174,7 +175,7 @@ private:
     {
         QTRY_VERIFY(!m_window->isSensorConnected());
         // The window lets go of the scanner once the write's failure has been told.
-        QTRY_COMPARE_WITH_TIMEOUT(indicator(), QStringLiteral("Sensor disconnected"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(indicator(), QStringLiteral("Sensor disconnected"), TestWaits::eventMs);
         QCOMPARE(currentPage(), 1);
         if (writeBegan)
             QVERIFY(edition()->isGeneralStepChecked());

@@ -1,6 +1,8 @@
 // The start-up warm-up grows the heap by the start's size and makes it resident before the
 // main thread writes it: a helper program writes six megabytes of small blocks with and without
 // the warm-up and reports the page faults each took.
+#include "testwaits.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -14,7 +16,7 @@ private:
     {
         QProcess probe;
         probe.start(QStringLiteral(ZW_HEAP_PROBE_PROGRAM), {mode});
-        if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        if (!probe.waitForFinished(TestWaits::programMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             return -2;
         const QByteArray out = probe.readAllStandardOutput().trimmed();
         if (out == "unsupported")

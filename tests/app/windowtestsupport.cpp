@@ -16,6 +16,7 @@
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "testwaits.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -137,8 +138,8 @@ void WindowTestSupport::reconnectToRestartedScanner(ScannerEmulator *emulator, S
     else
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), emulator->tcpPort());
     QVERIFY(window->isSensorConnected());
-    QVERIFY(monitorRun.count() > 0 || monitorRun.wait(30000));
-    QVERIFY(scans.count() > 0 || scans.wait(30000));
+    QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+    QVERIFY(scans.count() > 0 || scans.wait(TestWaits::eventMs));
     QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 2);
     QVERIFY(window->findChild<ModeSelection *>(QStringLiteral("mode"))->isMonitorChecked());
     QString indicator;

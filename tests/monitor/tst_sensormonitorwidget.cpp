@@ -34,6 +34,7 @@
 #include "scriptedprompts.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
+#include "testwaits.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -628,7 +629,7 @@ private slots:
         QTRY_COMPARE(started.count(), 2);
         QVERIFY(w.page->monitorMachine()->skipModeChange());
         QVERIFY(w.page->monitorMachine()->skipSettingRead());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TestWaits::operationMs);
     }
 
     // A run ended from outside (the window's lost link) stays ended: started again it would

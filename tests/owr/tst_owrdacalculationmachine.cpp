@@ -7,6 +7,7 @@
 #include "owr/commands/owrrvprodutcommand.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
+#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -175,7 +176,7 @@ private slots:
         QSignalSpy finished(&machine, &QStateMachine::finished);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TestWaits::operationMs);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(relay.das.last(), 4000);
         QVERIFY(OwrTest::currentLogMessages().contains(QStringLiteral("[Error m_currentDAValue]4100")));
@@ -270,7 +271,7 @@ private slots:
 
         QSignalSpy succeeded(m, &OWR_AbstractMachine::successSignal);
         m->start();
-        QVERIFY(succeeded.wait(60000));
+        QVERIFY(succeeded.wait(TestWaits::operationMs));
         QCOMPARE(m->newContamiTable(), newTable);
         QCOMPARE(m->adjustedDAValues().first(), newTable.first() + (rva ? 500 : 200));
         if (rva)

@@ -6,6 +6,7 @@
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
+#include "testwaits.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -232,7 +233,7 @@ private slots:
         RebootScript script(machine);
         QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
         machine.start();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::operationMs);
         QCOMPARE(script.events.count(QStringLiteral("IN")), OWR_RebootMachine::maxPolls);
         QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to obtain parameters."));
     }

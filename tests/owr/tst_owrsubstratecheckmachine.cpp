@@ -7,6 +7,7 @@
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
+#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -321,7 +322,7 @@ private slots:
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
         const int before = handle.requests().size();
         machine.start();
-        QVERIFY(succeeded.wait(60000));
+        QVERIFY(succeeded.wait(TestWaits::operationMs));
         QCOMPARE(int(machine.substrateNumber()), substrate);
         const QList<QByteArray> sent = handle.requests().mid(before);
         QCOMPARE(sent.size(), requests);

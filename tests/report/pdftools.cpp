@@ -1,4 +1,5 @@
 #include "pdftools.h"
+#include "testwaits.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,7 +12,7 @@ QString run(const QString &program, const QStringList &arguments, bool *ok)
 {
     QProcess process;
     process.start(program, arguments);
-    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+    *ok = process.waitForFinished(TestWaits::programMs) && process.exitStatus() == QProcess::NormalExit
           && process.exitCode() == 0;
     if (!*ok)
         lastError = program + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError())

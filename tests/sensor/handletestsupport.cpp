@@ -6,6 +6,7 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -136,5 +137,5 @@ bool HandleOnEmulator::enterSettingMode()
     QSignalSpy changed(sensor.get(), &SafetySensor::modeChanged);
     if (!sensor->requestSettingMode(QString::fromLatin1(emulator->deviceState().password())))
         return false;
-    return (changed.count() > 0 || changed.wait(120000)) && sensor->isSettingMode();
+    return (changed.count() > 0 || changed.wait(TestWaits::operationMs)) && sensor->isSettingMode();
 }

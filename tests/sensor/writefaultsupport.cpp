@@ -9,6 +9,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -103,7 +104,7 @@ WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
         QObject::disconnect(announced);
         return run;
     }
-    if (!finished.wait(120000))
+    if (!finished.wait(TestWaits::operationMs))
         return run;
     QObject::disconnect(announced);
     run.succeeded = machine->isSucceeded();
@@ -112,7 +113,7 @@ WriteRun runWrite(EmulatorModel model, int versionType, bool serial,
     SafetyProtocol *protocol = h.sensor->currentProtocol();
     if (!run.succeeded && h.link->isConnected() && protocol) {
         QSignalSpy marker(protocol, &SafetyProtocol::crcClaculated);
-        if (!protocol->requestCrcCalculation() || !(marker.count() > 0 || marker.wait(120000)))
+        if (!protocol->requestCrcCalculation() || !(marker.count() > 0 || marker.wait(TestWaits::operationMs)))
             return run;
         run.requests = h.requests();
         if (!run.requests.isEmpty() && run.requests.last() == "CC00")

@@ -29,6 +29,7 @@
 #include "workflow/transmit/progressstate.h"
 #include "workflow/transmit/sensortransmitwidget.h"
 #include "workflow/transmit/transmitwidget.h"
+#include "testwaits.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,7 +170,7 @@ SafetyData::SafetySensorSettings *readBack(HandleOnEmulator &h, int areaCount, S
     QSignalSpy settings(h.sensor.get(), &SafetySensor::sensorSettingsReady);
     QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
     h.sensor->readConfiguration();
-    if (!ended.wait(120000) || settings.isEmpty())
+    if (!ended.wait(TestWaits::operationMs) || settings.isEmpty())
         return nullptr;
     areas = h.sensor->areas();
     return settings.first().first().value<SafetyData::SafetySensorSettings *>();
@@ -460,7 +461,7 @@ private slots:
         // The rows complete in the order of the write.
         for (StateType step : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
             QTRY_COMPARE_WITH_TIMEOUT(b.rowState(step), int(ProgressState::Success), TestWaits::eventMs);
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::operationMs);
         QCOMPARE(waiting.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Success));

@@ -18,6 +18,7 @@
 #include "model/areas/areaobject.h"
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
+#include "testwaits.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ private slots:
             return;
         // Changes of the areas reach the canvas through the event loop.
         if (looksDifferent)
-            QTRY_VERIFY_WITH_TIMEOUT(changed(before, shown(canvas)), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(changed(before, shown(canvas)), TestWaits::eventMs);
         else
             QCoreApplication::processEvents();
         const QImage after = shown(canvas);

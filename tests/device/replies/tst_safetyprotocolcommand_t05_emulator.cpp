@@ -9,6 +9,7 @@
 #include "protocoltestsupport.h"
 #include "replyrecorder.h"
 #include "scanneremulator.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -143,7 +144,7 @@ void TestT05DecoderAgainstEmulator::everyReplyAccepted()
 
     for (const QByteArray &request : qAsConst(requests))
         engine.enqueueCommand(request);
-    QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("allCommandsSent")) == 1, TestWaits::operationMs);
 
     // One reply each, every one accepted the first time.
     const QString lines = recorder.lines.join(QLatin1Char('\n'));

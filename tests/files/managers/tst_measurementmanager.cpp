@@ -12,6 +12,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "projectfilefixture.h"
 #include "sensor/scan/safetylogdata.h"
+#include "testwaits.h"
 
 #include <QMutex>
 #include <QQueue>
@@ -567,7 +568,7 @@ private slots:
         QVERIFY(manager.closeFile(MeasurementManager::RecordingFile));
         const int atClose = manager.savedScanCount();
         // Writes go on until the writer has seen refusals.
-        QTRY_VERIFY_WITH_TIMEOUT(refusedAfter > 5, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(refusedAfter > 5, TestWaits::operationMs);
         stop = true;
         QVERIFY(writer->wait(120000));
         QVERIFY(monotonic);

@@ -4,6 +4,7 @@
 
 #include "handletestsupport.h"
 #include "monitortestsupport.h"
+#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -109,7 +110,7 @@ private slots:
         // comes after them.
         h.emulator->clearRecords();
         machine.start();
-        QVERIFY(finished.wait(120000));
+        QVERIFY(finished.wait(TestWaits::operationMs));
         QCOMPARE(watch.entered(), finalState);
         QCOMPARE(paused.count(), measuring ? 1 : 0);
         QCOMPARE(readStarted.count(), steps.contains("READ") ? 1 : 0);

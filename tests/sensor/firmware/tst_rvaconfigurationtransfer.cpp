@@ -19,6 +19,7 @@
 #include "safetyprotocoltestsupport.h"
 #include "sensor/machines/sensorreadmachine.h"
 #include "sensor/machines/sensorwritemachine.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -253,7 +254,7 @@ void TestRvaConfigurationTransfer::write(bool expectSuccess)
     ProtocolSignalLog log(m_scanner->protocol.get());
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
-    QVERIFY(finished.wait(120000));
+    QVERIFY(finished.wait(TestWaits::operationMs));
     if (expectSuccess)
         QCOMPARE(log.problems(), QStringList());
     QCOMPARE(m_machine->isSucceeded(), expectSuccess);

@@ -23,6 +23,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
 #include "sensor/protocol/safetyprotocol_t05.h"
+#include "testwaits.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -164,7 +165,7 @@ SafetyData::SafetySensorSettings *TestSafetySensorEndToEnd::readAll(HandleOnEmul
     QSignalSpy settings(h.sensor.get(), &SafetySensor::sensorSettingsReady);
     QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
     h.sensor->readConfiguration();
-    if (!ended.wait(60000) || settings.isEmpty())
+    if (!ended.wait(TestWaits::operationMs) || settings.isEmpty())
         return nullptr;
     return settings.first().first().value<SafetyData::SafetySensorSettings *>();
 }
@@ -404,7 +405,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
     };
 
     if (outcome == "succeeds") {
-        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), TestWaits::operationMs);
         QCOMPARE(failures, 0);
         int sent = 0;
         for (const QByteArray &request : h.requests())
@@ -422,7 +423,7 @@ void TestSafetySensorEndToEnd::faultyWrites()
         // Without a link nothing more can reach the scanner.
         QVERIFY(!h.sensor->isConnected());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(failures > 0, TestWaits::operationMs);
         QTRY_VERIFY(!ended.isEmpty());
         QCOMPARE(h.requests().last(), QByteArray("FE02"));
         QCOMPARE(ended.last().first().value<SafetyProtocolCommand::ConfirmStatus>(), SafetyProtocolCommand::Discard);

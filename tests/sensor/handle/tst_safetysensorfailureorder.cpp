@@ -7,6 +7,7 @@
 #include "model/regions/krm_rv_regionfactory.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -68,7 +69,7 @@ private slots:
         KRM_RV_RegionFactory factory;
         SafetyData::SafetySensorSettings settings;
         QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
-        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.wait(TestWaits::operationMs));
         const bool succeeded = machine->isSucceeded();
         if (succeeded) {
             QTRY_VERIFY_WITH_TIMEOUT(!h.emulator->isRestarting(), TestWaits::eventMs);

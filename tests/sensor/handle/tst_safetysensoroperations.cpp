@@ -12,6 +12,7 @@
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/machines/singlecommandmachine.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -378,7 +379,7 @@ void TestSafetySensorOperations::readPublishesOnlyAComplete()
     QSignalSpy settingsReady(h.sensor.get(), &SafetySensor::sensorSettingsReady);
     QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
     h.sensor->readConfiguration();
-    QVERIFY(ended.wait(60000));
+    QVERIFY(ended.wait(TestWaits::operationMs));
     if (fault) {
         QVERIFY2(order == QStringList({"started", "ended"}), h.requests().join(" ").right(300).constData());
         return;

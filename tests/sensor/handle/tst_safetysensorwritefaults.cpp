@@ -9,6 +9,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -64,7 +65,7 @@ void TestSafetySensorWriteFaults::pulledPtyMidWrite()
     QVERIFY(machine);
     QSignalSpy finished(machine, &QStateMachine::finished);
     QVERIFY(h.sensor->writeConfiguration(smallConfiguration(&factory), &settings));
-    QVERIFY(lost.wait(60000));
+    QVERIFY(lost.wait(TestWaits::operationMs));
     QVERIFY(pulled);
     // Told at once by the link, not after the reply time-outs.
     QCOMPARE(timeOuts, 0);

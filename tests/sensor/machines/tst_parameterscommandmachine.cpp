@@ -3,6 +3,7 @@
 #include "safetyprotocoltestsupport.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/machines/parameterscommandmachine.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -49,7 +50,7 @@ void TestParametersCommandMachine::writesEveryBlockVerified()
     QSignalSpy progress(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
-    QVERIFY(finished.wait(120000));
+    QVERIFY(finished.wait(TestWaits::operationMs));
 
     QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("block %1: %2")
                                               .arg(progress.isEmpty() ? 0 : progress.last().at(0).toInt() - 1)

@@ -11,6 +11,7 @@
 #include "sensor/machines/parameterscommandmachine.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/machines/singlecommandmachine.h"
+#include "testwaits.h"
 
 #include <QtTest>
 
@@ -39,7 +40,7 @@ QList<QByteArray> faultFreeWriteOrder(EmulatorModel model, int versionType)
                                                             : &rvFactory));
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    if (!finished.wait(120000) || !machine.isSucceeded())
+    if (!finished.wait(TestWaits::operationMs) || !machine.isSucceeded())
         return {};
     return scanner.requests();
 }
