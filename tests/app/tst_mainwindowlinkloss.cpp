@@ -59,13 +59,6 @@ private:
         }
         return QString();
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
     static bool anOverlayIsShown()
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -139,8 +132,8 @@ private slots:
         QVERIFY(m_emulator->faults().addFromText(fault));
         connectTo(serial);
         // Up to the loss the connection reads the scanner's settings and areas: an operation.
-        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), TestWaits::operationMs);
-        QCOMPARE(messageTexts(), QStringList{message});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messageTexts().isEmpty(), TestWaits::operationMs);
+        QCOMPARE(m_prompts->messageTexts(), QStringList{message});
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
         QVERIFY(!anOverlayIsShown());
@@ -150,7 +143,7 @@ private slots:
         QVERIFY(!monitor()->monitorMachine()->isRunning() || !m_window->sensor()->isMeasuring());
         // Nothing else is told afterwards.
         QTRY_VERIFY(!m_window->sensor()->currentReadMachine() || !m_window->sensor()->currentReadMachine()->isRunning());
-        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{message});
 
         // The configuration mode opens without a scanner.
         m_prompts->messages.clear();
@@ -212,7 +205,7 @@ private slots:
         QSignalSpy readStarted(m_window->collectionMachine(), &QStateMachine::started);
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "readFromSensorButton"), Qt::LeftButton);
         QVERIFY(readStarted.count() > 0 || readStarted.wait(TestWaits::eventMs));
-        QTRY_VERIFY2_WITH_TIMEOUT(messageTexts().contains(message), qPrintable(messageTexts().join(QLatin1Char('|'))),
+        QTRY_VERIFY2_WITH_TIMEOUT(m_prompts->messageTexts().contains(message), qPrintable(m_prompts->messageTexts().join(QLatin1Char('|'))),
                                   TestWaits::eventMs);
         QTRY_VERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
@@ -227,7 +220,7 @@ private slots:
         // Nothing else is told once the reads have ended.
         QTRY_VERIFY(!m_window->collectionMachine()->isRunning());
         QTRY_VERIFY(!m_window->sensor()->currentReadMachine() || !m_window->sensor()->currentReadMachine()->isRunning());
-        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{message});
 
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
     }
@@ -243,8 +236,8 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(m_emulator->faults().addFromText(fault));
         connectTo(serial);
-        QTRY_VERIFY_WITH_TIMEOUT(!messageTexts().isEmpty(), TestWaits::eventMs);
-        QCOMPARE(messageTexts(), QStringList{message});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messageTexts().isEmpty(), TestWaits::eventMs);
+        QCOMPARE(m_prompts->messageTexts(), QStringList{message});
         QTRY_VERIFY(!m_window->isSensorConnected());
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
     }

@@ -133,13 +133,6 @@ private:
         return changed;
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
 
 private slots:
     void initTestCase()
@@ -306,7 +299,7 @@ private slots:
         WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
         m_prompts->buttonAnswers = {QMessageBox::Cancel};
         action("actionMonitoring")->trigger();
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to monitor mode.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("The application is transitioning to monitor mode.")});
         QCOMPARE(m_prompts->messages.first().informativeText, QStringLiteral("Do you want to save your changes?"));
         QVERIFY(modeBar()->isConfigurationChecked());
         QCOMPARE(currentPage(), 1);
@@ -369,7 +362,7 @@ private slots:
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         const int pageBefore = currentPage();
         action("actionEdition")->trigger();
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
         QVERIFY(edition()->isEditionMachineRunning());
         // The scanner here answers no login: the run is cancelled, which takes nothing over and
@@ -419,7 +412,7 @@ private slots:
         QVERIFY(refusing.port() != 0);
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), refusing.port());
         QVERIFY(!m_window->isSensorConnected());
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
         QCOMPARE(currentPage(), 0);
         QCOMPARE(m_prompts->messages.first().title, QStringLiteral("QVR Zonewright"));
     }
@@ -432,7 +425,7 @@ private slots:
         m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
         m_window->connectionPage()->setPort(refusing.port());
         m_window->connectionPage()->connectDevice(1);
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
         QVERIFY(modeBar()->isConfigurationChecked());
@@ -485,7 +478,7 @@ private slots:
         m_window->deviceWatcher()->setPollingInterval(20);
         m_emulator->stop();
         QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), TestWaits::eventMs);
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral(
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral(
                                      "The sensor is unpluged from the computer.\nThe application is closing the connection.")});
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(m_window->currentMode(), 1);
@@ -516,7 +509,7 @@ private slots:
         QVERIFY(!m_window->isSensorConnected());
         // Only the procedure reports the loss, in its own error box.
         QTRY_VERIFY(!replacement->isVisible());
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Failed to obtain parameters.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Failed to obtain parameters.")});
         QCOMPARE(m_prompts->messages.first().title, QStringLiteral("Error"));
     }
 

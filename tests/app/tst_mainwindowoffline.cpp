@@ -74,13 +74,6 @@ private:
     // The General page, whose user name the projects carry.
     GeneralSettingWidget *general() const { return edition()->findChild<GeneralSettingWidget *>(); }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
 
     // A project file of the set, holding the user name.
     void writeProject(const QString &name, const QString &userName)
@@ -217,7 +210,7 @@ private slots:
         emit edition()->readFromSensorTriggered();
 
         // The question and nothing else: the load has no unsupported settings to report.
-        QCOMPARE(messageTexts(), QStringList{loadingQuestion});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{loadingQuestion});
         QCOMPARE(general()->userName(), QStringLiteral("From card"));
         QCOMPARE(currentPage(), 1);
         QVERIFY(modeBar()->isConfigurationChecked());
@@ -262,7 +255,7 @@ private slots:
 
         emit edition()->readFromSensorTriggered();
 
-        QCOMPARE(messageTexts(), (QStringList{loadingQuestion, sdCardFailure}));
+        QCOMPARE(m_prompts->messageTexts(), (QStringList{loadingQuestion, sdCardFailure}));
         const ScriptedPrompts::Message warning = m_prompts->messages.last();
         QCOMPARE(warning.icon, QMessageBox::Warning);
         QCOMPARE(warning.title, QStringLiteral("QVR Zonewright"));
@@ -299,7 +292,7 @@ private slots:
         emit edition()->readFromSensorTriggered();
 
         QVERIFY(m_prompts->fileAnswers.isEmpty());
-        QCOMPARE(messageTexts(), (QStringList{loadingQuestion, failure}));
+        QCOMPARE(m_prompts->messageTexts(), (QStringList{loadingQuestion, failure}));
         verifyStepRestored();
         QVERIFY(m_window->currentProjectFile().isEmpty());
     }
@@ -334,7 +327,7 @@ private slots:
         emit edition()->readFromSensorTriggered();
 
         QCOMPARE(m_prompts->fileAnswers.size(), answersLeft);
-        QCOMPARE(messageTexts(), QStringList{loadingQuestion});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{loadingQuestion});
         verifyStepRestored();
         QCOMPARE(general()->userName(), QStringLiteral("Current"));
         QCOMPARE(m_window->currentProjectFile(), named);
@@ -383,7 +376,7 @@ private slots:
         m_prompts->messages.clear();
         m_prompts->fileAnswers = QStringList{card.path()};
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
-        QCOMPARE(messageTexts().value(0), QStringLiteral("Transmission succeeded."));
+        QCOMPARE(m_prompts->messageTexts().value(0), QStringLiteral("Transmission succeeded."));
         QCOMPARE(saved.count(), 1);
         QCOMPARE(QDir(card.path()).entryList(QDir::Files | QDir::Hidden), files);
 
@@ -392,7 +385,7 @@ private slots:
         m_prompts->fileAnswers = QStringList{model == 1 ? card.path() : card.filePath(files.first())};
         emit edition()->readFromSensorTriggered();
 
-        QCOMPARE(messageTexts(), QStringList{loadingQuestion});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{loadingQuestion});
         QCOMPARE(general()->userName(), QStringLiteral("From page"));
         const SDCardSettings info = edition()->sdCardInfo();
         QCOMPARE(info.targets.size(), 2);

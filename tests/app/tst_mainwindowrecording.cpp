@@ -63,13 +63,6 @@ private:
     int m_replayEnds = 0;
 
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
 
 private slots:
     void initTestCase()
@@ -136,11 +129,11 @@ private slots:
         QSignalSpy started(recorder, &LogRecorderWidget::recordStarted);
         QSignalSpy stopped(recorder, &LogRecorderWidget::recordStopped);
         QTest::mouseClick(recorder->findChild<QPushButton *>(QStringLiteral("recordStartButton")), Qt::LeftButton);
-        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(m_prompts->messageTexts(), QStringList());
         QCOMPARE(started.count(), 1);
         // The limit ends the recording by itself, without a word.
         QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, 180000);
-        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(m_prompts->messageTexts(), QStringList());
         disconnect(m_window->sensor(), &SafetySensor::measurmentReady, this, nullptr);
 
         // The file holds a run of the live scans, in their order: the limit's, and those the
@@ -185,7 +178,7 @@ private slots:
         m_prompts->buttonAnswers << QMessageBox::Yes;
         m_prompts->fileAnswers << file;
         QTest::mouseClick(player->findChild<QToolButton *>(QStringLiteral("openButton")), Qt::LeftButton);
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Log replay requires disconnecting from sensor.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Log replay requires disconnecting from sensor.")});
         QVERIFY(!m_window->isSensorConnected());
         QToolButton *play = player->findChild<QToolButton *>(QStringLiteral("playButton"));
         QTRY_VERIFY_WITH_TIMEOUT(play->isEnabled(), TestWaits::eventMs);
@@ -197,7 +190,7 @@ private slots:
             replayed.append(valuesOf(response));
         QCOMPARE(replayed.size(), recorded.size());
         QCOMPARE(replayed, recorded);
-        QCOMPARE(messageTexts().size(), 1);
+        QCOMPARE(m_prompts->messageTexts().size(), 1);
     }
 };
 

@@ -89,13 +89,6 @@ private:
         }
         return QString();
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
 
     // A button of the tool bar's panel of the interface (the panel the connection page
     // drives): "connect_button_" or "disconnect_button_".
@@ -144,7 +137,7 @@ private:
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         }
         QVERIFY(m_window->isSensorConnected());
-        QVERIFY2(version.count() > 0 || version.wait(TestWaits::eventMs), qPrintable(QStringLiteral("connection %1: %2; requests %3").arg(m_connections).arg(messageTexts().join(QLatin1Char('|'))).arg(QString::fromLatin1(m_emulator->requests().join(' ')))));
+        QVERIFY2(version.count() > 0 || version.wait(TestWaits::eventMs), qPrintable(QStringLiteral("connection %1: %2; requests %3").arg(m_connections).arg(m_prompts->messageTexts().join(QLatin1Char('|'))).arg(QString::fromLatin1(m_emulator->requests().join(' ')))));
         QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
         QVERIFY(scans.count() > 0 || scans.wait(TestWaits::eventMs));
         QCOMPARE(PluginsManager::instance()->model(), int(handleModel(scanner.model)));
@@ -154,7 +147,7 @@ private:
         QVERIFY(modeBar()->isMonitorChecked());
         QVERIFY(modeBar()->isEnabled());
         QCOMPARE(indicator(), QStringLiteral("Sensor connected"));
-        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(m_prompts->messageTexts(), QStringList());
         // The monitor machine keeps exactly one set of states, built once.
         QCOMPARE(monitor()->monitorMachine()->findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly).size(), 8);
         // The scanner's model everywhere the window names it: the model selector, the status
@@ -186,7 +179,7 @@ private:
         QSignalSpy stopped(recorder, &LogRecorderWidget::recordStopped);
         QTest::mouseClick(recorder->findChild<QPushButton *>(QStringLiteral("recordStartButton")), Qt::LeftButton);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(stopped.count() > 0, TestWaits::operationMs); }();
-        if (QTest::currentTestFailed() || !messageTexts().isEmpty() || !QFileInfo(file).size())
+        if (QTest::currentTestFailed() || !m_prompts->messageTexts().isEmpty() || !QFileInfo(file).size())
             return QString();
         return file;
     }
@@ -208,7 +201,7 @@ private:
         m_prompts->buttonAnswers << QMessageBox::Yes;
         m_prompts->fileAnswers << file;
         QTest::mouseClick(player->findChild<QToolButton *>(QStringLiteral("openButton")), Qt::LeftButton);
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Log replay requires disconnecting from sensor.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Log replay requires disconnecting from sensor.")});
         m_prompts->messages.clear();
         QTRY_VERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
@@ -238,7 +231,7 @@ private:
         QCOMPARE(currentPage(), 0);
         QTRY_VERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
-        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(m_prompts->messageTexts(), QStringList());
         // The scanner is let go in normal mode; its link closes.
         QTRY_COMPARE(m_emulator->tcpClientCount(), 0);
     }
@@ -350,14 +343,14 @@ private slots:
                 QTRY_VERIFY(!m_window->isSensorConnected());
             } else {
                 const QString file = recordScans();
-                QVERIFY2(!file.isEmpty(), qPrintable(messageTexts().join(QLatin1Char('|'))));
+                QVERIFY2(!file.isEmpty(), qPrintable(m_prompts->messageTexts().join(QLatin1Char('|'))));
                 openReplay(file, open);
             }
             if (QTest::currentTestFailed())
                 break;
             QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
             QTRY_COMPARE(m_emulator->tcpClientCount(), 0);
-            QCOMPARE(messageTexts(), QStringList());
+            QCOMPARE(m_prompts->messageTexts(), QStringList());
             // Not connected, the recording's or the last scanner's model stays current.
             QCOMPARE(PluginsManager::instance()->model(), int(handleModel(scanners.at(i).model)));
         }

@@ -103,13 +103,6 @@ private:
     {
         return m_window->sensorInformation()->findChild<QLabel *>(QLatin1String(name))->text();
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
 
     // Connects as the welcome page does and waits until the version has been judged.
     // Connects and waits until the monitor page has read the scanner's configuration.
@@ -269,7 +262,7 @@ private slots:
         const QString settingModeText = QStringLiteral(
             "Sensor is in setting mode.\n\nNormal operation will continue with the previous settings if the sensor is "
             "disconnected.");
-        QVERIFY(messageTexts().contains(settingModeText));
+        QVERIFY(m_prompts->messageTexts().contains(settingModeText));
         // The box has no close button: only the disconnection machine ends it.
         for (const ScriptedPrompts::Message &message : qAsConst(m_prompts->messages)) {
             if (message.text == settingModeText)
@@ -314,7 +307,7 @@ private slots:
         m_emulator->deviceState().abandonFlashWrite(EmulatorDeviceState::noLink);
         QVERIFY(m_emulator->deviceState().flashIncomplete());
         connectAndReadVersion(false);
-        QCOMPARE(messageTexts(),
+        QCOMPARE(m_prompts->messageTexts(),
                  QStringList{QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.")});
         QVERIFY(modeBar()->isConfigurationChecked());
         QVERIFY(!action("actionMonitoring")->isEnabled());
@@ -356,7 +349,7 @@ private slots:
         emit edition()->readFromSensorTriggered();
         QVERIFY(edition()->isReadFromSensorEnabled());
         // Connecting handed the scanner's definition data to the pages: no edit, so nothing was asked.
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
                                                             "Do you want to read settings from sensor?")});
         QVERIFY(finished.wait(TestWaits::eventMs));
         QVERIFY(m_window->collectionMachine()->isCollected());
@@ -387,7 +380,7 @@ private slots:
         }
         m_prompts->buttonAnswers = {QMessageBox::No};
         m_window->defaultSensorClicked("01");
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Sensor will be initialized.\nDo you want to continue?")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Sensor will be initialized.\nDo you want to continue?")});
         QVERIFY(!edition()->isDefaultMachineRunning());
         m_emulator->clearRecords();
         m_prompts->messages.clear();
@@ -395,7 +388,7 @@ private slots:
         m_window->defaultSensorClicked("01");
         const QString outcome = settingMode ? QStringLiteral("Sensor is initialized.")
                                             : QStringLiteral("Sensor initialization process failed.");
-        QTRY_VERIFY(messageTexts().contains(outcome));
+        QTRY_VERIFY(m_prompts->messageTexts().contains(outcome));
         QVERIFY(!edition()->isDefaultMachineRunning());
         QCOMPARE(m_emulator->requests().contains("DS01"), settingMode);
         QTRY_COMPARE(currentPage(), 0);
@@ -435,7 +428,7 @@ private slots:
         QFETCH(bool, reported);
         connectAndReadVersion(false);
         emit m_window->sensor()->errorDetected(error, ReceivedEventArgs(), QByteArray("00"));
-        QCOMPARE(messageTexts(), reported ? QStringList{communicationFailed} : QStringList());
+        QCOMPARE(m_prompts->messageTexts(), reported ? QStringList{communicationFailed} : QStringList());
         QCOMPARE(currentPage(), reported ? 0 : 2);
         QCOMPARE(m_window->isSensorConnected(), !reported);
     }
@@ -495,7 +488,7 @@ private slots:
             QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
             QTRY_VERIFY(!edition()->isEditionMachineRunning());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(messageTexts().contains(QStringLiteral("Connection failed.\nPlease restart the sensor.")), TestWaits::eventMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_prompts->messageTexts().contains(QStringLiteral("Connection failed.\nPlease restart the sensor.")), TestWaits::eventMs);
             QTRY_VERIFY_WITH_TIMEOUT(!edition()->isEditionMachineRunning(), TestWaits::eventMs);
             // Back on the start screen.
             QCOMPARE(currentPage(), 0);
@@ -527,7 +520,7 @@ private slots:
     {
         connectAndReadVersion(false);
         emit m_window->sensor()->retryCountError();
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
         QCOMPARE(currentPage(), 0);
         QVERIFY(!m_window->isSensorConnected());
     }

@@ -102,13 +102,6 @@ private:
         QTest::mouseClick(edition()->findChild<ConfirmWidget *>()->findChild<QToolButton *>(QLatin1String(name)),
                           Qt::LeftButton);
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
 
     // Connected, in the edition page in setting mode with the scanner's configuration taken
     // over, the General page edited and the areas in place, and the review done: the Transmit
@@ -132,7 +125,7 @@ private:
         QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         action("actionEdition")->trigger();
-        QCOMPARE(messageTexts(), QStringList({readQuestion}));
+        QCOMPARE(m_prompts->messageTexts(), QStringList({readQuestion}));
         QTRY_COMPARE(password.count(), 1);
         m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
         QTRY_COMPARE(finished.count(), 1);
@@ -246,7 +239,7 @@ private slots:
         for (StateType s : {WriteStartProcess, ParametersWrite, ProtectAreaWrite})
             QTRY_COMPARE_WITH_TIMEOUT(rows->rowOf(s)->state(), int(ProgressState::Success), TestWaits::eventMs);
         QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
-        QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+        QCOMPARE(m_prompts->messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               QStringLiteral("Transmission succeeded.")}));
         // Back at the welcome page; the scanner holds the new configuration.
         QTRY_COMPARE(currentPage(), 0);
@@ -290,7 +283,7 @@ private slots:
         // The write has ended, and nothing of it is told after the step's text.
         QTRY_VERIFY(!m_window->sensor()->currentWriteMachine()->isRunning());
         QTRY_VERIFY(!m_emulator->deviceState().flashWriteOpen());
-        QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+        QCOMPARE(m_prompts->messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               text + QStringLiteral("\nPlease restart the sensor.")}));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(succeeded.count(), 0);
@@ -323,7 +316,7 @@ private slots:
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSensorConnected(), TestWaits::eventMs);
         checkEditsKeptDisconnected();
-        QCOMPARE(messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+        QCOMPARE(m_prompts->messageTexts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                               QStringLiteral("Connection failed.\nPlease restart the sensor.")}));
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(m_emulator->deviceState().committed(), before);
@@ -388,7 +381,7 @@ private slots:
             else
                 m_emulator->disconnectClients();
             QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->messages.isEmpty(), TestWaits::eventMs);
-            QCOMPARE(messageTexts(), QStringList{serial ? unplugged : text});
+            QCOMPARE(m_prompts->messageTexts(), QStringList{serial ? unplugged : text});
         } else {
             QVERIFY(m_emulator->faults().addFromText(fault));
             m_prompts->buttonAnswers = {QMessageBox::Yes};
@@ -396,7 +389,7 @@ private slots:
             // The write tells of its failure, also where the device watcher saw the adapter go
             // first.
             QTRY_VERIFY_WITH_TIMEOUT(m_prompts->messages.size() >= 2, TestWaits::eventMs);
-            QCOMPARE(messageTexts(), QStringList({question, text}));
+            QCOMPARE(m_prompts->messageTexts(), QStringList({question, text}));
         }
         checkEditsKeptDisconnected(!fault.isEmpty());
         QCOMPARE(m_prompts->messages.size(), fault.isEmpty() ? 1 : 2);

@@ -79,13 +79,6 @@ private:
     {
         return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex();
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
     void connectOverTcp()
     {
         m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
@@ -184,7 +177,7 @@ private slots:
         const int model = PluginsManager::instance()->model();
         const int versionType = PluginsManager::instance()->versionType();
         m_window->sensorVersionRead(version);
-        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{message});
         QCOMPARE(m_prompts->messages.first().title, QStringLiteral("QVR Zonewright"));
         QCOMPARE(currentPage(), 0);
         QVERIFY(!m_window->isSensorConnected());
@@ -200,7 +193,7 @@ private slots:
             m_window->sensorVersionRead(versionList("VT7N-H05RV", "2.4", "0"));
         };
         m_window->sensorVersionRead(versionList("ab12-h05rv", "2.1", "0"));
-        QCOMPARE(messageTexts(), QStringList{notSupported});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{notSupported});
         QCOMPARE(currentPage(), 0);
         QCOMPARE(m_window->currentMode(), 1);
         QVERIFY(!m_window->findChild<SensorMonitorWidget *>()->monitorMachine()->isRunning());
@@ -210,12 +203,12 @@ private slots:
     {
         connectOverTcp();
         m_window->sensorVersionReadFailed();
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The connected sensor is not supported.")});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("The connected sensor is not supported.")});
         QCOMPARE(currentPage(), 0);
         QVERIFY(!m_window->isSensorConnected());
         m_prompts->messages.clear();
         m_window->sensorVersionTypeFailed();
-        QCOMPARE(messageTexts(), QStringList{notCompatible});
+        QCOMPARE(m_prompts->messageTexts(), QStringList{notCompatible});
     }
 };
 

@@ -67,6 +67,15 @@ public:
 
     QList<Message> messages;
     QList<QUrl> openedUrls;
+
+    // The texts of the message boxes shown, in order.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &shown : messages)
+            texts << shown.text;
+        return texts;
+    }
 };
 
 inline ScriptedPrompts::ScriptedPrompts()

@@ -143,13 +143,7 @@ private:
         QTest::mouseClick(saveButton(), Qt::LeftButton);
     }
 
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : m_prompts->messages)
-            texts << message.text;
-        return texts;
-    }
+    QStringList messages() const { return m_prompts->messageTexts(); }
 
     // The handle after a save: its own or earlier area model back, no device records.
     void verifyHandleRestored(AreaTableModel *before)

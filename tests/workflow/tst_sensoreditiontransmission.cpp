@@ -82,13 +82,7 @@ struct Bench {
         ProgressState *row = scanner()->rowOf(step);
         return row ? row->state() : -1;
     }
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const ScriptedPrompts::Message &message : prompts.messages)
-            list << message.text;
-        return list;
-    }
+    QStringList texts() const { return prompts.messageTexts(); }
     // Through General, Function, Area and Confirm, then the General, Function and Area views
     // of the confirm page, with viewAll every area shown in turn; the Transmit step is then
     // open.

@@ -48,13 +48,7 @@ struct EditionPage {
     GeneralSettingWidget *general() { return hub.findChild<GeneralSettingWidget *>(); }
     FunctionSelector *function() { return hub.findChild<FunctionSelector *>(); }
     QLineEdit *generalField(const char *name) { return general()->findChild<QLineEdit *>(QLatin1String(name)); }
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const ScriptedPrompts::Message &message : prompts.messages)
-            list << message.text;
-        return list;
-    }
+    QStringList texts() const { return prompts.messageTexts(); }
     QList<int> shownTypes()
     {
         QList<int> list;

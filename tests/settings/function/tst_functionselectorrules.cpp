@@ -280,9 +280,6 @@ private slots:
         if (options.endsWith(QLatin1Char('0'))) {
             QCOMPARE(f.sensing()->auxOutput1(), 0);
             QVERIFY(!f.sensing()->findChild<QWidget *>(QStringLiteral("auxOutput2Widget"))->isEnabled());
-            QStringList texts;
-            for (const ScriptedPrompts::Message &message : f.prompts.messages)
-                texts << message.text;
             QCOMPARE(f.prompts.messages.size(), 2); // the master/slave caution, then the warning
             // No scanner is connected: the correction is the file's or the chosen version's.
             QCOMPARE(f.prompts.messages.last().text,
@@ -431,9 +428,7 @@ private slots:
         f.masterSlave()->setCurrentDevice(1);
         f.masterSlave()->setUseOssdOutputs(false);
         UnSupportCheckerFactory::install();
-        QStringList texts;
-        for (const ScriptedPrompts::Message &message : f.prompts.messages)
-            texts << message.text;
+        const QStringList texts = f.prompts.messageTexts();
         QCOMPARE(texts, QStringList{QStringLiteral("The connected sensor does not support the current setting.")});
     }
 
