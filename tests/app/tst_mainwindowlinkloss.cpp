@@ -51,14 +51,7 @@ private:
     ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
-    QString indicator() const
-    {
-        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
-            if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
-                return label->toolTip();
-        }
-        return QString();
-    }
+    QString indicator() const { return WindowTestSupport::connectionIndicator(m_window); }
     static bool anOverlayIsShown()
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {

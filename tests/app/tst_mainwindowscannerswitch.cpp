@@ -80,15 +80,7 @@ private:
     ModeSelection *modeBar() const { return m_window->findChild<ModeSelection *>(QStringLiteral("mode")); }
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
-    // The tool tip of the status bar's connection icon.
-    QString indicator() const
-    {
-        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
-            if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
-                return label->toolTip();
-        }
-        return QString();
-    }
+    QString indicator() const { return WindowTestSupport::connectionIndicator(m_window); }
 
     // A button of the tool bar's panel of the interface (the panel the connection page
     // drives): "connect_button_" or "disconnect_button_".

@@ -84,15 +84,7 @@ private:
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
     SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
-    // The tool tip of the status bar's connection icon.
-    QString indicator() const
-    {
-        for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
-            if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
-                return label->toolTip();
-        }
-        return QString();
-    }
+    QString indicator() const { return WindowTestSupport::connectionIndicator(m_window); }
     void step(const char *name)
     {
         QTest::mouseClick(WindowTestSupport::stepButton(edition(), name), Qt::LeftButton);

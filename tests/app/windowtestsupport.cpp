@@ -98,6 +98,15 @@ void WindowTestSupport::editGeneralPage(SensorEditionWidget *edition, const QStr
     QTest::keyClicks(field, userName);
 }
 
+QString WindowTestSupport::connectionIndicator(const MainWindow *window)
+{
+    for (QLabel *label : window->statusBar()->findChildren<QLabel *>()) {
+        if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
+            return label->toolTip();
+    }
+    return QString();
+}
+
 QPushButton *WindowTestSupport::stepButton(SensorEditionWidget *edition, const char *name)
 {
     return edition->findChild<QPushButton *>(QLatin1String(name));
@@ -142,11 +151,6 @@ void WindowTestSupport::reconnectToRestartedScanner(ScannerEmulator *emulator, S
     QVERIFY(scans.count() > 0 || scans.wait(TestWaits::eventMs));
     QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 2);
     QVERIFY(window->findChild<ModeSelection *>(QStringLiteral("mode"))->isMonitorChecked());
-    QString indicator;
-    for (QLabel *label : window->statusBar()->findChildren<QLabel *>()) {
-        if (label->toolTip().startsWith(QStringLiteral("Sensor ")))
-            indicator = label->toolTip();
-    }
-    QCOMPARE(indicator, QStringLiteral("Sensor connected"));
+    QCOMPARE(connectionIndicator(window), QStringLiteral("Sensor connected"));
     QVERIFY(prompts->messages.isEmpty());
 }

@@ -48,6 +48,9 @@ void reconnectToRestartedScanner(ScannerEmulator *emulator, ScriptedPrompts *pro
 // field, which marks the page changed.
 void editGeneralPage(SensorEditionWidget *edition, const QString &userName);
 
+// The tool tip of the status bar's connection icon ("Sensor connected" ...); empty without one.
+QString connectionIndicator(const MainWindow *window);
+
 // The edition page's step button of that object name (the step bar's "generalButton" ...).
 QPushButton *stepButton(SensorEditionWidget *edition, const char *name);
 
