@@ -47,5 +47,6 @@ std::unique_ptr<MainWindow> startApplication()
     sharedPortScan.reset();
     QCoreApplication::processEvents();
     splash.finish(window.get());
+    StartupWarmUp::waitForHeap();
     return window;
 }

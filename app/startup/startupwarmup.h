@@ -11,9 +11,9 @@
 //   instead of one trap into the kernel for each page first written (on a virtual machine many
 //   microseconds each, for some two thousand pages).
 //
-// start() once, first thing; waitForFonts() before the first widget. Called without start()
-// (tests building the window themselves), waitForFonts() does nothing. The threads are joined
-// at the latest when the program ends.
+// start() once, first thing; waitForFonts() before the first widget; waitForHeap() once the
+// window is shown. Called without start() (tests building the window themselves), both do
+// nothing. The threads are joined at the latest when the program ends.
 class StartupWarmUp
 {
 public:
@@ -22,6 +22,8 @@ public:
 
     static void start(std::size_t heapBytes = startHeapBytes);
     static void waitForFonts();
-    // Joins the heap's thread (what start() made resident stays so).
+    // Joins the heap's thread (what start() made resident stays so); from then on the allocator
+    // may give the heap's top back to the system again, which start() held off while the
+    // thread reads the range.
     static void waitForHeap();
 };

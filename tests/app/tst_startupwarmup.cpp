@@ -11,14 +11,20 @@ class TestStartupWarmUp : public QObject
     Q_OBJECT
 
 private:
-    // The faults the helper reports for a run, or -1 when the kernel cannot do it.
-    static long probeFaults(const QString &mode)
+    // What the helper prints for a run; empty when it failed.
+    static QByteArray probe(const QString &mode)
     {
         QProcess probe;
         probe.start(QStringLiteral(ZW_HEAP_PROBE_PROGRAM), {mode});
         if (!probe.waitForFinished(TestWaits::programMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-            return -2;
-        const QByteArray out = probe.readAllStandardOutput().trimmed();
+            return QByteArray();
+        return probe.readAllStandardOutput().trimmed();
+    }
+
+    // The faults the helper reports for a run, or -1 when the kernel cannot do it.
+    static long probeFaults(const QString &mode)
+    {
+        const QByteArray out = probe(mode);
         if (out == "unsupported")
             return -1;
         bool ok = false;
@@ -38,6 +44,17 @@ private slots:
         const long warm = probeFaults(QStringLiteral("warm"));
         QVERIFY2(warm >= 0, "the helper failed");
         QVERIFY2(warm < cold / 10, qPrintable(QStringLiteral("warm %1, cold %2").arg(warm).arg(cold)));
+    }
+
+    // The warm-up's thread reads the range the heap grew by: a large free meanwhile must not
+    // give that range back to the system, and once the thread is joined the heap is trimmed as
+    // usual again.
+    void grownHeapStaysMappedUntilJoined()
+    {
+        const QByteArray out = probe(QStringLiteral("trim"));
+        if (out == "unsupported")
+            QSKIP("the kernel cannot make a range resident in one go (Linux before 5.14)");
+        QCOMPARE(out, QByteArray("kept given"));
     }
 };
 
