@@ -2,7 +2,6 @@
 #include "app/startup/applicationstart.h"
 #include "report/pdf/createpdf.h"
 #include "report/pdf/pdfgenerator.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

@@ -18,7 +18,6 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
-#include "testwaits.h"
 
 #include <QAction>
 #include <QApplication>

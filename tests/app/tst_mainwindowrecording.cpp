@@ -16,7 +16,6 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
-#include "testwaits.h"
 
 #include <QPushButton>
 #include <QScopeGuard>

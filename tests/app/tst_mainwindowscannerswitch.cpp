@@ -25,7 +25,6 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
-#include "testwaits.h"
 
 #include <QAction>
 #include <QLabel>

@@ -25,7 +25,6 @@
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/transmit/progressstate.h"
 #include "workflow/transmit/sensortransmitwidget.h"
-#include "testwaits.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,8 +1,6 @@
 // The start-up warm-up grows the heap by the start's size and makes it resident before the
 // main thread writes it: a helper program writes six megabytes of small blocks with and without
 // the warm-up and reports the page faults each took.
-#include "testwaits.h"
-
 #include <QProcess>
 #include <QtTest>
 

@@ -16,7 +16,6 @@
 
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
-#include "testwaits.h"
 
 #include <QCoreApplication>
 #include <QLabel>

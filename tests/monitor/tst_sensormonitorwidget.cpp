@@ -34,7 +34,6 @@
 #include "scriptedprompts.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
-#include "testwaits.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

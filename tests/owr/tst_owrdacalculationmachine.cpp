@@ -7,7 +7,6 @@
 #include "owr/commands/owrrvprodutcommand.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
-#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -6,7 +6,6 @@
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
-#include "testwaits.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

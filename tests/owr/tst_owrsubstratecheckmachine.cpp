@@ -7,7 +7,6 @@
 #include "owr/replacement/owradjustparameters.h"
 #include "owr/replacement/owrwait.h"
 #include "owrtestsupport.h"
-#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

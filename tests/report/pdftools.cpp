@@ -1,5 +1,4 @@
 #include "pdftools.h"
-#include "testwaits.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -6,7 +6,6 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "sensor/protocol/safetyprotocol.h"
-#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QTest>

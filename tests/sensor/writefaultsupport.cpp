@@ -9,7 +9,6 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/protocol/safetyprotocol.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

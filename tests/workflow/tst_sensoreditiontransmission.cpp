@@ -29,7 +29,6 @@
 #include "workflow/transmit/progressstate.h"
 #include "workflow/transmit/sensortransmitwidget.h"
 #include "workflow/transmit/transmitwidget.h"
-#include "testwaits.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -18,7 +18,6 @@
 #include "model/areas/areaobject.h"
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
-#include "testwaits.h"
 
 namespace {
 

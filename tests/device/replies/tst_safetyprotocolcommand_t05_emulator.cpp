@@ -9,7 +9,6 @@
 #include "protocoltestsupport.h"
 #include "replyrecorder.h"
 #include "scanneremulator.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

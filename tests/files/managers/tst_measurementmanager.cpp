@@ -12,7 +12,6 @@
 #include "model/records/safetysensorsettings.h"
 #include "projectfilefixture.h"
 #include "sensor/scan/safetylogdata.h"
-#include "testwaits.h"
 
 #include <QMutex>
 #include <QQueue>

@@ -4,7 +4,6 @@
 
 #include "handletestsupport.h"
 #include "monitortestsupport.h"
-#include "testwaits.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -19,7 +19,6 @@
 #include "safetyprotocoltestsupport.h"
 #include "sensor/machines/sensorreadmachine.h"
 #include "sensor/machines/sensorwritemachine.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

@@ -23,7 +23,6 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
 #include "sensor/protocol/safetyprotocol_t05.h"
-#include "testwaits.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -7,7 +7,6 @@
 #include "model/regions/krm_rv_regionfactory.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

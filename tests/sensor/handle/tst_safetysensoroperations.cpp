@@ -12,7 +12,6 @@
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/machines/singlecommandmachine.h"
 #include "sensor/protocol/safetyprotocol.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

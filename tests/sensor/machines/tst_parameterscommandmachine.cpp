@@ -3,7 +3,6 @@
 #include "safetyprotocoltestsupport.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/machines/parameterscommandmachine.h"
-#include "testwaits.h"
 
 #include <QtTest>
 

@@ -11,7 +11,6 @@
 #include "sensor/machines/parameterscommandmachine.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/machines/singlecommandmachine.h"
-#include "testwaits.h"
 
 #include <QtTest>
 
