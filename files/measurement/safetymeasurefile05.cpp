@@ -426,6 +426,10 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
     QVector<qint64> positions;
     QFile file(fileName);
     const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
+    // A file that can no longer be opened by its name (removed or made unreadable since it was
+    // opened) is not a recording without records.
+    if (!file.isOpen())
+        emit onErrorDetected(FileErrorResponse(QString(), FileErrorResponse::FileCannotBeOpened));
     positions.reserve(int(std::min<qint64>(size / 10400, 1 << 24)));
     int lastProgress = -1;
     // The same reader as reading on: a record is indexed where reading on would find it.

@@ -543,6 +543,29 @@ private slots:
         }
     }
 
+    // A file removed from its folder while open for replay is still read through the open file,
+    // but the index, which opens the file again by its name, cannot read it: it reports so
+    // instead of a recording without records.
+    void indexOfARemovedFileReportsFailure()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("removed.nvb"));
+        QVERIFY(record(path, sampleHeader(0), { numberedRecord(1, 0), numberedRecord(2, 0) }));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QVERIFY(reader.open(path, true));
+        QCOMPARE(reader.readHeader().serialNumber, QStringLiteral("S-1"));
+        QVERIFY(QFile::remove(path));
+        QObject context;
+        QList<int> codes;
+        connect(&reader, &SafetyMeasureFile05::onErrorDetected, &context,
+            [&codes](const FileErrorResponse &response) { codes.append(response.code); }, Qt::QueuedConnection);
+        IndexWatch watch(reader);
+        reader.indexRecords();
+        QVERIFY(watch.wait());
+        QCOMPARE(codes, QList<int>({ FileErrorResponse::FileCannotBeOpened }));
+        QCOMPARE(watch.count, 0);
+        QVERIFY(reader.close());
+    }
+
     void readsWhileSeekingAreNeverMixed()
     {
         QList<MeasurementData> records;
