@@ -442,7 +442,8 @@ void SafetyMeasureFile05::collectPositions(const QString &fileName, bool scrambl
             break;
         positions.append(position);
         if (size > 0) {
-            const int progress = int(position * 100 / size) + 1;
+            // A file that grows while it is indexed reads on past the size taken at the start.
+            const int progress = int(std::min<qint64>(position * 100 / size + 1, 100));
             // Progress is reported once per percent, not once per record.
             if (progress != lastProgress) {
                 lastProgress = progress;

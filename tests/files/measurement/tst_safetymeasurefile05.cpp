@@ -566,6 +566,49 @@ private slots:
         QVERIFY(reader.close());
     }
 
+    // A file that grows while it is indexed (another program still appending to it): the
+    // records appended are indexed too, and the progress stays within 1 to 100 percent with a
+    // time left that is never negative.
+    void indexOfAGrowingFile()
+    {
+        QList<MeasurementData> records;
+        for (int n = 0; n < 3; ++n)
+            records.append(numberedRecord(n, 0));
+        const QString path = m_dir.filePath(QStringLiteral("growing.nvb"));
+        QVERIFY(record(path, sampleHeader(0), records));
+        const QByteArray bytes = readBytes(path);
+        const QByteArray tail = bytes.mid(bytes.indexOf(scrambleLine(lineScramblerKeyBytes(), "[timestamp]")));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QVERIFY(reader.open(path, true));
+        reader.readHeader();
+        // The task emits on its own thread: the first report appends to the file before the
+        // task reads on.
+        QList<QPair<int, qlonglong>> progress;
+        QMetaObject::Connection growing = connect(&reader, &SafetyMeasureFile05::initProgress, &reader,
+            [&progress, &path, &tail](int percent, qlonglong left) {
+                if (progress.isEmpty()) {
+                    QFile file(path);
+                    if (file.open(QIODevice::Append))
+                        file.write(tail.repeated(3));
+                }
+                progress.append({ percent, left });
+            },
+            Qt::DirectConnection);
+        IndexWatch watch(reader);
+        reader.indexRecords();
+        QVERIFY(watch.wait());
+        disconnect(growing);
+        QCOMPARE(watch.count, 12);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), qMakePair(100, qlonglong(-1)));
+        for (const auto &report : qAsConst(progress)) {
+            QVERIFY2(report.first >= 1 && report.first <= 100, qPrintable(QString::number(report.first)));
+            QVERIFY2(report.second >= -1, qPrintable(QString::number(report.second)));
+        }
+        reader.seekRecord(11);
+        QCOMPARE(describe(reader.readRecord()), describe(records.at(2)));
+    }
+
     void readsWhileSeekingAreNeverMixed()
     {
         QList<MeasurementData> records;
