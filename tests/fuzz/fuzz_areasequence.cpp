@@ -1,6 +1,7 @@
 // Area sequence rows loaded from a file or a scanner. Input: an area count byte, a flag byte
-// (bit 0 the encoder function), a count byte n and n static area bytes, then entries of an area
-// id byte, a length byte and that many destination bytes. The page takes the counts and
+// (bit 0 the encoder function), a count byte n and n static area bytes (handed over ascending,
+// without duplicates and without 255, as the function page gathers them from the encoder
+// patterns), then entries of an area id byte, a length byte and that many destination bytes. The page takes the counts and
 // entries, gets one click on "Select all combinations" and hands its rows back. Checks: every
 // row id belongs to the table and stands once per row; after the click every destination is a
 // row's area; the box shows the table's combined state; the editor's area list never reaches
@@ -13,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QSet>
+
+#include <algorithm>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -29,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool encoder = data[at++] & 0x01;
     const int staticCount = data[at++];
     QList<int> staticAreas;
-    for (int i = 0; i < staticCount && at < size; ++i)
-        staticAreas << data[at++];
+    for (int i = 0; i < staticCount && at < size; ++i) {
+        const int area = data[at++];
+        if (area != 255 && !staticAreas.contains(area))
+            staticAreas << area;
+    }
+    std::sort(staticAreas.begin(), staticAreas.end());
     QVector<AreaSequenceDestination> entries;
     while (at + 2 <= size) {
         const int areaId = data[at++];
