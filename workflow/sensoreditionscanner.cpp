@@ -140,6 +140,11 @@ void SensorEditionWidget::transitionToTransmitMode(bool checked)
     m_currentStep = Transmit;
     SafetyData::SafetySensorSettings *settings = collectSettingsFromWidgets();
     const QVector<QSharedPointer<AreaObject>> areas = allAreas();
+    // The configuration the Confirm step showed and took its identifiers from: its active
+    // areas are those of the area list (the reference area first), whatever count the
+    // Function page still holds.
+    if (!areas.isEmpty())
+        settings->sensingSetting()->setActiveAreas(areas.size() - 1);
     const bool verified = m_confirm && m_confirm->isAllAreasVerified();
     const QString title = QCoreApplication::applicationName();
     const QString question = tr("Do you want to continue?");

@@ -20,6 +20,8 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "report/pages/areareportwidget.h"
+#include "report/pages/functionreportwidget.h"
+#include "reportviewcontents.h"
 #include "scriptedprompts.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/protocol/safetyprotocol_t05.h"
@@ -84,9 +86,10 @@ struct Bench {
     QStringList texts() const { return prompts.messageTexts(); }
     // Through General, Function, Area and Confirm, then the General, Function and Area views
     // of the confirm page, with viewAll every area shown in turn; the Transmit step is then
-    // open.
+    // open. With settingsFirst the settings reach the page before the areas, as an opened
+    // project's do.
     bool reachTransmit(int normalAreas = 1, bool viewAll = false,
-                       SafetyData::SafetySensorSettings *settings = nullptr)
+                       SafetyData::SafetySensorSettings *settings = nullptr, bool settingsFirst = false)
     {
         SafetySensor::AreaVector areas = smallConfiguration(factory.get());
         for (int i = 1; i < normalAreas; ++i)
@@ -102,10 +105,12 @@ struct Bench {
                     region->addCircle(QPointF(0, type == RegionType::ProtectionRegion ? -1500 : -2500), 400);
             }
         }
+        if (settings && settingsFirst)
+            hub->applySettingsToWidgets(settings);
         hub->setAllAreas(areas);
         // The area editor keeps its own copies: they are what the page sends.
         sentAreas = hub->allAreas();
-        if (settings)
+        if (settings && !settingsFirst)
             hub->applySettingsToWidgets(settings);
         click("functionButton");
         click("editionButton");
@@ -510,6 +515,35 @@ private slots:
         QVERIFY(!drawn.isEmpty());
         for (const QByteArray &region : drawn)
             QVERIFY2(regions.contains(region), region.left(8).constData());
+    }
+
+    // A project whose active area count disagrees with its area list, opened as the window
+    // opens one: the Confirm step counts the areas of the list, shows that count and takes it
+    // into the identifiers, and the write sends that configuration, not the count the Function
+    // page still holds.
+    void transmitsTheConfirmedAreaCount()
+    {
+        Bench b;
+        QVERIFY(b.h.ready);
+        QVERIFY(b.h.enterSettingMode());
+        SafetyData::SafetySensorSettings opened;
+        opened.sensingSetting()->setActiveAreas(3);
+        QVERIFY(b.reachTransmit(1, true, &opened, true));
+        auto *confirm = b.hub->findChild<ConfirmWidget *>();
+        QCOMPARE(ReportViewContents::valueBeside(confirm->functionView(), QStringLiteral("Active areas")),
+                 QStringLiteral("1"));
+        QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
+        b.prompts.buttonAnswers << QMessageBox::Yes;
+        b.click("transmitButton");
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::operationMs);
+        QTRY_VERIFY(!b.h.emulator->isRestarting());
+
+        QVERIFY(b.h.reconnect());
+        QVERIFY(b.h.enterSettingMode());
+        SafetySensor::AreaVector areas;
+        SafetyData::SafetySensorSettings *read = readBack(b.h, b.sentAreas.size(), areas);
+        QVERIFY(read);
+        QCOMPARE(read->sensingSetting()->activeAreas(), 1);
     }
 
     // A failing step: its row fails and the step's own text is told once, then
