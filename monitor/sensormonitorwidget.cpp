@@ -992,7 +992,7 @@ QVector<DetectionStatusItem> SensorMonitorWidget::buildDetectionList(const Safet
 {
     MonitorScanState::AreaRegions regions;
     // Row 0 of the scanner's areas is the reference area.
-    if (m_sensor && m_currentAreaNumber >= 0 && m_currentAreaNumber + 1 < m_sensor->areaCount()) {
+    if (m_sensor && m_currentAreaNumber >= 0 && m_currentAreaNumber < m_sensor->areaCount() - 1) {
         if (const QSharedPointer<AreaObject> area = m_sensor->area(m_currentAreaNumber + 1)) {
             regions.exists = true;
             regions.protections = area->regionCount(RegionType::ProtectionRegion);
@@ -1081,7 +1081,7 @@ void SensorMonitorWidget::showArea(int areaNumber)
     m_currentAreaNumber = areaNumber;
     clearDetectionHistories();
     // Row 0 of the scanner's areas is the reference area.
-    if (m_areaView && m_sensor && areaNumber >= 0 && areaNumber + 1 < m_sensor->areaCount())
+    if (m_areaView && m_sensor && areaNumber >= 0 && areaNumber < m_sensor->areaCount() - 1)
         m_areaView->setArea(m_sensor->area(areaNumber + 1));
     if (m_plotForm) {
         if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup()) {

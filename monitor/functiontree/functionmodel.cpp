@@ -444,9 +444,12 @@ void FunctionModel::rebuildAreaDetails()
         return;
     Reset reset(this);
     FunctionItem *target = m_rootItem->child(m_rootItem->childCount() - 1);
-    const int row = m_areaId + 1;
-    const QSharedPointer<AreaObject> area =
-        m_areaModel && row >= 0 && row < m_areaModel->rowCount() ? m_areaModel->remoteArea(row) : QSharedPointer<AreaObject>();
+    // Row 0 is the reference area; the rows are counted in 64 bits, since a replayed file may
+    // hold any area number.
+    const qint64 row = qint64(m_areaId) + 1;
+    const QSharedPointer<AreaObject> area = m_areaModel && row >= 0 && row < m_areaModel->rowCount()
+        ? m_areaModel->remoteArea(int(row))
+        : QSharedPointer<AreaObject>();
     if (area) {
         dropChildren(target);
         if (isItemVisible(QStringLiteral("isScanSkipCountVisible")))

@@ -2,6 +2,8 @@
 
 #include "monitor/iopanel/inputoutputwidget.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int MzcModel = 1;
@@ -132,7 +134,8 @@ MonitorScanState::Indicators MonitorScanState::indicators(const SafetyData::Safe
         shown.areaNumber = -1;
         shown.errorNumber = status.lastErrorNumber;
     } else {
-        shown.areaNumber = status.areaNumber + 1;
+        // The largest int, which only a damaged recording holds, has no 1-based number to show.
+        shown.areaNumber = status.areaNumber < std::numeric_limits<int>::max() ? status.areaNumber + 1 : -1;
         shown.laserOff = status.laserOff;
         shown.errorNumber = -1;
     }

@@ -55,6 +55,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <memory>
 
 using SafetyData::SafetySensorSettings;
@@ -868,6 +869,42 @@ private slots:
         // An area beyond the scanner's table: no rows.
         w.page->measurementReady(scanOf(h.sensor->areaCount() - 1));
         QCOMPARE(w.page->detectionModel()->rowCount(), 0);
+    }
+
+    // A measurement file may hold any area number; one that no row of the scanner's table can
+    // have is an area with no rows, whose number the strip does not show.
+    void replayedAreaNumberBeyondEveryRow_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("largest") << std::numeric_limits<int>::max() << QStringLiteral("--");
+        QTest::newRow("one below the largest") << std::numeric_limits<int>::max() - 1 << QStringLiteral("2147483647");
+    }
+
+    void replayedAreaNumberBeyondEveryRow()
+    {
+        QFETCH(int, area);
+        QFETCH(QString, shown);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        SafetySensorSettings record;
+        emit h.sensor->sensorSettingsReady(&record);
+        SafetyLogData replayed = scanOf(1);
+        emit w.page->toolBox()->playerMeasurementReady(replayed.response, replayed.status);
+        const QSharedPointer<AreaObject> drawn = w.page->areaView()->area();
+        QCOMPARE(drawn, h.sensor->area(2));
+        QVERIFY(w.page->detectionModel()->rowCount() > 0);
+
+        replayed.status.areaNumber = area;
+        emit w.page->toolBox()->playerMeasurementReady(replayed.response, replayed.status);
+        QCOMPARE(w.page->currentAreaNumber(), area);
+        QCOMPARE(w.page->areaView()->area(), drawn);
+        QCOMPARE(w.page->detectionModel()->rowCount(), 0);
+        const auto *number = w.page->ioOverlay()->findChild<QLabel *>(QStringLiteral("areaNumber"));
+        QCOMPARE(number->text(), shown);
     }
 
     // Live scans of the emulated scanner: the monitor view paints what they change merged at
