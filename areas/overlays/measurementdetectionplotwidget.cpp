@@ -90,18 +90,14 @@ void MeasurementDetectionPlotWidget::setPoints(const QVector<QPointF> &points)
 
 QPair<int, int> MeasurementDetectionPlotWidget::drawnSteps(QPair<int, int> range)
 {
-    int first = range.first;
-    int last = range.second;
-    if (last - first >= 3) {
-        ++first;
-        --last;
-    } else {
-        const int middle = (first + last) / 2;
-        const int half = qMax(0, int((last - first - 1) * 0.5 + 0.5));
-        first = middle - half;
-        last = middle + half;
-    }
-    return qMakePair(first, last);
+    // Worked out in 64 bits: a replayed file may hold steps whose sum or difference no int holds.
+    const qint64 first = range.first;
+    const qint64 last = range.second;
+    if (last - first >= 3)
+        return qMakePair(int(first + 1), int(last - 1));
+    const qint64 middle = (first + last) / 2;
+    const qint64 half = qMax<qint64>(0, qint64((last - first - 1) * 0.5 + 0.5));
+    return qMakePair(int(middle - half), int(middle + half));
 }
 
 void MeasurementDetectionPlotWidget::redraw()

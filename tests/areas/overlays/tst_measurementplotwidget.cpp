@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "areas/items/qgraphicslinegroup.h"
@@ -369,6 +370,10 @@ void TestMeasurementPlotWidget::detectionRanges_data()
     QTest::newRow("(100, 100)") << 100 << 100 << QVector<int>{100};
     QTest::newRow("none") << none << none << QVector<int>{};
     QTest::newRow("first above last") << 104 << 100 << QVector<int>{};
+    // A measurement file may hold any step.
+    QTest::newRow("beyond every step") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max()
+                                       << QVector<int>{};
+    QTest::newRow("from below every step") << std::numeric_limits<int>::min() << 2 << QVector<int>{0, 1};
 }
 
 void TestMeasurementPlotWidget::detectionRanges()
