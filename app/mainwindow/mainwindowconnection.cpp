@@ -586,6 +586,13 @@ void MainWindow::leaveSettingMode()
             tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
                 + tr("Normal operation will continue with the previous settings if the sensor is disconnected."));
     }
+    // The scanner may have gone while the box waited, its loss handled meanwhile: nothing is
+    // left to return to normal mode, and a machine started now would wait on and take the
+    // mode change of the next scanner connected for its own end.
+    if (!isSensorConnected()) {
+        finishDisconnectMachine();
+        return;
+    }
     m_disconnectionMachine->setMeasuring(m_edition->isAreaEditionStepChecked());
     m_disconnectionMachine->start();
 }

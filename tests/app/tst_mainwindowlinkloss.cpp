@@ -3,6 +3,7 @@
 // tells the user once, returns to the disconnected state with the status bar saying so, and
 // stays usable: no overlay is left, the menus and the interface choice work, the
 // configuration mode opens, and the restarted scanner is connected afresh.
+#include "app/connection/connectionwidget.h"
 #include "app/connection/devicewatcher.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/machines/settingscollectionmachine.h"
@@ -215,6 +216,62 @@ private slots:
         QCOMPARE(m_prompts->messageTexts(), QStringList{message});
 
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
+    }
+
+    // The user disconnects in setting mode, and the scanner goes away while the window tells
+    // that it is in setting mode, before anything returned it to normal mode. The loss is told
+    // and nothing is left waiting for that scanner's answer: the restarted scanner is connected
+    // afresh, changes its mode and stays connected.
+    void lostWhileTellingOfSettingMode_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tcp") << false << connectionFailed;
+        QTest::newRow("pty") << true << unplugged;
+    }
+
+    void lostWhileTellingOfSettingMode()
+    {
+        QFETCH(bool, serial);
+        QFETCH(QString, message);
+        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
+        QVERIFY(edition);
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
+        connectTo(serial);
+        QVERIFY(monitorRun.wait(TestWaits::operationMs));
+        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QTRY_COMPARE(password.count(), 1);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(m_window->sensor()->isSettingMode());
+        m_prompts->messages.clear();
+
+        const QString settingMode = QStringLiteral(
+            "Sensor is in setting mode.\n\nNormal operation will continue with the previous settings if the sensor is "
+            "disconnected.");
+        bool lossTold = false;
+        m_prompts->onMessage = [&] {
+            if (m_prompts->messages.last().text != settingMode)
+                return;
+            // The box waits for the user while the scanner goes.
+            m_emulator->stop();
+            lossTold = QTest::qWaitFor([&] { return m_prompts->messages.size() > 1; }, TestWaits::eventMs);
+        };
+        m_window->connectionPage()->disconnectCurrentDevice();
+        m_prompts->onMessage = nullptr;
+        QVERIFY(lossTold);
+        QCOMPARE(m_prompts->messageTexts(), (QStringList{settingMode, message}));
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+
+        // The restarted scanner's mode change belongs to its own connection.
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
+        QVERIFY(m_window->sensor()->isNormalMode());
+        QVERIFY(m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor connected"));
     }
 
     // After the loss at each phase the restarted scanner is connected afresh from the monitor
