@@ -288,6 +288,10 @@ void SafetySensor::unsetConnection()
     close();
     m_settingMode = false;
     m_normalMode = false;
+    // A hold belongs to the link it was taken on: released without a link it could not be
+    // cleared, and the next scanner's streams would stop after their first reply.
+    m_measurementHold = false;
+    m_sensorInformationHold = false;
     for (SafetyProtocol *protocol : qAsConst(m_protocols)) {
         protocol->cancelVersionRead();
         protocol->detachConnection();

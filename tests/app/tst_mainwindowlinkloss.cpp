@@ -274,6 +274,47 @@ private slots:
         QCOMPARE(indicator(), QStringLiteral("Sensor connected"));
     }
 
+    // The scanner goes away while a project file is chosen on the configuration page, with the
+    // scanner's streams held for the dialog. The restarted scanner, connected afresh, streams
+    // its scans on: nothing of the hold outlives the link it was taken on.
+    void lostWhileAFileIsChosen_data() { lostWhileTellingOfSettingMode_data(); }
+
+    void lostWhileAFileIsChosen()
+    {
+        QFETCH(bool, serial);
+        QFETCH(QString, message);
+        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
+        QVERIFY(edition);
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
+        connectTo(serial);
+        QVERIFY(monitorRun.wait(TestWaits::operationMs));
+        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QTRY_COMPARE(password.count(), 1);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(finished.count(), 1);
+        m_prompts->messages.clear();
+
+        bool lossTold = false;
+        m_prompts->onFileDialog = [&] {
+            // The dialog waits for the user while the scanner goes; then it is cancelled.
+            m_emulator->stop();
+            lossTold = QTest::qWaitFor([&] { return !m_prompts->messages.isEmpty(); }, TestWaits::eventMs);
+        };
+        QVERIFY(action("action_Open")->isEnabled());
+        action("action_Open")->trigger();
+        m_prompts->onFileDialog = nullptr;
+        QVERIFY(lossTold);
+        QCOMPARE(m_prompts->messageTexts(), QStringList{message});
+        QVERIFY(!m_window->isSensorConnected());
+
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
+        QSignalSpy scans(m_window->sensor(), &SafetySensor::measurmentReady);
+        QTRY_VERIFY(scans.count() >= 3);
+    }
+
     // After the loss at each phase the restarted scanner is connected afresh from the monitor
     // page and monitored.
     void reconnectsAfterTheLoss_data() { lostWhileConnecting_data(); }
