@@ -74,6 +74,32 @@ private:
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
     }
 
+    // Connects, waits for the first monitoring run and takes the scanner into setting mode
+    // through the configuration mode, the question whether to read its settings answered with
+    // answer; the messages shown on the way are cleared. True when the scanner is in setting
+    // mode.
+    bool enterSettingMode(bool serial, QMessageBox::StandardButton answer)
+    {
+        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
+        if (!edition)
+            return false;
+        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
+        connectTo(serial);
+        if (!monitorRun.wait(TestWaits::operationMs))
+            return false;
+        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
+        m_prompts->buttonAnswers = {answer};
+        action("actionEdition")->trigger();
+        if (!QTest::qWaitFor([&password] { return password.count() == 1; }, TestWaits::eventMs))
+            return false;
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        if (!QTest::qWaitFor([&finished] { return finished.count() == 1; }, TestWaits::eventMs))
+            return false;
+        m_prompts->messages.clear();
+        return m_window->sensor()->isSettingMode();
+    }
+
 private slots:
     void initTestCase() { WindowTestSupport::setUpApplication(); }
 
@@ -180,19 +206,8 @@ private slots:
         QFETCH(QString, message);
         SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
         QVERIFY(edition);
-        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
-        connectTo(serial);
-        QVERIFY(monitorRun.wait(TestWaits::operationMs));
         // The configuration mode takes over what the connection read, in setting mode.
-        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
-        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
-        m_prompts->buttonAnswers = {QMessageBox::Yes};
-        action("actionEdition")->trigger();
-        QTRY_COMPARE(password.count(), 1);
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        QTRY_COMPARE(finished.count(), 1);
-        QVERIFY(m_window->sensor()->isSettingMode());
-        m_prompts->messages.clear();
+        QVERIFY(enterSettingMode(serial, QMessageBox::Yes));
 
         QVERIFY(m_emulator->faults().addFromText(fault));
         QSignalSpy readStarted(m_window->collectionMachine(), &QStateMachine::started);
@@ -234,20 +249,7 @@ private slots:
     {
         QFETCH(bool, serial);
         QFETCH(QString, message);
-        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
-        QVERIFY(edition);
-        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
-        connectTo(serial);
-        QVERIFY(monitorRun.wait(TestWaits::operationMs));
-        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
-        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
-        m_prompts->buttonAnswers = {QMessageBox::No};
-        action("actionEdition")->trigger();
-        QTRY_COMPARE(password.count(), 1);
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        QTRY_COMPARE(finished.count(), 1);
-        QVERIFY(m_window->sensor()->isSettingMode());
-        m_prompts->messages.clear();
+        QVERIFY(enterSettingMode(serial, QMessageBox::No));
 
         const QString settingMode = QStringLiteral(
             "Sensor is in setting mode.\n\nNormal operation will continue with the previous settings if the sensor is "
@@ -283,19 +285,7 @@ private slots:
     {
         QFETCH(bool, serial);
         QFETCH(QString, message);
-        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
-        QVERIFY(edition);
-        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
-        connectTo(serial);
-        QVERIFY(monitorRun.wait(TestWaits::operationMs));
-        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
-        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
-        m_prompts->buttonAnswers = {QMessageBox::No};
-        action("actionEdition")->trigger();
-        QTRY_COMPARE(password.count(), 1);
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        QTRY_COMPARE(finished.count(), 1);
-        m_prompts->messages.clear();
+        QVERIFY(enterSettingMode(serial, QMessageBox::No));
 
         bool lossTold = false;
         m_prompts->onFileDialog = [&] {
