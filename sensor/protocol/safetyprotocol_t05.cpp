@@ -539,15 +539,20 @@ void SafetyProtocol_t05::onRefAreaReadCommandDone(int dataType, QByteArray data)
         emit referenceAreaReadCompleted();
 }
 
-void SafetyProtocol_t05::keepRegionWritten(const QByteArray &data)
+void SafetyProtocol_t05::keepRegionWritten(const SafetyProtocolCommand::SendData &sendData)
 {
-    m_clearedRegionWritten = data.isEmpty();
-    setLastWrittenData(m_clearedRegionWritten ? clearedRegionMark : data);
+    // The write being answered: its command, the addressing the reply repeats, then its steps.
+    // A region sent with its steps and echoed without them was not taken: the empty echo
+    // stays empty and verifies nothing.
+    const QByteArray request = awaitingList().value(0);
+    const bool sentWithoutSteps = !request.isEmpty() && request.size() <= 2 + sendData.header.size();
+    m_clearedRegionWritten = sendData.data.isEmpty() && sentWithoutSteps;
+    setLastWrittenData(m_clearedRegionWritten ? clearedRegionMark : sendData.data);
 }
 
 void SafetyProtocol_t05::onProtAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
-    keepRegionWritten(sendData.data);
+    keepRegionWritten(sendData);
     QByteArray header = sendData.header;
     const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
     emit protectRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);
@@ -555,7 +560,7 @@ void SafetyProtocol_t05::onProtAreaWriteCommandDone(SafetyProtocolCommand::SendD
 
 void SafetyProtocol_t05::onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
-    keepRegionWritten(sendData.data);
+    keepRegionWritten(sendData);
     QByteArray header = sendData.header;
     const int warningId = hexToInt(takeBytes(header, 1), 0, false);
     emit warningRegionWrote(hexToInt(takeBytes(header, 2), 0, false), warningId);
@@ -563,7 +568,7 @@ void SafetyProtocol_t05::onWarnAreaWriteCommandDone(SafetyProtocolCommand::SendD
 
 void SafetyProtocol_t05::onMutAreaWriteCommandDone(SafetyProtocolCommand::SendData sendData)
 {
-    keepRegionWritten(sendData.data);
+    keepRegionWritten(sendData);
     QByteArray header = sendData.header;
     const bool dual = hexToInt(takeBytes(header, 1), 0, false) == 1;
     emit mutingRegionWrote(hexToInt(takeBytes(header, 2), 0, false), dual);

@@ -198,9 +198,10 @@ private:
     // Queues the read requests of one region kind for every area.
     void queueAreaReads(int first, RegionType::RegionTypeEnum kind, int stepsFactor);
     static int stepsFactorOf(int areaCount);
-    // Keeps what a region write echoed for its verification; an empty echo is a region the
-    // scanner cleared, verified by a read-back without any distance.
-    void keepRegionWritten(const QByteArray &data);
+    // Keeps what a region write echoed for its verification; an empty echo to a request sent
+    // without steps (a disabled region) is a region the scanner cleared, verified by a
+    // read-back without any distance.
+    void keepRegionWritten(const SafetyProtocolCommand::SendData &sendData);
 
     bool m_dualProtectionEnabled = false;
     bool m_clearedRegionWritten = false;

@@ -113,6 +113,19 @@ EmulatorReply EmulatorAreaCommands::handle(const QByteArray &payload)
     return command.at(1) == 'R' ? read(command, payload) : write(command, payload);
 }
 
+QByteArray EmulatorAreaCommands::withoutData(const QByteArray &payload) const
+{
+    const QByteArray command = payload.left(2);
+    if (!isWrite(command))
+        return payload;
+    if (command.at(0) == 'R')
+        return payload.left(4);
+    if (m_firmware.areaLayout == EmulatorFirmware::AreaLayout::Generic)
+        return payload.left(6);
+    const bool digit = command.at(0) != 'M' && m_firmware.areaLayout != EmulatorFirmware::AreaLayout::Plain;
+    return payload.left(digit ? 6 : 5);
+}
+
 bool EmulatorAreaCommands::validAddress(const QByteArray &address) const
 {
     return address.size() == 3 && isHex(address.left(1)) && isHex(address.mid(1, 2))

@@ -18,6 +18,10 @@ public:
     // The reply to an area request; the caller has checked the mode for writes.
     EmulatorReply handle(const QByteArray &payload);
 
+    // An area write cut to its command and addressing, as a disabled region goes out; any
+    // other request unchanged.
+    QByteArray withoutData(const QByteArray &payload) const;
+
     static bool isAreaCommand(const QByteArray &command);
     static bool isWrite(const QByteArray &command);
 

@@ -20,6 +20,8 @@ public:
 
     // The replies to one well-formed request arriving on a link; none for silence.
     QList<EmulatorReply> handle(const QByteArray &payload, int link);
+    // An area write without its step data (EmulatorAreaCommands::withoutData).
+    QByteArray withoutAreaData(const QByteArray &payload) const { return m_areas.withoutData(payload); }
     // True once after a flash write was confirmed with restart (FE01).
     bool takeRestartRequest();
 

@@ -31,6 +31,7 @@ const KindName kindNameTable[] = {
     {EmulatorFaults::Kind::Swallow, "swallow"},
     {EmulatorFaults::Kind::Refuse, "refuse"},
     {EmulatorFaults::Kind::HangUp, "hang-up"},
+    {EmulatorFaults::Kind::DropAreaData, "drop-area-data"},
 };
 
 QByteArray plainFrame(const EmulatorReply &reply)

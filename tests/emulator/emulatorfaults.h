@@ -33,7 +33,9 @@ public:
                             // of their answers (past the time-out of any engine that sent them)
         Swallow,            // the request is lost on its way: neither acted on nor answered
         Refuse,             // the request is not acted on and answered with a refusal (text, default "60")
-        HangUp              // the pty hangs up for good instead of a reply (a pulled adapter); TCP: dropped
+        HangUp,             // the pty hangs up for good instead of a reply (a pulled adapter); TCP: dropped
+        DropAreaData        // an area write is taken without its step data: the region is cleared and
+                            // the reply echoes none, as for a disabled region
     };
     static constexpr int defaultLateMs = 6500;
     static constexpr int untilCleared = -1;

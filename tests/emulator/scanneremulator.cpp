@@ -245,7 +245,8 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
             deliver(link, {refusal}, nullptr, false);
             continue;
         }
-        const QList<EmulatorReply> replies = answer(payload, sharp, link);
+        const bool dropData = faulty && fault.kind == EmulatorFaults::Kind::DropAreaData && m_commands && !sharp;
+        const QList<EmulatorReply> replies = answer(dropData ? m_commands->withoutAreaData(payload) : payload, sharp, link);
         const bool restart = m_commands && m_commands->takeRestartRequest();
         if (faulty && fault.kind == EmulatorFaults::Kind::Silence) {
             if (restart)

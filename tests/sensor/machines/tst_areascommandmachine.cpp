@@ -88,6 +88,8 @@ private slots:
     void mismatchFailsTheKind();
     void disabledRegionInFront_data();
     void disabledRegionInFront();
+    void regionTakenWithoutItsDataFails_data();
+    void regionTakenWithoutItsDataFails();
     void mutingRegionNeedsItsMaster_data();
     void mutingRegionNeedsItsMaster();
     void generatorOfEachModel_data();
@@ -301,6 +303,62 @@ void TestAreasCommandMachine::disabledRegionInFront()
     QVERIFY(warningWrites.at(0).size() < 12);
     QVERIFY(warningWrites.at(1).size() > 4000);
     QCOMPARE(record.warningCounts, QList<int>({0, 0}));
+}
+
+void TestAreasCommandMachine::regionTakenWithoutItsDataFails_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("RV 7, protection") << int(EmulatorModel::RV) << 7 << QByteArray("PW");
+    QTest::newRow("RV 7, warning") << int(EmulatorModel::RV) << 7 << QByteArray("WW");
+    QTest::newRow("RV 2, protection") << int(EmulatorModel::RV) << 2 << QByteArray("PW");
+    QTest::newRow("RVA 1, protection") << int(EmulatorModel::RVA) << 1 << QByteArray("PW");
+    QTest::newRow("RVA 2, warning") << int(EmulatorModel::RVA) << 2 << QByteArray("WW");
+}
+
+// An enabled region goes out with its steps; a scanner that clears it instead, echoing no
+// steps and reading back an empty region, has not taken the region, whatever a disabled
+// region's write looks like.
+void TestAreasCommandMachine::regionTakenWithoutItsDataFails()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    QFETCH(QByteArray, command);
+    EmulatedScanner scanner(versionType, false, EmulatorModel(model));
+    QVERIFY(scanner.ready);
+    const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 1, 1)};
+    for (RegionType::RegionTypeEnum kind : {RegionType::ProtectionRegion, RegionType::WarningRegion}) {
+        auto *region = areas[1]->findRegionObject(kind, 0);
+        QVERIFY(region);
+        for (int i = 0; i < region->points().size(); ++i)
+            region->pointRef(i).setPolar(1500, region->points().at(i).angle);
+    }
+    scanner.emulator->faults().addOnCommand(command, EmulatorFaults::Kind::DropAreaData);
+    AreasCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setAreas(areas);
+    Record record(&machine);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
+    machine.start();
+    QVERIFY(finished.wait(TestWaits::eventMs));
+
+    QVERIFY(!machine.isSucceeded());
+    const QString kind = command == "PW" ? QStringLiteral("protection") : QStringLiteral("warning");
+    QCOMPARE(record.outcomes.last(), QStringLiteral("failed"));
+    QVERIFY2(record.outcomes.contains(kind + QStringLiteral(" failed")), qPrintable(record.outcomes.join(", ")));
+    QVERIFY(!record.outcomes.contains(QStringLiteral("succeeded")));
+    QCOMPARE(errors.value(0).value(0).toString(), QStringLiteral("Verification error:"));
+    // The struck write went out with the region's steps, and was the last write sent.
+    QList<QByteArray> writes;
+    for (const QByteArray &request : scanner.requests()) {
+        if (request.size() > 2 && request.at(1) == 'W')
+            writes << request;
+    }
+    QVERIFY(!writes.isEmpty());
+    QVERIFY(writes.last().startsWith(command));
+    QVERIFY(writes.last().size() > 4000);
 }
 
 void TestAreasCommandMachine::mutingRegionNeedsItsMaster_data()
