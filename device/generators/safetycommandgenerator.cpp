@@ -95,6 +95,28 @@ QByteArray SafetyCommandGenerator::hex(int value, int width)
     return toFixedHex(value, width);
 }
 
+QByteArray SafetyCommandGenerator::numberField(qint64 value, int width, qint64 low, qint64 high,
+                                               const QString &fieldName)
+{
+    if (value < low || value > high) {
+        ++m_fieldRefusals;
+        setBuildError(QStringLiteral("%1: the value %2 does not fit the field (%3 to %4)")
+                          .arg(fieldName).arg(value).arg(low).arg(high));
+        return QByteArray();
+    }
+    return toFixedHex(int(value), width);
+}
+
+QByteArray SafetyCommandGenerator::unsignedField(qint64 value, int width, const QString &fieldName)
+{
+    return numberField(value, width, 0, (qint64(1) << (4 * width)) - 1, fieldName);
+}
+
+int SafetyCommandGenerator::fieldRefusals() const
+{
+    return m_fieldRefusals;
+}
+
 QByteArray SafetyCommandGenerator::flag(bool value, int width)
 {
     return toFixedHex(value ? 1 : 0, width);

@@ -176,6 +176,16 @@ protected:
     static constexpr int StaticInputType = 1;   // pattern types of the encoder input
     static constexpr int EncoderInputType = 2;
     static QByteArray hex(int value, int width);
+    // A number as a fixed-width hexadecimal field when it lies within [low, high] (a negative
+    // value as its two's complement). A value outside is refused like a text that does not
+    // fit: the result is empty, the reason is kept (see above) and fieldRefusals() counts it.
+    // Cutting it to the field's rightmost digits would send the scanner another value.
+    QByteArray numberField(qint64 value, int width, qint64 low, qint64 high, const QString &fieldName);
+    // numberField over every value the width holds without sign: 0 to 16^width - 1.
+    QByteArray unsignedField(qint64 value, int width, const QString &fieldName);
+    // How many number fields have been refused so far: a builder that sees it grow while it
+    // builds refuses its request.
+    int fieldRefusals() const;
     // A flag as a hexadecimal field: 1 when set, else 0.
     static QByteArray flag(bool value, int width = 2);
 
@@ -187,6 +197,7 @@ protected:
 
 private:
     QString m_buildError;
+    int m_fieldRefusals = 0;
 };
 
 // Field encoders shared by every builder.

@@ -28,6 +28,12 @@ Q_LOGGING_CATEGORY(lcGenerator, "zw.device.generator")
 namespace {
 constexpr int T05Areas = 32;
 constexpr int CorrectionDataWidth = 4096;
+// Speeds and correction values travel as 16-bit two's complement; 7FFF marks a speed entry
+// without a range, the value a rebuilt speed list holds.
+constexpr qint64 SignedLow = -0x8000;
+constexpr qint64 SignedHigh = 0x7FFF;
+// A response-time delay: a region without a parameter set reports -1, sent as FF.
+constexpr qint64 NoDelay = -1;
 }
 
 SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
@@ -245,7 +251,12 @@ int SafetyCommandGenerator_t05::activeScanSkipCount(const RequestAreaList &areas
 QByteArray SafetyCommandGenerator_t05::writeSettingCommand(SensorParamType type, Settings *settings,
                                                            const AreaList &areas, bool readBack)
 {
-    return writeSettingBlock(type, settings, RequestAreaList(areas), readBack);
+    // Whichever firmware's builder refused a number, none of its block goes out.
+    const int refusals = fieldRefusals();
+    const QByteArray payload = writeSettingBlock(type, settings, RequestAreaList(areas), readBack);
+    if (fieldRefusals() != refusals && !payload.isEmpty())
+        return refuse("setting");
+    return payload;
 }
 
 QByteArray SafetyCommandGenerator_t05::writeSettingBlock(SensorParamType type, Settings *settings,
@@ -295,12 +306,15 @@ QByteArray SafetyCommandGenerator_t05::sensingBlock(Settings *settings, const Re
     const AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!sensing || !auxiliary)
         return refuse("sensing", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
+    const int refusals = fieldRefusals();
     QByteArray payload = blockHeader(sensingSubCode(), readBack);
     payload.reserve(payload.size() + 8);
-    payload += hex(sensing->minimumDetectionWidth(), 2);
-    payload += hex(sensing->activeAreas(), 2);
+    payload += unsignedField(sensing->minimumDetectionWidth(), 2, QStringLiteral("Minimum detection width"));
+    payload += unsignedField(sensing->activeAreas(), 2, QStringLiteral("Active areas"));
     payload += hex(convertInputDelay(sensing->areaInputDelay(), Application_To_Sensor), 2);
     payload += flag(auxiliary->dualProtectionEnabled());
+    if (fieldRefusals() != refusals)
+        return refuse("sensing");
     return payload;
 }
 
@@ -467,7 +481,10 @@ QByteArray SafetyCommandGenerator_t05::referenceMonitorCommand(Settings *setting
     const ReferenceMonitorSetting *monitor = settings ? settings->referenceMonitorSetting() : nullptr;
     if (!monitor)
         return refuse("reference monitor", QStringLiteral("the configuration lacks its reference monitor record"));
-    return blockHeader(QByteArrayLiteral("05"), readBack) + flag(monitor->enabled()) + hex(monitor->tolerance(), 4);
+    const QByteArray tolerance = unsignedField(monitor->tolerance(), 4, QStringLiteral("Reference tolerance"));
+    if (tolerance.isEmpty())
+        return refuse("reference monitor");
+    return blockHeader(QByteArrayLiteral("05"), readBack) + flag(monitor->enabled()) + tolerance;
 }
 
 void SafetyCommandGenerator_t05::appendMutingData(QByteArray &payload, const MutingSetting *entry)
@@ -477,7 +494,7 @@ void SafetyCommandGenerator_t05::appendMutingData(QByteArray &payload, const Mut
         return;
     }
     payload += flag(entry->enabled());
-    payload += hex(entry->inputSequence(), 2);
+    payload += unsignedField(entry->inputSequence(), 2, QStringLiteral("Muting input sequence"));
     payload += hex(convertMutingInputTime(entry->inputTimeDifference(), Application_To_Sensor), 4);
     payload += hex(convertMaxMutingPeriod(entry->maximumMutingPeriod(), Application_To_Sensor), 4);
     payload += hex(convertMaxOverridePeriod(entry->maximumOverridePeriod(), Application_To_Sensor), 4);
@@ -498,6 +515,7 @@ QByteArray SafetyCommandGenerator_t05::mutingCommand(Settings *settings, bool re
         return refuse("muting", QStringLiteral("the configuration lacks its auxiliary record"));
     const QList<MutingSetting *> entries = settings->mutingSettings();
     const int used = !auxiliary->mutingEnabled() ? 0 : (auxiliary->dualProtectionEnabled() ? 2 : 1);
+    const int refusals = fieldRefusals();
     QByteArray payload = blockHeader(QByteArrayLiteral("06"), readBack);
     for (int i = 0; i < 2; ++i) {
         if (i < used && i < entries.size())
@@ -505,6 +523,8 @@ QByteArray SafetyCommandGenerator_t05::mutingCommand(Settings *settings, bool re
         else
             appendEmptyMutingData(payload);
     }
+    if (fieldRefusals() != refusals)
+        return refuse("muting");
     return payload;
 }
 
@@ -513,9 +533,14 @@ QByteArray SafetyCommandGenerator_t05::masterSlaveCommand(Settings *settings, bo
     const MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
     if (!masterSlave)
         return refuse("master/slave", QStringLiteral("the configuration lacks its master/slave record"));
-    return blockHeader(QByteArrayLiteral("07"), readBack) + flag(masterSlave->enabled())
-           + hex(masterSlave->currentDevice(), 2) + hex(masterSlave->slaveCount(), 2)
-           + flag(masterSlave->slaveOutputsUsed());
+    const int refusals = fieldRefusals();
+    const QByteArray payload = blockHeader(QByteArrayLiteral("07"), readBack) + flag(masterSlave->enabled())
+        + unsignedField(masterSlave->currentDevice(), 2, QStringLiteral("Master/slave device number"))
+        + unsignedField(masterSlave->slaveCount(), 2, QStringLiteral("Slave count"))
+        + flag(masterSlave->slaveOutputsUsed());
+    if (fieldRefusals() != refusals)
+        return refuse("master/slave");
+    return payload;
 }
 
 QByteArray SafetyCommandGenerator_t05::encoderInputCommand(Settings *settings, int, bool readBack)
@@ -523,7 +548,11 @@ QByteArray SafetyCommandGenerator_t05::encoderInputCommand(Settings *settings, i
     const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return refuse("encoder input", QStringLiteral("the configuration lacks its encoder input record"));
-    return blockHeader(QByteArrayLiteral("08"), readBack) + encoderBlockData(encoder, 4, false);
+    const int refusals = fieldRefusals();
+    const QByteArray data = encoderBlockData(encoder, 4, false);
+    if (fieldRefusals() != refusals)
+        return refuse("encoder input");
+    return blockHeader(QByteArrayLiteral("08"), readBack) + data;
 }
 
 QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSetting *encoder, int patternCount,
@@ -539,9 +568,9 @@ QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSettin
     data += flag(encoder->enabled());
     if (withInputE)
         data += flag(inputE);
-    data += hex(pulses.value(0, 0), 4);
-    data += hex(pulses.value(1, 0), 4);
-    data += hex(encoder->errorTolerance(), 2);
+    data += unsignedField(pulses.value(0, 0), 4, QStringLiteral("Encoder pulse count 1"));
+    data += unsignedField(pulses.value(1, 0), 4, QStringLiteral("Encoder pulse count 2"));
+    data += unsignedField(encoder->errorTolerance(), 2, QStringLiteral("Encoder error tolerance"));
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);
         data += flag(p && int(p->type()) == StaticInputType && p->checkSpeed());
@@ -552,7 +581,8 @@ QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSettin
     }
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);
-        data += hex(p && int(p->type()) == StaticInputType ? p->staticArea() : 255, 2);
+        data += unsignedField(p && int(p->type()) == StaticInputType ? p->staticArea() : 255, 2,
+                              QStringLiteral("Static area of pattern %1").arg(k + 1));
     }
     data += speedTables(pattern, 0, patternCount, T05Areas, false);
     data += speedTables(pattern, 0, patternCount, T05Areas, true);
@@ -567,7 +597,8 @@ QByteArray SafetyCommandGenerator_t05::speedTables(const std::function<const Enc
     for (int k = first; k < first + count; ++k) {
         const EncoderPatternSetting *p = pattern(k);
         for (int a = 0; a < areaCount; ++a)
-            data += hex(patternSpeed(p, a, high), 4);
+            data += numberField(patternSpeed(p, a, high), 4, SignedLow, SignedHigh,
+                                QStringLiteral("Speed of pattern %1").arg(k + 1));
     }
     return data;
 }
@@ -626,6 +657,7 @@ QByteArray SafetyCommandGenerator_t05::responseTimeBlock(const QByteArray &subCo
         return refuse("response time", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
     const int activeAreas = sensing->activeAreas();
     const bool dual = auxiliary->dualProtectionEnabled();
+    const int refusals = fieldRefusals();
     QByteArray rows = responseTimeCode(readBack) + subCode + readBackStatus(readBack);
     rows.reserve(rows.size() + 4 * areaCount * 2);
     // Rows: off and on delay of protection region 0, then of protection region 1.
@@ -636,9 +668,11 @@ QByteArray SafetyCommandGenerator_t05::responseTimeBlock(const QByteArray &subCo
             const RequestAreaList::Area &area = areas.area(n);
             const bool used = n <= activeAreas && (id == 0 || dual) && area.hasProtection[id];
             const int value = !used ? (off ? 2 : 9) : (off ? area.offDelay[id] : area.onDelay[id]);
-            rows += hex(value, 2);
+            rows += numberField(value, 2, NoDelay, 0xFF, QStringLiteral("Response time of area %1").arg(n));
         }
     }
+    if (fieldRefusals() != refusals)
+        return refuse("response time");
     return rows;
 }
 
@@ -917,7 +951,12 @@ QByteArray SafetyCommandGenerator_t05::writeCorrectionDataCommand(const QByteArr
         return refuse("correction data", QStringLiteral("%1 values do not fit the block").arg(values.size()));
     QByteArray data;
     data.reserve(CorrectionDataWidth);
-    for (int value : values)
-        data += hex(value, 4);
+    for (int value : values) {
+        // A value is sent as 16 bits, with or without sign; beyond those it would be cut.
+        const QByteArray field = numberField(value, 4, SignedLow, 0xFFFF, QStringLiteral("Correction value"));
+        if (field.isEmpty())
+            return refuse("correction data");
+        data += field;
+    }
     return QByteArrayLiteral("CW") + subCode + data.leftJustified(CorrectionDataWidth, '0');
 }

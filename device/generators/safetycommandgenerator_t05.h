@@ -180,8 +180,8 @@ protected:
     QByteArray encoderBlockData(const EncoderInputSetting *encoder, int patternCount, bool withInputE);
     // One speed table per pattern k = first .. first + count - 1, `areaCount` values each (the
     // low or the high bounds); a null pattern gives 0x7FFF throughout.
-    static QByteArray speedTables(const std::function<const EncoderPatternSetting *(int)> &pattern, int first,
-                                  int count, int areaCount, bool high);
+    QByteArray speedTables(const std::function<const EncoderPatternSetting *(int)> &pattern, int first,
+                           int count, int areaCount, bool high);
     // Convert a key through one of the code tables.
     static int convert(const QHash<int, int> &table, int defaultValue, int value, Direction direction);
     // The response-time block under a sub-code, over areas 1 .. areaCount.

@@ -75,6 +75,8 @@ private slots:
     void refusesFieldsThatDoNotFit();
     void refusalsAreReported_data();
     void refusalsAreReported();
+    void refusesNumbersThatDoNotFit_data();
+    void refusesNumbersThatDoNotFit();
     void codeTables_data();
     void codeTables();
     void readDispatch_data();
@@ -106,6 +108,10 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
         s->sensingSetting()->setAreaInputDelay(3);
         s->auxiliarySetting()->setDualProtectionEnabled(true);
     }) << none << QByteArray("SW0003052201");
+    QTest::newRow("sensing widest values") << Generator::Sensing << SettingsSetup([](Settings *s) {
+        s->sensingSetting()->setMinimumDetectionWidth(255);
+        s->sensingSetting()->setActiveAreas(255);
+    }) << none << QByteArray("SW00FFFF0100");
     QTest::newRow("sensing unknown delay key") << Generator::Sensing << SettingsSetup([](Settings *s) {
         s->sensingSetting()->setAreaInputDelay(9);
     }) << none << QByteArray("SW0000010100");
@@ -146,6 +152,9 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
         s->referenceMonitorSetting()->setEnabled(true);
         s->referenceMonitorSetting()->setTolerance(2000);
     }) << none << QByteArray("SW050107D0");
+    QTest::newRow("reference widest tolerance") << Generator::ReferenceMonitor << SettingsSetup([](Settings *s) {
+        s->referenceMonitorSetting()->setTolerance(65535);
+    }) << none << QByteArray("SW0500FFFF");
 
     const SettingsSetup mutingEntries = [](Settings *s) {
         MutingSetting *first = s->mutingSettings().at(0);
@@ -233,6 +242,16 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
        << "SW08" "01" "0064" "00C8" "05" "01000000" "01020100" "03FF05FF"
               + speeds({{3, "FF9C"}}) + speeds({{4, "FE0C"}, {7, "000A"}}) + speeds({{5, "0001"}}) + speeds({})
               + speeds({{3, "00C8"}}) + speeds({{4, "01F4"}, {7, "0014"}}) + speeds({{5, "0002"}}) + speeds({});
+
+    // Speeds are 16-bit two's complement: -32768 is 8000; 32767 is the no-range mark 7FFF.
+    QTest::newRow("encoder widest speeds") << Generator::EncoderInput << SettingsSetup([](Settings *s) {
+        EncoderInputSetting *encoder = s->encoderInputSetting();
+        encoder->setEncoderPulse({65535, 0});
+        encoder->setErrorTolerance(255);
+        encoder->setPatterns({staticPattern(31, -32768, 32767)});
+    }) << none
+       << "SW08" "00" "FFFF" "0000" "FF" "01000000" "01000000" "1FFFFFFF"
+              + speeds({{31, "8000"}}) + speeds({}).repeated(3) + speeds({{31, "7FFF"}}) + speeds({}).repeated(3);
 
     RequestAreaList delays;
     delays.appendMissing();
@@ -341,6 +360,86 @@ void TestSafetyCommandGeneratorT05::refusalsAreReported_data()
 }
 
 void TestSafetyCommandGeneratorT05::refusalsAreReported()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, reason);
+
+    SafetyCommandGenerator_t05_v01 generator;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(build(generator), QByteArray());
+    QVERIFY2(generator.buildError().contains(reason), qPrintable(generator.buildError()));
+}
+
+void TestSafetyCommandGeneratorT05::refusesNumbersThatDoNotFit_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("reason");
+
+    // A settings block through the scanner control's entry, on a configuration changed by setup.
+    const auto block = [](Generator::SensorParamType type, const SettingsSetup &setup) {
+        return Build([type, setup](SafetyCommandGenerator_t05 &g) {
+            const auto s = settings(setup);
+            return g.writeSettingCommand(type, s.get(), Generator::AreaList(), false);
+        });
+    };
+    // Cut to their rightmost digits these would be 00, FF, 0064, 00, 00, 0000, 00 and 00.
+    QTest::newRow("active areas 256") << block(Generator::Sensing, [](Settings *s) {
+        s->sensingSetting()->setActiveAreas(256);
+    }) << "Active areas: the value 256";
+    QTest::newRow("detection width -1") << block(Generator::Sensing, [](Settings *s) {
+        s->sensingSetting()->setMinimumDetectionWidth(-1);
+    }) << "Minimum detection width: the value -1";
+    QTest::newRow("tolerance 65636") << block(Generator::ReferenceMonitor, [](Settings *s) {
+        s->referenceMonitorSetting()->setTolerance(65636);
+    }) << "Reference tolerance: the value 65636";
+    QTest::newRow("muting sequence 256") << block(Generator::Muting, [](Settings *s) {
+        s->auxiliarySetting()->setMutingEnabled(true);
+        s->mutingSettings().at(0)->setInputSequence(256);
+    }) << "Muting input sequence: the value 256";
+    QTest::newRow("slave count 256") << block(Generator::MasterSlave, [](Settings *s) {
+        s->masterSlaveSetting()->setSlaveCount(256);
+    }) << "Slave count: the value 256";
+    QTest::newRow("pulse count 65536") << block(Generator::EncoderInput, [](Settings *s) {
+        s->encoderInputSetting()->setEncoderPulse({100, 65536});
+    }) << "Encoder pulse count 2: the value 65536";
+    QTest::newRow("error tolerance 256") << block(Generator::EncoderInput, [](Settings *s) {
+        s->encoderInputSetting()->setErrorTolerance(256);
+    }) << "Encoder error tolerance: the value 256";
+    QTest::newRow("static area 256") << block(Generator::EncoderInput, [](Settings *s) {
+        s->encoderInputSetting()->setPatterns({staticPattern(256, -100, 100)});
+    }) << "Static area of pattern 1: the value 256";
+    // Cut to 4 digits, 32768 would be 8000 (-32768) and -32769 would be 7FFF (no range at all).
+    QTest::newRow("speed 32768") << block(Generator::EncoderInput, [](Settings *s) {
+        s->encoderInputSetting()->setPatterns({staticPattern(3, -100, 100),
+                                               encoderPattern({EncoderSpeedArgs(-100, 32768, 2)})});
+    }) << "Speed of pattern 2: the value 32768";
+    QTest::newRow("speed -32769") << block(Generator::EncoderInput, [](Settings *s) {
+        s->encoderInputSetting()->setPatterns({staticPattern(3, -32769, 100)});
+    }) << "Speed of pattern 1: the value -32769";
+
+    // Response-time delays: -1 (no parameter set) is FF; -2 would be FE and 256 would be 00.
+    for (int delay : {-2, 256}) {
+        QTest::addRow("response time %d", delay) << Build([delay](SafetyCommandGenerator_t05 &g) {
+            RequestAreaList areas;
+            areas.appendMissing();
+            RequestAreaList::Area first;
+            first.hasProtection[0] = true;
+            first.onDelay[0] = 9;
+            first.offDelay[0] = delay;
+            areas.append(first);
+            const auto s = settings();
+            return g.responseTimeCommand(s.get(), areas, false);
+        }) << QStringLiteral("Response time of area 1: the value %1").arg(delay);
+    }
+    // Correction values are 16 bits with or without sign; 65536 would be 0000, -32769 7FFF.
+    for (int value : {65536, -32769}) {
+        QTest::addRow("correction value %d", value) << Build([value](SafetyCommandGenerator_t05 &g) {
+            return g.writeCorrectionDataCommand("05", {1, value});
+        }) << QStringLiteral("Correction value: the value %1").arg(value);
+    }
+}
+
+void TestSafetyCommandGeneratorT05::refusesNumbersThatDoNotFit()
 {
     QFETCH(Build, build);
     QFETCH(QString, reason);
@@ -584,6 +683,7 @@ void TestSafetyCommandGeneratorT05::otherRequests()
 
     QCOMPARE(m_generator.writeCorrectionDataCommand("00", {}), "CW00" + QByteArray(4096, '0'));
     QCOMPARE(m_generator.writeCorrectionDataCommand("05", {1, -1}), "CW05" "0001FFFF" + QByteArray(4088, '0'));
+    QCOMPARE(m_generator.writeCorrectionDataCommand("05", {-32768, 65535}), "CW05" "8000FFFF" + QByteArray(4088, '0'));
     QCOMPARE(m_generator.writeCorrectionDataCommand("05", QVector<int>(1024, 0x1234)).size(), 4 + 4096);
     QCOMPARE(m_generator.writeCorrectionDataCommand("05", QVector<int>(1025, 0)), QByteArray());
 }

@@ -70,6 +70,7 @@ private slots:
     void configurationId_data();
     void configurationId();
     void encoderParts();
+    void speedTablePartRefusesSpeedsBeyond16Bits();
     void lowCostBuildsTheSamePayloads();
 
 private:
@@ -351,6 +352,29 @@ void TestSafetyCommandGeneratorVer24X::encoderParts()
              QByteArray("01" "01" "0064" "0000" "14" "0100000000010000" "0102000000010000" "02FFFFFFFF07FFFF"));
     QCOMPARE(m_generator.readEncoderInputCommand(5), QByteArray("SR17"));
     QCOMPARE(m_generator.readEncoderInputCommand(3), QByteArray("SR15"));
+}
+
+void TestSafetyCommandGeneratorVer24X::speedTablePartRefusesSpeedsBeyond16Bits()
+{
+    // Cut to four digits, 32768 would go out as 8000, a speed of -32768.
+    const auto s = settings([](Settings *s) {
+        s->encoderInputSetting()->setPatterns({encoderPattern({EncoderSpeedArgs(32768, 40000, 3)})});
+    });
+    SafetyCommandGenerator_t05_Ver2_4_X generator;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(generator.writeSettingCommand(Generator::ExtendedEncoderInput2, s.get(), Generator::AreaList(), false),
+             QByteArray());
+    QVERIFY2(generator.buildError().contains("Speed of pattern 1: the value 32768"),
+             qPrintable(generator.buildError()));
+
+    // Within 16 bits the part is built: pattern 0's low speed at area 3 is -32768, 8000.
+    s->encoderInputSetting()->setPatterns({encoderPattern({EncoderSpeedArgs(-32768, 40000, 3)})});
+    generator.clearBuildError();
+    const QByteArray part = generator.writeSettingCommand(Generator::ExtendedEncoderInput2, s.get(),
+                                                          Generator::AreaList(), false);
+    QCOMPARE(part.size(), 4 + 4096);
+    QCOMPARE(part.left(4 + 4 * 4), QByteArray("SW16" "7FFF7FFF7FFF8000"));
+    QVERIFY(!generator.hasBuildError());
 }
 
 void TestSafetyCommandGeneratorVer24X::lowCostBuildsTheSamePayloads()
