@@ -742,7 +742,7 @@ QList<int> SafetyCommandGenerator_t05::encoderAreas(const EncoderInputSetting *e
 // ---- areas -------------------------------------------------------------------------------
 
 QByteArray SafetyCommandGenerator_t05::regionData(const QVector<RequestRegion::Point> &points, double maxRange,
-                                                  int offset)
+                                                  qint64 offset)
 {
     // Bit 15 carries the vertex flag, so a distance never reaches it.
     // Compared as a double first: a range beyond any int has no int value.
@@ -864,7 +864,8 @@ QByteArray SafetyCommandGenerator_t05::referenceAreaData(const RequestRegion &re
 {
     if (!region.present || !region.enabled || region.zoneType != RegionType::ReferenceRegion)
         return QByteArray();
-    const int offset = type == Min ? -region.tolerance : (type == Max ? region.tolerance : 0);
+    // In 64 bits: the negated tolerance of the smallest int has no int value.
+    const qint64 offset = type == Min ? -qint64(region.tolerance) : (type == Max ? qint64(region.tolerance) : 0);
     return regionData(region.points, region.maxRange, offset);
 }
 

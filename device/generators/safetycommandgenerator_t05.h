@@ -139,7 +139,7 @@ public:
     // Region data of an outline: 4 hexadecimal digits per point, the distance moved by the
     // offset (distances of 0 stay 0), limited to [0, maxRange] (a maximum range of 0 or less
     // sets no limit of its own) and always below 0x8000, with bit 15 carrying the vertex flag.
-    static QByteArray regionData(const QVector<RequestRegion::Point> &points, double maxRange, int offset);
+    static QByteArray regionData(const QVector<RequestRegion::Point> &points, double maxRange, qint64 offset);
 
 public slots:
     void setTotalProtectionCount(int count) override;

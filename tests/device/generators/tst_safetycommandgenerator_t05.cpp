@@ -17,6 +17,7 @@
 
 #include <QtTest>
 #include <functional>
+#include <limits>
 
 using namespace GeneratorTest;
 using Generator = SafetyCommandGenerator;
@@ -603,6 +604,13 @@ void TestSafetyCommandGeneratorT05::areaRequests_data()
     QTest::newRow("reference centre") << "center" << reference << 0 << 0 << QByteArray("RW00" "0000003C01F4");
     QTest::newRow("reference min") << "min" << reference << 0 << 0 << QByteArray("RW01" "000000000190");
     QTest::newRow("reference max") << "max" << reference << 0 << 0 << QByteArray("RW02" "000000A00226");
+    // The smallest int as tolerance: Min adds 2^31 (limited to 550, 0226), Max takes it away (0).
+    RequestRegion widest = reference;
+    widest.tolerance = std::numeric_limits<int>::min();
+    QTest::newRow("reference min, smallest tolerance") << "min" << widest << 0 << 0
+                                                       << QByteArray("RW01" "000002260226");
+    QTest::newRow("reference max, smallest tolerance") << "max" << widest << 0 << 0
+                                                       << QByteArray("RW02" "000000000000");
     QTest::newRow("reference disabled") << "min" << region(2, outline, 0.0, false) << 0 << 0 << QByteArray("RW01");
 }
 
