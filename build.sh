@@ -122,10 +122,18 @@ case "$mode" in
     for name in "${names[@]}"; do
       mkdir -p "$dir/corpus/$name" "$dir/artifacts/$name"
       echo "== fuzz_$name for $seconds s"
+      # The script engine keeps what it compiles and the wrappers it makes in memory of its own,
+      # which the leak check does not search: after the first input all of it looks lost. The
+      # targets that run definition scripts are fuzzed without the check after each input; their
+      # seed replays in ./build.sh test still check for leaks at exit.
+      leaks=1
+      case "$name" in encoderpage|pageblocks|settingdescription) leaks=0 ;; esac
+      # A hang is an input over 30 s: the largest velocity grid (32 x 15 cells, each header
+      # section a widget of its own) takes over 5 s to build under the sanitizers alone.
       (cd "$dir/bin" && QT_QPA_PLATFORM=offscreen \
         ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0 \
-        ./"fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        ./"fuzz_$name" -detect_leaks=$leaks -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
           -artifact_prefix="$dir/artifacts/$name/" "$dir/corpus/$name" "$ROOT/tests/fuzz/corpus/$name")
     done
     ;;
