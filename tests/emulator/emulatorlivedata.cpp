@@ -23,7 +23,8 @@ QByteArray errorFields(const QList<EmulatorLiveData::ErrorEntry> &entries)
 
 // Where scan n is in the schedule: the area changes every 8 scans, the warning output
 // goes off in phases 4-15, the protection outputs in phases 8-15, and phases 24-27
-// report error 0x1E.
+// report error 0x1E. In the scan status a "1" marks an output that is off, and the reset
+// request is set while the protection outputs are off.
 struct Phase {
     int area;
     bool warning;
@@ -93,8 +94,8 @@ QByteArray EmulatorLiveData::detectionLog() const
 QByteArray EmulatorLiveData::scanStatus(int scan) const
 {
     const Phase phase = phaseOf(scan);
-    const QByteArray ossd = phase.detection ? "00" : "11";
-    const QByteArray warning = phase.warning ? "00" : "11";
+    const QByteArray ossd = phase.detection ? "11" : "00";
+    const QByteArray warning = phase.warning ? "11" : "00";
     QByteArray status = "1" + hex(quint64(phase.area), 2) + (phase.error ? "1" : "0") + (phase.error ? "1E" : "00")
         + "0" + ossd + warning + ossd + warning + "00" + (phase.detection ? "11" : "00") + "0000";
     const int width = m_firmware.scanStatusWidth;

@@ -153,6 +153,7 @@ void TestScannerEmulatorLiveData::scanStatusFollowsTheSchedule()
     QSet<QByteArray> ossd;
     QSet<QByteArray> errors;
     QSet<QByteArray> detectionSteps;
+    QSet<QByteArray> outputs;
     for (int scan = 0; scan < 32; ++scan) {
         const QByteArray status = m_client->request("AR00").mid(6, 71);
         QCOMPARE(status.left(1), QByteArray("1"));
@@ -160,9 +161,15 @@ void TestScannerEmulatorLiveData::scanStatusFollowsTheSchedule()
         errors << status.mid(3, 3);
         ossd << status.mid(7, 2);
         detectionSteps << status.mid(39, 4);
+        // The output pairs (protection 1, warning 1, protection 2, warning 2, muting, reset
+        // request), a "1" for an output that is off: all protection outputs are off while
+        // something is detected, and the warning outputs with them.
+        outputs << status.mid(7, 12);
+        QCOMPARE(status.mid(7, 2) == "11", status.mid(39, 4) != "FFFF");
     }
     QCOMPARE(areas, (QSet<QByteArray>{"01", "02", "03", "04"}));
     QCOMPARE(ossd, (QSet<QByteArray>{"11", "00"}));
+    QCOMPARE(outputs, (QSet<QByteArray>{"000000000000", "001100110000", "111111110011"}));
     QCOMPARE(errors, (QSet<QByteArray>{"000", "11E"}));
     QVERIFY(detectionSteps.contains("FFFF"));
     QCOMPARE(detectionSteps.size(), 2);

@@ -70,7 +70,14 @@ void TestRvaLiveData::scansOnTheWire()
         QCOMPARE(status.encoderAngleVelocity, int(qint16(field(sent, 34, 4))));
         for (int step = 0; step < 8; ++step)
             QCOMPARE(status.detectionStep[step], field(sent, 39 + 4 * step, 4));
-        detected = detected || sent.mid(39, 4) != "FFFF";
+        // Protection outputs that are off come as set entries: both pairs while a scan
+        // carries detection steps, and the warning pair with them.
+        const bool detecting = sent.mid(39, 4) != "FFFF";
+        QCOMPARE(status.ossdStatus1, (QList<bool>{detecting, detecting}));
+        QCOMPARE(status.ossdStatus2, (QList<bool>{detecting, detecting}));
+        if (detecting)
+            QCOMPARE(status.warningStatus1, (QList<bool>{true, true}));
+        detected = detected || detecting;
         clear = clear || status.detectionStep[0] == 65535;
         QCOMPARE(scans.last().distances, distances);
     }
