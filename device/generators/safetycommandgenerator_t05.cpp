@@ -309,7 +309,8 @@ QByteArray SafetyCommandGenerator_t05::sensingBlock(Settings *settings, const Re
     const int refusals = fieldRefusals();
     QByteArray payload = blockHeader(sensingSubCode(), readBack);
     payload.reserve(payload.size() + 8);
-    payload += unsignedField(sensing->minimumDetectionWidth(), 2, QStringLiteral("Minimum detection width"));
+    // A configuration made without a width editor holds -1, which goes out as FF.
+    payload += numberField(sensing->minimumDetectionWidth(), 2, -1, 0xFF, QStringLiteral("Minimum detection width"));
     payload += unsignedField(sensing->activeAreas(), 2, QStringLiteral("Active areas"));
     payload += hex(convertInputDelay(sensing->areaInputDelay(), Application_To_Sensor), 2);
     payload += flag(auxiliary->dualProtectionEnabled());

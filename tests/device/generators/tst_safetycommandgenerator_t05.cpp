@@ -113,6 +113,11 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
         s->sensingSetting()->setMinimumDetectionWidth(255);
         s->sensingSetting()->setActiveAreas(255);
     }) << none << QByteArray("SW00FFFF0100");
+    // The function page without a width editor gives -1.
+    QTest::newRow("sensing without a width editor") << Generator::Sensing << SettingsSetup([](Settings *s) {
+        s->sensingSetting()->setMinimumDetectionWidth(-1);
+        s->sensingSetting()->setActiveAreas(1);
+    }) << none << QByteArray("SW00FF010100");
     QTest::newRow("sensing unknown delay key") << Generator::Sensing << SettingsSetup([](Settings *s) {
         s->sensingSetting()->setAreaInputDelay(9);
     }) << none << QByteArray("SW0000010100");
@@ -383,13 +388,13 @@ void TestSafetyCommandGeneratorT05::refusesNumbersThatDoNotFit_data()
             return g.writeSettingCommand(type, s.get(), Generator::AreaList(), false);
         });
     };
-    // Cut to their rightmost digits these would be 00, FF, 0064, 00, 00, 0000, 00 and 00.
+    // Cut to their rightmost digits these would be 00, FE, 0064, 00, 00, 0000, 00 and 00.
     QTest::newRow("active areas 256") << block(Generator::Sensing, [](Settings *s) {
         s->sensingSetting()->setActiveAreas(256);
     }) << "Active areas: the value 256";
-    QTest::newRow("detection width -1") << block(Generator::Sensing, [](Settings *s) {
-        s->sensingSetting()->setMinimumDetectionWidth(-1);
-    }) << "Minimum detection width: the value -1";
+    QTest::newRow("detection width -2") << block(Generator::Sensing, [](Settings *s) {
+        s->sensingSetting()->setMinimumDetectionWidth(-2);
+    }) << "Minimum detection width: the value -2";
     QTest::newRow("tolerance 65636") << block(Generator::ReferenceMonitor, [](Settings *s) {
         s->referenceMonitorSetting()->setTolerance(65636);
     }) << "Reference tolerance: the value 65636";
