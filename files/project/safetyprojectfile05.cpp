@@ -267,7 +267,8 @@ bool SafetyProjectFile05::validateWithLegacyRule()
         return false;
     general->init();
     ProjectSettingsSections::readGeneral(*this, *m_settings);
-    if (isVersionAtLeast13(general->appVersion()))
+    // A line too long to read leaves the section, and so the file, unjudged.
+    if (m_readBroken || isVersionAtLeast13(general->appVersion()))
         return false;
     m_validated = true;
     return true;

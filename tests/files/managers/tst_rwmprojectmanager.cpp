@@ -6,6 +6,7 @@
 #include "files/managers/rwmprojectmanager.h"
 #include "files/managers/rwtprojectmanager.h"
 #include "files/managers/tplprojectmanager.h"
+#include "files/project/safetyprojectfile05.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
@@ -229,6 +230,49 @@ private slots:
         if (!folder && !codes.isEmpty())
             QVERIFY(errors.at(0).at(0).value<FileErrorResponse>().message.isEmpty());
         QCOMPARE(flags, 0);
+    }
+
+    // The kinds that may lack a trailer read their "[General]" section to judge the file; a line
+    // there too long to read leaves the file unread, and the load fails instead of announcing
+    // a project of defaults.
+    void unreadableLegacyFileIsNoProject_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("rwmk") << "rwmk";
+        QTest::newRow("rwt") << "rwt";
+        QTest::newRow("rwmkt") << "rwmkt";
+    }
+
+    void unreadableLegacyFileIsNoProject()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("long-line.") + kind);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("[General]\nUser Name=");
+            out.write(QByteArray(int(SafetyProjectFile05::MaxLineLength) + 10, 'x'));
+            out.write("\nApplication Version=App:Ver_1.2\n[Sensing]\nActiveAreas=4\n");
+        }
+        std::unique_ptr<ProjectManager> manager = makeManager(kind);
+        manager->setScrambled(false);
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 2);
+        manager->setAreaModel(&table);
+        QSignalSpy settings(manager.get(), &ProjectManager::sensorSettingsChanged);
+        int areas = 0;
+        connect(manager.get(), &ProjectManager::allAreasChanged, this, [&areas] { ++areas; });
+        QSignalSpy errors(manager.get(), &ProjectManager::projectFileErrorDetected);
+        int flags = 0;
+        QCOMPARE(manager->load(file, &flags), ProjectManager::FileAccessError);
+        QCOMPARE(settings.count(), 0);
+        QCOMPARE(areas, 0);
+        QList<int> reported;
+        for (const QList<QVariant> &error : qAsConst(errors))
+            reported << error.at(0).value<FileErrorResponse>().code;
+        QVERIFY(reported.contains(FileErrorResponse::FileCannotBeOpened));
+        QCOMPARE(table.rowCount(), 2);
     }
 
     void refusedSaveKeepsTheOldFile()

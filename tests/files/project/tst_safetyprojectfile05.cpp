@@ -554,7 +554,8 @@ private slots:
         QTest::addColumn<bool>("opens");
         // A sparse file beyond the size limit is refused before anything is read.
         QTest::newRow("rwm beyond the size limit") << "rwm" << qint64(0) << false;
-        QTest::newRow("rwmk line beyond the limit") << "rwmk" << qint64(SafetyProjectFile05::MaxLineLength + 10) << true;
+        // Without a trailer the file is judged by its "[General]" section, which cannot be read.
+        QTest::newRow("rwmk line beyond the limit") << "rwmk" << qint64(SafetyProjectFile05::MaxLineLength + 10) << false;
         QTest::newRow("nvb line beyond the limit") << "nvb" << qint64(SafetyProjectFile05::MaxLineLength + 10) << true;
     }
 
