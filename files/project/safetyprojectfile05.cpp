@@ -530,13 +530,18 @@ void SafetyProjectFile05::failWrite(const QString &message)
 
 bool SafetyProjectFile05::writeAll()
 {
+    return writeAllFrom(m_settings);
+}
+
+bool SafetyProjectFile05::writeAllFrom(SafetySensorSettings *record)
+{
     m_refusal.clear();
     if (!isOpen()) {
         reportError(FileErrorResponse::WriteFailed);
         return false;
     }
     QStringList lines;
-    if (!settingsLines(m_settings, &lines, &m_refusal))
+    if (!settingsLines(record, &lines, &m_refusal))
         return false;
     return writeLines(lines);
 }
@@ -581,9 +586,9 @@ void SafetyProjectFile05::writeSettings(SafetySensorSettings *settings)
         emit onNotValidMode();
         return;
     }
-    if (settings)
-        m_settings = settings;
-    if (!writeAll())
+    // The caller's record is written as it stands and not kept: the next read fills this
+    // object's own record, never one that belongs to the caller (and may be gone by then).
+    if (!writeAllFrom(settings ? settings : m_settings))
         failWrite(m_refusal);
 }
 

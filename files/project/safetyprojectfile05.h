@@ -102,6 +102,8 @@ private:
     // Hands the lines buffered so far to the file; reports code 1 when it fails.
     bool flushLines();
     bool writeLines(const QStringList &lines);
+    // Writes all settings sections from the record; code 1 when the file is not open.
+    bool writeAllFrom(SafetyData::SafetySensorSettings *record);
     bool writeAreasSection(const QVector<QSharedPointer<AreaObject>> &areas);
     // Drops the file being written (the previous file stays) and reports code 1.
     void failWrite(const QString &message);

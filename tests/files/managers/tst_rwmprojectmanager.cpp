@@ -275,6 +275,46 @@ private slots:
         QCOMPARE(table.rowCount(), 2);
     }
 
+    // A save writes the caller's record and keeps nothing of it: a later load fills the
+    // manager's own record, never the one saved from, which may even be gone by then.
+    void loadAfterSaveLeavesTheSavedRecordAlone()
+    {
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other.rwm"));
+        {
+            SafetySensorSettings heidi;
+            heidi.generalSetting()->setUserName(QStringLiteral("Heidi"));
+            RwmProjectManager writer;
+            writer.setSensorSettings(&heidi);
+            writer.setAreaModel(&m_table);
+            QCOMPARE(writer.save(other, false), ProjectManager::NoError);
+        }
+
+        RwmProjectManager manager;
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        manager.setAreaModel(&table);
+        auto saved = std::make_unique<SafetySensorSettings>();
+        saved->generalSetting()->setUserName(QStringLiteral("Ivan"));
+        manager.setSensorSettings(saved.get());
+        QCOMPARE(manager.save(dir.filePath(QStringLiteral("ivan.rwm")), false), ProjectManager::NoError);
+
+        QString announced;
+        connect(&manager, &ProjectManager::sensorSettingsChanged, this,
+            [&announced](SafetySensorSettings *settings) { announced = settings->generalSetting()->userName(); });
+        int flags = 0;
+        QCOMPARE(manager.load(other, &flags), ProjectManager::NoError);
+        QCOMPARE(announced, QStringLiteral("Heidi"));
+        QCOMPARE(saved->generalSetting()->userName(), QStringLiteral("Ivan"));
+
+        // The record saved from goes; the manager's file object still loads.
+        QCOMPARE(manager.save(dir.filePath(QStringLiteral("ivan.rwm")), false), ProjectManager::NoError);
+        saved.reset();
+        announced.clear();
+        QCOMPARE(manager.load(other, &flags), ProjectManager::NoError);
+        QCOMPARE(announced, QStringLiteral("Heidi"));
+    }
+
     void refusedSaveKeepsTheOldFile()
     {
         QTemporaryDir dir;
