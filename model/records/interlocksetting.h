@@ -15,8 +15,9 @@ class InterlockSetting : public QObject
 
 public:
     // Start/restart mode as the editors offer it; the request generators translate it into
-    // the scanner's code.
-    enum SRMode {
+    // the scanner's code. Fixed to int: a project file or a reply may carry a number that names
+    // no mode, which is kept as it came.
+    enum SRMode : int {
         StartRestartMode0 = 0, // values of the start/restart editor
         StartRestartMode1 = 1,
         StartRestartMode2 = 2,

@@ -254,6 +254,58 @@ private slots:
             QCOMPARE(actual, value);
     }
 
+    // Integers the records keep as enumerations are taken as the file gives them, also those
+    // that name no mode (a file of another version, or a damaged one): read and handed on,
+    // never undefined.
+    void modeNumbersOutsideTheirNamesAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("value");
+        QTest::newRow("start/restart mode 7") << QByteArray("[Interlock]\nINTERLOCK1 StartRestartMode=7\n")
+                                              << "interlock1" << "startRestartMode" << 7;
+        QTest::newRow("start/restart mode -1") << QByteArray("[Interlock]\nINTERLOCK4 StartRestartMode=-1\n")
+                                               << "interlock4" << "startRestartMode" << -1;
+        QTest::newRow("response time 9") << QByteArray("[ReferenceMonitor]\nResponseTime=9\n") << "reference"
+                                         << "responseTime" << 9;
+        QTest::newRow("input mode 5") << QByteArray("[Sensing]\nAreaSwitchingInputModeType=5\n") << "sensing"
+                                      << "inputModeType" << 5;
+    }
+
+    void modeNumbersOutsideTheirNamesAreKept()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, record);
+        QFETCH(QString, name);
+        QFETCH(int, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("modes.rwmk"));
+        writeBytes(path, QByteArray("[General]\nUser Name=Ada\n") + body);
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        QVERIFY(reader.open(path, false));
+        SafetySensorSettings *settings = reader.readSettings();
+        QVERIFY(settings);
+        QObject *object = recordOf(*settings, record);
+        QVERIFY(object);
+        int actual = 0;
+        if (auto *interlock = qobject_cast<InterlockSetting *>(object))
+            actual = int(interlock->startRestartMode());
+        else if (auto *reference = qobject_cast<ReferenceMonitorSetting *>(object))
+            actual = int(reference->responseTime());
+        else if (auto *sensing = qobject_cast<SensingSetting *>(object))
+            actual = int(sensing->inputModeType());
+        QCOMPARE(actual, value);
+
+        // Written again, the number stays what it was.
+        const QString again = dir.filePath(QStringLiteral("again.rwm"));
+        SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+        QVERIFY(writer.open(again, false));
+        writer.writeSettings(settings);
+        QVERIFY(writer.close());
+        QVERIFY(fileLines(again, false).contains(QString::fromLatin1(body).section(QLatin1Char('\n'), 1, 1)));
+    }
+
     void entriesBeyondFiveKeepTheirDefaults()
     {
         SafetySensorSettings defaults;
