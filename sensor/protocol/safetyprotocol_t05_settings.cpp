@@ -46,13 +46,14 @@ QString textField(QByteArray &data)
     return QString::fromLatin1(takeBytes(data, textWidth)).trimmed();
 }
 
-// Four groups of 3 decimal digits as "a.b.c.d"; a group that is no number gives 0.
+// Four groups of 3 decimal digits as "a.b.c.d"; a group that is no number, or a negative
+// one, gives 0.
 QString addressField(QByteArray &data)
 {
     QStringList groups;
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        const int value = takeBytes(data, 3).toInt(&ok, 10);
+        const uint value = takeBytes(data, 3).toUInt(&ok, 10);
         groups << QString::number(ok ? value : 0);
     }
     return groups.join(QLatin1Char('.'));

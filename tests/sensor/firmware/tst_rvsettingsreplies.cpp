@@ -103,6 +103,7 @@ private slots:
     void referenceMonitor_data();
     void referenceMonitor();
     void masterSlaveMirroredEvenWhenOff();
+    void ipAddress_data();
     void ipAddress();
     void areaSequence_data();
     void areaSequence();
@@ -240,17 +241,37 @@ void TestRvSettingsReplies::masterSlaveMirroredEvenWhenOff()
     QVERIFY(!f.table.remoteArea(1)->isMasterSlaveEnabled());
 }
 
+void TestRvSettingsReplies::ipAddress_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+
+    QTest::newRow("groups without leading zeros")
+        << QByteArray("010001002003" "255255255000" "010001002254") << "10.1.2.3" << "255.255.255.0" << "10.1.2.254";
+    // A group that is no decimal number reads as 0, and so does a negative one.
+    QTest::newRow("a hexadecimal prefix") << QByteArray("010001002003" "255255255000" "0x1001002254")
+                                          << "10.1.2.3" << "255.255.255.0" << "0.1.2.254";
+    QTest::newRow("a minus sign") << QByteArray("010-01002003" "255255255000" "010001002-54")
+                                  << "10.0.2.3" << "255.255.255.0" << "10.1.2.0";
+}
+
 void TestRvSettingsReplies::ipAddress()
 {
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, ip);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+
     Fixture f(2);
     QSignalSpy ready(f.protocol.get(), &SafetyProtocol::addressReady);
-    emit f.decoder->addressReadCommandDone("010001002003" "255255255000" "0x1001002254");
+    emit f.decoder->addressReadCommandDone(payload);
     QCOMPARE(ready.count(), 1);
     IPAddressSetting *address = f.settings()->ipAddressSetting();
-    QCOMPARE(address->ipAddress(), QStringLiteral("10.1.2.3"));
-    QCOMPARE(address->subnetMask(), QStringLiteral("255.255.255.0"));
-    // A group that is no number reads as 0.
-    QCOMPARE(address->defaultGateway(), QStringLiteral("0.1.2.254"));
+    QCOMPARE(address->ipAddress(), ip);
+    QCOMPARE(address->subnetMask(), mask);
+    QCOMPARE(address->defaultGateway(), gateway);
 }
 
 void TestRvSettingsReplies::areaSequence_data()
