@@ -445,15 +445,10 @@ void TestSafetyCommandGeneratorT05::refusesNumbersThatDoNotFit_data()
     }
 }
 
+// Refused as any other request that cannot be built: no bytes, the reason kept and logged.
 void TestSafetyCommandGeneratorT05::refusesNumbersThatDoNotFit()
 {
-    QFETCH(Build, build);
-    QFETCH(QString, reason);
-
-    SafetyCommandGenerator_t05_v01 generator;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
-    QCOMPARE(build(generator), QByteArray());
-    QVERIFY2(generator.buildError().contains(reason), qPrintable(generator.buildError()));
+    refusalsAreReported();
 }
 
 void TestSafetyCommandGeneratorT05::codeTables_data()
