@@ -14,6 +14,7 @@
 
 #include <QtTest>
 
+#include <memory>
 #include <typeinfo>
 
 namespace {
@@ -52,6 +53,30 @@ struct Record {
 
     QList<int> referenceCounts, protectionCounts, warningCounts, mutingCounts;
     QStringList outcomes;
+};
+
+// One run of the machine over a list of areas on a scanner's protocol: the machine, what it
+// reports and the errors the protocol tells.
+struct MachineRun {
+    MachineRun(SafetyProtocol *protocol, const AreaList &areas)
+        : errors(protocol, &AbstractProtocol::error)
+    {
+        machine.setProtocol(protocol);
+        machine.setAreas(areas);
+        record.reset(new Record(&machine));
+    }
+
+    // Starts the machine; true once it has finished.
+    bool finishes()
+    {
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        return finished.wait(TestWaits::eventMs);
+    }
+
+    AreasCommandMachine machine;
+    std::unique_ptr<Record> record;
+    QSignalSpy errors;
 };
 
 // A protocol object that reports the given model and version type: the machine picks its
@@ -130,13 +155,8 @@ void TestAreasCommandMachine::writesRegionByRegion()
     QVERIFY(scanner.ready);
     const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 2, 1),
                             area(AreaObject::NormalAreaType, 2, 1)};
-    AreasCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setAreas(areas);
-    Record record(&machine);
-    QSignalSpy finished(&machine, &QStateMachine::finished);
-    machine.start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
 
     // The same requests from a generator of their own, each write followed by its read.
     SafetyCommandGenerator_t05_Ver2_4_X generator;
@@ -161,12 +181,12 @@ void TestAreasCommandMachine::writesRegionByRegion()
     }
     QCOMPARE(scanner.requests(), expected);
 
-    QVERIFY(machine.isSucceeded());
-    QCOMPARE(record.referenceCounts, QList<int>({1, 2, 3}));
-    QCOMPARE(record.protectionCounts, QList<int>({0, 0, 1, 1}));
-    QCOMPARE(record.warningCounts, QList<int>({0, 1}));
-    QVERIFY(record.mutingCounts.isEmpty());
-    QCOMPARE(record.outcomes,
+    QVERIFY(run.machine.isSucceeded());
+    QCOMPARE(run.record->referenceCounts, QList<int>({1, 2, 3}));
+    QCOMPARE(run.record->protectionCounts, QList<int>({0, 0, 1, 1}));
+    QCOMPARE(run.record->warningCounts, QList<int>({0, 1}));
+    QVERIFY(run.record->mutingCounts.isEmpty());
+    QCOMPARE(run.record->outcomes,
              QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
 }
 
@@ -204,20 +224,14 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
         areas[2].reset();
     else
         areas[3]->findRegion(RegionType::ProtectionRegion, 0)->setId(1);
-    AreasCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setAreas(areas);
-    Record record(&machine);
-    QSignalSpy finished(&machine, &QStateMachine::finished);
-    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
-    machine.start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
 
-    QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
-    QCOMPARE(record.protectionCounts, protectionCounts);
-    QCOMPARE(record.referenceCounts.size(), referenceWrites);
+    QVERIFY2(run.machine.isSucceeded(), qPrintable(run.errors.value(0).value(1).toString()));
+    QCOMPARE(run.record->protectionCounts, protectionCounts);
+    QCOMPARE(run.record->referenceCounts.size(), referenceWrites);
     QCOMPARE(scanner.requests().size(), 2 * (referenceWrites + protectionCounts.size()));
-    QCOMPARE(record.outcomes,
+    QCOMPARE(run.record->outcomes,
              QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
 }
 
@@ -243,16 +257,11 @@ void TestAreasCommandMachine::mismatchFailsTheKind()
     const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 2, 1)};
     // The second region write (the second protection region) comes back changed.
     scanner.emulator->faults().addAtRequest(9, EmulatorFaults::Kind::WrongEcho);
-    AreasCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setAreas(areas);
-    Record record(&machine);
-    QSignalSpy finished(&machine, &QStateMachine::finished);
-    machine.start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
-    QVERIFY(!machine.isSucceeded());
-    QCOMPARE(record.outcomes, QStringList({"reference ok", "protection failed", "failed"}));
-    QCOMPARE(record.protectionCounts, QList<int>({0, 0}));
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
+    QVERIFY(!run.machine.isSucceeded());
+    QCOMPARE(run.record->outcomes, QStringList({"reference ok", "protection failed", "failed"}));
+    QCOMPARE(run.record->protectionCounts, QList<int>({0, 0}));
     QCOMPARE(scanner.requests().size(), 10);
 }
 
@@ -279,30 +288,24 @@ void TestAreasCommandMachine::disabledRegionInFront()
     QVERIFY(second);
     for (int i = 0; i < second->points().size(); ++i)
         second->pointRef(i).setPolar(1500, second->points().at(i).angle);
-    AreasCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setAreas(areas);
-    Record record(&machine);
-    QSignalSpy finished(&machine, &QStateMachine::finished);
-    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
-    machine.start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
 
-    QVERIFY2(machine.isSucceeded(), qPrintable(errors.value(0).value(1).toString()));
-    QVERIFY(errors.isEmpty());
+    QVERIFY2(run.machine.isSucceeded(), qPrintable(run.errors.value(0).value(1).toString()));
+    QVERIFY(run.errors.isEmpty());
     QList<QByteArray> warningWrites;
     for (const QByteArray &request : scanner.requests()) {
         if (request.startsWith("WW"))
             warningWrites << request;
     }
     QCOMPARE(warningWrites.size(), 2);
-    SafetyCommandGenerator *generator = machine.generator();
+    SafetyCommandGenerator *generator = run.machine.generator();
     QCOMPARE(warningWrites.at(0), generator->writeAreaCommand(1, 0, areas[1]->findRegion(RegionType::WarningRegion, 0), false));
     QCOMPARE(warningWrites.at(1), generator->writeAreaCommand(2, 0, areas[1]->findRegion(RegionType::WarningRegion, 1), false));
     // Nothing but the command and the address of the first.
     QVERIFY(warningWrites.at(0).size() < 12);
     QVERIFY(warningWrites.at(1).size() > 4000);
-    QCOMPARE(record.warningCounts, QList<int>({0, 0}));
+    QCOMPARE(run.record->warningCounts, QList<int>({0, 0}));
 }
 
 void TestAreasCommandMachine::regionTakenWithoutItsDataFails_data()
@@ -335,21 +338,15 @@ void TestAreasCommandMachine::regionTakenWithoutItsDataFails()
             region->pointRef(i).setPolar(1500, region->points().at(i).angle);
     }
     scanner.emulator->faults().addOnCommand(command, EmulatorFaults::Kind::DropAreaData);
-    AreasCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setAreas(areas);
-    Record record(&machine);
-    QSignalSpy finished(&machine, &QStateMachine::finished);
-    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
-    machine.start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
 
-    QVERIFY(!machine.isSucceeded());
+    QVERIFY(!run.machine.isSucceeded());
     const QString kind = command == "PW" ? QStringLiteral("protection") : QStringLiteral("warning");
-    QCOMPARE(record.outcomes.last(), QStringLiteral("failed"));
-    QVERIFY2(record.outcomes.contains(kind + QStringLiteral(" failed")), qPrintable(record.outcomes.join(", ")));
-    QVERIFY(!record.outcomes.contains(QStringLiteral("succeeded")));
-    QCOMPARE(errors.value(0).value(0).toString(), QStringLiteral("Verification error:"));
+    QCOMPARE(run.record->outcomes.last(), QStringLiteral("failed"));
+    QVERIFY2(run.record->outcomes.contains(kind + QStringLiteral(" failed")), qPrintable(run.record->outcomes.join(", ")));
+    QVERIFY(!run.record->outcomes.contains(QStringLiteral("succeeded")));
+    QCOMPARE(run.errors.value(0).value(0).toString(), QStringLiteral("Verification error:"));
     // The struck write went out with the region's steps, and was the last write sent.
     QList<QByteArray> writes;
     for (const QByteArray &request : scanner.requests()) {
@@ -382,13 +379,8 @@ void TestAreasCommandMachine::mutingRegionNeedsItsMaster()
     QVERIFY(muting->masterRegion());
     if (!master)
         muting->setMasterRegion(QSharedPointer<AbstractRegionObject>());
-    AreasCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setAreas(areas);
-    Record record(&machine);
-    QSignalSpy finished(&machine, &QStateMachine::finished);
-    machine.start();
-    QVERIFY(finished.wait(TestWaits::eventMs));
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
 
     QList<QByteArray> mutingRequests;
     for (const QByteArray &request : scanner.requests()) {
@@ -396,17 +388,17 @@ void TestAreasCommandMachine::mutingRegionNeedsItsMaster()
             mutingRequests << request;
     }
     if (master) {
-        QVERIFY(machine.isSucceeded());
-        QCOMPARE(record.outcomes,
+        QVERIFY(run.machine.isSucceeded());
+        QCOMPARE(run.record->outcomes,
                  QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
-        QCOMPARE(record.mutingCounts, QList<int>({0}));
+        QCOMPARE(run.record->mutingCounts, QList<int>({0}));
         QCOMPARE(mutingRequests.size(), 2);
         // The whole step table of the region follows the address.
         QCOMPARE(mutingRequests.first().size(), 5 + 1081 * 4);
         QCOMPARE(mutingRequests.last(), QByteArray("MR000"));
     } else {
-        QVERIFY(!machine.isSucceeded());
-        QCOMPARE(record.outcomes, QStringList({"reference ok", "protection ok", "warning ok", "muting failed", "failed"}));
+        QVERIFY(!run.machine.isSucceeded());
+        QCOMPARE(run.record->outcomes, QStringList({"reference ok", "protection ok", "warning ok", "muting failed", "failed"}));
         QVERIFY(mutingRequests.isEmpty());
     }
 }
