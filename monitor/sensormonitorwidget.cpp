@@ -991,8 +991,7 @@ void SensorMonitorWidget::updateDetectionHistory(const SafetyData::SafetyOperati
 QVector<DetectionStatusItem> SensorMonitorWidget::buildDetectionList(const SafetyData::SafetyOperatingStatus &status) const
 {
     MonitorScanState::AreaRegions regions;
-    // Row 0 of the scanner's areas is the reference area.
-    if (m_sensor && m_currentAreaNumber >= 0 && m_currentAreaNumber < m_sensor->areaCount() - 1) {
+    if (hasAreaRow(m_currentAreaNumber)) {
         if (const QSharedPointer<AreaObject> area = m_sensor->area(m_currentAreaNumber + 1)) {
             regions.exists = true;
             regions.protections = area->regionCount(RegionType::ProtectionRegion);
@@ -1076,12 +1075,18 @@ void SensorMonitorWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
     m_plotForm->setStepText(tr("Step : %1").arg(step));
 }
 
+bool SensorMonitorWidget::hasAreaRow(int areaNumber) const
+{
+    // Row 0 of the scanner's areas is the reference area; compared without adding to the
+    // number, which a replayed file may give as the largest int.
+    return m_sensor && areaNumber >= 0 && areaNumber < m_sensor->areaCount() - 1;
+}
+
 void SensorMonitorWidget::showArea(int areaNumber)
 {
     m_currentAreaNumber = areaNumber;
     clearDetectionHistories();
-    // Row 0 of the scanner's areas is the reference area.
-    if (m_areaView && m_sensor && areaNumber >= 0 && areaNumber < m_sensor->areaCount() - 1)
+    if (m_areaView && hasAreaRow(areaNumber))
         m_areaView->setArea(m_sensor->area(areaNumber + 1));
     if (m_plotForm) {
         if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup()) {

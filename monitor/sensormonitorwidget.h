@@ -187,6 +187,8 @@ private:
     // One scan, live (with its record for the recorders) or replayed.
     void showScan(const MeasurementResponse &response, const SafetyData::SafetyOperatingStatus &status,
                   const SafetyLogData *live);
+    // True when the scanner's area table has a row (number + 1) for the area number.
+    bool hasAreaRow(int areaNumber) const;
     void showArea(int areaNumber);
     MonitorScanState::Configuration scanConfiguration() const;
     void updateDetectionHistory(const SafetyData::SafetyOperatingStatus &status);

@@ -57,11 +57,10 @@ void SensorEditionWidget::finishEditionModeMachine()
         }
         const QVector<QSharedPointer<AreaObject>> areas = m_editionMachine->areas();
         SafetyData::SafetySensorSettings *settings = m_editionMachine->settings();
-        // The list holds the reference area first.
-        if (settings && !areas.isEmpty())
-            settings->sensingSetting()->setActiveAreas(areas.size() - 1);
-        if (settings)
+        if (settings) {
+            takeActiveAreasFrom(*settings, areas);
             applySettingsToWidgets(settings);
+        }
         setAllAreas(areas);
         if (m_progress)
             m_progress->hide();
@@ -140,11 +139,9 @@ void SensorEditionWidget::transitionToTransmitMode(bool checked)
     m_currentStep = Transmit;
     SafetyData::SafetySensorSettings *settings = collectSettingsFromWidgets();
     const QVector<QSharedPointer<AreaObject>> areas = allAreas();
-    // The configuration the Confirm step showed and took its identifiers from: its active
-    // areas are those of the area list (the reference area first), whatever count the
-    // Function page still holds.
-    if (!areas.isEmpty())
-        settings->sensingSetting()->setActiveAreas(areas.size() - 1);
+    // The configuration the Confirm step showed and took its identifiers from, whatever count
+    // the Function page still holds.
+    takeActiveAreasFrom(*settings, areas);
     const bool verified = m_confirm && m_confirm->isAllAreasVerified();
     const QString title = QCoreApplication::applicationName();
     const QString question = tr("Do you want to continue?");

@@ -257,6 +257,13 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
     clearAreaChangesUnless(areasChanged);
 }
 
+void SensorEditionWidget::takeActiveAreasFrom(SafetyData::SafetySensorSettings &settings,
+                                              const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (!areas.isEmpty())
+        settings.sensingSetting()->setActiveAreas(areas.size() - 1);
+}
+
 SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidgets()
 {
     SafetyData::SafetySensorSettings *settings = m_settings;

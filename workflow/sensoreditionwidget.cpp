@@ -303,9 +303,7 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
     pauseMeasurement();
     SafetyData::SafetySensorSettings *settings = collectSettingsFromWidgets();
     const QVector<QSharedPointer<AreaObject>> areas = allAreas();
-    // The list holds the reference area first.
-    if (!areas.isEmpty())
-        settings->sensingSetting()->setActiveAreas(areas.size() - 1);
+    takeActiveAreasFrom(*settings, areas);
     if (m_sensor) {
         const QPair<QString, QString> ids = m_sensor->configurationIds(settings, areas);
         settings->generalSetting()->setConfigurationID(ids.first);

@@ -118,6 +118,10 @@ public:
     void reloadSettingsToWidgets();
     void applySettingsToWidgets(SafetyData::SafetySensorSettings *settings);
     SafetyData::SafetySensorSettings *collectSettingsFromWidgets();
+    // A configuration's active areas are those of its area list, which holds the reference area
+    // first; an empty list leaves the count as it is.
+    static void takeActiveAreasFrom(SafetyData::SafetySensorSettings &settings,
+                                    const QVector<QSharedPointer<AreaObject>> &areas);
     void setPassword(const QString &password);
     // "Ver_3.1.0:Rev_2663", the application version every collected configuration carries.
     static QString applicationVersionStamp();

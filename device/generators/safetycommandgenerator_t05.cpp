@@ -251,7 +251,8 @@ int SafetyCommandGenerator_t05::activeScanSkipCount(const RequestAreaList &areas
 QByteArray SafetyCommandGenerator_t05::writeSettingCommand(SensorParamType type, Settings *settings,
                                                            const AreaList &areas, bool readBack)
 {
-    // Whichever firmware's builder refused a number, none of its block goes out.
+    // Whichever firmware's builder refused a number, none of its block goes out: the blocks
+    // reached only from here leave that to this one check.
     const int refusals = fieldRefusals();
     const QByteArray payload = writeSettingBlock(type, settings, RequestAreaList(areas), readBack);
     if (fieldRefusals() != refusals && !payload.isEmpty())
@@ -482,10 +483,8 @@ QByteArray SafetyCommandGenerator_t05::referenceMonitorCommand(Settings *setting
     const ReferenceMonitorSetting *monitor = settings ? settings->referenceMonitorSetting() : nullptr;
     if (!monitor)
         return refuse("reference monitor", QStringLiteral("the configuration lacks its reference monitor record"));
-    const QByteArray tolerance = unsignedField(monitor->tolerance(), 4, QStringLiteral("Reference tolerance"));
-    if (tolerance.isEmpty())
-        return refuse("reference monitor");
-    return blockHeader(QByteArrayLiteral("05"), readBack) + flag(monitor->enabled()) + tolerance;
+    return blockHeader(QByteArrayLiteral("05"), readBack) + flag(monitor->enabled())
+           + unsignedField(monitor->tolerance(), 4, QStringLiteral("Reference tolerance"));
 }
 
 void SafetyCommandGenerator_t05::appendMutingData(QByteArray &payload, const MutingSetting *entry)
@@ -516,7 +515,6 @@ QByteArray SafetyCommandGenerator_t05::mutingCommand(Settings *settings, bool re
         return refuse("muting", QStringLiteral("the configuration lacks its auxiliary record"));
     const QList<MutingSetting *> entries = settings->mutingSettings();
     const int used = !auxiliary->mutingEnabled() ? 0 : (auxiliary->dualProtectionEnabled() ? 2 : 1);
-    const int refusals = fieldRefusals();
     QByteArray payload = blockHeader(QByteArrayLiteral("06"), readBack);
     for (int i = 0; i < 2; ++i) {
         if (i < used && i < entries.size())
@@ -524,8 +522,6 @@ QByteArray SafetyCommandGenerator_t05::mutingCommand(Settings *settings, bool re
         else
             appendEmptyMutingData(payload);
     }
-    if (fieldRefusals() != refusals)
-        return refuse("muting");
     return payload;
 }
 
@@ -534,14 +530,10 @@ QByteArray SafetyCommandGenerator_t05::masterSlaveCommand(Settings *settings, bo
     const MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
     if (!masterSlave)
         return refuse("master/slave", QStringLiteral("the configuration lacks its master/slave record"));
-    const int refusals = fieldRefusals();
-    const QByteArray payload = blockHeader(QByteArrayLiteral("07"), readBack) + flag(masterSlave->enabled())
-        + unsignedField(masterSlave->currentDevice(), 2, QStringLiteral("Master/slave device number"))
-        + unsignedField(masterSlave->slaveCount(), 2, QStringLiteral("Slave count"))
-        + flag(masterSlave->slaveOutputsUsed());
-    if (fieldRefusals() != refusals)
-        return refuse("master/slave");
-    return payload;
+    return blockHeader(QByteArrayLiteral("07"), readBack) + flag(masterSlave->enabled())
+           + unsignedField(masterSlave->currentDevice(), 2, QStringLiteral("Master/slave device number"))
+           + unsignedField(masterSlave->slaveCount(), 2, QStringLiteral("Slave count"))
+           + flag(masterSlave->slaveOutputsUsed());
 }
 
 QByteArray SafetyCommandGenerator_t05::encoderInputCommand(Settings *settings, int, bool readBack)
@@ -549,11 +541,7 @@ QByteArray SafetyCommandGenerator_t05::encoderInputCommand(Settings *settings, i
     const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return refuse("encoder input", QStringLiteral("the configuration lacks its encoder input record"));
-    const int refusals = fieldRefusals();
-    const QByteArray data = encoderBlockData(encoder, 4, false);
-    if (fieldRefusals() != refusals)
-        return refuse("encoder input");
-    return blockHeader(QByteArrayLiteral("08"), readBack) + data;
+    return blockHeader(QByteArrayLiteral("08"), readBack) + encoderBlockData(encoder, 4, false);
 }
 
 QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSetting *encoder, int patternCount,
