@@ -250,6 +250,9 @@ void EmulatorTransport::goDark(int ms)
 
 void EmulatorTransport::endDark()
 {
+    if (!m_dark)
+        return;
+    m_darkTimer->stop();
     m_dark = false;
     if (!m_server->isListening())
         m_server->listen(QHostAddress::LocalHost, m_port);

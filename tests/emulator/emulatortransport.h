@@ -52,6 +52,8 @@ public:
     // Drops every TCP client, refuses connections and ignores the pty for a while.
     void goDark(int ms);
     bool isDark() const { return m_dark; }
+    // Ends the dark time now, as its timer would.
+    void endDark();
 
 signals:
     void bytesArrived(int link, QByteArray bytes);
@@ -70,7 +72,6 @@ private:
     void write(int link, const QByteArray &bytes);
     void dropLink(int link, int refuseMs);
     void pump(int link);
-    void endDark();
 
     QTcpServer *m_server;
     QTimer *m_darkTimer;

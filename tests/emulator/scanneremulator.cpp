@@ -138,6 +138,12 @@ bool ScannerEmulator::isRestarting() const
     return m_restarting;
 }
 
+void ScannerEmulator::endRestart()
+{
+    if (m_restarting && m_transport->isDark())
+        m_transport->endDark();
+}
+
 QList<QByteArray> ScannerEmulator::requests() const
 {
     return m_requests;

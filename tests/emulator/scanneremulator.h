@@ -85,6 +85,9 @@ public:
     void setRestartTime(int ms) { m_restartMs = ms; }
     void setNotReadyReads(int reads) { m_notReadyReads = reads; }
     bool isRestarting() const;
+    // Ends a restart under way now, as its time running out would; a test that looks at the
+    // scanner while it restarts sets a long restart time and ends it with this.
+    void endRestart();
 
     // Requests as received, well-formed ones as payloads; frames that failed the checks.
     QList<QByteArray> requests() const;

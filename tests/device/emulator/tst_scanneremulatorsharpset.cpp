@@ -62,7 +62,8 @@ void TestScannerEmulatorSharpSet::becomeScanner(EmulatorModel model, int version
 {
     m_emulator = std::make_unique<ScannerEmulator>();
     QVERIFY(m_emulator->emulateScanner(model, versionType));
-    m_emulator->setRestartTime(200);
+    // The restart lasts until a test ends it, however long the checks during it take.
+    m_emulator->setRestartTime(600000);
     QVERIFY(m_emulator->start());
     m_client = std::make_unique<EmulatorTestClient>();
     QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
@@ -215,7 +216,9 @@ void TestScannerEmulatorSharpSet::restartAfterConfirmedFlashWrite()
     QVERIFY(!m_client->connectTcp(m_emulator->tcpPort()));
     QCOMPARE(m_emulator->deviceState().committed().value("S0C"), QByteArray("0102"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, TestWaits::eventMs);
+    QCOMPARE(restarted.count(), 0);
+    m_emulator->endRestart();
+    QCOMPARE(restarted.count(), 1);
     QVERIFY(m_client->connectTcp(m_emulator->tcpPort()));
     QCOMPARE(informationValue(m_client->sharpRequest("IN"), "device_state"), QByteArray("1"));
     QCOMPARE(informationValue(m_client->sharpRequest("IN"), "device_state"), QByteArray("1"));
@@ -237,7 +240,9 @@ void TestScannerEmulatorSharpSet::restartSilencesThePty()
     m_emulator->clearRecords();
     QCOMPARE(m_client->sharpRequest("IN", 100), QByteArray("<no reply>"));
     QVERIFY(m_emulator->requests().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, TestWaits::eventMs);
+    QCOMPARE(restarted.count(), 0);
+    m_emulator->endRestart();
+    QCOMPARE(restarted.count(), 1);
     QVERIFY(m_client->sharpRequest("IN").startsWith("IN00:"));
 }
 
