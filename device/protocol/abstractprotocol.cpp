@@ -7,6 +7,8 @@
 
 #include <QEventLoop>
 
+#include <utility>
+
 AbstractProtocol::AbstractProtocol(QObject *parent)
     : QObject(parent)
     , m_protocolManager(new ProtocolManager(this))
@@ -98,7 +100,7 @@ void AbstractProtocol::detachConnection()
 void AbstractProtocol::enqueueCommand(const QByteArray &payload)
 {
     const bool wasEmpty = m_sendQueue.isEmpty();
-    m_sendQueue.append(payload);
+    appendCommand(payload);
     if (wasEmpty)
         SendCommand();
 }
@@ -106,6 +108,20 @@ void AbstractProtocol::enqueueCommand(const QByteArray &payload)
 void AbstractProtocol::appendCommand(const QByteArray &payload)
 {
     m_sendQueue.append(payload);
+    if (m_noting)
+        m_noted.append(payload);
+}
+
+void AbstractProtocol::startNotingCommands()
+{
+    m_noting = true;
+    m_noted.clear();
+}
+
+QList<QByteArray> AbstractProtocol::takeNotedCommands()
+{
+    m_noting = false;
+    return std::exchange(m_noted, {});
 }
 
 void AbstractProtocol::clearCommandQueue()
@@ -116,6 +132,22 @@ void AbstractProtocol::clearCommandQueue()
 bool AbstractProtocol::withdrawCommand(const QByteArray &payload)
 {
     return m_sendQueue.removeAll(payload) > 0;
+}
+
+void AbstractProtocol::withdrawCommands(const QList<QByteArray> &payloads)
+{
+    // A payload given another turn heads the queue; gone, the next one is a first send.
+    if (m_resending && !m_sendQueue.isEmpty() && payloads.contains(m_sendQueue.first()))
+        m_resending = false;
+    for (const QByteArray &payload : payloads)
+        m_sendQueue.removeAll(payload);
+    if (m_transmitting && payloads.contains(m_transmitPayload))
+        m_transmitWithdrawn = true;
+    if (!m_awaitingList.isEmpty() && payloads.contains(m_awaitingList.first())) {
+        forgetAwaitedAnswers(m_answerInHand ? 1 : 0);
+        m_awaitingList.removeFirst();
+        m_awaitedSends = 0;
+    }
 }
 
 void AbstractProtocol::dropQueues()
@@ -353,14 +385,21 @@ bool AbstractProtocol::SendCommand()
         const QPointer<AbstractProtocol> self(this);
         const quint64 generation = m_queueGeneration;
         m_transmitting = true;
+        m_transmitPayload = payload;
+        m_transmitWithdrawn = false;
         waitMilliseconds(m_commandInterval);
         if (!self)
             return false;
         m_transmitting = false;
+        m_transmitPayload.clear();
         // The queue was dropped during the wait (cleared, link lost or detached): the
         // payload went with it.
         if (generation != m_queueGeneration || !m_connection || !m_connection->isConnected())
             return false;
+        if (m_transmitWithdrawn) {
+            m_transmitWithdrawn = false;
+            return SendCommand();
+        }
     }
 
     // A refused write is a lost frame: the payload stays awaited and the reply timer runs,

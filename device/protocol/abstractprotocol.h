@@ -55,6 +55,15 @@ public:
     void clearCommandQueue();
     // Takes a payload out of the send queue before it is sent; one in flight stays.
     bool withdrawCommand(const QByteArray &payload);
+    // Takes the given payloads out of the engine, as an operation given up does with its
+    // own: those queued are not sent, and the one in flight, when among them, is written
+    // off. Its answer is dropped when it comes, and the next payload goes out once that
+    // answer has come or its time is out.
+    void withdrawCommands(const QList<QByteArray> &payloads);
+    // Notes every payload queued from now on, for an operation that may have to take its
+    // requests back; takeNotedCommands hands them over and ends the noting.
+    void startNotingCommands();
+    QList<QByteArray> takeNotedCommands();
     bool isQueueEmpty() const;
     QList<QByteArray> sendQueue() const;
     QList<QByteArray> awaitingList() const;
@@ -160,6 +169,11 @@ private:
     // A payload taken from the queue and waiting out the command interval: it is in
     // flight already, so nothing else may start meanwhile.
     bool m_transmitting = false;
+    QByteArray m_transmitPayload;
+    bool m_noting = false;
+    QList<QByteArray> m_noted;
+    // The payload waiting out the command interval was withdrawn meanwhile.
+    bool m_transmitWithdrawn = false;
     // Counts the times the send queue was emptied from outside, so that a payload whose
     // queue was dropped during the command interval is not sent after it.
     quint64 m_queueGeneration = 0;

@@ -297,6 +297,7 @@ void SensorReadMachine::parameterInitialized()
     if (link)
         connect(link, &KConnection::disconnected, this, &SensorReadMachine::linkLost, Qt::UniqueConnection);
     m_protocol->setCommandInterval(delay);
+    m_protocol->startNotingCommands();
     m_settings->init();
     m_success = false;
 }
@@ -317,7 +318,11 @@ void SensorReadMachine::allAreasReadEntered()
 void SensorReadMachine::failWhenNothingInFlight(bool requested, const QString &what)
 {
     // Only a reply or a time-out moves a read on; without a request on the link neither comes.
-    if (requested && !m_protocol->awaitingList().isEmpty())
+    // A request still queued on an open link goes out once the answer the engine waits out
+    // (that of a request given up before) has come or timed out.
+    KConnection *link = m_protocol->connection();
+    const bool waiting = !m_protocol->sendQueue().isEmpty() && link && link->isConnected();
+    if (requested && (!m_protocol->awaitingList().isEmpty() || waiting))
         return;
     m_protocol->reportError(QStringLiteral("Read error:"),
                             QStringLiteral("no %1 request could be sent to the scanner").arg(what));
@@ -346,13 +351,29 @@ void SensorReadMachine::sensorReadFinished()
         }
     }
     m_protocol->setCommandInterval(0);
+    m_protocol->takeNotedCommands();
     m_protocol->stopRecording();
     m_protocol->clearRecordedReplies();
     m_success = true;
 }
 
+void SensorReadMachine::stop()
+{
+    if (isRunning())
+        withdrawOwnRequests();
+    QStateMachine::stop();
+}
+
+void SensorReadMachine::withdrawOwnRequests()
+{
+    if (m_protocol)
+        m_protocol->withdrawCommands(m_protocol->takeNotedCommands());
+}
+
 void SensorReadMachine::sensorReadError()
 {
+    // A run that failed or was stopped leaves none of its requests behind.
+    withdrawOwnRequests();
     if (m_protocol) {
         m_protocol->setCommandInterval(0);
         m_protocol->stopRecording();

@@ -57,6 +57,12 @@ public:
     // True when the last run ended in Finished.
     bool isSucceeded() const;
 
+public slots:
+    // Takes the run's requests still queued or awaited off the link, then stops as the state
+    // machine does. Left on the link they would go on, and their answers would be recorded
+    // into the next run.
+    void stop();
+
 signals:
     void errorStateCleared();
     void zoneReadUpdate(ZoneDataArgs args);
@@ -99,8 +105,9 @@ private:
     // The block value announcing the firmware's last area-sequence block.
     int lastAreaSequenceBlock() const;
     // Ends the step in Error, with the reason on the protocol's error signal, when the
-    // request just made left nothing in flight.
+    // request just made is neither in flight nor waiting its turn on an open link.
     void failWhenNothingInFlight(bool requested, const QString &what);
+    void withdrawOwnRequests();
 
     QPointer<SafetyProtocol> m_protocol;
     bool m_success = false;

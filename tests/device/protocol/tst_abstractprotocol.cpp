@@ -43,6 +43,8 @@ private slots:
     void retryReceiverRequestGoesOut();
     void lateAnswers_data();
     void lateAnswers();
+    void withdrawnRequests_data();
+    void withdrawnRequests();
     void refusedSends();
     void disconnectedWhileAwaiting();
     void detachWhileAwaiting();
@@ -379,6 +381,51 @@ void TestAbstractProtocol::lateAnswers()
     QCOMPARE(m_emulator->requests(), requests + QList<QByteArray>{"EC00"});
     QCOMPARE(m_recorder->warnings().count(QStringLiteral("Connection:Reception failed count 1")), 0);
     QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), askAgain ? 1 : 0);
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+void TestAbstractProtocol::withdrawnRequests_data()
+{
+    QTest::addColumn<bool>("duringInterval");
+    // SR01 is awaited, its answer late; withdrawn, that answer is dropped when it comes.
+    QTest::newRow("awaited and queued") << false;
+    // SR01 waits out the command interval; withdrawn, it never goes out.
+    QTest::newRow("waiting out the interval") << true;
+}
+
+// An operation that gives up takes its own requests back: none of them goes out or is
+// answered into the decoder, and the request of another queued meanwhile is sent once.
+void TestAbstractProtocol::withdrawnRequests()
+{
+    QFETCH(bool, duringInterval);
+    for (const char *command : {"SR", "NM"})
+        m_emulator->setHandler(command, [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    const QList<QByteArray> own{"SR01", "SR02"};
+    if (duringInterval) {
+        // The event loop runs while the first payload waits out the interval.
+        m_engine->setCommandInterval(50);
+        QTimer::singleShot(10, this, [&] {
+            m_engine->enqueueCommand(own.at(1));
+            m_engine->withdrawCommands(own);
+            m_engine->enqueueCommand("NM00");
+        });
+        m_engine->enqueueCommand(own.at(0));
+    } else {
+        // Held until the engine has sent one more request.
+        m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Late, 1, "+1");
+        m_engine->enqueueCommand(own.at(0));
+        m_engine->enqueueCommand(own.at(1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), QList<QByteArray>{"SR01"}, TestWaits::eventMs);
+        m_engine->withdrawCommands(own);
+        QCOMPARE(state(), QStringLiteral("|"));
+        m_engine->enqueueCommand("NM00");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"NM0000"}, TestWaits::eventMs);
+    // Every answer still owed arrives before the answer to a marker request sent now.
+    m_engine->enqueueCommand("NM01");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, (QList<QByteArray>{"NM0000", "NM0100"}), TestWaits::eventMs);
+    const QList<QByteArray> sent{"NM00", "NM01"};
+    QCOMPARE(m_emulator->requests(), duringInterval ? sent : QList<QByteArray>{"SR01"} + sent);
     QVERIFY(m_engine->isQueueEmpty());
 }
 

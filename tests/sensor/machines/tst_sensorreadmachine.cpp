@@ -34,6 +34,7 @@ private slots:
     void readWithoutRequestsEndsInError();
     void areaSequenceKeptFromTheLastBlock_data();
     void areaSequenceKeptFromTheLastBlock();
+    void readAfterAStoppedRead();
 
 private:
     void prepare(int versionType, bool serial);
@@ -307,6 +308,38 @@ void TestSensorReadMachine::areaSequenceKeptFromTheLastBlock()
         emit m_scanner->protocol->areaSequenceReady(record, block);
     }
     QCOMPARE(m_machine->settings()->areaSequenceSetting(), last ? last : before);
+}
+
+// A read stopped while a reply is awaited leaves nothing of itself on the link: the next
+// read records only its own replies, so its configuration identifier is that of a read
+// never interrupted.
+void TestSensorReadMachine::readAfterAStoppedRead()
+{
+    prepare(5, false);
+    QVERIFY(PluginsManager::instance()->isReCalculationConfigurationID());
+    m_scanner->shortenReplyTimeout();
+    QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
+    m_machine->start();
+    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(m_machine->isSucceeded());
+    const GeneralSetting *general = m_machine->settings()->generalSetting();
+    const QString identifier = general->configurationID();
+    const QString shortIdentifier = general->configurationIDNotFull();
+    QVERIFY(!identifier.isEmpty());
+
+    // The third read of the next run goes unanswered; the run is stopped while it waits.
+    m_scanner->emulator->faults().addAtRequest(3, EmulatorFaults::Kind::Silence);
+    QSignalSpy received(m_scanner->emulator.get(), &ScannerEmulator::requestReceived);
+    m_machine->start();
+    QTRY_VERIFY_WITH_TIMEOUT(received.size() == 3, TestWaits::eventMs);
+    m_machine->stop();
+    QTRY_VERIFY(!m_machine->isRunning());
+    finished.clear();
+    m_machine->start();
+    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(m_machine->isSucceeded());
+    QCOMPARE(m_machine->settings()->generalSetting()->configurationID(), identifier);
+    QCOMPARE(m_machine->settings()->generalSetting()->configurationIDNotFull(), shortIdentifier);
 }
 
 QTEST_GUILESS_MAIN(TestSensorReadMachine)
