@@ -44,6 +44,17 @@ QList<QString> perPattern(const QString &value, QChar separator)
     return value.split(separator, Qt::SkipEmptyParts).mid(0, PatternSlots);
 }
 
+// A step's distance: a decimal number, truncated. One that does not parse, or that no step can
+// hold (not finite, or beyond the int range), counts as 0.
+int distanceOf(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value > -2147483649.0 && value < 2147483648.0))
+        return 0;
+    return int(value);
+}
+
 RegionType::RegionTypeEnum zoneOf(int code)
 {
     switch (code) {
@@ -295,7 +306,7 @@ void old_SafetyProjectFile05::applyRegionPart(const QString &part, AreaObject &a
                 const QStringList fields = items.at(step).split(QLatin1Char(','));
                 if (fields.size() < 2)
                     continue;
-                const int distance = int(fields.at(1).toDouble());
+                const int distance = distanceOf(fields.at(1));
                 points[step].setDistance(distance);
                 points[step].vertex = fields.at(0) == QLatin1String("1") && distance >= 1;
             }

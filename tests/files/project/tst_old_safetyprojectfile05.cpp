@@ -130,6 +130,35 @@ private slots:
         QCOMPARE(pointText(region, points.count(QLatin1Char('|')) + 1), points);
     }
 
+    void distancesThatFitNoStep_data()
+    {
+        QTest::addColumn<QByteArray>("distance");
+        QTest::newRow("beyond the int range") << QByteArray("1e10");
+        QTest::newRow("below the int range") << QByteArray("-3e9");
+        QTest::newRow("not a number") << QByteArray("nan");
+        QTest::newRow("infinite") << QByteArray("inf");
+    }
+
+    // A distance no step can hold counts as one that does not parse: 0, and no vertex; the
+    // steps around it are read as written.
+    void distancesThatFitNoStep()
+    {
+        QFETCH(QByteArray, distance);
+        const QString path = m_dir.filePath(QStringLiteral("distance.rwmk"));
+        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                         "ZType=0:Id=1:Enabled=1:Points=1,400|1," + distance + "|1,600\n");
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QVERIFY(file.open(path, false));
+        QVERIFY(file.readSettings());
+        file.setAreaModel(&table);
+        const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();
+        QCOMPARE(areas.size(), 2);
+        const RegionObject *region = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+        QCOMPARE(pointText(region, 3), QStringLiteral("1,400|0|1,600"));
+    }
+
     void rangesOnlyOnProtection()
     {
         QCOMPARE(m_areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0)->minRange(), 100.0);
