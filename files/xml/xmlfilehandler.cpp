@@ -325,7 +325,8 @@ int XmlFileHandler::regionIndexFromType(const QString &type, const QString &word
 {
     bool ok = false;
     const int number = type.mid(word.size()).toInt(&ok);
-    return (ok ? number : 0) - 1;
+    // Every number below 1 gives an index below 0, and the lowest int has no number below it.
+    return ok && number > 0 ? number - 1 : -1;
 }
 
 void XmlFileHandler::applyRegion(RegionObject *region, const RegionRecord &record)

@@ -496,6 +496,9 @@ void TestXmlFileHandler::importFailuresRestoreEveryArea_data()
     for (int number = 1; number <= 6; ++number)
         sixth += QStringLiteral("<Region Type=\"Protection%1\"/>").arg(number);
     QTest::newRow("MZC Protection6 with muting") << MZC << normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(sixth)) << 0x02 << -2;
+    // The lowest int: one less is no int.
+    QTest::newRow("RV Protection of the lowest number") << RV << normalArea(1, region.arg("Protection-2147483648")) << 0x02 << -1;
+    QTest::newRow("MZC Warning of the lowest number") << MZC << normalArea(1, region.arg("Warning-2147483648")) << 0x02 << -1;
     QTest::newRow("MZC Muting1") << MZC << normalArea(1, region.arg("Muting1")) << 0x02 << -1;
     QTest::newRow("MZC disabled area") << MZC << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x01 << 2;
     QTest::newRow("RV disabled area") << RV << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x02 << 2;
