@@ -272,7 +272,7 @@ void old_SafetyProjectFile05::applyRegionPart(const QString &part, AreaObject &a
         if (key == QLatin1String("ZType"))
             zone = zoneOf(number);
         else if (key == QLatin1String("Id"))
-            id = std::max(0, number - 1);
+            id = number > 0 ? number - 1 : 0;
         if (zone < 0 || id < 0)
             continue;
         RegionObject *region = area.findRegionObject(zone, id);

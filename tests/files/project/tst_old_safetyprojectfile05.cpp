@@ -159,6 +159,23 @@ private slots:
         QCOMPARE(pointText(region, 3), QStringLiteral("1,400|0|1,600"));
     }
 
+    // A region "Id" of the lowest int is below 1: region 0, as every such id.
+    void lowestRegionId()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("regionid.rwmk"));
+        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                         "ZType=1:Id=-2147483648:Enabled=1:Points=1,400|1,500\n");
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QVERIFY(file.open(path, false));
+        QVERIFY(file.readSettings());
+        file.setAreaModel(&table);
+        const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();
+        QCOMPARE(areas.size(), 2);
+        QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
+    }
+
     void rangesOnlyOnProtection()
     {
         QCOMPARE(m_areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0)->minRange(), 100.0);
