@@ -240,8 +240,10 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
             continue;
         }
         // Lost on its way: the scanner never saw it.
-        if (faulty && fault.kind == EmulatorFaults::Kind::Swallow)
+        if (faulty && fault.kind == EmulatorFaults::Kind::Swallow) {
+            emit requestUnanswered(payload);
             continue;
+        }
         if (faulty && fault.kind == EmulatorFaults::Kind::Refuse) {
             // The command (and sub-code) of the request, then the refusal's status.
             EmulatorReply refusal;
@@ -257,6 +259,8 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
         if (faulty && fault.kind == EmulatorFaults::Kind::Silence) {
             if (restart)
                 deliver(link, {}, nullptr, true);
+            else
+                emit requestUnanswered(payload);
             continue;
         }
         deliver(link, replies, faulty ? &fault : nullptr, restart);

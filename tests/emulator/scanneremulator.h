@@ -111,6 +111,10 @@ signals:
     void tcpClientConnected();
     void tcpClientDisconnected();
     void restartFinished();
+    // A request that a fault leaves unanswered (silenced or lost on its way), as the scanner
+    // drops it: a test ends its sender's wait for the reply with this instead of racing a
+    // short reply time-out.
+    void requestUnanswered(QByteArray payload);
     // The pty was dropped by a fault and the scanner listens on a new one.
     void ptyPathChanged(QString path);
 

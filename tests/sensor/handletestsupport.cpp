@@ -1,5 +1,6 @@
 #include "emulatorlink.h"
 #include "handletestsupport.h"
+#include "machinetestsupport.h"
 
 #include "device/sharp/sharpprotocol.h"
 #include "model/areas/areaobject.h"
@@ -94,6 +95,18 @@ void HandleOnEmulator::setReplyTimeout(int milliseconds)
     for (SafetyProtocol *protocol : sensor->protocols())
         protocol->setReplyTimeoutForTests(milliseconds);
     sensor->sharpProtocol()->setReplyTimeoutForTests(milliseconds);
+}
+
+void HandleOnEmulator::lapseUnansweredRequests()
+{
+    SafetySensor *handle = sensor.get();
+    ::lapseUnansweredRequests(*emulator, [handle] {
+        QList<AbstractProtocol *> protocols;
+        for (SafetyProtocol *protocol : handle->protocols())
+            protocols << protocol;
+        protocols << handle->sharpProtocol();
+        return protocols;
+    });
 }
 
 namespace {

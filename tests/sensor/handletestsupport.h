@@ -23,6 +23,9 @@ struct HandleOnEmulator {
     bool reconnect(bool selectPair = true);
     // Shortens the reply time-out of every protocol object of the handle.
     void setReplyTimeout(int milliseconds);
+    // The requests the scanner leaves unanswered through a fault lapse at once, on whichever
+    // protocol object of the handle awaits them; the others keep their time-out.
+    void lapseUnansweredRequests();
     // Asks for setting mode and waits for the scanner's answer.
     bool enterSettingMode();
     // Proof that nothing more goes out: queues a harmless read on a protocol object of the

@@ -7,7 +7,36 @@
 #include "device/link/kserialconnection.h"
 #include "rvprotocols.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+void lapseUnansweredRequests(ScannerEmulator &emulator, const std::function<QList<AbstractProtocol *>()> &protocols)
+{
+    QObject::connect(&emulator, &ScannerEmulator::requestUnanswered, &emulator, [protocols](const QByteArray &payload) {
+        for (AbstractProtocol *protocol : protocols()) {
+            if (!protocol || protocol->awaitingList() != QList<QByteArray>{payload})
+                continue;
+            // Lapsed once control is back in the event loop, not inside the emulator's reading;
+            // a retry or give-up meanwhile means the object's own time-out came first.
+            const auto tolds = std::make_shared<int>(0);
+            const auto count = [tolds] { ++*tolds; };
+            const QMetaObject::Connection warned = QObject::connect(protocol, &AbstractProtocol::warning, protocol, count);
+            const QMetaObject::Connection failed =
+                QObject::connect(protocol, &AbstractProtocol::retryCountError, protocol, count);
+            const QPointer<AbstractProtocol> awaiting(protocol);
+            QTimer::singleShot(0, protocol, [awaiting, payload, tolds, warned, failed] {
+                QObject::disconnect(warned);
+                QObject::disconnect(failed);
+                if (awaiting && *tolds == 0 && awaiting->awaitingList() == QList<QByteArray>{payload})
+                    awaiting->onTimeout();
+            });
+            return;
+        }
+    });
+}
 
 EmulatedScanner::EmulatedScanner(int versionType, bool serial, EmulatorModel model)
     : emulator(std::make_unique<ScannerEmulator>())
@@ -54,6 +83,12 @@ bool EmulatedScanner::reconnect()
         return false;
     protocol->setConnection(link.get());
     return true;
+}
+
+void EmulatedScanner::lapseUnansweredRequests()
+{
+    AbstractProtocol *engine = protocol.get();
+    ::lapseUnansweredRequests(*emulator, [engine] { return QList<AbstractProtocol *>{engine}; });
 }
 
 QList<QByteArray> EmulatedScanner::requests() const

@@ -10,6 +10,17 @@
 #include <functional>
 #include <memory>
 
+class AbstractProtocol;
+
+// Ends the wait for the reply of each request that the emulator leaves unanswered through a
+// fault (silenced or lost on its way) as soon as the emulator has dropped it, as the reply
+// time-out of the protocol object that awaits it would, and so lets that object send it again
+// or give up. The other requests keep their ample time-out: with a short time-out for all, a
+// reply merely late on a loaded machine would lapse too, and exact request counts would depend
+// on the machine's speed. A wait that the protocol object's own time-out ended meanwhile is not
+// ended twice.
+void lapseUnansweredRequests(ScannerEmulator &emulator, const std::function<QList<AbstractProtocol *>()> &protocols);
+
 // An emulated RV (or RVA) scanner of one version type in setting mode and the protocol object
 // of that version type on it, over loopback TCP or the pty. Its reply time-out leaves a loaded
 // machine ample time to answer, so that exact request lists stay exact; a test that makes the
@@ -19,9 +30,14 @@ struct EmulatedScanner {
     ~EmulatedScanner();
 
     static constexpr int replyTimeoutMs = 2000;
-    // Short enough to wait out lost replies, still far above what a reply takes on a loaded machine.
+    // Short enough to wait out lost replies quickly. Every reply gets it, so that a reply merely
+    // late on a loaded machine lapses too and its request goes out once more: a test that counts
+    // requests lets the lost replies lapse with lapseUnansweredRequests instead.
     static constexpr int lostReplyTimeoutMs = 500;
     void shortenReplyTimeout() { protocol->setReplyTimeoutForTests(lostReplyTimeoutMs); }
+    // The requests the scanner leaves unanswered through a fault lapse at once; the others keep
+    // the ample time-out (see lapseUnansweredRequests).
+    void lapseUnansweredRequests();
 
     // A new link of the same kind for the protocol object, once a restart has ended (a
     // confirmed flash write drops every link); false when none opens.

@@ -373,11 +373,13 @@ void TestSafetySensorEndToEnd::faultyWrites()
     QFETCH(QString, outcome);
     QFETCH(QByteArray, faulted);
 
-    // Lost replies are waited out once each: short enough for that, and still far above what
-    // a reply takes on a loaded machine, so that only the struck request goes out again.
-    HandleOnEmulator h(EmulatorModel::RV, 7, false, 1000);
+    // Lost replies lapse as soon as the scanner has dropped them; every other reply keeps the
+    // ample time-out, so that only the struck request goes out again, however slow the machine.
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
     QVERIFY(h.ready);
-    h.emulator->setRestartTime(300);
+    h.lapseUnansweredRequests();
+    // A refused reconnect lasts until the test is over, however long the checks during it take.
+    h.emulator->setRestartTime(600000);
     QVERIFY(h.enterSettingMode());
     KRM_RV_RegionFactory factory;
     const SafetySensor::AreaVector areas = smallConfiguration(&factory);

@@ -206,7 +206,7 @@ void TestSensorReadMachine::timeoutsEndInError()
     prepare(7, false);
     SafetyProtocol_t05 *protocol = m_scanner->protocol.get();
     // The third settings read never gets an answer.
-    m_scanner->shortenReplyTimeout();
+    m_scanner->lapseUnansweredRequests();
     m_scanner->emulator->faults().addAtRequest(3, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();

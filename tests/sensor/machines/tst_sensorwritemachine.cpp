@@ -221,7 +221,7 @@ void TestSensorWriteMachine::retryLimitInAreas()
     // The first region write goes unanswered, with every retry.
     const int firstRegionWrite = 2 + 2 * blockCount;
     startWrite(false, [&](EmulatedScanner &scanner) {
-        scanner.shortenReplyTimeout();
+        scanner.lapseUnansweredRequests();
         scanner.emulator->faults().addAtRequest(firstRegionWrite, EmulatorFaults::Kind::Silence,
                                                 AbstractProtocol::defaultMaxRetryCount);
     });
@@ -274,7 +274,7 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight()
         if (silenced.isEmpty())
             scanner.link->close();
         else {
-            scanner.shortenReplyTimeout();
+            scanner.lapseUnansweredRequests();
             scanner.emulator->faults().addOnCommand(silenced, EmulatorFaults::Kind::Silence,
                                                     EmulatorFaults::untilCleared);
         }
