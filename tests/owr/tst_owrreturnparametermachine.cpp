@@ -308,8 +308,8 @@ private slots:
         OWR_RVProdutCommand command;
         command.setSensor(handle.sensor.get());
         // The scanner drops the link on the next information read and refuses new
-        // connections for longer than the command set keeps trying.
-        handle.emulator->setRestartTime(3000);
+        // connections until the test is over, however long the command set keeps trying.
+        handle.emulator->setRestartTime(600000);
         handle.emulator->faults().addOnCommand("IN", EmulatorFaults::Kind::RefuseReconnect);
         const int before = handle.requests().size();
         command.getInformation();
