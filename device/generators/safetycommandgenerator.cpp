@@ -112,6 +112,11 @@ QByteArray SafetyCommandGenerator::unsignedField(qint64 value, int width, const 
     return numberField(value, width, 0, (qint64(1) << (4 * width)) - 1, fieldName);
 }
 
+QByteArray SafetyCommandGenerator::speedField(qint64 value, const QString &fieldName)
+{
+    return numberField(value, 4, -0x8000, 0x7FFF, fieldName);
+}
+
 int SafetyCommandGenerator::fieldRefusals() const
 {
     return m_fieldRefusals;

@@ -183,6 +183,9 @@ protected:
     QByteArray numberField(qint64 value, int width, qint64 low, qint64 high, const QString &fieldName);
     // numberField over every value the width holds without sign: 0 to 16^width - 1.
     QByteArray unsignedField(qint64 value, int width, const QString &fieldName);
+    // A speed as four hexadecimal digits: 16 bits in two's complement, -32768 to 32767 (7FFF,
+    // the mark of no range, included); any other value is refused as numberField() says.
+    QByteArray speedField(qint64 value, const QString &fieldName);
     // How many number fields have been refused so far: a builder that sees it grow while it
     // builds refuses its request.
     int fieldRefusals() const;

@@ -28,10 +28,8 @@ Q_LOGGING_CATEGORY(lcGenerator, "zw.device.generator")
 namespace {
 constexpr int T05Areas = 32;
 constexpr int CorrectionDataWidth = 4096;
-// Speeds and correction values travel as 16-bit two's complement; 7FFF marks a speed entry
-// without a range, the value a rebuilt speed list holds.
+// Correction values travel as 16 bits, in two's complement when negative.
 constexpr qint64 SignedLow = -0x8000;
-constexpr qint64 SignedHigh = 0x7FFF;
 // A response-time delay: a region without a parameter set reports -1, sent as FF.
 constexpr qint64 NoDelay = -1;
 }
@@ -586,8 +584,7 @@ QByteArray SafetyCommandGenerator_t05::speedTables(const std::function<const Enc
     for (int k = first; k < first + count; ++k) {
         const EncoderPatternSetting *p = pattern(k);
         for (int a = 0; a < areaCount; ++a)
-            data += numberField(patternSpeed(p, a, high), 4, SignedLow, SignedHigh,
-                                QStringLiteral("Speed of pattern %1").arg(k + 1));
+            data += speedField(patternSpeed(p, a, high), QStringLiteral("Speed of pattern %1").arg(k + 1));
     }
     return data;
 }

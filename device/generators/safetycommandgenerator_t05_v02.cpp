@@ -79,11 +79,13 @@ QByteArray SafetyCommandGenerator_t05_v02::extendedFunctionsData(Settings *setti
         return QByteArray();
     QByteArray data;
     data.reserve(4 + areaCount * 2);
-    data += toFixedHex(display->enabled() ? 1 : 0, 1);
-    data += toFixedHex(laserOff->enabled() ? 1 : 0, 1);
-    data += toFixedHex(qMax(0, laserOff->areaNumber()), 2);
+    data += flag(display->enabled(), 1);
+    data += flag(laserOff->enabled(), 1);
+    // No laser-off area (-1) goes out as 0.
+    data += unsignedField(qMax(0, laserOff->areaNumber()), 2, QStringLiteral("Laser-off area number"));
     for (int n = 1; n <= areaCount; ++n)
-        data += toFixedHex(activeScanSkipCount(areas, n, sensing->activeAreas()), 2);
+        data += unsignedField(activeScanSkipCount(areas, n, sensing->activeAreas()), 2,
+                              QStringLiteral("Scan skip count of area %1").arg(n));
     return data;
 }
 

@@ -30,6 +30,6 @@ QByteArray SafetyCommandGenerator_t05_Ver2_1_X::extendedFunctionsCommand(Setting
     const QByteArray data = extendedFunctionsData(settings, areas, 32);
     if (data.isEmpty() || !monitor)
         return refuse("extended functions", QStringLiteral("the configuration lacks a record"));
-    return blockHeader(QByteArrayLiteral("0A"), readBack) + data + toFixedHex(int(monitor->responseTime()), 2)
-           + QByteArray(14, '0');
+    return blockHeader(QByteArrayLiteral("0A"), readBack) + data
+           + unsignedField(monitor->responseTime(), 2, QStringLiteral("Reference response time")) + QByteArray(14, '0');
 }

@@ -259,7 +259,8 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::extendedFunctionsCommand(Setting
     const QByteArray data = extendedFunctionsData(settings, areas, RvAreaCount);
     if (data.isEmpty() || !monitor)
         return refuse("extended functions", QStringLiteral("the configuration lacks a record"));
-    return blockHeader(QByteArrayLiteral("14"), readBack) + data + toFixedHex(int(monitor->responseTime()), 2);
+    return blockHeader(QByteArrayLiteral("14"), readBack) + data
+           + unsignedField(monitor->responseTime(), 2, QStringLiteral("Reference response time"));
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readExtendedFunctionsCommand()
@@ -272,8 +273,9 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::auxiliaryOutputCommand(Settings 
     const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing)
         return refuse("auxiliary output", QStringLiteral("the configuration lacks its sensing record"));
-    return blockHeader(QByteArrayLiteral("0C"), readBack) + toFixedHex(sensing->auxOutput1(), 2)
-           + toFixedHex(sensing->auxOutput2(), 2);
+    return blockHeader(QByteArrayLiteral("0C"), readBack)
+           + unsignedField(sensing->auxOutput1(), 2, QStringLiteral("Auxiliary output 1"))
+           + unsignedField(sensing->auxOutput2(), 2, QStringLiteral("Auxiliary output 2"));
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::readAuxiliaryOutputCommand()
@@ -330,24 +332,27 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderInputCommand(Settings *se
     payload.reserve(payload.size() + 142);
     payload += flag(encoder->enabled());
     payload += flag(inputE);
-    payload += toFixedHex(pulses.value(0, 0), 4);
-    payload += toFixedHex(pulses.value(1, 0), 4);
-    payload += toFixedHex(encoder->errorTolerance(), 2);
+    payload += unsignedField(pulses.value(0, 0), 4, QStringLiteral("Encoder pulse count 1"));
+    payload += unsignedField(pulses.value(1, 0), 4, QStringLiteral("Encoder pulse count 2"));
+    payload += unsignedField(encoder->errorTolerance(), 2, QStringLiteral("Encoder error tolerance"));
     for (int k = 0; k < RvPatternCount; ++k)
         payload += flag(staticPattern(k) && staticPattern(k)->checkSpeed());
     for (int k = 0; k < RvPatternCount; ++k)
-        payload += toFixedHex(inUse(k) ? int(inUse(k)->type()) : 0, 2);
+        payload += unsignedField(inUse(k) ? int(inUse(k)->type()) : 0, 2,
+                                 QStringLiteral("Type of pattern %1").arg(k + 1));
     for (int k = 0; k < RvPatternCount; ++k)
-        payload += toFixedHex(staticPattern(k) ? staticPattern(k)->staticArea() : 255, 2);
+        payload += unsignedField(staticPattern(k) ? staticPattern(k)->staticArea() : 255, 2,
+                                 QStringLiteral("Static area of pattern %1").arg(k + 1));
     for (int k = 0; k < RvPatternCount; ++k)
         payload += flag(staticPattern(k) && staticPattern(k)->checkIndepend());
     for (bool high : {false, true}) {
         for (int k = 0; k < RvPatternCount; ++k) {
             const EncoderPatternSetting *p = staticPattern(k);
             const bool independent = p && p->checkIndepend();
-            const long speed = !independent ? NoRange
-                                            : (high ? p->independ2_ToSpeed_2Input() : p->independ2_FromSpeed_2Input());
-            payload += toFixedHex(int(speed), 4);
+            const qint64 speed = !independent ? NoRange
+                                 : high       ? p->independ2_ToSpeed_2Input()
+                                              : p->independ2_FromSpeed_2Input();
+            payload += speedField(speed, QStringLiteral("Speed of pattern %1").arg(k + 1));
         }
     }
     return payload;

@@ -1,5 +1,6 @@
 #include "generatortestsupport.h"
 
+#include "model/areas/areaobject.h"
 #include "model/records/encoderspeedargs.h"
 
 namespace GeneratorTest {
@@ -38,6 +39,17 @@ RequestAreaList numberedAreas(int count)
     list.appendMissing();
     for (int n = 1; n <= count; ++n)
         list.append(area(QStringLiteral("A%1").arg(n), n % 7));
+    return list;
+}
+
+SafetyCommandGenerator::AreaList areaObjects(const QList<int> &scanSkipCounts)
+{
+    SafetyCommandGenerator::AreaList list{QSharedPointer<AreaObject>()};
+    for (int count : scanSkipCounts) {
+        QSharedPointer<AreaObject> object(new AreaObject(nullptr, nullptr));
+        object->setScanSkipCount(count);
+        list.append(object);
+    }
     return list;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/generators/requestarealist.h"
+#include "device/generators/safetycommandgenerator.h"
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/safetysensorsettings.h"
 
@@ -32,6 +33,10 @@ std::unique_ptr<SafetyData::SafetySensorSettings> settings(const SettingsSetup &
 RequestAreaList::Area area(const QString &comment, int scanSkipCount = 0);
 // An area list: entry 0 unused, then `count` areas "A1", "A2", ... with scan skip count n mod 7.
 RequestAreaList numberedAreas(int count);
+
+// The scanner control's area list: entry 0 unused, then one area without regions per scan
+// skip count.
+SafetyCommandGenerator::AreaList areaObjects(const QList<int> &scanSkipCounts);
 
 // A static-input pattern on area `area` with the range [from, to].
 EncoderPatternSetting staticPattern(int area, int from, int to, bool checkSpeed = true);

@@ -49,6 +49,8 @@ private slots:
     void writeDispatch();
     void extendedFunctions_data();
     void extendedFunctions();
+    void extendedFunctionsFieldLimits_data();
+    void extendedFunctionsFieldLimits();
     void encoderWithInputE();
     void lowCostKeepsTheT05EncoderBlock();
     void errorLog();
@@ -170,6 +172,59 @@ void TestSafetyCommandGeneratorV02::extendedFunctions()
     gap.appendMissing();
     gap.append(area(QString(), 3));
     QCOMPARE(g->extendedFunctionsCommand(s.get(), gap, false).mid(8, 6), QByteArray("010003"));
+}
+
+void TestSafetyCommandGeneratorV02::extendedFunctionsFieldLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("laserOffArea");
+    QTest::addColumn<int>("scanSkipCount");
+    QTest::addColumn<int>("responseTime");
+    QTest::addColumn<QByteArray>("expected"); // empty: the block is refused for the reason
+    QTest::addColumn<QString>("reason");
+
+    // Display off, laser-off mode on, area 1 active with its scan skip count.
+    QTest::newRow("v02 widest values") << "v02" << 255 << 255 << 0
+                                       << "SW0A" "0" "1" "FF" "FF" + rep("00", 31) + rep("0", 16) << QString();
+    QTest::newRow("2.1.X widest values") << "2.1.X" << 255 << 255 << 255
+                                         << "SW0A" "0" "1" "FF" "FF" + rep("00", 31) + "FF" + rep("0", 14) << QString();
+    // Cut to their rightmost digits these would go out as 00, 00, FF and 00.
+    for (const QString &name : generatorNames) {
+        QTest::addRow("%s laser-off area 256", qPrintable(name))
+            << name << 256 << 0 << 0 << QByteArray() << "Laser-off area number: the value 256";
+    }
+    QTest::newRow("scan skip count 256") << "v02" << 0 << 256 << 0 << QByteArray()
+                                         << "Scan skip count of area 1: the value 256";
+    QTest::newRow("scan skip count -1") << "2.3.X" << 0 << -1 << 0 << QByteArray()
+                                        << "Scan skip count of area 1: the value -1";
+    QTest::newRow("response time 256") << "2.1.X" << 0 << 0 << 256 << QByteArray()
+                                       << "Reference response time: the value 256";
+}
+
+// A number the block's two-digit fields cannot hold refuses the block through the scanner
+// control's entry, as any other request that cannot be built: no bytes, the reason kept.
+void TestSafetyCommandGeneratorV02::extendedFunctionsFieldLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, laserOffArea);
+    QFETCH(int, scanSkipCount);
+    QFETCH(int, responseTime);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, reason);
+
+    const auto s = settings([=](Settings *s) {
+        s->laserOffModeSetting()->setEnabled(true);
+        s->laserOffModeSetting()->setAreaNumber(laserOffArea);
+        s->sensingSetting()->setActiveAreas(1);
+        s->referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(responseTime));
+    });
+    const auto g = generator(name);
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(g->writeSettingCommand(Generator::ExtendedFunctions, s.get(), areaObjects({scanSkipCount}), false),
+             expected);
+    QCOMPARE(g->hasBuildError(), expected.isEmpty());
+    QVERIFY2(g->buildError().contains(reason), qPrintable(g->buildError()));
 }
 
 void TestSafetyCommandGeneratorV02::encoderWithInputE()

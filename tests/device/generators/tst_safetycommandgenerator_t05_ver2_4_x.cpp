@@ -71,6 +71,8 @@ private slots:
     void configurationId();
     void encoderParts();
     void speedTablePartRefusesSpeedsBeyond16Bits();
+    void fieldLimits_data();
+    void fieldLimits();
     void lowCostBuildsTheSamePayloads();
 
 private:
@@ -375,6 +377,109 @@ void TestSafetyCommandGeneratorVer24X::speedTablePartRefusesSpeedsBeyond16Bits()
     QCOMPARE(part.size(), 4 + 4096);
     QCOMPARE(part.left(4 + 4 * 4), QByteArray("SW16" "7FFF7FFF7FFF8000"));
     QVERIFY(!generator.hasBuildError());
+}
+
+void TestSafetyCommandGeneratorVer24X::fieldLimits_data()
+{
+    QTest::addColumn<Generator::SensorParamType>("block");
+    QTest::addColumn<SettingsSetup>("setup");
+    QTest::addColumn<QList<int>>("scanSkipCounts"); // of the areas 1, 2, ...
+    QTest::addColumn<QByteArray>("expected");       // empty: the block is refused for the reason
+    QTest::addColumn<QString>("reason");
+
+    const QList<int> none;
+    const auto aux = [](int first, int second) {
+        return SettingsSetup([=](Settings *s) {
+            s->sensingSetting()->setAuxOutput1(first);
+            s->sensingSetting()->setAuxOutput2(second);
+        });
+    };
+    QTest::newRow("auxiliary outputs widest") << Generator::AuxiliaryOutput << aux(255, 0) << none
+                                              << QByteArray("SW0C" "FF" "00") << QString();
+    // Cut to two digits these would be 00 and FF.
+    QTest::newRow("auxiliary output 1 256") << Generator::AuxiliaryOutput << aux(256, 0) << none << QByteArray()
+                                            << "Auxiliary output 1: the value 256";
+    QTest::newRow("auxiliary output 2 -1") << Generator::AuxiliaryOutput << aux(0, -1) << none << QByteArray()
+                                           << "Auxiliary output 2: the value -1";
+
+    // Display off, laser-off mode on, every area active; area 128 carries the scan skip count.
+    const auto extended = [](int laserOffArea, int responseTime) {
+        return SettingsSetup([=](Settings *s) {
+            s->laserOffModeSetting()->setEnabled(true);
+            s->laserOffModeSetting()->setAreaNumber(laserOffArea);
+            s->sensingSetting()->setActiveAreas(128);
+            s->referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(responseTime));
+        });
+    };
+    const auto lastSkips = [](int count) {
+        QList<int> counts;
+        for (int n = 1; n <= 128; ++n)
+            counts.append(n == 128 ? count : 0);
+        return counts;
+    };
+    QTest::newRow("extended functions widest") << Generator::ExtendedFunctions2 << extended(255, 255) << lastSkips(255)
+                                               << "SW14" "0" "1" "FF" + rep("00", 127) + "FF" "FF" << QString();
+    QTest::newRow("laser-off area 256") << Generator::ExtendedFunctions2 << extended(256, 0) << lastSkips(0)
+                                        << QByteArray() << "Laser-off area number: the value 256";
+    QTest::newRow("scan skip count 256") << Generator::ExtendedFunctions2 << extended(0, 0) << lastSkips(256)
+                                         << QByteArray() << "Scan skip count of area 128: the value 256";
+    QTest::newRow("response time 256") << Generator::ExtendedFunctions2 << extended(0, 256) << lastSkips(0)
+                                       << QByteArray() << "Reference response time: the value 256";
+
+    // Encoder part 1: encoder and input E off, pattern 0 static on area 254 with its
+    // independent range; the others absent.
+    const auto encoder = [](const QList<int> &pulses, int tolerance, int area, int from, int to, int type = 1) {
+        return SettingsSetup([=](Settings *s) {
+            s->encoderInputSetting()->setEncoderPulse(pulses);
+            s->encoderInputSetting()->setErrorTolerance(tolerance);
+            EncoderPatternSetting p = staticPattern(area, 0, 0);
+            p.setType(UseType(type));
+            p.setCheckIndepend(true);
+            p.setIndepend2_FromSpeed_2Input(from);
+            p.setIndepend2_ToSpeed_2Input(to);
+            s->encoderInputSetting()->setPatterns({p});
+        });
+    };
+    const Generator::SensorParamType part1 = Generator::ExtendedEncoderInput1;
+    QTest::newRow("encoder part 1 widest") << part1 << encoder({65535, 0}, 255, 254, -32768, 32766) << none
+                                           << "SW15" "00" "00" "FFFF" "0000" "FF" "01" + rep("00", 7) + "01"
+                                                  + rep("00", 7) + "FE" + rep("FF", 7) + "01" + rep("00", 7) + "8000"
+                                                  + rep("7FFF", 7) + "7FFE" + rep("7FFF", 7)
+                                           << QString();
+    // Cut to their rightmost digits these would be 0000, FFFF, 00, 00, 00, 8000 and 7FFF.
+    QTest::newRow("pulse count 65536") << part1 << encoder({1, 65536}, 0, 1, 0, 0) << none << QByteArray()
+                                       << "Encoder pulse count 2: the value 65536";
+    QTest::newRow("pulse count -1") << part1 << encoder({-1, 1}, 0, 1, 0, 0) << none << QByteArray()
+                                    << "Encoder pulse count 1: the value -1";
+    QTest::newRow("error tolerance 256") << part1 << encoder({1, 1}, 256, 1, 0, 0) << none << QByteArray()
+                                         << "Encoder error tolerance: the value 256";
+    QTest::newRow("static area 256") << part1 << encoder({1, 1}, 0, 256, 0, 0) << none << QByteArray()
+                                     << "Static area of pattern 1: the value 256";
+    QTest::newRow("type 256") << part1 << encoder({1, 1}, 0, 1, 0, 0, 256) << none << QByteArray()
+                              << "Type of pattern 1: the value 256";
+    QTest::newRow("speed 32768") << part1 << encoder({1, 1}, 0, 1, 0, 32768) << none << QByteArray()
+                                 << "Speed of pattern 1: the value 32768";
+    QTest::newRow("speed -32769") << part1 << encoder({1, 1}, 0, 1, -32769, 0) << none << QByteArray()
+                                  << "Speed of pattern 1: the value -32769";
+}
+
+// A number its field cannot hold refuses the block through the scanner control's entry, as
+// any other request that cannot be built: no bytes, the reason kept.
+void TestSafetyCommandGeneratorVer24X::fieldLimits()
+{
+    QFETCH(Generator::SensorParamType, block);
+    QFETCH(SettingsSetup, setup);
+    QFETCH(QList<int>, scanSkipCounts);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, reason);
+
+    SafetyCommandGenerator_t05_Ver2_4_X generator;
+    const auto s = settings(setup);
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(generator.writeSettingCommand(block, s.get(), areaObjects(scanSkipCounts), false), expected);
+    QCOMPARE(generator.hasBuildError(), expected.isEmpty());
+    QVERIFY2(generator.buildError().contains(reason), qPrintable(generator.buildError()));
 }
 
 void TestSafetyCommandGeneratorVer24X::lowCostBuildsTheSamePayloads()
