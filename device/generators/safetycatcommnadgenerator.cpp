@@ -173,21 +173,26 @@ QByteArray SafetyCatCommnadGenerator::sensingBlock(Settings *settings, const Req
         return refuse("sensing", QStringLiteral("%1 areas do not fit the block").arg(areaNumber));
     const QList<bool> muting = sensing->mutingHardwareInputUsed();
     const QList<bool> interlock = sensing->interlockHardwareInputUsed();
+    // Also reached from the sensing request alone, outside the settings entry's check.
+    const int refusals = fieldRefusals();
     QByteArray payload = blockHeader(sensingSubCode(), readBack);
     payload.reserve(payload.size() + 22);
-    payload += hex(sensing->minimumDetectionWidth(), 2);
+    // A configuration made without a width editor holds -1, which goes out as FF.
+    payload += numberField(sensing->minimumDetectionWidth(), 2, -1, 0xFF, QStringLiteral("Minimum detection width"));
     payload += hex(convertInputDelay(sensing->areaInputDelay(), Application_To_Sensor), 2);
     payload += '0';
     payload += flag(display->enabled(), 1);
     payload += hex(areaNumber, 2);
     payload += flag(monitor->enabled());
-    payload += hex(sensing->auxOutput1(), 2);
-    payload += hex(sensing->auxOutput2(), 2);
+    payload += unsignedField(sensing->auxOutput1(), 2, QStringLiteral("Auxiliary output 1"));
+    payload += unsignedField(sensing->auxOutput2(), 2, QStringLiteral("Auxiliary output 2"));
     payload += QByteArrayLiteral("0000");
     for (const QList<bool> &used : {muting, interlock}) {
         payload += flag(used.value(0, false), 1);
         payload += flag(used.value(1, false), 1);
     }
+    if (fieldRefusals() != refusals)
+        return refuse("sensing");
     return payload;
 }
 
@@ -196,11 +201,12 @@ QByteArray SafetyCatCommnadGenerator::areaCountCommand(const RequestAreaList &ar
     QByteArray payload = blockHeader(QByteArrayLiteral("01"), readBack);
     payload.reserve(payload.size() + 3 * MzcAreaCount * 2);
     for (int n = 1; n <= MzcAreaCount; ++n)
-        payload += hex(areas.hasArea(n) ? areas.area(n).protectionCount : 1, 2);
+        payload += unsignedField(areas.hasArea(n) ? areas.area(n).protectionCount : 1, 2,
+                                 QStringLiteral("Protection regions of area %1").arg(n));
     for (int n = 1; n <= MzcAreaCount; ++n)
-        payload += hex(areas.area(n).warningCount, 2);
+        payload += unsignedField(areas.area(n).warningCount, 2, QStringLiteral("Warning regions of area %1").arg(n));
     for (int n = 1; n <= MzcAreaCount; ++n)
-        payload += hex(areas.area(n).scanSkipCount, 2);
+        payload += unsignedField(areas.area(n).scanSkipCount, 2, QStringLiteral("Scan skip count of area %1").arg(n));
     return payload;
 }
 
@@ -211,10 +217,10 @@ QByteArray SafetyCatCommnadGenerator::udpCommand(Settings *settings, bool readBa
         return refuse("UDP", QStringLiteral("the configuration lacks its UDP record"));
     QByteArray payload = blockHeader(QByteArrayLiteral("02"), readBack);
     payload += flag(udp->enabled(), 1);
-    payload += hex(int(udp->communicationMode()), 1);
-    payload += hex(int(udp->communicationData()), 1);
-    payload += hex(udp->interval(), 2);
-    payload += hex(udp->portNumber(), 4);
+    payload += unsignedField(int(udp->communicationMode()), 1, QStringLiteral("UDP communication mode"));
+    payload += unsignedField(int(udp->communicationData()), 1, QStringLiteral("UDP communication data"));
+    payload += unsignedField(udp->interval(), 2, QStringLiteral("UDP interval"));
+    payload += unsignedField(udp->portNumber(), 4, QStringLiteral("UDP port number"));
     for (const QString &address : {udp->ipAddress(), udp->subnetMask(), udp->gateway()}) {
         // Empty parts are kept and a missing part counts as 0.
         const QStringList parts = address.split(QLatin1Char('.'));
@@ -231,7 +237,8 @@ QByteArray SafetyCatCommnadGenerator::slaveAddressCommand(Settings *settings, bo
     const GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
     if (!general)
         return refuse("slave address", QStringLiteral("the configuration lacks its general record"));
-    return blockHeader(slaveAddressSubCode(), readBack) + hex(general->slaveAddress(), 4);
+    return blockHeader(slaveAddressSubCode(), readBack)
+           + unsignedField(general->slaveAddress(), 4, QStringLiteral("Slave address"));
 }
 
 QByteArray SafetyCatCommnadGenerator::projectHeaderCommand(Settings *settings, bool readBack)
@@ -330,21 +337,21 @@ QByteArray SafetyCatCommnadGenerator::encoderBasicPart(const EncoderInputSetting
     data.reserve(528);
     data += flag(encoder->enabled());
     data += flag(!encoder->hardwareInputUsed());
-    data += hex(pulses.value(0, 0), 4);
-    data += hex(pulses.value(1, 0), 4);
-    data += hex(encoder->errorTolerance(), 2);
-    data += hex(encoder->patternCount(), 2);
+    data += unsignedField(pulses.value(0, 0), 4, QStringLiteral("Encoder pulse count 1"));
+    data += unsignedField(pulses.value(1, 0), 4, QStringLiteral("Encoder pulse count 2"));
+    data += unsignedField(encoder->errorTolerance(), 2, QStringLiteral("Encoder error tolerance"));
+    data += unsignedField(encoder->patternCount(), 2, QStringLiteral("Encoder pattern count"));
     for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
         data += flag(p && p->checkSpeed());
     }
     for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
-        data += hex(p ? int(p->type()) : 0, 2);
+        data += unsignedField(p ? int(p->type()) : 0, 2, QStringLiteral("Type of pattern %1").arg(k + 1));
     }
     for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
-        data += hex(p ? p->staticArea() : 0xFF, 2);
+        data += unsignedField(p ? p->staticArea() : 0xFF, 2, QStringLiteral("Static area of pattern %1").arg(k + 1));
     }
     for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
@@ -352,11 +359,13 @@ QByteArray SafetyCatCommnadGenerator::encoderBasicPart(const EncoderInputSetting
     }
     for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
-        data += hex(p ? int(p->independ2_FromSpeed_2Input()) : NoRange, 4);
+        data += speedField(p ? p->independ2_FromSpeed_2Input() : NoRange,
+                           QStringLiteral("Speed of pattern %1").arg(k + 1));
     }
     for (int k = 0; k < MzcPatternCount; ++k) {
         const EncoderPatternSetting *p = patternAt(patterns, k);
-        data += hex(p ? int(p->independ2_ToSpeed_2Input()) : NoRange, 4);
+        data += speedField(p ? p->independ2_ToSpeed_2Input() : NoRange,
+                           QStringLiteral("Speed of pattern %1").arg(k + 1));
     }
     return data;
 }
@@ -418,7 +427,12 @@ QByteArray SafetyCatCommnadGenerator::referenceAreaWrite(const RequestRegion &re
                                                          bool readBack)
 {
     QByteArray payload = referenceAreaCode(readBack) + referenceAreaSubCode(type) + readBackStatus(readBack);
-    if (region.present && region.enabled && region.zoneType == RegionType::ReferenceRegion && type == Center)
-        payload += hex(region.tolerance, 4) + hex(region.responseTime, 2);
+    if (region.present && region.enabled && region.zoneType == RegionType::ReferenceRegion && type == Center) {
+        const int refusals = fieldRefusals();
+        payload += unsignedField(region.tolerance, 4, QStringLiteral("Reference tolerance"));
+        payload += unsignedField(region.responseTime, 2, QStringLiteral("Reference response time"));
+        if (fieldRefusals() != refusals)
+            return refuse("reference area");
+    }
     return payload + referenceAreaData(region, type);
 }

@@ -19,6 +19,8 @@
 using namespace GeneratorTest;
 using Generator = SafetyCommandGenerator;
 using Settings = SafetyData::SafetySensorSettings;
+using Build = std::function<QByteArray(SafetyCatCommnadGenerator &)>;
+Q_DECLARE_METATYPE(Build)
 
 namespace {
 QByteArray rep(const char *text, int count)
@@ -65,6 +67,8 @@ private slots:
     void encoderParts();
     void regionRequests();
     void referenceArea();
+    void fieldLimits_data();
+    void fieldLimits();
 
 private:
     SafetyCatCommnadGenerator m_generator;
@@ -375,6 +379,134 @@ void TestSafetyCatCommnadGenerator::referenceArea()
     type = Generator::Center;
     QCOMPARE(m_generator.referenceAreaWrite(region, type, false), QByteArray("RW00"));
     QCOMPARE(m_generator.readReferenceAreaCommand(type), QByteArray("RR00"));
+}
+
+void TestSafetyCatCommnadGenerator::fieldLimits_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("expected"); // empty: the request is refused for the reason
+    QTest::addColumn<QString>("reason");
+
+    // A settings block through the scanner control's entry, on a configuration changed by setup.
+    const auto block = [](Generator::SensorParamType type, const SettingsSetup &setup,
+                          const Generator::AreaList &areas = Generator::AreaList()) {
+        return Build([=](SafetyCatCommnadGenerator &g) {
+            const auto s = settings(setup);
+            return g.writeSettingCommand(type, s.get(), areas, false);
+        });
+    };
+    const auto sensing = [](int width, int aux1, int aux2) {
+        return SettingsSetup([=](Settings *s) {
+            s->sensingSetting()->setMinimumDetectionWidth(width);
+            s->sensingSetting()->setAuxOutput1(aux1);
+            s->sensingSetting()->setAuxOutput2(aux2);
+        });
+    };
+    QTest::newRow("sensing widest values") << block(Generator::Sensing, sensing(-1, 255, 0))
+                                           << QByteArray("SW00" "FF" "01" "0" "0" "01" "00" "FF" "00" "0000" "0000")
+                                           << QString();
+    // Cut to two digits these would be 00, FE, 00 and 00.
+    QTest::newRow("detection width 256") << block(Generator::Sensing, sensing(256, 0, 0)) << QByteArray()
+                                         << "Minimum detection width: the value 256";
+    QTest::newRow("detection width -2") << block(Generator::Sensing, sensing(-2, 0, 0)) << QByteArray()
+                                        << "Minimum detection width: the value -2";
+    QTest::newRow("auxiliary output 1 256") << block(Generator::Sensing, sensing(0, 256, 0)) << QByteArray()
+                                            << "Auxiliary output 1: the value 256";
+    // The sensing request the scanner control sends on its own.
+    QTest::newRow("sensing request alone") << Build([=](SafetyCatCommnadGenerator &g) {
+        const auto s = settings(sensing(0, 0, 256));
+        return g.sensingCommand(s.get(), Generator::AreaList(), false);
+    }) << QByteArray() << "Auxiliary output 2: the value 256";
+
+    // Area 1 has no regions and the scan skip count; the areas after it are missing.
+    QTest::newRow("area counts widest") << block(Generator::AreaCount, SettingsSetup(), areaObjects({255}))
+                                        << "SW01" "00" + rep("01", 175) + rep("00", 176) + "FF" + rep("00", 175)
+                                        << QString();
+    QTest::newRow("scan skip count 256") << block(Generator::AreaCount, SettingsSetup(), areaObjects({256}))
+                                         << QByteArray() << "Scan skip count of area 1: the value 256";
+
+    const auto udp = [](int interval, int port) {
+        return SettingsSetup([=](Settings *s) {
+            s->udpCommunicationSetting()->setInterval(interval);
+            s->udpCommunicationSetting()->setPortNumber(port);
+        });
+    };
+    QTest::newRow("udp widest")
+        << block(Generator::Udp, udp(255, 65535))
+        << QByteArray("SW02" "0" "0" "0" "FF" "FFFF" "192168000010" "000000000000" "000000000000") << QString();
+    // Cut to their rightmost digits these would be 00, 0000 and FFFF.
+    QTest::newRow("udp interval 256") << block(Generator::Udp, udp(256, 80)) << QByteArray()
+                                      << "UDP interval: the value 256";
+    QTest::newRow("udp port 65536") << block(Generator::Udp, udp(20, 65536)) << QByteArray()
+                                    << "UDP port number: the value 65536";
+    QTest::newRow("udp port -1") << block(Generator::Udp, udp(20, -1)) << QByteArray()
+                                 << "UDP port number: the value -1";
+
+    const auto slave = [](int address) {
+        return SettingsSetup([=](Settings *s) { s->generalSetting()->setSlaveAddress(address); });
+    };
+    QTest::newRow("slave address widest") << block(Generator::SlaveAddress, slave(65535)) << QByteArray("SW03" "FFFF")
+                                          << QString();
+    QTest::newRow("slave address 65536") << block(Generator::SlaveAddress, slave(65536)) << QByteArray()
+                                         << "Slave address: the value 65536";
+
+    const auto encoder = [](const std::function<void(EncoderInputSetting *)> &change) {
+        return SettingsSetup([=](Settings *s) { change(s->encoderInputSetting()); });
+    };
+    const Generator::SensorParamType basic = Generator::EncoderBasic;
+    QTest::newRow("pulse count 65536") << block(basic, encoder([](EncoderInputSetting *e) {
+        e->setEncoderPulse({65536, 1});
+    })) << QByteArray() << "Encoder pulse count 1: the value 65536";
+    QTest::newRow("error tolerance 256") << block(basic, encoder([](EncoderInputSetting *e) {
+        e->setErrorTolerance(256);
+    })) << QByteArray() << "Encoder error tolerance: the value 256";
+    QTest::newRow("pattern count 256") << block(basic, encoder([](EncoderInputSetting *e) {
+        e->setInputPattern(256);
+    })) << QByteArray() << "Encoder pattern count: the value 256";
+    QTest::newRow("static area 256") << block(basic, encoder([](EncoderInputSetting *e) {
+        e->setPatterns({staticPattern(256, 0, 0)});
+    })) << QByteArray() << "Static area of pattern 1: the value 256";
+    QTest::newRow("independent speed 32768") << block(basic, encoder([](EncoderInputSetting *e) {
+        EncoderPatternSetting p = staticPattern(1, 0, 0);
+        p.setIndepend2_ToSpeed_2Input(32768);
+        e->setPatterns({EncoderPatternSetting(), p});
+    })) << QByteArray() << "Speed of pattern 2: the value 32768";
+
+    // The centre reference area of an enabled reference region with its tolerance and
+    // response time.
+    const auto reference = [](int tolerance, int responseTime) {
+        return Build([=](SafetyCatCommnadGenerator &g) {
+            RequestRegion region;
+            region.present = region.enabled = true;
+            region.zoneType = 2;
+            region.tolerance = tolerance;
+            region.responseTime = responseTime;
+            region.points = {{false, 500}};
+            Generator::ReferenceAreaType type = Generator::Center;
+            return g.referenceAreaWrite(region, type, false);
+        });
+    };
+    QTest::newRow("reference widest") << reference(65535, 255) << QByteArray("RW00" "FFFF" "FF" "01F4") << QString();
+    QTest::newRow("reference tolerance 65536") << reference(65536, 1) << QByteArray()
+                                               << "Reference tolerance: the value 65536";
+    QTest::newRow("reference response time 256") << reference(100, 256) << QByteArray()
+                                                 << "Reference response time: the value 256";
+}
+
+// A number its field cannot hold refuses the request, as any other request that cannot be
+// built: no bytes, the reason kept and logged.
+void TestSafetyCatCommnadGenerator::fieldLimits()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, reason);
+
+    SafetyCatCommnadGenerator generator;
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(build(generator), expected);
+    QCOMPARE(generator.hasBuildError(), expected.isEmpty());
+    QVERIFY2(generator.buildError().contains(reason), qPrintable(generator.buildError()));
 }
 
 QTEST_GUILESS_MAIN(TestSafetyCatCommnadGenerator)
