@@ -793,15 +793,25 @@ QByteArray SafetyCommandGenerator_t05::referenceAreaCode(bool read)
 QByteArray SafetyCommandGenerator_t05::writeWarningAreaCommand(const RequestRegion &region, int regionSlot,
                                                                int areaIndex, bool readBack)
 {
+    // A refused field of the region data refuses the request: without its data it would clear
+    // the region on the scanner.
+    const int refusals = fieldRefusals();
+    const QByteArray data = warningAreaData(region);
+    if (fieldRefusals() != refusals)
+        return refuse("warning area");
     return areaWrite(warningAreaCode(readBack), regionSlot, areaIndex, stepsFactorCode(region.stepsFactor),
-                     readBack, warningAreaData(region));
+                     readBack, data);
 }
 
 QByteArray SafetyCommandGenerator_t05::writeProtectionAreaCommand(const RequestRegion &region, int regionSlot,
                                                                   int areaIndex, bool readBack)
 {
+    const int refusals = fieldRefusals();
+    const QByteArray data = protectionAreaData(region);
+    if (fieldRefusals() != refusals)
+        return refuse("protection area");
     return areaWrite(protectionAreaCode(readBack), regionSlot, areaIndex, stepsFactorCode(region.stepsFactor),
-                     readBack, protectionAreaData(region));
+                     readBack, data);
 }
 
 QByteArray SafetyCommandGenerator_t05::writeMutingAreaCommand(const RequestRegion &region, int regionSlot,

@@ -19,11 +19,6 @@ constexpr int Pro4Patterns = 4;
 constexpr int SpeedRows = 128;
 constexpr int AngularRows = 15;
 
-QByteArray digit(int value)
-{
-    return toFixedHex(value, 1);
-}
-
 struct BlockCode {
     SafetyCommandGenerator::SensorParamType type;
     const char *subCode;
@@ -67,12 +62,13 @@ const EncoderPatternSetting *patternOfType(const QVector<EncoderPatternSetting> 
     return k >= 0 && k < patterns.size() && int(patterns.at(k).type()) == type ? &patterns.at(k) : nullptr;
 }
 
-// One run of `count` entries: the value of row r, or the default without a row.
-template<typename Rows, typename Value>
-void appendRun(QByteArray &payload, const Rows &rows, int count, int width, int fallback, Value value)
+// One run of `count` entries: the value of row r, or the default without a row, each encoded
+// by `field`.
+template<typename Rows, typename Value, typename Field>
+void appendRun(QByteArray &payload, const Rows &rows, int count, qint64 fallback, Value value, Field field)
 {
     for (int r = 0; r < count; ++r)
-        payload += toFixedHex(r < rows.size() ? int(value(rows.at(r))) : fallback, width);
+        payload += field(r < rows.size() ? qint64(value(rows.at(r))) : fallback);
 }
 }
 
@@ -146,10 +142,17 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::sensingBlock(Settings *settin
     const AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!sensing || !auxiliary)
         return refuse("sensing", QStringLiteral("the configuration lacks its sensing or auxiliary record"));
-    return blockHeader(sensingSubCode(), readBack) + digit(inputModeDigit(sensing))
-           + digit(sensing->contamiWarningValue()) + toFixedHex(sensing->activeAreas(), 2)
-           + toFixedHex(convertInputDelay(sensing->areaInputDelay(), Application_To_Sensor), 2)
-           + flag(auxiliary->dualProtectionEnabled(), 2);
+    // Also reached from the sensing request alone, outside the settings entry's check.
+    const int refusals = fieldRefusals();
+    const QByteArray payload = blockHeader(sensingSubCode(), readBack)
+        + unsignedField(inputModeDigit(sensing), 1, QStringLiteral("Area switching input mode"))
+        + unsignedField(sensing->contamiWarningValue(), 1, QStringLiteral("Contamination warning"))
+        + unsignedField(sensing->activeAreas(), 2, QStringLiteral("Active areas"))
+        + toFixedHex(convertInputDelay(sensing->areaInputDelay(), Application_To_Sensor), 2)
+        + flag(auxiliary->dualProtectionEnabled(), 2);
+    if (fieldRefusals() != refusals)
+        return refuse("sensing");
+    return payload;
 }
 
 QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::referenceMonitorCommand(Settings *settings, bool readBack)
@@ -158,7 +161,8 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::referenceMonitorCommand(Setti
     if (!monitor)
         return refuse("reference monitor", QStringLiteral("the configuration lacks its reference monitor record"));
     return blockHeader(QByteArrayLiteral("05"), readBack) + flag(monitor->enabled(), 2)
-           + toFixedHex(monitor->tolerance(), 4) + toFixedHex(int(monitor->responseTime()), 2);
+           + unsignedField(monitor->tolerance(), 4, QStringLiteral("Reference tolerance"))
+           + unsignedField(monitor->responseTime(), 2, QStringLiteral("Reference response time"));
 }
 
 QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::masterSlaveBlock(Settings *settings, bool readBack,
@@ -192,8 +196,11 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::withRegionParameters(const Re
 {
     if (outline.isEmpty())
         return outline;
-    return toFixedHex(region.onDelay, 2) + toFixedHex(region.offDelay, 2) + toFixedHex(region.minDetectionWidth, 2)
-           + digit(region.rainFilter ? 1 : 0) + outline;
+    // A region without a parameter set has no delays (-1), and one without a width -1: FF.
+    return numberField(region.onDelay, 2, -1, 0xFF, QStringLiteral("On delay"))
+           + numberField(region.offDelay, 2, -1, 0xFF, QStringLiteral("Off delay"))
+           + numberField(region.minDetectionWidth, 2, -1, 0xFF, QStringLiteral("Minimum detection width"))
+           + flag(region.rainFilter, 1) + outline;
 }
 
 QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::warningAreaData(const RequestRegion &region)
@@ -279,15 +286,15 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
     payload.reserve(payload.size() + 462);
     payload += flag(encoder->enabled(), 1);
     payload += flag(e34, 1);
-    payload += digit(encoder->patternCount());
-    payload += digit(e34 ? encoder->rightSide() : 0);
-    payload += digit(encoder->encoder3Tarminal());
-    payload += digit(encoder->encoder4Tarminal());
-    payload += toFixedHex(e34 ? encoder->baseLine() : 0, 4);
+    payload += unsignedField(encoder->patternCount(), 1, QStringLiteral("Encoder pattern count"));
+    payload += unsignedField(e34 ? encoder->rightSide() : 0, 1, QStringLiteral("Right-side encoders"));
+    payload += unsignedField(encoder->encoder3Tarminal(), 1, QStringLiteral("Input terminal of encoder 3"));
+    payload += unsignedField(encoder->encoder4Tarminal(), 1, QStringLiteral("Input terminal of encoder 4"));
+    payload += unsignedField(e34 ? encoder->baseLine() : 0, 4, QStringLiteral("Base line"));
     for (int e = 0; e < 4; ++e)
-        payload += toFixedHex(pulses.value(e, 0), 4);
-    payload += toFixedHex(encoder->errorTolerance(), 2);
-    payload += toFixedHex(encoder->errorTolerance34(), 2);
+        payload += unsignedField(pulses.value(e, 0), 4, QStringLiteral("Encoder pulse count %1").arg(e + 1));
+    payload += unsignedField(encoder->errorTolerance(), 2, QStringLiteral("Encoder error tolerance"));
+    payload += unsignedField(encoder->errorTolerance34(), 2, QStringLiteral("Error tolerance of encoders 3 and 4"));
 
     auto presentAt = [&](int k) { return k < present ? &patterns.at(k) : nullptr; };
     auto staticAt = [&](int k) {
@@ -295,9 +302,11 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
         return p && int(p->type()) == StaticInputType ? p : nullptr;
     };
     for (int k = 0; k < RvaPatternCount; ++k)
-        payload += digit(presentAt(k) ? int(presentAt(k)->type()) : 0);
+        payload += unsignedField(presentAt(k) ? int(presentAt(k)->type()) : 0, 1,
+                                 QStringLiteral("Type of pattern %1").arg(k + 1));
     for (int k = 0; k < RvaPatternCount; ++k)
-        payload += toFixedHex(staticAt(k) ? staticAt(k)->staticArea() : NoArea, 2);
+        payload += unsignedField(staticAt(k) ? staticAt(k)->staticArea() : NoArea, 2,
+                                 QStringLiteral("Static area of pattern %1").arg(k + 1));
     for (int k = 0; k < RvaPatternCount; ++k)
         payload += flag(staticAt(k) && staticAt(k)->checkSpeed(), 1);
     for (int k = 0; k < RvaPatternCount; ++k)
@@ -316,14 +325,15 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
                 value = (p->*fourInput)();
             else if (p && p->checkSpeed() && !p->checkIndepend())
                 value = (p->*twoInput)();
-            payload += toFixedHex(value, 4);
+            payload += speedField(value, QStringLiteral("Speed of pattern %1").arg(k + 1));
         }
     };
     // Groups 8 and 9: the angular range.
     auto angularGroup = [&](AngularSpeed value) {
         for (int k = 0; k < RvaPatternCount; ++k) {
             const EncoderPatternSetting *p = staticAt(k);
-            payload += toFixedHex(e34 && p && p->checkAngularSpeed() ? (p->*value)() : NoSpeed, 4);
+            payload += speedField(e34 && p && p->checkAngularSpeed() ? (p->*value)() : NoSpeed,
+                                  QStringLiteral("Angular speed of pattern %1").arg(k + 1));
         }
     };
     // Groups 10 to 17: the independent ranges; without encoders 3 and 4 only the first two
@@ -336,7 +346,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::generalProEncoderInputCommand
                 value = (p->*fourInput)();
             else if (p && p->checkIndepend() && twoInput && p->checkSpeed())
                 value = (p->*twoInput)();
-            payload += toFixedHex(value, 4);
+            payload += speedField(value, QStringLiteral("Speed of pattern %1").arg(k + 1));
         }
     };
     staticGroup(&EncoderPatternSetting::static1234_FromSpeed_4Input,
@@ -399,9 +409,13 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::pro2EncoderInputCommand(Setti
     for (int k = firstPattern; k < firstPattern + 2; ++k) {
         const EncoderPatternSetting *p = patternOfType(patterns, k, EncoderInputType);
         const QVector<EncoderSpeedArgs> rows = p ? p->speeds() : QVector<EncoderSpeedArgs>();
-        appendRun(payload, rows, SpeedRows, 4, NoSpeed, [](const EncoderSpeedArgs &r) { return r.fromSpeed; });
-        appendRun(payload, rows, SpeedRows, 4, NoSpeed, [](const EncoderSpeedArgs &r) { return r.toSpeed; });
-        appendRun(payload, rows, SpeedRows, 2, NoArea, [](const EncoderSpeedArgs &r) { return r.selectArea; });
+        const QString speed = QStringLiteral("Speed of pattern %1").arg(k + 1);
+        const QString area = QStringLiteral("Area of pattern %1").arg(k + 1);
+        auto speedOf = [&](qint64 v) { return speedField(v, speed); };
+        auto areaOf = [&](qint64 v) { return unsignedField(v, 2, area); };
+        appendRun(payload, rows, SpeedRows, NoSpeed, [](const EncoderSpeedArgs &r) { return r.fromSpeed; }, speedOf);
+        appendRun(payload, rows, SpeedRows, NoSpeed, [](const EncoderSpeedArgs &r) { return r.toSpeed; }, speedOf);
+        appendRun(payload, rows, SpeedRows, NoArea, [](const EncoderSpeedArgs &r) { return r.selectArea; }, areaOf);
     }
     return payload;
 }
@@ -420,14 +434,19 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::pro4EncoderInputCommand(Setti
 
     QByteArray payload = blockHeader(pro4EncoderSubCode(pattern), readBack);
     payload.reserve(payload.size() + 4984);
-    appendRun(payload, speeds, SpeedRows, 4, NoSpeed, [](const EncoderSpeedArgs &r) { return r.toSpeed; });
-    appendRun(payload, speeds, SpeedRows, 4, NoSpeed, [](const EncoderSpeedArgs &r) { return r.fromSpeed; });
-    appendRun(payload, angular, AngularRows, 4, NoSpeed, [](const EncoderSpeedArgs &r) { return r.fromSpeed; });
-    appendRun(payload, angular, AngularRows, 4, NoSpeed, [](const EncoderSpeedArgs &r) { return r.toSpeed; });
+    const QString speed = QStringLiteral("Speed of pattern %1").arg(pattern + 1);
+    const QString angularSpeed = QStringLiteral("Angular speed of pattern %1").arg(pattern + 1);
+    const QString area = QStringLiteral("Area of pattern %1").arg(pattern + 1);
+    auto speedOf = [&](qint64 v) { return speedField(v, speed); };
+    auto angularOf = [&](qint64 v) { return speedField(v, angularSpeed); };
+    appendRun(payload, speeds, SpeedRows, NoSpeed, [](const EncoderSpeedArgs &r) { return r.toSpeed; }, speedOf);
+    appendRun(payload, speeds, SpeedRows, NoSpeed, [](const EncoderSpeedArgs &r) { return r.fromSpeed; }, speedOf);
+    appendRun(payload, angular, AngularRows, NoSpeed, [](const EncoderSpeedArgs &r) { return r.fromSpeed; }, angularOf);
+    appendRun(payload, angular, AngularRows, NoSpeed, [](const EncoderSpeedArgs &r) { return r.toSpeed; }, angularOf);
     for (int r = 0; r < SpeedRows; ++r) {
         for (int c = 0; c < AngularRows; ++c) {
             const bool cell = c < grid.size() && r < grid.at(c).size();
-            payload += toFixedHex(cell ? grid.at(c).at(r).selectArea : NoArea, 2);
+            payload += unsignedField(cell ? grid.at(c).at(r).selectArea : NoArea, 2, area);
         }
     }
     return payload;

@@ -58,5 +58,5 @@ private:
     static void appendGridAreas(QList<int> &areas, const EncoderPatternSetting &pattern, int index);
     // On delay, off delay, detection width index and rain filter of a region, in front of an
     // outline; a disabled region sends no outline and no parameters.
-    static QByteArray withRegionParameters(const RequestRegion &region, const QByteArray &outline);
+    QByteArray withRegionParameters(const RequestRegion &region, const QByteArray &outline);
 };

@@ -28,5 +28,7 @@ QByteArray SafetyProCommandGenerator_t05_Ver1_1_X::ipAddressCommand(Settings *se
     const QByteArray addresses = SafetyProCommandGenerator_t05_Ver1_0_X::ipAddressCommand(settings, readBack);
     if (addresses.isEmpty())
         return addresses;
-    return addresses + toFixedHex(settings->ipAddressSetting()->tcpReTransmissonTime(), 2);
+    const QByteArray time = unsignedField(settings->ipAddressSetting()->tcpReTransmissonTime(), 2,
+                                          QStringLiteral("TCP retransmission time"));
+    return addresses + time;
 }

@@ -22,6 +22,8 @@ using Generator = SafetyCommandGenerator;
 using ProGenerator = SafetyProCommandGenerator_t05_Ver1_0_X;
 using Settings = SafetyData::SafetySensorSettings;
 using Points = QVector<RequestRegion::Point>;
+using Build = std::function<QByteArray(ProGenerator &)>;
+Q_DECLARE_METATYPE(Build)
 
 Q_DECLARE_METATYPE(Generator::SensorParamType)
 
@@ -129,6 +131,8 @@ private slots:
     void areaRequests();
     void overlongTextIsRefused();
     void readBackForm();
+    void fieldLimits_data();
+    void fieldLimits();
 };
 
 void TestSafetyProCommandGenerator::settingPayloads_data()
@@ -513,6 +517,181 @@ void TestSafetyProCommandGenerator::readBackForm()
         QVERIFY(!write.isEmpty());
         QCOMPARE(generator.writeSettingBlock(block, config.get(), RequestAreaList(), true), readBackOf(write));
     }
+}
+
+void TestSafetyProCommandGenerator::fieldLimits_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("expected"); // empty: the request is refused for the reason
+    QTest::addColumn<QString>("reason");
+
+    // A settings block through the scanner control's entry, on a configuration changed by setup.
+    const auto block = [](Generator::SensorParamType type, const SettingsSetup &setup) {
+        return Build([=](ProGenerator &g) {
+            const auto s = settings(setup);
+            return g.writeSettingCommand(type, s.get(), Generator::AreaList(), false);
+        });
+    };
+
+    const auto general = [](int inputMode, int contamination, int activeAreas) {
+        return SettingsSetup([=](Settings *s) {
+            s->sensingSetting()->setInputModeType(SensingSetting::InputModeType(inputMode));
+            s->sensingSetting()->setContamiWarningValue(contamination);
+            s->sensingSetting()->setActiveAreas(activeAreas);
+        });
+    };
+    QTest::newRow("general widest values") << 2 << block(Generator::Sensing, general(1, 15, 255))
+                                           << QByteArray("SW00" "1" "F" "FF" "01" "00") << QString();
+    // Cut to their rightmost digits these would be 0, 0 and 00.
+    QTest::newRow("input mode 16") << 2 << block(Generator::Sensing, general(16, 0, 1)) << QByteArray()
+                                   << "Area switching input mode: the value 16";
+    QTest::newRow("contamination warning 16") << 1 << block(Generator::Sensing, general(0, 16, 1)) << QByteArray()
+                                              << "Contamination warning: the value 16";
+    QTest::newRow("active areas 256") << 1 << block(Generator::Sensing, general(0, 0, 256)) << QByteArray()
+                                      << "Active areas: the value 256";
+    // The sensing request the scanner control sends on its own.
+    QTest::newRow("general request alone") << 1 << Build([=](ProGenerator &g) {
+        const auto s = settings(general(0, 0, 256));
+        return g.sensingCommand(s.get(), Generator::AreaList(), false);
+    }) << QByteArray() << "Active areas: the value 256";
+
+    const auto monitor = [](int tolerance, int responseTime) {
+        return SettingsSetup([=](Settings *s) {
+            s->referenceMonitorSetting()->setTolerance(tolerance);
+            s->referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(responseTime));
+        });
+    };
+    QTest::newRow("reference monitor widest") << 1 << block(Generator::ReferenceMonitor, monitor(65535, 255))
+                                              << QByteArray("SW05" "00" "FFFF" "FF") << QString();
+    QTest::newRow("reference tolerance 65536") << 1 << block(Generator::ReferenceMonitor, monitor(65536, 0))
+                                               << QByteArray() << "Reference tolerance: the value 65536";
+    QTest::newRow("reference response time 256") << 1 << block(Generator::ReferenceMonitor, monitor(100, 256))
+                                                 << QByteArray() << "Reference response time: the value 256";
+
+    const auto retransmission = [](int time) {
+        return SettingsSetup([=](Settings *s) { s->ipAddressSetting()->setTCPReTransmissonTime(time); });
+    };
+    QTest::newRow("retransmission time widest") << 2 << block(Generator::IPAddress, retransmission(255))
+                                                << QByteArray("SW09" "192168000010" "255255255000" "192168000254" "FF")
+                                                << QString();
+    QTest::newRow("retransmission time 256") << 2 << block(Generator::IPAddress, retransmission(256)) << QByteArray()
+                                             << "TCP retransmission time: the value 256";
+    QTest::newRow("laser-off area 256") << 1 << block(Generator::ExtendedFunctions2, [](Settings *s) {
+        s->laserOffModeSetting()->setAreaNumber(256);
+    }) << QByteArray() << "Laser-off area number: the value 256";
+
+    // The general encoder block with encoders 3 and 4 and one static pattern, changed by `change`.
+    const auto encoder = [](const std::function<void(EncoderInputSetting *, EncoderPatternSetting &)> &change) {
+        return SettingsSetup([=](Settings *s) {
+            encoderHeader(s, true, 1);
+            EncoderPatternSetting p = fullStaticPattern(false);
+            change(s->encoderInputSetting(), p);
+            s->encoderInputSetting()->setPatterns({p});
+        });
+    };
+    const Generator::SensorParamType general4 = Generator::GeneralProEncoderInput;
+    QTest::newRow("pattern count 16") << 1 << block(general4, encoder([](auto *e, auto &) {
+        e->setInputPattern(16);
+    })) << QByteArray() << "Encoder pattern count: the value 16";
+    QTest::newRow("right side 16") << 1 << block(general4, encoder([](auto *e, auto &) {
+        e->setRightSide(16);
+    })) << QByteArray() << "Right-side encoders: the value 16";
+    QTest::newRow("terminal 16") << 1 << block(general4, encoder([](auto *e, auto &) {
+        e->setEncoder4Tarminal(16);
+    })) << QByteArray() << "Input terminal of encoder 4: the value 16";
+    QTest::newRow("base line 65536") << 1 << block(general4, encoder([](auto *e, auto &) {
+        e->setBaseLine(65536);
+    })) << QByteArray() << "Base line: the value 65536";
+    QTest::newRow("pulse count 65536") << 1 << block(general4, encoder([](auto *e, auto &) {
+        e->setEncoderPulse({1, 1, 65536, 1});
+    })) << QByteArray() << "Encoder pulse count 3: the value 65536";
+    QTest::newRow("error tolerance 34 256") << 1 << block(general4, encoder([](auto *e, auto &) {
+        e->setErrorTolerance34(256);
+    })) << QByteArray() << "Error tolerance of encoders 3 and 4: the value 256";
+    QTest::newRow("static area 256") << 1 << block(general4, encoder([](auto *, auto &p) {
+        p.setStaticArea(256);
+    })) << QByteArray() << "Static area of pattern 1: the value 256";
+    QTest::newRow("static speed 32768") << 1 << block(general4, encoder([](auto *, auto &p) {
+        p.setStatic1234_FromSpeed_4Input(32768);
+    })) << QByteArray() << "Speed of pattern 1: the value 32768";
+    QTest::newRow("angular speed -32769") << 1 << block(general4, encoder([](auto *, auto &p) {
+        p.setStaticAngularToSpeed_4Input(-32769);
+    })) << QByteArray() << "Angular speed of pattern 1: the value -32769";
+
+    // Two-input speed table of patterns 1 and 2: pattern 1 is an encoder pattern of one row.
+    const auto twoInput = [](int from, int to, int area) {
+        return SettingsSetup([=](Settings *s) {
+            s->encoderInputSetting()->setPatterns({encoderPattern({EncoderSpeedArgs(from, to, area)})});
+        });
+    };
+    const Generator::SensorParamType table2 = Generator::Pro2EncoderInputSetting1;
+    QTest::newRow("two-input table widest") << 1 << block(table2, twoInput(-32768, 32766, 254))
+                                            << "SW1B" "8000" + rep("7FFF", 127) + "7FFE" + rep("7FFF", 127) + "FE"
+                                                   + rep("FF", 127) + rep("7FFF", 256) + rep("FF", 128)
+                                            << QString();
+    QTest::newRow("two-input speed 32768") << 1 << block(table2, twoInput(32768, 32767, 3)) << QByteArray()
+                                           << "Speed of pattern 1: the value 32768";
+    QTest::newRow("two-input area 256") << 1 << block(table2, twoInput(0, 10, 256)) << QByteArray()
+                                        << "Area of pattern 1: the value 256";
+
+    // Four-input tables of pattern 1, an encoder pattern.
+    const auto fourInput = [](const std::function<void(EncoderPatternSetting &)> &change) {
+        return SettingsSetup([=](Settings *s) {
+            EncoderPatternSetting p = fourInputPattern();
+            change(p);
+            s->encoderInputSetting()->setPatterns({p});
+        });
+    };
+    const Generator::SensorParamType table4 = Generator::Pro4EncoderInputSetting1;
+    QTest::newRow("four-input speed 32768") << 1 << block(table4, fourInput([](EncoderPatternSetting &p) {
+        p.setSpeeds4Input({EncoderSpeedArgs(0, 32768, 0)});
+    })) << QByteArray() << "Speed of pattern 1: the value 32768";
+    QTest::newRow("four-input angular speed -32769") << 1 << block(table4, fourInput([](EncoderPatternSetting &p) {
+        p.setAngularSpeeds4Input({EncoderSpeedArgs(-32769, 0, 0)});
+    })) << QByteArray() << "Angular speed of pattern 1: the value -32769";
+    QTest::newRow("four-input area 256") << 1 << block(table4, fourInput([](EncoderPatternSetting &p) {
+        p.setSelectAreas4InputList(QVector<QVector<EncoderSpeedArgs>>{{EncoderSpeedArgs(0, 0, 256)}});
+    })) << QByteArray() << "Area of pattern 1: the value 256";
+
+    // The parameters of a protection region in front of its outline (one vertex at 0x123).
+    const auto region = [](int onDelay, int offDelay, int width) {
+        return Build([=](ProGenerator &g) {
+            RequestRegion r;
+            r.present = r.enabled = true;
+            r.zoneType = RegionType::ProtectionRegion;
+            r.points = Points{RequestRegion::Point{true, 0x123}};
+            r.onDelay = onDelay;
+            r.offDelay = offDelay;
+            r.minDetectionWidth = width;
+            r.rainFilter = true;
+            return g.writeProtectionAreaCommand(r, 0, 5, false);
+        });
+    };
+    QTest::newRow("region widest values") << 1 << region(255, -1, -1) << QByteArray("PW0050" "FF" "FF" "FF" "1" "8123")
+                                          << QString();
+    // Without its parameters the request would clear the region on the scanner.
+    QTest::newRow("on delay 256") << 1 << region(256, 2, 0) << QByteArray() << "On delay: the value 256";
+    QTest::newRow("off delay -2") << 1 << region(9, -2, 0) << QByteArray() << "Off delay: the value -2";
+    QTest::newRow("detection width 256") << 2 << region(9, 2, 256) << QByteArray()
+                                         << "Minimum detection width: the value 256";
+}
+
+// A number its field cannot hold refuses the request, as any other request that cannot be
+// built: no bytes, the reason kept and logged.
+void TestSafetyProCommandGenerator::fieldLimits()
+{
+    QFETCH(int, versionType);
+    QFETCH(Build, build);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, reason);
+
+    const std::unique_ptr<ProGenerator> generator = generatorOf(versionType);
+    if (expected.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    QCOMPARE(build(*generator), expected);
+    QCOMPARE(generator->hasBuildError(), expected.isEmpty());
+    QVERIFY2(generator->buildError().contains(reason), qPrintable(generator->buildError()));
 }
 
 QTEST_GUILESS_MAIN(TestSafetyProCommandGenerator)
