@@ -20,6 +20,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 constexpr int MzcAreaCount = 176;
 constexpr int MzcPatternCount = 32;
@@ -222,10 +224,18 @@ QByteArray SafetyCatCommnadGenerator::udpCommand(Settings *settings, bool readBa
     payload += unsignedField(udp->interval(), 2, QStringLiteral("UDP interval"));
     payload += unsignedField(udp->portNumber(), 4, QStringLiteral("UDP port number"));
     for (const QString &address : {udp->ipAddress(), udp->subnetMask(), udp->gateway()}) {
-        // Empty parts are kept and a missing part counts as 0.
+        // Empty parts are kept and a missing part counts as 0; a part that is no decimal
+        // number from 0 to 255 would put other characters or no address part on the wire.
         const QStringList parts = address.split(QLatin1Char('.'));
         for (int i = 0; i < 4; ++i) {
-            if (!appendAddressPart(payload, parts.value(i, QStringLiteral("0")), address))
+            const QString part = parts.value(i, QStringLiteral("0"));
+            const bool digitsOnly = std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            });
+            if (!digitsOnly || part.toInt() > 255)
+                return refuse("UDP", QStringLiteral("Address %1: the part \"%2\" is no number from 0 to 255")
+                                         .arg(address, part));
+            if (!appendAddressPart(payload, part, address))
                 return refuse("UDP");
         }
     }

@@ -196,6 +196,12 @@ void TestSafetyCatCommnadGenerator::udp_data()
     QTest::newRow("part too wide") << SettingsSetup([](Settings *s) {
         s->udpCommunicationSetting()->setGateway(QStringLiteral("1.2.3.4000"));
     }) << QByteArray();
+    // Sent as they are these would be 00a, 0-1 and 256: no address part.
+    for (const char *address : {"10.1.a.3", "10.-1.2.3", "192.168.0.256"}) {
+        QTest::addRow("address %s", address) << SettingsSetup([address](Settings *s) {
+            s->udpCommunicationSetting()->setIpAddress(QString::fromLatin1(address));
+        }) << QByteArray();
+    }
 }
 
 void TestSafetyCatCommnadGenerator::udp()
