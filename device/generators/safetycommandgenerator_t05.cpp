@@ -564,7 +564,7 @@ QByteArray SafetyCommandGenerator_t05::encoderBlockData(const EncoderInputSettin
     }
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);
-        data += hex(p ? int(p->type()) : 0, 2);
+        data += unsignedField(p ? int(p->type()) : 0, 2, QStringLiteral("Type of pattern %1").arg(k + 1));
     }
     for (int k = 0; k < patternCount; ++k) {
         const EncoderPatternSetting *p = pattern(k);

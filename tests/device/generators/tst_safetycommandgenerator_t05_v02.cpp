@@ -52,6 +52,8 @@ private slots:
     void extendedFunctionsFieldLimits_data();
     void extendedFunctionsFieldLimits();
     void encoderWithInputE();
+    void encoderPatternTypeBeyondItsField_data();
+    void encoderPatternTypeBeyondItsField();
     void lowCostKeepsTheT05EncoderBlock();
     void errorLog();
 };
@@ -262,6 +264,47 @@ void TestSafetyCommandGeneratorV02::encoderWithInputE()
                         + table(1, "000A") + absent.repeated(4) + table(7, "0014") + table(31, "001E") + absent);
     QCOMPARE(withE.size(), 4 + 2110);
     QCOMPARE(g.readEncoderInputCommand(4), QByteArray("SR0B"));
+}
+
+void TestSafetyCommandGeneratorV02::encoderPatternTypeBeyondItsField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("types"); // the pattern types of the block; empty: refused
+
+    // Pattern 1 holds the type; the block has 4 patterns (t05 layout) or 8 (2.3.X).
+    QTest::newRow("t05 layout widest") << "2.3.X low-cost" << 255 << QByteArray("FF" "00" "00" "00");
+    QTest::newRow("2.3.X widest") << "2.3.X" << 255 << QByteArray("FF" "00" "00" "00" "00" "00" "00" "00");
+    // Cut to two digits 256 would be 00, a pattern that is not used.
+    QTest::newRow("t05 layout 256") << "2.3.X low-cost" << 256 << QByteArray();
+    QTest::newRow("2.3.X 256") << "2.3.X" << 256 << QByteArray();
+}
+
+void TestSafetyCommandGeneratorV02::encoderPatternTypeBeyondItsField()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, types);
+
+    const auto s = settings([type](Settings *s) {
+        EncoderPatternSetting pattern;
+        pattern.setType(UseType(type));
+        s->encoderInputSetting()->setPatterns({pattern});
+    });
+    const auto g = generator(name);
+    if (types.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not built"));
+    const QByteArray block = g->writeSettingCommand(Generator::EncoderInput, s.get(), Generator::AreaList(), false);
+    QCOMPARE(g->hasBuildError(), types.isEmpty());
+    if (types.isEmpty()) {
+        QCOMPARE(block, QByteArray());
+        QVERIFY2(g->buildError().contains("Type of pattern 1: the value 256"), qPrintable(g->buildError()));
+        return;
+    }
+    // Header, input E flag in 2.3.X, pulse counts, tolerance, then the speed-monitor flags.
+    const int patterns = types.size() / 2;
+    const int typesAt = 4 + 2 + (patterns == 8 ? 2 : 0) + 10 + 2 * patterns;
+    QCOMPARE(block.mid(typesAt, types.size()), types);
 }
 
 void TestSafetyCommandGeneratorV02::lowCostKeepsTheT05EncoderBlock()
