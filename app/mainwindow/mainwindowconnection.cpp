@@ -573,9 +573,15 @@ void MainWindow::stopAllMachines()
 
 void MainWindow::leaveSettingMode()
 {
-    if (!m_disconnectionMachine || m_disconnectionMachine->isRunning()) {
-        if (m_disconnectionMachine)
-            m_disconnectionMachine->stop();
+    if (!m_disconnectionMachine)
+        return;
+    if (m_disconnectionMachine->isRunning()) {
+        // Asked again while the scanner's answer is awaited (a failure of that scanner on the
+        // way to the start screen, a second close): the wait ends here and the link is let go,
+        // as at the machine's end. Stopped alone, the machine would not end, and nothing would
+        // close the link.
+        m_disconnectionMachine->stop();
+        finishDisconnectMachine();
         return;
     }
     if (windowFlags() & Qt::WindowCloseButtonHint) {

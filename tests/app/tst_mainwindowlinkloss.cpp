@@ -6,11 +6,13 @@
 #include "app/connection/connectionwidget.h"
 #include "app/connection/devicewatcher.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/machines/disconnectionmachine.h"
 #include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/modeselection.h"
 #include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/protocol/safetyprotocol.h"
 #include "sensor/machines/sensorreadmachine.h"
 #include "settings/shared/operationprogress.h"
 #include "workflow/sensoreditionwidget.h"
@@ -268,6 +270,51 @@ private slots:
         QCOMPARE(m_prompts->messageTexts(), (QStringList{settingMode, message}));
         QVERIFY(!m_window->isSensorConnected());
         QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+
+        // The restarted scanner's mode change belongs to its own connection.
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
+        QVERIFY(m_window->sensor()->isNormalMode());
+        QVERIFY(m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor connected"));
+    }
+
+    // The scanner stops answering in setting mode while the user disconnects and the window
+    // returns it to normal mode. Its request runs out of retries; the user is told once, the
+    // window lets go of the link, and nothing of that scanner's disconnection waits on: the
+    // restarted scanner is connected afresh, changes its mode and stays connected.
+    void silentInSettingMode_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<bool>("disconnect");
+        QTest::newRow("tcp, disconnecting") << false << true;
+        QTest::newRow("pty, disconnecting") << true << true;
+    }
+
+    void silentInSettingMode()
+    {
+        QFETCH(bool, serial);
+        QFETCH(bool, disconnect);
+        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
+        QVERIFY(edition);
+        QVERIFY(enterSettingMode(serial, QMessageBox::No));
+        // Short reply time-outs: the unanswered requests run out of retries quickly.
+        for (SafetyProtocol *protocol : m_window->sensor()->protocols())
+            protocol->setReplyTimeoutForTests(400);
+        QVERIFY(m_emulator->faults().addFromText(QStringLiteral("silence@1*")));
+        QSignalSpy retriesOut(m_window->sensor(), &SafetySensor::retryCountError);
+        if (disconnect)
+            m_window->connectionPage()->disconnectCurrentDevice();
+        else
+            QTest::mouseClick(WindowTestSupport::stepButton(edition, "readFromSensorButton"), Qt::LeftButton);
+        QVERIFY(retriesOut.count() > 0 || retriesOut.wait(TestWaits::eventMs));
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+        QTRY_VERIFY(!m_window->disconnectionMachine()->isRunning());
+        QTRY_VERIFY(!m_window->collectionMachine()->isRunning());
+        QCOMPARE(m_prompts->messageTexts().count(connectionFailed), 1);
+        QVERIFY(!anOverlayIsShown());
+        QVERIFY(action("actionSerial_connection")->isEnabled());
+        QVERIFY(action("actionEthernet_connection")->isEnabled());
 
         // The restarted scanner's mode change belongs to its own connection.
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
