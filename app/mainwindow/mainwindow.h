@@ -396,6 +396,8 @@ private:
     bool m_connectingFromWelcome = false;
     bool m_warningShown = false;
     bool m_incompleteWarningShown = false;
+    // The scanner of this link ran out of retries and the user has been told.
+    bool m_retryFailureTold = false;
     // From the start of a scanner transmission until the window has handled its end.
     bool m_transmitting = false;
     // The window handled the end of the last scanner transmission before its failure was told.

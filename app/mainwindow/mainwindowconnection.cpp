@@ -400,6 +400,7 @@ void MainWindow::connexionReady(KConnection *connection)
         const KConnectionType type = connection->connectionType();
         PluginsManager::instance()->setConnectionType(type);
         m_warningShown = false;
+        m_retryFailureTold = false;
         m_transmitting = false;
         m_editionMachineStarted = false;
         m_incompleteWarningShown = false;
@@ -739,7 +740,12 @@ void MainWindow::connectionRetryErrorDetected()
     // ends on it, and its end lets go of the link.
     if (m_releaseAfterWrite)
         return;
-    warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    // The failure told sent the window towards the start screen, which asks a scanner in
+    // setting mode back to normal mode first: that request going unanswered too is the same
+    // failure, not told again.
+    if (!m_retryFailureTold || !m_disconnectionMachine || !m_disconnectionMachine->isRunning())
+        warnUser(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
+    m_retryFailureTold = true;
     restoreCloseButton();
     if (m_transmitting) {
         // The scanner stopped answering a write: the window lets go of it and keeps the edits

@@ -278,14 +278,17 @@ private slots:
         QCOMPARE(indicator(), QStringLiteral("Sensor connected"));
     }
 
-    // The scanner stops answering in setting mode while the user disconnects and the window
-    // returns it to normal mode. Its request runs out of retries; the user is told once, the
-    // window lets go of the link, and nothing of that scanner's disconnection waits on: the
-    // restarted scanner is connected afresh, changes its mode and stays connected.
+    // The scanner stops answering in setting mode: while the configuration page reads its
+    // settings, or while the user disconnects and the window returns it to normal mode. Its
+    // requests run out of retries; the user is told once, the window lets go of the link, and
+    // nothing of that scanner's disconnection waits on: the restarted scanner is connected
+    // afresh, changes its mode and stays connected.
     void silentInSettingMode_data()
     {
         QTest::addColumn<bool>("serial");
         QTest::addColumn<bool>("disconnect");
+        QTest::newRow("tcp, reading") << false << false;
+        QTest::newRow("pty, reading") << true << false;
         QTest::newRow("tcp, disconnecting") << false << true;
         QTest::newRow("pty, disconnecting") << true << true;
     }
