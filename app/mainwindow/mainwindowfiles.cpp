@@ -25,6 +25,7 @@
 #include "settings/selectors/versionselectionwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -574,6 +575,13 @@ bool MainWindow::writeProject()
 
 bool MainWindow::saveProjectToFile(const QString &path)
 {
+    // An edit still under way in the field that has the focus (a count typed, not yet
+    // confirmed) is finished first, as leaving the field would finish it: the pages then agree
+    // with what the field shows before anything is collected from them.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focused->clearFocus();
+        focused->setFocus(Qt::OtherFocusReason);
+    }
     if (m_edition)
         m_edition->applyFunctionSettingsToAreaEdition();
     bool saved = false;

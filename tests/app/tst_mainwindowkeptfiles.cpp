@@ -110,6 +110,57 @@ private slots:
         }
     }
 
+    // ---- an edit under way ----
+
+    // A project written while the area count is still being typed on the Function page (the
+    // field has the focus, the edit is not confirmed) holds the count typed and the areas
+    // that go with it: the same project as one written after the edit was finished with Tab.
+    void areaCountBeingTypedIsSaved()
+    {
+        const auto typeAreaCount = [](Window &w) -> QSpinBox * {
+            w.newProject(SensorTypeInformation::RV, 7);
+            w.window.show();
+            QApplication::setActiveWindow(&w.window);
+            if (!QTest::qWaitForWindowActive(&w.window))
+                return nullptr;
+            w.click("functionButton");
+            auto *spin = w.function->findChild<QSpinBox *>(QStringLiteral("areaDefinedCount"));
+            if (!spin || !spin->isVisible() || spin->maximum() < 3 || spin->value() == 3)
+                return nullptr;
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QStringLiteral("3"));
+            return spin->hasFocus() ? spin : nullptr;
+        };
+        const auto linesButDate = [](const QString &path) {
+            QStringList lines = projectLines(path);
+            for (QString &line : lines) {
+                if (line.startsWith(QLatin1String("Date=")))
+                    line.clear();
+            }
+            // The CRC of the last line covers the date.
+            if (!lines.isEmpty())
+                lines.removeLast();
+            return lines;
+        };
+
+        Window finished;
+        QSpinBox *finishedSpin = typeAreaCount(finished);
+        QVERIFY(finishedSpin);
+        QTest::keyClick(finishedSpin, Qt::Key_Tab);
+        const QString finishedFile = m_dir.filePath(QStringLiteral("count-finished.rwm"));
+        QVERIFY(finished.window.saveProjectToFile(finishedFile));
+        QVERIFY(projectLines(finishedFile).contains(QStringLiteral("ActiveAreas=3")));
+        finished.window.hide();
+
+        Window typing;
+        QSpinBox *typingSpin = typeAreaCount(typing);
+        QVERIFY(typingSpin);
+        const QString typingFile = m_dir.filePath(QStringLiteral("count-typing.rwm"));
+        QVERIFY(typing.window.saveProjectToFile(typingFile));
+        QCOMPARE(linesButDate(typingFile), linesButDate(finishedFile));
+    }
+
     // ---- the save question ----
 
     void saveClearsTheChangedState_data()
