@@ -80,6 +80,7 @@ QVector<QSharedPointer<AreaObject>> SettingsCollectionMachine::remoteAreas() con
 
 void SettingsCollectionMachine::parameterInitialized()
 {
+    ++m_run;
     m_collected = false;
     m_delivered = false;
     // The list holds the edition page's own areas: they are reset before new ones arrive.
@@ -103,9 +104,10 @@ void SettingsCollectionMachine::measurementStopEntered()
 
 void SettingsCollectionMachine::settingReadEntered()
 {
-    QTimer::singleShot(readDelayMs, Qt::PreciseTimer, this, [this] {
-        // A run stopped or cancelled meanwhile reads nothing.
-        if (m_sensor && isRunning() && m_settingRead && configuration().contains(m_settingRead))
+    QTimer::singleShot(readDelayMs, Qt::PreciseTimer, this, [this, run = m_run] {
+        // A run stopped or cancelled meanwhile reads nothing, also when the next run has
+        // reached this step already: that run's own delay starts its read.
+        if (run == m_run && m_sensor && isRunning() && m_settingRead && configuration().contains(m_settingRead))
             m_sensor->readConfiguration();
     });
 }

@@ -53,6 +53,8 @@ private:
     bool m_collected = false;
     // The scanner delivered a configuration in the current run.
     bool m_delivered = false;
+    // Counts the runs, so that the read delay of a run stopped meanwhile reads nothing.
+    quint64 m_run = 0;
     SafetyData::SafetySensorSettings *m_settings;
     QVector<QSharedPointer<AreaObject>> m_areas;
 };

@@ -174,6 +174,31 @@ private slots:
             QVERIFY2(!request.startsWith("SR"), request.constData());
         QVERIFY(!machine.isCollected());
     }
+
+    // A run stopped in its read step and started again at once reads once, when its own delay
+    // is over: the delay of the stopped run neither starts a read for it nor stops the new
+    // run's read by asking for a second one.
+    void runStartedAgainReadsOnce()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        auto *settingRead = machine.findChild<QAbstractState *>(QStringLiteral("SettingRead"));
+        QVERIFY(settingRead);
+        QSignalSpy entered(settingRead, &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
+        machine.start();
+        QVERIFY(entered.wait(TestWaits::eventMs));
+        machine.stop();
+        QTRY_VERIFY(!machine.isRunning());
+        machine.start();
+        QTRY_COMPARE(entered.count(), 2);
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QVERIFY(machine.isCollected());
+        QCOMPARE(readStarted.count(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsCollectionMachine)
