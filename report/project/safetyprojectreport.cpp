@@ -248,11 +248,12 @@ void SafetyProjectReport::writeDocument(CreatePDF &pdf)
     if (isReferenceMonitorUsed())
         pdf.writeReferenceMonitorSection(referenceMonitorTable(), m_referenceImage, false, sub, FunctionChapter);
 
+    const QVector<int> pictured = picturedAreaIndexes();
     for (int i = 0; i < m_areaImages.size(); ++i) {
         pdf.addPicturePage(m_areaImages.at(i), true);
         if (i == 0)
             pdf.writeAreasHeading();
-        pdf.writeTable(areaTable(i), 2);
+        pdf.writeTable(areaTable(pictured.value(i, i)), 2);
         pdf.writePictureBlock(true);
     }
 
@@ -269,6 +270,22 @@ void SafetyProjectReport::writeDocument(CreatePDF &pdf)
         for (int i = 0; i < m_detectionLogs.size(); ++i)
             pdf.writeDetectionLogPage(i, detectionLogTable(i), detectionLogUpdateTimeText());
     }
+}
+
+QVector<int> SafetyProjectReport::picturedAreaIndexes() const
+{
+    // The callers picture each enabled detection area, in area order; an area that is switched
+    // off (the laser-off area) has no picture, so the pictures after it belong to later areas.
+    QVector<int> indexes;
+    for (int entry = 1; entry < m_areas.size(); ++entry) {
+        const QSharedPointer<AreaObject> &area = m_areas.at(entry);
+        if (area && area->isEnabled())
+            indexes.append(entry - 1);
+    }
+    // Pictures that do not match the enabled areas one to one keep their order in the list.
+    if (indexes.size() != m_areaImages.size())
+        indexes.clear();
+    return indexes;
 }
 
 void SafetyProjectReport::appendRow(PdfTable &table, const QString &cell, bool header, int kind)

@@ -98,6 +98,8 @@ protected:
     static QString updateTimeText(const QDateTime &time);
     // Area-list entry, null when the list has none.
     QSharedPointer<AreaObject> area(int index) const;
+    // For each area picture, the index that areaTable takes for the area it shows.
+    QVector<int> picturedAreaIndexes() const;
 
     SafetyErrorData m_ramErrorData;
     SafetyErrorData m_flashErrorData;

@@ -90,6 +90,8 @@ private slots:
     void auxiliaryOutputKeys();
     void areaTable_data();
     void areaTable();
+    void areaPagesFollowTheirAreas_data();
+    void areaPagesFollowTheirAreas();
     void referenceMonitor_data();
     void referenceMonitor();
     void errorTables_data();
@@ -258,6 +260,55 @@ void TestSafetyProjectReportVersions::areaTable()
                           ReportFixture::makeArea(&m_factory, 1, QStringLiteral("Dock"), 1, 9, 2)});
     QCOMPARE(rowTexts(printed->areaTable(0)), rows);
     QCOMPARE(rowTexts(printed->areaTable(1)), QStringList{"H Area2"});
+}
+
+void TestSafetyProjectReportVersions::areaPagesFollowTheirAreas_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QList<bool>>("enabled");
+    QTest::addColumn<QStringList>("pages");
+
+    // The callers picture each enabled detection area in area order; the laser-off area is
+    // switched off and has no picture.
+    QTest::newRow("all areas pictured") << "2.4" << QList<bool>{true, true, true}
+                                        << QStringList{"Area1", "Dock", "Area2", "Gate", "Area3", "Yard"};
+    QTest::newRow("first area off, 2.4") << "2.4" << QList<bool>{false, true, true}
+                                         << QStringList{"Area2", "Gate", "Area3", "Yard"};
+    QTest::newRow("first area off, 05") << "05" << QList<bool>{false, true, true}
+                                        << QStringList{"Area2", "Gate", "Area3", "Yard"};
+    QTest::newRow("middle area off") << "2.0" << QList<bool>{true, false, true}
+                                     << QStringList{"Area1", "Dock", "Area3", "Yard"};
+}
+
+void TestSafetyProjectReportVersions::areaPagesFollowTheirAreas()
+{
+    QFETCH(QString, report);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(QStringList, pages);
+
+    const QStringList comments{"Dock", "Gate", "Yard"};
+    QVector<QSharedPointer<AreaObject>> areas{QSharedPointer<AreaObject>()};
+    QVector<QPixmap> pictures;
+    for (int id = 1; id <= 3; ++id) {
+        areas << ReportFixture::makeArea(&m_factory, id, comments.at(id - 1), 1, 9, 2);
+        areas.last()->setEnabled(enabled.at(id - 1));
+        if (enabled.at(id - 1))
+            pictures << QPixmap(4, 4);
+    }
+    const auto printed = make(report);
+    printed->setProjectDataOnly(true);
+    printed->setAllAreas(areas);
+    printed->setAreaImages(pictures);
+
+    // Each area page: its heading and, two cells on, its comment.
+    const QStringList cells = cellTexts(document(*printed));
+    static const QRegularExpression heading(QStringLiteral("^Area\\d+$"));
+    QStringList printedPages;
+    for (int at = 0; at < cells.size(); ++at) {
+        if (heading.match(cells.at(at)).hasMatch())
+            printedPages << cells.at(at) << cells.value(at + 2);
+    }
+    QCOMPARE(printedPages, pages);
 }
 
 void TestSafetyProjectReportVersions::referenceMonitor_data()
