@@ -415,6 +415,7 @@ private:
     void checkSensingButton();
     bool isOwnOutputsUsedNow() const;
     bool isFixedInput() const;
+    bool isRVCompatibleModeAllowed() const;
 
     std::unique_ptr<FunctionSelectorForm> ui;
     int m_savedCurrentDevice = 0;

@@ -52,6 +52,12 @@ bool FunctionSelector::isFixedInput() const
     return ui->sensing->inputModeType() == 1;
 }
 
+// The compatible mode takes neither the encoder 3/4 inputs nor the fixed input mode.
+bool FunctionSelector::isRVCompatibleModeAllowed() const
+{
+    return !((ui->encoderInputCheck->isChecked() && ui->encoderInput->isEncoderInput34Checked()) || isFixedInput());
+}
+
 void FunctionSelector::setFunctionAvailable(QCheckBox *box, bool enabled)
 {
     box->setEnabled(enabled);
@@ -84,8 +90,7 @@ void FunctionSelector::updateFunctionAvailability()
     setFunctionAvailable(ui->masterSlaveCheck,
                          !((ui->mutingCheck->isChecked() && !f.muting_MasterSlave)
                            || (dual() && !f.dualProtection_MasterSlave)));
-    ui->masterSlave->setRVCompatibleModeEnabled(
-        !((ui->encoderInputCheck->isChecked() && ui->encoderInput->isEncoderInput34Checked()) || isFixedInput()));
+    ui->masterSlave->setRVCompatibleModeEnabled(isRVCompatibleModeAllowed());
     ui->sensing->setDualProtectionEnabled(!((ui->encoderInputCheck->isChecked() && !f.dualProtection_Encoder)
                                             || (ui->masterSlaveCheck->isChecked() && !f.dualProtection_MasterSlave)));
     ui->sensing->setInputFixedMoeEnabled(
@@ -293,7 +298,9 @@ void FunctionSelector::masterSlaveCheckChanged(bool state)
     } else {
         page->setCurrentDevice(m_savedCurrentDevice);
         page->setUseOssdOutputs(m_savedOwnOutputsUsed);
-        page->setRVCompatibleModeChecked(m_savedRVCompatibleMode);
+        // What was chosen while master/slave was off and excludes the compatible mode keeps its
+        // place: the compatible mode comes back only where it is still allowed.
+        page->setRVCompatibleModeChecked(m_savedRVCompatibleMode && isRVCompatibleModeAllowed());
     }
     // A device number counts as a slave only while master/slave is on.
     m_isSlave = state && page->currentDevice() != 0;

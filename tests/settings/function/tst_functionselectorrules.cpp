@@ -452,6 +452,52 @@ private slots:
         QVERIFY(f.selector->isSlave());
     }
 
+    void restoredCompatibleModeGivesWayToLaterChoices_data()
+    {
+        QTest::addColumn<bool>("fixedInput");
+        QTest::newRow("fixed input mode chosen meanwhile") << true;
+        QTest::newRow("encoder 3/4 inputs used meanwhile") << false;
+    }
+
+    void restoredCompatibleModeGivesWayToLaterChoices()
+    {
+        // The compatible mode parked with master/slave off does not come back next to a choice
+        // that excludes it and that the user made while master/slave was off.
+        QFETCH(bool, fixedInput);
+        RulesFixture f;
+        f.selector->setFunctionSelectorModel(rulesFlags({}));
+        auto *compatible = f.masterSlave()->findChild<QCheckBox *>(QStringLiteral("RVCompatibleModeCheckBox"));
+        QVERIFY(compatible);
+        f.click(QStringLiteral("masterSlaveCheck"));
+        QTest::mouseClick(compatible, Qt::LeftButton, {}, QPoint(4, compatible->height() / 2));
+        QVERIFY(compatible->isChecked());
+        QVERIFY(!f.radio("InputFixedRadioButton")->isEnabled());
+        f.click(QStringLiteral("masterSlaveCheck"));
+        QVERIFY(!compatible->isChecked());
+
+        if (fixedInput) {
+            QRadioButton *fixed = f.radio("InputFixedRadioButton");
+            QVERIFY(fixed->isEnabled());
+            QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(4, fixed->height() / 2));
+            QCOMPARE(f.sensing()->inputModeType(), 1);
+        } else {
+            f.encoder->use34 = true;
+            f.click(QStringLiteral("encoderInputCheck"));
+            QVERIFY(f.box(QStringLiteral("encoderInputCheck"))->isChecked());
+        }
+        QVERIFY(!compatible->isEnabled());
+
+        f.click(QStringLiteral("masterSlaveCheck"));
+        QVERIFY(f.box(QStringLiteral("masterSlaveCheck"))->isChecked());
+        QVERIFY(!compatible->isChecked());
+        QVERIFY(!compatible->isEnabled());
+        QVERIFY(!f.selector->isRVCompatibleModeChecked());
+        if (fixedInput)
+            QCOMPARE(f.selector->areaSwitchingInputModeType(), 1);
+        else
+            QVERIFY(f.box(QStringLiteral("encoderInputCheck"))->isChecked());
+    }
+
     void quietCalls()
     {
         RulesFixture f;
