@@ -29,6 +29,17 @@ constexpr int kAngularInput = 7;
 constexpr int kMaxAreaCount = 176;
 constexpr qint32 kUnusedSpeed = 32767;
 
+// What a grid header shows, to be stored in the pattern. Ranges the header took one for one
+// keep the record's area field, which the header does not carry.
+QVector<EncoderSpeedArgs> headerRanges(QVector<EncoderSpeedArgs> shown, const QVector<EncoderSpeedArgs> &given)
+{
+    if (shown.size() == given.size()) {
+        for (int i = 0; i < shown.size(); ++i)
+            shown[i].selectArea = given.at(i).selectArea;
+    }
+    return shown;
+}
+
 // The pattern fields behind each from/to input, in input number order.
 struct InputFields
 {
@@ -466,12 +477,12 @@ void EncoderPatternStackedWidget::setSpeed4Input(const QVector<EncoderSpeedArgs>
     if (m_angularSpeedTable) {
         m_angularSpeedTable->setVelocitySpeeds(args);
         // Ranges that do not match the grid's rows (a record from elsewhere) are fitted to
-        // them, and the pattern takes what the grid shows.
+        // them. The header also puts the ranges in order, closing gaps and overlaps: the pattern
+        // takes what the grid shows.
         EncoderVelocityHeader *header = m_angularSpeedTable->velocityHeader();
-        if (header->sectionCount() != m_angularSpeedTable->rowCountSet()) {
+        if (header->sectionCount() != m_angularSpeedTable->rowCountSet())
             header->setSectionCount(m_angularSpeedTable->rowCountSet());
-            stored = m_angularSpeedTable->velocitySpeeds();
-        }
+        stored = headerRanges(m_angularSpeedTable->velocitySpeeds(), args);
     }
     if (m_pattern)
         m_pattern->setSpeeds4Input(stored);
@@ -483,10 +494,9 @@ void EncoderPatternStackedWidget::setAngularSpeed4Input(const QVector<EncoderSpe
     if (m_angularSpeedTable) {
         m_angularSpeedTable->setAngularVelocitySpeeds(args);
         EncoderVelocityHeader *header = m_angularSpeedTable->angularVelocityHeader();
-        if (header->sectionCount() != m_angularSpeedTable->columnCountSet()) {
+        if (header->sectionCount() != m_angularSpeedTable->columnCountSet())
             header->setSectionCount(m_angularSpeedTable->columnCountSet());
-            stored = m_angularSpeedTable->angularVelocitySpeeds();
-        }
+        stored = headerRanges(m_angularSpeedTable->angularVelocitySpeeds(), args);
     }
     if (m_pattern)
         m_pattern->setAngularSpeeds4Input(stored);

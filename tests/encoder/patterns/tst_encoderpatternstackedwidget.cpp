@@ -194,6 +194,8 @@ private slots:
     void construction();
     void setPatternShowsAndKeepsEveryField();
     void setPatternClampsOutOfRangeValues();
+    void setPatternStoresHeaderRangesAsShown_data();
+    void setPatternStoresHeaderRangesAsShown();
     void visibility_data();
     void visibility();
     void areaCountClampsAreas();
@@ -302,6 +304,48 @@ void TestEncoderPatternStackedWidget::setPatternShowsAndKeepsEveryField()
             QVERIFY(w.editor.grab().save(folder + QStringLiteral("/patterneditor%1.png").arg(page)));
         }
     }
+}
+
+void TestEncoderPatternStackedWidget::setPatternStoresHeaderRangesAsShown_data()
+{
+    using Ranges = QVector<EncoderSpeedArgs>;
+    QTest::addColumn<Ranges>("velocity");
+    QTest::addColumn<Ranges>("angular");
+    QTest::addColumn<Ranges>("shownVelocity");
+    QTest::addColumn<Ranges>("shownAngular");
+    const Ranges velocity{EncoderSpeedArgs(2000, 100, 0), EncoderSpeedArgs(99, -2000, 0)};
+    const Ranges angular{EncoderSpeedArgs(-360, 0, 0), EncoderSpeedArgs(1, 360, 0)};
+    QTest::newRow("velocity gap") << Ranges{EncoderSpeedArgs(2000, 100, 0), EncoderSpeedArgs(50, -2000, 0)}
+                                  << angular << velocity << angular;
+    QTest::newRow("velocity overlap") << Ranges{EncoderSpeedArgs(2000, 100, 0), EncoderSpeedArgs(500, -2000, 0)}
+                                      << angular << velocity << angular;
+    QTest::newRow("angular gap") << velocity << Ranges{EncoderSpeedArgs(-360, 0, 0), EncoderSpeedArgs(90, 360, 0)}
+                                 << velocity << angular;
+    QTest::newRow("in order") << velocity << angular << velocity << angular;
+}
+
+void TestEncoderPatternStackedWidget::setPatternStoresHeaderRangesAsShown()
+{
+    QFETCH(QVector<EncoderSpeedArgs>, velocity);
+    QFETCH(QVector<EncoderSpeedArgs>, angular);
+    QFETCH(QVector<EncoderSpeedArgs>, shownVelocity);
+    QFETCH(QVector<EncoderSpeedArgs>, shownAngular);
+    Editor w;
+    w.editor.useEncoderInput34Checked(true);
+    w.editor.setCurrentIndex(3);
+    // Ranges from a record made elsewhere: the headers put them in order, and the pattern keeps
+    // the ranges the headers show, so no velocity falls between two of them unseen.
+    Pattern pattern(new EncoderPatternSetting(nullptr, EncoderInput));
+    pattern->setRowDivisorCount(2);
+    pattern->setColumnDivisorCount(2);
+    pattern->setSpeeds4Input(velocity);
+    pattern->setAngularSpeeds4Input(angular);
+    w.editor.setPattern(pattern);
+
+    QCOMPARE(w.editor.angularSpeedTable()->velocitySpeeds(), shownVelocity);
+    QCOMPARE(w.editor.angularSpeedTable()->angularVelocitySpeeds(), shownAngular);
+    QCOMPARE(pattern->speeds4Input(), shownVelocity);
+    QCOMPARE(pattern->angularSpeeds4Input(), shownAngular);
 }
 
 void TestEncoderPatternStackedWidget::setPatternClampsOutOfRangeValues()
