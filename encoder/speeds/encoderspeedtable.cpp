@@ -366,6 +366,11 @@ bool EncoderSpeedTable::pasteClipboardText(const QString &text)
             setSelectArea(row, area - 1);
         ++row;
     }
+    // Ends that cannot be edited stay at their limits, whatever the text said.
+    if (row > 0 && !m_minSpeedLowEnabled)
+        setFromSpeed(0, minimum);
+    if (row > 0 && !m_maxSpeedHighEnabled)
+        setToSpeed(rows - 1, maximum);
     return true;
 }
 

@@ -205,6 +205,8 @@ private slots:
     void gridPasteCheckRejects();
     void gridPasteSetsCounts();
     void velocityPasteSetsCountBeforeRefusal();
+    void velocityPasteKeepsFixedEnds_data();
+    void velocityPasteKeepsFixedEnds();
     void keysActOnPageInUse();
     void calculatorSelectArea_data();
     void calculatorSelectArea();
@@ -624,6 +626,43 @@ void TestEncoderPatternStackedWidget::gridPasteSetsCounts()
     QCOMPARE(pattern->columnDivisorCount(), 2);
     QCOMPARE(w.grid()->rowCount(), 2);
     QCOMPARE(w.grid()->columnCount(), 2);
+}
+
+void TestEncoderPatternStackedWidget::velocityPasteKeepsFixedEnds_data()
+{
+    QTest::addColumn<bool>("lowEnabled");
+    QTest::addColumn<bool>("highEnabled");
+    QTest::addColumn<QList<qint32> >("lows");
+    QTest::addColumn<QList<qint32> >("highs");
+    QTest::newRow("both ends fixed") << false << false << QList<qint32>{-2000, 101} << QList<qint32>{100, 2000};
+    QTest::newRow("low end free") << true << false << QList<qint32>{-500, 101} << QList<qint32>{100, 2000};
+    QTest::newRow("high end free") << false << true << QList<qint32>{-2000, 101} << QList<qint32>{100, 500};
+    QTest::newRow("both ends free") << true << true << QList<qint32>{-500, 101} << QList<qint32>{100, 500};
+}
+
+void TestEncoderPatternStackedWidget::velocityPasteKeepsFixedEnds()
+{
+    QFETCH(bool, lowEnabled);
+    QFETCH(bool, highEnabled);
+    QFETCH(QList<qint32>, lows);
+    QFETCH(QList<qint32>, highs);
+    ScriptedPrompts prompts;
+    Editor w(4);
+    w.editor.setMinSpeedLowEnabled(lowEnabled);
+    w.editor.setMaxSpeedHighEnabled(highEnabled);
+    Pattern pattern(new EncoderPatternSetting(nullptr, EncoderInput));
+    w.editor.setPattern(pattern);
+    w.editor.setCurrentIndex(2);
+
+    // A fixed end cannot be edited: a pasted table keeps it at its limit.
+    QGuiApplication::clipboard()->setText(QStringLiteral("-500\t100\t1\n101\t500\t2\n"));
+    Editor::click(w.child<QToolButton>("pasteButton"));
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(w.editor.speedTable()->fromSpeeds(), lows);
+    QCOMPARE(w.editor.speedTable()->toSpeeds(), highs);
+    QCOMPARE(pattern->lowSpeeds(), lows);
+    QCOMPARE(pattern->highSpeeds(), highs);
+    QCOMPARE(pattern->selectAreas(), (QList<int>{0, 1}));
 }
 
 void TestEncoderPatternStackedWidget::velocityPasteSetsCountBeforeRefusal()
