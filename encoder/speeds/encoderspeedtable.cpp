@@ -118,13 +118,16 @@ void EncoderSpeedTable::setRowCount(int count)
     int oldRows = m_rowCount;
     if (oldRows == 1 && rows > 1) {
         // One range split in two: the second takes the part above 10 cm/s, or the top speed.
+        // The first keeps at least its own from: a range that starts above the split point
+        // keeps that value alone, and a single value passes the one above it on.
+        const qint32 start = m_model->fromSpeed(0);
         const qint32 end = m_model->toSpeed(0);
-        if (end == top) {
-            m_model->setToSpeed(0, top);
-            m_model->setFromSpeed(1, top + 1);
-            m_model->setToSpeed(1, top + 1);
+        const qint32 split = qMax(start, end > 10 ? 10 : end - 1);
+        if (end == top || split >= end) {
+            m_model->setToSpeed(0, end);
+            m_model->setFromSpeed(1, end + 1);
+            m_model->setToSpeed(1, end + 1);
         } else {
-            const qint32 split = end > 10 ? 10 : end - 1;
             m_model->setToSpeed(0, split);
             m_model->setFromSpeed(1, split + 1);
             m_model->setToSpeed(1, end);
@@ -137,6 +140,9 @@ void EncoderSpeedTable::setRowCount(int count)
         if (i < oldRows) {
             if (m_model->toSpeed(i) >= limit)
                 m_model->setToSpeed(i, limit);
+            // A first from above its lowered to goes down with it.
+            if (m_model->fromSpeed(i) > m_model->toSpeed(i))
+                m_model->setFromSpeed(i, m_model->toSpeed(i));
         } else if (i > 0) {
             const qint32 previousTo = m_model->toSpeed(i - 1);
             const qint32 previousFrom = m_model->fromSpeed(i - 1);

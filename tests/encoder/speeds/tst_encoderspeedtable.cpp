@@ -129,6 +129,36 @@ private slots:
         QCOMPARE(w.model()->divisorCount(), counts.last());
     }
 
+    void splitKeepsFirstRangeInOrder_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("ranges");
+        QTest::newRow("first range above 10") << 500 << 1000 << 2 << "500..500, 501..1000";
+        QTest::newRow("single value") << -1500 << -1500 << 2 << "-1500..-1500, -1499..-1499";
+        QTest::newRow("single value at the top") << 2000 << 2000 << 2 << "1999..1999, 2000..2000";
+        QTest::newRow("near the top into three") << 1999 << 2000 << 3 << "1998..1998, 1999..1999, 2000..2000";
+        QTest::newRow("across 10") << -500 << 1000 << 2 << "-500..10, 11..1000";
+    }
+
+    // Both ends open: the one range the user typed is split without turning upside down.
+    void splitKeepsFirstRangeInOrder()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, count);
+        QFETCH(QString, ranges);
+        SpeedWindow w(true, true);
+        w.type(0, EncoderSpeedTableModel::ToSpeedColumn, to);
+        w.type(0, EncoderSpeedTableModel::FromSpeedColumn, from);
+        QCOMPARE(w.ranges(), QStringLiteral("%1..%2").arg(from).arg(to));
+        w.table.setRowCount(count);
+        QCOMPARE(w.ranges(), ranges);
+        QString why;
+        QVERIFY2(holdsInvariant(w.table, &why), qPrintable(why));
+    }
+
     void equalCountIsSilent()
     {
         SpeedWindow w(false, false, 2);
