@@ -60,6 +60,9 @@ QSpinBox *countSpinBox(QWidget *parent, const char *name, int maximum)
     box->setObjectName(QLatin1String(name));
     box->setRange(1, maximum);
     box->setValue(1);
+    // A count resizes its table: only the number entered counts, not the digits on the way
+    // (typing 12 would first cut the table down to one row).
+    box->setKeyboardTracking(false);
     return box;
 }
 

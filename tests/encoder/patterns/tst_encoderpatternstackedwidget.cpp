@@ -200,6 +200,7 @@ private slots:
     void visibility();
     void areaCountClampsAreas();
     void velocityCountMaximum();
+    void typedCountKeepsRows();
     void limitsFitTheTable();
     void gridPasteCheckRejects_data();
     void gridPasteCheckRejects();
@@ -506,6 +507,37 @@ void TestEncoderPatternStackedWidget::areaCountClampsAreas()
 
     w.editor.selectAreaCountChanged(2);
     QCOMPARE(pattern->staticArea(), 0);
+}
+
+void TestEncoderPatternStackedWidget::typedCountKeepsRows()
+{
+    Editor w(32);
+    Pattern pattern(new EncoderPatternSetting(nullptr, EncoderInput));
+    pattern->setDivisorCount(3);
+    pattern->setSpeeds(
+        {EncoderSpeedArgs(-2000, -100, 4), EncoderSpeedArgs(-99, 500, 5), EncoderSpeedArgs(501, 2000, 6)});
+    pattern->setRowDivisorCount(3);
+    pattern->setColumnDivisorCount(3);
+    pattern->setSelectAreas4InputList(gridOf({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+    w.editor.setPattern(pattern);
+
+    // Typing 12 passes through 1 on the way: only the number entered counts, so the rows and
+    // columns the pattern has stay.
+    w.editor.setCurrentIndex(2);
+    Editor::type(w.speedCount(), 12);
+    QCOMPARE(w.editor.speedTable()->rowCount(), 12);
+    QCOMPARE(pattern->selectAreas().mid(0, 2), (QList<int>{4, 5}));
+    QCOMPARE(pattern->speeds().at(0), EncoderSpeedArgs(-2000, -100, 4));
+
+    w.editor.useEncoderInput34Checked(true);
+    w.editor.setCurrentIndex(3);
+    Editor::type(w.rowCount(), 10);
+    Editor::type(w.columnCount(), 11);
+    QCOMPARE(w.grid()->rowCount(), 10);
+    QCOMPARE(w.grid()->columnCount(), 11);
+    QCOMPARE(gridAreas(w.grid()).at(0).mid(0, 3), (QVector<int>{1, 2, 3}));
+    QCOMPARE(gridAreas(w.grid()).at(2).mid(0, 3), (QVector<int>{7, 8, 9}));
+    QCOMPARE(areasOf(pattern->selectAreas4InputList()).at(2).mid(0, 3), (QVector<int>{7, 8, 9}));
 }
 
 void TestEncoderPatternStackedWidget::velocityCountMaximum()
