@@ -74,6 +74,18 @@ private:
         return path;
     }
 
+    // The areas of a one-area file, read as the project manager reads them.
+    static bool readAreasOf(const QString &path, AreaTableModel &table, QVector<QSharedPointer<AreaObject>> &areas)
+    {
+        AreaTableFixture::setUp(table, 1);
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        if (!file.open(path, false) || !file.readSettings())
+            return false;
+        file.setAreaModel(&table);
+        areas = file.readAreas();
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -148,12 +160,8 @@ private slots:
         writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
                          "ZType=0:Id=1:Enabled=1:Points=1,400|1," + distance + "|1,600\n");
         AreaTableModel table;
-        AreaTableFixture::setUp(table, 1);
-        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
-        QVERIFY(file.open(path, false));
-        QVERIFY(file.readSettings());
-        file.setAreaModel(&table);
-        const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
         QCOMPARE(areas.size(), 2);
         const RegionObject *region = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
         QCOMPARE(pointText(region, 3), QStringLiteral("1,400|0|1,600"));
@@ -166,12 +174,8 @@ private slots:
         writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
                          "ZType=1:Id=-2147483648:Enabled=1:Points=1,400|1,500\n");
         AreaTableModel table;
-        AreaTableFixture::setUp(table, 1);
-        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
-        QVERIFY(file.open(path, false));
-        QVERIFY(file.readSettings());
-        file.setAreaModel(&table);
-        const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
         QCOMPARE(areas.size(), 2);
         QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
     }
