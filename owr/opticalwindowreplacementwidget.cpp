@@ -502,6 +502,10 @@ void OpticalWindowReplacementWidget::endRun()
 {
     if (m_machine->isRunning())
         m_machine->stop();
+    // A reading still waiting for the scanner (the link's retry error reaches the main machine
+    // only) would take the next run's requests for readings without sending them.
+    if (m_contamiDataMachine && m_contamiDataMachine->isRunning())
+        m_contamiDataMachine->stop();
     disconnectAll();
     ui->pbRate->setMaximum(100);
     ui->btnFolderSelect->setEnabled(true);

@@ -525,6 +525,44 @@ private slots:
         QVERIFY(!on.dialog->isRebooting());
     }
 
+    // A reading the scanner never answers ends the run through the link's retry error, which
+    // reaches the main machine only: the reading must not be left waiting, or it takes the next
+    // run's requests for readings, which then never go out.
+    void runEndedByARetryErrorDuringAReadingLeavesItStopped()
+    {
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        emulator->setSharpFpgaVersion("211A0000");
+        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
+        emulator->setSharpHighLowPeriod(3);
+        emulator->deviceState().setCommittedBlock("C10", correctionBlock(table(1000, 2000)));
+        on.handle.lapseUnansweredRequests();
+        emulator->faults().addOnCommand("GT", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+
+        QVERIFY(on.run());
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(on.sent("GT"));
+        QVERIFY(on.log().contains(QStringLiteral("OWR_AbstractMachine::commandRetryCountError")));
+        QVERIFY(!on.dialog->machine()->isRunning());
+        auto *reading = on.dialog->findChild<OWR_ContamiDataMachine *>();
+        QVERIFY(reading);
+        QTRY_VERIFY(!reading->isRunning());
+
+        // The next run on a scanner that answers again completes.
+        emulator->faults().clear();
+        // The run ended with the scanner restarting after its last flash write.
+        if (emulator->isRestarting())
+            emulator->endRestart();
+        QVERIFY(on.handle.reconnect());
+        on.prompts.messages.clear();
+        QVERIFY(on.run());
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QVERIFY2(on.prompts.messages.first().icon == QMessageBox::Information,
+                 qPrintable(on.prompts.messages.first().text));
+    }
+
     void secondInformationDuringARebootGoesToTheRebootMachine()
     {
         DialogOnEmulator on(EmulatorModel::RV, 7, false);
