@@ -506,6 +506,9 @@ void OpticalWindowReplacementWidget::endRun()
     // only) would take the next run's requests for readings without sending them.
     if (m_contamiDataMachine && m_contamiDataMachine->isRunning())
         m_contamiDataMachine->stop();
+    // A restart still waiting likewise would take the next run's information.
+    m_rebooting = false;
+    stopRebootMachines();
     disconnectAll();
     ui->pbRate->setMaximum(100);
     ui->btnFolderSelect->setEnabled(true);

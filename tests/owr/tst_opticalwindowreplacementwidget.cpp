@@ -1,4 +1,5 @@
 #include "handletestsupport.h"
+#include "owr/machines/owrabstractrebootmachine.h"
 #include "owr/machines/owrmachine.h"
 #include "owr/machines/owrrebootmachine.h"
 #include "owr/opticalwindowreplacementwidget.h"
@@ -561,6 +562,43 @@ private slots:
         QCOMPARE(on.prompts.messages.size(), 1);
         QVERIFY2(on.prompts.messages.first().icon == QMessageBox::Information,
                  qPrintable(on.prompts.messages.first().text));
+    }
+
+    // The scanner stops answering the information a restart waits for: the link's retry error
+    // ends the preparation, and the error road, whose setting-mode request waits behind that
+    // information, ends too before its own restart. The run ends with the restart left waiting,
+    // which must not keep the dialog in its reboot, or the next run's information goes to it.
+    void runEndedDuringARebootLeavesNoRebootRunning()
+    {
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        emulator->setSharpFpgaVersion("211A0000");
+        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
+        emulator->setSharpHighLowPeriod(3);
+        emulator->deviceState().setCommittedBlock("C10", correctionBlock(table(1000, 2000)));
+        on.handle.lapseUnansweredRequests();
+        // The start check's information passes; the restart's is never answered.
+        emulator->faults().addOnCommand("IN", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared,
+                                        QByteArray(), 1);
+        QVERIFY(on.run());
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(on.log().contains(QStringLiteral("OWR_Machine::entryErrorReturnParamState")));
+        QVERIFY(!on.log().contains(QStringLiteral("OWR_ReturnParameterMachine::entryRebootState")));
+        QTRY_VERIFY(!on.dialog->isRebooting());
+        for (OWR_AbstractRebootMachine *reboot : on.dialog->findChildren<OWR_AbstractRebootMachine *>())
+            QTRY_VERIFY(!reboot->isRunning());
+
+        // The information of the next run reaches the command-set choice again.
+        emulator->faults().clear();
+        if (emulator->isRestarting())
+            emulator->endRestart();
+        QVERIFY(on.handle.reconnect());
+        QSignalSpy selected(on.dialog.get(), &OpticalWindowReplacementWidget::getInfoDataSignal);
+        on.dialog->setSensor(on.handle.sensor.get());
+        on.handle.sensor->requestSharpInformation();
+        QTRY_COMPARE(selected.count(), 1);
     }
 
     void secondInformationDuringARebootGoesToTheRebootMachine()
