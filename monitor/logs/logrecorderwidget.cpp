@@ -297,6 +297,7 @@ void LogRecorderWidget::writeQueuedScans()
 {
     m_elapsed.restart();
     m_startTime = QDateTime::currentDateTime();
+    m_fileSaved = false;
     m_recording = true;
     int written = 0;
     const int limit = m_scanLimit;
@@ -336,7 +337,7 @@ void LogRecorderWidget::writeQueuedScans()
             m_writer.requestStop();
     }
     m_recording = false;
-    m_manager->closeFile(MeasurementManager::RecordingFile);
+    m_fileSaved = m_manager->closeFile(MeasurementManager::RecordingFile);
     emit recordProcessStopped();
 }
 
@@ -349,7 +350,8 @@ void LogRecorderWidget::recordStopPressed()
     m_recordStartButton->setEnabled(true);
     m_recordStopButton->setEnabled(false);
     m_progressBar->hide();
-    if (wasRecording && m_manager) {
+    // A file that failed or could not be put in place has its error shown instead.
+    if (wasRecording && m_manager && m_fileSaved) {
         const QString text = tr("%0 scans were saved.").arg(m_manager->savedScanCount());
         emit information(QCoreApplication::applicationName(), text);
         UiPrompts::instance()->information(this, QCoreApplication::applicationName(), text);

@@ -97,6 +97,8 @@ private:
     std::atomic_bool m_recording{ false };
     // Set once the recording's file reported an error, so that it is shown once.
     std::atomic_bool m_errorShown{ false };
+    // Set by the writer once the recording's file was closed complete into its place.
+    std::atomic_bool m_fileSaved{ false };
     Thread m_writer;
     std::atomic_int m_scanLimit{ 0 };
     std::unique_ptr<SafetyData::SafetySensorSettings> m_defaultSettings;

@@ -363,6 +363,31 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
+    // The folder of the recording goes before Stop: the file cannot be closed into it, so the
+    // error is shown and no scans are reported saved.
+    void stopWithLostFolderReportsNoSave()
+    {
+        Page page(m_handle->sensor.get());
+        page.limit->setValue(100);
+        const QString folder = path(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/lost.nvb");
+        QVERIFY(page.startRecording(file));
+        for (int n = 0; n < 3; ++n)
+            page.widget.addData(numberedScan(n));
+        QTRY_COMPARE(page.count->text(), QStringLiteral("3 scans"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QSignalSpy information(&page.widget, &LogRecorderWidget::information);
+        QSignalSpy stopped(&page.widget, &LogRecorderWidget::recordStopped);
+        QTest::mouseClick(page.stop, Qt::LeftButton);
+        QCOMPARE(stopped.count(), 1);
+        QTRY_COMPARE(page.messageTexts(), QStringList({ "An error occurred when writing to the file." }));
+        QCOMPARE(information.count(), 0);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(!page.widget.isRecording());
+        QVERIFY(page.start->isEnabled());
+    }
+
     // Live scans of the emulated scanner, as the monitor page hands them over.
     void recordsEmulatorScans()
     {
