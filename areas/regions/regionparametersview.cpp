@@ -72,8 +72,12 @@ void RegionParametersView::setRegionParams(QSharedPointer<RegionParams> params)
     m_params = params;
     RegionParams *raw = m_params.data();
     connect(raw, &RegionParams::modelChanged, this, [this](const QJsonArray &model) {
+        // Fields built anew show values; they are not edits.
+        const bool wasShowing = m_showingValues;
+        m_showingValues = true;
         if (m_container)
             m_container->setModel(model);
+        m_showingValues = wasShowing;
     });
     connect(raw, &RegionParams::parametersChanged, this, &RegionParametersView::pushAllValues);
     pushAllValues();
@@ -83,9 +87,12 @@ void RegionParametersView::pushAllValues()
 {
     if (!m_params)
         return;
+    const bool wasShowing = m_showingValues;
+    m_showingValues = true;
     const QStringList keys = m_params->keys();
     for (const QString &key : keys)
         regionParameterChanged(key, m_params->value(key));
+    m_showingValues = wasShowing;
 }
 
 void RegionParametersView::regionParameterChanged(const QString &key, const QVariant &value)
@@ -125,6 +132,10 @@ void RegionParametersView::fieldChanged(const ParameterRecord &record)
     const QString key = QString::fromLatin1(record.name);
     const QVariant value = record.field ? record.field->localValue() : QVariant(0);
     m_params->setValue(key, value);
+    // The region's own delays coming into the fields, or fields built anew, announce nothing:
+    // the regions page would hand them on to other regions as if the user had chosen them.
+    if (m_showingValues)
+        return;
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
     if (!isNumber)

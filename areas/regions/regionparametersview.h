@@ -52,4 +52,6 @@ private:
     QPointer<SettingsContainerWidget> m_container;
     QPointer<QLabel> m_warning;
     QSharedPointer<RegionParams> m_params;
+    // True while the region's own values are put into the fields: those are not edits.
+    bool m_showingValues = false;
 };

@@ -18,6 +18,7 @@
 #include "areas/canvas/plotframe.h"
 #include "areas/menus/areaactionmenu.h"
 #include "areas/regions/areaview.h"
+#include "areas/regions/regionparametersview.h"
 #include "areas/regions/regionview.h"
 #include "areas/regions/rezadodo.h"
 #include "areas/regions/rezadodobutton.h"
@@ -28,6 +29,8 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/krm_rva_regionfactory.h"
 #include "model/regions/regionobject.h"
+#include "settings/widgets/settingfield.h"
+#include "settings/widgets/settingscontainerwidget.h"
 #include "sensor/scan/measurementresponse.h"
 
 namespace {
@@ -150,6 +153,7 @@ private slots:
     void hiddenRows();
     void propagationToWarnings_data();
     void propagationToWarnings();
+    void showingAnAreaKeepsWarningDelays();
     void selection();
     void visibilityToggleShowsAndHidesOutlines();
     void background();
@@ -578,6 +582,70 @@ void TestAreaView::propagationToWarnings()
         AbstractRegionObject *region = area->at(i).data();
         const bool warning = region->zoneType() == RegionType::WarningRegion;
         QCOMPARE(readValue(region), warning && reachesWarnings ? value : before.at(i));
+    }
+}
+
+void TestAreaView::showingAnAreaKeepsWarningDelays()
+{
+    // Compatible mode: the warning regions carry the first protection region's delays. Looking at
+    // the area shows every region's delays and must leave them all as they are.
+    struct EnglishLocale // the delay lists have texts in the application's languages
+    {
+        EnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        ~EnglishLocale() { QLocale::setDefault(previous); }
+        const QLocale previous;
+    } english;
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 1);
+    PageWindow w;
+    AreaTableModel table;
+    table.updateRegionFactory();
+    table.setRegionCount(3);
+    table.setItemCount(2);
+    table.setWarningRange(5000.0);
+    const auto area = table.localArea(1);
+    area->setRegionsCount(RegionType::ProtectionRegion, 2);
+    area->setEnabled(true);
+    QCOMPARE(area->regionCount(RegionType::WarningRegion), 2);
+    RegionObject *first = area->findRegionObject(RegionType::ProtectionRegion, 0);
+    RegionObject *second = area->findRegionObject(RegionType::ProtectionRegion, 1);
+    QVERIFY(first && second);
+    QVERIFY(first->setOnDelay(5));
+    QVERIFY(first->setOffDelay(3));
+    QVERIFY(second->setOnDelay(12));
+    QVERIFY(second->setOffDelay(7));
+    QVector<RegionObject *> warnings;
+    for (int id = 0; id < 2; ++id) {
+        warnings << area->findRegionObject(RegionType::WarningRegion, id);
+        QVERIFY(warnings.last());
+        QVERIFY(warnings.last()->setOnDelay(5));
+        QVERIFY(warnings.last()->setOffDelay(3));
+    }
+
+    w.view.setMSRVCompatibleModeEnabled(true);
+    w.view.setArea(area);
+    w.view.resetSelection();
+    pageHeader(w.box(), 1).at(TitleButton)->click();
+    QCOMPARE(w.box()->currentIndex(), 1);
+
+    // The second page's fields show its own delays.
+    auto *delays = w.view.regionView(1)->findChild<RegionParametersView *>();
+    QVERIFY(delays);
+    bool shown = false;
+    for (const ParameterRecord &record : delays->container()->parameterRecords()) {
+        if (record.name == "OnDelay" && record.field) {
+            QCOMPARE(record.field->localValue().toInt(), 12);
+            shown = true;
+        }
+    }
+    QVERIFY(shown);
+
+    QCOMPARE(first->onDelay(), 5);
+    QCOMPARE(first->offDelay(), 3);
+    QCOMPARE(second->onDelay(), 12);
+    QCOMPARE(second->offDelay(), 7);
+    for (RegionObject *warning : qAsConst(warnings)) {
+        QCOMPARE(warning->onDelay(), 5);
+        QCOMPARE(warning->offDelay(), 3);
     }
 }
 

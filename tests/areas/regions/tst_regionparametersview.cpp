@@ -64,6 +64,7 @@ class TestRegionParametersView : public QObject
 
 private slots:
     void bindsBothWays();
+    void regionValuesAnnounceNoDelay();
     void emptyModelKeepsPreviousBinding();
     void refusedOffDelayStillAnnounced();
     void unknownKeyIgnored();
@@ -104,6 +105,50 @@ void TestRegionParametersView::bindsBothWays()
     const QString folder = qEnvironmentVariable("ZW_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         QVERIFY(view.grab().save(folder + QStringLiteral("/regionparametersview.png")));
+}
+
+void TestRegionParametersView::regionValuesAnnounceNoDelay()
+{
+    // Values that come from the region are shown, not edits: they announce no delay, which the
+    // regions page would otherwise hand on to other regions.
+    RegionParametersView view;
+    view.show();
+    QSignalSpy onSpy(&view, &RegionParametersView::onDelayChanged);
+    QSignalSpy offSpy(&view, &RegionParametersView::offDelayChanged);
+    auto first = makeParams(DelayFields);
+    first->setValue(QStringLiteral("OnDelay"), 100);
+    first->setValue(QStringLiteral("OffDelay"), 4);
+    view.setRegionParams(first);
+    auto second = makeParams(DelayFields);
+    second->setValue(QStringLiteral("OnDelay"), 200);
+    second->setValue(QStringLiteral("OffDelay"), 6);
+    view.setRegionParams(second);
+    second->setValue(QStringLiteral("OnDelay"), 0);
+    QCOMPARE(comboOf(view, "OnDelay")->currentText(), QStringLiteral("0"));
+    QCOMPARE(comboOf(view, "OffDelay")->currentText(), QStringLiteral("6"));
+    QCOMPARE(onSpy.count(), 0);
+    QCOMPARE(offSpy.count(), 0);
+    QCOMPARE(first->value(QStringLiteral("OnDelay")).toInt(), 100);
+    QCOMPARE(first->value(QStringLiteral("OffDelay")).toInt(), 4);
+
+    // A new field list for the region rebuilds the fields: no edit either.
+    second->setModel(parseModel(R"([
+        { "name": "OnDelay", "widget_type": "combobox", "title": "On delay", "default_value": 100,
+          "values": [ { "value": 0, "title": "0" }, { "value": 100, "title": "100" } ] },
+        { "name": "OffDelay", "widget_type": "combobox", "title": "Off delay", "default_value": 4,
+          "values": [ { "value": 2, "title": "2" }, { "value": 4, "title": "4" }, { "value": 6, "title": "6" } ] } ])"));
+    QCOMPARE(comboOf(view, "OnDelay")->count(), 2);
+    QCOMPARE(second->value(QStringLiteral("OnDelay")).toInt(), 0);
+    QCOMPARE(second->value(QStringLiteral("OffDelay")).toInt(), 6);
+    QCOMPARE(comboOf(view, "OffDelay")->currentText(), QStringLiteral("6"));
+    QCOMPARE(onSpy.count(), 0);
+    QCOMPARE(offSpy.count(), 0);
+
+    // A user's pick still does.
+    pick(comboOf(view, "OffDelay"), 0);
+    QCOMPARE(second->value(QStringLiteral("OffDelay")).toInt(), 2);
+    QVERIFY(!offSpy.isEmpty()); // one per step of the keyboard walk
+    QCOMPARE(offSpy.last().at(0).toInt(), 2);
 }
 
 void TestRegionParametersView::emptyModelKeepsPreviousBinding()
