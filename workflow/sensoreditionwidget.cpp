@@ -483,6 +483,12 @@ void SensorEditionWidget::changeVersionInfo(const GeneralSetting &setting)
         m_confirm->changeVersionInfo(setting);
 }
 
+void SensorEditionWidget::resetVersionInfo()
+{
+    if (m_confirm)
+        m_confirm->resetVersionInfo();
+}
+
 void SensorEditionWidget::pauseMeasurement()
 {
     if (m_sensor && m_sensor->isMeasuring())

@@ -102,6 +102,8 @@ public:
     // undo history anew.
     void applyFunctionSettingsToAreaEdition(bool areaStepEntered = false);
     void changeVersionInfo(const GeneralSetting &setting);
+    // The Confirm page names no scanner any more: the link was let go.
+    void resetVersionInfo();
     // The area editor's model, areas and plot view (zoom 50 without the editor).
     QSharedPointer<AreaTableModel> areaModel() const;
     QVector<QSharedPointer<AreaObject>> allAreas() const;

@@ -546,6 +546,8 @@ void MainWindow::enterDisconnectedState()
     m_edition->resetAreaView();
     m_monitor->clearDisplay();
     resetStatusValues();
+    // A project prepared from now on comes from no scanner: its report names none.
+    m_edition->resetVersionInfo();
     setConnectionIndicator(false);
     m_sensor->unsetConnection();
     m_deviceWatcher->watchDevice(QString());

@@ -157,6 +157,14 @@ void GeneralReportWidget::setVersionInfo(const GeneralSetting &arg)
     m_sensorTable->keyUpdateValue(2, arg.serialNumber());
 }
 
+void GeneralReportWidget::resetVersionInfo()
+{
+    if (!m_sensorTable)
+        return;
+    for (int key = 0; key < 3; ++key)
+        m_sensorTable->keyUpdateValue(key, QStringLiteral("--"));
+}
+
 void GeneralReportWidget::setEthernetInfo(IPAddressSetting *arg)
 {
     m_ethernet = arg;

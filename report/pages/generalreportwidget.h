@@ -37,6 +37,8 @@ public:
 public slots:
     void setProductInfo(GeneralSetting *general);
     void setVersionInfo(const GeneralSetting &arg);
+    // The sensor rows read "--" again, as before any scanner.
+    void resetVersionInfo();
     void setEthernetInfo(IPAddressSetting *arg);
 
 signals:

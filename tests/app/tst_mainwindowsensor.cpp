@@ -1,4 +1,6 @@
 #include "app/connection/connectionwidget.h"
+#include "app/connection/ethernetconnectionwidget.h"
+#include "app/connection/serialconnectionwidget.h"
 #include "app/dialogs/passworddialog.h"
 #include "app/dialogs/sensorinformation.h"
 #include "app/machines/disconnectionmachine.h"
@@ -17,6 +19,8 @@
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "report/pages/generalreportwidget.h"
+#include "workflow/confirm/confirmwidget.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -37,6 +41,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -534,6 +540,60 @@ private slots:
         m_window = nullptr;
         QVERIFY(!machine);
         m_window = new MainWindow;
+    }
+
+    void scannerLetGoIsNamedByNoOfflineReport_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("pty") << true;
+        QTest::newRow("tcp") << false;
+    }
+
+    // A configuration prepared without a scanner, after one was connected and let go, names no
+    // scanner: the General view of its Confirm step (which its PDF report copies) shows "--" for
+    // the product name, firmware version and serial number, as before any scanner.
+    void scannerLetGoIsNamedByNoOfflineReport()
+    {
+        QFETCH(bool, serial);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_emulator->deviceState().setSerialNumber("SN0042");
+        connectAndReadVersion(serial);
+        QCOMPARE(informationText("serialNumberLabel"), QStringLiteral("SN0042"));
+
+        // The Disconnect button of the tool bar's panel of the link's interface.
+        QToolButton *disconnect = nullptr;
+        for (QToolBar *bar : m_window->findChildren<QToolBar *>()) {
+            QWidget *panel = serial ? static_cast<QWidget *>(bar->findChild<SerialConnectionWidget *>())
+                                    : bar->findChild<EthernetConnectionWidget *>();
+            if (panel)
+                disconnect = panel->findChild<QToolButton *>(QStringLiteral("disconnect_button_"));
+        }
+        QVERIFY(disconnect && disconnect->isVisibleTo(m_window));
+        QTRY_VERIFY(disconnect->isEnabled());
+        QTest::mouseClick(disconnect, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->isSensorConnected());
+
+        // The configuration mode, offline, through its steps to Confirm.
+        auto *configuration = modeBar()->findChild<QPushButton *>(QStringLiteral("configuration"));
+        QVERIFY(configuration && configuration->isEnabled());
+        QTest::mouseClick(configuration, Qt::LeftButton);
+        QCOMPARE(currentPage(), 1);
+        for (const char *step : {"functionButton", "editionButton"})
+            QTest::mouseClick(WindowTestSupport::stepButton(edition(), step), Qt::LeftButton);
+        QVERIFY(edition()->isAreaEditionStepChecked());
+        RegionFactory factory;
+        edition()->setAllAreas(WindowTestSupport::drawnConfiguration(&factory));
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "confirmButton"), Qt::LeftButton);
+        auto *confirm = edition()->findChild<ConfirmWidget *>();
+        QVERIFY(confirm && confirm->isVisibleTo(m_window));
+        auto *general = confirm->findChild<GeneralReportWidget *>();
+        QVERIFY(general && general->isVisibleTo(m_window));
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(general->sensorModelText(), QStringLiteral("--"));
+        QCOMPARE(general->firmwareVersionText(), QStringLiteral("--"));
+        QCOMPARE(general->serialNumberText(), QStringLiteral("--"));
+        QCOMPARE(m_prompts->messageTexts(), QStringList());
     }
 };
 

@@ -427,6 +427,11 @@ void ConfirmWidget::changeVersionInfo(GeneralSetting arg)
     toGeneralView([texts](GeneralReportWidget *view) { view->setVersionInfo(*texts); });
 }
 
+void ConfirmWidget::resetVersionInfo()
+{
+    toGeneralView([](GeneralReportWidget *view) { view->resetVersionInfo(); });
+}
+
 void ConfirmWidget::setContent(QString content)
 {
     toAreaView([content](AreaReportWidget *view) { view->setContent(content); });

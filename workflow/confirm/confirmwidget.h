@@ -79,6 +79,7 @@ public:
 
 public slots:
     void changeVersionInfo(GeneralSetting arg);
+    void resetVersionInfo();
     void setContent(QString content);
     void setSensorRotation(double rotation);
     void setSensorFlipped(bool state);
