@@ -5,6 +5,7 @@
 
 namespace {
 const QByteArray okStatus = QByteArrayLiteral("00");
+constexpr int valuePairSize = 8; // two 4-digit hexadecimal values
 
 QByteArray withoutCrc(const QByteArray &data)
 {
@@ -123,12 +124,16 @@ bool SharpProtocolCommand::decodeSharpGTReply(const ReceivedEventArgs &reply)
     const QList<QByteArray> fields = reply.data.split(':');
     if (fields.size() < 4)
         return rejectShape(reply);
+    // Pairs of two 4-digit values; the 4 CRC digits end the field and are left over. A pair
+    // cut short would take its second value from the CRC digits or lose it unseen.
+    QByteArray values = fields.at(3);
+    if (values.size() < SharpProtocolFormat::crcWidth
+        || (values.size() - SharpProtocolFormat::crcWidth) % valuePairSize != 0)
+        return rejectShape(reply);
     SharpGTData measurement;
     measurement.firstText = text(fields.at(1));
     measurement.secondText = text(fields.at(2));
-    // Pairs of two 4-digit values; the 4 CRC digits end the field and are left over.
-    QByteArray values = fields.at(3);
-    while (values.size() > 8) {
+    while (values.size() > valuePairSize) {
         measurement.firstValues.append(text(takeBytes(values, 4)));
         measurement.secondValues.append(text(takeBytes(values, 4)));
     }

@@ -38,6 +38,7 @@ private slots:
     void brokenFrameSentAgain();
     void unknownCommandRefusedWithoutReport();
     void statusErrorReported();
+    void contaminationPairCutShortAskedAgain();
     void emulatedScanner_data();
     void emulatedScanner();
 
@@ -197,6 +198,25 @@ void TestSharpProtocol::statusErrorReported()
     QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:StatusError:CR") + QString::fromLatin1(content)
                                         + QStringLiteral(":60")));
     QVERIFY(m_protocol->lastReadData().isEmpty());
+}
+
+void TestSharpProtocol::contaminationPairCutShortAskedAgain()
+{
+    // The first answer ends its last pair with half a value: read on, its second value would be
+    // made of that half and two of the CRC digits.
+    int calls = 0;
+    m_emulator->setSharpHandler("GT", [&calls](const QByteArray &) {
+        return reply(calls++ == 0 ? "GT00:t1:t2:00010002000A00" : "GT00:t1:t2:00010002000A000B");
+    });
+    m_protocol->enqueueCommand("GT0");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    QCOMPARE(m_lines, QStringList{"GT:t1/t2/1,2/10,11"});
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"GT0", "GT0"}));
+    QCOMPARE(m_recorder->warnings(), QStringList{"Connection:Reception failed count 1"});
+    const QByteArray cut = "GT00:t1:t2:00010002000A00";
+    QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:CommandLengthError:GT")
+                                        + QString::fromLatin1(cut + EmulatorFraming::crcText("#" + cut))
+                                        + QLatin1Char(':')));
 }
 
 void TestSharpProtocol::emulatedScanner_data()

@@ -98,6 +98,11 @@ void TestSharpProtocolCommand::decode_data()
     row("GT two pairs", "GT00:t1:t2:0001000200030004", true, {"GT:t1/t2/0001,0002;0003,0004"});
     row("GT no pairs", "GT00:t1:t2:", true, {"GT:t1/t2/"});
     row("GT three fields", "GT00:t1:t2", false, length);
+    // Values come in whole pairs before the CRC digits: a pair cut short is no measurement, and
+    // its second value would be read from the CRC digits.
+    row("GT pair cut in its second value", "GT00:t1:t2:000100", false, length);
+    row("GT second value missing", "GT00:t1:t2:000100020003", false, length);
+    row("GT value field shorter than the CRC", "GT00:t1:t2::00010002", false, length);
     row("GT status", "GT67:t1:t2:00010002", false, {"StatusError(67)"});
     // Mode changes and the entry write.
     row("PD", "PD00", true, {"PD"});
