@@ -81,6 +81,16 @@ struct DialogOnEmulator {
         dialog->setSensor(handle.sensor.get());
     }
 
+    // An RV whose readings cross at DA 1600 on every channel, holding the saved table given.
+    void prepareAdjustableScanner(const QVector<int> &saved)
+    {
+        ScannerEmulator *emulator = handle.emulator.get();
+        emulator->setSharpFpgaVersion("211A0000");
+        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
+        emulator->setSharpHighLowPeriod(3);
+        emulator->deviceState().setCommittedBlock("C10", correctionBlock(saved));
+    }
+
     template <typename T>
     T *child(const char *name) const
     {
@@ -379,11 +389,8 @@ private slots:
         DialogOnEmulator on(EmulatorModel::RV, 7, false);
         QVERIFY(on.handle.ready);
         ScannerEmulator *emulator = on.handle.emulator.get();
-        emulator->setSharpFpgaVersion("211A0000");
-        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
-        emulator->setSharpHighLowPeriod(3);
         const QVector<int> saved = table(1000, 2000);
-        emulator->deviceState().setCommittedBlock("C10", correctionBlock(saved));
+        on.prepareAdjustableScanner(saved);
         if (fault == QLatin1String("master/slave"))
             emulator->deviceState().setCommittedBlock("S07", "01000000");
         if (fault == QLatin1String("product")) {
@@ -534,10 +541,7 @@ private slots:
         DialogOnEmulator on(EmulatorModel::RV, 7, false);
         QVERIFY(on.handle.ready);
         ScannerEmulator *emulator = on.handle.emulator.get();
-        emulator->setSharpFpgaVersion("211A0000");
-        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
-        emulator->setSharpHighLowPeriod(3);
-        emulator->deviceState().setCommittedBlock("C10", correctionBlock(table(1000, 2000)));
+        on.prepareAdjustableScanner(table(1000, 2000));
         on.handle.lapseUnansweredRequests();
         emulator->faults().addOnCommand("GT", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
 
@@ -573,10 +577,7 @@ private slots:
         DialogOnEmulator on(EmulatorModel::RV, 7, false);
         QVERIFY(on.handle.ready);
         ScannerEmulator *emulator = on.handle.emulator.get();
-        emulator->setSharpFpgaVersion("211A0000");
-        emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
-        emulator->setSharpHighLowPeriod(3);
-        emulator->deviceState().setCommittedBlock("C10", correctionBlock(table(1000, 2000)));
+        on.prepareAdjustableScanner(table(1000, 2000));
         on.handle.lapseUnansweredRequests();
         // The start check's information passes; the restart's is never answered.
         emulator->faults().addOnCommand("IN", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared,

@@ -129,6 +129,19 @@ QPointF insideBand(RegionObject *region, int step, int distance)
     return RegionPoint::polarPoint(distance / 2.0, region->point(step).angle);
 }
 
+// Area 1 of a table of three regions per area, enabled, with two protection regions.
+QSharedPointer<AreaObject> areaWithTwoProtections(AreaTableModel &table)
+{
+    table.updateRegionFactory();
+    table.setRegionCount(3);
+    table.setItemCount(2);
+    table.setWarningRange(5000.0);
+    const auto area = table.localArea(1);
+    area->setRegionsCount(RegionType::ProtectionRegion, 2);
+    area->setEnabled(true);
+    return area;
+}
+
 } // namespace
 
 class TestAreaView : public QObject
@@ -538,13 +551,7 @@ void TestAreaView::propagationToWarnings()
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 1);
     PageWindow w;
     AreaTableModel table;
-    table.updateRegionFactory();
-    table.setRegionCount(3);
-    table.setItemCount(2);
-    table.setWarningRange(5000.0);
-    const auto area = table.localArea(1);
-    area->setRegionsCount(RegionType::ProtectionRegion, 2);
-    area->setEnabled(true);
+    const auto area = areaWithTwoProtections(table);
     w.view.setMSRVCompatibleModeEnabled(compatibleMode);
     w.view.setArea(area);
 
@@ -598,13 +605,7 @@ void TestAreaView::showingAnAreaKeepsWarningDelays()
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 1);
     PageWindow w;
     AreaTableModel table;
-    table.updateRegionFactory();
-    table.setRegionCount(3);
-    table.setItemCount(2);
-    table.setWarningRange(5000.0);
-    const auto area = table.localArea(1);
-    area->setRegionsCount(RegionType::ProtectionRegion, 2);
-    area->setEnabled(true);
+    const auto area = areaWithTwoProtections(table);
     QCOMPARE(area->regionCount(RegionType::WarningRegion), 2);
     RegionObject *first = area->findRegionObject(RegionType::ProtectionRegion, 0);
     RegionObject *second = area->findRegionObject(RegionType::ProtectionRegion, 1);
