@@ -28,6 +28,7 @@ EncoderDiagnosticWidget::EncoderDiagnosticWidget(QWidget *parent)
     }
     m_groups[AgvStatusGroup]->setItemVisible(3, false);
     setLanguage(QLocale().name().section(QLatin1Char('_'), 0, -2));
+    updateValues();
 }
 
 EncoderDiagnosticOnceWidget *EncoderDiagnosticWidget::group(int index) const
@@ -79,6 +80,7 @@ QString EncoderDiagnosticWidget::directionText(bool used, int status)
 void EncoderDiagnosticWidget::setSensorInformation(const SensorInformationData &data)
 {
     m_data = data;
+    m_recordReceived = true;
     updateValues();
 }
 
@@ -103,7 +105,10 @@ void EncoderDiagnosticWidget::setLanguage(QString language)
         for (int cell = 0; cell < EncoderDiagnosticOnceWidget::CellCount; ++cell)
             m_groups[group]->setItemTitle(cell, tr("Encoder") + QString::number(cell + 1));
     }
-    updateValues();
+    // Until the first record the cells keep what they show: the defaults are no scanner's
+    // values, and cleared cells must not turn into encoders moving forward at 0 cm/s.
+    if (m_recordReceived)
+        updateValues();
     emit languageChanged(language);
 }
 

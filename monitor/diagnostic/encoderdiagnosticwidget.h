@@ -43,4 +43,5 @@ private:
     QGroupBox *m_groupBox = nullptr;
     EncoderDiagnosticOnceWidget *m_groups[GroupCount] = {};
     SensorInformationData m_data;
+    bool m_recordReceived = false;
 };

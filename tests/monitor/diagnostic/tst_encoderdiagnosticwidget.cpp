@@ -223,6 +223,46 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    // A language change before the first record keeps the cleared cells: the panel's default
+    // record holds no scanner's values. After a record it writes that record's values again.
+    void languageChangeShowsOnlyValuesTheScannerSent()
+    {
+        HandleOnEmulator h(EmulatorModel::RVA, 2, false);
+        QVERIFY(h.ready);
+        SensorInformationScript script;
+        script.statuses[0] = 2;
+        script.pattern = 4;
+        script.pulses[0] = 9;
+        script.speeds[0] = 15;
+        h.emulator->setHandler("SI", [script](const QByteArray &) { return QList<QByteArray>{script.reply()}; });
+        EncoderDiagnosticWidget panel;
+        panel.clearValues();
+        connect(h.sensor.get(), &SafetySensor::sensorInformationReady, &panel, &EncoderDiagnosticWidget::setSensorInformation);
+        QSignalSpy changed(&panel, &EncoderDiagnosticWidget::languageChanged);
+
+        EncoderCatalogue catalogue;
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        QTRY_VERIFY(changed.count() > 0);
+        QCOMPARE(panel.group(EncoderDiagnosticWidget::DirectionGroup)->itemTitle(0), QStringLiteral("Geber1"));
+        for (int group = 0; group < EncoderDiagnosticWidget::GroupCount; ++group) {
+            for (int item = 0; item < EncoderDiagnosticOnceWidget::CellCount; ++item)
+                QCOMPARE(cell(panel, group, item), QStringLiteral("--"));
+        }
+
+        QSignalSpy records(h.sensor.get(), &SafetySensor::sensorInformationReady);
+        h.sensor->startSensorInformation();
+        QVERIFY(records.wait(TestWaits::eventMs));
+        h.sensor->pauseSensorInformation();
+        const int changesBefore = changed.count();
+        QCoreApplication::removeTranslator(&catalogue);
+        QTRY_VERIFY(changed.count() > changesBefore);
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::AgvStatusGroup, 0), QStringLiteral("4"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::DirectionGroup, 0), QStringLiteral("Reverse(-)"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 0), QStringLiteral("9 [count/scan]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::VelocityGroup, 0), QStringLiteral("\r\n15 [cm/sec]"));
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::PulseCountGroup, 1), QStringLiteral("NA"));
+    }
+
     // Records decoded from the scanner's replies.
     void recordsFromTheScanner()
     {
