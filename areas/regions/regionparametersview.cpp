@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 RegionParametersView::RegionParametersView(QWidget *parent)
@@ -73,11 +74,9 @@ void RegionParametersView::setRegionParams(QSharedPointer<RegionParams> params)
     RegionParams *raw = m_params.data();
     connect(raw, &RegionParams::modelChanged, this, [this](const QJsonArray &model) {
         // Fields built anew show values; they are not edits.
-        const bool wasShowing = m_showingValues;
-        m_showingValues = true;
+        const QScopedValueRollback<bool> showing(m_showingValues, true);
         if (m_container)
             m_container->setModel(model);
-        m_showingValues = wasShowing;
     });
     connect(raw, &RegionParams::parametersChanged, this, &RegionParametersView::pushAllValues);
     pushAllValues();
@@ -87,12 +86,10 @@ void RegionParametersView::pushAllValues()
 {
     if (!m_params)
         return;
-    const bool wasShowing = m_showingValues;
-    m_showingValues = true;
+    const QScopedValueRollback<bool> showing(m_showingValues, true);
     const QStringList keys = m_params->keys();
     for (const QString &key : keys)
         regionParameterChanged(key, m_params->value(key));
-    m_showingValues = wasShowing;
 }
 
 void RegionParametersView::regionParameterChanged(const QString &key, const QVariant &value)

@@ -20,8 +20,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 constexpr int MzcAreaCount = 176;
 constexpr int MzcPatternCount = 32;
@@ -229,10 +227,7 @@ QByteArray SafetyCatCommnadGenerator::udpCommand(Settings *settings, bool readBa
         const QStringList parts = address.split(QLatin1Char('.'));
         for (int i = 0; i < 4; ++i) {
             const QString part = parts.value(i, QStringLiteral("0"));
-            const bool digitsOnly = std::all_of(part.cbegin(), part.cend(), [](QChar c) {
-                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            });
-            if (!digitsOnly || part.toInt() > 255)
+            if (!isAddressNumber(part))
                 return refuse("UDP", QStringLiteral("Address %1: the part \"%2\" is no number from 0 to 255")
                                          .arg(address, part));
             if (!appendAddressPart(payload, part, address))

@@ -589,6 +589,13 @@ QByteArray SafetyCommandGenerator_t05::speedTables(const std::function<const Enc
     return data;
 }
 
+bool SafetyCommandGenerator_t05::isAddressNumber(const QString &part)
+{
+    const bool digitsOnly =
+        std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return digitsOnly && part.toInt() <= 255;
+}
+
 bool SafetyCommandGenerator_t05::appendAddressPart(QByteArray &payload, const QString &part, const QString &address)
 {
     const QByteArray field = textField(part, 3, QStringLiteral("Address %1").arg(address), '0');
@@ -604,11 +611,8 @@ QByteArray SafetyCommandGenerator_t05::ipAddressDigits(const QString &address, b
     // fewer or more parts, other characters or a part over 255 would shift or corrupt it.
     const QStringList parts = address.split(QLatin1Char('.'));
     bool fits = parts.size() == 4;
-    for (const QString &part : parts) {
-        const bool digitsOnly = !part.isEmpty() && part.size() <= 3
-            && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-        fits = fits && digitsOnly && part.toInt() <= 255;
-    }
+    for (const QString &part : parts)
+        fits = fits && !part.isEmpty() && part.size() <= 3 && isAddressNumber(part);
     QByteArray digits;
     for (int i = 0; fits && i < parts.size(); ++i)
         fits = appendAddressPart(digits, parts.at(i), address);

@@ -155,6 +155,9 @@ protected:
     bool appendProjectTexts(QByteArray &payload, const GeneralSetting *general);
     // Appends the comment of area n (an empty text when there is no area).
     bool appendComment(QByteArray &payload, const RequestAreaList &areas, int number, bool used = true);
+    // True when a part of a dotted address holds decimal digits only (none at all included)
+    // and stands for at most 255.
+    static bool isAddressNumber(const QString &part);
     // Appends one part of a dotted address as 3 digits; false when it does not fit.
     bool appendAddressPart(QByteArray &payload, const QString &part, const QString &address);
     // Logs and keeps as the build error why a block is not built, and returns the empty

@@ -161,7 +161,7 @@ void GeneralReportWidget::resetVersionInfo()
 {
     if (!m_sensorTable)
         return;
-    for (int key = 0; key < 3; ++key)
+    for (int key = 0; key < SensorRowCount; ++key)
         m_sensorTable->keyUpdateValue(key, QStringLiteral("--"));
 }
 
