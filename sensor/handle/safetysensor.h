@@ -79,6 +79,8 @@ public:
     bool requestSettingMode(QString password) override;
     bool changePassword(QString password) override;
     bool restoreDefaultSettings(QByteArray data) override;
+    // Takes back a defaults request with these data that has not been answered yet.
+    void withdrawDefaultSettings(const QByteArray &data);
     bool clearErrorLog() override;
     bool readErrorLog() override;
     bool requestCrcCalculation() override;

@@ -100,6 +100,12 @@ bool SafetySensor::restoreDefaultSettings(QByteArray data)
     return protocol->restoreDefaultSettings(data);
 }
 
+void SafetySensor::withdrawDefaultSettings(const QByteArray &data)
+{
+    if (SafetyProtocol *protocol = currentProtocol())
+        protocol->withdrawDefaultSettings(data);
+}
+
 // Scan polling: each reply asks for the next scan
 
 void SafetySensor::startMeasurement()

@@ -178,6 +178,11 @@ bool SafetyProtocol::restoreDefaultSettings(const QByteArray &argument)
     return queueCommand(SafetyProtocolCommand::defaultSettingsCommand(argument));
 }
 
+void SafetyProtocol::withdrawDefaultSettings(const QByteArray &argument)
+{
+    withdrawCommands({SafetyProtocolCommand::defaultSettingsCommand(argument)});
+}
+
 bool SafetyProtocol::startFlashWrite()
 {
     return queueCommand(SafetyProtocolCommand::flashStartCommand());

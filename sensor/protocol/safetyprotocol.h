@@ -102,6 +102,8 @@ public:
     bool requestSettingMode(const QString &password);
     bool changePassword(const QString &password);
     bool restoreDefaultSettings(const QByteArray &argument);
+    // Takes a defaults request back: queued, it is not sent; awaited, its answer is dropped.
+    void withdrawDefaultSettings(const QByteArray &argument);
     bool startFlashWrite();
     bool endFlashWrite(SafetyProtocolCommand::ConfirmStatus status);
     // The two polls: one scan, one sensor-information record.

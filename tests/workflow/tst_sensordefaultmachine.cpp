@@ -119,26 +119,41 @@ private slots:
 
     void cancelWhileWaiting()
     {
-        HandleOnEmulator h(EmulatorModel::RV, 7, false, 3000);
+        // The scanner holds its answer to the first defaults request until the next request
+        // comes in: the cancelled run's answer arrives while the next run waits for its own.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
         QVERIFY(h.enterSettingMode());
-        h.emulator->setReplyDelay(300);
+        h.emulator->faults().addOnCommand("DS00", EmulatorFaults::Kind::Late, 1, "+1");
         SensorDefaultMachine machine;
         machine.buildStates(h.sensor.get());
         QSignalSpy cancelled(defaultState(machine, "Cancelled"), &QAbstractState::entered);
-        QSignalSpy end(defaultState(machine, "End"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
         QSignalSpy done(h.sensor.get(), &SafetySensor::defaultSettingDone);
+        QList<QByteArray> sentAtEnd;
+        int ends = 0;
+        connect(defaultState(machine, "End"), &QAbstractState::entered, this, [&] {
+            ++ends;
+            sentAtEnd = defaultRequests(h);
+        });
         machine.start();
         QTRY_COMPARE(defaultRequests(h).size(), 1);
         emit machine.stateMachineCancelled();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(cancelled.count(), 1);
-        // The scanner's late answer reaches a stopped run.
-        QVERIFY(done.wait(TestWaits::eventMs));
-        QCOMPARE(end.count(), 0);
-        QCOMPARE(finished.count(), 1);
         QVERIFY(!machine.isOk());
+
+        // The next run ends on the answer to its own request; the late answer to the cancelled
+        // run's request is not taken for it.
+        machine.setSubCode("01");
+        machine.start();
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(ends, 1);
+        QVERIFY(machine.isOk());
+        QCOMPARE(sentAtEnd, (QList<QByteArray>{"DS00", "DS01"}));
+        QVERIFY(h.passMarker());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(ends, 1);
     }
 };
 

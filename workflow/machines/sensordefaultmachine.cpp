@@ -6,11 +6,13 @@
 #include <QFinalState>
 #include <QState>
 
+#include <utility>
+
 SensorDefaultMachine::SensorDefaultMachine(QObject *parent)
     : QStateMachine(parent)
 {
-    connect(this, &QStateMachine::stopped, this, &SensorDefaultMachine::attachWaitingSensor);
-    connect(this, &QState::finished, this, &SensorDefaultMachine::attachWaitingSensor);
+    connect(this, &QStateMachine::stopped, this, &SensorDefaultMachine::endRun);
+    connect(this, &QState::finished, this, &SensorDefaultMachine::endRun);
 }
 
 SensorDefaultMachine::~SensorDefaultMachine() = default;
@@ -36,6 +38,16 @@ void SensorDefaultMachine::buildStates(SafetySensor *sensor)
     }
     createStates();
     m_built = true;
+}
+
+void SensorDefaultMachine::endRun()
+{
+    // A run that ends without the scanner's answer takes its request back: the answer would
+    // otherwise come to the next run and end it before its own request was answered.
+    const QByteArray unanswered = std::exchange(m_unansweredSubCode, QByteArray());
+    if (!unanswered.isEmpty() && m_sensor)
+        m_sensor->withdrawDefaultSettings(unanswered);
+    attachWaitingSensor();
 }
 
 void SensorDefaultMachine::attachWaitingSensor()
@@ -98,12 +110,16 @@ void SensorDefaultMachine::measurementStopped()
 void SensorDefaultMachine::sensorDefaulted()
 {
     // A request that never left gets no answer: the run ends instead of waiting for one.
-    if (!m_sensor || !m_sensor->restoreDefaultSettings(QByteArray(m_subCode)))
+    if (!m_sensor || !m_sensor->restoreDefaultSettings(QByteArray(m_subCode))) {
         emit requestRefused();
+        return;
+    }
+    m_unansweredSubCode = m_subCode;
 }
 
 void SensorDefaultMachine::sensorDefaultEnd()
 {
+    m_unansweredSubCode.clear();
     m_isOk = true;
 }
 

@@ -42,6 +42,7 @@ private slots:
 
 private:
     void createStates();
+    void endRun();
     void attachWaitingSensor();
 
     QPointer<SafetySensor> m_sensor;
@@ -49,4 +50,6 @@ private:
     bool m_built = false;
     QByteArray m_subCode = QByteArrayLiteral("00");
     bool m_isOk = false;
+    // The sub-code of the defaults request sent in this run and not answered yet.
+    QByteArray m_unansweredSubCode;
 };
