@@ -55,9 +55,10 @@ void PluginsManager::destroyInstance()
     PluginsManager *manager = s_instance;
     s_instance = nullptr;
     if (manager && manager->m_loadDepth > 0) {
-        // Asked from an event handler while this instance is still reading its files:
-        // it is deleted once that read has returned.
-        manager->deleteLater();
+        // Asked from an event handler while this instance is still reading its files: it is
+        // deleted after that read has returned. Its deletion is posted only then, since the
+        // events run before the next file of the same read would carry out one posted now.
+        manager->m_destroyRequested = true;
         return;
     }
     delete manager;
@@ -148,11 +149,15 @@ void PluginsManager::setModelAndVersion(int model, int version)
 
 void PluginsManager::endLoad()
 {
-    --m_loadDepth;
-    while (m_loadDepth == 0 && m_hasPendingPair && s_instance == this) {
+    // Pairs asked for meanwhile are loaded while the outermost read is still held, so that
+    // nothing below deletes the instance under them.
+    while (m_loadDepth == 1 && m_hasPendingPair && s_instance == this) {
         m_hasPendingPair = false;
-        loadModelAndVersion(m_pendingModel, m_pendingVersion);
+        if (m_pendingVersion != m_version || m_pendingModel != m_model)
+            applyModelAndVersion(m_pendingModel, m_pendingVersion);
     }
+    if (--m_loadDepth == 0 && m_destroyRequested)
+        deleteLater();
 }
 
 void PluginsManager::loadModelAndVersion(int model, int version)
@@ -161,6 +166,12 @@ void PluginsManager::loadModelAndVersion(int model, int version)
         return;
 
     ++m_loadDepth;
+    applyModelAndVersion(model, version);
+    endLoad();
+}
+
+void PluginsManager::applyModelAndVersion(int model, int version)
+{
     bool modelChanged = false;
     if (model != m_model) {
         m_model = model;
@@ -177,7 +188,6 @@ void PluginsManager::loadModelAndVersion(int model, int version)
     int selectedVersion = m_version;
     if (m_unsupportSettingManager)
         m_unsupportSettingManager->setModelAndVersion(selectedModel, selectedVersion);
-    endLoad();
 }
 
 void PluginsManager::validateModelAndVersion(int &model, int &version) const

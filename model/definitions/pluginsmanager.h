@@ -90,6 +90,7 @@ private:
     void loadVersionDefinition();
     void updateSensorSupported();
     void loadModelAndVersion(int model, int version);
+    void applyModelAndVersion(int model, int version);
     void endLoad();
     QString productFilePath(const QString &fileName) const;
     QJsonObject readMachineModel() const;
@@ -122,6 +123,8 @@ private:
     // Reads in progress; files are read while events run, and a handler may ask to destroy
     // the instance meanwhile.
     int m_loadDepth = 0;
+    // Destroyed by a handler during a read: deleted after the outermost read has returned.
+    bool m_destroyRequested = false;
     // The latest pair asked for while a read was in progress.
     bool m_hasPendingPair = false;
     int m_pendingModel = 0;

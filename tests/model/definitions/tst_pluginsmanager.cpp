@@ -50,6 +50,7 @@ private slots:
     void supportedScannerRule_data();
     void supportedScannerRule();
     void instanceIsNotReenteredDuringFirstLoad();
+    void destroyedWhileReadingIsDeletedAfterwards_data();
     void destroyedWhileReadingIsDeletedAfterwards();
     void pairAskedForDuringALoadIsAppliedAfterIt();
     void shippedPluginsServeEveryModelAndVersion();
@@ -288,13 +289,28 @@ void TestPluginsManager::instanceIsNotReenteredDuringFirstLoad()
     QTRY_COMPARE(seenByHandler, manager);
 }
 
+void TestPluginsManager::destroyedWhileReadingIsDeletedAfterwards_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("product");
+    QTest::newRow("one file: the version definition") << 0 << 4 << "P0";
+    // The product files and the version definition: events run before each of the four reads.
+    QTest::newRow("four files: another model") << 1 << 1 << "P1";
+}
+
 void TestPluginsManager::destroyedWhileReadingIsDeletedAfterwards()
 {
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QString, product);
     QPointer<PluginsManager> manager = PluginsManager::instance();
     QTimer::singleShot(0, this, [] { PluginsManager::destroyInstance(); });
-    manager->setModelAndVersion(0, 4);
+    manager->setModelAndVersion(model, version);
     QVERIFY(manager); // still alive for the rest of its read
-    QCOMPARE(manager->versionType(), 4);
+    QCOMPARE(manager->model(), model);
+    QCOMPARE(manager->versionType(), version);
+    QCOMPARE(manager->productName(), product);
     QTRY_VERIFY(manager.isNull());
 
     PluginsManager *fresh = PluginsManager::instance();
