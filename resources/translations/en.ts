@@ -3174,7 +3174,7 @@ Speed</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>sec</translation>
     </message>
     <message>
         <source>TCP Retransmission time out</source>

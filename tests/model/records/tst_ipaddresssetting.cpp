@@ -3,6 +3,7 @@
 #include "model/records/ipaddresssetting.h"
 #include "model/records/safetysensorsettings.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 class TestIPAddressSetting : public QObject
@@ -15,6 +16,8 @@ private slots:
     void retransmissionTimeNeverSignals();
     void delayText_data();
     void delayText();
+    void delayTextInEnglish_data();
+    void delayTextInEnglish();
 };
 
 void TestIPAddressSetting::gatewayStartsAtFactoryDefault()
@@ -78,6 +81,28 @@ void TestIPAddressSetting::delayText()
     QFETCH(int, value);
     QFETCH(QString, text);
     QCOMPARE(IPAddressSetting::delayText(value), text);
+}
+
+// The shipped English catalogue writes the seconds unit out as "sec"; milliseconds stay "ms".
+void TestIPAddressSetting::delayTextInEnglish_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("99") << 99 << "990 ms";
+    QTest::newRow("100") << 100 << "1 sec";
+    QTest::newRow("200") << 200 << "2 sec";
+}
+
+void TestIPAddressSetting::delayTextInEnglish()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations_tavo/en.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const QString shown = IPAddressSetting::delayText(value);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(shown, text);
 }
 
 QTEST_GUILESS_MAIN(TestIPAddressSetting)
