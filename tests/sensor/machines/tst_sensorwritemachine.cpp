@@ -66,6 +66,7 @@ private slots:
     void cancelAtEveryBoundary_data();
     void cancelAtEveryBoundary();
     void cancelAfterTheConfirmationComesTooLate();
+    void startWaitsForTheLinkToBeFree();
 
 private:
     // The write machine's signals in the order they came ("finished(2)" for an FE reply).
@@ -479,6 +480,32 @@ void TestSensorWriteMachine::cancelAfterTheConfirmationComesTooLate()
     QCOMPARE(m_scanner->requests().last(), QByteArray("FE01"));
     QVERIFY(!m_scanner->requests().contains("FE02"));
     QVERIFY(m_scanner->emulator->deviceState().committed() != committedBefore);
+}
+
+// A request taken back while the scanner still owed its answer leaves the engine waiting that
+// answer out: a write started meanwhile has its "FS00" queued, not yet sent. It goes out once
+// the wait is over, and the write runs as on a free link.
+void TestSensorWriteMachine::startWaitsForTheLinkToBeFree()
+{
+    startWrite(false, [](EmulatedScanner &scanner) {
+        // The answer to "CC00" is held until the next request has reached the scanner.
+        scanner.emulator->faults().addOnCommand("CC", EmulatorFaults::Kind::Late, 1, "+1");
+        QSignalSpy received(scanner.emulator.get(), &ScannerEmulator::requestReceived);
+        QVERIFY(scanner.protocol->requestCrcCalculation());
+        QTRY_COMPARE(received.size(), 1);
+        scanner.protocol->withdrawCommands({"CC00"});
+        QVERIFY(scanner.protocol->awaitingList().isEmpty());
+        QVERIFY(scanner.protocol->sendQueue().isEmpty());
+    });
+    QVERIFY(m_machine->isSucceeded());
+    QCOMPARE(m_signals,
+             QStringList({"started", "parameters ok", "reference ok", "protection ok", "warning ok", "muting ok",
+                          "finished(0)", "finished(1)"}));
+    const QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.mid(0, 2), QList<QByteArray>({"CC00", "FS00"}));
+    QCOMPARE(requests.count("FS00"), 1);
+    QCOMPARE(requests.mid(requests.size() - 2), QList<QByteArray>({"FE00", "FE01"}));
+    QVERIFY(!requests.contains("FE02"));
 }
 
 QTEST_GUILESS_MAIN(TestSensorWriteMachine)
