@@ -3,6 +3,7 @@
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/machines/sensorreadmachine.h"
 #include "sensor/machines/transitionsenders.h"
 
 #include <QFinalState>
@@ -15,6 +16,8 @@ SensorMonitorMachine::SensorMonitorMachine(QObject *parent)
     // Before any connection of the page's: a restart after the stop already runs on the
     // scanner attached meanwhile.
     connect(this, &QStateMachine::stopped, this, &SensorMonitorMachine::attachWaitingSensor);
+    // A run stopped while its configuration read goes on ends that read too (see endPendingRead).
+    connect(this, &QStateMachine::stopped, this, &SensorMonitorMachine::endPendingRead);
     connect(this, &QState::finished, this, &SensorMonitorMachine::attachWaitingSensor);
 }
 
@@ -146,11 +149,14 @@ void SensorMonitorMachine::settingReadEntered()
         return;
     }
     m_sensor->readConfiguration();
+    m_read = m_sensor->currentReadMachine();
     emit readSettingStarted();
 }
 
 void SensorMonitorMachine::measurementStartEntered()
 {
+    // The read, if the run asked for one, has delivered its areas.
+    m_read = nullptr;
     if (m_sensor)
         m_sensor->startMeasurement();
 }
@@ -163,12 +169,26 @@ void SensorMonitorMachine::monitorModeChangeError()
 {
     m_skipModeChange = false;
     m_skipSettingRead = false;
+    // The scanner's communication error ends its read as well, in that read's own way.
+    m_read = nullptr;
 }
 
 void SensorMonitorMachine::cancelStateMachine()
 {
     m_skipModeChange = false;
     m_skipSettingRead = false;
+    endPendingRead();
+}
+
+void SensorMonitorMachine::endPendingRead()
+{
+    // A read left going after its run would deliver its configuration to nobody waiting for
+    // it, and the next run's read request would only stop it (a second request stops a
+    // running read): that run would wait for areas that never come.
+    const QPointer<SensorReadMachine> read = m_read;
+    m_read = nullptr;
+    if (read && read->isRunning())
+        read->stop();
 }
 
 void SensorMonitorMachine::change2MonitorMode(KSensor::ActionMode mode)

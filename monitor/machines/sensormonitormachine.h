@@ -9,6 +9,7 @@
 
 class QAbstractState;
 class SafetySensor;
+class SensorReadMachine;
 
 namespace SafetyData {
 class SafetySensorSettings;
@@ -63,6 +64,7 @@ private:
     void buildStates();
     void attach(SafetySensor *sensor);
     void attachWaitingSensor();
+    void endPendingRead();
 
     QPointer<SafetySensor> m_sensor;
     // The scanner to attach once the running machine has stopped.
@@ -72,4 +74,6 @@ private:
     SafetyData::SafetySensorSettings *m_settings;
     QList<QAbstractState *> m_states;
     QMetaObject::Connection m_modeConnection;
+    // The scanner's configuration read this run asked for, until the run moves on from it.
+    QPointer<SensorReadMachine> m_read;
 };

@@ -1,6 +1,7 @@
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "monitor/machines/sensormonitormachine.h"
+#include "sensor/machines/sensorreadmachine.h"
 
 #include "handletestsupport.h"
 #include "monitortestsupport.h"
@@ -348,6 +349,53 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(watch.entered(), QStringLiteral("CancelledState"));
         QVERIFY(!machine.skipSettingRead());
+    }
+
+    // A run that ends while the configuration read it asked for still goes on (cancelled from
+    // the overlay, or stopped to be started again) ends that read with it: the next run's read
+    // is a read of its own, not the stop of the one left behind, and the run reaches the live
+    // scans.
+    void endedRunEndsItsRead_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("stopped") << false;
+    }
+
+    void endedRunEndsItsRead()
+    {
+        QFETCH(bool, cancel);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SensorMonitorMachine machine;
+        machine.setSensor(h.sensor.get());
+        machine.setSkipModeChange(true);
+        SensorReadMachine *read = h.sensor->currentReadMachine();
+        QVERIFY(read);
+        // A slow scanner: the read is still going when the run ends.
+        h.emulator->setReplyDelay(200);
+        QSignalSpy finished(&machine, &QState::finished);
+        QSignalSpy stopped(&machine, &QStateMachine::stopped);
+        machine.start();
+        QTRY_VERIFY(inState(machine, QStringLiteral("SettingReadState")) && read->isRunning());
+        if (cancel)
+            emit machine.stateMachineCancelled();
+        else
+            machine.stop();
+        QTRY_COMPARE(finished.count() + stopped.count(), 1);
+
+        // The next run asks for a read; the scanner answers at once from then on.
+        connect(&machine, &SensorMonitorMachine::readSettingStarted, h.emulator.get(),
+            [&h] { h.emulator->setReplyDelay(0); });
+        FinalWatch watch(machine);
+        QSignalSpy areas(h.sensor.get(), &SafetySensor::allAreasReady);
+        finished.clear();
+        machine.setSkipModeChange(true);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::operationMs));
+        QCOMPARE(watch.entered(), QStringLiteral("FinishedState"));
+        QCOMPARE(areas.count(), 1);
+        QVERIFY(h.sensor->isMeasuring());
     }
 
     void versionInfo_data()
