@@ -50,6 +50,10 @@ void ImportModelSelectorWidget::prepareImport(const QString &path, const QString
     m_filter = filter;
     m_savedModel = profile->model();
     m_savedVersion = profile->versionType();
+    // The selectors start from the pair current now, whatever the previous set-up locked: a
+    // locked import never changes them again, and it goes into the connected scanner's pair,
+    // not into the one of an earlier scanner.
+    m_locked = false;
     selectModelAndVersion(m_savedModel, m_savedVersion);
     m_accepted = false;
     m_locked = locked;

@@ -215,9 +215,53 @@ private slots:
         QCOMPARE(hidden.count(), 1);
         checkProfile(0, 3);
 
-        // The next, unlocked set-up still runs under the previous lock until it is lifted.
+        // The next, unlocked set-up lifts the lock.
         dialog.prepareImport(QString(), "Open", "*.rwm", false);
         QVERIFY(dialog.findChild<ModelSelectionWidget *>("modelSelection")->isEnabled());
+    }
+
+    // A locked import goes into the pair of the scanner connected now: after an import under
+    // one scanner, the next set-up (another scanner connected, or none) shows the pair current
+    // then, not the one of the import before.
+    void setUpAfterALockedImportShowsTheCurrentPair_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("locked again, with a file") << true << true;
+        QTest::newRow("unlocked, empty path") << false << false;
+    }
+
+    void setUpAfterALockedImportShowsTheCurrentPair()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, withFile);
+        const QString path = projectFile("scanner.rwm", {"[General]", "Sensor Model=0", "Sensor Version=0"});
+        ImportModelSelectorWidget dialog;
+        QSignalSpy hidden(&dialog, &ImportModelSelectorWidget::importFileDialogHideSignal);
+        dialog.prepareImport(path, "Open", "*.rwm", true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(hidden.count(), 1);
+        checkProfile(0, 3);
+
+        // The next scanner is of model 2, version 1.
+        profile()->setModelAndVersion(2, 1);
+        checkProfile(2, 1);
+        dialog.prepareImport(withFile ? path : QString(), "Open", "*.rwm", locked);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Model 2 is listed twice; which of its entries shows is the adapter's choice.
+        QVERIFY(combo(dialog, "modelSelection")->currentText().startsWith(QStringLiteral("RVA")));
+        QCOMPARE(combo(dialog, "versionSelection")->currentText(), QStringLiteral("W1"));
+        if (!withFile)
+            QVERIFY(dialog.findChild<QPushButton *>("importButton")->isEnabled());
+        QTest::mouseClick(dialog.findChild<QPushButton *>("importButton"), Qt::LeftButton);
+        QCOMPARE(hidden.count(), 2);
+        QCOMPARE(hidden.last().first().toBool(), true);
+        QCOMPARE(dialog.selectedModel(), 2);
+        QCOMPARE(dialog.selectedVersion(), 1);
+        checkProfile(2, 1);
     }
 
     void newModelSelectsItsDefaultVersion()
