@@ -3,6 +3,7 @@
 #include "app/connection/ethernetconnectionwidget.h"
 #include "app/connection/serialconnectionwidget.h"
 #include "app/connection/serialportsource.h"
+#include "model/definitions/sharedhelpers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -201,7 +202,13 @@ void ConnectionWidget::ethernetConnectPressed(bool connection, const QString &de
     emit information(QStringLiteral("open"), QStringLiteral("device:%1 port:%2").arg(device).arg(port));
     setBusy(true);
     if (connection) {
-        if (runAttempt(&m_ethernet, device, port, defaultEthernetTries))
+        // The panel accepts each part of the address as a decimal number, "192.168.000.010"
+        // as 192.168.0.10; the socket would read a part with a leading zero as octal and reach
+        // another host (192.168.0.8), so the link gets the address in plain decimal.
+        QString host = device;
+        if (!normalizeIpAddress(host))
+            host = device;
+        if (runAttempt(&m_ethernet, host, port, defaultEthernetTries))
             deviceConnected(&m_ethernet);
         else
             deviceConnectFailed(&m_ethernet);

@@ -8,9 +8,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QtTest>
 
 class TestConnectionWidget : public QObject
@@ -96,6 +98,29 @@ private slots:
         QVERIFY(!m_serialPanel->isEnabled());
         QVERIFY(m_page->isEthernetSelected());
         QVERIFY(!m_page->progressOverlay()->isVisible());
+    }
+
+    // Each part of an address counts as a decimal number, leading zeros and all: the link
+    // reaches the scanner at the address the panel accepted, not where the zeros would take it
+    // when read as octal (0127 would be 87).
+    void leadingZerosKeepTheAddressDecimal()
+    {
+        setRetries(1);
+        auto *field = m_ethernetPanel->findChild<QLineEdit *>("address_lineedit_");
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("0127.000.000.001"));
+        QSignalSpy ready(m_page, &ConnectionWidget::connexionReady);
+        QSignalSpy errors(m_page, &ConnectionWidget::connexionError);
+        QSignalSpy info(m_page, &ConnectionWidget::information);
+        QTest::mouseClick(m_ethernetPanel->findChild<QToolButton *>("connect_button_"), Qt::LeftButton);
+        QCOMPARE(info.count(), 1);
+        QCOMPARE(info.first().at(1).toString(),
+                 QStringLiteral("device:0127.000.000.001 port:%1").arg(m_emulator->tcpPort()));
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(ready.count(), 1);
+        QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+        QVERIFY(m_ethernetPanel->findChild<QToolButton *>("disconnect_button_")->isEnabled());
+        QCOMPARE(m_ethernetPanel->address(), QStringLiteral("0127.000.000.001"));
     }
 
     void connectsOverThePty()
