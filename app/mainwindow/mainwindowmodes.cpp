@@ -306,6 +306,10 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
     m_monitorEnteredFromEdition = ui->stackedMode->currentIndex() == EditionPage;
     ui->stackedMode->setCurrentIndex(MonitorPage);
     enterMonitorPageState();
+    // The Edit menu is off here, but its area actions keep their shortcuts: they rest with it,
+    // or a Delete pressed on this page would empty the areas of the project being edited. The
+    // Area step enables them again when it is shown.
+    m_edition->setAreaActionsForStep(false);
     disableDeviceActions();
 
     if (!isSensorConnected()) {

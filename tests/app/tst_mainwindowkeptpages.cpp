@@ -14,11 +14,15 @@
 #include "settings/widgets/widgetmanager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
 #include "app/mainwindow/mainwindow.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/sensortypeinformation.h"
@@ -237,6 +241,63 @@ private slots:
             QVERIFY2(supportBoxes.first().startsWith(box + QLatin1Char('\n')), qPrintable(supportBoxes.first()));
             QVERIFY(supportBoxes.first().contains(QStringLiteral("Unsupported characters from the area comment is removed.")));
         }
+    }
+
+    // ---- area edits behind the monitor page ----
+
+    // The Edit menu's area actions, and their shortcuts, rest while the monitor page shows: a
+    // Ctrl+Delete there leaves the areas of the project being edited as they were.
+    void areaShortcutsRestOnTheMonitorPage()
+    {
+        Window w;
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.newProject(SensorTypeInformation::RV, 7);
+        w.click("functionButton");
+        w.click("editionButton");
+        QVERIFY(w.edition->isAreaEditionStepChecked());
+        QLineEdit *field = nullptr;
+        for (QLineEdit *edit : w.areaEditor()->findChildren<QLineEdit *>(QStringLiteral("comment"))) {
+            if (edit->isEnabled())
+                field = edit;
+        }
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Kept"));
+        const QSharedPointer<AreaTableModel> areas = w.edition->areaModel();
+        int row = -1;
+        for (int i = 0; i < areas->rowCount(); ++i) {
+            if (areas->localArea(i) && areas->localArea(i)->comment() == QLatin1String("Kept"))
+                row = i;
+        }
+        QVERIFY(row > 0);
+        QAction *deleteAll = w.edition->areaAction(SensorEditionWidget::DeleteAll);
+        QVERIFY(deleteAll && deleteAll->isEnabled());
+
+        // Not saved: the edits stay in the page.
+        w.prompts.buttonAnswers = {QMessageBox::No};
+        QTest::mouseClick(w.window.findChild<QPushButton *>(QStringLiteral("monitor")), Qt::LeftButton);
+        QCOMPARE(w.window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 2);
+        auto *editMenu = w.window.findChild<QMenu *>(QStringLiteral("menuEdition"));
+        QVERIFY(editMenu && !editMenu->isEnabled());
+        for (QAction *action : editMenu->actions())
+            QVERIFY2(action->isSeparator() || !action->isEnabled(), qPrintable(action->text()));
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QSignalSpy deleted(deleteAll, &QAction::triggered);
+        QTest::keyClick(&w.window, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(deleted.count(), 0);
+        QVERIFY(areas->localArea(row));
+        QCOMPARE(areas->localArea(row)->comment(), QStringLiteral("Kept"));
+
+        // Back on the Area step the actions serve again.
+        QTest::mouseClick(w.window.findChild<QPushButton *>(QStringLiteral("configuration")), Qt::LeftButton);
+        QCOMPARE(w.window.findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 1);
+        w.click("functionButton");
+        w.click("editionButton");
+        QVERIFY(w.edition->isAreaEditionStepChecked());
+        QVERIFY(deleteAll->isEnabled());
     }
 };
 
