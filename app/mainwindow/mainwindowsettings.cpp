@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <cmath>
+
 namespace {
 
 const char *const geometryKey = "MainWindowGeometry";
@@ -72,7 +74,11 @@ void MainWindow::readSettings()
         m_monitor->takePanelsFromWindowState();
     m_serialDefault = settings.value(QLatin1String(serialDefaultKey), true).toBool();
 
-    const double rotation = settings.value(QLatin1String(rotationKey), 0.0).toDouble();
+    // The canvas turns from 0 up to 360 degrees; anything else in the file (not a number, out of
+    // range) counts as absent, as the pages could not show it.
+    double rotation = settings.value(QLatin1String(rotationKey), 0.0).toDouble();
+    if (!std::isfinite(rotation) || rotation < 0.0 || rotation >= 360.0)
+        rotation = 0.0;
     const bool flipped = settings.value(QLatin1String(flippedKey), false).toBool();
     if (m_edition) {
         m_edition->setZoomLevel(settings.value(QLatin1String(editionZoomKey), 50).toInt());

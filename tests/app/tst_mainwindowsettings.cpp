@@ -108,6 +108,34 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
     }
 
+    void unusableRotationStartsUnturned_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not a number") << "nan";
+        QTest::newRow("infinite") << "inf";
+        QTest::newRow("far beyond a turn") << "1e300";
+        QTest::newRow("far below zero") << "-1e300";
+        QTest::newRow("a whole turn") << "360";
+        QTest::newRow("below zero") << "-0.5";
+    }
+
+    // A rotation in "Settings.ini" that the canvas cannot show (its dial turns from 0 up to
+    // 360 degrees) counts as absent: every page starts unturned.
+    void unusableRotationStartsUnturned()
+    {
+        QFETCH(QString, stored);
+        {
+            QSettings file(settingsFilePath(), QSettings::IniFormat);
+            file.setValue("SensorRotation", stored);
+        }
+        MainWindow window;
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        auto *monitor = window.findChild<SensorMonitorWidget *>();
+        auto *report = window.findChild<ReportWidget *>();
+        for (double rotation : { edition->plotRotation(), monitor->plotForm()->sensorRotation(), report->sensorRotation() })
+            QCOMPARE(rotation, 0.0);
+    }
+
     void tenKeysSurviveARestart()
     {
         QTemporaryDir folder;
