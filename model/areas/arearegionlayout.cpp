@@ -207,10 +207,13 @@ void AreaRegionLayout::removeByTextForm(int type, int id)
 
 void AreaRegionLayout::setRegionsCount(int type, int count)
 {
+    // One batch: the regions added or removed are one change, announced and recorded once.
+    m_area.beginUpdate();
     bringToCount(type, count, nullptr);
     if (AreaObject::isCountedKind(type)) {
         m_area.storeCount(type, m_area.regionCount(type));
     }
+    m_area.endUpdate();
 }
 
 void AreaRegionLayout::bringToCount(int type, int target, void (*added)(AreaObject &, AbstractRegionObject &))

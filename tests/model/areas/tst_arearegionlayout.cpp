@@ -35,6 +35,8 @@ private slots:
     void disabledProtectionRegionTakesOverANewOne();
     void disablingAMutingItemClearsItsRegion();
     void regionsCountBringsAKindToItsTarget();
+    void regionsCountIsOneChange_data();
+    void regionsCountIsOneChange();
     void resetClearsRegionsAndComment();
 
 private:
@@ -311,6 +313,41 @@ void TestAreaRegionLayout::regionsCountBringsAKindToItsTarget()
     bare.setRegionsCount(RegionType::ProtectionRegion, 2);
     QCOMPARE(bare.regionCount(AreaObject::AllRegions), 0);
     QVERIFY(!bare.addRegion(RegionType::ProtectionRegion));
+}
+
+void TestAreaRegionLayout::regionsCountIsOneChange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("two protection regions added")
+        << int(RegionType::ProtectionRegion) << 3 << QStringList{ "3:0", "3:1", "3:2", "4:0", "4:1" };
+    QTest::newRow("both warning regions removed") << int(RegionType::WarningRegion) << 0 << QStringList{ "3:0" };
+    QTest::newRow("two warning regions added")
+        << int(RegionType::WarningRegion) << 4 << QStringList{ "3:0", "4:0", "4:1", "4:2", "4:3" };
+}
+
+void TestAreaRegionLayout::regionsCountIsOneChange()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(QStringList, expected);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->resetHistory();
+    const QString start = area->content();
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
+
+    area->setRegionsCount(kind, count);
+    QCOMPARE(layout(*area), expected);
+    // However many regions it adds or removes, the change is announced and recorded once, and
+    // one undo brings back the area as it was.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(area->snapshotCount(), 2);
+    area->undo();
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
+    QCOMPARE(area->content(), start);
 }
 
 void TestAreaRegionLayout::resetClearsRegionsAndComment()
