@@ -556,7 +556,23 @@ void AreaObject::paramsChanged()
 
 void AreaObject::onRegionChanged()
 {
-    paramsChanged();
+    if (m_inAfterChange) {
+        return;
+    }
+    beginUpdate();
+    // A muting region reacts to its master's change only after the area does: it catches up
+    // here, inside the change, so that the one snapshot holds the master and its muting region
+    // as they end up, not the new master beside the old muting outline.
+    if (const auto *changed = qobject_cast<const AbstractRegionObject *>(sender())) {
+        const RegionVector regions = *this;
+        for (const auto &region : regions) {
+            RegionObject *follower = regionObject(region);
+            if (follower && follower->masterRegion().data() == changed) {
+                follower->followMaster();
+            }
+        }
+    }
+    endUpdate();
 }
 
 void AreaObject::setMasterSlaveEnabled(bool enabled)

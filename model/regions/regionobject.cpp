@@ -644,6 +644,11 @@ bool RegionObject::leadsBackHere(const QSharedPointer<AbstractRegionObject> &mas
 
 void RegionObject::masterRegionChanged()
 {
+    followMaster();
+}
+
+void RegionObject::followMaster()
+{
     if (!followsMaster())
         return;
     Batch batch(*this);

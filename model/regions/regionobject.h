@@ -96,6 +96,9 @@ public:
     QSharedPointer<RegionType> regionType() const { return m_regionType; }
     QSharedPointer<AbstractRegionObject> masterRegion() const { return m_masterRegion; }
     bool followsMaster() const;
+    // Brings a region that follows its master in line with the master's present points, as the
+    // master's next change does; nothing for a region that follows none.
+    void followMaster();
     RegionParams *parametersManager() const { return m_parameters.data(); }
     // The same parameter set, shared with a page that edits it; null when the region has none.
     QSharedPointer<RegionParams> sharedParametersManager() const { return m_parameters; }

@@ -76,6 +76,7 @@ private slots:
     void propertySignalsInsideABatchAreDropped();
     void noSnapshotDuringContinuousOperation();
     void undoRestoresEarlierStates();
+    void cuttingAMasterRegionIsOneUndoStep();
     void undoIsDisabledOnTheNoLaserArea();
     void commentsThatWouldCutTheTextFormAreRefused_data();
     void commentsThatWouldCutTheTextFormAreRefused();
@@ -441,6 +442,36 @@ void TestAreaObject::undoRestoresEarlierStates()
     area->redo();
     QCOMPARE(area->content(), end);
     QCOMPARE(area->regionObjectAt(1)->point(10).distance, 2500);
+}
+
+void TestAreaObject::cuttingAMasterRegionIsOneUndoStep()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMaxRange(20000);
+    area->setMinDetectionWidth(4);
+    area->setMutingEnabled(true);
+    AreaTestSupport::fillRegion(*area, 0, 2500);
+    RegionObject *protection = area->findRegionObject(RegionType::ProtectionRegion, 0);
+    RegionObject *muting = area->findRegionObject(RegionType::MutingRegion, 0);
+    QVERIFY(protection && muting);
+    QCOMPARE(muting->masterRegion().data(), protection);
+    // Muting between 1500 mm and the protection outline at 2500 mm.
+    muting->addCircle(QPointF(0, 0), 1500);
+    QCOMPARE(muting->point(540).distance, 1500);
+    area->resetHistory();
+    const QString start = area->content();
+
+    // Cutting the protection region back inside the muting outline takes the muting away there:
+    // one change, recorded once.
+    protection->removeCircle(QPointF(0, 0), 1000);
+    QCOMPARE(protection->point(540).distance, 1000);
+    QCOMPARE(muting->point(540).distance, 0);
+    QCOMPARE(area->snapshotCount(), 2);
+
+    area->undo();
+    QCOMPARE(area->content(), start);
+    QCOMPARE(protection->point(540).distance, 2500);
+    QCOMPARE(muting->point(540).distance, 1500);
 }
 
 void TestAreaObject::undoIsDisabledOnTheNoLaserArea()
