@@ -169,11 +169,23 @@ void AreaObject::onAreaChanged()
             break;
         }
     }
-    if (!m_snapshotsHeld && !continuous) {
+    if (m_historyResetPending) {
+        m_historyResetPending = false;
+        resetHistory();
+    } else if (!m_snapshotsHeld && !continuous) {
         pushSnapshot();
     }
     // The text read last has served its snapshot, or the area has changed since it was read.
     m_readText.clear();
+}
+
+void AreaObject::resetHistoryWhenDone()
+{
+    if (updateDepth() > 0) {
+        m_historyResetPending = true;
+    } else {
+        resetHistory();
+    }
 }
 
 void AreaObject::tieMutingRegions()

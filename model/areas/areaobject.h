@@ -241,6 +241,9 @@ private:
     void connectRegion(AbstractRegionObject *region, bool followRainFilter);
     void detachRegion(AbstractRegionObject *region);
     void tieMutingRegions();
+    // Starts the undo history anew from the present state, or, inside a batch, from the state
+    // the outermost batch ends with.
+    void resetHistoryWhenDone();
     int updateCount(int type);
     void storeCount(int type, int count);
     template<typename Predicate, typename Operation>
@@ -288,6 +291,8 @@ private:
     // True while the after-change handler ties muting regions to their masters: the region
     // changes this causes belong to the change being announced, not to a new one.
     bool m_inAfterChange = false;
+    // True while a batch is open whose end starts the undo history anew.
+    bool m_historyResetPending = false;
     // True while the text reader refreshes the parameter models before it reads: that
     // announcement belongs to the read, which records the one snapshot of the change.
     bool m_holdSnapshot = false;

@@ -82,7 +82,7 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
         m_area.connectRegion(region.data(), false);
         const int position = m_area.m_protectionCount + m_area.regionCount(RegionType::MutingRegion);
         m_area.insert(qBound(0, position, m_area.size()), region);
-        m_area.resetHistory();
+        m_area.resetHistoryWhenDone();
     } else {
         m_area.connectRegion(region.data(), true);
         m_area.append(region);
@@ -115,7 +115,7 @@ void AreaRegionLayout::addMutingRegion(QSharedPointer<AbstractRegionObject> mast
     }
     m_area.connectRegion(region.data(), false);
     m_area.insert(qBound(0, m_area.m_protectionCount + n, m_area.size()), region);
-    m_area.resetHistory();
+    m_area.resetHistoryWhenDone();
     m_area.updateCount(RegionType::MutingRegion);
 }
 
@@ -146,7 +146,7 @@ void AreaRegionLayout::removeRegion(int position)
         }
     }
     if (type == RegionType::MutingRegion) {
-        m_area.resetHistory();
+        m_area.resetHistoryWhenDone();
     }
     m_area.updateCount(type);
     m_area.endUpdate();

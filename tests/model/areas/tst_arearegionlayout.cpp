@@ -25,6 +25,8 @@ private slots:
     void dualProtectionSwitchesTheLayout();
     void mutingRegionsFollowTheirProtectionRegions();
     void mutingOffRemovesEveryMutingRegion();
+    void historyStartsAnewFromTheFinishedLayout_data();
+    void historyStartsAnewFromTheFinishedLayout();
     void removingRenumbersLaterRegions_data();
     void removingRenumbersLaterRegions();
     void removingOneOfTwoProtectionRegionsKeepsIdsDense();
@@ -155,6 +157,37 @@ void TestAreaRegionLayout::mutingOffRemovesEveryMutingRegion()
     QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
     QCOMPARE(area->regionIndexOffset(RegionType::WarningRegion), 1);
     QCOMPARE(area->regionPosition(2), 2);
+}
+
+void TestAreaRegionLayout::historyStartsAnewFromTheFinishedLayout_data()
+{
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("dual protection on") << true << QStringList{ "3:0", "3:1", "19:0", "19:1" };
+    QTest::newRow("dual protection off") << false << QStringList{ "3:0", "19:0", "4:0", "4:1" };
+}
+
+void TestAreaRegionLayout::historyStartsAnewFromTheFinishedLayout()
+{
+    QFETCH(bool, dual);
+    QFETCH(QStringList, expected);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMutingEnabled(true);
+    area->setDualProtectionEnabled(!dual);
+    area->resetHistory();
+
+    // Switching dual protection with muting on adds or removes a muting region, which starts
+    // the history anew: from the layout the switch ends with, not from one on the way to it.
+    area->setDualProtectionEnabled(dual);
+    QCOMPARE(layout(*area), expected);
+    const QString end = area->content();
+    QCOMPARE(area->snapshotCount(), 1);
+    QVERIFY(!area->canUndo());
+    area->undo();
+    QCOMPARE(layout(*area), expected);
+    QCOMPARE(area->content(), end);
 }
 
 void TestAreaRegionLayout::removingRenumbersLaterRegions_data()
