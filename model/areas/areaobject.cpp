@@ -181,6 +181,11 @@ void AreaObject::onAreaChanged()
 
 void AreaObject::resetHistoryWhenDone()
 {
+    // A state taken back by undo or redo is in the history already, and the history being
+    // walked must stay whole, whatever layouts the text passes through on the way.
+    if (isRestoring()) {
+        return;
+    }
     if (updateDepth() > 0) {
         m_historyResetPending = true;
     } else {

@@ -242,7 +242,7 @@ private:
     void detachRegion(AbstractRegionObject *region);
     void tieMutingRegions();
     // Starts the undo history anew from the present state, or, inside a batch, from the state
-    // the outermost batch ends with.
+    // the outermost batch ends with; nothing while undo or redo takes a state back.
     void resetHistoryWhenDone();
     int updateCount(int type);
     void storeCount(int type, int count);

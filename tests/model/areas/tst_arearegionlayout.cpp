@@ -27,6 +27,7 @@ private slots:
     void mutingOffRemovesEveryMutingRegion();
     void historyStartsAnewFromTheFinishedLayout_data();
     void historyStartsAnewFromTheFinishedLayout();
+    void undoKeepsTheHistoryItWalks();
     void removingRenumbersLaterRegions_data();
     void removingRenumbersLaterRegions();
     void removingOneOfTwoProtectionRegionsKeepsIdsDense();
@@ -188,6 +189,34 @@ void TestAreaRegionLayout::historyStartsAnewFromTheFinishedLayout()
     area->undo();
     QCOMPARE(layout(*area), expected);
     QCOMPARE(area->content(), end);
+}
+
+void TestAreaRegionLayout::undoKeepsTheHistoryItWalks()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMutingEnabled(true);
+    area->setWarningCount(0);
+    area->setProtectionCount(2);
+    const QStringList twoProtections{ "3:0", "3:1", "19:0", "19:1" };
+    QCOMPARE(layout(*area), twoProtections);
+    area->resetHistory();
+    const QString start = area->content();
+
+    // The layout is already that of dual protection: switching it on only sets the flag.
+    area->setDualProtectionEnabled(true);
+    QCOMPARE(layout(*area), twoProtections);
+    const QString end = area->content();
+    QCOMPARE(area->snapshotCount(), 2);
+
+    // Taking the old text back passes through other layouts, with muting regions removed and
+    // added again on the way; the history being walked stays as it is.
+    area->undo();
+    QCOMPARE(area->content(), start);
+    QCOMPARE(area->snapshotCount(), 2);
+    QVERIFY(area->canRedo());
+    area->redo();
+    QCOMPARE(area->content(), end);
+    QVERIFY(area->canUndo());
 }
 
 void TestAreaRegionLayout::removingRenumbersLaterRegions_data()
