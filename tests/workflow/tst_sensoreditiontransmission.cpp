@@ -328,12 +328,12 @@ private slots:
 
     void cancelledDefaultsFail()
     {
-        // Replies come late but within the time-out, so the restore goes out once and its
-        // answer is not mistaken for a lost one.
+        // The scanner holds its answer to the restore until the next request comes in: the
+        // cancel comes before it, whatever the machine's speed.
         Bench b;
         QVERIFY(b.h.ready);
         QVERIFY(b.h.enterSettingMode());
-        b.h.emulator->setReplyDelay(300);
+        b.h.emulator->faults().addOnCommand("DS00", EmulatorFaults::Kind::Late, 1, "+1");
         QSignalSpy finished(b.hub.get(), &Edition::defaultMachineFinished);
         b.hub->startSensorDefaultMachine("00");
         QTRY_VERIFY(!defaultRequests(b.h).isEmpty());
