@@ -67,8 +67,10 @@ private slots:
 
     void protocolFailureEndsTheMachine()
     {
-        HandleOnEmulator h(EmulatorModel::RV, 7, false, 40);
+        // The silent scanner's requests lapse as it drops them: the retries run out at once.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
+        h.lapseUnansweredRequests();
         h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
         DisconnectionMachine machine;
         machine.setupStates(h.sensor.get());

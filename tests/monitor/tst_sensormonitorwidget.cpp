@@ -181,7 +181,7 @@ QStringList withoutPolls(const QList<QByteArray> &requests)
 }
 
 // Starts a monitoring run and waits until it ends (finished, failed or cancelled).
-bool monitorRun(SensorMonitorWidget &page, bool changeMode, bool keepSettings, int timeoutMs = 20000)
+bool monitorRun(SensorMonitorWidget &page, bool changeMode, bool keepSettings, int timeoutMs = TestWaits::operationMs)
 {
     QSignalSpy finished(page.monitorMachine(), &QState::finished);
     page.startMonitoring(changeMode, keepSettings);
@@ -705,11 +705,12 @@ private slots:
         QVERIFY(monitorRun(*w.page, false, true));
         QCOMPARE(w.page->currentSensorSettings(), scanner);
 
-        // The scanner stops answering the mode change: the run ends in error.
+        // The scanner stops answering the mode change: the run ends in error. The dropped
+        // requests lapse at once; the answered ones keep the ample time-out.
         h.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
-        h.setReplyTimeout(30);
+        h.lapseUnansweredRequests();
         QSignalSpy error(namedState(*w.page->monitorMachine(), QStringLiteral("ErrorState")), &QAbstractState::entered);
-        QVERIFY(monitorRun(*w.page, true, true, 30000));
+        QVERIFY(monitorRun(*w.page, true, true));
         QCOMPARE(error.count(), 1);
 
         SafetySensorSettings *first = w.page->currentSensorSettings();

@@ -85,9 +85,10 @@ private slots:
 
     void communicationErrorEndsInError()
     {
-        // Short reply time-outs: the silent scanner's retries run out quickly.
-        HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+        // The silent scanner's requests lapse as it drops them: the retries run out at once.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
+        h.lapseUnansweredRequests();
         QVERIFY(h.enterSettingMode());
         h.emulator->faults().addOnCommand("DS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
         SensorDefaultMachine machine;

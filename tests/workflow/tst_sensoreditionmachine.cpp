@@ -146,9 +146,10 @@ private slots:
 
     void retryErrorWhileWaitingEndsInError()
     {
-        // Short reply time-outs: the silent scanner's retries run out quickly.
-        HandleOnEmulator h(EmulatorModel::RV, 7, false, 100);
+        // The silent scanner's requests lapse as it drops them: the retries run out at once.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
+        h.lapseUnansweredRequests();
         SensorEditionMachine machine;
         machine.buildStates(h.sensor.get());
         machine.setRestartMeasurement(true);

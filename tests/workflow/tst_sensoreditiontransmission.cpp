@@ -579,9 +579,11 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, step);
         QFETCH(QStringList, boxes);
-        // Short reply time-outs: an unanswered step runs out of retries quickly.
-        Bench b(EmulatorModel::RV, 7, 100);
+        // An unanswered step's requests lapse as the scanner drops them and run out of retries
+        // at once; the answered ones keep the ample time-out.
+        Bench b;
         QVERIFY(b.h.ready);
+        b.h.lapseUnansweredRequests();
         QVERIFY(b.h.enterSettingMode());
         // With reference monitoring on, the reference area is written before the protection areas.
         SafetyData::SafetySensorSettings settings;

@@ -170,8 +170,11 @@ private slots:
     {
         QFETCH(QString, waitingIn);
         QFETCH(bool, retry);
-        HandleOnEmulator h(EmulatorModel::RV, 7, false, 40);
+        // A silent scanner's requests lapse as it drops them; the answered ones keep the ample
+        // time-out, so the run reaches the state it is to fail in.
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
+        h.lapseUnansweredRequests();
         SensorMonitorMachine machine;
         machine.setSensor(h.sensor.get());
         machine.setSkipModeChange(waitingIn == QLatin1String("SettingReadState") || waitingIn == QLatin1String("MeasurementStartState"));
@@ -192,6 +195,10 @@ private slots:
             // The scanner stops answering the state's request.
             h.emulator->faults().addOnCommand(waitingIn == QLatin1String("MonitorModeChangeState") ? "NM" : "SR",
                 retry ? EmulatorFaults::Kind::Silence : EmulatorFaults::Kind::WrongCommand, EmulatorFaults::untilCleared);
+            // Answered with another command, the request waits out its time-outs: short ones
+            // here, where it is the run's first request and no answer can come late.
+            if (!retry)
+                h.setReplyTimeout(40);
         }
         machine.start();
         QTRY_VERIFY(inState(machine, waitingIn) || finished.count() > 0);
