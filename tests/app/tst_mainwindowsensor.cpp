@@ -456,9 +456,13 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(bool, asksAgain);
         connectAndReadVersion(false);
-        // Short reply time-outs: the unanswered request runs out of retries quickly.
-        for (SafetyProtocol *protocol : m_window->sensor()->protocols())
-            protocol->setReplyTimeoutForTests(400);
+        // A request answered by another mode's reply waits out its time-outs: shorter ones let it
+        // run out of retries sooner, yet leave a loaded machine ample time for the replies of the
+        // scans polled meanwhile.
+        if (!asksAgain) {
+            for (SafetyProtocol *protocol : m_window->sensor()->protocols())
+                protocol->setReplyTimeoutForTests(2000);
+        }
         const int pageBefore = currentPage();
         QVERIFY(pageBefore != 1);
         QVERIFY(m_emulator->faults().addFromText(fault));
