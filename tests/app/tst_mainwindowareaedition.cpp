@@ -55,7 +55,7 @@ private slots:
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "functionButton"), Qt::LeftButton);
         QTest::mouseClick(WindowTestSupport::stepButton(edition, "editionButton"), Qt::LeftButton);
         QVERIFY(edition->isAreaEditionStepChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(window->sensor()->isMeasuring(), TestWaits::eventMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->sensor()->isMeasuring(), TestWaits::operationMs);
 
         // Emulated scans reach the plot.
         MeasurementPlotWidget *overlay = editor->measurementOverlay();

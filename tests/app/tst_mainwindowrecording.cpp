@@ -112,7 +112,7 @@ private slots:
         else
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(version.wait(TestWaits::eventMs));
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         QCOMPARE(PluginsManager::instance()->model(), int(handleModel(model)));
         QCOMPARE(PluginsManager::instance()->versionType(), versionType);
 

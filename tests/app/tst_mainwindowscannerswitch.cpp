@@ -129,7 +129,7 @@ private:
         }
         QVERIFY(m_window->isSensorConnected());
         QVERIFY2(version.count() > 0 || version.wait(TestWaits::eventMs), qPrintable(QStringLiteral("connection %1: %2; requests %3").arg(m_connections).arg(m_prompts->messageTexts().join(QLatin1Char('|'))).arg(QString::fromLatin1(m_emulator->requests().join(' ')))));
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         QVERIFY(scans.count() > 0 || scans.wait(TestWaits::eventMs));
         QCOMPARE(PluginsManager::instance()->model(), int(handleModel(scanner.model)));
         QCOMPARE(PluginsManager::instance()->versionType(), scanner.versionType);

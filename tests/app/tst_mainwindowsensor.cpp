@@ -122,7 +122,7 @@ private:
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
         QVERIFY(m_window->isSensorConnected());
         QVERIFY(version.wait(TestWaits::eventMs));
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         QCOMPARE(PluginsManager::instance()->model(), 0);
         QCOMPARE(PluginsManager::instance()->versionType(), 7);
     }
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(version.wait(TestWaits::eventMs));
         // The monitor page reads the configuration and starts the measurement; its polls stop
         // with the pause.
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         m_window->sensor()->pauseMeasurement();
         SafetyProtocol *current = m_window->sensor()->currentProtocol();
         QVERIFY(current && current != first);

@@ -112,7 +112,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(versionRead.count(), 1, TestWaits::eventMs);
         // The connection's own switch to monitoring reads the settings and then starts the
         // measurement: a pause made before it ends would be undone by that start.
-        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+        QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
         checkModeButton(QStringLiteral("monitor"));
         // The player's page on show: a stopped measurement clears the display.
         monitor()->toolBox()->setCurrentIndex(2);

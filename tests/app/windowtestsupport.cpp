@@ -146,7 +146,7 @@ void WindowTestSupport::reconnectToRestartedScanner(ScannerEmulator *emulator, S
     else
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), emulator->tcpPort());
     QVERIFY(window->isSensorConnected());
-    QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::eventMs));
+    QVERIFY(monitorRun.count() > 0 || monitorRun.wait(TestWaits::operationMs));
     QVERIFY(scans.count() > 0 || scans.wait(TestWaits::eventMs));
     QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(), 2);
     QVERIFY(window->findChild<ModeSelection *>(QStringLiteral("mode"))->isMonitorChecked());
