@@ -406,6 +406,8 @@ bool AbstractProtocol::SendCommand()
     // so the time-out sends it again and counts the failure.
     m_awaitingList.append(payload);
     m_awaitedSends = resend ? m_awaitedSends + 1 : 1;
+    if (!resend)
+        m_awaitedKeyDrops = 0;
     m_timer.start();
     if (m_connection->send(encode(payload)) == -1) {
         emit warning(QStringLiteral("Connection"), m_connection->errorString());
@@ -432,6 +434,8 @@ void AbstractProtocol::ondataRecived(QByteArray bytes)
     if (takeUnwantedAnswer(key)) {
         // The late answer of a transmission already answered or given up.
         debugWrite(QStringLiteral("Late reply dropped: ") + QString::fromLatin1(SecretMasker::maskSecrets(key)));
+        if (!m_awaitingList.isEmpty() && key.startsWith(requestKey(m_awaitingList.first())))
+            ++m_awaitedKeyDrops;
         if (m_awaitingList.isEmpty() && m_timer.isActive()) {
             // The timer of a dropped request waited for this very answer.
             m_timer.stop();
@@ -532,6 +536,14 @@ void AbstractProtocol::onTimeout()
 void AbstractProtocol::handleTimeout()
 {
     m_timer.stop();
+    if (!m_awaitingList.isEmpty() && m_awaitedKeyDrops > 0) {
+        // An answer with the awaited key was dropped as the late one of an earlier
+        // transmission, and nothing followed it: the earlier one was lost and the dropped
+        // answer was this payload's own. Its transmission owes nothing more, so the answer
+        // to the re-send is not followed by another expected late one.
+        m_awaitedSends = qMax(0, m_awaitedSends - m_awaitedKeyDrops);
+    }
+    m_awaitedKeyDrops = 0;
     if (checkTimeoutRetry())
         requeueAwaited();
     SendCommand();

@@ -179,6 +179,8 @@ private:
     quint64 m_queueGeneration = 0;
     // Transmissions of the awaited payload so far (a re-send adds one).
     int m_awaitedSends = 0;
+    // Answers with the awaited payload's key dropped as late ones while it was awaited.
+    int m_awaitedKeyDrops = 0;
     bool m_resending = false;
     // A reply slot runs: the answer it handles is in, whatever the slot drops.
     bool m_answerInHand = false;

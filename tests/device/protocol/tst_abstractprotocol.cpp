@@ -259,6 +259,13 @@ void TestAbstractProtocol::failures_data()
                                               << counts("Timeout", 1, 4) + counts("Timeout", 1, 4) << 1
                                               << afterTimeout;
     QTest::newRow("limit one") << QByteArray("T") << one << 1 << QStringList() << 1 << afterTimeout;
+    // A request lost on its way, then the same request again and again, as a poll sends it:
+    // the answer taken after the re-send may be the only one, so an answer to the next
+    // request held back as the late second one costs that request one time-out, no more.
+    QTest::newRow("lost request, then the same request thrice")
+        << QByteArray("TGGGGG") << QList<QByteArray>{"NM00", "NM00", "NM00", "NM00"} << 5
+        << counts("Timeout", 1, 1) + counts("Timeout", 1, 1) << 0
+        << QStringList{"allCommandsReceived", "allCommandsSent"};
     QTest::newRow("five rejected replies") << QByteArray("RRRRR") << one << 5 << counts("Reception", 1, 4) << 1
                                            << afterRejected;
     QTest::newRow("five broken frames") << QByteArray("CCCCC") << one << 5 << counts("Reception", 1, 4) << 1
