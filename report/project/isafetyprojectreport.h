@@ -97,6 +97,6 @@ public:
     virtual bool isMasterSlaveUsed() = 0;
     virtual bool isEncoderInputUsed() = 0;
 
-    // The product name on the front page; without one the current model's product name.
+    // The product name on the front page; without one (or an empty one) the current model's.
     virtual void setProductName(const QString &name) = 0;
 };

@@ -183,7 +183,6 @@ void SafetyProjectReport::setDetectionLogUpdateTime(const QDateTime &time)
 void SafetyProjectReport::setProductName(const QString &name)
 {
     m_productName = name;
-    m_hasProductName = true;
 }
 
 bool SafetyProjectReport::generate(const QString &filename)
@@ -195,7 +194,9 @@ bool SafetyProjectReport::generate(const QString &filename)
 
 void SafetyProjectReport::writeDocument(CreatePDF &pdf)
 {
-    pdf.setProductName(m_hasProductName ? m_productName : PluginsManager::instance()->productName());
+    // A caller without a name of its own (the report page's file manager has none) gets the
+    // current model's, as the profile gives it.
+    pdf.setProductName(m_productName.isEmpty() ? PluginsManager::instance()->productName() : m_productName);
     pdf.setLogo(m_logo);
     pdf.writeFrontPage(m_projectDataOnly);
 

@@ -132,5 +132,4 @@ protected:
     QVector<QSharedPointer<AreaObject>> m_areas;
     int m_protectionCount = 1;
     QString m_productName;
-    bool m_hasProductName = false;
 };

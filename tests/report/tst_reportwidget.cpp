@@ -1356,6 +1356,13 @@ void TestReportWidget::pdfReport()
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     QVERIFY(text.contains(log.updateTime().addSecs(-60).toString(timeFormat)));
     QVERIFY(!text.contains(QLatin1String("host model")));
+    // The front page names the current model's product, as the profile gives it.
+    const QString product = PluginsManager::instance()->productName();
+    QVERIFY(!product.isEmpty());
+    QStringList frontLines;
+    for (const QString &line : PdfTools::text(pdf, 1, 1).split(QLatin1Char('\n')))
+        frontLines << line.trimmed();
+    QVERIFY2(frontLines.contains(product), qPrintable(frontLines.join(QLatin1Char('|'))));
     // One area picture per enabled area; the reference area is left out (monitoring is off).
     // Area pictures are drawn scaled and square; the logo and the legend swatches are small and wide.
     int pictures = 0;

@@ -1,6 +1,7 @@
 // The report generator's chapter logic (over a report with canned tables) and the base rules
 // every report class shares.
 
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/areasequencesetting.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/encoderinputsetting.h"
@@ -14,6 +15,7 @@
 #include "report/pdf/createpdf.h"
 #include "report/project/safetyprojectreport.h"
 
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -132,8 +134,11 @@ class TestSafetyProjectReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void chapters_data();
     void chapters();
+    void frontPageProductName_data();
+    void frontPageProductName();
     void continuationFollowsOnItsOwnPage();
     void dualProtectionGatesProtection2_data();
     void dualProtectionGatesProtection2();
@@ -143,6 +148,12 @@ private slots:
     void valueTexts();
     void udpTexts();
 };
+
+void TestSafetyProjectReport::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    PluginsManager::instance()->setModelAndVersion(0, 7);
+}
 
 void TestSafetyProjectReport::chapters_data()
 {
@@ -240,6 +251,38 @@ void TestSafetyProjectReport::chapters()
     QVERIFY2(::inOrder(body, inOrder), qPrintable(body));
     for (const QString &text : absent)
         QVERIFY2(!body.contains(text), qPrintable(text));
+}
+
+// A caller's product name goes on the front page; a caller without one (an empty name, as the
+// report page's file manager has) gets the current model's.
+void TestSafetyProjectReport::frontPageProductName_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("printed");
+
+    const QString model = PluginsManager::instance()->productName();
+    QTest::newRow("caller's name") << true << QStringLiteral("QVR-RV 300") << QStringLiteral("QVR-RV 300");
+    QTest::newRow("empty name") << true << QString() << model;
+    QTest::newRow("no name given") << false << QString() << model;
+}
+
+void TestSafetyProjectReport::frontPageProductName()
+{
+    QFETCH(bool, given);
+    QFETCH(QString, name);
+    QFETCH(QString, printed);
+    QVERIFY(!PluginsManager::instance()->productName().isEmpty());
+
+    SafetyData::SafetySensorSettings settings;
+    CannedReport report;
+    report.setSensorSettings(&settings);
+    if (given)
+        report.setProductName(name);
+    CreatePDF pdf(QStringLiteral("unused.pdf"));
+    report.writeDocument(pdf);
+    const QString line = QStringLiteral("<div align=\"center\"><span class=\"top\"><br><br></br></br>%1</span></div>");
+    QVERIFY2(pdf.body().contains(line.arg(printed)), qPrintable(pdf.body().left(600)));
 }
 
 void TestSafetyProjectReport::continuationFollowsOnItsOwnPage()
