@@ -37,6 +37,32 @@
 
 using namespace EditionWindowFixture;
 
+namespace {
+
+// Types the comment into the Area page's comment field of the current area and gives the row
+// of the area that took it; -1 when none did.
+int typeAreaComment(Window &w, const QString &comment)
+{
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : w.areaEditor()->findChildren<QLineEdit *>(QStringLiteral("comment"))) {
+        if (edit->isEnabled())
+            field = edit;
+    }
+    if (!field)
+        return -1;
+    field->setFocus();
+    QTest::keyClicks(field, comment);
+    const QSharedPointer<AreaTableModel> areas = w.edition->areaModel();
+    int row = -1;
+    for (int i = 0; i < areas->rowCount(); ++i) {
+        if (areas->localArea(i) && areas->localArea(i)->comment() == comment)
+            row = i;
+    }
+    return row;
+}
+
+} // namespace
+
 // What the pages offer is what they keep: the response times of a region on the Area page, the
 // muting page's ticks, an area comment through the area XML files.
 class TestMainWindowKeptPages : public QObject
@@ -195,21 +221,9 @@ private slots:
         w.newProject(SensorTypeInformation::RV, exportVersion);
         w.click("functionButton");
         w.click("editionButton");
-        QLineEdit *field = nullptr;
-        for (QLineEdit *edit : w.areaEditor()->findChildren<QLineEdit *>(QStringLiteral("comment"))) {
-            if (edit->isEnabled())
-                field = edit;
-        }
-        QVERIFY(field);
-        field->setFocus();
-        QTest::keyClicks(field, QStringLiteral("Area one comment"));
+        const int row = typeAreaComment(w, QStringLiteral("Area one comment"));
+        QVERIFY(row > 0);
         const QSharedPointer<AreaTableModel> areas = w.edition->areaModel();
-        int row = -1;
-        for (int i = 0; i < areas->rowCount(); ++i) {
-            if (areas->localArea(i) && areas->localArea(i)->comment() == QLatin1String("Area one comment"))
-                row = i;
-        }
-        QVERIFY2(row > 0, qPrintable(field->text()));
 
         auto *menu = w.areaEditor()->findChild<AreaSelectorActionMenu *>();
         QVERIFY(menu);
@@ -257,21 +271,9 @@ private slots:
         w.click("functionButton");
         w.click("editionButton");
         QVERIFY(w.edition->isAreaEditionStepChecked());
-        QLineEdit *field = nullptr;
-        for (QLineEdit *edit : w.areaEditor()->findChildren<QLineEdit *>(QStringLiteral("comment"))) {
-            if (edit->isEnabled())
-                field = edit;
-        }
-        QVERIFY(field);
-        field->setFocus();
-        QTest::keyClicks(field, QStringLiteral("Kept"));
-        const QSharedPointer<AreaTableModel> areas = w.edition->areaModel();
-        int row = -1;
-        for (int i = 0; i < areas->rowCount(); ++i) {
-            if (areas->localArea(i) && areas->localArea(i)->comment() == QLatin1String("Kept"))
-                row = i;
-        }
+        const int row = typeAreaComment(w, QStringLiteral("Kept"));
         QVERIFY(row > 0);
+        const QSharedPointer<AreaTableModel> areas = w.edition->areaModel();
         QAction *deleteAll = w.edition->areaAction(SensorEditionWidget::DeleteAll);
         QVERIFY(deleteAll && deleteAll->isEnabled());
 
