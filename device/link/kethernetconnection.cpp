@@ -130,6 +130,8 @@ void KEthernetConnection::onSocketDisconnected()
 {
     // The scanner dropped the connection (or it was lost): the protocol learns it here. The
     // socket stays open without a connection, so a later close() reports nothing twice.
-    if (!m_endingOnPurpose)
+    // A socket that close() has closed already ends only now when its last bytes were still
+    // going out: close() has reported that end.
+    if (!m_endingOnPurpose && m_socket->isOpen())
         emit disconnected();
 }

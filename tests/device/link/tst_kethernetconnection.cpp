@@ -19,6 +19,7 @@ private slots:
     void bytesBothWays();
     void openWhileConnectedStartsAfresh();
     void peerDropIsReportedOnce();
+    void closeWithUnsentBytesIsReportedOnce();
     void sharpFramesToo();
     void refusedPort();
     void sendWithoutConnection();
@@ -133,6 +134,26 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
     QVERIFY(received.wait(TestWaits::eventMs));
     QCOMPARE(disconnected.count(), 2);
     QCOMPARE(connected.count(), 3);
+}
+
+void TestKEthernetConnection::closeWithUnsentBytesIsReportedOnce()
+{
+    KEthernetConnection link;
+    QSignalSpy disconnected(&link, &KConnection::disconnected);
+    QSignalSpy emulatorLost(m_emulator.get(), &ScannerEmulator::tcpClientDisconnected);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+
+    // The request is still in the socket's buffer when the link closes: it goes out first,
+    // and the end of the connection is reported by the close alone.
+    const QByteArray request = EmulatorFraming::stxFrame("NM00");
+    QCOMPARE(link.send(request), qlonglong(request.size()));
+    link.close();
+    QVERIFY(!link.isConnected());
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
+    QTRY_COMPARE(emulatorLost.count(), 1);
+    QCOMPARE(disconnected.count(), 1);
 }
 
 void TestKEthernetConnection::sharpFramesToo()
