@@ -51,6 +51,11 @@ KConnection *AbstractProtocol::connection() const
     return m_connection;
 }
 
+bool AbstractProtocol::hasRequestOnItsWay() const
+{
+    return !m_awaitingList.isEmpty() || (!m_sendQueue.isEmpty() && m_connection && m_connection->isConnected());
+}
+
 ProtocolManager *AbstractProtocol::protocolManager() const
 {
     return m_protocolManager;

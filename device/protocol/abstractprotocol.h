@@ -65,6 +65,10 @@ public:
     void startNotingCommands();
     QList<QByteArray> takeNotedCommands();
     bool isQueueEmpty() const;
+    // A request is on its way to an answer or a time-out: one is awaited, or one is queued on
+    // an open link, where it goes out once the answer the engine waits out (that of a request
+    // taken back or given up before) has come or timed out.
+    bool hasRequestOnItsWay() const;
     QList<QByteArray> sendQueue() const;
     QList<QByteArray> awaitingList() const;
 

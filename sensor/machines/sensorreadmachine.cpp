@@ -318,11 +318,7 @@ void SensorReadMachine::allAreasReadEntered()
 void SensorReadMachine::failWhenNothingInFlight(bool requested, const QString &what)
 {
     // Only a reply or a time-out moves a read on; without a request on the link neither comes.
-    // A request still queued on an open link goes out once the answer the engine waits out
-    // (that of a request given up before) has come or timed out.
-    KConnection *link = m_protocol->connection();
-    const bool waiting = !m_protocol->sendQueue().isEmpty() && link && link->isConnected();
-    if (requested && (!m_protocol->awaitingList().isEmpty() || waiting))
+    if (requested && m_protocol->hasRequestOnItsWay())
         return;
     m_protocol->reportError(QStringLiteral("Read error:"),
                             QStringLiteral("no %1 request could be sent to the scanner").arg(what));

@@ -366,10 +366,7 @@ void SensorWriteMachine::stopStepMachines()
 
 void SensorWriteMachine::requestFlashWrite(const std::function<bool()> &request, const QString &what)
 {
-    // A request still queued on an open link goes out once the answer the engine waits out
-    // (that of a request taken back or given up before) has come or timed out.
-    if (m_protocol && request()
-        && (!m_protocol->awaitingList().isEmpty() || (!m_protocol->sendQueue().isEmpty() && linkConnected())))
+    if (m_protocol && request() && m_protocol->hasRequestOnItsWay())
         return;
     if (m_protocol) {
         m_protocol->reportError(QStringLiteral("Write error:"),

@@ -150,7 +150,7 @@ void SingleCommandMachine::enqueue(const QByteArray &payload)
     m_protocol->enqueueCommand(payload);
     // Only a reply or a time-out moves the exchange on; a request that never reached the
     // link (no link, link closed) gets neither.
-    if (!m_protocol->awaitingList().isEmpty())
+    if (m_protocol->hasRequestOnItsWay())
         return;
     m_protocol->reportError(QStringLiteral("Write error:"),
                             QStringLiteral("the request could not be sent to the scanner"));

@@ -20,6 +20,7 @@ private slots:
     void blocksOfAnEarlierRunNeverVerify();
     void withdrawnExchangeSendsNothing_data();
     void withdrawnExchangeSendsNothing();
+    void startWaitsForTheLinkToBeFree();
 };
 
 namespace {
@@ -253,6 +254,34 @@ void TestSingleCommandMachine::withdrawnExchangeSendsNothing()
     QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(scanner.requests().mid(scanner.requests().size() - 2), (QList<QByteArray>{requests.write, requests.read}));
+}
+
+// Started while the engine waits out the answer to a request taken back, the exchange's write
+// goes out once that wait is over, and the exchange ends as the scanner answers it.
+void TestSingleCommandMachine::startWaitsForTheLinkToBeFree()
+{
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const Requests requests = sensingRequests(scanner.protocol.get());
+    // The answer to "CC00" is held until the next request has reached the scanner.
+    scanner.emulator->faults().addOnCommand("CC", EmulatorFaults::Kind::Late, 1, "+1");
+    QSignalSpy received(scanner.emulator.get(), &ScannerEmulator::requestReceived);
+    QVERIFY(scanner.protocol->requestCrcCalculation());
+    QTRY_COMPARE(received.size(), 1);
+    scanner.protocol->withdrawCommands({"CC00"});
+    QVERIFY(scanner.protocol->awaitingList().isEmpty());
+
+    SingleCommandMachine machine;
+    machine.setProtocol(scanner.protocol.get());
+    machine.setWriteCommand(requests.write);
+    machine.setReadCommand(requests.read);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
+    machine.start();
+    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(machine.isSucceeded());
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(scanner.requests(), (QList<QByteArray>{"CC00", requests.write, requests.read}));
 }
 
 QTEST_GUILESS_MAIN(TestSingleCommandMachine)
