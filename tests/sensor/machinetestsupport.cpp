@@ -109,3 +109,13 @@ bool EmulatedScanner::roundTripMarker()
     QSignalSpy answered(protocol.get(), &SafetyProtocol::crcClaculated);
     return protocol->requestCrcCalculation() && (answered.count() > 0 || answered.wait(TestWaits::eventMs));
 }
+
+bool EmulatedScanner::awaitWithdrawnAnswer()
+{
+    emulator->faults().addOnCommand("CC", EmulatorFaults::Kind::Late, 1, "+1");
+    QSignalSpy received(emulator.get(), &ScannerEmulator::requestReceived);
+    if (!protocol->requestCrcCalculation() || !(received.count() > 0 || received.wait(TestWaits::eventMs)))
+        return false;
+    protocol->withdrawCommands({"CC00"});
+    return protocol->awaitingList().isEmpty() && protocol->sendQueue().isEmpty();
+}

@@ -57,4 +57,8 @@ struct EmulatedScanner {
     // Sends a CRC calculation request ("CC00") and waits for its reply: every reply of
     // requests sent before it has come by then (one request in flight, answered in order).
     bool roundTripMarker();
+    // Leaves the protocol object waiting out the answer to a request taken back: a CRC
+    // calculation request ("CC00") reaches the scanner, which holds its answer until the next
+    // request comes in, and is withdrawn from the engine. False when it did not go so.
+    bool awaitWithdrawnAnswer();
 };

@@ -487,16 +487,7 @@ void TestSensorWriteMachine::cancelAfterTheConfirmationComesTooLate()
 // the wait is over, and the write runs as on a free link.
 void TestSensorWriteMachine::startWaitsForTheLinkToBeFree()
 {
-    startWrite(false, [](EmulatedScanner &scanner) {
-        // The answer to "CC00" is held until the next request has reached the scanner.
-        scanner.emulator->faults().addOnCommand("CC", EmulatorFaults::Kind::Late, 1, "+1");
-        QSignalSpy received(scanner.emulator.get(), &ScannerEmulator::requestReceived);
-        QVERIFY(scanner.protocol->requestCrcCalculation());
-        QTRY_COMPARE(received.size(), 1);
-        scanner.protocol->withdrawCommands({"CC00"});
-        QVERIFY(scanner.protocol->awaitingList().isEmpty());
-        QVERIFY(scanner.protocol->sendQueue().isEmpty());
-    });
+    startWrite(false, [](EmulatedScanner &scanner) { QVERIFY(scanner.awaitWithdrawnAnswer()); });
     QVERIFY(m_machine->isSucceeded());
     QCOMPARE(m_signals,
              QStringList({"started", "parameters ok", "reference ok", "protection ok", "warning ok", "muting ok",

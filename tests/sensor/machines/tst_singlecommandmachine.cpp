@@ -263,13 +263,7 @@ void TestSingleCommandMachine::startWaitsForTheLinkToBeFree()
     EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
-    // The answer to "CC00" is held until the next request has reached the scanner.
-    scanner.emulator->faults().addOnCommand("CC", EmulatorFaults::Kind::Late, 1, "+1");
-    QSignalSpy received(scanner.emulator.get(), &ScannerEmulator::requestReceived);
-    QVERIFY(scanner.protocol->requestCrcCalculation());
-    QTRY_COMPARE(received.size(), 1);
-    scanner.protocol->withdrawCommands({"CC00"});
-    QVERIFY(scanner.protocol->awaitingList().isEmpty());
+    QVERIFY(scanner.awaitWithdrawnAnswer());
 
     SingleCommandMachine machine;
     machine.setProtocol(scanner.protocol.get());
