@@ -91,6 +91,16 @@ struct DialogOnEmulator {
         emulator->deviceState().setCommittedBlock("C10", correctionBlock(saved));
     }
 
+    // The scanner answers again after a run its faults ended: the faults are cleared, a restart
+    // after the run's last flash write is ended, and the handle gets a new link.
+    bool answerAgain()
+    {
+        handle.emulator->faults().clear();
+        if (handle.emulator->isRestarting())
+            handle.emulator->endRestart();
+        return handle.reconnect();
+    }
+
     template <typename T>
     T *child(const char *name) const
     {
@@ -556,11 +566,7 @@ private slots:
         QTRY_VERIFY(!reading->isRunning());
 
         // The next run on a scanner that answers again completes.
-        emulator->faults().clear();
-        // The run ended with the scanner restarting after its last flash write.
-        if (emulator->isRestarting())
-            emulator->endRestart();
-        QVERIFY(on.handle.reconnect());
+        QVERIFY(on.answerAgain());
         on.prompts.messages.clear();
         QVERIFY(on.run());
         QCOMPARE(on.prompts.messages.size(), 1);
@@ -592,10 +598,7 @@ private slots:
             QTRY_VERIFY(!reboot->isRunning());
 
         // The information of the next run reaches the command-set choice again.
-        emulator->faults().clear();
-        if (emulator->isRestarting())
-            emulator->endRestart();
-        QVERIFY(on.handle.reconnect());
+        QVERIFY(on.answerAgain());
         QSignalSpy selected(on.dialog.get(), &OpticalWindowReplacementWidget::getInfoDataSignal);
         on.dialog->setSensor(on.handle.sensor.get());
         on.handle.sensor->requestSharpInformation();
