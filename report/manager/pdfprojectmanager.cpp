@@ -141,8 +141,10 @@ void PdfProjectManager::fillReport(ISafetyProjectReport &report)
     report.setAuxOutputTexts(auxiliaryOutputTexts());
     report.setMutingSequenceTexts(mutingSequenceTexts());
     report.setEnabledTexts(enabledTexts());
-    if (auto *base = qobject_cast<SafetyProjectReport *>(&report))
+    if (auto *base = qobject_cast<SafetyProjectReport *>(&report)) {
         base->setOrientationTexts(displayDirectionTexts());
+        base->setRainFilterMinDetectionWidthTexts(rainFilterMinDetectionWidthTexts());
+    }
     report.setOnDelayTexts(responseTimeTexts());
     report.setOffDelayTexts(responseTimeTexts());
 
@@ -257,6 +259,15 @@ QHash<int, QString> PdfProjectManager::minDetectionWidthTexts() const
             {2, QStringLiteral("70 [mm] (") + distance + QStringLiteral(": 5.3 [m])")},
             {3, QStringLiteral("150 [mm] (") + distance + QStringLiteral(": 5.3 [m])")},
             {4, QStringLiteral("40 [mm] (") + distance + QStringLiteral(": 2.8 [m])")}};
+}
+
+// The rain filter shortens the reach of the 70 mm and 150 mm widths; the region model limits
+// such a region's outline to the same distance.
+QHash<int, QString> PdfProjectManager::rainFilterMinDetectionWidthTexts() const
+{
+    const QString distance = valueText(QT_TRANSLATE_NOOP("ProjectManager", "Max protection distance"));
+    return {{2, QStringLiteral("70 [mm] (") + distance + QStringLiteral(": 2.5 [m])")},
+            {3, QStringLiteral("150 [mm] (") + distance + QStringLiteral(": 2.5 [m])")}};
 }
 
 QHash<int, QString> PdfProjectManager::auxiliaryOutputTexts() const

@@ -44,6 +44,7 @@ public:
     QHash<int, QString> maxMutingPeriodTexts() const;
     QHash<int, QString> maxOverridePeriodTexts() const;
     QHash<int, QString> minDetectionWidthTexts() const;
+    QHash<int, QString> rainFilterMinDetectionWidthTexts() const;
     QHash<int, QString> auxiliaryOutputTexts() const;
     QList<QHash<int, QString>> mutingSequenceTexts() const;
     QHash<bool, QString> enabledTexts() const;

@@ -135,6 +135,11 @@ void SafetyProjectReport::setOrientationTexts(const QHash<bool, QString> &texts)
     m_orientationTexts = texts;
 }
 
+void SafetyProjectReport::setRainFilterMinDetectionWidthTexts(const QHash<int, QString> &texts)
+{
+    m_rainFilterMinDetectionWidthTexts = texts;
+}
+
 void SafetyProjectReport::setOnDelayTexts(const QHash<int, QString> &texts)
 {
     m_onDelayTexts = texts;

@@ -49,6 +49,9 @@ public:
     void setDetectionLogUpdateTime(const QDateTime &time) override;
     void setProductName(const QString &name) override;
     void setOrientationTexts(const QHash<bool, QString> &texts);
+    // The widths whose maximum protection distance is shorter with the rain filter on, with
+    // that distance; a region with the rain filter on prints these in place of the others.
+    void setRainFilterMinDetectionWidthTexts(const QHash<int, QString> &texts);
 
     PdfTable ramErrorTable() override;
     QString errorLogUpdateTimeText() override;
@@ -112,6 +115,7 @@ protected:
     QPixmap m_logo;
     QPixmap m_referenceImage;
     QHash<int, QString> m_minDetectionWidthTexts;
+    QHash<int, QString> m_rainFilterMinDetectionWidthTexts;
     QHash<int, QString> m_auxOutputTexts;
     QHash<int, QString> m_areaInputDelayTexts;
     QHash<bool, QString> m_etherCatTexts;

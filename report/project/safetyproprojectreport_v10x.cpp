@@ -79,8 +79,10 @@ PdfTable SafetyProProjectReport_V10X::areaTable(int index)
         if (!region)
             continue;
         const QString name = QStringLiteral("%1%2").arg(QObject::tr("Protection")).arg(id + 1);
+        const int width = region->minDetectionWidth();
+        const bool shortened = region->isRainFilterEnabled() && m_rainFilterMinDetectionWidthTexts.contains(width);
         appendRow(table, QStringLiteral("%1 %2").arg(name, QObject::tr("Min detection width")),
-                  m_minDetectionWidthTexts.value(region->minDetectionWidth()));
+                  shortened ? m_rainFilterMinDetectionWidthTexts.value(width) : m_minDetectionWidthTexts.value(width));
         appendRow(table, QStringLiteral("%1 %2").arg(name, QObject::tr("Response time")), responseText(*region));
     }
     const int warnings = entry->regionCount(RegionType::WarningRegion);

@@ -27,6 +27,8 @@ void setValueTexts(SafetyProjectReport &report, int model)
                                       {2, "70 [mm] (Max protection distance: 5.3 [m])"},
                                       {3, "150 [mm] (Max protection distance: 5.3 [m])"},
                                       {4, "40 [mm] (Max protection distance: 2.8 [m])"}});
+    report.setRainFilterMinDetectionWidthTexts({{2, "70 [mm] (Max protection distance: 2.5 [m])"},
+                                                {3, "150 [mm] (Max protection distance: 2.5 [m])"}});
     report.setAuxOutputTexts({{0, "None"},
                               {1, "Error"},
                               {2, "Window contamination error"},

@@ -145,6 +145,7 @@ private slots:
     void failedGenerationKeepsTheTarget();
     void saveDuringSaveIsRefused();
     void missingFolderWritesNothing();
+    void printedRvaReport_data();
     void printedRvaReport();
 
 private:
@@ -501,8 +502,19 @@ void TestPdfProjectManager::missingFolderWritesNothing()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestPdfProjectManager::printedRvaReport_data()
+{
+    QTest::addColumn<bool>("rainFilter");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("rain filter off") << false << "150 [mm] (Max protection distance: 5.3 [m])";
+    // The rain filter shortens the reach of 150 mm, as the region's outline limit does.
+    QTest::newRow("rain filter on") << true << "150 [mm] (Max protection distance: 2.5 [m])";
+}
+
 void TestPdfProjectManager::printedRvaReport()
 {
+    QFETCH(bool, rainFilter);
+    QFETCH(QString, width);
     PdfProjectManager::install();
     KRM_RVA_RegionFactory factory;
     SafetyData::SafetySensorSettings settings;
@@ -512,6 +524,13 @@ void TestPdfProjectManager::printedRvaReport()
     reference->setId(0);
     reference->setVersionType(1, SensorTypeInformation::RVA);
     areas << reference << rvaArea(&factory, 1, 1, 0, 3, 9, 2);
+    if (rainFilter) {
+        RegionObject *protection = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(protection);
+        protection->setRainFilterEnable(true);
+        protection->setMinDetectionWidth(3);
+        QCOMPARE(protection->maxRange(), 2500.0);
+    }
 
     FileAreaManager files;
     FileAreaManager::setReportManagerFactory(nullptr);
@@ -526,10 +545,11 @@ void TestPdfProjectManager::printedRvaReport()
     const QString text = PdfTools::text(path);
     QVERIFY2(!text.isEmpty(), qPrintable(PdfTools::error()));
     for (const char *expected : {"Settings Report", "Area1", "Protection1 Min detection width",
-                                 "150 [mm] (Max protection distance: 5.3 [m])", "On: 270 [ms] Off: 60 [ms]",
-                                 "Contamination warning"}) {
+                                 "On: 270 [ms] Off: 60 [ms]", "Contamination warning"}) {
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     }
+    QVERIFY2(text.contains(width), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String(rainFilter ? "5.3 [m]" : "2.5 [m]")));
     QVERIFY(!text.contains(QLatin1String("Sensor Report")));
     const QList<QSize> images = PdfTools::images(path);
     QVERIFY2(!images.isEmpty(), qPrintable(PdfTools::error()));

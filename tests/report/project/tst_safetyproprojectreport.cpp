@@ -43,7 +43,8 @@ QStringList htmlCells(const QString &html)
     return cells;
 }
 
-QSharedPointer<AreaObject> rvaArea(AbstractRegionFactory *factory, int id, int protections, int warnings)
+QSharedPointer<AreaObject> rvaArea(AbstractRegionFactory *factory, int id, int protections, int warnings,
+                                   bool rainFilter = false)
 {
     QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory));
     area->setId(id);
@@ -56,6 +57,7 @@ QSharedPointer<AreaObject> rvaArea(AbstractRegionFactory *factory, int id, int p
     for (int kind : {int(RegionType::ProtectionRegion), int(RegionType::WarningRegion)}) {
         for (int region = 0; region < area->regionCount(kind); ++region) {
             if (RegionObject *object = area->findRegionObject(kind, region)) {
+                object->setRainFilterEnable(rainFilter);
                 object->setMinDetectionWidth(region == 0 ? 3 : 4);
                 object->setOnDelay(delay++);
                 object->setOffDelay(delay++);
@@ -237,36 +239,45 @@ void TestSafetyProProjectReport::areaRows_data()
 {
     QTest::addColumn<int>("protections");
     QTest::addColumn<int>("warnings");
+    QTest::addColumn<bool>("rainFilter");
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("rows");
 
     const QStringList head{"H Area1", "Area comment | Dock", "Scan skip count | 2"};
     QTest::newRow("single protection")
-        << 1 << 2 << 0
+        << 1 << 2 << false << 0
         << head + QStringList{"Protection1 Min detection width | 150 [mm] (Max protection distance: 5.3 [m])",
                               "Protection1 Response time | On: 30 [ms] Off: 60 [ms]",
                               "Warning1 Response time | On: 90 [ms] Off: 120 [ms]",
                               "Warning2 Response time | On: 150 [ms] Off: 180 [ms]"};
     QTest::newRow("dual protection")
-        << 2 << 0 << 0
+        << 2 << 0 << false << 0
         << head + QStringList{"Protection1 Min detection width | 150 [mm] (Max protection distance: 5.3 [m])",
                               "Protection1 Response time | On: 30 [ms] Off: 60 [ms]",
                               "Protection2 Min detection width | 40 [mm] (Max protection distance: 2.8 [m])",
                               "Protection2 Response time | On: 90 [ms] Off: 120 [ms]"};
-    QTest::newRow("no such area") << 1 << 0 << 1 << QStringList{"H Area2"};
+    // The rain filter shortens the reach of 150 mm to 2.5 m.
+    QTest::newRow("single protection, rain filter")
+        << 1 << 2 << true << 0
+        << head + QStringList{"Protection1 Min detection width | 150 [mm] (Max protection distance: 2.5 [m])",
+                              "Protection1 Response time | On: 30 [ms] Off: 60 [ms]",
+                              "Warning1 Response time | On: 90 [ms] Off: 120 [ms]",
+                              "Warning2 Response time | On: 150 [ms] Off: 180 [ms]"};
+    QTest::newRow("no such area") << 1 << 0 << false << 1 << QStringList{"H Area2"};
 }
 
 void TestSafetyProProjectReport::areaRows()
 {
     QFETCH(int, protections);
     QFETCH(int, warnings);
+    QFETCH(bool, rainFilter);
     QFETCH(int, index);
     QFETCH(QStringList, rows);
 
     QSharedPointer<AreaObject> reference(new AreaObject(nullptr, &m_factory));
     reference->setVersionType(1, SensorTypeInformation::RVA);
     reference->setComment(QStringLiteral("Reference"));
-    QSharedPointer<AreaObject> first = rvaArea(&m_factory, 1, protections, warnings);
+    QSharedPointer<AreaObject> first = rvaArea(&m_factory, 1, protections, warnings, rainFilter);
     first->setComment(QStringLiteral("Dock"));
     QCOMPARE(first->regionCount(RegionType::ProtectionRegion), protections);
     QCOMPARE(first->regionCount(RegionType::WarningRegion), warnings);
