@@ -33,6 +33,7 @@
 #include "workflow/transmit/transmitwidget.h"
 
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -555,23 +556,33 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("step");
         QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("reference");
         const auto told = [](const char *text) { return QStringList({QLatin1String(text) + restartText}); };
         QTest::newRow("start refused") << "refuse:FS00*" << int(WriteStartProcess)
-                                       << told("Transmission failed while starting communication.");
+                                       << told("Transmission failed while starting communication.") << true;
         QTest::newRow("settings refused") << "refuse:SW*" << int(ParametersWrite)
-                                          << told("Transmission failed while configuring the functional settings.");
+                                          << told("Transmission failed while configuring the functional settings.")
+                                          << true;
         QTest::newRow("settings mismatch") << "wrong-echo:SW03" << int(ParametersWrite)
-                                           << told("Transmission failed while configuring the functional settings.");
+                                           << told("Transmission failed while configuring the functional settings.")
+                                           << true;
         QTest::newRow("reference refused") << "refuse:RW*" << int(ReferenceAreaWrite)
-                                           << told("Transmission failed while configuring the reference area.");
+                                           << told("Transmission failed while configuring the reference area.") << true;
         QTest::newRow("protection areas refused") << "refuse:PW*" << int(ProtectAreaWrite)
-                                                  << told("Transmission failed while configuring the protection areas.");
+                                                  << told("Transmission failed while configuring the protection areas.")
+                                                  << true;
         QTest::newRow("protection area mismatch") << "wrong-echo:PW" << int(ProtectAreaWrite)
-                                                  << told("Transmission failed while configuring the protection areas.");
+                                                  << told("Transmission failed while configuring the protection areas.")
+                                                  << true;
         QTest::newRow("warning areas unanswered") << "silence:WW*" << int(WarningAreaWrite)
-                                                  << told("Transmission failed while configuring the warning areas.");
+                                                  << told("Transmission failed while configuring the warning areas.")
+                                                  << true;
         QTest::newRow("write end refused") << "refuse:FE00*" << int(WriteEndProcess)
-                                           << told("Transmission failed while finishing communication.");
+                                           << told("Transmission failed while finishing communication.") << true;
+        // The write still reports the reference and muting steps, which have no row here.
+        QTest::newRow("write end refused, no reference monitoring")
+            << "refuse:FE00*" << int(WriteEndProcess) << told("Transmission failed while finishing communication.")
+            << false;
     }
 
     void failingSteps()
@@ -579,6 +590,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, step);
         QFETCH(QStringList, boxes);
+        QFETCH(bool, reference);
         // An unanswered step's requests lapse as the scanner drops them and run out of retries
         // at once; the answered ones keep the ample time-out.
         Bench b;
@@ -587,7 +599,7 @@ private slots:
         QVERIFY(b.h.enterSettingMode());
         // With reference monitoring on, the reference area is written before the protection areas.
         SafetyData::SafetySensorSettings settings;
-        settings.referenceMonitorSetting()->setEnabled(true);
+        settings.referenceMonitorSetting()->setEnabled(reference);
         QVERIFY(b.reachTransmit(1, false, &settings));
         const QMap<QByteArray, QByteArray> before = b.h.emulator->deviceState().committed();
         QVERIFY(b.h.emulator->faults().addFromText(fault));
@@ -613,6 +625,13 @@ private slots:
             QCOMPARE(b.rowState(StateType(step)), int(ProgressState::Failure));
         QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Failure));
         QVERIFY(!b.scanner()->isWaitingForRestart());
+        // The overall bar counts the steps done, short of its end.
+        int done = 0;
+        for (int row = 0; row < 8; ++row)
+            done += b.rowState(StateType(row)) == int(ProgressState::Success) ? 1 : 0;
+        auto *overall = b.scanner()->findChild<QProgressBar *>(QStringLiteral("progress"));
+        QCOMPARE(overall->value(), done);
+        QVERIFY(overall->value() < overall->maximum());
         QCOMPARE(b.h.emulator->deviceState().committed(), before);
         QVERIFY(!b.h.emulator->deviceState().flashWriteOpen());
         if (step == WriteEndProcess) {

@@ -182,9 +182,16 @@ private slots:
         QCOMPARE(t.row(1)->value(), 30);
         t.page.completeParametersWrite();
         bars << t.overall();
+        // The write reports its every step, also those without a row: they count for nothing.
+        t.page.completeReferenceAreaWrite();
+        QCOMPARE(t.overall(), bars.last());
         QCOMPARE(t.row(3)->state(), int(ProgressState::Loading));
         t.page.completeProtectAreaWrite();
         bars << t.overall();
+        t.page.completeWarningAreaWrite();
+        t.page.completeMutingAreaWrite();
+        QCOMPARE(t.overall(), bars.last());
+        QCOMPARE(t.row(6)->state(), int(ProgressState::Loading));
         QCOMPARE(waiting.count(), 0);
         t.page.completeWriteEndProcess(SafetyProtocolCommand::Confirm);
         bars << t.overall();

@@ -290,8 +290,13 @@ void SensorTransmitWidget::completeStep(int current, int next)
     m_currentMessage = m_runningTexts.value(next);
     setRowState(current, ProgressState::Success, m_doneTexts.value(current));
     setRowState(next, ProgressState::Loading, m_currentMessage);
-    m_progress->setValue(m_overallCounter);
-    ++m_overallCounter;
+    // The write reports every step, also those without a row here (no reference, warning or
+    // muting areas): only the rows count, or the overall bar would be full before the write
+    // has ended, and stay full when its end fails.
+    if (rowForStep(current) >= 0) {
+        m_progress->setValue(m_overallCounter);
+        ++m_overallCounter;
+    }
     showStateLine();
 }
 
