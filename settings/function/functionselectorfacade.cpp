@@ -318,8 +318,10 @@ void FunctionSelector::setEncoderInputSetting(EncoderInputSetting *setting)
         inputE = setting->inputEEnabled();
         count = inputE ? 8 : 4;
     }
-    ui->encoderInput->setPatternCount(count);
+    // Input E brings 4 or 8 patterns with it: the record's own count comes after it, so that an
+    // RVA's 5 to 7 patterns stay as they were saved.
     ui->encoderInput->setInputEEnabled(inputE);
+    ui->encoderInput->setPatternCount(count);
     ui->encoderInput->setEncoderPatternSetting(setting->patterns());
 }
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -135,6 +136,8 @@ private slots:
     void configuration();
     void roundTrip_data();
     void roundTrip();
+    void rvaPatternCountSurvivesLoading_data();
+    void rvaPatternCountSurvivesLoading();
     void edmDisablesInputE();
     void facadeAsksThePage();
     void wireTable_data();
@@ -237,6 +240,49 @@ void TestFunctionSelectorEncoderPage::roundTrip()
     QCOMPARE(back.size(), count);
     for (int i = 0; i < count; ++i)
         QVERIFY2(back.at(i) == record.patterns().at(i), qPrintable(QStringLiteral("pattern %1").arg(i)));
+}
+
+void TestFunctionSelectorEncoderPage::rvaPatternCountSurvivesLoading_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("count");
+    for (int version : {1, 2}) {
+        for (int count = 1; count <= 8; ++count)
+            QTest::addRow("version %d, %d patterns", version, count) << version << count;
+    }
+}
+
+// The RVA chooses any number of patterns from 1 to 8 on the Encoder input page; a record saved
+// with that number shows it again when it is loaded, as often as the edition hub loads it.
+void TestFunctionSelectorEncoderPage::rvaPatternCountSurvivesLoading()
+{
+    QFETCH(int, version);
+    QFETCH(int, count);
+    Step step(2, version);
+    EncoderInputSettingWidget *page = step.page();
+    QVERIFY(page);
+    step.selector->editFinishedAreaCountNotifi(5);
+
+    // The user sets the count with the page's spin box; the hidden input-E box stays as it was.
+    QSpinBox *countBox = page->findChild<QSpinBox *>(QStringLiteral("PatternCountSpinBox"));
+    QVERIFY(countBox);
+    countBox->setValue(count);
+    QCOMPARE(step.selector->encoderPatternCount(), count);
+
+    EncoderInputSetting record;
+    record.setEncoderPulse({120, 240, 60, 80});
+    record.setInputPattern(step.selector->encoderPatternCount());
+    record.setInputEEnabled(step.selector->isInputEEnabled());
+    record.setPatterns(patterns(count));
+    for (int load = 0; load < 2; ++load) {
+        step.selector->setEncoderInputSetting(&record);
+        QCOMPARE(step.selector->encoderPatternCount(), count);
+        QCOMPARE(countBox->value(), count);
+        const QVector<EncoderPatternSetting> back = step.selector->encoderPatternSetting();
+        QCOMPARE(back.size(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(back.at(i) == record.patterns().at(i), qPrintable(QStringLiteral("pattern %1").arg(i)));
+    }
 }
 
 void TestFunctionSelectorEncoderPage::edmDisablesInputE()

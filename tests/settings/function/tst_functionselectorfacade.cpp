@@ -309,11 +309,11 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("recordPatterns");
         QTest::addColumn<bool>("recordInputE");
-        QTest::addColumn<QString>("countAndInputE");
-        QTest::newRow("RVA 6 patterns") << int(SensorTypeInformation::RVA) << 6 << false << "count 6,inputE 1";
-        QTest::newRow("RVA 4 patterns") << int(SensorTypeInformation::RVA) << 4 << true << "count 4,inputE 0";
-        QTest::newRow("RV input E") << int(SensorTypeInformation::RV) << 2 << true << "count 8,inputE 1";
-        QTest::newRow("MZC without input E") << int(SensorTypeInformation::MZC) << 8 << false << "count 4,inputE 0";
+        QTest::addColumn<QString>("inputEAndCount");
+        QTest::newRow("RVA 6 patterns") << int(SensorTypeInformation::RVA) << 6 << false << "inputE 1,count 6";
+        QTest::newRow("RVA 4 patterns") << int(SensorTypeInformation::RVA) << 4 << true << "inputE 0,count 4";
+        QTest::newRow("RV input E") << int(SensorTypeInformation::RV) << 2 << true << "inputE 1,count 8";
+        QTest::newRow("MZC without input E") << int(SensorTypeInformation::MZC) << 8 << false << "inputE 0,count 4";
     }
 
     void encoderRecordLoad()
@@ -321,7 +321,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, recordPatterns);
         QFETCH(bool, recordInputE);
-        QFETCH(QString, countAndInputE);
+        QFETCH(QString, inputEAndCount);
         auto selector = makeFacadeSelector();
         selector->setVersionType(1, SensorTypeInformation::SensorModel(model));
         EncoderInputSetting record;
@@ -341,7 +341,7 @@ private slots:
         selector->setEncoderInputSetting(&record);
         const QStringList expected = QStringList{"pulses 120,240", "tolerance 11", "tolerance34 13", "34 1", "right 2",
                                                  "comb3 1", "comb4 2", "base 30"}
-            + countAndInputE.split(QLatin1Char(',')) + QStringList{"patterns 3"};
+            + inputEAndCount.split(QLatin1Char(',')) + QStringList{"patterns 3"};
         // Checking the encoder box first runs the switch rules, which may tell the page its areas.
         QVERIFY(selector->isEncoderInputChecked());
         const int first = g_facadeEncoder->calls.indexOf(expected.first());
