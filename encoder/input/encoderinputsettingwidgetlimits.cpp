@@ -179,6 +179,20 @@ void EncoderInputSettingWidget::clampPatternAreas()
         }
         if (speeds != pattern->speeds())
             pattern->setSpeeds(speeds);
+        // The grid cells follow the rule of the editor: an area that is gone becomes area 1, a
+        // cell without an area keeps none. The editor clamps only the pattern it shows.
+        EncoderPatternSetting::AreaGrid grid = pattern->selectAreas4InputList();
+        bool gridChanged = false;
+        for (QVector<EncoderSpeedArgs> &column : grid) {
+            for (EncoderSpeedArgs &cell : column) {
+                if (cell.selectArea >= count && cell.selectArea != EncoderPatternSetting::NoArea) {
+                    cell.selectArea = 0;
+                    gridChanged = true;
+                }
+            }
+        }
+        if (gridChanged)
+            pattern->setSelectAreas4InputList(grid);
         if (pattern->staticArea() >= count)
             pattern->setStaticArea(0);
     }

@@ -1,3 +1,4 @@
+#include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "encoder/patternlist/encoderpatternmodel.h"
 #include "encoder/patternlist/encoderpatterntable.h"
@@ -157,6 +158,8 @@ private slots:
     void flagsPinOrFreeTableEnds();
     void addedPatternsStartInsideLimits();
     void areaClamp();
+    void areaClampReachesEveryGrid_data();
+    void areaClampReachesEveryGrid();
     void rangeVerdicts_data();
     void rangeVerdicts();
     void otherChecks();
@@ -746,6 +749,52 @@ void TestEncoderInputSettingWidget::areaClamp()
     QCOMPARE(w.pattern(0)->selectAreas(), (QList<int>{0, 2}));
     QCOMPARE(w.pattern(1)->staticArea(), 0);
     QCOMPARE(staticArea.count(), 1);
+}
+
+void TestEncoderInputSettingWidget::areaClampReachesEveryGrid_data()
+{
+    QTest::addColumn<int>("shownRow");
+    QTest::newRow("grid pattern not shown") << 0;
+    QTest::newRow("grid pattern shown") << 1;
+}
+
+// Fewer active areas leave no grid cell of any pattern on an area that is gone: such a cell
+// selects area 1 instead, as a velocity table row does, and a cell without an area keeps none.
+void TestEncoderInputSettingWidget::areaClampReachesEveryGrid()
+{
+    QFETCH(int, shownRow);
+    Page w(false);
+    w.page.setActiveAreaCount(8);
+    w.page.setEncoderInput34Checked(true);
+    EncoderPatternSetting grid(nullptr, EncoderInput);
+    grid.setSpeeds4Input(ranges({{2000, -11}, {-12, -2000}}));
+    grid.setRowDivisorCount(2);
+    grid.setAngularSpeeds4Input(ranges({{-360, 11, 255}, {12, 360, 255}}));
+    grid.setColumnDivisorCount(2);
+    grid.setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{
+        {EncoderSpeedArgs(0, 0, 6), EncoderSpeedArgs(0, 0, 255)}, {EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 4)}});
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 1), grid});
+    w.page.patternList()->setCurrentSelectedIndex(shownRow);
+    QCOMPARE(w.page.currentPatternRow(), shownRow);
+
+    w.page.setActiveAreaCount(4);
+    QList<int> areas;
+    for (const QVector<EncoderSpeedArgs> &column : w.pattern(1)->selectAreas4InputList()) {
+        for (const EncoderSpeedArgs &cell : column)
+            areas << cell.selectArea;
+    }
+    QCOMPARE(areas, (QList<int>{0, 255, 3, 0}));
+    QVERIFY(!w.page.hasDuplicateAreas());
+
+    // The pattern shows what it holds when it is opened again.
+    w.page.patternList()->setCurrentSelectedIndex(1 - shownRow);
+    w.page.patternList()->setCurrentSelectedIndex(1);
+    const QList<QList<EncoderSpeedArgs> > shown = w.page.patternEditor()->angularSpeedTable()->selectAreasList();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0).at(0).selectArea, 0);
+    QCOMPARE(shown.at(0).at(1).selectArea, 255);
+    QCOMPARE(shown.at(1).at(0).selectArea, 3);
+    QCOMPARE(shown.at(1).at(1).selectArea, 0);
 }
 
 void TestEncoderInputSettingWidget::rangeVerdicts_data()
