@@ -23,6 +23,19 @@ bool inBand(qint32 value, int low, int high)
     return low <= value && value <= high;
 }
 
+// A four-input static range inside -limit ... limit, never reversed: as with the two-input
+// ranges, the from is raised first and the to follows it, then the to is lowered and the from
+// follows it. An ordered range inside the limits is left alone.
+void fitStaticRange(EncoderPatternSetting &pattern, qint32 (EncoderPatternSetting::*from)() const,
+                    qint32 (EncoderPatternSetting::*to)() const, void (EncoderPatternSetting::*setFrom)(qint32),
+                    void (EncoderPatternSetting::*setTo)(qint32), int limit)
+{
+    (pattern.*setFrom)(qMax((pattern.*from)(), qint32(-limit)));
+    (pattern.*setTo)(qMax((pattern.*to)(), (pattern.*from)()));
+    (pattern.*setTo)(qMin((pattern.*to)(), qint32(limit)));
+    (pattern.*setFrom)(qMin((pattern.*from)(), (pattern.*to)()));
+}
+
 } // namespace
 
 void EncoderInputSettingWidget::updateSpeedLimits()
@@ -52,16 +65,26 @@ void EncoderInputSettingWidget::fitGridAndStatics4Input(EncoderPatternSetting &p
     checker->fitSpeeds(ranges, 0);
     if (ranges != pattern.speeds4Input())
         pattern.setSpeeds4Input(ranges);
-    pattern.setStatic1234_FromSpeed_4Input(qMax(pattern.static1234_FromSpeed_4Input(), -common));
-    pattern.setStatic1234_ToSpeed_4Input(qMin(pattern.static1234_ToSpeed_4Input(), common));
-    pattern.setIndepend1_FromSpeed_4Input(qMax(pattern.independ1_FromSpeed_4Input(), -m_speedLimit12));
-    pattern.setIndepend1_ToSpeed_4Input(qMin(pattern.independ1_ToSpeed_4Input(), m_speedLimit12));
-    pattern.setIndepend2_FromSpeed_4Input(qMax(pattern.independ2_FromSpeed_4Input(), -m_speedLimit12));
-    pattern.setIndepend2_ToSpeed_4Input(qMin(pattern.independ2_ToSpeed_4Input(), m_speedLimit12));
-    pattern.setIndepend3_FromSpeed_4Input(qMax(pattern.independ3_FromSpeed_4Input(), -m_speedLimit34));
-    pattern.setIndepend3_ToSpeed_4Input(qMin(pattern.independ3_ToSpeed_4Input(), m_speedLimit34));
-    pattern.setIndepend4_FromSpeed_4Input(qMax(pattern.independ4_FromSpeed_4Input(), -m_speedLimit34));
-    pattern.setIndepend4_ToSpeed_4Input(qMin(pattern.independ4_ToSpeed_4Input(), m_speedLimit34));
+    fitStaticRange(pattern, &EncoderPatternSetting::static1234_FromSpeed_4Input,
+                   &EncoderPatternSetting::static1234_ToSpeed_4Input,
+                   &EncoderPatternSetting::setStatic1234_FromSpeed_4Input,
+                   &EncoderPatternSetting::setStatic1234_ToSpeed_4Input, common);
+    fitStaticRange(pattern, &EncoderPatternSetting::independ1_FromSpeed_4Input,
+                   &EncoderPatternSetting::independ1_ToSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend1_FromSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend1_ToSpeed_4Input, m_speedLimit12);
+    fitStaticRange(pattern, &EncoderPatternSetting::independ2_FromSpeed_4Input,
+                   &EncoderPatternSetting::independ2_ToSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend2_FromSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend2_ToSpeed_4Input, m_speedLimit12);
+    fitStaticRange(pattern, &EncoderPatternSetting::independ3_FromSpeed_4Input,
+                   &EncoderPatternSetting::independ3_ToSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend3_FromSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend3_ToSpeed_4Input, m_speedLimit34);
+    fitStaticRange(pattern, &EncoderPatternSetting::independ4_FromSpeed_4Input,
+                   &EncoderPatternSetting::independ4_ToSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend4_FromSpeed_4Input,
+                   &EncoderPatternSetting::setIndepend4_ToSpeed_4Input, m_speedLimit34);
 }
 
 void EncoderInputSettingWidget::fitNewPatterns(int firstRow)

@@ -157,6 +157,8 @@ private slots:
     void fitting();
     void flagsPinOrFreeTableEnds();
     void addedPatternsStartInsideLimits();
+    void fourInputStaticsStayInsideLimits_data();
+    void fourInputStaticsStayInsideLimits();
     void areaClamp();
     void areaClampReachesEveryGrid_data();
     void areaClampReachesEveryGrid();
@@ -708,6 +710,55 @@ void TestEncoderInputSettingWidget::flagsPinOrFreeTableEnds()
     QCOMPARE(p->speeds(), ranges({{-800, 0}, {1, 800}}));
     QCOMPARE(speeds.count(), 4);
     QVERIFY(w.page.hasSpeedLimitMismatch());
+}
+
+void TestEncoderInputSettingWidget::fourInputStaticsStayInsideLimits_data()
+{
+    QTest::addColumn<QList<int> >("pulses");
+    QTest::addColumn<QList<int> >("before");
+    QTest::addColumn<QList<int> >("after");
+    // Static 1234, then independent 1 to 4: from and to each. Pulses of 1000 give 100 cm/s; 50
+    // and 500 give 2000 cm/s for encoders 1 and 2 and 200 cm/s for encoders 3 and 4.
+    QTest::newRow("ranges above the limit")
+        << QList<int>{1000, 1000, 1000, 1000} << QList<int>{300, 400, 150, 2000, 50, 60, 120, 130, 101, 101}
+        << QList<int>{100, 100, 100, 100, 50, 60, 100, 100, 100, 100};
+    QTest::newRow("ranges below the limit")
+        << QList<int>{1000, 1000, 1000, 1000} << QList<int>{-400, -300, -2000, -150, -60, -50, -130, -120, -101, -101}
+        << QList<int>{-100, -100, -100, -100, -60, -50, -100, -100, -100, -100};
+    QTest::newRow("encoders 3 and 4 only")
+        << QList<int>{50, 50, 500, 500} << QList<int>{250, 300, 250, 300, -300, -250, 250, 300, -300, -250}
+        << QList<int>{200, 200, 250, 300, -300, -250, 200, 200, -200, -200};
+}
+
+// A higher pulse count leaves every four-input static range inside the new limits and never
+// reversed: a range that lay wholly beyond a limit ends on that limit.
+void TestEncoderInputSettingWidget::fourInputStaticsStayInsideLimits()
+{
+    QFETCH(QList<int>, pulses);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    Page w(false);
+    w.page.setActiveAreaCount(8);
+    EncoderPatternSetting statics(nullptr, StaticInput, 1);
+    statics.setStatic1234_FromSpeed_4Input(before.at(0));
+    statics.setStatic1234_ToSpeed_4Input(before.at(1));
+    statics.setIndepend1_FromSpeed_4Input(before.at(2));
+    statics.setIndepend1_ToSpeed_4Input(before.at(3));
+    statics.setIndepend2_FromSpeed_4Input(before.at(4));
+    statics.setIndepend2_ToSpeed_4Input(before.at(5));
+    statics.setIndepend3_FromSpeed_4Input(before.at(6));
+    statics.setIndepend3_ToSpeed_4Input(before.at(7));
+    statics.setIndepend4_FromSpeed_4Input(before.at(8));
+    statics.setIndepend4_ToSpeed_4Input(before.at(9));
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, NotUsed), statics});
+    w.page.setEncoderPulses(pulses);
+    const Pattern p = w.pattern(1);
+    const QList<int> values{int(p->static1234_FromSpeed_4Input()), int(p->static1234_ToSpeed_4Input()),
+                            int(p->independ1_FromSpeed_4Input()),  int(p->independ1_ToSpeed_4Input()),
+                            int(p->independ2_FromSpeed_4Input()),  int(p->independ2_ToSpeed_4Input()),
+                            int(p->independ3_FromSpeed_4Input()),  int(p->independ3_ToSpeed_4Input()),
+                            int(p->independ4_FromSpeed_4Input()),  int(p->independ4_ToSpeed_4Input())};
+    QCOMPARE(values, after);
 }
 
 // Patterns the count adds start inside the limits the pulses set; the others stay as they are.
