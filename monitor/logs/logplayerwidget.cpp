@@ -199,13 +199,15 @@ void LogPlayerWidget::changeEvent(QEvent *event)
 
 void LogPlayerWidget::closeEvent(QCloseEvent *event)
 {
-    endButtonClicked();
+    // Leaving the page stops the replay at its last record; what the replay still had queued,
+    // its end among it, arrives once the page is left.
+    moveToLastRecord();
     QWidget::closeEvent(event);
 }
 
 void LogPlayerWidget::hideEvent(QHideEvent *event)
 {
-    endButtonClicked();
+    moveToLastRecord();
     QWidget::hideEvent(event);
 }
 
@@ -526,6 +528,14 @@ void LogPlayerWidget::startButtonClicked()
 }
 
 void LogPlayerWidget::endButtonClicked()
+{
+    // What the stopped replay had sent is shown before the last record, never after it.
+    stopPlayer();
+    settleStoppedRun();
+    moveToLastRecord();
+}
+
+void LogPlayerWidget::moveToLastRecord()
 {
     stopPlayer();
     if (m_manager->isFileOpen(MeasurementManager::ReplayFile)

@@ -115,6 +115,8 @@ private:
     void settleStoppedRun();
     // Seeks to a position chosen on the slider or the spin box and shows that record.
     void moveTo(int value, int maximum);
+    // Stops the replay and steps to the last record.
+    void moveToLastRecord();
 
     Thread m_player;
     std::atomic_int m_errorCount{ 0 };

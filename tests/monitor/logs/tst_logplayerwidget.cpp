@@ -12,8 +12,10 @@
 
 #include "model/areas/areaobject.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
@@ -275,6 +277,29 @@ private slots:
         p.position->setValue(2);
         QCOMPARE(p.scans.last(), qint64(2));
         QVERIFY(p.play->isEnabled());
+    }
+
+    // Last during playback shows the last record, and its time: what the stopped replay had
+    // sent before is handed out first, never after it.
+    void lastShowsTheLastRecord()
+    {
+        // Outlives the player, whose replay thread releases it.
+        QSemaphore sent;
+        Player p(1000);
+        QObject::connect(&p.widget, &LogPlayerWidget::measurementAvailable, &p.widget,
+            [&sent](MeasurementResponse, SafetyOperatingStatus) { sent.release(); }, Qt::DirectConnection);
+        QVERIFY(p.widget.openFile(m_paced));
+        // The replay has sent its first record; the test's thread has not taken it yet.
+        QVERIFY(sent.tryAcquire(1, TestWaits::eventMs));
+        QTest::mouseClick(p.last, Qt::LeftButton);
+        QTRY_VERIFY(!p.pause->isEnabled());
+        QCoreApplication::processEvents();
+        QVERIFY(!p.scans.isEmpty());
+        QCOMPARE(p.scans.last(), pacedLast);
+        QCOMPARE(p.widget.findChild<QLabel *>(QStringLiteral("logTime"))->text(),
+            numberedScan(int(pacedLast)).response.logTime);
+        QCOMPARE(p.slider->value(), int(pacedLast));
+        QCOMPARE(p.position->value(), int(pacedLast));
     }
 
     void pauseShowsTheNextRecord()
