@@ -5,6 +5,7 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/sensortypeinformation.h"
 #include "model/regions/regionobject.h"
+#include "model/regions/regionstepgrid.h"
 
 #include <QIODevice>
 #include <QSet>
@@ -45,6 +46,15 @@ bool isValueElement(const QString &name)
 {
     return name == QLatin1String("AreaComment") || name == QLatin1String("ScanSkipCount")
         || name == QLatin1String("Points") || name == QLatin1String("Vertices") || numberDefaults().contains(name);
+}
+
+// Whether a points list of this length is a region grid coarser than the full one over the
+// whole field: half or quarter resolution (541 or 271 entries).
+bool isCoarseGridLength(int length)
+{
+    const int intervals = XmlFileHandler::FullSteps - 1;
+    return length > 1 && intervals % (length - 1) == 0
+        && (intervals / (length - 1) == 2 || intervals / (length - 1) == 4);
 }
 
 } // namespace
@@ -390,10 +400,14 @@ void XmlFileHandler::writePoints(RegionObject *region, const RegionRecord &recor
     const QSet<QString> vertices(vertexList.cbegin(), vertexList.cend());
 
     // A list of the region's own length is the region's own grid (a coarse MZC region is written
-    // so): it is taken as it is. Any other length is a full-resolution list.
+    // so): it is taken as it is. A list of a coarser grid of the whole field (a region of half or
+    // quarter resolution, as an MZC file of many areas holds) spans the field as well: it is
+    // refined to full resolution first, as the RV writer refines its coarse regions. Any other
+    // length is a full-resolution list.
     const bool ownGrid = region->pointCount() > 0 && points.size() == region->pointCount();
-    const int count = ownGrid ? points.size() : FullSteps;
-    if (!ownGrid) {
+    const bool coarseGrid = !ownGrid && isCoarseGridLength(points.size());
+    const int count = ownGrid || coarseGrid ? points.size() : FullSteps;
+    if (!ownGrid && !coarseGrid) {
         if (points.size() > FullSteps)
             points.erase(points.begin() + FullSteps, points.end());
         while (points.size() < FullSteps)
@@ -406,12 +420,24 @@ void XmlFileHandler::writePoints(RegionObject *region, const RegionRecord &recor
         int distance;
     };
     QVector<Entry> entries;
-    entries.reserve(count);
+    entries.reserve(coarseGrid ? FullSteps : count);
     const double range = region->maxRange();
     const int limit = range >= 2147483647.0 ? 2147483647 : (range > 0.0 ? int(range) : 0);
     for (int i = 0; i < count; ++i) {
         const int distance = qMax(0, qMin(points.at(i).toInt(), limit));
         entries.append({vertices.contains(QString::number(i)), distance});
+    }
+    if (coarseGrid) {
+        // The inserted steps take no vertex and step towards the next distance; they never
+        // leave the range of their two neighbours.
+        QVector<RegionPoint> coarse;
+        coarse.reserve(entries.size());
+        for (const Entry &entry : qAsConst(entries))
+            coarse.append(RegionPoint(entry.vertex, entry.distance, 0.0));
+        const QVector<RegionPoint> refined = RegionStepGrid::refine(FullSteps - 1, coarse, 0.0);
+        entries.clear();
+        for (const RegionPoint &point : refined)
+            entries.append({point.vertex, point.distance});
     }
 
     if (reduce && !ownGrid && region->resolution() > 0.0) {

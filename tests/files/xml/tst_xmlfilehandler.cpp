@@ -416,6 +416,21 @@ void TestXmlFileHandler::pointLists_data()
     QTest::newRow("2000 cut") << RVA << p2000.join(',') << "1080,1500" << QStringList{"1081", "1080:1080"} << "1080";
     QTest::newRow("clamped and not numbers") << RV << "-5,99999,x,,7" << "0,1,2,3,4,x,-1" << QStringList{"1081", "0:0", "1:max", "2:0", "3:7"} << "1,3";
     QTest::newRow("empty") << RV << "" << "" << QStringList{"1081", "0:0", "1080:0"} << "";
+    // The list of a region of half or quarter resolution (an MZC file of many areas) read into a
+    // region of full resolution: its outline spans the whole field, the steps between its own
+    // stepping towards the next distance.
+    QStringList half;
+    for (int i = 0; i < 541; ++i)
+        half.append(QString::number(1000 + 2 * i));
+    const QStringList halfProbes{"1081", "0:1000", "1:1001", "540:1540", "541:1541", "1079:2079", "1080:2080"};
+    QTest::newRow("MZC half resolution spans the field") << MZC << half.join(',') << "0,270,540" << halfProbes << "0,540,1080";
+    QTest::newRow("RVA half resolution spans the field") << RVA << half.join(',') << "0,270,540" << halfProbes << "0,540,1080";
+    QTest::newRow("RV half resolution spans the field") << RV << half.join(',') << "0,270,540" << halfProbes << "0,540,1080";
+    QStringList quarter;
+    for (int i = 0; i < 271; ++i)
+        quarter.append(QString::number(1000 + 4 * i));
+    QTest::newRow("MZC quarter resolution spans the field") << MZC << quarter.join(',') << "0,135,270"
+        << QStringList{"1081", "0:1000", "3:1003", "540:1540", "1077:2077", "1080:2080"} << "0,540,1080";
 }
 
 void TestXmlFileHandler::pointLists()
