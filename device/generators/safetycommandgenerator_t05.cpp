@@ -358,8 +358,10 @@ QByteArray SafetyCommandGenerator_t05::areaSequenceCommand(Settings *settings, i
     payload.reserve(payload.size() + 2 + T05Areas * T05Areas * 2);
     payload += flag(enabled);
     for (int i = 0; i < T05Areas; ++i) {
-        const bool useRow = enabled && i < rows.size();
-        const QVector<int> targets = useRow ? rows.at(i).destination() : QVector<int>();
+        // A table read from the scanner holds rows only for the areas that have destinations:
+        // a row is found by its area id, never by its position.
+        const AreaSequenceDestination *row = enabled ? sequenceRow(rows, i) : nullptr;
+        const QVector<int> targets = row ? row->destination() : QVector<int>();
         for (int j = 0; j < T05Areas; ++j)
             payload += flag(j == i || targets.contains(j));
     }

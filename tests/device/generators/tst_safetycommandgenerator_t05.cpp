@@ -231,6 +231,12 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
     }) << none << "SW0201" + sequenceRows({{1, {3}}});
     QTest::newRow("area sequence disabled") << Generator::AreaSequence << destinations << none
                                             << "SW0200" + sequenceRows();
+    // As read from the scanner: rows only for the areas that have destinations.
+    QTest::newRow("area sequence read back") << Generator::AreaSequence << SettingsSetup([](Settings *s) {
+        s->areaSequenceSetting()->setDestination({AreaSequenceDestination(nullptr, 3, {5}),
+                                                  AreaSequenceDestination(nullptr, 7, {0, 1})});
+        s->areaSequenceSetting()->setEnabled(true);
+    }) << none << "SW0201" + sequenceRows({{3, {5}}, {7, {0, 1}}});
 
     QTest::newRow("encoder defaults") << Generator::EncoderInput << SettingsSetup() << none
                                       << "SW08" "00" "0032" "0032" "00" + rep("00", 8) + rep("FF", 4)
