@@ -818,6 +818,8 @@ void SensorMonitorWidget::clearDisplay()
 {
     if (m_ioOverlay)
         m_ioOverlay->resetIndicators();
+    // The plot's window-contamination picture belongs to the error the strip no longer shows.
+    hideContaminationIndicator();
     m_measurementPlot.clear();
     if (m_functionModel)
         m_functionModel->clear();

@@ -846,6 +846,28 @@ private slots:
         QCOMPARE(w.page->functionModel()->areaId(), 5);
     }
 
+    // A cleared view (the window's own on a lost link, or the player's page as a scanner
+    // connects) holds nothing of the last scan: neither its error in the strip nor the
+    // window-contamination picture of that error on the plot.
+    void clearedViewShowsNoErrorOfTheLastScan()
+    {
+        Window w;
+        auto *picture = w.page->plotForm()->findChild<QWidget *>(QStringLiteral("contamiWidget"));
+        auto *number = w.page->ioOverlay()->findChild<QWidget *>(QStringLiteral("errorNumberWidget"));
+        QVERIFY(picture);
+        QVERIFY(number);
+        SafetyLogData log = scanOf(0);
+        log.status.errorStatus = true;
+        log.status.lastErrorNumber = 177;
+        w.page->measurementReady(log);
+        QVERIFY(picture->isVisible());
+        QVERIFY(number->isVisible());
+
+        w.page->clearDisplay();
+        QVERIFY(!number->isVisible());
+        QVERIFY(!picture->isVisible());
+    }
+
     void implausibleScanFeedsEverythingButThePoints()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
