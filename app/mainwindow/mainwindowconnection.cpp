@@ -459,7 +459,6 @@ void MainWindow::forcedConnectionLoss()
         m_sensor->pauseMeasurement();
         if (m_monitor->isRecording())
             m_monitor->stopRecording();
-        m_monitor->setRecordersEnabled(false);
         switchToMonitoringMode(false);
         setOfflineMonitorActions();
         m_currentModeValue = 1;
@@ -468,11 +467,13 @@ void MainWindow::forcedConnectionLoss()
             m_sensor->pauseSensorInformation();
         m_edition->setAreaActionsForStep(false);
         setFourFileActionsEnabled(false);
-        m_monitor->setRecordersEnabled(false);
         selectMonitorMode(true, false);
         setOfflineMonitorActions();
         m_currentModeValue = 1;
     }
+    // Last: stopping the recorders on the way (setOfflineMonitorActions) lets each switch the
+    // other on again, and there is nothing to record without a scanner.
+    m_monitor->setRecordersEnabled(false);
 }
 
 void MainWindow::connexionLostProcessing(bool askIfNM)

@@ -4,6 +4,7 @@
 #include "app/mainwindow/modeselection.h"
 #include "settings/shared/operationprogress.h"
 #include "device/replies/zonedataargs.h"
+#include "monitor/logs/eventlogrecorderwidget.h"
 #include "monitor/logs/logrecorderwidget.h"
 #include "monitor/logs/monitortoolbox.h"
 #include "monitor/machines/sensormonitormachine.h"
@@ -429,6 +430,25 @@ private slots:
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
         QVERIFY(modeBar()->isConfigurationChecked());
+    }
+
+    void failedConnectFromTheMonitorPageLeavesTheRecordersOff()
+    {
+        action("actionMonitoring")->trigger();
+        MonitorToolBox *tools = monitor()->toolBox();
+        QVERIFY(!tools->recorder()->isEnabled());
+        QVERIFY(!tools->eventRecorder()->isEnabled());
+        const RefusingPort refusing;
+        QVERIFY(refusing.port() != 0);
+        m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
+        m_window->connectionPage()->setPort(refusing.port());
+        m_window->connectionPage()->connectDevice(1);
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        QVERIFY(!m_window->isSensorConnected());
+        QVERIFY(modeBar()->isMonitorChecked());
+        // Nothing to record without a scanner.
+        QVERIFY(!tools->recorder()->isEnabled());
+        QVERIFY(!tools->eventRecorder()->isEnabled());
     }
 
     void zoneReadProgressNamesTheRegionKind_data()
