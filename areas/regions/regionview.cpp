@@ -283,6 +283,9 @@ void RegionView::setRegion(RegionObject *region)
         parameters->setRegionParams(params);
         parameters->setVisible(params && !regionIsKind(region, RegionType::ReferenceRegion)
                                && !regionIsKind(region, RegionType::MutingRegion));
+        // The regions page tells the mode before it binds the region: the lock follows the
+        // region bound now, not the one the page showed before.
+        applyCompatibleModeLock();
 
         const bool minDetectionShown = m_minDetectionConfigured && regionIsKind(region, RegionType::ProtectionRegion);
         m_ui->minDetectionGroupBox->setVisible(minDetectionShown);
@@ -379,8 +382,14 @@ void RegionView::setWarningVisible(bool visible)
 
 void RegionView::setMSRVCompatibleModeEnabled(bool isEnable)
 {
+    m_compatibleMode = isEnable;
+    applyCompatibleModeLock();
+}
+
+void RegionView::applyCompatibleModeLock()
+{
     if (m_region)
-        m_ui->parameters->setEnabled(regionIsKind(m_region, RegionType::ProtectionRegion) || !isEnable);
+        m_ui->parameters->setEnabled(regionIsKind(m_region, RegionType::ProtectionRegion) || !m_compatibleMode);
 }
 
 // ---------------------------------------------------------------- minimum detection width

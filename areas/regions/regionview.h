@@ -133,6 +133,7 @@ private slots:
 
 private:
     void prepareTables();
+    void applyCompatibleModeLock();
     void retranslate();
     void forgetRegion();
     void plotRegionDeleted();
@@ -172,6 +173,8 @@ private:
     QPointer<WidgetManager> m_minDetectionEditor;
     QJsonObject m_minDetectionJson;
     bool m_filterVisible = false;
+    // Compatible mode: only protection regions take delays of their own.
+    bool m_compatibleMode = false;
     // What the outline's brush was made for.
     struct BrushKey
     {

@@ -297,6 +297,8 @@ private slots:
     void mutingRegionRefusesTeaching();
     void compatibleModeLocksParametersOfOtherKinds_data();
     void compatibleModeLocksParametersOfOtherKinds();
+    void compatibleModeLocksTheRegionBoundAfterIt_data();
+    void compatibleModeLocksTheRegionBoundAfterIt();
     void languageChangeRetitlesAndKeepsTheRegion();
     void snapGrid_data();
     void snapGrid();
@@ -605,6 +607,51 @@ void TestRegionView::compatibleModeLocksParametersOfOtherKinds()
     w.bind();
     w.page->setMSRVCompatibleModeEnabled(mode);
     QCOMPARE(w.page->parametersView()->isEnabled(), enabled);
+}
+
+void TestRegionView::compatibleModeLocksTheRegionBoundAfterIt_data()
+{
+    QTest::addColumn<int>("shownBefore"); // 0: the page showed no region yet
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("editable");
+    const int protection = RegionType::ProtectionRegion;
+    const int warning = RegionType::WarningRegion;
+    QTest::newRow("new page, warning") << 0 << warning << false;
+    QTest::newRow("new page, protection") << 0 << protection << true;
+    QTest::newRow("protection shown before, warning") << protection << warning << false;
+    QTest::newRow("warning shown before, protection") << warning << protection << true;
+}
+
+// The regions page tells a page the mode before it binds the page's region; a page it reuses
+// showed another region before. Either way the region bound last decides.
+void TestRegionView::compatibleModeLocksTheRegionBoundAfterIt()
+{
+    QFETCH(int, shownBefore);
+    QFETCH(int, kind);
+    QFETCH(bool, editable);
+    PageWindow w{RegionType::RegionTypeEnum(shownBefore ? shownBefore : RegionType::ProtectionRegion)};
+    w.page->setPlotter(w.plot);
+    if (shownBefore) {
+        w.page->setMSRVCompatibleModeEnabled(true);
+        w.page->setRegion(w.region.get());
+    }
+    const auto region = makeRegion(RegionType::RegionTypeEnum(kind));
+    if (!region->parametersManager())
+        region->setParametersManager(new RegionParams());
+    region->setParametersModel(QJsonDocument::fromJson(QByteArray(DelayModel)).array());
+    QVERIFY(region->setOnDelay(0));
+    w.page->setMSRVCompatibleModeEnabled(true);
+    w.page->setRegion(region.get());
+    QCOMPARE(w.page->parametersView()->isEnabled(), editable);
+
+    // The user picks another on delay.
+    QSignalSpy announced(w.page, &RegionView::onDelayChanged);
+    QComboBox *onDelay = parameterCombo(*w.page, "OnDelay");
+    QVERIFY(onDelay);
+    onDelay->setFocus();
+    QTest::keyClick(onDelay, Qt::Key_Down);
+    QCOMPARE(region->onDelay(), editable ? 1 : 0);
+    QCOMPARE(announced.count(), editable ? 1 : 0);
 }
 
 void TestRegionView::languageChangeRetitlesAndKeepsTheRegion()
