@@ -476,15 +476,22 @@ void SafetyProtocol_t05::applyRegionData(int regionKind, RegionDataArgs args)
     if (!area)
         return;
     area->setEnabled(true);
-    area->setTotalSteps(args.resolution <= 0 ? 1440 : args.resolution == 1 ? 720 : 360);
-    area->setStepsFactor(args.resolution == 1 ? 2 : args.resolution == 2 ? 4 : 1);
+    // A muting table always holds every step and names no resolution. On an area whose
+    // protection and warning regions came at a coarser one it takes every stride-th step,
+    // so that it never switches the area and resamples what was read before it.
+    const bool mutingOnCoarserArea = regionKind == RegionType::MutingRegion && area->stepsFactor() > 1;
+    const int stride = mutingOnCoarserArea ? area->stepsFactor() : 1;
+    if (!mutingOnCoarserArea) {
+        area->setTotalSteps(args.resolution <= 0 ? 1440 : args.resolution == 1 ? 720 : 360);
+        area->setStepsFactor(args.resolution == 1 ? 2 : args.resolution == 2 ? 4 : 1);
+    }
     RegionObject *region = area->findRegionObject(regionKind, args.regionId);
     if (!region)
         return;
     applyRegionParameters(region, args);
     const QByteArray &table = args.regionData;
-    for (int i = 0; (i + 1) * 4 <= table.size(); ++i)
-        applyStepValue(region->pointRef(i), hexToInt(table.mid(i * 4, 4), 0, false));
+    for (int i = 0; (i * stride + 1) * 4 <= table.size(); ++i)
+        applyStepValue(region->pointRef(i), hexToInt(table.mid(i * stride * 4, 4), 0, false));
     region->refreshControlPoints();
     region->setEnabled(true);
 }

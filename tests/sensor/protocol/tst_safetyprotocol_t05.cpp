@@ -72,6 +72,8 @@ private slots:
     void writeRepliesReported();
     void areaWriteCommands_data();
     void areasReadIntoTheRemoteCopies();
+    void mutingReadKeepsTheAreaResolution_data();
+    void mutingReadKeepsTheAreaResolution();
     void areaWriteCommands();
     void identifiersOfAReadFollowTheWriteOrder_data();
     void identifiersOfAReadFollowTheWriteOrder();
@@ -826,6 +828,72 @@ void TestSafetyProtocolT05::areasReadIntoTheRemoteCopies()
         // The scanner's area 2 changes before the read over the other link.
         m_emulator->deviceState().setBlock("P001", steps(1081, 1500));
     }
+}
+
+void TestSafetyProtocolT05::mutingReadKeepsTheAreaResolution_data()
+{
+    QTest::addColumn<int>("areaCount");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("totalSteps");
+
+    QTest::newRow("40 areas: every second step") << 40 << 2 << 720;
+    QTest::newRow("65 areas: every fourth step") << 65 << 4 << 360;
+}
+
+void TestSafetyProtocolT05::mutingReadKeepsTheAreaResolution()
+{
+    QFETCH(int, areaCount);
+    QFETCH(int, factor);
+    QFETCH(int, totalSteps);
+
+    // What the scanner holds for area 1, at every one of its 1081 steps: protection and first
+    // warning region at 1000 mm with a single corner at step 540; the muting region reaches
+    // 1500 mm over steps 0 to 99 and follows the protection region elsewhere.
+    QByteArray field;
+    QByteArray muting;
+    for (int step = 0; step < 1081; ++step) {
+        field += hex(step == 540 ? 0x8000 | 1000 : 1000, 4);
+        muting += hex(step < 100 ? 1500 : (step == 540 ? 0x8000 | 1000 : 1000), 4);
+    }
+    m_emulator->deviceState().setBlock("P000", field);
+    m_emulator->deviceState().setBlock("W100", field);
+    m_emulator->deviceState().setBlock("M000", muting);
+    AreaTableModel model;
+    model.updateRegionFactory();
+    model.setRegionCount(3);
+    model.setItemCount(areaCount + 1);
+    model.setupReferenceArea(false);
+    m_protocol->setAreaModel(&model);
+    m_protocol->setAreaCount(areaCount);
+    QObject owner;
+    auto *setting = new MutingSetting(&owner);
+    setting->setEnabled(true);
+    m_protocol->setMutingSettings({setting});
+    attach(false);
+    m_protocol->readAllAreas();
+    QTRY_VERIFY_WITH_TIMEOUT(m_protocol->isQueueEmpty(), TestWaits::operationMs);
+    QCOMPARE(m_log->problems(), QStringList());
+
+    // The protection and warning regions come at the resolution of their replies; the muting
+    // reply, always of every step, leaves them so and fills the muting region on their grid.
+    const QSharedPointer<AreaObject> area = model.remoteArea(1);
+    QCOMPARE(area->stepsFactor(), factor);
+    QCOMPARE(int(area->totalSteps()), totalSteps);
+    const int points = 1080 / factor + 1;
+    for (int kind : {int(RegionType::ProtectionRegion), int(RegionType::WarningRegion)}) {
+        const RegionObject *region = remoteRegion(model, 1, kind, 0);
+        QVERIFY(region);
+        QCOMPARE(region->points().size(), points);
+        for (int i = 0; i < points; ++i) {
+            QCOMPARE(region->point(i).distance, 1000);
+            QCOMPARE(region->point(i).vertex, i * factor == 540);
+        }
+    }
+    const RegionObject *mutingRegion = remoteRegion(model, 1, RegionType::MutingRegion, 0);
+    QVERIFY(mutingRegion);
+    QCOMPARE(mutingRegion->points().size(), points);
+    for (int i = 0; i < points; ++i)
+        QCOMPARE(mutingRegion->point(i).distance, i * factor < 100 ? 1500 : 0);
 }
 
 void TestSafetyProtocolT05::identifiersOfAReadFollowTheWriteOrder_data()
