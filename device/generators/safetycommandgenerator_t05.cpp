@@ -854,6 +854,22 @@ QByteArray SafetyCommandGenerator_t05::mutingAreaData(const RequestRegion &regio
         if (point.distance <= 0)
             point.vertex = false;
     }
+    // The scanner keeps a muting region at every step, whatever grid the other regions of its
+    // area use: a step of a coarser grid stands for the scanner steps up to the next one.
+    const int factor = std::max(region.stepsFactor, 1);
+    if (factor > 1 && !points.isEmpty()) {
+        QVector<RequestRegion::Point> held;
+        held.reserve((points.size() - 1) * factor + 1);
+        for (int i = 0; i + 1 < points.size(); ++i) {
+            held.append(points.at(i));
+            RequestRegion::Point between = points.at(i);
+            between.vertex = false;
+            for (int j = 1; j < factor; ++j)
+                held.append(between);
+        }
+        held.append(points.last());
+        points = held;
+    }
     return regionData(points, region.maxRange, 0);
 }
 

@@ -117,6 +117,8 @@ private slots:
     void regionTakenWithoutItsDataFails();
     void mutingRegionNeedsItsMaster_data();
     void mutingRegionNeedsItsMaster();
+    void mutingRegionGoesOutAtEveryStep_data();
+    void mutingRegionGoesOutAtEveryStep();
     void generatorOfEachModel_data();
     void generatorOfEachModel();
 
@@ -401,6 +403,65 @@ void TestAreasCommandMachine::mutingRegionNeedsItsMaster()
         QCOMPARE(run.record->outcomes, QStringList({"reference ok", "protection ok", "warning ok", "muting failed", "failed"}));
         QVERIFY(mutingRequests.isEmpty());
     }
+}
+
+void TestAreasCommandMachine::mutingRegionGoesOutAtEveryStep_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("totalSteps");
+
+    QTest::newRow("up to 32 areas: every step") << 1 << 1440;
+    QTest::newRow("40 areas: every second step") << 2 << 720;
+    QTest::newRow("70 areas: every fourth step") << 4 << 360;
+}
+
+// The scanner keeps a muting region at every one of its 1081 steps whatever grid the area's
+// protection and warning regions use: a region held on a coarser grid goes out with each of
+// its steps held over the scanner steps it stands for, and its master fills the steps it
+// leaves empty.
+void TestAreasCommandMachine::mutingRegionGoesOutAtEveryStep()
+{
+    QFETCH(int, factor);
+    QFETCH(int, totalSteps);
+    EmulatedScanner scanner(7, false);
+    QVERIFY(scanner.ready);
+    const AreaList areas = {area(AreaObject::ReferenceAreaType, 0, 0), area(AreaObject::NormalAreaType, 1, 0)};
+    const QSharedPointer<AreaObject> &normal = areas.at(1);
+    normal->setMutingEnabled(true);
+    normal->setTotalSteps(totalSteps);
+    normal->setStepsCount(1080 / factor + 1);
+    normal->setStepsFactor(factor);
+    RegionObject *protection = normal->findRegionObject(RegionType::ProtectionRegion, 0);
+    RegionObject *muting = normal->findRegionObject(RegionType::MutingRegion, 0);
+    QVERIFY(protection);
+    QVERIFY(muting);
+    QCOMPARE(protection->points().size(), 1080 / factor + 1);
+    QCOMPARE(muting->points().size(), 1080 / factor + 1);
+    // Protection region at 1000 mm; the muting region reaches 1500 mm over the scanner steps
+    // 0 to 99, with a corner at step 40, and has no outline of its own elsewhere.
+    for (int i = 0; i < protection->points().size(); ++i) {
+        protection->pointRef(i).setPolar(1000, protection->points().at(i).angle);
+        protection->pointRef(i).vertex = false;
+        muting->pointRef(i).setPolar(i * factor < 100 ? 1500 : 0, muting->points().at(i).angle);
+        muting->pointRef(i).vertex = i * factor == 40;
+    }
+    MachineRun run(scanner.protocol.get(), areas);
+    QVERIFY(run.finishes());
+
+    QVERIFY2(run.machine.isSucceeded(), qPrintable(run.errors.value(0).value(1).toString()));
+    QCOMPARE(run.record->outcomes,
+             QStringList({"reference ok", "protection ok", "warning ok", "muting ok", "succeeded"}));
+    QCOMPARE(run.record->mutingCounts, QList<int>({0}));
+    QByteArray expected;
+    for (int step = 0; step < 1081; ++step)
+        expected += step == 40 ? "85DC" : step < 100 ? "05DC" : "03E8";
+    QList<QByteArray> mutingWrites;
+    for (const QByteArray &request : scanner.requests()) {
+        if (request.startsWith("MW"))
+            mutingWrites << request;
+    }
+    QCOMPARE(mutingWrites, QList<QByteArray>({"MW000" + expected}));
+    QCOMPARE(scanner.emulator->deviceState().block("M000"), expected);
 }
 
 void TestAreasCommandMachine::generatorOfEachModel_data()
