@@ -347,6 +347,9 @@ private:
     void canStartMonitorMachine();
     void showIncompleteConfigurationWarning();
     void enableReportAndDiagnosticAfterMonitorEntry();
+    void enableReportAndDiagnostic();
+    // The monitor page's run has ended (finished, failed or cancelled).
+    void finishMonitorRun();
     // The save question of the file commands; true to go on.
     bool confirmLeavingEdits(const QString &information, bool ask);
     void restoreCloseButton();
@@ -391,6 +394,11 @@ private:
     bool m_editionMachineStarted = false;
     bool m_noReadBack = false;
     bool m_monitorEnteredFromEdition = false;
+    // A monitoring run started by the window has not ended yet (a restart goes on with it). The
+    // report and diagnostic pages take the configuration and the areas it reads: they wait.
+    bool m_monitorRunGoing = false;
+    // The delay after entering the monitor mode passed during that run: its end offers them.
+    bool m_reportAfterMonitorRun = false;
     bool m_closeAfterDisconnect = false;
     bool m_disconnectedForClose = false;
     bool m_connectingFromWelcome = false;

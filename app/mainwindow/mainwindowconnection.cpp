@@ -571,6 +571,9 @@ void MainWindow::stopAllMachines()
         m_collectionMachine->stop();
     m_edition->stopEditionMachines();
     m_monitor->stopMonitoring();
+    // Stopped so, the run ends without finishing: nothing waits for it any more.
+    m_monitorRunGoing = false;
+    m_reportAfterMonitorRun = false;
     m_diagnostic->stopDiagnosis();
     m_sensor->stopMachines();
 }

@@ -12,6 +12,7 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/sensingsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensordiagnosticwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
@@ -48,6 +49,7 @@ void MainWindow::connectModeHandlers()
     connect(m_monitor, &SensorMonitorWidget::recordStopped, this, &MainWindow::recorderStopped);
     connect(m_monitor, &SensorMonitorWidget::measurementPlayStarted, this, &MainWindow::replayStarted);
     connect(m_monitor, &SensorMonitorWidget::measurementPlayEnded, this, &MainWindow::replayStopped);
+    connect(m_monitor->monitorMachine(), &QState::finished, this, &MainWindow::finishMonitorRun);
 }
 
 bool MainWindow::confirmLeavingEdits(const QString &information, bool ask)
@@ -326,19 +328,50 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
 
 void MainWindow::enableReportAndDiagnosticAfterMonitorEntry()
 {
-    m_mode->setReportEnabled(true);
-    m_mode->setDiagnosticEnabled(true);
     bool configuration = true;
     if (isSensorConnected() && PluginsManager::instance()->connectionType() == EthernetConnectionType)
         configuration = PluginsManager::instance()->isSettingWriteEtherConnectionEnable();
     m_mode->setConfigurationEnabled(configuration);
+    // Still reading: the report and diagnostic pages would take emptied or half-read areas, and
+    // the run's last step would start the scan stream again under them.
+    if (m_monitorRunGoing) {
+        m_reportAfterMonitorRun = true;
+        return;
+    }
+    enableReportAndDiagnostic();
+}
+
+void MainWindow::enableReportAndDiagnostic()
+{
+    m_mode->setReportEnabled(true);
+    m_mode->setDiagnosticEnabled(true);
     ui->actionReport->setEnabled(true);
 }
 
 void MainWindow::canStartMonitorMachine()
 {
-    if (isSensorConnected() && !m_edition->isEditionMachineRunning())
-        m_monitor->startMonitoring(m_monitorEnteredFromEdition, false);
+    if (!isSensorConnected() || m_edition->isEditionMachineRunning())
+        return;
+    // The run empties the areas and reads them again: report and diagnostic wait for its end.
+    m_monitorRunGoing = true;
+    m_mode->setReportEnabled(false);
+    m_mode->setDiagnosticEnabled(false);
+    ui->actionReport->setEnabled(false);
+    m_monitor->startMonitoring(m_monitorEnteredFromEdition, false);
+}
+
+void MainWindow::finishMonitorRun()
+{
+    m_monitorRunGoing = false;
+    const bool delayPassed = m_reportAfterMonitorRun;
+    m_reportAfterMonitorRun = false;
+    // Nothing is offered offline, nor on another page (the edition cancels the run).
+    if (!isSensorConnected() || !m_mode->isMonitorChecked())
+        return;
+    if (delayPassed)
+        enableReportAndDiagnostic();
+    else
+        ui->actionReport->setEnabled(ui->actionMonitoring->isEnabled());
 }
 
 void MainWindow::switchToReportMode()

@@ -13,6 +13,7 @@
 #include "owr/opticalwindowreplacementwidget.h"
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
+#include "sensor/protocol/safetyprotocol.h"
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
 
@@ -355,8 +356,8 @@ private slots:
         QVERIFY(!monitor()->monitorMachine()->isRunning());
     }
 
-    // Report and diagnostic wait 1500 ms after a connected monitor entry; the monitor
-    // machine starts at once.
+    // Report and diagnostic wait 1500 ms after a connected monitor entry, and for the end of
+    // the monitor machine's run, which starts at once.
     void connectedMonitorEntryEnablesReportLater()
     {
         connectOverTcp();
@@ -396,6 +397,11 @@ private slots:
         QTRY_COMPARE(monitorRun.count(), 1);
         QVERIFY(!monitor()->monitorMachine()->skipModeChange());
         QVERIFY(!monitor()->monitorMachine()->skipSettingRead());
+        // Report and diagnostic also wait for the run's end. This scanner answers nothing: the
+        // run is cancelled, as from its overlay.
+        QSignalSpy runEnded(monitor()->monitorMachine(), &QState::finished);
+        monitor()->cancelReadOperation();
+        QVERIFY(runEnded.count() > 0 || runEnded.wait(TestWaits::eventMs));
         // Still disabled now, unless the delay has passed meanwhile.
         const bool delayPassed = clock.elapsed() >= 1425;
         QVERIFY(delayPassed || !modeButton("report")->isEnabled());
@@ -405,6 +411,72 @@ private slots:
         QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(modeButton("diagnostic")->isEnabled());
         QVERIFY(isOn("actionReport"));
+    }
+
+    // The report and diagnostic pages take the configuration and the areas the monitoring run
+    // reads: while the read is still going, also past the entry's delay, neither is offered;
+    // they are once the run has ended, and a link lost meanwhile leaves them closed.
+    void reportAndDiagnosticWaitForTheMonitoringRun_data()
+    {
+        QTest::addColumn<bool>("linkLost");
+        QTest::newRow("read ends") << false;
+        QTest::newRow("link lost during the read") << true;
+    }
+
+    void reportAndDiagnosticWaitForTheMonitoringRun()
+    {
+        QFETCH(bool, linkLost);
+        QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+        // The first settings block of the run's configuration read goes unanswered, and the
+        // window's protocol waits for it until the test lets it retry.
+        m_emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence);
+        QSignalSpy held(m_emulator, &ScannerEmulator::requestUnanswered);
+        // Started once the window has entered the monitor mode (its delay runs from there), a
+        // longer precise timer times out only after the window's delay has.
+        QTimer pastTheDelay;
+        pastTheDelay.setSingleShot(true);
+        pastTheDelay.setTimerType(Qt::PreciseTimer);
+        QSignalSpy delayPassed(&pastTheDelay, &QTimer::timeout);
+        QPointer<SafetyProtocol> protocol;
+        connect(monitor()->monitorMachine(), &QStateMachine::started, &pastTheDelay, [&] {
+            protocol = m_window->sensor()->currentProtocol();
+            if (protocol)
+                protocol->setReplyTimeoutForTests(TestWaits::operationMs);
+            if (!pastTheDelay.isActive() && delayPassed.isEmpty())
+                pastTheDelay.start(2000);
+        });
+        if (linkLost)
+            connectOverPty();
+        else
+            connectOverTcp();
+        QVERIFY(held.count() > 0 || held.wait(TestWaits::operationMs));
+        QCOMPARE(held.first().first().toByteArray().left(2), QByteArray("SR"));
+        QVERIFY(protocol);
+        QCOMPARE(protocol->awaitingList(), QList<QByteArray>{held.first().first().toByteArray()});
+        QVERIFY(delayPassed.count() > 0 || delayPassed.wait(TestWaits::eventMs));
+        QCOMPARE(currentPage(), 2);
+        QVERIFY(monitor()->monitorMachine()->isRunning());
+        QVERIFY(!modeButton("report")->isEnabled());
+        QVERIFY(!modeButton("diagnostic")->isEnabled());
+        QVERIFY(!isOn("actionReport"));
+
+        QSignalSpy runEnded(monitor()->monitorMachine(), &QState::finished);
+        if (linkLost) {
+            m_emulator->hangUpPty();
+            QTRY_VERIFY(!m_window->isSensorConnected());
+            QTRY_VERIFY(!monitor()->monitorMachine()->isRunning());
+            QVERIFY(!modeButton("report")->isEnabled());
+            QVERIFY(!modeButton("diagnostic")->isEnabled());
+            QVERIFY(!isOn("actionReport"));
+            return;
+        }
+        // The held block is asked for again and answered: the read and the run go on to their end.
+        static_cast<AbstractProtocol *>(protocol.data())->onTimeout();
+        QVERIFY(runEnded.count() > 0 || runEnded.wait(TestWaits::operationMs));
+        QTRY_VERIFY(modeButton("report")->isEnabled());
+        QVERIFY(modeButton("diagnostic")->isEnabled());
+        QVERIFY(isOn("actionReport"));
+        QVERIFY(m_window->isSensorConnected());
     }
 
     void failedConnectFromTheWelcomePageReturnsThere()
