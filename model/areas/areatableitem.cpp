@@ -476,12 +476,12 @@ void AreaTableItem::copyArea(AreaObject &from, AreaObject &to, AreaType target)
         return;
     to.beginUpdate();
     const bool enabled = to.isEnabled();
+    // The assignment copies the regions position by position but leaves the area's own items
+    // behind (type, comment, scan skip count, muting, dual protection, steps and the number of
+    // regions of each kind), yet all of them belong to what the scanner stores. The text form
+    // brings them over first, so that every region lands on a region of its own kind.
+    to.setContent(from.content(), QStringList{QStringLiteral("Area")});
     to = from;
-    // The assignment leaves the comment and the scan skip count behind, yet both belong to the
-    // area's text form and to what the scanner stores: without them a cleaned area would stay
-    // "changed" and a reset would keep the edited comment.
-    to.setComment(from.comment());
-    to.setScanSkipCount(from.scanSkipCount());
     to.setEnabled(enabled);
     to.endUpdate();
     invalidateContent(target);

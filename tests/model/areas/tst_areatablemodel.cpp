@@ -127,6 +127,8 @@ private slots:
     void moveRows_data();
     void moveRows();
     void cleanAndReset();
+    void cleanAndResetCopyTheWholeArea_data();
+    void cleanAndResetCopyTheWholeArea();
     void snapshotHoldRecordsNothingUntilItEnds();
     void stateColoursAndTexts();
     void clearErrorsRepaintsOnlyRowsWithError();
@@ -378,6 +380,62 @@ void TestAreaTableModel::cleanAndReset()
     table.resetAreas();
     QVERIFY(!table.hasDirtyAreas());
     QCOMPARE(comments(table), (QStringList{QString(), QStringLiteral("one"), QStringLiteral("two")}));
+}
+
+// The scanner's copy of an area may differ from the edited one in more than its regions' points:
+// its own items and the number of regions of each kind. Cleaning and resetting copy all of it,
+// every region onto a region of its own kind.
+void TestAreaTableModel::cleanAndResetCopyTheWholeArea_data()
+{
+    QTest::addColumn<QString>("items");  // area items given to the source side
+    QTest::addColumn<int>("protections"); // region lines of each kind the copy must hold, -1 unchecked
+    QTest::addColumn<int>("mutings");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("second protection region") << QStringLiteral("ProtectionCount=2|") << 2 << 0 << 2;
+    QTest::newRow("one warning region") << QStringLiteral("WarningCount=1|") << 1 << 0 << 1;
+    QTest::newRow("muting") << QStringLiteral("Muting=1|") << 1 << 1 << 2;
+    QTest::newRow("dual protection") << QStringLiteral("DualProtection=1|") << -1 << -1 << -1;
+    QTest::newRow("half resolution") << QStringLiteral("TotalSteps=720|StepsCount=541|StepsFactor=2|") << 1 << 0 << 2;
+    QTest::newRow("reference type") << QStringLiteral("Type=1|") << -1 << -1 << -1;
+    QTest::newRow("comment and scan skip") << QStringLiteral("Comment=dock|ScanSkipCount=3|") << 1 << 0 << 2;
+}
+
+void TestAreaTableModel::cleanAndResetCopyTheWholeArea()
+{
+    QFETCH(QString, items);
+    QFETCH(int, protections);
+    QFETCH(int, mutings);
+    QFETCH(int, warnings);
+
+    for (const bool clean : {true, false}) {
+        AreaTableModel table;
+        setUp(table, 3);
+        fillRegion(*table.localArea(1), 0, 1000);
+        fillRegion(*table.remoteArea(1), 0, 1000);
+        QVERIFY(!table.isAreaDirty(1));
+
+        const QSharedPointer<AreaObject> source = clean ? table.localArea(1) : table.remoteArea(1);
+        source->setContent(items + QLatin1Char('\n'), QStringList());
+        QVERIFY(table.isAreaDirty(1));
+        if (clean)
+            table.cleanArea(1);
+        else
+            table.resetArea(1);
+
+        const QString copy = clean ? table.remoteAreaContent(1) : table.localAreaContent(1);
+        for (const QString &item : items.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            QCOMPARE(areaItem(copy, item.section(QLatin1Char('='), 0, 0)), item.section(QLatin1Char('='), 1));
+        if (protections >= 0) {
+            QCOMPARE(regionLines(copy, 3), protections);
+            QCOMPARE(regionLines(copy, 19), mutings);
+            QCOMPARE(regionLines(copy, 4), warnings);
+        }
+        QCOMPARE(table.remoteAreaContent(1), table.localAreaContent(1));
+        QVERIFY(!table.isAreaDirty(1));
+        QCOMPARE(table.localArea(1)->id(), 1);
+        QCOMPARE(table.remoteArea(1)->id(), 1);
+    }
 }
 
 // A load holds the snapshots of every row, rows made meanwhile included, nested holds until the
