@@ -63,6 +63,18 @@ private:
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
     SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
+
+    // A connection from the connection panel to a port that refuses it, and the window's word.
+    void connectFromThePanelIsRefused()
+    {
+        const RefusingPort refusing;
+        QVERIFY(refusing.port() != 0);
+        m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
+        m_window->connectionPage()->setPort(refusing.port());
+        m_window->connectionPage()->connectDevice(1);
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+    }
+
     QLabel *incompleteLabel() const
     {
         for (QLabel *label : m_window->statusBar()->findChildren<QLabel *>()) {
@@ -493,12 +505,9 @@ private slots:
     void failedConnectFromThePanelStaysOnThePage()
     {
         action("actionEdition")->trigger();
-        const RefusingPort refusing;
-        QVERIFY(refusing.port() != 0);
-        m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
-        m_window->connectionPage()->setPort(refusing.port());
-        m_window->connectionPage()->connectDevice(1);
-        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        connectFromThePanelIsRefused();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_window->currentMode(), 0);
         QVERIFY(modeBar()->isConfigurationChecked());
@@ -510,12 +519,9 @@ private slots:
         MonitorToolBox *tools = monitor()->toolBox();
         QVERIFY(!tools->recorder()->isEnabled());
         QVERIFY(!tools->eventRecorder()->isEnabled());
-        const RefusingPort refusing;
-        QVERIFY(refusing.port() != 0);
-        m_window->connectionPage()->setAddress(QStringLiteral("127.0.0.1"));
-        m_window->connectionPage()->setPort(refusing.port());
-        m_window->connectionPage()->connectDevice(1);
-        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+        connectFromThePanelIsRefused();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!m_window->isSensorConnected());
         QVERIFY(modeBar()->isMonitorChecked());
         // Nothing to record without a scanner.
