@@ -157,6 +157,95 @@ void ControlsTable::keyPressEvent(QKeyEvent *event)
     emit keyPressed(Qt::Key(event->key()));
 }
 
+void ControlsTable::commitData(QWidget *editor)
+{
+    m_commit = Commit();
+    if (editor && m_model && m_region) {
+        const int rows = m_model->rowCount();
+        for (int row = 0; row < rows && m_commit.row < 0; ++row) {
+            for (int column = ControlsTableModel::FirstColumn; column < ControlsTableModel::ColumnCount; ++column) {
+                if (indexWidget(m_model->index(row, column)) == editor) {
+                    m_commit.row = row;
+                    m_commit.column = column;
+                    break;
+                }
+            }
+        }
+        m_commit.editor = editor;
+        m_commit.hadFocus = editor->hasFocus();
+        m_commit.stepsBefore = m_region->controlPoints();
+    }
+    QTableView::commitData(editor);
+}
+
+void ControlsTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const Commit commit = m_commit;
+    m_commit = Commit();
+    const bool released = editor && commit.editor == editor && commit.row >= 0 && m_model
+                          && indexWidget(m_model->index(commit.row, commit.column)) != editor;
+    if (!released) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // The written value reset the model, which took the editor down before the view could
+    // close it: the view would now drop the keyboard focus with the hidden editor and forget
+    // the move to the next cell. Both are done here, from the cell of the point just edited.
+    if (commit.hadFocus)
+        setFocus();
+    switch (hint) {
+    case QAbstractItemDelegate::EditNextItem:
+    case QAbstractItemDelegate::EditPreviousItem: {
+        const int row = rowAfterCommit(commit);
+        if (row < 0 || !selectionModel())
+            break;
+        selectionModel()->setCurrentIndex(m_model->index(row, commit.column), QItemSelectionModel::NoUpdate);
+        const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                                            Qt::NoModifier);
+        if (!next.isValid())
+            break;
+        const QPersistentModelIndex persistent(next);
+        selectionModel()->setCurrentIndex(persistent, QItemSelectionModel::ClearAndSelect
+                                                          | QItemSelectionModel::Rows);
+        if (persistent.isValid() && (persistent.flags() & Qt::ItemIsEditable)
+            && !(editTriggers() & QAbstractItemView::CurrentChanged))
+            edit(persistent);
+        break;
+    }
+    case QAbstractItemDelegate::SubmitModelCache:
+        m_model->submit();
+        break;
+    case QAbstractItemDelegate::RevertModelCache:
+        m_model->revert();
+        break;
+    default:
+        break;
+    }
+}
+
+// The row of the point whose value was just written: a point that moved to another step, or
+// was added, is the one new step; a point that kept its step is found by it. -1 when the write
+// left no single such point.
+int ControlsTable::rowAfterCommit(const Commit &commit) const
+{
+    if (!m_region)
+        return -1;
+    const QVector<int> after = m_region->controlPoints();
+    int added = -1;
+    for (int i = 0; i < after.size(); ++i) {
+        if (commit.stepsBefore.contains(after.at(i)))
+            continue;
+        if (added >= 0)
+            return -1;
+        added = i;
+    }
+    if (added >= 0)
+        return added;
+    if (commit.row >= commit.stepsBefore.size())
+        return -1;
+    return after.indexOf(commit.stepsBefore.at(commit.row));
+}
+
 void ControlsTable::rememberCurrentRow()
 {
     m_currentRow = currentIndex().row();

@@ -59,14 +59,31 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+protected slots:
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
     void rememberCurrentRow();
     void restoreCurrentRow();
     void regionDestroyed();
+
+    // The cell editor whose value is being written, with what closing it needs once the write
+    // has reset the model and taken the editor down with it.
+    struct Commit
+    {
+        QPointer<QWidget> editor;
+        int row = -1;
+        int column = -1;
+        bool hadFocus = false;
+        QVector<int> stepsBefore;
+    };
+    int rowAfterCommit(const Commit &commit) const;
 
     QPointer<SpinBoxDelegate> m_delegate;
     QPointer<ControlsTableModel> m_model;
     QPointer<RegionObject> m_region;
     QVector<QMetaObject::Connection> m_regionConnections;
     int m_currentRow = -1;
+    Commit m_commit;
 };

@@ -77,6 +77,8 @@ private slots:
     void editorRanges_data();
     void editorRanges();
     void editsThroughTheDelegate();
+    void tabMovesTheEditorOn_data();
+    void tabMovesTheEditorOn();
     void selectedRowSurvivesRegionChanges();
     void forgetsDestroyedRegion();
 };
@@ -224,6 +226,101 @@ void TestControlsTable::editsThroughTheDelegate()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(region->controlPointCount(), 2);
     QCOMPARE(region->point(900).distance, 2000);
+}
+
+void TestControlsTable::tabMovesTheEditorOn_data()
+{
+    QTest::addColumn<int>("type");
+    // Between points at steps 100 and 1000, the point edited first (row 1); none: the add row.
+    QTest::addColumn<int>("startDistance");
+    QTest::addColumn<int>("startStep");
+    QTest::addColumn<int>("firstColumn");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<int>("moveKey");
+    QTest::addColumn<int>("secondRow");
+    QTest::addColumn<int>("secondColumn");
+    QTest::addColumn<QString>("secondText");
+    QTest::addColumn<int>("finishKey");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<double>("distance");
+
+    // Steps of a quarter degree, step 540 straight ahead, step 900 to the left.
+    // R 1000 -> 2000, then Th 90 -> 45: to the front right, 180 steps right of ahead.
+    QTest::newRow("R tab Th") << 1 << 1000 << 540 << 1 << "2000" << int(Qt::Key_Tab) << 1 << 2 << "45"
+                              << int(Qt::Key_Return) << 360 << 2000.0;
+    // Th 90 -> 135, then back to R 1000 -> 3000: to the front left.
+    QTest::newRow("Th backtab R") << 1 << 1000 << 540 << 2 << "135" << int(Qt::Key_Backtab) << 1 << 1
+                                  << "3000" << int(Qt::Key_Return) << 720 << 3000.0;
+    // X -2000 -> -3000 (still to the left), then Y 0 -> 3000: to the front left, 3000 * sqrt(2).
+    QTest::newRow("X tab Y") << 0 << 2000 << 900 << 1 << "-3000" << int(Qt::Key_Tab) << 1 << 2 << "3000"
+                             << int(Qt::Key_Return) << 720 << 3000.0 * M_SQRT2;
+    // Escape on the next cell drops what was typed there; the first value stays.
+    QTest::newRow("R tab Th escape") << 1 << 1000 << 540 << 1 << "2000" << int(Qt::Key_Tab) << 1 << 2
+                                     << "45" << int(Qt::Key_Escape) << 540 << 2000.0;
+    // Th 90 -> 210 takes the point past the one at step 1000, to step 1020: the editor follows
+    // it to row 2 and the point it passed keeps its distance.
+    QTest::newRow("Th past a point") << 1 << 1000 << 540 << 2 << "210" << int(Qt::Key_Backtab) << 2 << 1
+                                     << "3000" << int(Qt::Key_Return) << 1020 << 3000.0;
+    // R 2000 in the add row adds a point straight ahead, between the two others; Th goes to it.
+    QTest::newRow("add row R tab Th") << 1 << 0 << 0 << 1 << "2000" << int(Qt::Key_Tab) << 1 << 2 << "45"
+                                      << int(Qt::Key_Return) << 360 << 2000.0;
+}
+
+void TestControlsTable::tabMovesTheEditorOn()
+{
+    QFETCH(int, type);
+    QFETCH(int, startDistance);
+    QFETCH(int, startStep);
+    QFETCH(int, firstColumn);
+    QFETCH(QString, firstText);
+    QFETCH(int, moveKey);
+    QFETCH(int, secondRow);
+    QFETCH(int, secondColumn);
+    QFETCH(QString, secondText);
+    QFETCH(int, finishKey);
+    QFETCH(int, step);
+    QFETCH(double, distance);
+
+    const auto region = tableRegion();
+    if (startDistance > 0)
+        putVertices(*region, {{100, 1500}, {startStep, startDistance}, {1000, 2500}});
+    else
+        putVertices(*region, {{100, 1500}, {1000, 2500}});
+    const int firstRow = startDistance > 0 ? 1 : 2;
+    ControlsTable table;
+    table.resize(400, 300);
+    table.setRegion(region.get());
+    table.setCoordinateType(ControlsTableModel::CoordinateType(type));
+    table.show();
+    QApplication::setActiveWindow(&table);
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, firstRow, firstColumn));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, firstRow, firstColumn));
+    QTRY_VERIFY(qobject_cast<QDoubleSpinBox *>(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), firstText);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(moveKey));
+
+    // The editor waits on the next cell of the same point, with the keyboard focus.
+    const QModelIndex next = table.model()->index(secondRow, secondColumn);
+    QTRY_VERIFY(table.indexWidget(next));
+    auto *editor = qobject_cast<QDoubleSpinBox *>(table.indexWidget(next));
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QTRY_VERIFY(editor->hasFocus());
+    QCOMPARE(table.currentIndex(), next);
+    QVERIFY(table.selectionModel()->isRowSelected(secondRow, QModelIndex()));
+
+    QTest::keyClicks(QApplication::focusWidget(), secondText);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(finishKey));
+    QTRY_VERIFY(!table.indexWidget(table.model()->index(secondRow, secondColumn)));
+    QTRY_VERIFY(table.hasFocus());
+
+    QCOMPARE(region->controlPointCount(), 3);
+    QVERIFY(region->point(step).vertex);
+    QVERIFY(qAbs(region->point(step).distance - distance) <= 1.0);
+    QCOMPARE(region->point(100).distance, 1500);
+    QCOMPARE(region->point(1000).distance, 2500);
 }
 
 void TestControlsTable::selectedRowSurvivesRegionChanges()
