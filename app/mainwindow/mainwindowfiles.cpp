@@ -665,6 +665,12 @@ void MainWindow::applyModelAndVersion(int model, int version)
         return;
     }
     if (modelChanged) {
+        // A Yes saves the edits of the old pair, and the file names the pair current when it is
+        // written: the question is asked with the old pair current, the new one made current
+        // again once the answer lets the change go on.
+        const bool asking = isConfigurationMode() && m_edition && m_edition->isEditorDirty();
+        if (asking)
+            profile->setModelAndVersion(oldModel, oldVersion);
         if (!askToSaveChanges(tr("The application is initializing settings."), saveQuestion(), isConfigurationMode())) {
             // The scanner keeps its model: a link kept open would disagree with the old pair, so
             // the link is given up (the loss handling closes it).
@@ -675,6 +681,8 @@ void MainWindow::applyModelAndVersion(int model, int version)
             profile->setModelAndVersion(oldModel, oldVersion);
             return;
         }
+        if (asking)
+            profile->setModelAndVersion(newModel, newVersion);
         m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(newModel));
         if (m_welcome) {
             m_welcome->setSensorModel(static_cast<SensorTypeInformation::SensorModel>(newModel));

@@ -32,12 +32,14 @@
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -79,6 +81,15 @@ void dropFiles(QWidget *window, const QStringList &paths)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
+}
+
+// The lines of a written project file, unscrambled (its four-digit trailer as it stands).
+QStringList projectLines(const QString &path)
+{
+    QStringList lines;
+    for (const QByteArray &line : readAll(path).split('\n'))
+        lines << QString::fromLatin1(line.size() == 4 ? line : descrambleLine(lineScramblerKeyBytes(), line));
+    return lines;
 }
 
 QStringList texts(const QList<ScriptedPrompts::Message> &messages)
@@ -958,6 +969,37 @@ private slots:
         QCOMPARE(modelSelector->currentValue(), model);
         QCOMPARE(versionSelector->currentValue(), version);
         QVERIFY(w.edition->isEditorDirty());
+    }
+
+    // Answering Yes when the model is changed on the tool bar saves the edits of the model they
+    // were made for: the file names that model and its version, so that it opens again for them.
+    void modelChangeSavesTheEditsUnderTheirOwnPair()
+    {
+        Window w;
+        // A new project from the start page, edited on the configuration page.
+        w.window.welcomeNewTriggered();
+        WindowTestSupport::editGeneralPage(w.edition, QStringLiteral("Installer"));
+        PluginsManager *profile = PluginsManager::instance();
+        const int model = profile->model();
+        const int version = profile->versionType();
+        // The tests after this one start from the pair this one found (windows keep the last).
+        const auto restore = qScopeGuard([&] { w.window.applyModelAndVersion(model, version); });
+        auto *selector = w.window.findChild<ModelSelectionWidget *>(QStringLiteral("ModelSelectionWidget"));
+        QComboBox *box = selector ? selector->findChild<QComboBox *>() : nullptr;
+        QVERIFY(box && box->count() > 1);
+        QVERIFY(box->isEnabled());
+        const QString file = path(QStringLiteral("edits of the old model.rwm"));
+        QFile::remove(file);
+        w.prompts.buttonAnswers << QMessageBox::Yes;
+        w.prompts.fileAnswers << file;
+        box->setFocus();
+        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(profile->model() != model);
+        QCOMPARE(texts(w.prompts.messages), QStringList({ "The application is initializing settings." }));
+        const QStringList lines = projectLines(file);
+        QVERIFY2(lines.contains(QStringLiteral("Sensor Model=%1").arg(model)), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Sensor Version=%1").arg(version)), qPrintable(lines.join('|')));
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Installer")));
     }
 
     void versionOnlyChangeChecksTheSettings()
