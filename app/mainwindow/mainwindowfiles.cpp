@@ -673,9 +673,9 @@ void MainWindow::applyModelAndVersion(int model, int version)
             profile->setModelAndVersion(oldModel, oldVersion);
         if (!askToSaveChanges(tr("The application is initializing settings."), saveQuestion(), isConfigurationMode())) {
             // The scanner keeps its model: a link kept open would disagree with the old pair, so
-            // the link is given up (the loss handling closes it).
+            // the link is given up, without the setting-mode question of a user's disconnection.
             if (isLinkOpen())
-                m_connectionPage->disconnectCurrentDevice();
+                connexionLostProcessing(false);
             m_modelSelector->setModelSelection(static_cast<SensorTypeInformation::SensorModel>(oldModel));
             m_versionSelector->setVersionSelection(oldVersion);
             profile->setModelAndVersion(oldModel, oldVersion);

@@ -49,9 +49,12 @@ void MainWindow::sensorVersionRead(const QByteArrayList &version)
     PluginsManager::instance()->setSensorModel(verdict.modelText);
     if (!applyScannerModelAndVersion(verdict.model, verdict.versionType)) {
         // The pair stayed as it was (the save question was cancelled): the scanner is not
-        // driven with another version's protocol.
-        connexionLostProcessing(false);
-        switchToWelcomeWindow();
+        // driven with another version's protocol, and the edits the user kept stay on the
+        // configuration page, still unsaved, with nothing of the scanner put into them.
+        if (isSensorConnected())
+            connexionLostProcessing(false);
+        followVersionRead();
+        m_mode->setEnabled(true);
         return;
     }
     m_sensor->unsetUnsupportConnection();

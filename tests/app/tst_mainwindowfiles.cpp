@@ -749,12 +749,13 @@ private slots:
         w.editInConfiguration();
         PluginsManager *profile = PluginsManager::instance();
         const int model = profile->model();
-        QSignalSpy lost(page, &ConnectionWidget::connexionLost);
         w.prompts.buttonAnswers << QMessageBox::Cancel;
         w.window.applyModelAndVersion(model == 2 ? 0 : 2, -1);
         QCOMPARE(profile->model(), model);
-        // The link is given up: the window's loss handling closes it.
-        QCOMPARE(lost.count(), 1);
+        // The link is given up, without the setting-mode question of a user's disconnection.
+        QVERIFY(!w.window.isSensorConnected());
+        QVERIFY(!page->currentConnection() || !page->currentConnection()->isConnected());
+        QCOMPARE(texts(w.prompts.messages), QStringList({ "The application is initializing settings." }));
     }
 
     void openCancelledReleasesTheLogButton()

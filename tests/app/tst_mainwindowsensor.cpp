@@ -228,6 +228,32 @@ private slots:
         QCOMPARE(normalModeRequests, 1);
     }
 
+    // A scanner of another model connected from the configuration page asks the save question
+    // before its model replaces the edits; Cancel gives the link up and keeps the edits where
+    // they were, still unsaved, so that the next command that replaces them asks again.
+    void cancelledSaveQuestionOnConnectKeepsTheEdits()
+    {
+        m_window->applyModelAndVersion(2, -1);
+        QCOMPARE(PluginsManager::instance()->model(), 2);
+        m_window->welcomeNewTriggered();
+        QCOMPARE(currentPage(), 1);
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Kept"));
+        QVERIFY(edition()->isEditorDirty());
+        m_prompts->buttonAnswers = {QMessageBox::Cancel};
+        QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
+        ConnectionWidget *page = m_window->connectionPage();
+        page->rescanAndSelect(m_emulator->ptyPath());
+        page->connectDevice(0);
+        QVERIFY(version.wait(TestWaits::eventMs));
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("The application is initializing settings.")});
+        QCOMPARE(PluginsManager::instance()->model(), 2);
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(modeBar()->isConfigurationChecked());
+        QVERIFY(edition()->isEditorDirty());
+        QCOMPARE(edition()->collectSettingsFromWidgets()->generalSetting()->userName(), QStringLiteral("Kept"));
+    }
+
     void scannerInformationFollowsTheConnection()
     {
         // The emulator's own version reply names the scanner.
