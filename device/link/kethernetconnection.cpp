@@ -51,7 +51,6 @@ void KEthernetConnection::close()
         m_endingOnPurpose = true;
         m_socket->disconnectFromHost();
         m_socket->close();
-        m_endingOnPurpose = false;
         if (wasConnected)
             emit disconnected();
     }
@@ -128,10 +127,11 @@ void KEthernetConnection::onError(QAbstractSocket::SocketError error)
 
 void KEthernetConnection::onSocketDisconnected()
 {
-    // The scanner dropped the connection (or it was lost): the protocol learns it here. The
-    // socket stays open without a connection, so a later close() reports nothing twice.
-    // A socket that close() has closed already ends only now when its last bytes were still
+    // The scanner dropped the connection (or it was lost): the protocol learns it here. A
+    // socket that a write into a reset connection has aborted is closed already; one that the
+    // peer ended stays open without a connection. Either way a later close() reports nothing
+    // twice. A socket that close() has closed ends only now when its last bytes were still
     // going out: close() has reported that end.
-    if (!m_endingOnPurpose && m_socket->isOpen())
+    if (!m_endingOnPurpose)
         emit disconnected();
 }

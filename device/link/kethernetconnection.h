@@ -39,8 +39,9 @@ private slots:
 
 private:
     QTcpSocket *m_socket;
-    // Set while open() or close() ends the connection on purpose: close() reports that end
-    // itself and open() starts a new connection, so only a loss from the peer's side (or
+    // Set while open() ends the connection on purpose and from close() until the next open():
+    // close() reports that end itself (the socket may end only later, once its last bytes
+    // are out) and open() starts a new connection, so only a loss from the peer's side (or
     // the network) is reported by onSocketDisconnected().
     bool m_endingOnPurpose = false;
     QString m_host;

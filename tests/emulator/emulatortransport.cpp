@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -227,6 +228,19 @@ void EmulatorTransport::disconnectClients()
     for (const QPointer<QTcpSocket> &client : clients) {
         if (client)
             client->disconnectFromHost();
+    }
+}
+
+void EmulatorTransport::resetClients()
+{
+    const QList<QPointer<QTcpSocket>> clients = m_clients.values();
+    for (const QPointer<QTcpSocket> &client : clients) {
+        if (!client)
+            continue;
+        // No lingering: the socket goes with a reset instead of an orderly end.
+        const linger noLinger{1, 0};
+        ::setsockopt(int(client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+        client->abort();
     }
 }
 

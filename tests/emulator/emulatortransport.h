@@ -45,6 +45,8 @@ public:
     void send(int link, const QList<Step> &steps);
     void sendToAll(const QByteArray &bytes);
     void disconnectClients();
+    // Drops every TCP client with a connection reset, as a scanner whose network stack restarts.
+    void resetClients();
     int tcpClientCount() const;
     // Closes the pty's master end without opening a new one.
     void hangUpPty();

@@ -186,6 +186,11 @@ void ScannerEmulator::disconnectClients()
     m_transport->disconnectClients();
 }
 
+void ScannerEmulator::resetClients()
+{
+    m_transport->resetClients();
+}
+
 int ScannerEmulator::tcpClientCount() const
 {
     return m_transport->tcpClientCount();

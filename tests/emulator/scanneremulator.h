@@ -99,6 +99,8 @@ public:
     void sendRaw(const QByteArray &bytes);
     // Drops every TCP client.
     void disconnectClients();
+    // Drops every TCP client with a connection reset instead of an orderly end.
+    void resetClients();
     // The pty hangs up for good, as a pulled adapter: its client reads and writes fail
     // from now on and no new pty opens.
     void hangUpPty();

@@ -19,6 +19,8 @@ private slots:
     void bytesBothWays();
     void openWhileConnectedStartsAfresh();
     void peerDropIsReportedOnce();
+    void peerResetIsReportedOnce_data();
+    void peerResetIsReportedOnce();
     void closeWithUnsentBytesIsReportedOnce();
     void sharpFramesToo();
     void refusedPort();
@@ -134,6 +136,45 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
     QVERIFY(received.wait(TestWaits::eventMs));
     QCOMPARE(disconnected.count(), 2);
     QCOMPARE(connected.count(), 3);
+}
+
+void TestKEthernetConnection::peerResetIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("sendAfterReset");
+    // The reset is read from the socket.
+    QTest::newRow("reset while idle") << false;
+    // A request written out before the reset has been read fails on its way, and the
+    // socket aborts itself.
+    QTest::newRow("request written into the reset") << true;
+}
+
+void TestKEthernetConnection::peerResetIsReportedOnce()
+{
+    QFETCH(bool, sendAfterReset);
+    m_emulator->setHandler("NM", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    KEthernetConnection link;
+    QSignalSpy connected(&link, &KConnection::connected);
+    QSignalSpy disconnected(&link, &KConnection::disconnected);
+    QVERIFY(link.open(QStringLiteral("127.0.0.1"), m_emulator->tcpPort()));
+    QTRY_COMPARE(m_emulator->tcpClientCount(), 1);
+
+    m_emulator->resetClients();
+    if (sendAfterReset) {
+        link.send(EmulatorFraming::stxFrame("NM00"));
+        link.flush();
+    }
+    QTRY_COMPARE(disconnected.count(), 1);
+    QVERIFY(!link.isConnected());
+    link.close();
+    QCOMPARE(disconnected.count(), 1);
+
+    // A late report of the lost connection would come before the reply of a new exchange.
+    QVERIFY(link.reopen());
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    link.send(EmulatorFraming::stxFrame("NM00"));
+    QVERIFY(received.wait(TestWaits::eventMs));
+    QCOMPARE(disconnected.count(), 1);
+    QCOMPARE(connected.count(), 2);
 }
 
 void TestKEthernetConnection::closeWithUnsentBytesIsReportedOnce()
