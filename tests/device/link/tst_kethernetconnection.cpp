@@ -8,6 +8,23 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// Reopens the link for one more exchange: a late report of the connection that ended before
+// would come before its reply, and change the counts.
+void exchangeAfterReopen(KEthernetConnection &link, const QSignalSpy &connected, const QSignalSpy &disconnected,
+                         int connects, int disconnects)
+{
+    QVERIFY(link.reopen());
+    QSignalSpy received(&link, &KConnection::dataReceived);
+    link.send(EmulatorFraming::stxFrame("NM00"));
+    QVERIFY(received.wait(TestWaits::eventMs));
+    QCOMPARE(disconnected.count(), disconnects);
+    QCOMPARE(connected.count(), connects);
+}
+
+} // namespace
+
 class TestKEthernetConnection : public QObject
 {
     Q_OBJECT
@@ -129,13 +146,7 @@ void TestKEthernetConnection::peerDropIsReportedOnce()
     QTRY_COMPARE(m_emulator->requests(), QList<QByteArray>{"NM00"});
     link.close();
     QCOMPARE(disconnected.count(), 2);
-    // A late report of the closed connection would come before the reply of a new exchange.
-    QVERIFY(link.reopen());
-    QSignalSpy received(&link, &KConnection::dataReceived);
-    link.send(EmulatorFraming::stxFrame("NM00"));
-    QVERIFY(received.wait(TestWaits::eventMs));
-    QCOMPARE(disconnected.count(), 2);
-    QCOMPARE(connected.count(), 3);
+    exchangeAfterReopen(link, connected, disconnected, 3, 2);
 }
 
 void TestKEthernetConnection::peerResetIsReportedOnce_data()
@@ -167,14 +178,7 @@ void TestKEthernetConnection::peerResetIsReportedOnce()
     QVERIFY(!link.isConnected());
     link.close();
     QCOMPARE(disconnected.count(), 1);
-
-    // A late report of the lost connection would come before the reply of a new exchange.
-    QVERIFY(link.reopen());
-    QSignalSpy received(&link, &KConnection::dataReceived);
-    link.send(EmulatorFraming::stxFrame("NM00"));
-    QVERIFY(received.wait(TestWaits::eventMs));
-    QCOMPARE(disconnected.count(), 1);
-    QCOMPARE(connected.count(), 2);
+    exchangeAfterReopen(link, connected, disconnected, 2, 1);
 }
 
 void TestKEthernetConnection::closeWithUnsentBytesIsReportedOnce()
