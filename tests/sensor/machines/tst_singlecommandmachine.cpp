@@ -39,6 +39,14 @@ Requests sensingRequests(SafetyProtocol *protocol)
             protocol->generator()->readSettingCommand(type)};
 }
 
+// The machine set up for one exchange of the given requests over the protocol.
+void prepare(SingleCommandMachine &machine, SafetyProtocol *protocol, const Requests &requests)
+{
+    machine.setProtocol(protocol);
+    machine.setWriteCommand(requests.write);
+    machine.setReadCommand(requests.read);
+}
+
 } // namespace
 
 void TestSingleCommandMachine::verifiedWrite_data()
@@ -64,9 +72,7 @@ void TestSingleCommandMachine::verifiedWrite()
         scanner.emulator->faults().addOnCommand("SW", EmulatorFaults::Kind::WrongEcho);
 
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy succeeded(&machine, &SingleCommandMachine::succeeded);
     QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
@@ -98,9 +104,7 @@ void TestSingleCommandMachine::nothingSentWhenVerifyDisabled()
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     machine.setVerifyEnabled(false);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
@@ -146,9 +150,7 @@ void TestSingleCommandMachine::retryLimitEndsInError()
     scanner.shortenReplyTimeout();
     scanner.emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
     machine.start();
@@ -167,9 +169,7 @@ void TestSingleCommandMachine::closedLinkEndsInError()
     const Requests requests = sensingRequests(scanner.protocol.get());
     scanner.link->close();
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
@@ -188,9 +188,7 @@ void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify()
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
     QVERIFY(finished.wait(TestWaits::eventMs));
@@ -221,9 +219,7 @@ void TestSingleCommandMachine::withdrawnExchangeSendsNothing()
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy cancelled(&machine, &SingleCommandMachine::singleCommandCancelled);
     if (writeQueued) {
@@ -266,9 +262,7 @@ void TestSingleCommandMachine::startWaitsForTheLinkToBeFree()
     QVERIFY(scanner.awaitWithdrawnAnswer());
 
     SingleCommandMachine machine;
-    machine.setProtocol(scanner.protocol.get());
-    machine.setWriteCommand(requests.write);
-    machine.setReadCommand(requests.read);
+    prepare(machine, scanner.protocol.get(), requests);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
