@@ -48,6 +48,7 @@ class PasswordDialog;
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class ReportWidget;
 class SensorDiagnosticWidget;
 class SensorEditionWidget;
@@ -399,6 +400,8 @@ private:
     bool m_monitorRunGoing = false;
     // The delay after entering the monitor mode passed during that run: its end offers them.
     bool m_reportAfterMonitorRun = false;
+    // The delay after entering the monitor mode; each entry starts it afresh.
+    QTimer *m_reportDelay = nullptr;
     bool m_closeAfterDisconnect = false;
     bool m_disconnectedForClose = false;
     bool m_connectingFromWelcome = false;

@@ -50,6 +50,10 @@ void MainWindow::connectModeHandlers()
     connect(m_monitor, &SensorMonitorWidget::measurementPlayStarted, this, &MainWindow::replayStarted);
     connect(m_monitor, &SensorMonitorWidget::measurementPlayEnded, this, &MainWindow::replayStopped);
     connect(m_monitor->monitorMachine(), &QState::finished, this, &MainWindow::finishMonitorRun);
+    m_reportDelay = new QTimer(this);
+    m_reportDelay->setSingleShot(true);
+    m_reportDelay->setInterval(1500);
+    connect(m_reportDelay, &QTimer::timeout, this, &MainWindow::enableReportAndDiagnosticAfterMonitorEntry);
 }
 
 bool MainWindow::confirmLeavingEdits(const QString &information, bool ask)
@@ -322,12 +326,17 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
     m_sensor->pauseSensorInformation();
 
     if (modeSwitching && m_incompleteLabel->isHidden())
-        QTimer::singleShot(1500, this, &MainWindow::enableReportAndDiagnosticAfterMonitorEntry);
+        m_reportDelay->start();
     canStartMonitorMachine();
 }
 
 void MainWindow::enableReportAndDiagnosticAfterMonitorEntry()
 {
+    // The entry's page has been left, or its link or configuration has gone, meanwhile: what
+    // happened since has set the modes.
+    if (!isSensorConnected() || !m_mode->isMonitorChecked() || ui->stackedMode->currentIndex() != MonitorPage
+        || !m_incompleteLabel->isHidden())
+        return;
     bool configuration = true;
     if (isSensorConnected() && PluginsManager::instance()->connectionType() == EthernetConnectionType)
         configuration = PluginsManager::instance()->isSettingWriteEtherConnectionEnable();

@@ -399,8 +399,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QStateMachine::started);
-        m_window->switchToMonitoringMode(true);
+        action("actionMonitoring")->trigger();
         QCOMPARE(currentPage(), 2);
+        QVERIFY(modeBar()->isMonitorChecked());
         // Disabled on entry, before any wait: a loaded machine may take longer than the delay
         // to start the run.
         QVERIFY(!modeButton("report")->isEnabled());
@@ -423,6 +424,43 @@ private slots:
         QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(modeButton("diagnostic")->isEnabled());
         QVERIFY(isOn("actionReport"));
+    }
+
+    // The delay of a monitor entry the user has left, or whose link has gone, offers nothing:
+    // report and diagnostic stay closed past it, on the offline page as on the configuration
+    // page the scanner is being taken to.
+    void leftMonitorEntryOffersNothingAfterItsDelay_data()
+    {
+        QTest::addColumn<bool>("linkLost");
+        QTest::newRow("link lost") << true;
+        QTest::newRow("configuration entered") << false;
+    }
+
+    void leftMonitorEntryOffersNothingAfterItsDelay()
+    {
+        QFETCH(bool, linkLost);
+        QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+        connectOverTcp();
+        // The window enters the monitor mode once it has read the scanner's version.
+        QTRY_COMPARE(currentPage(), 2);
+        // Started after the window's delay, a longer precise timer times out after it.
+        QTimer pastTheDelay;
+        pastTheDelay.setSingleShot(true);
+        pastTheDelay.setTimerType(Qt::PreciseTimer);
+        QSignalSpy delayPassed(&pastTheDelay, &QTimer::timeout);
+        pastTheDelay.start(2000);
+        if (linkLost) {
+            m_emulator->resetClients();
+            QTRY_VERIFY(!m_window->isSensorConnected());
+        } else {
+            m_prompts->buttonAnswers = {QMessageBox::Yes};
+            action("actionEdition")->trigger();
+            QVERIFY(modeBar()->isConfigurationChecked());
+        }
+        QVERIFY(delayPassed.count() > 0 || delayPassed.wait(TestWaits::eventMs));
+        QVERIFY(!modeButton("report")->isEnabled());
+        QVERIFY(!modeButton("diagnostic")->isEnabled());
+        QVERIFY(!isOn("actionReport"));
     }
 
     // The report and diagnostic pages take the configuration and the areas the monitoring run
