@@ -12,6 +12,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "areas/areaslogging.h"
 #include "areas/items/backdropblender.h"
 #include "areas/canvas/scene.h"
@@ -86,7 +88,10 @@ GraphicsView::GraphicsView(QWidget *parent)
     if (glViewport->isValid()) {
         setViewport(glViewport);
     } else {
-        qCInfo(lcAreas) << "No usable OpenGL context; the canvas paints through the raster engine";
+        // The same for every canvas of the process: told once.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qCInfo(lcAreas) << "No usable OpenGL context; the canvas paints through the raster engine";
         delete glViewport;
     }
 
