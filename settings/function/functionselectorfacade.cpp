@@ -283,7 +283,13 @@ void FunctionSelector::setOwnOutputsUsed(bool value)
     m_savedOwnOutputsUsed = value;
 }
 
-void FunctionSelector::setRVCompatibleModeChecked(bool value) { ui->masterSlave->setRVCompatibleModeChecked(value); }
+void FunctionSelector::setRVCompatibleModeChecked(bool value)
+{
+    ui->masterSlave->setRVCompatibleModeChecked(value);
+    // Kept like the device and the outputs: switching master/slave on brings back this value,
+    // not one parked from a configuration shown before.
+    m_savedRVCompatibleMode = value;
+}
 
 // Encoder input page.
 

@@ -452,6 +452,38 @@ private slots:
         QVERIFY(f.selector->isSlave());
     }
 
+    void loadedCompatibleModeComesBackWithMasterSlave()
+    {
+        // Configurations are copied in the way the edition hub does it. Switching master/slave
+        // on afterwards brings back the compatible mode of the configuration now shown, not the
+        // one of a configuration shown before it.
+        RulesFixture f;
+        f.selector->setFunctionSelectorModel(rulesFlags({}));
+        auto *compatible = f.masterSlave()->findChild<QCheckBox *>(QStringLiteral("RVCompatibleModeCheckBox"));
+        QVERIFY(compatible);
+
+        f.selector->setMasterSlaveChecked(true);
+        f.selector->setSlaveCount(1);
+        f.selector->setCurrentDevice(1);
+        f.selector->setOwnOutputsUsed(true);
+        f.selector->setRVCompatibleModeChecked(true);
+        QVERIFY(compatible->isChecked());
+
+        f.selector->setMasterSlaveChecked(false);
+        f.selector->setSlaveCount(1);
+        f.selector->setCurrentDevice(0);
+        f.selector->setOwnOutputsUsed(true);
+        f.selector->setRVCompatibleModeChecked(false);
+        QVERIFY(!compatible->isChecked());
+
+        f.click(QStringLiteral("masterSlaveCheck"));
+        QVERIFY(f.box(QStringLiteral("masterSlaveCheck"))->isChecked());
+        QCOMPARE(f.selector->currentDevice(), 0);
+        QVERIFY(compatible->isEnabled());
+        QVERIFY(!compatible->isChecked());
+        QVERIFY(!f.selector->isRVCompatibleModeChecked());
+    }
+
     void restoredCompatibleModeGivesWayToLaterChoices_data()
     {
         QTest::addColumn<bool>("fixedInput");
