@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     , m_incompleteLabel(new QLabel)
     , m_splash(splash)
 {
+    m_startFolder = QDir::currentPath();
     splashProgress(0);
     ui->setupUi(this);
     // The connection page has no content of its own; shown, it would cover the menu bar.

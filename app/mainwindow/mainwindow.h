@@ -186,6 +186,9 @@ private:
     OpticalWindowReplacementWidget *m_opticalWindowDialog = nullptr;
     ImportModelSelectorWidget *m_importSelector;
     QString m_currentProjectFile;
+    // The current folder when the window was made, before its preferences changed it: a file
+    // named on the command line relative to it is looked for there.
+    QString m_startFolder;
     QPointer<QAction> m_serialPanelAction;
     QPointer<QAction> m_ethernetPanelAction;
     QPointer<WelcomeWindowWidget> m_welcome;
@@ -426,7 +429,8 @@ public:
     bool saveProject();
     bool saveProjectToFile(const QString &path);
     bool openProjectFile(const QString &path, int &unsupportedErrors);
-    // Opens the file named by the one command-line argument, from the file's folder.
+    // Opens the file named by the one command-line argument, from the file's folder; a relative
+    // name is taken from the folder the program was started in.
     void openCommandLineFile();
     void openCommandLineFile(const QStringList &arguments);
     void chooseFileToOpen(const QString &path, const QString &title, const QString &filter, bool showDialog);

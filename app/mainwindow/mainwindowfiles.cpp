@@ -324,7 +324,9 @@ void MainWindow::openCommandLineFile(const QStringList &arguments)
 {
     if (arguments.size() != 2)
         return;
-    const QString path = arguments.at(1);
+    // Made absolute first: the stored current folder was made current since the start, and the
+    // file's own folder is made current next.
+    const QString path = QDir::cleanPath(QDir(m_startFolder).absoluteFilePath(arguments.at(1)));
     QDir::setCurrent(QFileInfo(path).absolutePath());
     chooseFileToOpen(path, tr("Open project file or measurement file"), combinedFilter(), false);
 }

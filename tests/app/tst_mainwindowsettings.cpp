@@ -2,6 +2,7 @@
 #include "app/connection/ethernetconnectionwidget.h"
 #include "app/connection/serialconnectionwidget.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/selectors/importmodelselectorwidget.h"
 #include "app/welcome/welcomewindowwidget.h"
 #include "files/common/settingsfile.h"
 #include "model/definitions/pluginsmanager.h"
@@ -176,6 +177,42 @@ private slots:
         QVERIFY(action(window, "actionEthernet_connection")->isChecked());
         QCOMPARE(PluginsManager::instance()->versionType(), version);
         QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
+    }
+
+    // A project named on the command line by a relative name is the one below the folder the
+    // program was started in, although the stored current folder was made current meanwhile:
+    // the import dialog names it by its whole path, its folder becomes current, and importing
+    // opens it.
+    void relativeCommandLineFileOpensFromTheStartFolder()
+    {
+        QTemporaryDir start;
+        QTemporaryDir stored;
+        QVERIFY(QDir(start.path()).mkpath(QStringLiteral("projects")));
+        const QString project = start.path() + QStringLiteral("/projects/rv-2.rwm");
+        QVERIFY(QFile::copy(QStringLiteral(ZW_TEST_DATA_DIR "/app/resave/rv-2.rwm"), project));
+        {
+            QSettings file(settingsFilePath(), QSettings::IniFormat);
+            file.setValue("CurrentPath", stored.path());
+        }
+        QVERIFY(QDir::setCurrent(start.path()));
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QCOMPARE(QDir::currentPath(), QDir(stored.path()).canonicalPath());
+        ImportModelSelectorWidget *selector = window.importModelSelector();
+        window.openCommandLineFile({ "zonewright", "projects/rv-2.rwm" });
+        QVERIFY(selector->isVisible());
+        QVERIFY(QFileInfo(selector->path()).isAbsolute());
+        QCOMPARE(QFileInfo(selector->path()).canonicalFilePath(), QFileInfo(project).canonicalFilePath());
+        QCOMPARE(QDir::currentPath(), QDir(start.path() + QStringLiteral("/projects")).canonicalPath());
+        QCOMPARE(selector->fileKind(), 1);
+
+        QTest::mouseClick(selector->findChild<QPushButton *>(QStringLiteral("importButton")), Qt::LeftButton);
+        QTRY_VERIFY(!selector->isVisible());
+        QCOMPARE(QFileInfo(window.currentProjectFile()).canonicalFilePath(), QFileInfo(project).canonicalFilePath());
+        QVERIFY2(window.windowTitle().endsWith(QStringLiteral(" -rv-2.rwm ")), qPrintable(window.windowTitle()));
+        QVERIFY2(!prompts.messageTexts().contains(QStringLiteral("Project could not be opened.")),
+                 qPrintable(prompts.messageTexts().join(QLatin1Char('|'))));
+        QVERIFY(QFileInfo(window.currentProjectFile()).isAbsolute());
     }
 
     void versionKeptWithoutSelection()
