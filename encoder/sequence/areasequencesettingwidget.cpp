@@ -6,6 +6,7 @@
 #include "ui_areasequencesettingwidget.h"
 
 #include <QEvent>
+#include <QSet>
 #include <QSignalBlocker>
 
 namespace {
@@ -90,7 +91,19 @@ void AreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestin
 {
     if (!m_table)
         return;
-    m_table->setAreaCount(destinations.size());
+    // A configuration lists only the areas that have a destination (as a scanner reports them)
+    // or one entry for every area its record knows: the rows stay those of the active areas.
+    // Only a page that has no active areas yet takes its rows from the entries.
+    if (activeAreaCount() <= 1)
+        m_table->setAreaCount(destinations.size());
+    // The loaded table replaces the shown one whole: a row without an entry goes nowhere.
+    QSet<int> listed;
+    for (const AreaSequenceDestination &entry : destinations)
+        listed.insert(entry.areaId());
+    for (const AreaSequenceDestination &row : m_table->actualAreaSequence()) {
+        if (!listed.contains(row.areaId()) && !row.destination().isEmpty())
+            m_table->setDestination(row.areaId(), {});
+    }
     for (const AreaSequenceDestination &entry : destinations)
         m_table->setDestination(entry.areaId(), entry.destination());
 }

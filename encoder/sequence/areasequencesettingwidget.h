@@ -33,8 +33,9 @@ public:
     QList<int> staticAreas() const override;
     void setActiveAreaCount(int count) override;
     void setSelectAllChecked(bool checked) override;
-    // Takes the row set from the number of entries (while the encoder is off), then gives every
-    // entry's destinations to the row of its area; entries of an area that is no row are skipped.
+    // Keeps the rows of the active areas (a page without active areas yet takes its row set from
+    // the number of entries, while the encoder is off), then gives every row its entry's
+    // destinations, or none when it has no entry; entries of an area that is no row are skipped.
     void setAreaSequence(const QVector<AreaSequenceDestination> &destinations) override;
     QVector<AreaSequenceDestination> actualAreaSequence() const override;
     bool hasDestinationInEveryRow() const override;

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // The Function step of one shipped model and version, with the real Encoder input page.
@@ -177,8 +179,20 @@ void TestFunctionSelectorEncoderPage::configuration()
     FunctionConfiguration::applyInHubOrder(selector, *in, model);
     QVERIFY(selector.isModified());
     const auto out = FunctionConfiguration::collectWithHubRules(selector, model);
-    const QStringList changed = FunctionConfiguration::differences(FunctionConfiguration::functionFields(*in, model),
-                                                                   FunctionConfiguration::functionFields(*out, model));
+    // The area sequence page has one row per active area: a record that lists every area it
+    // knows (one never given a sequence) comes back with the rows of the active areas alone.
+    QStringList expected = FunctionConfiguration::functionFields(*in, model);
+    const int activeAreas = in->sensingSetting()->activeAreas();
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                  [activeAreas](const QString &line) {
+                                      if (!line.startsWith(QLatin1String("areaSequence.")))
+                                          return false;
+                                      bool number = false;
+                                      const int area = line.section(QLatin1Char('.'), 1).section(QLatin1Char('='), 0, 0).toInt(&number);
+                                      return number && area >= activeAreas;
+                                  }),
+                   expected.end());
+    const QStringList changed = FunctionConfiguration::differences(expected, FunctionConfiguration::functionFields(*out, model));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
     const QVector<EncoderPatternSetting> patterns = out->encoderInputSetting()->patterns();
     QCOMPARE(patterns.size(), in->encoderInputSetting()->patterns().size());

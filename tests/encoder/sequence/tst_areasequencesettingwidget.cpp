@@ -59,6 +59,32 @@ struct PageWindow
     AreaSequenceSettingWidget page;
 };
 
+// Entries written as "area:destination,destination".
+QVector<AreaSequenceDestination> entries(const QStringList &texts)
+{
+    QVector<AreaSequenceDestination> list;
+    for (const QString &text : texts) {
+        const QStringList parts = text.split(QLatin1Char(':'));
+        QVector<int> destination;
+        for (const QString &area : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            destination << area.toInt();
+        list << AreaSequenceDestination(nullptr, parts.at(0).toInt(), destination);
+    }
+    return list;
+}
+
+QStringList rowTexts(const QVector<AreaSequenceDestination> &rows)
+{
+    QStringList texts;
+    for (const AreaSequenceDestination &row : rows) {
+        QStringList areas;
+        for (int area : row.destination())
+            areas << QString::number(area);
+        texts << QStringLiteral("%1:%2").arg(row.areaId()).arg(areas.join(QLatin1Char(',')));
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestAreaSequenceSettingWidget : public QObject
@@ -161,6 +187,46 @@ private slots:
         w.page.setAreaSequence({AreaSequenceDestination(nullptr, 5, {2}), AreaSequenceDestination(nullptr, 3, {2}),
                                 AreaSequenceDestination(nullptr, 0, {2})});
         QCOMPARE(w.rows(), (QStringList{"2:", "5:2"}));
+    }
+
+    // A configuration lists the areas that have a destination (as read from a scanner) or one
+    // entry for every area the record knows; the rows stay those of the active areas, and each
+    // row takes its own entry or goes nowhere.
+    void loadIntoTheActiveAreas_data()
+    {
+        QTest::addColumn<int>("areas");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("areas with a destination only") << 4 << QStringList() << QStringList{"0:1", "2:3"}
+                                                       << QStringList{"0:1", "1:", "2:3", "3:"};
+        QTest::newRow("after another configuration")
+            << 4 << QStringList{"0:1,2,3", "1:0,2,3", "2:0,1,3", "3:0,1,2"} << QStringList{"2:0"}
+            << QStringList{"0:", "1:", "2:0", "3:"};
+        QStringList everyArea;
+        for (int area = 0; area < 176; ++area)
+            everyArea << QStringLiteral("%1:").arg(area);
+        everyArea[1] = QStringLiteral("1:0,2");
+        QTest::newRow("every area of the record") << 3 << QStringList() << everyArea << QStringList{"0:", "1:0,2", "2:"};
+    }
+
+    void loadIntoTheActiveAreas()
+    {
+        QFETCH(int, areas);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, loaded);
+        QFETCH(QStringList, rows);
+        AreaSequenceSettingWidget::install();
+        FunctionSelector selector;
+        // As the edit flow loads a configuration: the active count first, then the table.
+        selector.editFinishedAreaCountNotifi(areas);
+        if (!before.isEmpty())
+            selector.setAreaSequenceSetting(entries(before));
+        selector.setAreaSequenceSetting(entries(loaded));
+        QCOMPARE(rowTexts(selector.areaSequenceSetting()), rows);
+        // Entering the Function step hands the same count again: nothing is lost.
+        selector.editFinishedAreaCountNotifi(areas);
+        QCOMPARE(rowTexts(selector.areaSequenceSetting()), rows);
     }
 
     void areaMaxCount()
