@@ -283,6 +283,41 @@ private slots:
         QCOMPARE(saveButton()->isEnabled(), enabled);
     }
 
+    // A count typed into the spin box takes effect once it is entered: the rows already filled
+    // stay, whatever smaller number the count passes through while it is typed.
+    void typedCountKeepsFilledRows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("12 over 3") << "12" << 12;
+        QTest::newRow("20 over 3") << "20" << 20;
+        QTest::newRow("3 again") << "3" << 3;
+    }
+
+    void typedCountKeepsFilledRows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        QApplication::setActiveWindow(m_page.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        deviceCount()->setValue(3);
+        const QStringList serials{QStringLiteral("1111111"), QStringLiteral("2222222"), QStringLiteral("3333333")};
+        const QStringList passwords{QStringLiteral("11111111"), QStringLiteral("22222222"), QStringLiteral("33333333")};
+        for (int row = 0; row < 3; ++row)
+            fillRow(row, serials.at(row), passwords.at(row));
+        deviceCount()->setFocus();
+        deviceCount()->selectAll();
+        QTest::keyClicks(deviceCount(), typed);
+        QTest::keyClick(deviceCount(), Qt::Key_Return);
+        QCOMPARE(deviceCount()->value(), rows);
+        QCOMPARE(table()->rowCount(), rows);
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(serial(row)->text(), serials.at(row));
+            QCOMPARE(password(row)->text(), passwords.at(row));
+        }
+        QCOMPARE(saveButton()->isEnabled(), rows == 3);
+    }
+
     // Normal to serial-plus and back: the prefix letter moves between label and text.
     void typeChangeAdaptsRows()
     {

@@ -150,6 +150,9 @@ void FileTransmitWidget::buildForm()
     m_deviceCount = new QSpinBox(m_groupBox);
     m_deviceCount->setObjectName(QStringLiteral("deviceCount"));
     m_deviceCount->setRange(1, MaxDevices);
+    // A typed count takes effect once it is entered: the numbers it passes through while typed
+    // would cut the rows back and throw their entries away.
+    m_deviceCount->setKeyboardTracking(false);
     m_deviceCount->setFont(normal);
     m_copyButton = new QToolButton(m_groupBox);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
