@@ -380,6 +380,31 @@ private slots:
         QCOMPARE(password(0)->text(), QStringLiteral("2"));
     }
 
+    // A clipboard without a line has nothing to paste: the table stays as it was.
+    void pasteOfNothingKeepsTheTable_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("empty") << "";
+        QTest::newRow("line feeds only") << "\n\n";
+    }
+
+    void pasteOfNothingKeepsTheTable()
+    {
+        QFETCH(QString, clipboard);
+        deviceCount()->setValue(3);
+        fillRow(0, QStringLiteral("1111111"), QStringLiteral("11111111"));
+        fillRow(2, QStringLiteral("3333333"), QStringLiteral("33333333"));
+        QApplication::clipboard()->setText(clipboard);
+        QTest::mouseClick(m_page->findChild<QToolButton *>(QStringLiteral("pasteButton")), Qt::LeftButton);
+        QCOMPARE(deviceCount()->value(), 3);
+        QCOMPARE(table()->rowCount(), 3);
+        QCOMPARE(serial(0)->text(), QStringLiteral("1111111"));
+        QCOMPARE(password(0)->text(), QStringLiteral("11111111"));
+        QCOMPARE(serial(2)->text(), QStringLiteral("3333333"));
+        QCOMPARE(password(2)->text(), QStringLiteral("33333333"));
+        QVERIFY(m_prompts->messages.isEmpty());
+    }
+
     void pasteBeyondTheListFillsNothing()
     {
         QStringList lines;

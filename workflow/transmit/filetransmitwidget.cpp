@@ -434,6 +434,9 @@ void FileTransmitWidget::copyToClipboard()
 void FileTransmitWidget::pasteFromClipBoard()
 {
     const DevicePaste paste = DevicePaste::parse(QApplication::clipboard()->text(), MaxDevices);
+    // Nothing to paste: the rows the count would cut back keep their entries.
+    if (paste.lineCount == 0)
+        return;
     m_deviceCount->setValue(paste.lineCount);
     if (m_deviceTable->rowCount() < paste.lineCount) {
         UiPrompts::instance()->critical(this, QCoreApplication::applicationName(),
