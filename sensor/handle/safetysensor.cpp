@@ -493,6 +493,12 @@ void SafetySensor::setSdCardInfo(QByteArrayList info)
         protocol->setSdCardInfo(info);
 }
 
+SafetyData::SafetySensorSettings *SafetySensor::sensorSettings() const
+{
+    SafetyProtocol *protocol = settingsFileProtocol();
+    return protocol ? protocol->sensorSettings() : nullptr;
+}
+
 void SafetySensor::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
     if (SafetyProtocol *protocol = settingsFileProtocol())

@@ -141,6 +141,9 @@ public:
     AreaTableModel *ownAreaModel() const;
     // The device records the next settings file carries.
     QByteArrayList sdCardInfo() const;
+    // The settings record the selected pair's protocol reads replies into and builds settings
+    // files from (null without one).
+    SafetyData::SafetySensorSettings *sensorSettings() const;
     QVector<SafetyProtocol *> protocols() const;
     SharpProtocol *sharpProtocol() const;
     SingleCommandMachine *singleCommandMachine() const;

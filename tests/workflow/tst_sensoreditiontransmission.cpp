@@ -28,8 +28,10 @@
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
+#include "workflow/transmit/filetransmitwidget.h"
 #include "workflow/transmit/progressstate.h"
 #include "workflow/transmit/sensortransmitwidget.h"
+#include "workflow/transmit/serialnumberwidget.h"
 #include "workflow/transmit/transmitwidget.h"
 
 #include <QLineEdit>
@@ -37,6 +39,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -190,6 +194,30 @@ QList<QByteArray> defaultRequests(const HandleOnEmulator &h)
         if (request.startsWith("DS"))
             found << request;
     return found;
+}
+
+// With the link closed, the Transmit step's file page saves a set of SD-card files for one
+// device into a folder of its own.
+void saveFilesWithoutScanner(Bench &b)
+{
+    b.h.link->close();
+    QVERIFY(b.reachTransmit(1, true));
+    b.click("transmitButton");
+    QCOMPARE(b.transmit()->currentIndex(), 1);
+    auto *files = b.hub->findChild<FileTransmitWidget *>();
+    auto *table = files->findChild<QTableWidget *>(QStringLiteral("deviceTable"));
+    QLineEdit *serial = qobject_cast<SerialNumberWidget *>(table->cellWidget(0, 0))->lineEdit();
+    auto *password = qobject_cast<QLineEdit *>(table->cellWidget(0, 1));
+    serial->setFocus();
+    QTest::keyClicks(serial, QStringLiteral("1234567"));
+    password->setFocus();
+    QTest::keyClicks(password, QStringLiteral("12345678"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    b.prompts.fileAnswers << folder.path();
+    QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
+    QCOMPARE(b.texts().last(), QStringLiteral("Transmission succeeded."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
@@ -545,6 +573,46 @@ private slots:
         SafetyData::SafetySensorSettings *read = readBack(b.h, b.sentAreas.size(), areas);
         QVERIFY(read);
         QCOMPARE(read->sensingSetting()->activeAreas(), 1);
+    }
+
+    // The scanner keeps the configuration identifiers the Confirm step showed for the
+    // configuration written, also when SD-card files were saved from the page before, while no
+    // scanner was connected.
+    void writeKeepsTheShownIdentifiers_data()
+    {
+        QTest::addColumn<bool>("filesFirst");
+        QTest::newRow("write") << false;
+        QTest::newRow("SD-card files, then a write") << true;
+    }
+
+    void writeKeepsTheShownIdentifiers()
+    {
+        QFETCH(bool, filesFirst);
+        Bench b;
+        QVERIFY(b.h.ready);
+        b.hub->updateConfirmSettingsModel(PluginsManager::instance()->reportModel());
+        b.hub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.hub.get()));
+        if (filesFirst) {
+            saveFilesWithoutScanner(b);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(b.h.reconnect());
+        QVERIFY(b.h.enterSettingMode());
+        QVERIFY(b.reachTransmit(1, true));
+        auto *confirm = b.hub->findChild<ConfirmWidget *>();
+        const QString shown = confirm->configurationID();
+        const QString shownNotFull = confirm->configurationIDNotFull();
+        QVERIFY(!shown.isEmpty() && !shownNotFull.isEmpty());
+        QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
+        b.prompts.buttonAnswers << QMessageBox::Yes;
+        b.click("transmitButton");
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::operationMs);
+        QTRY_VERIFY(!b.h.emulator->isRestarting());
+        // The identifier block "18" carries the rightmost 8 characters of each identifier.
+        QCOMPARE(b.h.emulator->deviceState().committed().value("S18"),
+                 (shown.right(8) + shownNotFull.right(8)).toLatin1());
     }
 
     // A failing step: its row fails and the step's own text is told once, then

@@ -508,12 +508,17 @@ void FileTransmitWidget::saveFiles(const OutputKind &kind)
     AreaTableModel *previousAreas = m_sensor->areaModel();
     if (!previousAreas)
         previousAreas = m_sensor->ownAreaModel();
+    // The handle reads the scanner's replies into its settings record: left with the page's, a
+    // later read or write check would overwrite the configuration being edited.
+    SafetyData::SafetySensorSettings *previousSettings = m_sensor->sensorSettings();
     m_sensor->setSdCardInfo(deviceRecords());
     m_sensor->setSensorSettings(m_settings);
     m_sensor->setAreaModel(m_areaModel);
     const bool saved = writeFilePair(scannerPath, projectPath);
     // The passwords stay in the handle no longer than the save.
     m_sensor->setSdCardInfo(QByteArrayList());
+    if (previousSettings)
+        m_sensor->setSensorSettings(previousSettings);
     m_sensor->setAreaModel(previousAreas);
 
     if (!saved) {
