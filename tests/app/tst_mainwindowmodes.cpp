@@ -450,7 +450,8 @@ private slots:
         QSignalSpy delayPassed(&pastTheDelay, &QTimer::timeout);
         pastTheDelay.start(2000);
         if (linkLost) {
-            m_emulator->resetClients();
+            // The scanner goes away whole: a reconnection the window may try is refused.
+            m_emulator->stop();
             QTRY_VERIFY(!m_window->isSensorConnected());
         } else {
             m_prompts->buttonAnswers = {QMessageBox::Yes};
@@ -495,10 +496,7 @@ private slots:
             if (!pastTheDelay.isActive() && delayPassed.isEmpty())
                 pastTheDelay.start(2000);
         });
-        if (linkLost)
-            connectOverPty();
-        else
-            connectOverTcp();
+        connectOverTcp();
         QVERIFY(held.count() > 0 || held.wait(TestWaits::operationMs));
         QCOMPARE(held.first().first().toByteArray().left(2), QByteArray("SR"));
         QVERIFY(protocol);
@@ -512,7 +510,8 @@ private slots:
 
         QSignalSpy runEnded(monitor()->monitorMachine(), &QState::finished);
         if (linkLost) {
-            m_emulator->hangUpPty();
+            // The scanner goes away whole: a reconnection the window may try is refused.
+            m_emulator->stop();
             QTRY_VERIFY(!m_window->isSensorConnected());
             QTRY_VERIFY(!monitor()->monitorMachine()->isRunning());
             QVERIFY(!modeButton("report")->isEnabled());
