@@ -3956,6 +3956,10 @@ Bitte prüfen Sie die Sensorspezifikation.</translation>
         <source>Compatibility Mode</source>
         <translation>Kompatibilitätsmodus</translation>
     </message>
+    <message>
+        <source>Warning: Settings of the slave units should match with the master unit.</source>
+        <translation>Warnung: Die Einstellungen der Slave-Geräte sollten mit denen des Master-Geräts übereinstimmen.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementManager</name>

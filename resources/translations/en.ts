@@ -3956,6 +3956,10 @@ Please check the sensor sepcification.</translation>
         <source>Compatibility Mode</source>
         <translation>Compatibility Mode</translation>
     </message>
+    <message>
+        <source>Warning: Settings of the slave units should match with the master unit.</source>
+        <translation>Warning: Settings of the slave units should match with the master unit.</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementManager</name>

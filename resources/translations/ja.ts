@@ -3956,6 +3956,10 @@ Please check the sensor sepcification.</source>
         <source>Compatibility Mode</source>
         <translation>互換モード</translation>
     </message>
+    <message>
+        <source>Warning: Settings of the slave units should match with the master unit.</source>
+        <translation>警告：スレーブユニットの設定はマスターユニットと一致させてください。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementManager</name>

@@ -3956,6 +3956,10 @@ Please check the sensor sepcification.</source>
         <source>Compatibility Mode</source>
         <translation>兼容模式</translation>
     </message>
+    <message>
+        <source>Warning: Settings of the slave units should match with the master unit.</source>
+        <translation>警告：从机单元的设置应与主机单元一致。</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementManager</name>

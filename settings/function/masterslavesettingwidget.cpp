@@ -267,8 +267,8 @@ void MasterSlaveSettingWidget::setLanguage(const QString &language)
     }
     if (!m_titleSource.isEmpty())
         m_group->setTitle(WidgetManager::localizedJsonText(m_titleSource, QStringLiteral("title"), language));
-    // Shown only where the version's block asks for it; the text is fixed in every language.
-    m_warningLabel->setText(QStringLiteral("Slave4 QTB Warning Text"));
+    // Shown only where the version's block asks for it.
+    m_warningLabel->setText(tr("Warning: Settings of the slave units should match with the master unit."));
 }
 
 void MasterSlaveSettingWidget::changeEvent(QEvent *event)

@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(masterSlaveRowShown(page, "MasterSlaveWarningWidget"), warning);
         QCOMPARE(masterSlaveRowShown(page, "RVCompatibleModeWidget"), compatible);
         const QString text = page.findChild<QLabel *>(QStringLiteral("MasterSlaveWarningLabel"))->text();
-        QCOMPARE(text, QStringLiteral("Slave4 QTB Warning Text"));
+        QVERIFY(!text.contains(QStringLiteral("QTB")));
+        QVERIFY(text.contains(QStringLiteral("master unit")));
     }
 
     void compatibilityModeReportsChangesOnly()
