@@ -505,6 +505,9 @@ void LogPlayerWidget::pauseButtonClicked()
 void LogPlayerWidget::triggerStopButton()
 {
     stopPlayer();
+    // What the stopped replay had sent is handed out before the stop is reported: the monitor
+    // clears its view on that report, and a record arriving later would stand on it.
+    settleStoppedRun();
     receivingThreadStopped();
     m_openButton->setEnabled(true);
     emit stopButtonTriggered();

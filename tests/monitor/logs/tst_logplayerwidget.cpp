@@ -458,6 +458,42 @@ private slots:
         QVERIFY(!p.widget.findChild<MeasurementManager *>()->isFileOpen(MeasurementManager::ReplayFile));
     }
 
+    // Stop during playback: every record the stopped replay had sent is handed out before the
+    // page reports the stop, on which the monitor clears its view and lets the replay go; none
+    // arrives after that.
+    void stopHandsOutWhatWasSentFirst()
+    {
+        // Both outlive the player, whose replay thread counts on them.
+        QSemaphore sent;
+        std::atomic_int sentCount{ 0 };
+        Player p(1000);
+        QObject::connect(&p.widget, &LogPlayerWidget::measurementAvailable, &p.widget,
+            [&sent, &sentCount](MeasurementResponse, SafetyOperatingStatus) {
+                ++sentCount;
+                sent.release();
+            },
+            Qt::DirectConnection);
+        int shownAtStop = -1;
+        QObject::connect(&p.widget, &LogPlayerWidget::stopButtonTriggered, &p.widget, [&p, &shownAtStop] {
+            shownAtStop = p.scans.size();
+            p.widget.stopReplay();
+        });
+        QVERIFY(p.widget.openFile(m_paced));
+        QTRY_VERIFY(p.stop->isEnabled());
+        // One more record sent while the test's thread hands nothing out: it is still queued
+        // when Stop is pressed.
+        sent.acquire(sent.available());
+        QVERIFY(sent.tryAcquire(1, TestWaits::eventMs));
+        QTest::mouseClick(p.stop, Qt::LeftButton);
+        QCOMPARE(shownAtStop, sentCount.load());
+        const QList<qint64> shown = p.scans;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(p.scans, shown);
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(shown.at(i), qint64(i));
+    }
+
     // A replay let go (a scanner connected) before the replay thread's reports of its start and
     // progress were handed out: those reports change nothing afterwards, the controls stay reset.
     void stopReplayBeforeTheThreadsReportsArrive()
