@@ -13,6 +13,7 @@
 #include "monitor/diagnostic/iotablemodel.h"
 #include "sensor/information/sensorinformationdata.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPixmap>
 
@@ -275,6 +276,15 @@ void IOTable::updateSignalLabels()
         "IN_C", "IN_D", "IN_E", "IN_A(Inv)", "IN_B(Inv)", "IN_C(Inv)", "IN_D(Inv)", "IN_E(Inv)", "RESET1", "RESET2"};
     for (const char *terminal : order)
         setSignalLabel(QLatin1String(terminal), names.value(QLatin1String(terminal)));
+}
+
+void IOTable::changeEvent(QEvent *event)
+{
+    // The names hold translated texts: a configuration's are named again in the new language,
+    // shown, like any renaming, with the next record.
+    if (event->type() == QEvent::LanguageChange && m_settings)
+        updateSignalLabels();
+    QTableView::changeEvent(event);
 }
 
 void IOTable::setSignalLabel(const QString &terminal, const QString &label)

@@ -42,6 +42,9 @@ public:
     IOTableModel *tableModel() const { return m_model; }
     IOTableDelegate *tableDelegate() const { return m_delegate; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     IOTableModel *m_model;
     IOTableDelegate *m_delegate;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -122,6 +123,24 @@ SensorInformationData terminalRecord(int flag)
         data.inputStates[std::size_t(flag - 6)] = true;
     return data;
 }
+
+// A small German catalogue of the table's signal names.
+class SignalCatalogue : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "IOTable") != 0)
+            return QString();
+        const QByteArray source(sourceText);
+        if (source == "IN_A(Inv)")
+            return QStringLiteral("IN_A(Umk)");
+        if (source == "Error")
+            return QStringLiteral("Fehler");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 const QString pairB = "IN_B=IN_B;IN_B(Inv)=IN_B(Inv);";
 const QString pairC = "IN_C=IN_C;IN_C(Inv)=IN_C(Inv);";
@@ -240,6 +259,33 @@ private slots:
         table.setSensorSettings(&record);
         table.updateStates(SensorInformationData());
         QCOMPARE(table.tableModel()->index(4, 1).data().toString(), QStringLiteral("NC"));
+    }
+
+    // Switching the language while the table is shown names the signals in the new language
+    // from the next record on, as the rest of the page speaks it.
+    void signalNamesFollowTheLanguage()
+    {
+        IOTable table;
+        table.show();
+        SafetyData::SafetySensorSettings record;
+        configure(record, "areas=2 aux1=1");
+        table.setSensorSettings(&record);
+        table.updateStates(SensorInformationData());
+        QCOMPARE(table.tableModel()->index(4, 1).data().toString(), QStringLiteral("Error"));
+        QCOMPARE(table.tableModel()->index(11, 1).data().toString(), QStringLiteral("IN_A(Inv)"));
+
+        SignalCatalogue catalogue;
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        QTRY_COMPARE(table.rows().at(4).signal, QStringLiteral("Fehler"));
+        table.updateStates(SensorInformationData());
+        QCOMPARE(table.tableModel()->index(4, 1).data().toString(), QStringLiteral("Fehler"));
+        QCOMPARE(table.tableModel()->index(11, 1).data().toString(), QStringLiteral("IN_A(Umk)"));
+        QCOMPARE(table.tableModel()->index(0, 1).data().toString(), QStringLiteral("OSSD1"));
+
+        QCoreApplication::removeTranslator(&catalogue);
+        QTRY_COMPARE(table.rows().at(4).signal, QStringLiteral("Error"));
+        table.updateStates(SensorInformationData());
+        QCOMPARE(table.tableModel()->index(11, 1).data().toString(), QStringLiteral("IN_A(Inv)"));
     }
 
     void everyFlagLandsInItsRow_data()
