@@ -1,13 +1,16 @@
 #include "workflow/transmit/filetransmitwidget.h"
 
 #include "files/managers/fileareamanager.h"
+#include "handletestsupport.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/definitionfilecipher.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
 #include "scriptedprompts.h"
 #include "sensor/handle/safetysensor.h"
+#include "testwaits.h"
 #include "workflow/transmit/serialnumberwidget.h"
 #include "zwkeys.h"
 
@@ -120,16 +123,19 @@ private:
         type(password(row), passwordText);
     }
 
-    // The page of a model, on the test's settings and areas, with one complete row.
-    void preparePage(SensorTypeInformation::SensorModel model, int versionType)
+    // The page of a model, on the test's settings and areas, with one complete row; on the
+    // test's handle unless another is given.
+    void preparePage(SensorTypeInformation::SensorModel model, int versionType, SafetySensor *sensor = nullptr)
     {
+        if (!sensor)
+            sensor = m_sensor.get();
         PluginsManager::instance()->setModelAndVersion(int(model), versionType);
-        m_sensor->setVersionType(versionType, model);
+        sensor->setVersionType(versionType, model);
         m_areas->setVersionType(versionType, model);
         m_areas->updateRegionFactory();
         m_areas->setRegionCount(3);
         m_areas->setItemCount(2);
-        m_page->setSensor(m_sensor.get());
+        m_page->setSensor(sensor);
         m_page->setVersionType(versionType, model);
         m_page->setTransmitData(m_settings.get(), m_areas.get());
         fillRow(0, QStringLiteral("1234567"), QStringLiteral("12345678"));
@@ -572,6 +578,39 @@ private slots:
         QCOMPARE(serial(0)->text(), QStringLiteral("1234567"));
         QVERIFY(saveButton()->isEnabled());
         verifyHandleRestored(before);
+    }
+
+    // The handle takes the page's configuration for the save only: a configuration read from
+    // the scanner afterwards fills the handle's own records and leaves the saved configuration,
+    // which is the one being edited, as it was.
+    void laterReadLeavesTheSavedConfiguration()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        preparePage(SensorTypeInformation::RV, 7, h.sensor.get());
+        m_settings->generalSetting()->setProductID(QStringLiteral("Press 4"));
+        m_settings->sensingSetting()->setAreaInputDelay(3);
+        QSignalSpy saved(m_page.get(), &FileTransmitWidget::sdCardSaveSucceeded);
+        clickSave();
+        QCOMPARE(saved.count(), 1);
+
+        AreaTableModel *table = h.sensor->areaModel();
+        QVERIFY(table);
+        table->setRegionCount(3);
+        table->setItemCount(2);
+        table->setupReferenceArea(false);
+        QSignalSpy read(h.sensor.get(), &SafetySensor::sensorSettingsReady);
+        QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
+        h.sensor->readConfiguration();
+        QVERIFY(ended.wait(TestWaits::operationMs));
+        QCOMPARE(read.count(), 1);
+        auto *scanner = read.first().first().value<SafetyData::SafetySensorSettings *>();
+        QVERIFY(scanner);
+        QCOMPARE(m_settings->generalSetting()->userName(), QStringLiteral("Installer"));
+        QCOMPARE(m_settings->generalSetting()->productID(), QStringLiteral("Press 4"));
+        QCOMPARE(m_settings->sensingSetting()->areaInputDelay(), 3);
+        QVERIFY(scanner->generalSetting() != m_settings->generalSetting());
+        QVERIFY(scanner->sensingSetting() != m_settings->sensingSetting());
     }
 
     void cancelledFolderChangesNothing()
