@@ -3,6 +3,7 @@
 
 #include "handletestsupport.h"
 #include "monitortestsupport.h"
+#include "textcatalogue.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,23 +15,15 @@
 namespace {
 
 // A small German catalogue of the panel's texts.
-class EncoderCatalogue : public QTranslator
+class EncoderCatalogue : public TextCatalogue
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    EncoderCatalogue()
+        : TextCatalogue("EncoderDiagnosticWidget", {{QStringLiteral("Encoder input"), QStringLiteral("Encodereingang")},
+                                                    {QStringLiteral("Encoder"), QStringLiteral("Geber")},
+                                                    {QStringLiteral("NA"), QStringLiteral("n. v.")}})
     {
-        if (qstrcmp(context, "EncoderDiagnosticWidget") != 0)
-            return QString();
-        const QByteArray source(sourceText);
-        if (source == "Encoder input")
-            return QStringLiteral("Encodereingang");
-        if (source == "Encoder")
-            return QStringLiteral("Geber");
-        if (source == "NA")
-            return QStringLiteral("n. v.");
-        return QString();
     }
-    bool isEmpty() const override { return false; }
 };
 
 SensorInformationData encoderRecord(int pulse, int status, int speed)

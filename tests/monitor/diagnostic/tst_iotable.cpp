@@ -12,6 +12,7 @@
 #include "sensor/information/sensorinformationdata.h"
 
 #include "lampcell.h"
+#include "textcatalogue.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
@@ -125,21 +126,14 @@ SensorInformationData terminalRecord(int flag)
 }
 
 // A small German catalogue of the table's signal names.
-class SignalCatalogue : public QTranslator
+class SignalCatalogue : public TextCatalogue
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    SignalCatalogue()
+        : TextCatalogue("IOTable", {{QStringLiteral("IN_A(Inv)"), QStringLiteral("IN_A(Umk)")},
+                                    {QStringLiteral("Error"), QStringLiteral("Fehler")}})
     {
-        if (qstrcmp(context, "IOTable") != 0)
-            return QString();
-        const QByteArray source(sourceText);
-        if (source == "IN_A(Inv)")
-            return QStringLiteral("IN_A(Umk)");
-        if (source == "Error")
-            return QStringLiteral("Fehler");
-        return QString();
     }
-    bool isEmpty() const override { return false; }
 };
 
 const QString pairB = "IN_B=IN_B;IN_B(Inv)=IN_B(Inv);";

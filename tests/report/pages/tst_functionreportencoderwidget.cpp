@@ -13,6 +13,7 @@
 #include "report/tables/reportvariabletable4inputencodermodel.h"
 #include "report/tables/reportvariabletableview.h"
 #include "report/tables/reportvariabletalbestaticencoder.h"
+#include "textcatalogue.h"
 
 #include <QGroupBox>
 #include <QSignalSpy>
@@ -108,22 +109,16 @@ void fillEncoder(SafetyData::SafetySensorSettings &settings, bool fourInput, con
     encoder->setInputPattern(count < 0 ? patterns.size() : count);
 }
 
-class EncoderCatalogue : public QTranslator
+class EncoderCatalogue : public TextCatalogue
 {
 public:
-    QString translate(const char *context, const char *source, const char *, int) const override
+    EncoderCatalogue()
+        : TextCatalogue("AbstractFunctionReportSettingWidget",
+                        {{QStringLiteral("Encoder input settings"), QStringLiteral("Drehgeber-Eingang")},
+                         {QStringLiteral("Encoder 1/2"), QStringLiteral("Drehgeber 1/2")},
+                         {QStringLiteral("Pattern settings"), QStringLiteral("Muster")}})
     {
-        if (qstrcmp(context, "AbstractFunctionReportSettingWidget") != 0)
-            return QString();
-        if (qstrcmp(source, "Encoder input settings") == 0)
-            return QStringLiteral("Drehgeber-Eingang");
-        if (qstrcmp(source, "Encoder 1/2") == 0)
-            return QStringLiteral("Drehgeber 1/2");
-        if (qstrcmp(source, "Pattern settings") == 0)
-            return QStringLiteral("Muster");
-        return QString();
     }
-    bool isEmpty() const override { return false; }
 };
 
 } // namespace

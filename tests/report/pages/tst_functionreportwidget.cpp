@@ -19,6 +19,7 @@
 #include "report/pages/functionreportwidget.h"
 #include "report/tables/reporttablemodel.h"
 #include "report/tables/reporttableview.h"
+#include "textcatalogue.h"
 
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -191,24 +192,18 @@ QString pdfClampedText(ClampedField field, int index)
     return QString();
 }
 
-class FunctionCatalogue : public QTranslator
+class FunctionCatalogue : public TextCatalogue
 {
 public:
-    QString translate(const char *context, const char *source, const char *, int) const override
+    FunctionCatalogue()
+        : TextCatalogue("FunctionReportWidget", {{QStringLiteral("Sensing settings"), QStringLiteral("Erfassung")},
+                                                 {QStringLiteral("Protection"), QStringLiteral("Schutz")},
+                                                 {QStringLiteral("Status"), QStringLiteral("Zustand")},
+                                                 {QStringLiteral("Enabled"), QStringLiteral("An")},
+                                                 {QStringLiteral("Active areas"), QStringLiteral("Aktive Bereiche")},
+                                                 {QStringLiteral("[sec]"), QStringLiteral("[s]")}})
     {
-        if (qstrcmp(context, "FunctionReportWidget") != 0)
-            return QString();
-        static const QHash<QString, QString> texts = {
-            {QStringLiteral("Sensing settings"), QStringLiteral("Erfassung")},
-            {QStringLiteral("Protection"), QStringLiteral("Schutz")},
-            {QStringLiteral("Status"), QStringLiteral("Zustand")},
-            {QStringLiteral("Enabled"), QStringLiteral("An")},
-            {QStringLiteral("Active areas"), QStringLiteral("Aktive Bereiche")},
-            {QStringLiteral("[sec]"), QStringLiteral("[s]")},
-        };
-        return texts.value(QLatin1String(source));
     }
-    bool isEmpty() const override { return false; }
 };
 
 } // namespace

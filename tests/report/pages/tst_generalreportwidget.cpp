@@ -6,6 +6,7 @@
 #include "report/pages/generalreportwidget.h"
 #include "report/tables/reporttablemodel.h"
 #include "report/tables/reporttableview.h"
+#include "textcatalogue.h"
 
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -58,23 +59,18 @@ QGroupBox *generalBox(const GeneralReportWidget &page, int index)
 }
 
 // A catalogue of a handful of marked texts, by context.
-class GeneralCatalogue : public QTranslator
+class GeneralCatalogue : public TextCatalogue
 {
 public:
-    QString translate(const char *context, const char *source, const char *, int) const override
+    GeneralCatalogue()
+        : TextCatalogue("GeneralReportWidget", {{QStringLiteral("Product identity"), QStringLiteral("Produktkennung")},
+                                                {QStringLiteral("Product name"), QStringLiteral("Produktname")},
+                                                {QStringLiteral("IP address"), QStringLiteral("IP-Adresse")},
+                                                {QStringLiteral("Product information"), QStringLiteral("Produktinformation")}})
     {
-        const QString key = QLatin1String(context) + QLatin1Char('|') + QLatin1String(source);
-        static const QHash<QString, QString> texts = {
-            {QStringLiteral("GeneralReportWidget|Product identity"), QStringLiteral("Produktkennung")},
-            {QStringLiteral("GeneralReportWidget|Product name"), QStringLiteral("Produktname")},
-            {QStringLiteral("GeneralReportWidget|IP address"), QStringLiteral("IP-Adresse")},
-            {QStringLiteral("GeneralReportWidget|Product information"), QStringLiteral("Produktinformation")},
-            {QStringLiteral("IPAddressSetting|TCP Retransmission time out"), QStringLiteral("TCP-Wiederholung")},
-            {QStringLiteral("IPAddressSetting|s"), QStringLiteral("Sek")},
-        };
-        return texts.value(key);
+        add("IPAddressSetting", QStringLiteral("TCP Retransmission time out"), QStringLiteral("TCP-Wiederholung"));
+        add("IPAddressSetting", QStringLiteral("s"), QStringLiteral("Sek"));
     }
-    bool isEmpty() const override { return false; }
 };
 
 GeneralSetting *makeProduct(QObject *parent)
