@@ -43,6 +43,22 @@ const char *const availabilityNames[] = {"action_New",    "action_Open",   "acti
                                          "actionEdition", "actionMonitoring", "actionReport", "versionToolBar",
                                          "modelToolBar",  "menuEdition",   "menuWindow"};
 
+// A precise timer longer than the window's delay after a monitor entry: started after the
+// window's, it times out only once that one has.
+struct PastTheDelay
+{
+    PastTheDelay()
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+    }
+    void start() { timer.start(2000); }
+    bool wait() { return passed.count() > 0 || passed.wait(TestWaits::eventMs); }
+
+    QTimer timer;
+    QSignalSpy passed{&timer, &QTimer::timeout};
+};
+
 } // namespace
 
 class TestMainWindowModes : public QObject
@@ -443,12 +459,8 @@ private slots:
         connectOverTcp();
         // The window enters the monitor mode once it has read the scanner's version.
         QTRY_COMPARE(currentPage(), 2);
-        // Started after the window's delay, a longer precise timer times out after it.
-        QTimer pastTheDelay;
-        pastTheDelay.setSingleShot(true);
-        pastTheDelay.setTimerType(Qt::PreciseTimer);
-        QSignalSpy delayPassed(&pastTheDelay, &QTimer::timeout);
-        pastTheDelay.start(2000);
+        PastTheDelay pastTheDelay;
+        pastTheDelay.start();
         if (linkLost) {
             // The scanner goes away whole: a reconnection the window may try is refused.
             m_emulator->stop();
@@ -458,7 +470,7 @@ private slots:
             action("actionEdition")->trigger();
             QVERIFY(modeBar()->isConfigurationChecked());
         }
-        QVERIFY(delayPassed.count() > 0 || delayPassed.wait(TestWaits::eventMs));
+        QVERIFY(pastTheDelay.wait());
         QVERIFY(!modeButton("report")->isEnabled());
         QVERIFY(!modeButton("diagnostic")->isEnabled());
         QVERIFY(!isOn("actionReport"));
@@ -482,26 +494,22 @@ private slots:
         // window's protocol waits for it until the test lets it retry.
         m_emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence);
         QSignalSpy held(m_emulator, &ScannerEmulator::requestUnanswered);
-        // Started once the window has entered the monitor mode (its delay runs from there), a
-        // longer precise timer times out only after the window's delay has.
-        QTimer pastTheDelay;
-        pastTheDelay.setSingleShot(true);
-        pastTheDelay.setTimerType(Qt::PreciseTimer);
-        QSignalSpy delayPassed(&pastTheDelay, &QTimer::timeout);
+        // Started once the window has entered the monitor mode (its delay runs from there).
+        PastTheDelay pastTheDelay;
         QPointer<SafetyProtocol> protocol;
-        connect(monitor()->monitorMachine(), &QStateMachine::started, &pastTheDelay, [&] {
+        connect(monitor()->monitorMachine(), &QStateMachine::started, &pastTheDelay.timer, [&] {
             protocol = m_window->sensor()->currentProtocol();
             if (protocol)
                 protocol->setReplyTimeoutForTests(TestWaits::operationMs);
-            if (!pastTheDelay.isActive() && delayPassed.isEmpty())
-                pastTheDelay.start(2000);
+            if (!pastTheDelay.timer.isActive() && pastTheDelay.passed.isEmpty())
+                pastTheDelay.start();
         });
         connectOverTcp();
         QVERIFY(held.count() > 0 || held.wait(TestWaits::operationMs));
         QCOMPARE(held.first().first().toByteArray().left(2), QByteArray("SR"));
         QVERIFY(protocol);
         QCOMPARE(protocol->awaitingList(), QList<QByteArray>{held.first().first().toByteArray()});
-        QVERIFY(delayPassed.count() > 0 || delayPassed.wait(TestWaits::eventMs));
+        QVERIFY(pastTheDelay.wait());
         QCOMPARE(currentPage(), 2);
         QVERIFY(monitor()->monitorMachine()->isRunning());
         QVERIFY(!modeButton("report")->isEnabled());
