@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRegularExpression>
 
 AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent)
@@ -316,6 +317,30 @@ void AreaTableModel::setLocalAreaContent(int index, QString text)
 {
     if (AreaTableItem *row = item(index))
         row->setContent(text, AreaTableItem::LocalAreaType);
+}
+
+void AreaTableModel::pasteArea(int index)
+{
+    AreaTableItem *row = item(index);
+    QString text = pasteContent();
+    if (!row || index < 1 || !isAreaEnabled(index) || text.isEmpty())
+        return;
+    // The copied text carries the step grid, muting and dual protection of the table it was
+    // copied from, which may have changed since: the pasted area takes the table's own, as
+    // every other row holds them, in the same change as the paste. Muting is read with the
+    // text, so that the area's muting regions are not removed and added again on the way.
+    const int areaLineEnd = text.indexOf(QLatin1Char('\n'));
+    static const QRegularExpression mutingItem(QStringLiteral("(^|[^A-Za-z])Muting=\\d*"));
+    QString areaLine = text.left(areaLineEnd < 0 ? text.size() : areaLineEnd);
+    areaLine.replace(mutingItem, QStringLiteral("\\1Muting=%1").arg(isMutingEnabled() ? 1 : 0));
+    text.replace(0, areaLineEnd < 0 ? text.size() : areaLineEnd, areaLine);
+    const AreaTableItem::AreaTypes local = AreaTableItem::LocalAreaType;
+    row->beginUpdate(local);
+    setLocalAreaContent(index, text);
+    row->setResolution(AreaTableItem::AreaResolutionType(m_resolution), local);
+    row->setDualProtectionEnabled(m_dualProtection, local);
+    row->setMutingEnabled(isMutingEnabled(), local);
+    row->endUpdate(local);
 }
 
 void AreaTableModel::setRemoteAreaContent(int index, QString text)

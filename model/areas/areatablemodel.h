@@ -117,6 +117,7 @@ public slots:
 
     void setRestRegions(int count) override;
     void setRegionCount(int count) override;
+    void pasteArea(int index) override;
     void deleteLocalArea(int index) override;
     void deleteRemoteArea(int index) override;
     void undo(int index) override;

@@ -251,6 +251,9 @@ private slots:
     void pasteCsvTargets_data();
     void pasteCsvTargets();
     void areaSelection();
+    void pasteTakesTheTableResolution();
+    void pasteTakesTheTableLayout_data();
+    void pasteTakesTheTableLayout();
     void hiddenSelectionShownLater();
     void hiddenSelectionBindsMutingRegions();
     void hiddenSelectionAskedFor();
@@ -579,6 +582,102 @@ void TestAreaEditionWidget::areaSelection()
     page.areaTable()->setCurrentSelectedIndex(1);
     drawArea(*page.areaModel()->localArea(3), 0, 100, 900, 2500);
     QVERIFY(page.areaModel()->isCopyBufferEmpty() == false);
+}
+
+// An area copied before the table changed its step resolution is pasted on the table's grid:
+// its outline is carried over to the new grid, and one undo takes the paste back whole.
+void TestAreaEditionWidget::pasteTakesTheTableResolution()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    AreaTableModel *model = page.areaModel();
+    drawArea(*model->localArea(1), 0, 100, 900, 1500);
+    QCOMPARE(model->localArea(1)->regionObjectAt(0)->points().at(500).distance, 1500);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.copyArea();
+    QVERIFY(!model->isCopyBufferEmpty());
+
+    page.setResolution(AreaTableItem::HalfResolution);
+    const QSharedPointer<AreaObject> untouched = model->localArea(3);
+    QCOMPARE(untouched->stepsCount(), 541.0);
+    const QSharedPointer<AreaObject> target = model->localArea(2);
+    const QString before = target->content();
+    model->resetUndoState();
+
+    page.areaTable()->setCurrentSelectedIndex(2);
+    page.pasteArea();
+    QCOMPARE(target->totalSteps(), untouched->totalSteps());
+    QCOMPARE(target->stepsCount(), untouched->stepsCount());
+    QCOMPARE(target->stepsFactor(), untouched->stepsFactor());
+    RegionObject *pasted = target->regionObjectAt(0);
+    QCOMPARE(pasted->points().size(), untouched->regionObjectAt(0)->points().size());
+    // Full step 500 lies on half step 250, inside the outline drawn from full step 100 to 900.
+    QCOMPARE(pasted->points().at(250).distance, 1500);
+    QVERIFY(target->content() != before);
+
+    QVERIFY(model->canUndo(2));
+    model->undo(2);
+    QCOMPARE(target->content(), before);
+    QVERIFY(!model->canUndo(2));
+}
+
+void TestAreaEditionWidget::pasteTakesTheTableLayout_data()
+{
+    QTest::addColumn<bool>("dualProtection");
+    QTest::addColumn<bool>("muting");
+    QTest::newRow("dual protection switched on") << true << false;
+    QTest::newRow("muting switched on") << false << true;
+}
+
+// An area copied before dual protection or muting was switched on for every area is pasted
+// with them, as every other area stands, and one undo takes the paste back.
+void TestAreaEditionWidget::pasteTakesTheTableLayout()
+{
+    QFETCH(bool, dualProtection);
+    QFETCH(bool, muting);
+
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    AreaTableModel *model = page.areaModel();
+    drawArea(*model->localArea(1), 0, 100, 900, 1500);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.copyArea();
+    QVERIFY(!model->isCopyBufferEmpty());
+
+    if (dualProtection)
+        page.setDualProtectionEnabled(true);
+    if (muting) {
+        page.setMutingEnabled(true);
+        page.setMutingItemEnabled(0, true);
+    }
+    const QSharedPointer<AreaObject> untouched = model->localArea(3);
+    QCOMPARE(untouched->isDualProtectionEnabled(), dualProtection);
+    QCOMPARE(untouched->isMutingEnabled(), muting);
+    const QSharedPointer<AreaObject> target = model->localArea(2);
+    const QString before = target->content();
+    model->resetUndoState();
+
+    page.areaTable()->setCurrentSelectedIndex(2);
+    page.pasteArea();
+    QCOMPARE(target->isDualProtectionEnabled(), untouched->isDualProtectionEnabled());
+    QCOMPARE(target->isMutingEnabled(), untouched->isMutingEnabled());
+    for (const int kind : {int(RegionType::ProtectionRegion), int(RegionType::WarningRegion), int(RegionType::MutingRegion)})
+        QCOMPARE(target->regionCount(kind), untouched->regionCount(kind));
+    QCOMPARE(target->regionObjectAt(0)->points().at(500).distance, 1500);
+
+    QVERIFY(model->canUndo(2));
+    model->undo(2);
+    QCOMPARE(target->content(), before);
 }
 
 // A page selected while hidden builds no region views; shown, its regions page holds the area
