@@ -58,7 +58,15 @@ void RegionActionMenu::pasteRegion()
     RegionObject *region = selectedRegion();
     if (!region || !m_area->isEnabled() || m_clipboard.isEmpty() || m_copiedType != m_regionType)
         return;
+    // The copy carries the step grid of the area it was copied from, which may have changed
+    // since: the region stays on its area's grid, as the area's other regions stand, in the
+    // same change as the paste.
+    m_area->beginUpdate();
     region->setContent(m_clipboard, QStringList{QStringLiteral("preserve")});
+    region->setTotalSteps(m_area->totalSteps());
+    region->setStepCount(m_area->stepsCount());
+    region->setStepsFactor(m_area->stepsFactor());
+    m_area->endUpdate();
 }
 
 void RegionActionMenu::deleteRegion()

@@ -43,6 +43,7 @@ private slots:
     void pasteKeepsIdentityOfTheTarget();
     void pasteRefusals_data();
     void pasteRefusals();
+    void pasteTakesTheAreaSteps();
     void cutThenPasteRestores();
     void deleteKeepsTheClipboard();
     void goneRegionOrAreaDoesNothing();
@@ -77,6 +78,45 @@ void TestRegionActionMenu::pasteKeepsIdentityOfTheTarget()
     QCOMPARE(second->controlPoints(), first->controlPoints());
     QCOMPARE(second->point(200).distance, 1200);
     QCOMPARE(first->id(), 0);
+}
+
+// A region copied before its area changed its step resolution is pasted on the area's grid,
+// as every other region of the area stands, and one undo takes the paste back.
+void TestRegionActionMenu::pasteTakesTheAreaSteps()
+{
+    RegionFactory factory;
+    const auto area = menuArea(factory);
+    area->setMaxUndoSize(10);
+    RegionObject *first = area->findRegionObject(RegionType::WarningRegion, 0);
+    RegionObject *second = area->findRegionObject(RegionType::WarningRegion, 1);
+    QVERIFY(first && second);
+    drawBand(first, 100, 900, 1200);
+
+    RegionActionMenu menu;
+    menu.setArea(area);
+    menu.setRegionType(RegionType::WarningRegion);
+    menu.setRegionId(0);
+    menu.copyRegion();
+
+    // The half resolution of a table of many areas.
+    area->setTotalSteps(720.0);
+    area->setStepsCount(541.0);
+    area->setStepsFactor(2);
+    QCOMPARE(first->pointCount(), 541);
+    area->resetHistory();
+    const QString before = second->content();
+
+    menu.setRegionId(1);
+    menu.pasteRegion();
+    QCOMPARE(second->totalSteps(), area->totalSteps());
+    QCOMPARE(second->stepsFactor(), area->stepsFactor());
+    QCOMPARE(second->pointCount(), first->pointCount());
+    // Full step 500 lies on half step 250, inside the band drawn from full step 100 to 900.
+    QCOMPARE(second->point(250).distance, 1200);
+
+    QVERIFY(area->canUndo());
+    area->undo();
+    QCOMPARE(second->content(), before);
 }
 
 void TestRegionActionMenu::pasteRefusals_data()
