@@ -141,8 +141,14 @@ bool ControlsTable::pasteContent(const QString &text)
     }
     if (!usable)
         return false;
+    // The outline is replaced in one change of the region, which its area records as one
+    // undo step, instead of one step for the emptied outline and one for every point added.
+    RegionObject *region = m_model->region();
+    region->beginUpdate();
     m_model->clear();
-    return m_model->pasteContent(text);
+    const bool pasted = m_model->pasteContent(text);
+    region->endUpdate();
+    return pasted;
 }
 
 void ControlsTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)

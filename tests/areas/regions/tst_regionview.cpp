@@ -33,6 +33,7 @@
 #include "areas/regions/regionparametersview.h"
 #include "areas/regions/regionview.h"
 #include "areas/teaching/areateachingform.h"
+#include "model/areas/areaobject.h"
 #include "model/definitions/pluginloader.h"
 #include "model/regions/regionfactory.h"
 #include "model/regions/regionobject.h"
@@ -316,6 +317,7 @@ private slots:
     void taughtOutlineWithAllPoints();
     void taughtListLengthsAndResolution();
     void pasteReadsTheCurrentTable();
+    void pasteIsOneUndoStep();
     void pasteWarnsOfUnreadableNumbers();
     void copyAndPasteOnlyOnTheCoordinatesTab();
     void scansReachTheTeachingTab();
@@ -1095,6 +1097,55 @@ void TestRegionView::taughtListLengthsAndResolution()
     const QString taught = w.region->content();
     emit w.page->teachingForm()->teachingDataReady({});
     QCOMPARE(w.region->content(), taught);
+}
+
+// A pasted list of points replaces the outline in one change of its area: one undo brings
+// back the outline drawn before, one redo the pasted one.
+void TestRegionView::pasteIsOneUndoStep()
+{
+    RegionFactory factory;
+    AreaObject area(nullptr, &factory);
+    area.setId(1);
+    area.setVersionType(7, SensorTypeInformation::RV);
+    area.setRegionCount(3);
+    area.setEnabled(true);
+    area.setWarningRange(8000.0);
+    RegionObject *region = area.findRegionObject(RegionType::WarningRegion, 0);
+    QVERIFY(region);
+    putVertices(*region, {{200, 2000}, {540, 3000}, {880, 2000}});
+    area.resetHistory();
+    const QString drawn = area.content();
+
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *plot = new PlotAreaForm;
+    auto *page = new RegionView;
+    layout->addWidget(plot, 1);
+    layout->addWidget(page);
+    window.resize(1400, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setPlotter(plot);
+    page->setMinDetectionWidthModel(QJsonObject());
+    page->setRainFilterVisible(false);
+    page->setMSRVCompatibleModeEnabled(false);
+    page->setWarningVisible(false);
+    page->setRegion(region);
+
+    auto *paste = page->findChild<QToolButton *>(QStringLiteral("pasteButton"));
+    QVERIFY(paste);
+    QApplication::clipboard()->setText(QStringLiteral("2000\t90\n1500\t45\n2500\t120\n1800\t60\n"));
+    QTest::mouseClick(paste, Qt::LeftButton);
+    QCOMPARE(region->controlPointCount(), 4);
+    const QString pasted = area.content();
+    QVERIFY(pasted != drawn);
+
+    QVERIFY(area.canUndo());
+    area.undo();
+    QCOMPARE(area.content(), drawn);
+    QVERIFY(area.canRedo());
+    area.redo();
+    QCOMPARE(area.content(), pasted);
 }
 
 void TestRegionView::pasteReadsTheCurrentTable()
