@@ -259,7 +259,8 @@ void EventLogRecorderWidget::startRecordProcess()
         return;
     m_sensor->pauseMeasurement();
     const QString folder = UiPrompts::instance()->existingFolder(this, tr("Save measurement file"), QDir::currentPath());
-    if (folder.isEmpty()) {
+    // The scanner may have gone while the folder was chosen: there is nothing left to record.
+    if (folder.isEmpty() || !m_sensor || !m_sensor->isConnected()) {
         if (m_sensor)
             m_sensor->startMeasurement();
         return;

@@ -228,7 +228,8 @@ void LogRecorderWidget::recordStartPressed()
         + nvbSuffix();
     QString fileName = UiPrompts::instance()->saveFileName(
         this, tr("Save measurement file"), proposal, tr("Log File (*.%1)").arg(nvbSuffix()));
-    if (!fileName.isEmpty()) {
+    // The scanner may have gone while the file was chosen: there is nothing left to record.
+    if (!fileName.isEmpty() && m_sensor && m_sensor->isConnected()) {
         fileName = withMeasurementSuffix(fileName);
         // An existing file is not touched here: the recording replaces it when it closes.
         QDir::setCurrent(QFileInfo(fileName).absolutePath());

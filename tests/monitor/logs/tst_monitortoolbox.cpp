@@ -23,6 +23,18 @@ namespace {
 
 using Emitter = std::function<void(MonitorToolBox &)>;
 
+// Prompts whose folder dialog, as the file dialog, runs the hook before it answers.
+class FolderHookPrompts : public ScriptedPrompts
+{
+public:
+    QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override
+    {
+        if (onFileDialog)
+            onFileDialog();
+        return ScriptedPrompts::existingFolder(parent, caption, folder);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Emitter)
@@ -120,6 +132,44 @@ private slots:
         QVERIFY(box.recorder()->isEnabled());
         QVERIFY(box.player()->isEnabled());
         m_handle->sensor->pauseMeasurement();
+    }
+
+    // The scanner goes while the user chooses where to record: the choice made afterwards
+    // starts no recording, which would run with nothing to record and lock the pages.
+    void linkLostWhileChoosingStartsNothing_data()
+    {
+        QTest::addColumn<QString>("startButton");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("recorder") << QStringLiteral("recordStartButton") << QStringLiteral("lost.nvb");
+        QTest::newRow("event recorder") << QStringLiteral("eventStartButton") << QString();
+    }
+
+    void linkLostWhileChoosingStartsNothing()
+    {
+        QFETCH(QString, startButton);
+        QFETCH(QString, answer);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        FolderHookPrompts prompts;
+        MonitorToolBox box;
+        box.show();
+        box.setSensor(h.sensor.get());
+        QSignalSpy started(&box, &MonitorToolBox::recordStarted);
+        bool lost = false;
+        prompts.onFileDialog = [&] {
+            h.emulator->stop();
+            lost = QTest::qWaitFor([&] { return !h.sensor->isConnected(); }, TestWaits::eventMs);
+        };
+        prompts.fileAnswers << (answer.isEmpty() ? m_dir.path() : m_dir.filePath(answer));
+        auto *start = box.findChild<QPushButton *>(startButton);
+        QVERIFY(start);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(lost);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!box.isRecording());
+        QVERIFY(box.recorder()->isEnabled());
+        QVERIFY(box.player()->isEnabled());
+        QVERIFY(start->isEnabled());
     }
 
     void nullSensorChangesNothing()
