@@ -570,6 +570,7 @@ void SensorMonitorWidget::startMonitoring(bool changeMode, bool keepSettings)
     m_changeMode = changeMode;
     m_keepSettings = keepSettings;
     m_endRequested = false;
+    m_preparedRunEnded = false;
     if (!m_machine)
         return;
     if (m_machine->isRunning()) {
@@ -577,25 +578,39 @@ void SensorMonitorWidget::startMonitoring(bool changeMode, bool keepSettings)
         m_machine->stop();
         return;
     }
+    // Asked again while the areas are emptied: the run starts once they are, with these flags.
+    if (m_preparingRun)
+        return;
     const QVector<QSharedPointer<AreaObject>> areas = sensorAreas();
     if (!keepSettings) {
+        m_preparingRun = true;
         for (const QSharedPointer<AreaObject> &area : areas) {
             QCoreApplication::processEvents();
             if (area)
                 area->reset();
         }
+        m_preparingRun = false;
+        // Ended meanwhile (the link went, or the edition took the scanner over): started now,
+        // the run would ask for normal mode and start the scans under what came after.
+        if (m_preparedRunEnded || !m_machine)
+            return;
     }
     for (const QSharedPointer<AreaObject> &area : areas) {
         if (area)
             area->setProtectionRange(MonitorProtectionRange);
     }
-    m_machine->setSkipModeChange(!changeMode);
-    m_machine->setSkipSettingRead(keepSettings);
+    m_machine->setSkipModeChange(!m_changeMode);
+    // Emptied areas are read again whatever a start asked for meanwhile.
+    m_machine->setSkipSettingRead(keepSettings && m_keepSettings);
     m_machine->start();
 }
 
 void SensorMonitorWidget::stopMonitoring()
 {
+    if (m_preparingRun) {
+        m_preparedRunEnded = true;
+        return;
+    }
     if (m_sensor && m_machine && m_machine->isRunning()) {
         m_endRequested = true;
         m_machine->stop();
@@ -643,6 +658,8 @@ void SensorMonitorWidget::monitorMachineFinished()
 
 void SensorMonitorWidget::cancelReadOperation()
 {
+    if (m_preparingRun)
+        m_preparedRunEnded = true;
     if (m_sensor && m_machine && m_machine->isRunning())
         emit m_machine->stateMachineCancelled();
 }

@@ -225,6 +225,10 @@ private:
     bool m_keepSettings = false;
     // The run was stopped to end it (stopMonitoring), not to restart it.
     bool m_endRequested = false;
+    // A start empties the areas first, letting events run: a stop or cancel that comes
+    // meanwhile keeps the run from starting.
+    bool m_preparingRun = false;
+    bool m_preparedRunEnded = false;
     QString m_password;
     // The record the page starts with and falls back to when the current one is gone.
     SafetyData::SafetySensorSettings *m_defaultSettings = nullptr;

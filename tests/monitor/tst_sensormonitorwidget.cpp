@@ -665,6 +665,49 @@ private slots:
         QCOMPARE(read.count(), 1);
     }
 
+    // The run's areas are emptied before it starts, letting events run in between: a cancel
+    // (the edition taking the scanner over) or a stop (the link lost) that comes meanwhile
+    // keeps the run from starting, which would otherwise ask the scanner for normal mode and
+    // start its scans under the page that took over.
+    void endedWhileTheAreasAreEmptied_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("cancelled") << QByteArray("cancelReadOperation");
+        QTest::newRow("stopped") << QByteArray("stopMonitoring");
+    }
+
+    void endedWhileTheAreasAreEmptied()
+    {
+        QFETCH(QByteArray, ending);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        QVERIFY(w.page->sensorAreas().size() > 1);
+        h.emulator->clearRecords();
+        QSignalSpy started(w.page->monitorMachine(), &QStateMachine::started);
+        SensorMonitorWidget *page = w.page;
+        QMetaObject::invokeMethod(page, [page, ending] {
+            if (ending == "cancelReadOperation")
+                page->cancelReadOperation();
+            else
+                page->stopMonitoring();
+        }, Qt::QueuedConnection);
+
+        w.page->startMonitoring(true, false);
+        // An exchange with the scanner has passed through the event loop.
+        QVERIFY(h.passMarker());
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!w.page->monitorMachine()->isRunning());
+        QCOMPARE(withoutPolls(h.requestsBeforeMarker()), QStringList{});
+        QVERIFY(!w.page->progressOverlay()->isVisible());
+
+        // The next start runs.
+        QVERIFY(monitorRun(*w.page, true, false));
+        QCOMPARE(started.count(), 1);
+    }
+
     void cancelFromTheOverlay()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false, 5000);
