@@ -387,7 +387,9 @@ void MainWindow::chooseFileToOpen(const QString &path, const QString &title, con
             startSelectImportFile(false);
             return;
         }
-        if (m_importSelector->fileFormat() == 4) {
+        // A file naming a pair this application does not know is not replayed under the pair
+        // current now: the selector tells that it is not supported.
+        if (m_importSelector->fileFormat() == 4 && m_importSelector->isFileSupported()) {
             startSelectImportFile(true);
             return;
         }

@@ -56,6 +56,7 @@ void ImportModelSelectorWidget::prepareImport(const QString &path, const QString
     m_locked = false;
     selectModelAndVersion(m_savedModel, m_savedVersion);
     m_accepted = false;
+    m_fileSupported = false;
     m_locked = locked;
     ui->modelSelection->setEnabled(!locked);
     ui->versionSelection->setEnabled(!locked);
@@ -88,7 +89,8 @@ void ImportModelSelectorWidget::analyzeFile(const QString &path)
 
     QString modelText = modelTitle(model);
     QString versionText = versionTitle(version);
-    if (modelText == m_defaultText || versionText == m_defaultText) {
+    m_fileSupported = modelText != m_defaultText && versionText != m_defaultText;
+    if (!m_fileSupported) {
         modelText = tr("This file is not supported.");
         versionText = m_defaultText;
         ui->importButton->setEnabled(false);

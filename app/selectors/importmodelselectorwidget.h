@@ -36,6 +36,8 @@ public:
     QString path() const { return m_path; }
     bool isAccepted() const { return m_accepted; }
     bool isLocked() const { return m_locked; }
+    // Whether the file analysed last names a model and version this application knows.
+    bool isFileSupported() const { return m_fileSupported; }
 
     // The title of a model or version code in the current language, "en" failing that, else "--".
     QString modelTitle(int model) const;
@@ -67,6 +69,7 @@ private:
     int m_savedVersion = -1;
     bool m_accepted = false;
     bool m_locked = false;
+    bool m_fileSupported = false;
     bool m_selectorsFilled = false;
     FileAnalyzerManager *m_analyzer;
 };

@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QMimeData>
@@ -638,6 +639,56 @@ private slots:
         // A replay runs in the monitor mode.
         QCOMPARE(w.pages->currentIndex(), replayed ? 2 : 0);
         QCOMPARE(w.window.currentMode(), 1);
+    }
+
+    // A recording whose header names a model or version this application does not know is not
+    // replayed under the pair current now: the selector shows it as not supported and offers
+    // no import.
+    void measurementFileOfAnUnknownPair_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("unknown version") << "Sensor Version=";
+        QTest::newRow("unknown model") << "Sensor Model=";
+    }
+
+    void measurementFileOfAnUnknownPair()
+    {
+        QFETCH(QString, key);
+        Window w;
+        const QString file = path(QStringLiteral("unknown.nvb"));
+        QVERIFY(LogTestSupport::recordFile(file, { LogTestSupport::numberedScan(0), LogTestSupport::numberedScan(1) },
+                                           QStringLiteral("RV-P"), QStringLiteral("2.4"), QStringLiteral("SN-7")));
+        QStringList lines = LogTestSupport::fileLines(file);
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        int named = 0;
+        for (QString &line : lines) {
+            if (line.startsWith(key)) {
+                line = key + QStringLiteral("99");
+                ++named;
+            }
+        }
+        QCOMPARE(named, 1);
+        writeScrambled(file, lines);
+        const int model = PluginsManager::instance()->model();
+        const int version = PluginsManager::instance()->versionType();
+
+        w.prompts.fileAnswers << file;
+        emit w.monitor->measFileOpened();
+        QVERIFY(w.selector->isVisible());
+        QVERIFY(!w.selector->findChild<QPushButton *>(QStringLiteral("importButton"))->isEnabled());
+        QCOMPARE(w.selector->findChild<QLabel *>(QStringLiteral("FileModelStr"))->text(),
+                 QStringLiteral("This file is not supported."));
+        QCOMPARE(w.monitor->toolBox()->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), QString());
+
+        // Closing the selector loads nothing and gives the open button back.
+        w.selector->reject();
+        QVERIFY(!w.selector->isVisible());
+        QCOMPARE(w.monitor->toolBox()->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), QString());
+        QVERIFY(w.monitor->toolBox()->findChild<QToolButton *>(QStringLiteral("openButton"))->isEnabled());
+        QCOMPARE(PluginsManager::instance()->model(), model);
+        QCOMPARE(PluginsManager::instance()->versionType(), version);
+        QVERIFY(w.prompts.messages.isEmpty());
     }
 
     // While a file is chosen and read, no live scan or information reply reaches the pages;
