@@ -113,7 +113,8 @@ void WireConnectionDialog::changeEvent(QEvent *event)
         return;
     ui->retranslateUi(this);
     m_title = ui->sensorModelSelection->selectedTitle();
-    buildWireList(SensorTypeInformation::RV);
+    // The rows shown are translated, never replaced by another model's wiring under this title.
+    buildWireList(m_wireModel);
     ui->wireConnectionTable->setRowCount(wireCount);
     buildHtml();
     fillTable();
@@ -121,6 +122,7 @@ void WireConnectionDialog::changeEvent(QEvent *event)
 
 void WireConnectionDialog::buildWireList(SensorTypeInformation::SensorModel model)
 {
+    m_wireModel = model;
     m_wireList.clear();
     for (const WireRow &row : wireRows) {
         const char *text = model == SensorTypeInformation::RVA && row.rva ? row.rva : row.rv;

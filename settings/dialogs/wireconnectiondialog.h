@@ -73,6 +73,8 @@ private:
     std::unique_ptr<Ui::WireConnectionDialog> ui;
     QHash<QString, QString> m_colourPictures;
     QStringList m_wireList;
+    // The model whose wires the list holds (RV or RVA).
+    SensorTypeInformation::SensorModel m_wireModel = SensorTypeInformation::RV;
     QString m_title;
     QString m_html;
 };

@@ -206,25 +206,47 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("<tr><td align=center>")), 22);
     }
 
-    void aLanguageChangeShowsTheRvRowsTranslated()
+    // A language change translates the rows of the model whose wiring is shown; the rows of
+    // another model would list wrong functions under the chosen model's title.
+    void aLanguageChangeKeepsTheRowsShown_data()
     {
-        choose(2);
-        QTranslator german;
-        QVERIFY(german.load(QStringLiteral(":/translations_tavo/de.qm")));
-        QCoreApplication::installTranslator(&german);
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<QStringList>("german");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("RV") << QList<int>{2, 0} << QStringList{"Grau", "IN_B/MUTING3", "Eingang"}
+                            << QStringList{"Gray", "IN_B/MUTING3", "Input"};
+        QTest::newRow("RVA") << QList<int>{2} << QStringList{"Grau", "IN_B/MUTING3/ENC3_A/ENC4_A", "Eingang"}
+                             << QStringList{"Gray", "IN_B/MUTING3/ENC3_A/ENC4_A", "Input"};
+        // MZC keeps the rows shown before it.
+        QTest::newRow("MZC after RVA") << QList<int>{2, 1}
+                                       << QStringList{"Grau", "IN_B/MUTING3/ENC3_A/ENC4_A", "Eingang"}
+                                       << QStringList{"Gray", "IN_B/MUTING3/ENC3_A/ENC4_A", "Input"};
+    }
+
+    void aLanguageChangeKeepsTheRowsShown()
+    {
+        QFETCH(QList<int>, chosen);
+        QFETCH(QStringList, german);
+        QFETCH(QStringList, english);
+        for (int index : chosen)
+            choose(index);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations_tavo/de.qm")));
+        QCoreApplication::installTranslator(&translator);
         QCoreApplication::processEvents();
         const QStringList translated = rowTexts(table(), 7);
         const QString windowTitle = m_dialog->windowTitle();
         const QString html = m_dialog->html();
-        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::removeTranslator(&translator);
         QCoreApplication::processEvents();
 
-        QCOMPARE(translated, (QStringList{"Grau", "IN_B/MUTING3", "Eingang"}));
+        QCOMPARE(translated, german);
         QCOMPARE(windowTitle, QStringLiteral("Kabelanschluss"));
         QVERIFY(html.contains(QStringLiteral("<th>Farbname</th>")));
+        QVERIFY(html.contains(QStringLiteral("&nbsp;") + german.at(1) + QStringLiteral("</td>")));
         QCOMPARE(table()->rowCount(), 22);
-        // Back in English, still the RV rows.
-        QCOMPARE(rowTexts(table(), 7), (QStringList{"Gray", "IN_B/MUTING3", "Input"}));
+        // Back in English, still the same rows.
+        QCOMPARE(rowTexts(table(), 7), english);
     }
 
     // A translation that lost a ": " would drop its wire from the table and the printout.
