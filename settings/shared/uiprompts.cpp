@@ -3,10 +3,18 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 UiPrompts *installedPrompts = nullptr;
+
+// The suffix of a name filter's first pattern ("Project File (*.rwm)" gives "rwm"), or none.
+QString filterSuffix(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    return pattern.match(nameFilter).captured(1);
+}
 }
 
 UiPrompts::~UiPrompts() = default;
@@ -73,7 +81,21 @@ QString UiPrompts::openFileName(QWidget *parent, const QString &caption, const Q
 QString UiPrompts::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                 const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter, selectedFilter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    // A name typed without the filter's suffix gets it before the dialog looks for a file of
+    // that name to replace: added only afterwards, it would replace one without asking.
+    dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
 }
 
 QString UiPrompts::existingFolder(QWidget *parent, const QString &caption, const QString &folder)

@@ -1,8 +1,12 @@
 #include "settings/shared/uiprompts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -97,6 +101,58 @@ private slots:
         UiPrompts::instance()->warning(nullptr, QStringLiteral("Title"), QStringLiteral("Text"));
         QVERIFY(found);
         QVERIFY(seenFlags & Qt::WindowCloseButtonHint);
+    }
+
+    // A name typed without the suffix names the file with it: the save dialog asks before that
+    // file is replaced, and keeps it when told No.
+    void typedNameWithoutSuffixAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced") << true;
+    }
+
+    void typedNameWithoutSuffixAsksBeforeReplacing()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString existing = folder.filePath(QStringLiteral("plan.rwm"));
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("plan"));
+            // The question is a box of its own, shown while the dialog takes the name.
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (box) {
+                    asked = box->text().contains(QLatin1String("plan.rwm"));
+                    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                }
+                // Told No, the dialog stays for another name: it is left.
+                QTimer::singleShot(0, dialog, [dialog] {
+                    if (dialog->isVisible())
+                        dialog->reject();
+                });
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString chosen = UiPrompts::instance()->saveFileName(
+            nullptr, QStringLiteral("Save"), folder.filePath(QStringLiteral("Project file.rwm")),
+            QStringLiteral("Project File (*.rwm)"));
+        QVERIFY(asked);
+        QCOMPARE(chosen, replace ? existing : QString());
     }
 };
 
