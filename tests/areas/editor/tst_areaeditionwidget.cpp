@@ -230,6 +230,23 @@ void playPatternSteps(AreaEditionWidget &page, const QString &steps)
     }
 }
 
+// The page shown on the scanner, with area 1 drawn at 1500 mm from step 100 to step 900 and
+// copied.
+void showWithAreaOneCopied(AreaEditionWidget &page, InformedSensor &sensor)
+{
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    AreaTableModel *model = page.areaModel();
+    drawArea(*model->localArea(1), 0, 100, 900, 1500);
+    QCOMPARE(model->localArea(1)->regionObjectAt(0)->points().at(500).distance, 1500);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.copyArea();
+    QVERIFY(!model->isCopyBufferEmpty());
+}
+
 } // namespace
 
 class TestAreaEditionWidget : public QObject
@@ -590,17 +607,10 @@ void TestAreaEditionWidget::pasteTakesTheTableResolution()
 {
     InformedSensor sensor(4, 3, 6000);
     AreaEditionWidget page;
-    page.setSensor(&sensor);
-    page.refreshAreaSelection();
-    page.resize(1400, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    showWithAreaOneCopied(page, sensor);
+    if (QTest::currentTestFailed())
+        return;
     AreaTableModel *model = page.areaModel();
-    drawArea(*model->localArea(1), 0, 100, 900, 1500);
-    QCOMPARE(model->localArea(1)->regionObjectAt(0)->points().at(500).distance, 1500);
-    page.areaTable()->setCurrentSelectedIndex(1);
-    page.copyArea();
-    QVERIFY(!model->isCopyBufferEmpty());
 
     page.setResolution(AreaTableItem::HalfResolution);
     const QSharedPointer<AreaObject> untouched = model->localArea(3);
@@ -643,16 +653,10 @@ void TestAreaEditionWidget::pasteTakesTheTableLayout()
 
     InformedSensor sensor(4, 3, 6000);
     AreaEditionWidget page;
-    page.setSensor(&sensor);
-    page.refreshAreaSelection();
-    page.resize(1400, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    showWithAreaOneCopied(page, sensor);
+    if (QTest::currentTestFailed())
+        return;
     AreaTableModel *model = page.areaModel();
-    drawArea(*model->localArea(1), 0, 100, 900, 1500);
-    page.areaTable()->setCurrentSelectedIndex(1);
-    page.copyArea();
-    QVERIFY(!model->isCopyBufferEmpty());
 
     if (dualProtection)
         page.setDualProtectionEnabled(true);
