@@ -18,10 +18,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QTemporaryFile>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -182,13 +182,27 @@ bool PdfProjectManager::generateInPlace(ISafetyProjectReport &report, const QStr
     temporary.close();
     if (!report.generate(temporary.fileName()))
         return false;
-    // Replaces the target in one step: the old report stays until the new one is complete.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        qCWarning(lcReport) << "report could not replace" << fileName;
+    // The printed file is readable by its owner only; the report takes the target's place as
+    // any saved file does: a file it replaces keeps its permissions, a new one gets the usual
+    // ones. The old report stays until the new one is complete.
+    QFile printed(temporary.fileName());
+    QSaveFile saved(target.absoluteFilePath());
+    if (!printed.open(QIODevice::ReadOnly) || !saved.open(QIODevice::WriteOnly)) {
+        qCWarning(lcReport) << "report could not replace" << fileName << saved.errorString();
         return false;
     }
-    temporary.setAutoRemove(false);
+    while (!printed.atEnd()) {
+        const QByteArray block = printed.read(1 << 16);
+        if (block.isEmpty() || saved.write(block) != block.size()) {
+            qCWarning(lcReport) << "report could not be copied to" << fileName << saved.errorString();
+            saved.cancelWriting();
+            break;
+        }
+    }
+    if (!saved.commit()) {
+        qCWarning(lcReport) << "report could not replace" << fileName << saved.errorString();
+        return false;
+    }
     return true;
 }
 

@@ -145,6 +145,8 @@ private slots:
     void failedGenerationKeepsTheTarget();
     void saveDuringSaveIsRefused();
     void missingFolderWritesNothing();
+    void savedReportHasTheFilePermissions_data();
+    void savedReportHasTheFilePermissions();
     void printedRvaReport_data();
     void printedRvaReport();
 
@@ -500,6 +502,53 @@ void TestPdfProjectManager::missingFolderWritesNothing()
     const QString path = m_folder.filePath(QStringLiteral("missing/report.pdf"));
     QCOMPARE(int(manager.save(path, false)), int(ProjectManager::ExtensionNotSupportedError));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestPdfProjectManager::savedReportHasTheFilePermissions_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("new file") << false << 0;
+    QTest::newRow("replaced, readable by all") << true
+                                               << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                      | QFile::ReadOther);
+    QTest::newRow("replaced, group may write") << true
+                                               << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                      | QFile::WriteGroup);
+}
+
+void TestPdfProjectManager::savedReportHasTheFilePermissions()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, permissions);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QFile::Permissions expected;
+    if (existing) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 the previous report\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::Permissions(permissions)));
+        expected = QFile::Permissions(permissions);
+    } else {
+        // A new report gets what any new file in that folder gets.
+        QFile other(folder.filePath(QStringLiteral("other.txt")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        expected = QFileInfo(other.fileName()).permissions();
+    }
+    SafetyData::SafetySensorSettings settings;
+    PdfProjectManager manager;
+    manager.setVersionType(7, SensorTypeInformation::RV);
+    manager.setSensorSettings(&settings);
+    QCOMPARE(int(manager.save(path, false)), int(ProjectManager::NoError));
+    QVERIFY(PdfTools::pageCount(path) > 0);
+    // Owner, group and others; the bits of the running user follow from them.
+    const int classes = int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                            | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                            | QFile::ExeOther);
+    QCOMPARE(int(QFileInfo(path).permissions()) & classes, int(expected) & classes);
 }
 
 void TestPdfProjectManager::printedRvaReport_data()
