@@ -337,9 +337,8 @@ void MainWindow::enableReportAndDiagnosticAfterMonitorEntry()
     if (!isSensorConnected() || !m_mode->isMonitorChecked() || ui->stackedMode->currentIndex() != MonitorPage
         || !m_incompleteLabel->isHidden())
         return;
-    bool configuration = true;
-    if (isSensorConnected() && PluginsManager::instance()->connectionType() == EthernetConnectionType)
-        configuration = PluginsManager::instance()->isSettingWriteEtherConnectionEnable();
+    const bool configuration = PluginsManager::instance()->connectionType() != EthernetConnectionType
+                               || PluginsManager::instance()->isSettingWriteEtherConnectionEnable();
     m_mode->setConfigurationEnabled(configuration);
     // Still reading: the report and diagnostic pages would take emptied or half-read areas, and
     // the run's last step would start the scan stream again under them.
