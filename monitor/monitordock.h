@@ -14,11 +14,17 @@ class MonitorDock : public QDockWidget
 public:
     explicit MonitorDock(QWidget *parent = nullptr);
 
-    // Runs once, as the dock is first made visible by any road (the page, the Window menu,
-    // a restored window state).
+    // Runs once, as the dock first shows by any road (the page, the Window menu, a restored
+    // window state). A dock made visible in a window not yet shown runs it only if it is still
+    // visible when that window shows.
     void setBeforeFirstShow(std::function<void()> complete);
     void setVisible(bool visible) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void completeBeforeShow();
+
     std::function<void()> m_beforeFirstShow;
 };

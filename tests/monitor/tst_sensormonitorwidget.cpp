@@ -486,6 +486,45 @@ private slots:
         QVERIFY(box->player()->isEnabled());
     }
 
+    // A window state restored before the window shows (as at start-up) opens the log dock only
+    // with the window: it then shows its tool box, and a dock the page closes again before
+    // has none made for it.
+    void logDockOfARestoredStateIsWholeWhenItShows_data()
+    {
+        QTest::addColumn<bool>("takenByThePage");
+        QTest::newRow("shown with the window") << false;
+        QTest::newRow("closed by the page first") << true;
+    }
+    void logDockOfARestoredStateIsWholeWhenItShows()
+    {
+        QFETCH(bool, takenByThePage);
+        QByteArray state;
+        {
+            Window earlier;
+            earlier.menuToggle("logTableDock")->trigger();
+            QVERIFY(earlier.dock("logTableDock")->isVisible());
+            state = earlier.window.saveState();
+        }
+        auto *page = new SensorMonitorWidget;
+        HiddenPageWindow w(page);
+        page->createDocks(&w.window, &w.menu);
+        QVERIFY(w.window.restoreState(state));
+        if (takenByThePage)
+            page->takePanelsFromWindowState();
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto *dock = w.window.findChild<QDockWidget *>(QStringLiteral("logTableDock"));
+        QVERIFY(dock);
+        QCOMPARE(dock->isVisible(), !takenByThePage);
+        auto *box = w.window.findChild<MonitorToolBox *>();
+        QCOMPARE(box != nullptr, !takenByThePage);
+        if (box) {
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->parentWidget(), dock->widget());
+            QVERIFY(box->player()->isEnabled());
+        }
+    }
+
     void attachingSetsUpTheScannersAreas()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
