@@ -111,9 +111,12 @@ void QGraphicsMovableItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsMovableItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    QGraphicsObject::mouseMoveEvent(event);
+    // Known before the base class moves the item: the delegate is asked during that move, so it
+    // must see this move as a drag with this move's keys. A drag whose only move arrived as one
+    // event otherwise never reached the owner, and keys changed mid-drag applied one move late.
     m_dragging = m_pressed;
     readModifiers(event->modifiers());
+    QGraphicsObject::mouseMoveEvent(event);
     event->accept();
 }
 

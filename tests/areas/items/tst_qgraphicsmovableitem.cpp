@@ -156,10 +156,10 @@ void TestQGraphicsMovableItem::delegateLearnsDraggingAndModifiers()
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier, from + QPoint(40, 10));
 
     QCOMPARE(snapping.calls.size(), 2);
-    // The first move is asked before the marker knows it is being dragged.
-    QCOMPARE(snapping.calls.at(0).dragging, false);
+    // Every move after the press is a drag, the first one included, with the keys of that move.
+    QCOMPARE(snapping.calls.at(0).dragging, true);
     QCOMPARE(snapping.calls.at(0).shift, true);
-    QCOMPARE(snapping.calls.at(0).alt, false);
+    QCOMPARE(snapping.calls.at(0).alt, true);
     QCOMPARE(snapping.calls.at(1).dragging, true);
     QCOMPARE(snapping.calls.at(1).shift, true);
     QCOMPARE(snapping.calls.at(1).alt, true);

@@ -238,12 +238,15 @@ QPoint pixelOf(const PageWindow &w, QGraphicsItem *item)
     return w.plot->plotFrame()->view()->mapFromScene(item->scenePos());
 }
 
-void sendDrag(QWidget *viewport, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
+// A drag of one or two moves: a quick flick reaches the view as a single move between press and release.
+void sendDrag(QWidget *viewport, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers,
+              int moves = 2)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), viewport->mapToGlobal(from), Qt::LeftButton,
                       Qt::LeftButton, modifiers);
     QApplication::sendEvent(viewport, &press);
-    for (const QPoint &at : {(from + to) / 2, to}) {
+    const QList<QPoint> stops = moves == 1 ? QList<QPoint>{to} : QList<QPoint>{(from + to) / 2, to};
+    for (const QPoint &at : stops) {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                          modifiers);
         QApplication::sendEvent(viewport, &move);
@@ -731,14 +734,18 @@ void TestRegionView::handleDragsWithModifiers_data()
 {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<double>("grid");
-    QTest::newRow("control") << int(Qt::ControlModifier) << 10.0;
-    QTest::newRow("shift and control") << int(Qt::ShiftModifier | Qt::ControlModifier) << 1000.0;
+    QTest::addColumn<int>("moves");
+    QTest::newRow("control") << int(Qt::ControlModifier) << 10.0 << 2;
+    QTest::newRow("shift and control") << int(Qt::ShiftModifier | Qt::ControlModifier) << 1000.0 << 2;
+    QTest::newRow("control, one move") << int(Qt::ControlModifier) << 10.0 << 1;
+    QTest::newRow("shift and control, one move") << int(Qt::ShiftModifier | Qt::ControlModifier) << 1000.0 << 1;
 }
 
 void TestRegionView::handleDragsWithModifiers()
 {
     QFETCH(int, modifiers);
     QFETCH(double, grid);
+    QFETCH(int, moves);
     PageWindow w;
     w.bind();
     QGraphicsMovableItem *handle = w.page->controlItems().at(1);
@@ -751,7 +758,7 @@ void TestRegionView::handleDragsWithModifiers()
     const QPoint from = pixelOf(w, handle);
     const QPoint to = w.plot->plotFrame()->view()->mapFromScene(handle->parentItem()->mapToScene(target));
     QSignalSpy changed(w.region.get(), &AbstractRegionObject::regionChanged);
-    sendDrag(viewport, from, to, Qt::KeyboardModifiers(modifiers));
+    sendDrag(viewport, from, to, Qt::KeyboardModifiers(modifiers), moves);
     QVERIFY(!changed.isEmpty());
     QVERIFY(!w.region->continuousOperation());
     const QPointF moved = w.region->controlPoint(1);
