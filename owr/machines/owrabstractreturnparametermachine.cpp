@@ -7,6 +7,7 @@
 OWR_AbstractReturnParameterMachine::OWR_AbstractReturnParameterMachine(QObject *parent)
     : OWR_AbstractMachine(parent)
 {
+    connect(this, &QStateMachine::started, this, [this] { ++m_run; });
 }
 
 OWR_AbstractReturnParameterMachine::~OWR_AbstractReturnParameterMachine() = default;
@@ -20,18 +21,25 @@ void OWR_AbstractReturnParameterMachine::initializeParameter()
     m_writeContamiTableFlag = false;
 }
 
+bool OWR_AbstractReturnParameterMachine::pauseWithinRun()
+{
+    const quint64 run = m_run;
+    OwrWait::pause(waitMs);
+    return isRunning() && run == m_run;
+}
+
 void OWR_AbstractReturnParameterMachine::changedSettingMode()
 {
     log(QStringLiteral("OWR_AbstractReturnParameterMachine::changedSettingMode"));
-    OwrWait::pause(waitMs);
-    emit nextStateSignal();
+    if (pauseWithinRun())
+        emit nextStateSignal();
 }
 
 void OWR_AbstractReturnParameterMachine::flashWriteStartRedadySignal()
 {
     log(QStringLiteral("OWR_AbstractReturnParameterMachine::flashWriteStartRedadySignal"));
-    OwrWait::pause(waitMs);
-    emit nextStateSignal();
+    if (pauseWithinRun())
+        emit nextStateSignal();
 }
 
 void OWR_AbstractReturnParameterMachine::configurationWriteDone()
@@ -43,8 +51,8 @@ void OWR_AbstractReturnParameterMachine::configurationWriteDone()
 void OWR_AbstractReturnParameterMachine::crcCalculationDone()
 {
     log(QStringLiteral("OWR_AbstractReturnParameterMachine::crcCalculationDone"));
-    OwrWait::pause(waitMs);
-    emit nextStateSignal();
+    if (pauseWithinRun())
+        emit nextStateSignal();
 }
 
 void OWR_AbstractReturnParameterMachine::rebooted()

@@ -65,4 +65,11 @@ protected:
     int m_highThreshold = -1;
     QVector<int> m_writeContamiTableValue;
     QVector<int> m_readContamiTableValue;
+
+private:
+    // The pause after a reply; false when the run that reply belongs to is over by its end: the
+    // machine stopped, or was started again for the error road while the pause ran.
+    bool pauseWithinRun();
+
+    quint64 m_run = 0;
 };

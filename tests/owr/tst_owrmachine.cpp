@@ -57,7 +57,12 @@ struct DialogRole {
                 record(name, QStringList{argText(args)...}.join(QLatin1Char(' ')));
                 if (intercept())
                     return;
-                QTimer::singleShot(0, &machine, [reply, args...] { reply(args...); });
+                const std::function<void()> answer = [reply, args...] { reply(args...); };
+                if (holds(name)) {
+                    held << answer;
+                    return;
+                }
+                QTimer::singleShot(0, &machine, answer);
             });
         };
         const auto done = [this](auto...) { emit machine.configurationWriteDoneSignal(); };
@@ -133,6 +138,13 @@ struct DialogRole {
         return true;
     }
 
+    // Keeps back the reply to a request named in holdNames made while the machine at holdKey runs;
+    // the test answers it from held.
+    bool holds(const QString &name) const
+    {
+        return holdKey >= 0 && !requestKeys.isEmpty() && requestKeys.last() == holdKey && holdNames.contains(name);
+    }
+
     OWR_ContamiDetail reading()
     {
         QVector<int> channels;
@@ -178,6 +190,9 @@ struct DialogRole {
     std::function<int(int, int)> physics = [](int, int) { return 0; };
     int failKey = -1;
     std::function<void()> failure;
+    int holdKey = -1;
+    QStringList holdNames;
+    QList<std::function<void()> > held;
     QStringList requests;
     QList<int> requestKeys;
 };
@@ -590,6 +605,44 @@ private slots:
         auto *save = machine.stepMachine(OWR_Machine::TableSaveKey);
         QVERIFY(!save->isRunning());
         QCOMPARE(role.requestsOf(OWR_Machine::TableSaveKey), QStringList{"table"});
+    }
+
+    void replyOfTheEndedRunDoesNotDriveTheErrorRoad()
+    {
+        OWR_Machine machine;
+        DialogRole role(machine);
+        beRv(role, QStringLiteral("21190000"));
+        const QVector<int> saved = role.table;
+        role.holdKey = OWR_Machine::ReturnParameterKey;
+        role.holdNames = QStringList{QStringLiteral("PD")};
+        QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        machine.start();
+        QTRY_COMPARE(role.held.size(), 1);
+        QCOMPARE(role.requestsOf(OWR_Machine::ReturnParameterKey), (QStringList{"reconnect", "PD"}));
+
+        // The scanner is unplugged while the return step pauses after its setting-mode reply: the
+        // error road takes the same machine again, whose reopening of the link is kept waiting.
+        role.holdNames = QStringList{QStringLiteral("reconnect")};
+        QTimer::singleShot(0, &machine, [&machine] { emit machine.forceDisconnectedError(); });
+        // A long pause, so that the new run has asked to reopen the link before it ends.
+        OwrWait::setScaleForTests(5.0);
+        const std::function<void()> settingModeReady = role.held.takeFirst();
+        settingModeReady();
+        OwrWait::setScaleForTests(0.01);
+        QTRY_COMPARE(role.held.size(), 1);
+        QCOMPARE(role.requestsOf(OWR_Machine::ReturnParameterKey), (QStringList{"reconnect", "PD", "reconnect"}));
+
+        role.holdNames.clear();
+        const std::function<void()> reopened = role.held.takeFirst();
+        reopened();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(succeeded.count(), 0);
+        const QStringList errorRoad{"reconnect", "PD", "reconnect", "PD", "FS00", "CW10 " + argText(saved),
+                                    "table", "CW low 50", "CW high 50", "CW ch 0", "CW da 0", "CW average 0",
+                                    "CW developer 0", "CW incomplete false", "CC00", "reboot 2"};
+        QCOMPARE(role.requestsOf(OWR_Machine::ReturnParameterKey), errorRoad);
+        QVERIFY(failed.first().at(1).toString().startsWith(QStringLiteral("Failed to obtain parameters.\n\n")));
     }
 
     void contamiVersionAndInformationErrorRelays_data()
