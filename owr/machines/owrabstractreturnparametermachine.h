@@ -21,6 +21,8 @@ public:
 
     void setWriteContamiTableFlag(bool flag) { m_writeContamiTableFlag = flag; }
     void setWriteContamiTableValue(QVector<int> datas) { m_writeContamiTableValue = datas; }
+    void setLowThreshold(int value) { m_lowThreshold = value; }
+    void setHighThreshold(int value) { m_highThreshold = value; }
 
     bool writeContamiTableFlag() const { return m_writeContamiTableFlag; }
     int lowThreshold() const { return m_lowThreshold; }

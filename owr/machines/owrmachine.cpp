@@ -565,6 +565,13 @@ void OWR_Machine::entryErrorReturnParamState()
     OWR_LogsManager::instance()->writeIntVector(QStringLiteral("set contamiTable"), savedTable);
     machine->setWriteContamiTableFlag(true);
     machine->setWriteContamiTableValue(savedTable);
+    // Before the substrate is known the step has no thresholds of its own; those the
+    // preparation disabled go back to what the scanner held, or its contamination detection
+    // would stay off.
+    if (machine->lowThreshold() < 0)
+        machine->setLowThreshold(m_preparation->lowThresholdToRestore());
+    if (machine->highThreshold() < 0)
+        machine->setHighThreshold(m_preparation->highThresholdToRestore());
     startAttached(machine);
 }
 

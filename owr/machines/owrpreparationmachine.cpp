@@ -55,6 +55,9 @@ void OWR_PreparationMachine::setConfigurationData(SharpGeneralData sharpCRData)
     log(QStringLiteral("OWR_PreparationMachine::setConfigurationData"));
     OWR_LogsManager::instance()->writeString(sharpCRData.id, sharpCRData.value);
     if (m_readRequest == 1 || m_readRequest == 2) {
+        bool ok = false;
+        const int value = sharpCRData.value.toInt(&ok, 16);
+        (m_readRequest == 1 ? m_readLowThreshold : m_readHighThreshold) = ok && value >= 0 ? value : -1;
         m_readRequest = 0;
         emit nextStateSignal();
         return;
@@ -101,6 +104,10 @@ void OWR_PreparationMachine::entryStartState()
 {
     log(QStringLiteral("OWR_PreparationMachine::entryStartState"));
     m_awaitingLockout = false;
+    m_readLowThreshold = -1;
+    m_readHighThreshold = -1;
+    m_lowDisabled = false;
+    m_highDisabled = false;
 }
 
 void OWR_PreparationMachine::entryChangeSettingModeState()
@@ -140,6 +147,7 @@ void OWR_PreparationMachine::entrySetContamiLowDisableState()
         emit nextStateSignal();
         return;
     }
+    m_lowDisabled = true;
     emit setContamiLowThresholdSignal(0);
 }
 
@@ -148,6 +156,7 @@ void OWR_PreparationMachine::entrySetContamiHighDisableState()
     log(QStringLiteral("OWR_PreparationMachine::entrySetContamiHighDisableState"));
     const int value = OWR_AdjustParameters::instance()->modelType() == owrRvaModelType ? 0 : owrDisabledHighThreshold;
     OWR_LogsManager::instance()->writeInt(QStringLiteral("writeThresholdValue"), value);
+    m_highDisabled = true;
     emit setContamiHighThresholdSignal(value);
 }
 

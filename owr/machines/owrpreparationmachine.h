@@ -18,6 +18,11 @@ public:
     // A lockout report; taken only while the machine waits for it in GetLockout.
     void setLockoutState(bool state);
 
+    // The threshold the scanner held before this run disabled it; -1 when this run has not
+    // disabled it or did not read it.
+    int lowThresholdToRestore() const { return m_lowDisabled ? m_readLowThreshold : -1; }
+    int highThresholdToRestore() const { return m_highDisabled ? m_readHighThreshold : -1; }
+
     static constexpr int settingModeWaitMs = 100;
 
 signals:
@@ -57,4 +62,8 @@ private:
     int m_readRequest = 0;
     bool m_lockoutState = false;
     bool m_awaitingLockout = false;
+    int m_readLowThreshold = -1;
+    int m_readHighThreshold = -1;
+    bool m_lowDisabled = false;
+    bool m_highDisabled = false;
 };

@@ -104,7 +104,7 @@ struct DialogRole {
             da = value;
             emit machine.configurationWriteDoneSignal();
         });
-        on(&OWR_Machine::getLockoutStateSignal, "AR00", [this] { emit machine.setLockoutStateSignal(false); });
+        on(&OWR_Machine::getLockoutStateSignal, "AR00", [this] { emit machine.setLockoutStateSignal(lockout); });
         on(&OWR_Machine::getContamiDataSignal, "GT", [this](OWR_ContamiDataMachine::ContamiDataGetType) {
             emit machine.setContamiAveSignal(reading());
         });
@@ -190,6 +190,7 @@ struct DialogRole {
     std::function<int(int, int)> physics = [](int, int) { return 0; };
     int failKey = -1;
     std::function<void()> failure;
+    bool lockout = false;
     int holdKey = -1;
     QStringList holdNames;
     QList<std::function<void()> > held;
@@ -643,6 +644,52 @@ private slots:
                                     "CW developer 0", "CW incomplete false", "CC00", "reboot 2"};
         QCOMPARE(role.requestsOf(OWR_Machine::ReturnParameterKey), errorRoad);
         QVERIFY(failed.first().at(1).toString().startsWith(QStringLiteral("Failed to obtain parameters.\n\n")));
+    }
+
+    void errorRoadBeforeTheSubstrateRestoresDisabledThresholds_data()
+    {
+        QTest::addColumn<bool>("rva");
+        QTest::addColumn<int>("failKey");
+        QTest::addColumn<QStringList>("thresholds");
+        // The scanner answers the threshold reads with 50 (low) and 430 (high).
+        QTest::newRow("RV in lockout after the reboot") << false << -1 << QStringList{"CW low 50", "CW high 430"};
+        QTest::newRow("RV retry error in the substrate check")
+            << false << int(OWR_Machine::SubstrateCheckKey) << QStringList{"CW low 50", "CW high 430"};
+        QTest::newRow("RVA in lockout after the reboot") << true << -1 << QStringList{"CW high 430"};
+        QTest::newRow("RV preparation fails before disabling") << false << int(OWR_Machine::PreparationKey)
+                                                               << QStringList();
+    }
+    void errorRoadBeforeTheSubstrateRestoresDisabledThresholds()
+    {
+        QFETCH(bool, rva);
+        QFETCH(int, failKey);
+        QFETCH(QStringList, thresholds);
+        OWR_Machine machine;
+        DialogRole role(machine);
+        if (rva)
+            beRva(role);
+        else
+            beRv(role, QStringLiteral("21190000"));
+        role.lockout = failKey < 0;
+        role.failKey = failKey;
+        role.failure = [&] { emit machine.commandRetryCountError(); };
+        QSignalSpy failed(&machine, &OWR_Machine::failureSignal);
+        machine.start();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(machine.stepMachine(OWR_Machine::ReturnParameterKey)->metaObject()->className(),
+                 "OWR_ReturnParameterMachine");
+        const QStringList preparation = role.requestsOf(OWR_Machine::PreparationKey);
+        QCOMPARE(preparation.contains(QStringLiteral("CW high %1").arg(rva ? 0 : 500)), !thresholds.isEmpty());
+
+        const QStringList returned = role.requestsOf(OWR_Machine::ReturnParameterKey);
+        QStringList written;
+        for (const QString &request : returned) {
+            if (request.startsWith(QStringLiteral("CW low")) || request.startsWith(QStringLiteral("CW high")))
+                written << request;
+        }
+        QCOMPARE(written, thresholds);
+        if (!thresholds.isEmpty())
+            QCOMPARE(returned.indexOf(thresholds.first()), returned.indexOf(QStringLiteral("table")) + 1);
     }
 
     void contamiVersionAndInformationErrorRelays_data()
