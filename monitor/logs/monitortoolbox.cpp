@@ -50,13 +50,19 @@ MonitorToolBox::MonitorToolBox(QWidget *parent)
     connect(m_eventRecorder, &EventLogRecorderWidget::recordStopped, this, &MonitorToolBox::recordStopped);
 
     connect(m_recorder, &LogRecorderWidget::recordStarted, this, [this] { m_eventRecorder->setEnabled(false); });
-    connect(m_recorder, &LogRecorderWidget::recordStopped, this, [this] { m_eventRecorder->setEnabled(true); });
+    // A writer's end may arrive after the recorders have been switched off (the link went
+    // while it wrote): it then switches no recorder on again.
+    connect(m_recorder, &LogRecorderWidget::recordStopped, this, [this] {
+        if (m_recordersEnabled)
+            m_eventRecorder->setEnabled(true);
+    });
     connect(m_eventRecorder, &EventLogRecorderWidget::recordStarted, this, [this] {
         m_recorder->setEnabled(false);
         m_player->setEnabled(false);
     });
     connect(m_eventRecorder, &EventLogRecorderWidget::recordStopped, this, [this] {
-        m_recorder->setEnabled(true);
+        if (m_recordersEnabled)
+            m_recorder->setEnabled(true);
         m_player->setEnabled(true);
     });
 }
@@ -168,6 +174,7 @@ void MonitorToolBox::setPlayerEnabled(bool enabled)
 
 void MonitorToolBox::setRecordersEnabled(bool enabled)
 {
+    m_recordersEnabled = enabled;
     m_recorder->setEnabled(enabled);
     m_eventRecorder->setEnabled(enabled);
 }

@@ -86,4 +86,6 @@ private:
     LogPlayerWidget *m_player = nullptr;
     LogRecorderWidget *m_recorder = nullptr;
     EventLogRecorderWidget *m_eventRecorder = nullptr;
+    // Whether the recorders may be used at all (a scanner is linked), as last set.
+    bool m_recordersEnabled = true;
 };

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "handletestsupport.h"
+#include "logtestsupport.h"
 #include "model/areas/areaobject.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/safetysensorsettings.h"
@@ -10,6 +11,7 @@
 #include "monitor/logs/monitortoolbox.h"
 #include "scriptedprompts.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -170,6 +172,62 @@ private slots:
         QVERIFY(box.recorder()->isEnabled());
         QVERIFY(box.player()->isEnabled());
         QVERIFY(start->isEnabled());
+    }
+
+    // The link goes during a recording: the window stops it and switches the recorders off.
+    // The writer ends on its own thread and its end arrives after that; it must not switch
+    // the other recorder on again, with no scanner left to record. The player stays usable.
+    void lostLinkLeavesRecordersOff_data()
+    {
+        QTest::addColumn<bool>("eventFile");
+        QTest::newRow("recording") << false;
+        QTest::newRow("event file being written") << true;
+    }
+
+    void lostLinkLeavesRecordersOff()
+    {
+        QFETCH(bool, eventFile);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        ScriptedPrompts prompts;
+        MonitorToolBox box;
+        box.show();
+        box.setSensor(h.sensor.get());
+        box.setVersionType(7, SensorTypeInformation::RV);
+        if (eventFile) {
+            const QString folder = m_dir.filePath(QStringLiteral("lost-link-events"));
+            QVERIFY(QDir().mkpath(folder));
+            prompts.fileAnswers << folder;
+            QTest::mouseClick(box.eventRecorder()->findChild<QPushButton *>(QStringLiteral("eventStartButton")),
+                Qt::LeftButton);
+            QTRY_VERIFY(box.isRecording());
+            // Protection output 1 turns off: an event file is being written.
+            SafetyLogData scan = LogTestSupport::numberedScan(0, 3);
+            scan.status.ossdStatus1 = { false, false };
+            box.addData(scan);
+            scan.status.ossdStatus1 = { true, false };
+            box.addData(scan);
+            QTRY_VERIFY(box.eventRecorder()->findChild<QLabel *>(QStringLiteral("recordingLabel"))->isVisible());
+        } else {
+            prompts.fileAnswers << m_dir.filePath(QStringLiteral("lost-link.nvb"));
+            QTest::mouseClick(box.recorder()->findChild<QPushButton *>(QStringLiteral("recordStartButton")),
+                Qt::LeftButton);
+            QTRY_VERIFY(box.isRecording());
+        }
+
+        h.emulator->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!h.sensor->isConnected(), TestWaits::eventMs);
+        box.stopRecording();
+        box.setRecordersEnabled(false);
+        // The writers have ended: what they announced is delivered now.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!box.isRecording());
+
+        QVERIFY(!box.recorder()->isEnabled());
+        QVERIFY(!box.eventRecorder()->isEnabled());
+        QVERIFY(!box.recorder()->findChild<QPushButton *>(QStringLiteral("recordStartButton"))->isEnabled());
+        QVERIFY(!box.eventRecorder()->findChild<QPushButton *>(QStringLiteral("eventStartButton"))->isEnabled());
+        QVERIFY(box.player()->isEnabled());
     }
 
     void nullSensorChangesNothing()
