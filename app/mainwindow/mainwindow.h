@@ -403,6 +403,10 @@ private:
     bool m_monitorRunGoing = false;
     // The delay after entering the monitor mode passed during that run: its end offers them.
     bool m_reportAfterMonitorRun = false;
+    // The last monitoring run ended without its configuration (cancelled): it emptied the areas
+    // and read them only in part, so the report and diagnostic pages are not offered until a
+    // run completes.
+    bool m_monitorRunIncomplete = false;
     // The delay after entering the monitor mode; each entry starts it afresh.
     QTimer *m_reportDelay = nullptr;
     bool m_closeAfterDisconnect = false;

@@ -38,7 +38,7 @@ void MainWindow::setModeActionsEnabled(bool on)
         return;
     }
     ui->actionMonitoring->setEnabled(on);
-    if (isSensorConnected() && m_mode->isMonitorChecked() && !m_monitorRunGoing)
+    if (isSensorConnected() && m_mode->isMonitorChecked() && !m_monitorRunGoing && !m_monitorRunIncomplete)
         ui->actionReport->setEnabled(on);
 }
 
@@ -103,7 +103,7 @@ void MainWindow::setConnectedMonitorActions()
     // page is entered to show the incomplete state.
     const bool complete = m_incompleteLabel->isHidden();
     ui->actionMonitoring->setEnabled(complete);
-    ui->actionReport->setEnabled(complete && !m_monitorRunGoing);
+    ui->actionReport->setEnabled(complete && !m_monitorRunGoing && !m_monitorRunIncomplete);
     ui->action_New->setEnabled(false);
     ui->action_Open->setEnabled(false);
     ui->action_Save->setEnabled(true);

@@ -346,6 +346,8 @@ void MainWindow::enableReportAndDiagnosticAfterMonitorEntry()
         m_reportAfterMonitorRun = true;
         return;
     }
+    if (m_monitorRunIncomplete)
+        return;
     enableReportAndDiagnostic();
 }
 
@@ -362,6 +364,7 @@ void MainWindow::canStartMonitorMachine()
         return;
     // The run empties the areas and reads them again: report and diagnostic wait for its end.
     m_monitorRunGoing = true;
+    m_monitorRunIncomplete = false;
     m_mode->setReportEnabled(false);
     m_mode->setDiagnosticEnabled(false);
     ui->actionReport->setEnabled(false);
@@ -373,8 +376,10 @@ void MainWindow::finishMonitorRun()
     m_monitorRunGoing = false;
     const bool delayPassed = m_reportAfterMonitorRun;
     m_reportAfterMonitorRun = false;
-    // Nothing is offered offline, nor on another page (the edition cancels the run).
-    if (!isSensorConnected() || !m_mode->isMonitorChecked())
+    m_monitorRunIncomplete = !m_monitor->monitorMachine()->hasCompleted();
+    // Nothing is offered offline, nor on another page (the edition cancels the run), nor after
+    // a run that left the areas emptied.
+    if (!isSensorConnected() || !m_mode->isMonitorChecked() || m_monitorRunIncomplete)
         return;
     if (delayPassed)
         enableReportAndDiagnostic();

@@ -117,6 +117,7 @@ void SensorMonitorMachine::buildStates()
 
 void SensorMonitorMachine::parameterInitialized()
 {
+    m_completed = false;
 }
 
 void SensorMonitorMachine::measurementStopEntered()
@@ -163,6 +164,7 @@ void SensorMonitorMachine::measurementStartEntered()
 
 void SensorMonitorMachine::monitorModeChangeFinished()
 {
+    m_completed = true;
 }
 
 void SensorMonitorMachine::monitorModeChangeError()

@@ -40,6 +40,9 @@ public:
     bool skipSettingRead() const { return m_skipSettingRead; }
 
     SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
+    // Whether the last run went through to its Finished state: false while a run goes and
+    // after one that ended in an error or was cancelled, whose read areas are incomplete.
+    bool hasCompleted() const { return m_completed; }
 
 signals:
     void jumpToNextTarget();
@@ -71,6 +74,7 @@ private:
     QPointer<SafetySensor> m_waitingSensor;
     bool m_skipModeChange = false;
     bool m_skipSettingRead = false;
+    bool m_completed = false;
     SafetyData::SafetySensorSettings *m_settings;
     QList<QAbstractState *> m_states;
     QMetaObject::Connection m_modeConnection;

@@ -76,6 +76,19 @@ private:
     {
         return modeBar()->findChild<QPushButton *>(QLatin1String(name));
     }
+    // The Cancel button of the monitor page's read overlay, while it shows.
+    static QPushButton *monitorProgressCancelButton()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<OperationProgress *>(top);
+            if (!progress || !progress->isVisible())
+                continue;
+            auto *button = progress->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+            if (button && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
     int currentPage() const { return m_window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex(); }
     SensorEditionWidget *edition() const { return m_window->findChild<SensorEditionWidget *>(); }
     SensorMonitorWidget *monitor() const { return m_window->findChild<SensorMonitorWidget *>(); }
@@ -412,10 +425,10 @@ private slots:
         // Once per login: the machine has started, so nothing is asked again.
         m_window->switchToEditionMode();
         QCOMPARE(m_prompts->messages.size(), 1);
-        QElapsedTimer clock;
-        clock.start();
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QStateMachine::started);
         action("actionMonitoring")->trigger();
+        PastTheDelay pastTheDelay;
+        pastTheDelay.start();
         QCOMPARE(currentPage(), 2);
         QVERIFY(modeBar()->isMonitorChecked());
         // Disabled on entry, before any wait: a loaded machine may take longer than the delay
@@ -427,19 +440,15 @@ private slots:
         QVERIFY(!monitor()->monitorMachine()->skipModeChange());
         QVERIFY(!monitor()->monitorMachine()->skipSettingRead());
         // Report and diagnostic also wait for the run's end. This scanner answers nothing: the
-        // run is cancelled, as from its overlay.
+        // run is cancelled, as from its overlay, and leaves the areas it emptied unread: past
+        // the delay neither is offered.
         QSignalSpy runEnded(monitor()->monitorMachine(), &QState::finished);
         monitor()->cancelReadOperation();
         QVERIFY(runEnded.count() > 0 || runEnded.wait(TestWaits::eventMs));
-        // Still disabled now, unless the delay has passed meanwhile.
-        const bool delayPassed = clock.elapsed() >= 1425;
-        QVERIFY(delayPassed || !modeButton("report")->isEnabled());
-        QVERIFY(delayPassed || !modeButton("diagnostic")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(modeButton("report")->isEnabled(), TestWaits::eventMs);
-        // A coarse timer may fire up to 5 % early.
-        QVERIFY2(clock.elapsed() >= 1425, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(modeButton("diagnostic")->isEnabled());
-        QVERIFY(isOn("actionReport"));
+        QVERIFY(pastTheDelay.wait());
+        QVERIFY(!modeButton("report")->isEnabled());
+        QVERIFY(!modeButton("diagnostic")->isEnabled());
+        QVERIFY(!isOn("actionReport"));
     }
 
     // The delay of a monitor entry the user has left, or whose link has gone, offers nothing:
@@ -478,17 +487,21 @@ private slots:
 
     // The report and diagnostic pages take the configuration and the areas the monitoring run
     // reads: while the read is still going, also past the entry's delay, neither is offered;
-    // they are once the run has ended, and a link lost meanwhile leaves them closed.
+    // they are once the run has ended, and a link lost meanwhile leaves them closed. A read
+    // cancelled from the overlay leaves the areas the run emptied: nothing offers them.
     void reportAndDiagnosticWaitForTheMonitoringRun_data()
     {
         QTest::addColumn<bool>("linkLost");
-        QTest::newRow("read ends") << false;
-        QTest::newRow("link lost during the read") << true;
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("read ends") << false << false;
+        QTest::newRow("link lost during the read") << true << false;
+        QTest::newRow("read cancelled") << false << true;
     }
 
     void reportAndDiagnosticWaitForTheMonitoringRun()
     {
         QFETCH(bool, linkLost);
+        QFETCH(bool, cancelled);
         QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
         // The first settings block of the run's configuration read goes unanswered, and the
         // window's protocol waits for it until the test lets it retry.
@@ -522,6 +535,18 @@ private slots:
             m_emulator->stop();
             QTRY_VERIFY(!m_window->isSensorConnected());
             QTRY_VERIFY(!monitor()->monitorMachine()->isRunning());
+            QVERIFY(!modeButton("report")->isEnabled());
+            QVERIFY(!modeButton("diagnostic")->isEnabled());
+            QVERIFY(!isOn("actionReport"));
+            return;
+        }
+        if (cancelled) {
+            auto *cancel = monitorProgressCancelButton();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(runEnded.count() > 0 || runEnded.wait(TestWaits::eventMs));
+            QVERIFY(m_window->isSensorConnected());
+            QCOMPARE(currentPage(), 2);
             QVERIFY(!modeButton("report")->isEnabled());
             QVERIFY(!modeButton("diagnostic")->isEnabled());
             QVERIFY(!isOn("actionReport"));
