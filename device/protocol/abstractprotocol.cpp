@@ -166,14 +166,27 @@ void AbstractProtocol::dropQueues()
     ++m_queueGeneration;
 }
 
+namespace {
+
+// Area requests and their replies carry the region digit and the two digits of the area after
+// the command: requests for neighbouring areas differ there only.
+int keyLength(const QByteArray &text)
+{
+    static const QList<QByteArray> areaCommands{"PR", "PW", "WR", "WW", "MR", "MW"};
+    return areaCommands.contains(text.left(2)) ? 5 : 4;
+}
+
+} // namespace
+
 QByteArray AbstractProtocol::requestKey(const QByteArray &payload) const
 {
-    return payload.left(4);
+    return payload.left(keyLength(payload));
 }
 
 QByteArray AbstractProtocol::replyKey(const ReceivedEventArgs &reply) const
 {
-    return (reply.command + reply.data).left(4);
+    const QByteArray text = reply.command + reply.data;
+    return text.left(keyLength(text));
 }
 
 void AbstractProtocol::forgetAwaitedAnswers(int answersTaken)

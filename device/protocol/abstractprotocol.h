@@ -119,7 +119,8 @@ public:
 
 protected:
     // What pairs a reply with the request it answers: the command and the sub-code (the
-    // first two characters of the reply data) against the same characters of the payload.
+    // first two characters of the reply data), for area requests the command, the region digit
+    // and the area, against the same characters of the payload.
     virtual QByteArray requestKey(const QByteArray &payload) const;
     virtual QByteArray replyKey(const ReceivedEventArgs &reply) const;
     // Appends a payload to the send queue without starting a transmission.

@@ -250,9 +250,12 @@ void ScannerEmulator::receive(int link, const QByteArray &bytes)
             continue;
         }
         if (faulty && fault.kind == EmulatorFaults::Kind::Refuse) {
-            // The command (and sub-code) of the request, then the refusal's status.
+            // The command (and sub-code, or for an area request its region digit and area) of
+            // the request, then the refusal's status.
+            static const QList<QByteArray> areaCommands{"PR", "PW", "WR", "WW", "MR", "MW"};
+            const int echoed = sharp ? 2 : areaCommands.contains(payload.left(2)) ? 5 : 4;
             EmulatorReply refusal;
-            refusal.payload = payload.left(sharp ? 2 : 4) + (fault.text.isEmpty() ? QByteArray("60") : fault.text.left(2));
+            refusal.payload = payload.left(echoed) + (fault.text.isEmpty() ? QByteArray("60") : fault.text.left(2));
             refusal.statusAt = refusal.payload.size() - 2;
             refusal.sharp = sharp;
             deliver(link, {refusal}, nullptr, false);

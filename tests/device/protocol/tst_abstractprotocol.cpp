@@ -43,6 +43,7 @@ private slots:
     void retryReceiverRequestGoesOut();
     void lateAnswers_data();
     void lateAnswers();
+    void lateAnswersOfNeighbouringAreas();
     void withdrawnRequests_data();
     void withdrawnRequests();
     void refusedSends();
@@ -388,6 +389,30 @@ void TestAbstractProtocol::lateAnswers()
     QCOMPARE(m_emulator->requests(), requests + QList<QByteArray>{"EC00"});
     QCOMPARE(m_recorder->warnings().count(QStringLiteral("Connection:Reception failed count 1")), 0);
     QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), askAgain ? 1 : 0);
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+// Area requests differ in their region and area digits only, which every area reply echoes: a
+// late answer for one area is never taken for the next, also when that one is late as well.
+void TestAbstractProtocol::lateAnswersOfNeighbouringAreas()
+{
+    for (const char *command : {"PR", "EC"})
+        m_emulator->setHandler(command, [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    // The answers to the first transmission of areas 1 and 2 are held until the engine has
+    // sent that request again.
+    m_emulator->faults().addOnCommand("PR001", EmulatorFaults::Kind::Late, 1, "+1");
+    m_emulator->faults().addOnCommand("PR002", EmulatorFaults::Kind::Late, 1, "+1");
+    m_engine->enqueueCommand("PR001");
+    m_engine->enqueueCommand("PR002");
+    m_engine->enqueueCommand("PR003");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), 3, TestWaits::eventMs);
+    // Every answer still owed arrives before the answer to a marker request sent now.
+    m_engine->enqueueCommand("EC00");
+    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.endsWith("EC0000"), TestWaits::eventMs);
+    QCOMPARE(m_decoder->decoded, (QList<QByteArray>{"PR00100", "PR00200", "PR00300", "EC0000"}));
+    QCOMPARE(m_emulator->requests(),
+             (QList<QByteArray>{"PR001", "PR001", "PR002", "PR002", "PR003", "EC00"}));
+    QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), 0);
     QVERIFY(m_engine->isQueueEmpty());
 }
 
