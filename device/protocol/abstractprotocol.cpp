@@ -193,15 +193,16 @@ void AbstractProtocol::forgetAwaitedAnswers(int answersTaken)
 {
     if (m_awaitingList.isEmpty())
         return;
-    const QByteArray key = requestKey(m_awaitingList.first());
+    const QByteArray payload = m_awaitingList.first();
+    const QByteArray key = requestKey(payload);
     // A late answer comes after the time-out that gave it up, but not without end: one that
     // has not come within two more time-outs is taken as lost.
     for (int i = answersTaken; i < m_awaitedSends; ++i)
-        m_unwantedAnswers.append({key, QDeadlineTimer(2 * qMax(1, m_replyTimeout))});
+        m_unwantedAnswers.append({key, payload, QDeadlineTimer(2 * qMax(1, m_replyTimeout))});
     m_awaitedSends = qMin(m_awaitedSends, answersTaken);
 }
 
-bool AbstractProtocol::takeUnwantedAnswer(const QByteArray &key)
+bool AbstractProtocol::takeUnwantedAnswer(const QByteArray &key, QByteArray *payload)
 {
     for (int i = 0; i < m_unwantedAnswers.size();) {
         if (m_unwantedAnswers.at(i).expiry.hasExpired()) {
@@ -209,7 +210,7 @@ bool AbstractProtocol::takeUnwantedAnswer(const QByteArray &key)
             continue;
         }
         if (!m_unwantedAnswers.at(i).key.isEmpty() && key.startsWith(m_unwantedAnswers.at(i).key)) {
-            m_unwantedAnswers.removeAt(i);
+            *payload = m_unwantedAnswers.takeAt(i).payload;
             return true;
         }
         ++i;
@@ -449,10 +450,13 @@ void AbstractProtocol::ondataRecived(QByteArray bytes)
     }
 
     const QByteArray key = replyKey(reply);
-    if (takeUnwantedAnswer(key)) {
+    QByteArray writtenOff;
+    if (takeUnwantedAnswer(key, &writtenOff)) {
         // The late answer of a transmission already answered or given up.
         debugWrite(QStringLiteral("Late reply dropped: ") + QString::fromLatin1(SecretMasker::maskSecrets(key)));
-        if (!m_awaitingList.isEmpty() && key.startsWith(requestKey(m_awaitingList.first())))
+        // Only an answer expected of the very payload awaited now may turn out to have been
+        // its own: one expected of another request with the same key may still be that one's.
+        if (!m_awaitingList.isEmpty() && writtenOff == m_awaitingList.first())
             ++m_awaitedKeyDrops;
         if (m_awaitingList.isEmpty() && m_timer.isActive()) {
             // The timer of a dropped request waited for this very answer.
@@ -555,8 +559,8 @@ void AbstractProtocol::handleTimeout()
 {
     m_timer.stop();
     if (!m_awaitingList.isEmpty() && m_awaitedKeyDrops > 0) {
-        // An answer with the awaited key was dropped as the late one of an earlier
-        // transmission, and nothing followed it: the earlier one was lost and the dropped
+        // An answer expected of an earlier transmission of the awaited payload was dropped
+        // as a late one, and nothing followed it: the earlier one was lost and the dropped
         // answer was this payload's own. Its transmission owes nothing more, so the answer
         // to the re-send is not followed by another expected late one.
         m_awaitedSends = qMax(0, m_awaitedSends - m_awaitedKeyDrops);

@@ -145,11 +145,13 @@ private:
     // The answers still owed for the awaited payload (one per transmission but the one
     // taken) are expected no longer: dropped when they come.
     void forgetAwaitedAnswers(int answersTaken);
-    // True (and the expectation used up) when the reply is a late answer already written off.
-    bool takeUnwantedAnswer(const QByteArray &key);
+    // True (and the expectation used up) when the reply is a late answer already written off;
+    // payload then names the request it was expected of.
+    bool takeUnwantedAnswer(const QByteArray &key, QByteArray *payload);
 
     struct UnwantedAnswer {
         QByteArray key;
+        QByteArray payload;
         QDeadlineTimer expiry;
     };
 
@@ -184,7 +186,7 @@ private:
     quint64 m_queueGeneration = 0;
     // Transmissions of the awaited payload so far (a re-send adds one).
     int m_awaitedSends = 0;
-    // Answers with the awaited payload's key dropped as late ones while it was awaited.
+    // Answers expected of the awaited payload itself dropped as late ones while it was awaited.
     int m_awaitedKeyDrops = 0;
     bool m_resending = false;
     // A reply slot runs: the answer it handles is in, whatever the slot drops.

@@ -39,6 +39,7 @@ private slots:
     void unknownCommandRefusedWithoutReport();
     void statusErrorReported();
     void contaminationPairCutShortAskedAgain();
+    void lateReadsOfNeighbouringEntries();
     void emulatedScanner_data();
     void emulatedScanner();
 
@@ -217,6 +218,29 @@ void TestSharpProtocol::contaminationPairCutShortAskedAgain()
     QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:CommandLengthError:GT")
                                         + QString::fromLatin1(cut + EmulatorFraming::crcText("#" + cut))
                                         + QLatin1Char(':')));
+}
+
+// Reads of different entries share their command: the late second answer to one entry's read is
+// never taken for the read of the next entry, also when that read is answered late as well.
+void TestSharpProtocol::lateReadsOfNeighbouringEntries()
+{
+    m_emulator->setSharpHandler("CR", [](const QByteArray &payload) {
+        const QByteArray id = payload.mid(2);
+        return reply("CR00:" + id + "=v" + id);
+    });
+    // The answers to the first transmission of the reads of a and b are held until the engine
+    // has sent that read again.
+    m_emulator->faults().addOnCommand("CRa", EmulatorFaults::Kind::Late, 1, "+1");
+    m_emulator->faults().addOnCommand("CRb", EmulatorFaults::Kind::Late, 1, "+1");
+    for (const QByteArray &request : {QByteArray("CRa"), QByteArray("CRb"), QByteArray("CRc")})
+        m_protocol->enqueueCommand(request);
+    QTRY_COMPARE(m_lines.size(), 3);
+    // Every answer still owed arrives before the answer to a marker request sent now.
+    m_protocol->enqueueCommand("PD");
+    QTRY_VERIFY(m_lines.endsWith(QStringLiteral("PD")));
+    QCOMPARE(m_lines, (QStringList{"CR:a/va//", "CR:b/vb//", "CR:c/vc//", "PD"}));
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"CRa", "CRa", "CRb", "CRb", "CRc", "PD"}));
+    QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), 0);
 }
 
 void TestSharpProtocol::emulatedScanner_data()
