@@ -239,7 +239,9 @@ bool OWR_LogsManager::recoveryFileSave(const QVector<int> &values)
     QByteArray content;
     for (const int value : values)
         content += encodeLine(QLatin1Char('"') + QString::number(value) + QStringLiteral("\","), position);
-    if (file.write(content) != content.size() || !file.commit()) {
+    // The bytes may still wait in the file's buffer, and commit() would put the file in place
+    // even when writing them fails: they are flushed and checked first.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit()) {
         writeLog(QStringLiteral("File Open Error / NG"));
         return false;
     }

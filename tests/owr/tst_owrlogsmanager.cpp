@@ -1,4 +1,5 @@
 #include "owr/replacement/owrlogsmanager.h"
+#include "filesizelimit.h"
 #include "owrtestsupport.h"
 #include "zwkeys.h"
 
@@ -187,6 +188,29 @@ private slots:
         QVERIFY2(lines.contains(QStringLiteral("[RecoveryContamiTableValue]1, 2, 3, ")), qPrintable(lines.join('|')));
         QVERIFY(lines.contains(QStringLiteral("File Saved / OK")));
         QCOMPARE(lines.last(), QStringLiteral("[result]true"));
+    }
+
+    void restorationFileOnAFullDeviceIsNotSaved()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OwrTest::openLogIn(dir.path(), QStringLiteral("SN6")));
+        OWR_LogsManager *logs = OWR_LogsManager::instance();
+        const QString logName = QFileInfo(logs->detailLogPath()).fileName();
+        bool limited = false;
+        bool saved = true;
+        {
+            FileSizeLimit full;
+            limited = full.isActive();
+            saved = logs->recoveryFileSave({1, 2, 3});
+        }
+        QVERIFY(limited);
+        QVERIFY(!saved);
+        QVERIFY(!logs->recoveryFileSaved());
+        // No table under the name, and no piece of one: the file is written once only, so the
+        // next save must still find the name free.
+        QCOMPARE(filesIn(dir.path()), QStringList{logName});
+        QVERIFY(logs->recoveryFileSave({1, 2, 3}));
+        QCOMPARE(logs->getContamiRecoveryTableValue(), (QVector<int>{1, 2, 3}));
     }
 
     void emptyTableWritesNoFile()
