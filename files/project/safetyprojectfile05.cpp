@@ -363,7 +363,9 @@ bool SafetyProjectFile05::close()
         m_writeFailed = false;
         return false;
     }
-    if (!m_saveFile->commit()) {
+    // The last bytes may still wait in the file's buffer, and commit() would put the file in
+    // place even when writing them fails: they are flushed and checked first.
+    if (!m_saveFile->flush() || !m_saveFile->commit()) {
         ok = false;
         const QString reason = m_saveFile->errorString();
         m_output.reset();

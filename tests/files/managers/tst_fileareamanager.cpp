@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "areatablefixture.h"
+#include "filesizelimit.h"
 #include "files/common/linescrambler.h"
 #include "files/managers/fileareamanager.h"
 #include "files/managers/projectmanager.h"
@@ -249,6 +250,47 @@ private slots:
         QVERIFY(!manager.lastError().isEmpty());
         QCOMPARE(readBytes(path), previous);
         QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.rwm") }));
+    }
+
+    // A device that fills up while the project is written: the save fails and the previous
+    // file stays byte for byte, also when only the last bytes no longer fit.
+    void saveOnAFullDeviceKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("missing");
+        for (const QString &suffix : { QStringLiteral("rwm"), QStringLiteral("rwmkt") }) {
+            QTest::addRow("%s, nothing fits", qPrintable(suffix)) << suffix << -1;
+            QTest::addRow("%s, the last byte does not fit", qPrintable(suffix)) << suffix << 1;
+        }
+    }
+
+    void saveOnAFullDeviceKeepsThePreviousFile()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, missing);
+        QTemporaryDir dir;
+        FileAreaManager manager;
+        prepare(manager);
+        const QString complete = dir.filePath(QStringLiteral("complete.") + suffix);
+        QVERIFY(manager.save(complete, false));
+        const qint64 size = QFileInfo(complete).size();
+        QVERIFY(size > 0);
+        const QString path = dir.filePath(QStringLiteral("kept.") + suffix);
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm")));
+        writeBytes(path, previous);
+
+        bool limited = false;
+        bool saved = true;
+        {
+            FileSizeLimit full(missing < 0 ? 0 : rlim_t(size - missing));
+            limited = full.isActive();
+            saved = manager.save(path, false);
+        }
+        QVERIFY(limited);
+        QVERIFY(!saved);
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()),
+                 QStringList({ QStringLiteral("complete.") + suffix, QStringLiteral("kept.") + suffix }));
     }
 
     void reportKindIsRegistered()
