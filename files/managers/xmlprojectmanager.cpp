@@ -123,7 +123,9 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
 
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError() || file.error() != QFileDevice::NoError || !file.commit())
+    // The end of the document may still wait in the file's buffer, and commit() would put the
+    // file in place even when writing it fails: it is flushed and checked first.
+    if (writer.hasError() || file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
         return FileAccessError;
     return NoError;
 }

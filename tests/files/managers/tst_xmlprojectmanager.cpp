@@ -175,6 +175,7 @@ private slots:
     void exportedEmptyTable();
     void exportRoundTrip();
     void exportIntoMissingFolder();
+    void failedWriteKeepsThePreviousFile_data();
     void failedWriteKeepsThePreviousFile();
     void mzcExportReadWithRv();
 
@@ -487,12 +488,25 @@ void TestXmlProjectManager::exportIntoMissingFolder()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestXmlProjectManager::failedWriteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("limit");
+    // The document outgrows the file's write buffer: a write call itself fails.
+    QTest::newRow("large export") << 4 << 512;
+    // The whole document still waits in the file's write buffer when the writing ends.
+    QTest::newRow("small export") << 0 << 0;
+}
+
 // A write that fails once the file is open (the file-size limit of a child process) reports
 // the failure and leaves the previous file as it was.
 void TestXmlProjectManager::failedWriteKeepsThePreviousFile()
 {
+    QFETCH(int, rows);
+    QFETCH(int, limit);
     AreaTableModel table;
-    prepareTable(table, 4);
+    if (rows > 0)
+        prepareTable(table, rows);
     const QString path = m_dir.filePath(QStringLiteral("kept.xml"));
     const QByteArray previous = "<?xml version=\"1.0\"?><QVRZonewright><Areas/></QVRZonewright>";
     writeFile(path, previous);
@@ -504,8 +518,8 @@ void TestXmlProjectManager::failedWriteKeepsThePreviousFile()
     QVERIFY(child >= 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{512, 512};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit fileSize{rlim_t(limit), rlim_t(limit)};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
         int failed = 0;
         QObject::connect(&manager, &FileAreaManager::xmlFileExportFailed, [&failed] { ++failed; });
         const bool exported = manager.exportFile(path, false);
@@ -518,7 +532,7 @@ void TestXmlProjectManager::failedWriteKeepsThePreviousFile()
     QCOMPARE(fileBytes(path), previous);
     // The full export is larger than the limit.
     QVERIFY(manager.exportFile(path, false));
-    QVERIFY(fileBytes(path).size() > 512);
+    QVERIFY(fileBytes(path).size() > limit);
 }
 
 // An MZC export read with the RV model: the reference tolerance and response time of the MZC
