@@ -192,7 +192,9 @@ bool SafetyMeasureFile05::close()
         m_recordingFailed = false;
         return result;
     }
-    const bool committed = m_recording->commit();
+    // The last records may still wait in the file's buffer, and commit() would put the file in
+    // place even when writing them fails: they are flushed and checked first.
+    const bool committed = m_recording->flush() && m_recording->commit();
     const QString reason = m_recording->errorString();
     m_recording.reset();
     if (!committed)

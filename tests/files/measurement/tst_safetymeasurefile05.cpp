@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "filesizelimit.h"
 #include "files/common/linescrambler.h"
 #include "files/measurement/measurementrecordformat.h"
 #include "files/measurement/safetymeasurefile05.h"
@@ -655,6 +656,35 @@ private slots:
             file.writeHeader(sampleHeader(0));
             file.writeRecord(numberedRecord(1, 0));
         }
+        QCOMPARE(readBytes(path), previous);
+        QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.nvb") }));
+    }
+
+    // A device that is full while a recording is written: closing it reports the failed write
+    // instead of putting a truncated file in place of the one of that name.
+    void recordingOnAFullDeviceFailsToClose()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.nvb"));
+        const QByteArray previous = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));
+        writeBytes(path, previous);
+        SafetyMeasureFile05 file(ISafetyProjectFile::WriteMode);
+        Reports reports(&file);
+        bool limited = false;
+        bool opened = false;
+        bool closed = true;
+        {
+            FileSizeLimit full;
+            limited = full.isActive();
+            opened = file.open(path, true);
+            file.writeHeader(sampleHeader(0));
+            file.writeRecord(numberedRecord(1, 0));
+            closed = file.close();
+        }
+        QVERIFY(limited);
+        QVERIFY(opened);
+        QVERIFY(!closed);
+        QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::WriteFailed }));
         QCOMPARE(readBytes(path), previous);
         QCOMPARE(folderEntries(dir.path()), QStringList({ QStringLiteral("kept.nvb") }));
     }
