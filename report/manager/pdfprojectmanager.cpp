@@ -199,7 +199,9 @@ bool PdfProjectManager::generateInPlace(ISafetyProjectReport &report, const QStr
             break;
         }
     }
-    if (!saved.commit()) {
+    // The last block may still wait in the file's buffer, and commit() would put the file in
+    // place even when writing it fails: it is flushed and checked first.
+    if (!saved.flush() || !saved.commit()) {
         qCWarning(lcReport) << "report could not replace" << fileName << saved.errorString();
         return false;
     }

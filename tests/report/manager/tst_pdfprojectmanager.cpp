@@ -2,6 +2,7 @@
 // texts in English and German, what the report is handed, and real saves through the file
 // manager read back with poppler-utils.
 
+#include "filesizelimit.h"
 #include "pdftools.h"
 
 #include "files/managers/fileareamanager.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -56,11 +58,23 @@ public:
                 partial.write("%PDF-1.4 partial");
             return false;
         }
-        return SafetyProjectReport05_ver2_4::generate(filename);
+        bool done = false;
+        if (printed.isEmpty()) {
+            done = SafetyProjectReport05_ver2_4::generate(filename);
+        } else {
+            QFile file(filename);
+            done = file.open(QIODevice::WriteOnly) && file.write(printed) == printed.size() && file.flush();
+        }
+        if (afterPrint)
+            afterPrint();
+        return done;
     }
 
     bool succeed = true;
     std::function<void()> during;
+    // When set, these bytes stand for the printed report.
+    QByteArray printed;
+    std::function<void()> afterPrint;
     bool referenceSet = false;
     QPixmap reference;
     QVector<QPixmap> areaPictures;
@@ -78,6 +92,8 @@ public:
         last = new RecordingReport(this);
         last->succeed = succeed;
         last->during = during;
+        last->printed = printed;
+        last->afterPrint = afterPrint;
         lastPointer = last;
         return last;
     }
@@ -85,6 +101,8 @@ public:
     int created = 0;
     bool succeed = true;
     std::function<void()> during;
+    QByteArray printed;
+    std::function<void()> afterPrint;
     RecordingReport *last = nullptr;
     QPointer<RecordingReport> lastPointer;
 };
@@ -143,6 +161,7 @@ private slots:
     void pictureSplit_data();
     void pictureSplit();
     void failedGenerationKeepsTheTarget();
+    void reportOnAFullDeviceKeepsTheTarget();
     void saveDuringSaveIsRefused();
     void missingFolderWritesNothing();
     void savedReportHasTheFilePermissions_data();
@@ -469,6 +488,34 @@ void TestPdfProjectManager::failedGenerationKeepsTheTarget()
     QVERIFY(readAll(path) != previous);
     QVERIFY(readAll(path).startsWith("%PDF"));
     QVERIFY(PdfTools::pageCount(path) > 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+}
+
+// The device fills up once the report is printed: the report does not take the target's
+// place, and the previous one stays as it was.
+void TestPdfProjectManager::reportOnAFullDeviceKeepsTheTarget()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
+    const QByteArray previous("%PDF-1.4 the previous report\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    SafetyData::SafetySensorSettings settings;
+    RecordingManager manager;
+    manager.setVersionType(7, SensorTypeInformation::RV);
+    manager.setSensorSettings(&settings);
+    manager.printed = "%PDF-1.4 a short report\n%%EOF\n";
+    std::unique_ptr<FileSizeLimit> full;
+    manager.afterPrint = [&full] { full = std::make_unique<FileSizeLimit>(); };
+    const int result = manager.save(path, false);
+    const bool limited = full && full->isActive();
+    full.reset();
+    QVERIFY(limited);
+    QCOMPARE(result, int(ProjectManager::ExtensionNotSupportedError));
+    QCOMPARE(readAll(path), previous);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
 }
 
