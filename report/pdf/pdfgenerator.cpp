@@ -4,10 +4,28 @@
 #include "report/reportlogging.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWebPage>
 #include <QWebSettings>
+
+namespace {
+
+// Whether the file ends with the end-of-file marker of a PDF, the last thing its writer puts
+// there (only line ends may follow it).
+bool endsWithEndOfFileMarker(const QString &path)
+{
+    constexpr qint64 tail = 64;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
+
+} // namespace
 
 PDFGenerator::PDFGenerator(QWidget *parent)
     : QWebView(parent)
@@ -113,6 +131,12 @@ bool PDFGenerator::printDocument()
     // A file of the same name left from before is no proof that this print wrote it.
     if (existed && after.lastModified() == modifiedBefore && after.size() == sizeBefore) {
         qCWarning(lcReport) << "report file not rewritten:" << m_filename;
+        return false;
+    }
+    // The printer does not tell of a write that failed on the way (a full disk): the file then
+    // ends before the marker that closes every complete print.
+    if (!endsWithEndOfFileMarker(m_filename)) {
+        qCWarning(lcReport) << "report file cut short:" << m_filename;
         return false;
     }
     return true;

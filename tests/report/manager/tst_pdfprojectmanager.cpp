@@ -162,6 +162,7 @@ private slots:
     void pictureSplit();
     void failedGenerationKeepsTheTarget();
     void reportOnAFullDeviceKeepsTheTarget();
+    void printOnAFullDeviceKeepsTheTarget();
     void saveDuringSaveIsRefused();
     void missingFolderWritesNothing();
     void savedReportHasTheFilePermissions_data();
@@ -512,6 +513,37 @@ void TestPdfProjectManager::reportOnAFullDeviceKeepsTheTarget()
     manager.afterPrint = [&full] { full = std::make_unique<FileSizeLimit>(); };
     const int result = manager.save(path, false);
     const bool limited = full && full->isActive();
+    full.reset();
+    QVERIFY(limited);
+    QCOMPARE(result, int(ProjectManager::ExtensionNotSupportedError));
+    QCOMPARE(readAll(path), previous);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+}
+
+// The device is full while the report is printed: the cut print does not take the target's
+// place, and the previous report stays as it was.
+void TestPdfProjectManager::printOnAFullDeviceKeepsTheTarget()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
+    const QByteArray previous("%PDF-1.4 the previous report\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    SafetyData::SafetySensorSettings settings;
+    RecordingManager manager;
+    manager.setVersionType(7, SensorTypeInformation::RV);
+    manager.setSensorSettings(&settings);
+    std::unique_ptr<FileSizeLimit> full;
+    bool limited = false;
+    manager.during = [&full, &limited] {
+        full = std::make_unique<FileSizeLimit>(2048);
+        limited = full->isActive();
+    };
+    manager.afterPrint = [&full] { full.reset(); };
+    const int result = manager.save(path, false);
     full.reset();
     QVERIFY(limited);
     QCOMPARE(result, int(ProjectManager::ExtensionNotSupportedError));
