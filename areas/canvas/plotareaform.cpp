@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpacerItem>
@@ -745,7 +746,14 @@ void PlotAreaForm::screenshotButtonClicked()
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
     const QPixmap image = grabPlot();
-    if (image.isNull() || !image.save(fileName))
+    // The image goes through a file that takes the name only when it is complete: a small image
+    // still waits in the file's buffer when it is written, and only a flush tells whether it
+    // reached the disk. The format follows the name's suffix.
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QSaveFile file(fileName);
+    const bool saved = !image.isNull() && !format.isEmpty() && file.open(QIODevice::WriteOnly)
+        && image.save(&file, format.constData()) && file.flush() && file.commit();
+    if (!saved)
         UiPrompts::instance()->warning(this, tr("Save canvas image"),
                                        tr("The canvas image could not be saved as \"%1\".")
                                            .arg(QDir::toNativeSeparators(fileName)));

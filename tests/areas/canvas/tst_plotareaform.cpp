@@ -25,6 +25,7 @@
 #include "areas/drawtools/drawtoolframe.h"
 #include "areas/drawtools/squaredrawform.h"
 #include "canvastestsupport.h"
+#include "filesizelimit.h"
 #include "scriptedprompts.h"
 
 namespace {
@@ -117,6 +118,7 @@ private slots:
     void screenshotProposesATimeStampedName();
     void cancelledScreenshotSavesNothing();
     void screenshotWritesTheViewAsPng();
+    void unwritableScreenshotIsReported_data();
     void unwritableScreenshotIsReported();
     void languageChangeSetsTextsAgain();
 
@@ -622,17 +624,47 @@ void TestPlotAreaForm::screenshotWritesTheViewAsPng()
     QCOMPARE(QDir(QDir::currentPath()).canonicalPath(), QDir(folder.path()).canonicalPath());
 }
 
+void TestPlotAreaForm::unwritableScreenshotIsReported_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("fullDevice");
+    QTest::newRow("missing folder") << QStringLiteral("missing/canvas.png") << false;
+    QTest::newRow("full device") << QStringLiteral("canvas.png") << true;
+}
+
 void TestPlotAreaForm::unwritableScreenshotIsReported()
 {
+    QFETCH(QString, fileName);
+    QFETCH(bool, fullDevice);
     PanelWindow w;
     RecordingPrompts prompts;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("missing/canvas.png"));
+    const QString name = folder.filePath(fileName);
+    // On the full device the image's last byte no longer fits: the same view saved before
+    // gives the size.
+    qint64 size = 0;
+    if (fullDevice) {
+        const QString complete = folder.filePath(QStringLiteral("complete.png"));
+        prompts.fileAnswers << complete;
+        w.form.screenshotButtonClicked();
+        size = QFileInfo(complete).size();
+        QVERIFY(size > 1);
+        QVERIFY(QFile::remove(complete));
+    }
     prompts.fileAnswers << name;
-    w.form.screenshotButtonClicked();
+    bool limited = false;
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (fullDevice)
+            full = std::make_unique<FileSizeLimit>(rlim_t(size - 1));
+        limited = full && full->isActive();
+        w.form.screenshotButtonClicked();
+    }
+    QCOMPARE(limited, fullDevice);
 
     QVERIFY(!QFile::exists(name));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(prompts.messages.size(), 1);
     QCOMPARE(prompts.messages.at(0).icon, QMessageBox::Warning);
     QVERIFY2(prompts.messages.at(0).text.contains(QDir::toNativeSeparators(name)),
