@@ -128,10 +128,18 @@ case "$mode" in
       # seed replays in ./build.sh test still check for leaks at exit.
       leaks=1
       case "$name" in encoderpage|pageblocks|settingdescription) leaks=0 ;; esac
+      # Only the targets whose input reaches Qt's JSON parser take every allocation's stack the
+      # slow, complete way, as their seed replays do (a leak of the parser is suppressed by its
+      # full stack); the others keep the fast unwinder, or a widget-heavy target such as the
+      # velocity grid spends a minute on one input and never gets past its seeds.
+      asan=detect_leaks=1
+      if grep -qE 'fromJson|PluginLoader|loader\(\)' "$ROOT/tests/fuzz/fuzz_$name.cpp"; then
+        asan=$asan:fast_unwind_on_malloc=0:malloc_context_size=30
+      fi
       # A hang is an input over 30 s: the largest velocity grid (32 x 15 cells, each header
       # section a widget of its own) takes over 5 s to build under the sanitizers alone.
       (cd "$dir/bin" && QT_QPA_PLATFORM=offscreen \
-        ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0 \
         ./"fuzz_$name" -detect_leaks=$leaks -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
           -artifact_prefix="$dir/artifacts/$name/" "$dir/corpus/$name" "$ROOT/tests/fuzz/corpus/$name")
