@@ -407,6 +407,9 @@ private:
     // and read them only in part, so the report and diagnostic pages are not offered until a
     // run completes.
     bool m_monitorRunIncomplete = false;
+    // Entering the configuration mode, a read was asked for while the monitor page held no
+    // configuration read from the scanner: it is made at the end of the edition run.
+    bool m_readAfterEditionEntry = false;
     // The delay after entering the monitor mode; each entry starts it afresh.
     QTimer *m_reportDelay = nullptr;
     bool m_closeAfterDisconnect = false;

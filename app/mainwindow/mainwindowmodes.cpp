@@ -17,6 +17,7 @@
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "sensor/handle/safetysensor.h"
+#include "workflow/machines/sensoreditionmachine.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include <QCloseEvent>
@@ -277,6 +278,13 @@ void MainWindow::switchToEditionMode()
         showIncompleteConfigurationWarning();
         if (m_edition->isEditionMachineRunning())
             return;
+        // The monitor page holds the scanner's configuration only after a monitoring run that
+        // read it to its end. A run still under way, or one cancelled or cut off by a lost link,
+        // has emptied the areas and read them in part at most: what it left is not handed over
+        // as read, the configuration is read from the scanner once it is in setting mode.
+        const SensorMonitorMachine *run = m_monitor->monitorMachine();
+        const bool configurationHeld = run && !run->isRunning() && run->hasCompleted();
+        m_readAfterEditionEntry = read && !configurationHeld;
         // The edition run takes the scanner over: a monitoring run still under way (normal mode,
         // configuration read, measurement start) must not go on reacting to the scanner, or it
         // would restart the measurement in the middle of the edition and the write after it.
@@ -286,7 +294,8 @@ void MainWindow::switchToEditionMode()
             if (area)
                 area->setProtectionRange(5300);
         }
-        m_edition->startEditionModeMachine(areas, m_monitor->currentSensorSettings(), read, asked);
+        m_edition->startEditionModeMachine(areas, m_monitor->currentSensorSettings(), read && configurationHeld,
+                                           asked);
         return;
     }
 
@@ -425,11 +434,18 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
     m_edition->setArrowTransmitEnabled(false);
     if (m_edition->isAreaEditionStepChecked() && !m_sensor->isMeasuring())
         m_sensor->startMeasurement();
-    if (isReading && monitorMode) {
+    // A read asked for when the monitor page held no configuration of the scanner is made now,
+    // when the run took the scanner into setting mode.
+    const SensorEditionMachine *edition = m_edition->editionMachine();
+    const bool readNow = m_readAfterEditionEntry && edition && edition->isSucceeded() && isSensorConnected();
+    m_readAfterEditionEntry = false;
+    if ((isReading || readNow) && monitorMode) {
         ui->stackedMode->setCurrentIndex(EditionPage);
         m_edition->showGeneralStep(false);
         m_mode->setConfigurationChecked(true, true);
     }
+    if (readNow)
+        startReadParams();
     checkUnSupportSettings();
 }
 

@@ -4,6 +4,12 @@
 #include "app/mainwindow/modeselection.h"
 #include "settings/shared/operationprogress.h"
 #include "device/replies/zonedataargs.h"
+#include "model/areas/areaobject.h"
+#include "model/records/generalsetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/regions/regionfactory.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
 #include "monitor/logs/eventlogrecorderwidget.h"
 #include "monitor/logs/logrecorderwidget.h"
 #include "monitor/logs/monitortoolbox.h"
@@ -17,6 +23,7 @@
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
 
+#include "handletestsupport.h"
 #include "refusingport.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
@@ -559,6 +566,92 @@ private slots:
         QVERIFY(modeButton("diagnostic")->isEnabled());
         QVERIFY(isOn("actionReport"));
         QVERIFY(m_window->isSensorConnected());
+    }
+
+    // The monitoring run begun at the connection empties the areas and reads the configuration
+    // again; here its read is held and cancelled on its overlay. Entering the configuration mode
+    // after it, a read asked for comes from the scanner, and without one the edition page keeps
+    // what it held.
+    void configurationModeAfterACancelledMonitoringRun_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::newRow("settings read") << true;
+        QTest::newRow("nothing read") << false;
+    }
+
+    void configurationModeAfterACancelledMonitoringRun()
+    {
+        QFETCH(bool, read);
+        QVERIFY(m_emulator->emulateScanner(EmulatorModel::RV, 7));
+        // What the scanner holds: its author in the project information, and the protection
+        // region of area 1 at 1200 mm with a corner at every step.
+        m_emulator->deviceState().setCommittedBlock("S01", QByteArray("Line 7 cell").leftJustified(128, ' ')
+                                                               + QByteArray("2026-12-13 04:05").leftJustified(128, ' ')
+                                                               + QByteArray("Ona").leftJustified(128, ' ')
+                                                               + QByteArray(32 * 128, ' '));
+        m_emulator->deviceState().setCommittedBlock("P000", QByteArray("84B0").repeated(1081));
+        // The first settings block of the run's read goes unanswered until the test lets the
+        // protocol ask again.
+        m_emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence);
+        QSignalSpy held(m_emulator, &ScannerEmulator::requestUnanswered);
+        QSignalSpy requests(m_emulator, &ScannerEmulator::requestReceived);
+        QPointer<SafetyProtocol> protocol;
+        connect(monitor()->monitorMachine(), &QStateMachine::started, this, [&] {
+            protocol = m_window->sensor()->currentProtocol();
+            if (protocol)
+                protocol->setReplyTimeoutForTests(TestWaits::operationMs);
+        });
+        connectOverTcp();
+        QVERIFY(held.count() > 0 || held.wait(TestWaits::operationMs));
+        QVERIFY(protocol);
+        QCOMPARE(currentPage(), 2);
+        QSignalSpy runEnded(monitor()->monitorMachine(), &QState::finished);
+        QTRY_VERIFY(monitorProgressCancelButton());
+        QTest::mouseClick(monitorProgressCancelButton(), Qt::LeftButton);
+        QVERIFY(runEnded.count() > 0 || runEnded.wait(TestWaits::eventMs));
+        QVERIFY(!monitor()->monitorMachine()->hasCompleted());
+        // What the edition page holds meanwhile: the user's own project.
+        RegionFactory factory;
+        edition()->setAllAreas(WindowTestSupport::drawnConfiguration(&factory));
+        WindowTestSupport::editGeneralPage(edition(), QStringLiteral("Installer"));
+        const QStringList ownOutlines = areaOutlines(edition()->allAreas());
+        // The held block is asked for again, and the scanner answers from here on.
+        static_cast<AbstractProtocol *>(protocol.data())->onTimeout();
+
+        QSignalSpy password(edition(), &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        m_prompts->buttonAnswers = {read ? QMessageBox::Yes : QMessageBox::No};
+        action("actionEdition")->trigger();
+        QCOMPARE(m_prompts->messageTexts(), QStringList{QStringLiteral("The application is transitioning to edition mode.\n\n"
+                                                            "Do you want to read settings from sensor?")});
+        QTRY_COMPARE(password.count(), 1);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(finished.count(), 1);
+        QTRY_VERIFY(m_window->sensor()->isSettingMode());
+        QCOMPARE(currentPage(), 1);
+        if (!read) {
+            QCOMPARE(edition()->collectSettingsFromWidgets()->generalSetting()->userName(), QStringLiteral("Installer"));
+            QCOMPARE(areaOutlines(edition()->allAreas()), ownOutlines);
+            return;
+        }
+        // The settings block asked for first: its answer may be taken for the late one of the
+        // block given up before, and the protocol asks again.
+        const auto reads = [&requests] {
+            int count = 0;
+            for (const QList<QVariant> &request : qAsConst(requests))
+                count += request.first().toByteArray() == "SR00" ? 1 : 0;
+            return count;
+        };
+        QTRY_COMPARE(reads(), 2);
+        static_cast<AbstractProtocol *>(protocol.data())->onTimeout();
+        QTRY_COMPARE(edition()->collectSettingsFromWidgets()->generalSetting()->userName(), QStringLiteral("Ona"));
+        const QVector<QSharedPointer<AreaObject>> areas = edition()->allAreas();
+        QCOMPARE(areas.size(), 2);
+        RegionObject *protection = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(protection);
+        for (int step : {0, 540, 1080})
+            QCOMPARE(protection->point(step).distance, 1200);
+        QVERIFY(modeBar()->isConfigurationChecked());
     }
 
     void failedConnectFromTheWelcomePageReturnsThere()

@@ -3,6 +3,7 @@
 // on the confirm page, transmit, watch the rows and the restart wait, and land on the welcome
 // page; a failed step on the same road; the defaults restore.
 #include "app/connection/devicewatcher.h"
+#include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/mainwindow.h"
 
 #include "handletestsupport.h"
@@ -114,13 +115,20 @@ private:
         QSignalSpy password(edition(), &SensorEditionWidget::loginPasswordRequired);
         QSignalSpy taken(edition(), &SensorEditionWidget::editionReadSettingFinished);
         QSignalSpy finished(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        QSignalSpy collected(m_window->collectionMachine(), &QStateMachine::finished);
         m_prompts->buttonAnswers = {QMessageBox::Yes};
         action("actionEdition")->trigger();
         QCOMPARE(m_prompts->messageTexts(), QStringList({readQuestion}));
         QTRY_COMPARE(password.count(), 1);
         m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
         QTRY_COMPARE(finished.count(), 1);
-        QCOMPARE(taken.count(), 1);
+        // Taken over from the monitoring run when it had read the configuration; entered while
+        // that run still read, the configuration is read from the scanner in setting mode.
+        if (taken.count() == 0) {
+            QVERIFY(collected.count() > 0 || collected.wait(TestWaits::operationMs));
+            QVERIFY(m_window->collectionMachine()->isCollected());
+        }
+        QCOMPARE(taken.count() + collected.count(), 1);
         QVERIFY(m_window->sensor()->isSettingMode());
         // The monitoring run begun at the connection ended when the edition took the scanner:
         // it no longer waits on the scanner's signals to restart the measurement.
