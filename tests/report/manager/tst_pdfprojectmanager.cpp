@@ -120,6 +120,31 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A report saved before at "kept.pdf" in a folder of its own, and a manager set up for an RV
+// to save over it.
+struct KeptReport {
+    KeptReport()
+    {
+        QFile file(path);
+        written = file.open(QIODevice::WriteOnly) && file.write(previous) == previous.size();
+        manager.setVersionType(7, SensorTypeInformation::RV);
+        manager.setSensorSettings(&settings);
+    }
+    // The previous report is there as it was, alone in its folder.
+    bool kept() const
+    {
+        return readAll(path) == previous
+            && QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"kept.pdf"};
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
+    const QByteArray previous{"%PDF-1.4 the previous report\n"};
+    bool written = false;
+    SafetyData::SafetySensorSettings settings;
+    RecordingManager manager;
+};
+
 // One RVA area with the given protection and warning regions, their delays and widths.
 QSharedPointer<AreaObject> rvaArea(AbstractRegionFactory *factory, int id, int protections, int warnings, int width,
                                    int onDelay, int offDelay)
@@ -458,56 +483,39 @@ void TestPdfProjectManager::pictureSplit()
 
 void TestPdfProjectManager::failedGenerationKeepsTheTarget()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
-    const QByteArray previous("%PDF-1.4 the previous report\n");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(previous);
-    }
-    SafetyData::SafetySensorSettings settings;
-    RecordingManager manager;
-    manager.setVersionType(7, SensorTypeInformation::RV);
-    manager.setSensorSettings(&settings);
+    KeptReport target;
+    QVERIFY(target.written);
+    RecordingManager &manager = target.manager;
+    const QString &path = target.path;
     manager.succeed = false;
     QString printedTo;
     manager.during = [&] { printedTo = manager.last->generatedTo; };
     QCOMPARE(int(manager.save(path, false)), int(ProjectManager::ExtensionNotSupportedError));
     QVERIFY(manager.lastPointer.isNull());
-    QCOMPARE(readAll(path), previous);
+    QVERIFY(target.kept());
     // The report printed to a file of its own beside the target, removed after the failure.
     QCOMPARE(QFileInfo(printedTo).absolutePath(), QFileInfo(path).absolutePath());
     QVERIFY(printedTo != path);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
 
     // The next save of the same manager works and replaces the file.
     manager.succeed = true;
     QCOMPARE(int(manager.save(path, false)), int(ProjectManager::NoError));
     QCOMPARE(manager.created, 2);
     QVERIFY(manager.lastPointer.isNull());
-    QVERIFY(readAll(path) != previous);
+    QVERIFY(readAll(path) != target.previous);
     QVERIFY(readAll(path).startsWith("%PDF"));
     QVERIFY(PdfTools::pageCount(path) > 0);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    QCOMPARE(QDir(target.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
 }
 
 // The device fills up once the report is printed: the report does not take the target's
 // place, and the previous one stays as it was.
 void TestPdfProjectManager::reportOnAFullDeviceKeepsTheTarget()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
-    const QByteArray previous("%PDF-1.4 the previous report\n");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(previous);
-    }
-    SafetyData::SafetySensorSettings settings;
-    RecordingManager manager;
-    manager.setVersionType(7, SensorTypeInformation::RV);
-    manager.setSensorSettings(&settings);
+    KeptReport target;
+    QVERIFY(target.written);
+    RecordingManager &manager = target.manager;
+    const QString &path = target.path;
     manager.printed = "%PDF-1.4 a short report\n%%EOF\n";
     std::unique_ptr<FileSizeLimit> full;
     manager.afterPrint = [&full] { full = std::make_unique<FileSizeLimit>(); };
@@ -516,26 +524,17 @@ void TestPdfProjectManager::reportOnAFullDeviceKeepsTheTarget()
     full.reset();
     QVERIFY(limited);
     QCOMPARE(result, int(ProjectManager::ExtensionNotSupportedError));
-    QCOMPARE(readAll(path), previous);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    QVERIFY(target.kept());
 }
 
 // The device is full while the report is printed: the cut print does not take the target's
 // place, and the previous report stays as it was.
 void TestPdfProjectManager::printOnAFullDeviceKeepsTheTarget()
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("kept.pdf"));
-    const QByteArray previous("%PDF-1.4 the previous report\n");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(previous);
-    }
-    SafetyData::SafetySensorSettings settings;
-    RecordingManager manager;
-    manager.setVersionType(7, SensorTypeInformation::RV);
-    manager.setSensorSettings(&settings);
+    KeptReport target;
+    QVERIFY(target.written);
+    RecordingManager &manager = target.manager;
+    const QString &path = target.path;
     std::unique_ptr<FileSizeLimit> full;
     bool limited = false;
     manager.during = [&full, &limited] {
@@ -547,8 +546,7 @@ void TestPdfProjectManager::printOnAFullDeviceKeepsTheTarget()
     full.reset();
     QVERIFY(limited);
     QCOMPARE(result, int(ProjectManager::ExtensionNotSupportedError));
-    QCOMPARE(readAll(path), previous);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    QVERIFY(target.kept());
 }
 
 void TestPdfProjectManager::saveDuringSaveIsRefused()
