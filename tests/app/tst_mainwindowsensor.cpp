@@ -30,7 +30,9 @@
 #include "handletestsupport.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
@@ -77,6 +79,30 @@ bool hasNormalModeRequest(const QList<QByteArray> &requests)
             return true;
     }
     return false;
+}
+
+// What a read could change of the areas: whether each is in use, its muting, and the use and
+// reach of each of its regions.
+QStringList areaStates(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    QStringList states;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (!area) {
+            states << QStringLiteral("none");
+            continue;
+        }
+        QStringList regions;
+        for (int i = 0; i < area->regionCount(AreaObject::AllRegions); ++i) {
+            const RegionObject *region = area->regionObjectAt(i);
+            regions << (region ? QStringLiteral("%1@%2").arg(region->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
+                                     .arg(region->maxRange())
+                               : QStringLiteral("none"));
+        }
+        states << QStringLiteral("%1 muting %2: %3")
+                      .arg(area->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
+                      .arg(area->isMutingEnabled() ? QStringLiteral("on") : QStringLiteral("off"), regions.join(QLatin1Char(',')));
+    }
+    return states;
 }
 
 } // namespace
@@ -392,6 +418,42 @@ private slots:
         const QString address = m_window->collectionMachine()->settings()->ipAddressSetting()->ipAddress();
         QVERIFY(!address.isEmpty());
         QCOMPARE(edition()->collectSettingsFromWidgets()->ipAddressSetting()->ipAddress(), address);
+    }
+
+    void failedReadKeepsTheEditionAreas_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no reply") << QStringLiteral("silence:SR*");
+        QTest::newRow("refused") << QStringLiteral("refuse:SR*");
+    }
+
+    // A read that does not complete leaves the areas the page held when it started: nothing of
+    // them is disabled or cut back on the way, or a later save or transmit would leave them out.
+    void failedReadKeepsTheEditionAreas()
+    {
+        QFETCH(QString, fault);
+        connectAndReadVersion(false);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QSignalSpy ended(edition(), &SensorEditionWidget::editionModeMachineFinished);
+        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
+        QTRY_COMPARE(ended.count(), 1);
+        SettingsCollectionMachine *machine = m_window->collectionMachine();
+        QSignalSpy started(machine, &QStateMachine::started);
+        QSignalSpy finished(machine, &QStateMachine::finished);
+        QVERIFY(m_emulator->faults().addFromText(fault));
+        emit edition()->readFromSensorTriggered();
+        // The machine has not run yet: the page holds what the read starts from.
+        QCOMPARE(started.count(), 0);
+        const QVector<QSharedPointer<AreaObject>> areas = edition()->allAreas();
+        const QStringList before = areaStates(areas);
+        QVERIFY(std::any_of(areas.cbegin(), areas.cend(),
+                            [](const QSharedPointer<AreaObject> &area) { return area && area->isEnabled(); }));
+        QVERIFY(finished.wait(TestWaits::operationMs));
+        QVERIFY(!machine->isCollected());
+        QVERIFY(m_window->isSensorConnected());
+        QCOMPARE(edition()->allAreas(), areas);
+        QCOMPARE(areaStates(edition()->allAreas()), before);
     }
 
     void factoryDefaults_data()
