@@ -7,7 +7,6 @@
 #include "app/dialogs/passworddialog.h"
 #include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/modeselection.h"
-#include "model/areas/areaobject.h"
 #include "settings/shared/operationprogress.h"
 #include "settings/shared/uiprompts.h"
 #include "monitor/sensordiagnosticwidget.h"
@@ -96,21 +95,10 @@ void MainWindow::startReadParams()
 {
     if (!m_collectionMachine || m_collectionMachine->isRunning())
         return;
-    // The machine resets the areas it is given before it reads. It is given copies: a read
-    // that does not complete leaves the page's areas as they were, and one that completes
+    // The machine resets the areas it is handed before it reads; the page's own are not handed
+    // to it: a read that does not complete leaves them as they were, and one that completes
     // replaces them with the areas read.
-    const QVector<QSharedPointer<AreaObject>> own = m_edition->allAreas();
-    QVector<QSharedPointer<AreaObject>> areas;
-    areas.reserve(own.size());
-    for (const QSharedPointer<AreaObject> &area : own) {
-        QSharedPointer<AreaObject> copy;
-        if (area) {
-            copy = QSharedPointer<AreaObject>::create();
-            *copy = *area;
-        }
-        areas.append(copy);
-    }
-    m_collectionMachine->setAllAreas(areas);
+    m_collectionMachine->setAllAreas({});
     m_collectionMachine->start();
 }
 
