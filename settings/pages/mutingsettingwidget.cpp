@@ -38,6 +38,7 @@ void MutingSettingWidget::setModel(const QJsonObject &block)
     const QJsonObject defaults = defaultsValue.isObject() ? defaultsValue.toObject() : QJsonObject();
     const int useCount = mutingCount(block, "use_count");
     const int signalInputCount = mutingCount(block, "signal_input_use_count");
+    QList<int> built;
     for (int i = 0; i < useCount && i < mutingEntries; ++i) {
         const QJsonValue own = block.value(QStringLiteral("Muting%1_setting").arg(i + 1));
         const QJsonObject description = own.isObject() ? own.toObject() : defaults;
@@ -51,8 +52,11 @@ void MutingSettingWidget::setModel(const QJsonObject &block)
         connectEntry(page, ProtectionType(i));
         ui->mutingWidgetContents->layout()->addWidget(page);
         pages.insert(i, page);
+        built.append(i);
     }
-    showEntries();
+    // The block comes again with every other firmware version of the model: the entries shown
+    // before keep what the user switched on and off; only new ones take the protection count.
+    showEntries(built);
 }
 
 void MutingSettingWidget::connectEntry(MutingSettingOnceWidget *page, ProtectionType type)
@@ -93,7 +97,16 @@ void MutingSettingWidget::entrySwitched(ProtectionType type, bool on)
 
 void MutingSettingWidget::showEntries()
 {
-    if (MutingSettingOnceWidget *first = entry(0))
+    QList<int> all;
+    for (int i = 0; i < mutingEntries; ++i)
+        all.append(i);
+    showEntries(all);
+}
+
+void MutingSettingWidget::showEntries(const QList<int> &refreshed)
+{
+    MutingSettingOnceWidget *first = entry(0);
+    if (first && refreshed.contains(0))
         first->setCheckable(protectionCount > 1);
     const int shown = qMin(protectionCount, mutingEntries);
     for (int i = 0; i < mutingEntries; ++i) {
@@ -101,7 +114,8 @@ void MutingSettingWidget::showEntries()
         if (!page)
             continue;
         page->setVisible(i < shown);
-        page->setChecked(i < shown);
+        if (refreshed.contains(i) || i >= shown)
+            page->setChecked(i < shown);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +60,8 @@ private:
     void connectEntry(MutingSettingOnceWidget *page, ProtectionType type);
     void entrySwitched(ProtectionType type, bool on);
     void showEntries();
+    // Applies the protection count to the entries listed, and hides and switches off those beyond it.
+    void showEntries(const QList<int> &refreshed);
 
     std::unique_ptr<Ui::MutingSettingWidget> ui;
     QHash<int, QPointer<MutingSettingOnceWidget>> pages;

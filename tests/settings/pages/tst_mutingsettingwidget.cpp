@@ -2,6 +2,7 @@
 
 #include "model/definitions/pluginsmanager.h"
 #include "model/definitions/sharedhelpers.h"
+#include "model/records/sensortypeinformation.h"
 #include "pagefixture.h"
 #include "settings/pages/mutingsettingoncewidget.h"
 #include "settings/widgets/widgetmanager.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTranslator>
 #include <QtTest>
 
@@ -63,6 +66,18 @@ QGroupBox *entryGroup(const MutingSettingWidget &page, int index)
             return box;
     }
     return nullptr;
+}
+
+// A click on the check box at the left of a checkable group box's title, as the user gives it.
+void clickGroupCheckBox(QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.subControls = QStyle::SC_GroupBoxCheckBox;
+    option.text = group->title();
+    option.features = QStyleOptionFrame::None;
+    const QRect box = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+    QTest::mouseClick(group, Qt::LeftButton, {}, box.center());
 }
 
 } // namespace
@@ -355,6 +370,52 @@ private slots:
         QCOMPARE(sequences.count() + periods.count() + inputs.count(), 0);
         QVERIFY(page.isChecked(Protection1) && page.isChecked(Protection2));
         QVERIFY(title.startsWith(QStringLiteral("Schutz1")));
+    }
+
+    // The muting block comes again whenever another firmware version of the model is chosen:
+    // the protections the user switched on and off stay as they were.
+    void laterBlockKeepsSwitchedProtections_data()
+    {
+        QTest::addColumn<int>("firstVersion");
+        QTest::addColumn<int>("laterVersion");
+        QTest::addColumn<int>("switchedOff");
+        for (int off = 0; off < 2; ++off) {
+            QTest::addRow("same version, protection %d off", off + 1) << 3 << 3 << off;
+            QTest::addRow("other version, protection %d off", off + 1) << 3 << 8 << off;
+            QTest::addRow("older version, protection %d off", off + 1) << 8 << 0 << off;
+        }
+    }
+
+    void laterBlockKeepsSwitchedProtections()
+    {
+        QFETCH(int, firstVersion);
+        QFETCH(int, laterVersion);
+        QFETCH(int, switchedOff);
+        const ShippedDefinition shipped(SensorTypeInformation::RV, firstVersion);
+        MutingSettingWidget page;
+        page.setModel(currentEditionBlock(QStringLiteral("muting")));
+        page.setProtectionCount(2);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QGroupBox *group = entryGroup(page, switchedOff);
+        QVERIFY(group && group->isCheckable());
+        clickGroupCheckBox(group);
+        QVERIFY(!group->isChecked());
+        const auto off = ProtectionType(switchedOff);
+        const auto on = ProtectionType(1 - switchedOff);
+        QVERIFY(!page.isChecked(off));
+        QVERIFY(page.isChecked(on));
+
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, laterVersion);
+        const QJsonObject later = currentEditionBlock(QStringLiteral("muting"));
+        QVERIFY(!later.isEmpty());
+        QSignalSpy enabled(&page, &MutingSettingWidget::mutingEnabled);
+        page.setModel(later);
+        QVERIFY(!page.isChecked(off));
+        QVERIFY(page.isChecked(on));
+        QVERIFY(!group->isChecked());
+        QVERIFY(group->title().endsWith(QStringLiteral(" (Disabled)")));
+        QCOMPARE(enabled.count(), 0);
     }
 
     void shippedDefinitions_data() { addShippedVersionRows(); }
