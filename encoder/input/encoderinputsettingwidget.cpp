@@ -589,6 +589,7 @@ void EncoderInputSettingWidget::resetIndependentChecks()
         return;
     for (int row = 0; row < m_patternModel->rowCount(); ++row)
         m_patternModel->pattern(row)->setCheckIndepend(false);
+    showCurrentPatternAgain();
 }
 
 void EncoderInputSettingWidget::resetEncoder2StaticSpeed()
@@ -600,6 +601,16 @@ void EncoderInputSettingWidget::resetEncoder2StaticSpeed()
         pattern->setIndepend2_FromSpeed_2Input(EncoderSpeedArgs::DefaultFromSpeed);
         pattern->setIndepend2_ToSpeed_2Input(EncoderSpeedArgs::DefaultToSpeed);
     }
+    showCurrentPatternAgain();
+}
+
+void EncoderInputSettingWidget::showCurrentPatternAgain()
+{
+    // The editor shows what it read from the pattern; a change made behind it is shown again,
+    // or the editor keeps showing (and later stores) what the pattern no longer holds.
+    const QSharedPointer<EncoderPatternSetting> pattern = currentPattern();
+    if (m_patternEditor && pattern && m_patternEditor->pattern() == pattern)
+        m_patternEditor->setPattern(pattern);
 }
 
 bool EncoderInputSettingWidget::isIndependentChecked(int pattern) const

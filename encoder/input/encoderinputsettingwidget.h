@@ -140,6 +140,7 @@ private:
     void updateInputTable();
     void updatePatternPage();
     void updatePatternComment();
+    void showCurrentPatternAgain();
     void updateRightSideEnabled();
     void storePatternComment();
     void onPatternCountSpinBox(int value);

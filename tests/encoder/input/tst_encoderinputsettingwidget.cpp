@@ -2,6 +2,7 @@
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "encoder/patternlist/encoderpatternmodel.h"
 #include "encoder/patternlist/encoderpatterntable.h"
+#include "encoder/patterns/encoderfromtoinputwidget.h"
 #include "encoder/patterns/encoderpatternstackedwidget.h"
 
 #include <QCheckBox>
@@ -166,6 +167,8 @@ private slots:
     void rangeVerdicts();
     void otherChecks();
     void speedLimitMismatch();
+    void resetsReachTheOpenPattern_data();
+    void resetsReachTheOpenPattern();
     void languageChangeKeepsValues();
 };
 
@@ -953,6 +956,66 @@ void TestEncoderInputSettingWidget::speedLimitMismatch()
     QVERIFY(w.page.isInputEEnabled());
     QCOMPARE(w.page.patternCount(), 8);
     QVERIFY(w.page.hasSpeedLimitMismatch());
+}
+
+void TestEncoderInputSettingWidget::resetsReachTheOpenPattern_data()
+{
+    QTest::addColumn<bool>("resetChecks");
+    QTest::addColumn<bool>("resetSpeeds");
+    QTest::addColumn<bool>("independent");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("independent monitoring") << true << false << false << -700 << 800;
+    QTest::newRow("encoder 2 range") << false << true << true << -2000 << 2000;
+    QTest::newRow("both") << true << true << false << -2000 << 2000;
+}
+
+// The resets a configuration for another scanner calls for reach the pattern the editor shows:
+// it shows what the record holds, and a value typed afterwards leaves the rest of the record as
+// shown.
+void TestEncoderInputSettingWidget::resetsReachTheOpenPattern()
+{
+    QFETCH(bool, resetChecks);
+    QFETCH(bool, resetSpeeds);
+    QFETCH(bool, independent);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Page w;
+    w.page.setEncoderInputModel(description({{"independent_check", QJsonObject{{"visible", true}}}}));
+    w.page.setActiveAreaCount(8);
+    EncoderPatternSetting statics(nullptr, StaticInput, 4, true, true);
+    statics.setIndepend2_FromSpeed_2Input(-700);
+    statics.setIndepend2_ToSpeed_2Input(800);
+    w.page.setEncoderPatternSetting({statics});
+    EncoderPatternStackedWidget *editor = w.page.patternEditor();
+    QCheckBox *independentBox = editor->findChild<QCheckBox *>(QStringLiteral("IndependMonitoringCheckBox"));
+    QWidget *warning = editor->findChild<QWidget *>(QStringLiteral("independentWarn"));
+    EncoderFromToInputWidget *encoder2 = editor->speedInput(1);
+    QSpinBox *fromBox = encoder2->findChild<QSpinBox *>(QStringLiteral("FromSpinBox"));
+    QSpinBox *toBox = encoder2->findChild<QSpinBox *>(QStringLiteral("ToSpinBox"));
+    QVERIFY(independentBox->isChecked());
+    QVERIFY(encoder2->isVisible());
+
+    if (resetChecks)
+        w.page.resetIndependentChecks();
+    if (resetSpeeds)
+        w.page.resetEncoder2StaticSpeed();
+
+    const Pattern shown = w.pattern(0);
+    QCOMPARE(shown->checkIndepend(), independent);
+    QCOMPARE(independentBox->isChecked(), independent);
+    QCOMPARE(warning->isVisible(), independent);
+    QCOMPARE(encoder2->isVisible(), independent);
+    QCOMPARE(shown->independ2_FromSpeed_2Input(), qint32(from));
+    QCOMPARE(shown->independ2_ToSpeed_2Input(), qint32(to));
+    QCOMPARE(fromBox->value(), from);
+    QCOMPARE(toBox->value(), to);
+
+    if (independent) {
+        Page::type(fromBox, -600);
+        QCOMPARE(shown->independ2_FromSpeed_2Input(), qint32(-600));
+        QCOMPARE(shown->independ2_ToSpeed_2Input(), qint32(toBox->value()));
+    }
 }
 
 void TestEncoderInputSettingWidget::languageChangeKeepsValues()
