@@ -170,6 +170,9 @@ QVector<QSharedPointer<AreaObject>> old_SafetyProjectFile05::readAreaList()
             records.last() += QLatin1Char('\n') + line;
         }
     });
+    // A line too long to read ended the section early: the table is left as it is.
+    if (isReadBroken())
+        return {};
 
     QHash<int, QString> texts;
     int rows = 0;

@@ -721,7 +721,9 @@ void SafetyProjectFile05::readEncoderInput(SafetySensorSettings *settings)
 QVector<QSharedPointer<AreaObject>> SafetyProjectFile05::readAreaList()
 {
     const ProjectAreaSections::AreaTexts texts = ProjectAreaSections::readAreaTexts(*this);
-    if (!texts.found)
+    // A line too long to read ends the section early: the areas before it are not the file's
+    // areas, and the table is left as it is (the refusal has been reported).
+    if (!texts.found || m_readBroken)
         return {};
     if (!texts.error.isEmpty()) {
         reportError(FileErrorResponse::ReadFailed, texts.error);

@@ -83,6 +83,8 @@ protected:
     SafetyData::SafetySensorSettings *settingsRecord() const { return m_settings; }
     AreaTableModel *areaModel() const { return m_areaModel; }
     bool isAreaModelUpdate() const { return m_areaModelUpdate; }
+    // Whether a line too long to read has ended the reading of the file.
+    bool isReadBroken() const { return m_readBroken; }
     void reportError(int code, const QString &message = QString());
 
 private:

@@ -17,6 +17,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "projectfilefixture.h"
+#include "emulatorframing.h"
 
 #include <QTemporaryDir>
 
@@ -273,6 +274,66 @@ private slots:
             reported << error.at(0).value<FileErrorResponse>().code;
         QVERIFY(reported.contains(FileErrorResponse::FileCannotBeOpened));
         QCOMPARE(table.rowCount(), 2);
+    }
+
+    // A line of the areas too long to read fails the load after the settings were read whole;
+    // the caller's table keeps every row it had, as it does for any load that fails.
+    void longAreaLineLeavesTheTableAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("trailer");
+        QTest::newRow("rwm, current layout") << "rwm" << true;
+        QTest::newRow("rwt, current layout without trailer") << "rwt" << false;
+        QTest::newRow("rwmk, previous layout") << "rwmk" << false;
+    }
+
+    void longAreaLineLeavesTheTableAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, trailer);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("long-area.") + kind);
+        // Every settings section is there, so that the settings are read before the long line.
+        QByteArray content = "[General]\nUser Name=Eve\nApplication Version=App:Ver_1.2\n";
+        for (const char *header : { "[EDM]", "[Sensing]", "[Address]", "[NanoSegDisplay]", "[Interlock]", "[Muting]",
+                 "[ReferenceMonitor]", "[Auxiliary]", "[LaserOffMode]", "[EncoderInput]", "[AreaSequence]" })
+            content += QByteArray(header) + '\n';
+        content += "[FRAM]\n\n[MasterSlave]\n[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n";
+        content += "Area=2|Type=2|Enabled=1|Comment=" + QByteArray(int(SafetyProjectFile05::MaxLineLength) + 10, 'x')
+            + "|\n";
+        if (trailer) {
+            content += "[CRC]\n";
+            content += QByteArray::number(EmulatorFraming::crc16Kermit(content), 16).toUpper().rightJustified(4, '0');
+        }
+        writeBytes(file, content);
+
+        std::unique_ptr<ProjectManager> manager = makeManager(kind);
+        manager->setScrambled(false);
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 5);
+        for (int row = 1; row < 5; ++row)
+            QVERIFY(table.localArea(row)->setComment(QStringLiteral("edited %1").arg(row)));
+        QStringList before;
+        for (int row = 0; row < table.rowCount(); ++row)
+            before << table.localAreaContent(row) << table.remoteAreaContent(row);
+        manager->setAreaModel(&table);
+        QSignalSpy settings(manager.get(), &ProjectManager::sensorSettingsChanged);
+        int areas = 0;
+        connect(manager.get(), &ProjectManager::allAreasChanged, this, [&areas] { ++areas; });
+        QSignalSpy errors(manager.get(), &ProjectManager::projectFileErrorDetected);
+        int flags = 0;
+        QCOMPARE(manager->load(file, &flags), ProjectManager::FileAccessError);
+        QCOMPARE(settings.count(), 0);
+        QCOMPARE(areas, 0);
+        QList<int> reported;
+        for (const QList<QVariant> &error : qAsConst(errors))
+            reported << error.at(0).value<FileErrorResponse>().code;
+        QVERIFY(reported.contains(FileErrorResponse::FileCannotBeOpened));
+        QStringList after;
+        for (int row = 0; row < table.rowCount(); ++row)
+            after << table.localAreaContent(row) << table.remoteAreaContent(row);
+        QCOMPARE(table.rowCount(), 5);
+        QCOMPARE(after, before);
     }
 
     // A save writes the caller's record and keeps nothing of it: a later load fills the
