@@ -64,6 +64,27 @@ private:
         QCOMPARE(writer->save(file, false), ProjectManager::NoError);
     }
 
+    // Loads a file that cannot be read: the load fails as unreadable and announces neither
+    // settings nor areas.
+    void expectUnreadable(ProjectManager &manager, const QString &file)
+    {
+        QSignalSpy settings(&manager, &ProjectManager::sensorSettingsChanged);
+        int areas = 0;
+        const QMetaObject::Connection counting =
+            connect(&manager, &ProjectManager::allAreasChanged, this, [&areas] { ++areas; });
+        QSignalSpy errors(&manager, &ProjectManager::projectFileErrorDetected);
+        int flags = 0;
+        const ProjectManager::OperationError result = manager.load(file, &flags);
+        disconnect(counting);
+        QCOMPARE(result, ProjectManager::FileAccessError);
+        QCOMPARE(settings.count(), 0);
+        QCOMPARE(areas, 0);
+        QList<int> reported;
+        for (const QList<QVariant> &error : qAsConst(errors))
+            reported << error.at(0).value<FileErrorResponse>().code;
+        QVERIFY(reported.contains(FileErrorResponse::FileCannotBeOpened));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -261,18 +282,9 @@ private slots:
         AreaTableModel table;
         AreaTableFixture::setUp(table, 2);
         manager->setAreaModel(&table);
-        QSignalSpy settings(manager.get(), &ProjectManager::sensorSettingsChanged);
-        int areas = 0;
-        connect(manager.get(), &ProjectManager::allAreasChanged, this, [&areas] { ++areas; });
-        QSignalSpy errors(manager.get(), &ProjectManager::projectFileErrorDetected);
-        int flags = 0;
-        QCOMPARE(manager->load(file, &flags), ProjectManager::FileAccessError);
-        QCOMPARE(settings.count(), 0);
-        QCOMPARE(areas, 0);
-        QList<int> reported;
-        for (const QList<QVariant> &error : qAsConst(errors))
-            reported << error.at(0).value<FileErrorResponse>().code;
-        QVERIFY(reported.contains(FileErrorResponse::FileCannotBeOpened));
+        expectUnreadable(*manager, file);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(table.rowCount(), 2);
     }
 
@@ -317,18 +329,9 @@ private slots:
         for (int row = 0; row < table.rowCount(); ++row)
             before << table.localAreaContent(row) << table.remoteAreaContent(row);
         manager->setAreaModel(&table);
-        QSignalSpy settings(manager.get(), &ProjectManager::sensorSettingsChanged);
-        int areas = 0;
-        connect(manager.get(), &ProjectManager::allAreasChanged, this, [&areas] { ++areas; });
-        QSignalSpy errors(manager.get(), &ProjectManager::projectFileErrorDetected);
-        int flags = 0;
-        QCOMPARE(manager->load(file, &flags), ProjectManager::FileAccessError);
-        QCOMPARE(settings.count(), 0);
-        QCOMPARE(areas, 0);
-        QList<int> reported;
-        for (const QList<QVariant> &error : qAsConst(errors))
-            reported << error.at(0).value<FileErrorResponse>().code;
-        QVERIFY(reported.contains(FileErrorResponse::FileCannotBeOpened));
+        expectUnreadable(*manager, file);
+        if (QTest::currentTestFailed())
+            return;
         QStringList after;
         for (int row = 0; row < table.rowCount(); ++row)
             after << table.localAreaContent(row) << table.remoteAreaContent(row);
