@@ -1,6 +1,7 @@
 // The function report page: rows chosen by the profile, every code in words and units, the
 // protection boxes of EDM, interlock and muting, and the rebuild on a language change.
 
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/areasequencedestination.h"
 #include "model/records/areasequencesetting.h"
 #include "model/records/auxiliarysetting.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -224,6 +226,8 @@ private slots:
     void sensingFlagsAndCounts();
     void auxiliaryOutputs_data();
     void auxiliaryOutputs();
+    void shippedProfilesShowTheAuxiliaryOutputs_data();
+    void shippedProfilesShowTheAuxiliaryOutputs();
     void udpTable_data();
     void udpTable();
     void referenceTable_data();
@@ -451,6 +455,55 @@ void TestFunctionReportWidget::auxiliaryOutputs()
                                             : R"({"isAuxiliaryOutputVisible": true, "isUseHWInput": true})"));
     page.setSensorSettings(&s.settings);
     QTEST(functionTable(page, "Sensing")->keyValue(6), "text");
+}
+
+void TestFunctionReportWidget::shippedProfilesShowTheAuxiliaryOutputs_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("rows");
+    // RV firmware 2.4 (full and low cost), the RVA and the MZC configure both auxiliary outputs;
+    // the earlier RV firmware has none.
+    const QStringList outputs = {"Auxiliary output1=Error", "Auxiliary output2=Synchronous signal"};
+    for (int version = 0; version <= 6; ++version)
+        QTest::addRow("RV version %d", version) << 0 << version << QStringList();
+    QTest::newRow("RV 2.4") << 0 << 7 << outputs;
+    QTest::newRow("RV 2.4 low cost") << 0 << 8 << outputs;
+    QTest::newRow("MZC") << 1 << 1 << outputs;
+    QTest::newRow("RVA version 1") << 2 << 1 << outputs;
+    QTest::newRow("RVA version 2") << 2 << 2 << outputs;
+}
+
+void TestFunctionReportWidget::shippedProfilesShowTheAuxiliaryOutputs()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    PluginsManager *plugins = PluginsManager::instance();
+    const int previousModel = plugins->model();
+    const int previousVersion = plugins->versionType();
+    const auto restore = qScopeGuard([=] { PluginsManager::instance()->setModelAndVersion(previousModel, previousVersion); });
+    plugins->setModelAndVersion(model, version);
+    QJsonObject profile;
+    for (const QJsonValue &entry : plugins->reportModel()) {
+        if (entry.toObject().value("widget_name").toString().trimmed().toLower() == QLatin1String("functionmodel"))
+            profile = entry.toObject();
+    }
+    QVERIFY(!profile.isEmpty());
+
+    FunctionSettings s;
+    s.setInterlocks({makeInterlock(false), makeInterlock(false)});
+    s.setMutings({makeMuting(false), makeMuting(false)});
+    s.sensing()->setAuxOutput1(1);
+    s.sensing()->setAuxOutput2(4);
+    FunctionReportWidget page;
+    page.applyProfile(profile);
+    page.setSensorSettings(&s.settings);
+    QStringList outputs;
+    for (const QString &row : functionRows(functionTable(page, "Sensing"))) {
+        if (row.startsWith(QLatin1String("Auxiliary output")))
+            outputs << row;
+    }
+    QTEST(outputs, "rows");
 }
 
 void TestFunctionReportWidget::udpTable_data()
