@@ -793,7 +793,10 @@ QString AreaReportWidget::widthText(int index, bool rainFilter)
 
 int AreaReportWidget::delayMilliseconds(int scans) const
 {
-    if (scans < 1)
+    // A region without delay parameters reads a negative count: it has no time to show. The
+    // MZC's 20 ms belong to every count, the shortest (0) included, as its region editor and the
+    // PDF report give them.
+    if (scans < 0)
         return 0;
     return 30 * scans + (m_sensorModel == SensorTypeInformation::MZC ? 20 : 0);
 }

@@ -348,6 +348,20 @@ void TestAreaReportWidget::responseTimes_data()
         << QStringList{"Area number = 1",
                        QStringLiteral("Area comment = %1\nc").arg(QString(15, QLatin1Char('c'))),
                        "Scan skip count = 0", "Protection1\n  Response time[ms] = ON: 80\n OFF: 50"};
+    // The MZC adds 20 ms to every delay, the shortest one included, as its region editor and the
+    // PDF report show it.
+    QTest::newRow("MZC, 0 and 0")
+        << 1 << 1 << 0 << 0 << QStringLiteral("c")
+        << QStringList{"Area number = 1", "Area comment = c", "Scan skip count = 0",
+                       "Protection1\n  Response time[ms] = ON: 20\n OFF: 20"};
+    QTest::newRow("MZC, 0 and 30")
+        << 1 << 1 << 0 << 30 << QStringLiteral("c")
+        << QStringList{"Area number = 1", "Area comment = c", "Scan skip count = 0",
+                       "Protection1\n  Response time[ms] = ON: 20\n OFF: 920"};
+    QTest::newRow("RVA, 0 and 30")
+        << 2 << 1 << 0 << 30 << QStringLiteral("c")
+        << QStringList{"Area number = 1", "Area comment = c", "Scan skip count = 0",
+                       "Protection1\n  Response time[ms] = ON: 0\n OFF: 900"};
     // Lines break at a blank that keeps the words whole; a run of more than 15 without one is cut.
     const QString rvResponse = QStringLiteral("Protection1\n  Response time[ms] = ON: 0\n OFF: 60");
     QTest::newRow("RV, words of a comment of 16")
