@@ -184,7 +184,7 @@ bool MeasurementManager::open(const QString &fileName, bool scrambled)
         return false;
     m_opening = true;
     struct Reset {
-        bool &flag;
+        std::atomic_bool &flag;
         ~Reset() { flag = false; }
     } reset{ m_opening };
 
@@ -266,6 +266,11 @@ void MeasurementManager::endWait()
 
 int MeasurementManager::readRecord(MeasurementResponse *response, SafetyData::SafetyOperatingStatus *status)
 {
+    // The file being opened is read by open() alone: a read asked for meanwhile (an input handled
+    // while open() waits) would share its device with the configuration read, or start at the
+    // record positions of the file before.
+    if (m_opening)
+        return -1;
     const MeasurementData record = m_replay->readRecord();
     if (response) {
         // The player reads every record into one response: a list the record lacks is empty,
@@ -287,7 +292,7 @@ int MeasurementManager::readRecord(MeasurementResponse *response, SafetyData::Sa
 
 int MeasurementManager::seekRecord(qint64 index)
 {
-    if (!m_replay->isOpen()) {
+    if (m_opening || !m_replay->isOpen()) {
         m_errorText = tr("Target position is out of range.");
         return -1;
     }

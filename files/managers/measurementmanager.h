@@ -31,7 +31,9 @@ class SafetySensorSettings;
 // The recording side is written from the recorders' writer threads while the GUI thread starts
 // and closes it: starting, writing and closing are serialised under one mutex, so no record is
 // written after the close. The replay side reads from the player's thread while the GUI thread
-// seeks; the player stops its loop before it seeks. The counters both threads see are atomic.
+// seeks; the player stops its loop before it seeks. While open() reads a file's configuration
+// and waits for its record index (events run meanwhile), reads and seeks leave the file alone
+// and answer -1. The counters both threads see are atomic.
 class MeasurementManager : public QObject
 {
     Q_OBJECT
@@ -65,9 +67,10 @@ public:
     // until its records are indexed. False when the file does not open, reports an error while
     // its header and configuration are read, or indexing fails.
     bool open(const QString &fileName, bool scrambled);
-    // Reads the next record: its index, -1 after the last.
+    // Reads the next record: its index, -1 after the last or while a file is being opened.
     int readRecord(MeasurementResponse *response, SafetyData::SafetyOperatingStatus *status);
-    // Positions the replay: the current record, -1 without a replay file.
+    // Positions the replay: the current record, -1 without a replay file or while one is being
+    // opened.
     int seekRecord(qint64 index);
     int recordCount() const;
     int currentRecord() const;
@@ -112,7 +115,8 @@ private:
     std::atomic<int> m_currentRecord{ -1 };
     qint64 m_receivedCount = -1;
     QEventLoop *m_waitLoop = nullptr;
-    bool m_opening = false;
+    // Set while open() runs; read by the player's thread too.
+    std::atomic_bool m_opening{ false };
     // The replay file reported an error while it was opened.
     bool m_openFailed = false;
     std::atomic<qint64> m_savedScanCount{ 0 };

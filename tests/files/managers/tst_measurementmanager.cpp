@@ -16,8 +16,10 @@
 #include <QMutex>
 #include <QQueue>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -419,6 +421,83 @@ private slots:
         QVERIFY(!openGuarded(manager, path(QStringLiteral("absent.nvb")), &timedOut));
         QVERIFY(!manager.isFileOpen(MeasurementManager::ReplayFile));
         QCOMPARE(manager.recordCount(), 0);
+    }
+
+    // A read or a seek asked for while a second file is opened (the user's input is handled while
+    // its configuration is read and while its records are indexed) leaves that file alone: it
+    // reads no record from it, at the positions of the first file or beside the configuration.
+    void movesWhileOpeningLeaveTheFileAlone_data()
+    {
+        QTest::addColumn<bool>("whileIndexing");
+        QTest::newRow("while the configuration is read") << false;
+        QTest::newRow("while the records are indexed") << true;
+    }
+
+    void movesWhileOpeningLeaveTheFileAlone()
+    {
+        QFETCH(bool, whileIndexing);
+        const QString first = path(QStringLiteral("moveFirst.nvb"));
+        const QString second = path(QStringLiteral("moveSecond.nvb"));
+        QVERIFY(recordScans(first, 5));
+        QVERIFY(recordScans(second, 3, QStringLiteral("RV-5")));
+        MeasurementManager manager;
+        bool timedOut = false;
+        QVERIFY(openGuarded(manager, first, &timedOut));
+        QCOMPARE(manager.recordCount(), 5);
+
+        // Every thread of the pool waits until the moves are made, so the second file's index
+        // cannot be built before them.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QSemaphore poolReleased;
+        for (int i = 0; i < threads; ++i)
+            pool->start([&poolReleased] { poolReleased.acquire(); });
+        bool released = false;
+        auto releasePool = [&] {
+            if (!released)
+                poolReleased.release(threads);
+            released = true;
+        };
+        const auto guard = qScopeGuard(releasePool);
+
+        int seekResult = 0;
+        int readResult = 0;
+        int readDistances = -1;
+        bool moved = false;
+        const auto move = [&] {
+            moved = true;
+            seekResult = manager.seekRecord(1);
+            MeasurementResponse response;
+            SafetyOperatingStatus status;
+            readResult = manager.readRecord(&response, &status);
+            readDistances = response.distances.size();
+            releasePool();
+        };
+        QMetaObject::Connection onSettings;
+        if (whileIndexing) {
+            // The settings are announced last before the index is asked for: the move comes
+            // while open() waits for the count.
+            onSettings = connect(&manager, &MeasurementManager::sensorSettingsChanged, this,
+                [&move] { QTimer::singleShot(0, move); });
+        } else {
+            // Handled by the first events open() lets run, after the header is read.
+            QTimer::singleShot(0, move);
+        }
+        QVERIFY(openGuarded(manager, second, &timedOut));
+        disconnect(onSettings);
+        QVERIFY(!timedOut);
+        QVERIFY(moved);
+        QCOMPARE(seekResult, -1);
+        QCOMPARE(readResult, -1);
+        QCOMPARE(readDistances, 0);
+
+        // The second file replays from its first record.
+        QCOMPARE(manager.recordCount(), 3);
+        QCOMPARE(manager.currentRecord(), 0);
+        QStringList expected;
+        for (int n = 0; n < 3; ++n)
+            expected << describe(scanNumber(n).response, scanNumber(n).status);
+        QCOMPARE(readAll(manager, 10), expected);
     }
 
     void recordsAndReplaysAtOnce()
