@@ -362,7 +362,9 @@ SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidget
     sequence->setEnabled(page->isAreaSequenceChecked());
     sequence->setDestination(page->areaSequenceSetting());
 
-    if (model != SensorTypeInformation::MZC) {
+    // A model or version without master/slave keeps the record's defaults: its page has no
+    // editors, and their neutral answers (no slave, own outputs unused) are no configuration.
+    if (model != SensorTypeInformation::MZC && page->isMasterSlaveOffered()) {
         MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
         masterSlave->setEnabled(page->isMasterSlaveChecked());
         masterSlave->setCurrentDevice(page->currentDevice());

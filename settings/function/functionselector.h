@@ -140,6 +140,8 @@ public:
     // Master slave page.
     bool isMasterSlaveChecked() const;
     bool isMasterSlaveEnabled() const;
+    // Whether the model's definition data offer the function at all.
+    bool isMasterSlaveOffered() const;
     int currentDevice() const;
     int slaveCount() const;
     bool isOwnOutputsUsed() const;

@@ -264,6 +264,7 @@ void FunctionSelector::setReferenceResponseTime(ReferenceMonitorSetting::Respons
 
 bool FunctionSelector::isMasterSlaveChecked() const { return ui->masterSlaveCheck->isChecked(); }
 bool FunctionSelector::isMasterSlaveEnabled() const { return ui->masterSlaveCheck->isEnabled(); }
+bool FunctionSelector::isMasterSlaveOffered() const { return !ui->masterSlaveCheck->isHidden(); }
 int FunctionSelector::currentDevice() const { return ui->masterSlave->currentDevice(); }
 int FunctionSelector::slaveCount() const { return ui->masterSlave->slaveCount(); }
 bool FunctionSelector::isOwnOutputsUsed() const { return ui->masterSlave->useOssdOutputs(); }

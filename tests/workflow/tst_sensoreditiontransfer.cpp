@@ -43,6 +43,15 @@ struct TransferPage {
     std::unique_ptr<SensorEditionWidget> hub;
 };
 
+// The choice lists of the definition files carry their texts per language: while this lives the
+// editors show those of English.
+struct EnglishChoices {
+    EnglishChoices() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishChoices() { QLocale::setDefault(QLocale::c()); }
+    EnglishChoices(const EnglishChoices &) = delete;
+    EnglishChoices &operator=(const EnglishChoices &) = delete;
+};
+
 // Fields that go through the editors set off their defaults, the functions as the parts list
 // ("dual", "interlock", "muting", "edm", "slave", "udp") gives them, in a combination the model
 // accepts.
@@ -298,6 +307,36 @@ private slots:
         QCOMPARE(collected->generalSetting()->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
         QVERIFY(collected->generalSetting()->password().isEmpty());
+    }
+
+    void masterSlaveOfAVersionWithoutIt_data()
+    {
+        QTest::addColumn<int>("version");
+        // The RV versions whose Function page offers no master/slave function.
+        QTest::newRow("RV 0.1") << 0;
+        QTest::newRow("RV 0.2") << 1;
+        QTest::newRow("RV 0.2.X") << 2;
+    }
+
+    // A firmware version without master/slave gets the master/slave record's defaults: one
+    // slave, this device the master, its own outputs used.
+    void masterSlaveOfAVersionWithoutIt()
+    {
+        QFETCH(int, version);
+        const EnglishChoices english;
+        TransferPage page(SensorTypeInformation::RV, version);
+        SafetyData::SafetySensorSettings record;
+        record.interlockSetting(Protection1)->setEnabled(true);
+        page.hub->applySettingsToWidgets(&record);
+        const SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        const MasterSlaveSetting *masterSlave = collected->masterSlaveSetting();
+        QCOMPARE(masterSlave->enabled(), false);
+        QCOMPARE(masterSlave->currentDevice(), 0);
+        QCOMPARE(masterSlave->slaveCount(), 1);
+        QCOMPARE(masterSlave->slaveOutputsUsed(), true);
+        QCOMPARE(masterSlave->rvCompatibleModeEnabled(), false);
+        // The rest still comes from the pages.
+        QCOMPARE(collected->interlockSetting(Protection1)->enabled(), true);
     }
 
     void collectedQuirks_data()
