@@ -115,7 +115,7 @@ private slots:
         const QList<Sequence> sequences = {
             {"not used, interlock on and off", {"aux1=0", "interlock", "interlock"}, 1, 0, "Not used", true},
             {"error output, muting on and off", {"aux1=1", "muting", "muting"}, 1, 1, "Error output", true},
-            {"warning output, interlock on and off", {"aux1=3", "interlock", "interlock"}, 1, 3, "Warning output", false},
+            {"warning output, interlock on and off", {"aux1=3", "interlock", "interlock"}, 1, 3, "Window contamination warning", false},
             {"contamination output, muting on and off twice",
              {"aux1=2", "muting", "muting", "muting", "muting"}, 1, 2, "Contamination output", false},
             {"error output, interlock on and off, then muting on and off",
@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("warning output loaded over interlock")
-            << QStringList{"interlock"} << false << 3 << QStringList() << 3 << "Warning output";
+            << QStringList{"interlock"} << false << 3 << QStringList() << 3 << "Window contamination warning";
         QTest::newRow("interlock's output loaded") << QStringList() << true << 16 << QStringList() << 16 << "Reset Request1";
         QTest::newRow("interlock's output loaded, then interlock off")
             << QStringList() << true << 16 << QStringList{"interlock"} << 0 << "Not used";

@@ -695,7 +695,7 @@ private slots:
         muting2.insert(14, "OVERRIDE2");
         muting2.insert(20, "Muting Output2");
         QMap<int, QString> aux = base;
-        aux.insert(19, "Warning output");
+        aux.insert(19, "Window contamination warning");
         QTest::newRow("one area") << QStringList() << 1 << false << false << 0 << true << 0 << line(base);
         QTest::newRow("pair 17") << QStringList() << 17 << false << false << 0 << true << 0 << line(pair17);
         QTest::newRow("pair 16") << QStringList() << 16 << false << false << 0 << true << 0 << line(pair16);

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTranslator>
@@ -59,6 +60,14 @@ bool shown(const QWidget &page, const char *name)
 QComboBox *auxBox(const QWidget &page, const char *row)
 {
     return child<QWidget>(page, row)->findChild<QComboBox *>();
+}
+
+// Makes the row the current one of a closed list box with the keys a user presses.
+void chooseByKeys(QComboBox *box, int row)
+{
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
 }
 
 } // namespace
@@ -487,6 +496,68 @@ private slots:
         }
         QCOMPARE(shown(page, "InputFixedGroupBox"), model == 2 && version == 2);
         QCOMPARE(shown(page, "contamiWarningGroupBox"), model == 2);
+    }
+
+    // Each entry of the shipped auxiliary-output lists names the function its value gives the
+    // output (0 none, 1 error, 2 window contamination error, 3 window contamination warning,
+    // 4 synchronous signal), in every language of the files.
+    void shippedAuxiliaryOutputEntries_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");
+        const QList<QPair<QString, QStringList>> languages = {
+            {QStringLiteral("en_US"),
+             {"Not used", "Error output", "Contamination output", "Window contamination warning", "Synchronous signal"}},
+            {QStringLiteral("de_DE"),
+             {"Nicht verwendet", "Fehlerausgang", "Verschmutzungsausgang", "Fensterverschmutzungswarnung", "Synchronsignal"}},
+            {QStringLiteral("ja_JP"),
+             {QStringLiteral("未使用"), QStringLiteral("エラー出力"), QStringLiteral("汚れ出力"), QStringLiteral("窓汚れ警告"),
+              QStringLiteral("同期信号")}},
+            {QStringLiteral("zh_CN"),
+             {QStringLiteral("未使用"), QStringLiteral("错误输出"), QStringLiteral("污染输出"), QStringLiteral("窗口污染警告"),
+              QStringLiteral("同步信号")}},
+        };
+        const QList<QPair<int, int>> versions = {{0, 7}, {0, 8}, {1, 1}, {2, 1}, {2, 2}};
+        for (const auto &version : versions) {
+            for (int output = 1; output <= 2; ++output) {
+                for (const auto &language : languages)
+                    QTest::addRow("%d/%d output %d %s", version.first, version.second, output, qPrintable(language.first))
+                        << version.first << version.second << output << language.first << language.second;
+            }
+        }
+    }
+
+    void shippedAuxiliaryOutputEntries()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(int, output);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        const ShippedDefinition shipped(model, version);
+        QLocale::setDefault(QLocale(locale));
+        const QJsonObject block = currentEditionBlock(QStringLiteral("sensing"));
+        QVERIFY(block.contains(output == 1 ? QStringLiteral("auxiliary_output1") : QStringLiteral("auxiliary_output2")));
+        SensingSettingWidget page;
+        page.applyConfiguration(block);
+        page.show();
+        // Hidden again while whole: hiding moves the focus off its boxes, which report to the page.
+        const auto hideFirst = qScopeGuard([&page] { page.hide(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QComboBox *box = auxBox(page, output == 1 ? "auxOutput1Widget" : "auxOutput2Widget");
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->count(), texts.size());
+        for (int value = texts.size() - 1; value >= 0; --value) {
+            const int row = box->findText(texts.at(value));
+            QVERIFY2(row >= 0, qPrintable(texts.at(value)));
+            chooseByKeys(box, row);
+            QCOMPARE(box->currentText(), texts.at(value));
+            QCOMPARE(output == 1 ? page.auxOutput1() : page.auxOutput2(), value);
+            QCOMPARE(output == 1 ? page.auxOutput1Text() : page.auxOutput2Text(), texts.at(value));
+        }
     }
 };
 
