@@ -80,6 +80,14 @@ void clickGroupCheckBox(QGroupBox *group)
     QTest::mouseClick(group, Qt::LeftButton, {}, box.center());
 }
 
+// Makes the row the current one of a closed list box with the keys a user presses.
+void chooseByKeys(QComboBox *box, int row)
+{
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
 } // namespace
 
 class TestMutingSettingWidget : public QObject
@@ -440,6 +448,66 @@ private slots:
         QCOMPARE(page.overridePeriod(Protection1), 2);
         page.setHWInputCheck(Protection1, true);
         QCOMPARE(page.isHWInputChecked(Protection1), block.value(QStringLiteral("signal_input_use_count")).toInt() > 0);
+    }
+
+    // The input-sequence entries of the shipped definitions name the order of the muting inputs
+    // that their value stands for: 0 the first input before the second, 1 the second before the
+    // first. Protection 2 of the RV and RVA has the inputs MUTING3 and MUTING4; the MZC uses
+    // MUTING1 and MUTING2 for every protection.
+    void shippedInputSequenceEntries_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("protection");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("inOrder");
+        QTest::addColumn<QString>("reversed");
+        const QStringList locales = {"en_US", "de_DE", "ja_JP", "zh_CN"};
+        for (const auto &pair : shippedVersions()) {
+            const bool mzc = pair.first == SensorTypeInformation::MZC;
+            const int protections = mzc ? 5 : 2;
+            for (int protection = 0; protection < protections; ++protection) {
+                const bool second = !mzc && protection == 1;
+                for (const QString &locale : locales)
+                    QTest::addRow("%d/%d protection %d %s", pair.first, pair.second, protection + 1, qPrintable(locale))
+                        << pair.first << pair.second << protection << locale
+                        << QString(second ? "MUTING3 - MUTING4" : "MUTING1 - MUTING2")
+                        << QString(second ? "MUTING4 - MUTING3" : "MUTING2 - MUTING1");
+            }
+        }
+    }
+
+    void shippedInputSequenceEntries()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(int, protection);
+        QFETCH(QString, locale);
+        QFETCH(QString, inOrder);
+        QFETCH(QString, reversed);
+        const ShippedDefinition shipped(model, version);
+        QLocale::setDefault(QLocale(locale));
+        const QJsonObject block = currentEditionBlock(QStringLiteral("muting"));
+        QVERIFY(!block.isEmpty());
+        MutingSettingWidget page;
+        page.setModel(block);
+        page.setProtectionCount(block.value(QStringLiteral("use_count")).toInt());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QGroupBox *group = entryGroup(page, protection);
+        QVERIFY(group && group->isVisible());
+        QComboBox *box = group->findChild<QWidget *>(QStringLiteral("InputSequenceWidget"))->findChild<QComboBox *>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->count(), 2);
+        const auto type = ProtectionType(protection);
+        const QList<QPair<QString, int>> choices = {{reversed, 1}, {inOrder, 0}};
+        for (const auto &choice : choices) {
+            const int row = box->findText(choice.first);
+            QVERIFY2(row >= 0, qPrintable(choice.first));
+            chooseByKeys(box, row);
+            QCOMPARE(box->currentText(), choice.first);
+            QCOMPARE(page.inputSequence(type), choice.second);
+        }
     }
 };
 
