@@ -107,7 +107,12 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent)
         hidden->hide();
 }
 
-SensingSettingWidget::~SensingSettingWidget() = default;
+SensingSettingWidget::~SensingSettingWidget()
+{
+    // The boxes outlive this part of the page: one that loses the focus while the page goes ends
+    // its editing, which must not reach the page any more.
+    ui->areaDefinedCount->disconnect(this);
+}
 
 // ---- configuration from the sensing block ----
 

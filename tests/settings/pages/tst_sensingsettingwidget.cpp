@@ -2,6 +2,7 @@
 
 #include "model/definitions/pluginsmanager.h"
 #include "pagefixture.h"
+#include "testwaits.h"
 #include "settings/pages/addresslineedit.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTranslator>
@@ -544,8 +544,6 @@ private slots:
         SensingSettingWidget page;
         page.applyConfiguration(block);
         page.show();
-        // Hidden again while whole: hiding moves the focus off its boxes, which report to the page.
-        const auto hideFirst = qScopeGuard([&page] { page.hide(); });
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QComboBox *box = auxBox(page, output == 1 ? "auxOutput1Widget" : "auxOutput2Widget");
         QVERIFY(box && box->isVisible());
@@ -558,6 +556,22 @@ private slots:
             QCOMPARE(output == 1 ? page.auxOutput1() : page.auxOutput2(), value);
             QCOMPARE(output == 1 ? page.auxOutput1Text() : page.auxOutput2Text(), texts.at(value));
         }
+    }
+
+    // A page that goes while the user is in its area count box loses the box's focus in its own
+    // destruction: the box's end of editing must not reach the half-destroyed page.
+    void destroyedWhileEditingTheAreaCount()
+    {
+        auto *page = new SensingSettingWidget;
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QSpinBox *count = child<QSpinBox>(*page, "areaDefinedCount");
+        QTest::mouseClick(count, Qt::LeftButton);
+        QTRY_VERIFY(count->hasFocus());
+        QTest::keyClick(count, Qt::Key_Up);
+        QSignalSpy finished(page, &SensingSettingWidget::activeAreaCountEditFinished);
+        delete page;
+        QCOMPARE(finished.count(), 0);
     }
 };
 
