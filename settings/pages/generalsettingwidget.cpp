@@ -67,7 +67,13 @@ GeneralSettingWidget::GeneralSettingWidget(QWidget *parent)
     m_changeState = false;
 }
 
-GeneralSettingWidget::~GeneralSettingWidget() = default;
+GeneralSettingWidget::~GeneralSettingWidget()
+{
+    // The children go after this part of the page: nothing of theirs may reach it any more
+    // (a text box losing its focus ends its editing).
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void GeneralSettingWidget::setModel(const QJsonObject &block)
 {

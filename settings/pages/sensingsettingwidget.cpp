@@ -109,9 +109,10 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent)
 
 SensingSettingWidget::~SensingSettingWidget()
 {
-    // The boxes outlive this part of the page: one that loses the focus while the page goes ends
-    // its editing, which must not reach the page any more.
-    ui->areaDefinedCount->disconnect(this);
+    // The children go after this part of the page: nothing of theirs may reach it any more
+    // (a box losing its focus ends its editing).
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 // ---- configuration from the sensing block ----

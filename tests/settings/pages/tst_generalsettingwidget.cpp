@@ -2,6 +2,7 @@
 
 #include "model/definitions/pluginsmanager.h"
 #include "pagefixture.h"
+#include "testwaits.h"
 #include "settings/pages/filterinputtext.h"
 
 #include <QApplication>
@@ -398,6 +399,32 @@ private slots:
             QVERIFY(reTransmitBox(page)->minimum() <= 99);
             QVERIFY(reTransmitBox(page)->maximum() >= 200);
         }
+    }
+
+    // A page that goes while the user is in one of its text boxes loses the box's focus in its own
+    // destruction: the box's end of editing must not reach the half-destroyed page.
+    void destroyedWhileEditingAText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("product id") << "productId";
+        QTest::newRow("user name") << "userName";
+    }
+
+    void destroyedWhileEditingAText()
+    {
+        QFETCH(QString, box);
+        auto *page = new GeneralSettingWidget;
+        page->show();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QLineEdit *edit = page->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("Bay"));
+        QSignalSpy productId(page, &GeneralSettingWidget::actualProductIdChanged);
+        QSignalSpy userName(page, &GeneralSettingWidget::actualUserNameChanged);
+        delete page;
+        QCOMPARE(productId.count() + userName.count(), 0);
     }
 };
 
