@@ -424,6 +424,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
         first->setRainFilterVisible(m_rainFilterVisible);
         first->setMSRVCompatibleModeEnabled(m_msrvCompatibleMode);
         first->setWarningVisible(m_warningVisible);
+        first->setOwningArea(m_area.data());
         first->setRegion(region);
         page.regions[0] = region;
 
@@ -431,6 +432,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
         m_toolBox->setMutingButtonVisible(index, muting);
         if (muting) {
             if (RegionObject *mutingRegion = bindMutingRegion(*m_area, shared, *region)) {
+                page.views[1]->setOwningArea(m_area.data());
                 page.views[1]->setRegion(mutingRegion);
                 page.regions[1] = mutingRegion;
             }

@@ -6,6 +6,7 @@
 #include "areas/regions/regionparametersview.h"
 #include "areas/regions/regionviewform.h"
 #include "areas/teaching/areateachingform.h"
+#include "model/areas/areaobject.h"
 #include "model/definitions/sharedhelpers.h"
 #include "model/regions/regionobject.h"
 #include "model/regions/regionparams.h"
@@ -153,6 +154,11 @@ PlotAreaForm *RegionView::plotter() const
 RegionObject *RegionView::region() const
 {
     return m_region.data();
+}
+
+void RegionView::setOwningArea(AreaObject *area)
+{
+    m_owningArea = area;
 }
 
 WidgetManager *RegionView::minDetectionEditor() const
@@ -467,10 +473,18 @@ void RegionView::applyMinDetectionIndex(int index)
 
 void RegionView::minDetectionEdited(const QVariant &value)
 {
+    // The region alone announces a width change only when its range moves, and then before it
+    // takes the new width: the area records the edit, with the warning regions that follow it,
+    // when the whole edit is done.
+    const QPointer<AreaObject> area = m_owningArea;
+    if (area)
+        area->beginUpdate();
     const int index = value.toInt();
     applyMinDetectionIndex(index);
     if (m_minDetectionConfigured)
         emit regionMinDetectionChanged(index);
+    if (area)
+        area->endUpdate();
 }
 
 void RegionView::updateDistanceText()
@@ -501,6 +515,11 @@ void RegionView::updateDistanceText()
 
 void RegionView::rainFilterToggled(bool checked)
 {
+    // One change of the area, once the warning regions follow the filter and the width list
+    // of the new filter is applied.
+    const QPointer<AreaObject> area = m_owningArea;
+    if (area)
+        area->beginUpdate();
     if (m_region)
         m_region->setRainFilterEnable(checked);
     loadMinDetectionValues();
@@ -509,6 +528,8 @@ void RegionView::rainFilterToggled(bool checked)
     else
         applyMinDetectionIndex(m_minDetectionEditor ? m_minDetectionEditor->localValue().toInt() : 0);
     emit rainFilterChanged(checked);
+    if (area)
+        area->endUpdate();
 }
 
 // ---------------------------------------------------------------- copy and paste

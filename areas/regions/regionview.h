@@ -17,6 +17,7 @@
 #include "areas/items/qgraphicsmovableitemdelegate.h"
 #include "sensor/scan/measurementresponse.h"
 
+class AreaObject;
 class AreaTeachingForm;
 class ControlsTable;
 class DrawnShapeTarget;
@@ -49,6 +50,9 @@ public:
     PlotAreaForm *plotter() const;
     void setRegion(RegionObject *region);
     RegionObject *region() const;
+    // The area that holds the region (not owned). A filter or width edit made on the page and
+    // what the regions page hands on to the area's other regions reach the area as one change.
+    void setOwningArea(AreaObject *area);
     // The area editor's description of the minimum detection width editor; an empty object
     // leaves the page without one.
     void setMinDetectionWidthModel(QJsonObject json);
@@ -157,6 +161,7 @@ private:
 
     std::unique_ptr<RegionViewForm> m_ui;
     QPointer<RegionObject> m_region;
+    QPointer<AreaObject> m_owningArea;
     QPointer<PlotAreaForm> m_plot;
     QVector<QMetaObject::Connection> m_regionConnections;
     QVector<QMetaObject::Connection> m_plotConnections;

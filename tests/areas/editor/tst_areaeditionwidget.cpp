@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QApplication>
@@ -247,6 +249,33 @@ void showWithAreaOneCopied(AreaEditionWidget &page, InformedSensor &sensor)
     QVERIFY(!model->isCopyBufferEmpty());
 }
 
+// The page of the model and version with that profile's area editor section applied.
+void applyShippedSection(AreaEditionWidget &page, SensorTypeInformation::SensorModel model, int version)
+{
+    PluginsManager::instance()->setModelAndVersion(model, version);
+    page.setVersionType(version, model);
+    for (const QJsonValue &block : PluginsManager::instance()->settingEditionModel()) {
+        if (block.toObject().value(QStringLiteral("widget_name")).toString() == QLatin1String("area_edition"))
+            page.applyEditionModel(block.toObject());
+    }
+}
+
+// The settings view of the region on the regions page's current page.
+RegionView *shownRegionView(AreaEditionWidget &page)
+{
+    for (RegionView *view : page.regionsPage()->findChildren<RegionView *>()) {
+        if (view->isVisible() && view->isEnabled())
+            return view;
+    }
+    return nullptr;
+}
+
+QComboBox *minDetectionBox(RegionView &view)
+{
+    auto *holder = view.findChild<QWidget *>(QStringLiteral("areaMinDetectionSettingWidget"));
+    return holder ? holder->findChild<QComboBox *>() : nullptr;
+}
+
 } // namespace
 
 class TestAreaEditionWidget : public QObject
@@ -263,6 +292,8 @@ private slots:
     void readOut();
     void attachingTheSensor();
     void undoWaitsForTeaching();
+    void filterAndWidthEditsAreOneUndoStep_data();
+    void filterAndWidthEditsAreOneUndoStep();
     void laserOffAreaStaysLocked();
     void areasValid();
     void pasteCsvTargets_data();
@@ -500,6 +531,85 @@ void TestAreaEditionWidget::undoWaitsForTeaching()
     page.plotForm()->setTeachingButtonClicked(false);
     page.redo();
     QVERIFY(!area->regionObjectAt(0)->isEmpty());
+}
+
+void TestAreaEditionWidget::filterAndWidthEditsAreOneUndoStep_data()
+{
+    QTest::addColumn<bool>("filterFirst");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("filter switched on") << false << QStringLiteral("filter");
+    QTest::newRow("filter switched off") << true << QStringLiteral("filter");
+    QTest::newRow("width, filter off") << false << QStringLiteral("width");
+    QTest::newRow("width, filter on") << true << QStringLiteral("width");
+}
+
+// Switching the rain / dust filter or choosing another minimum detection width on a protection
+// region's page, which the area's warning regions follow, is one step of the area's history:
+// one undo brings back the area as it was, one redo the area as the edit left it, and the area
+// table sees the area changed.
+void TestAreaEditionWidget::filterAndWidthEditsAreOneUndoStep()
+{
+    QFETCH(bool, filterFirst);
+    QFETCH(QString, edit);
+
+    const auto restore = qScopeGuard([] { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7); });
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    applyShippedSection(page, SensorTypeInformation::RVA, 2);
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.areaTable()->setCurrentSelectedIndex(1);
+    AreaTableModel *model = page.areaModel();
+    const QSharedPointer<AreaObject> area = model->localArea(1);
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegion), 1);
+    QVERIFY(area->regionCount(RegionType::WarningRegion) >= 1);
+
+    RegionView *view = shownRegionView(page);
+    QVERIFY(view);
+    QCOMPARE(view->region(), area->findRegionObject(RegionType::ProtectionRegion, 0));
+    auto *filter = view->findChild<QCheckBox *>(QStringLiteral("rainFilterCheckBox"));
+    QVERIFY(filter && filter->isVisible());
+    if (filterFirst)
+        QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(5, filter->height() / 2));
+    model->cleanAreas();
+    model->resetUndoState();
+    QVERIFY(!model->isAreaDirty(1));
+    const QString before = area->content();
+
+    if (edit == QLatin1String("filter")) {
+        QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(5, filter->height() / 2));
+        QCOMPARE(filter->isChecked(), !filterFirst);
+    } else {
+        QComboBox *width = minDetectionBox(*view);
+        QVERIFY(width && width->isVisible());
+        const int chosen = width->currentIndex();
+        width->setFocus();
+        QTest::keyClick(width, Qt::Key_Down);
+        QCOMPARE(width->currentIndex(), chosen + 1);
+    }
+    const QString after = area->content();
+    QVERIFY(after != before);
+    // Every warning region follows the protection region's filter, and the width chosen.
+    const RegionObject *protection = area->findRegionObject(RegionType::ProtectionRegion, 0);
+    for (int id = 0; id < area->regionCount(RegionType::WarningRegion); ++id) {
+        const RegionObject *warning = area->findRegionObject(RegionType::WarningRegion, id);
+        QCOMPARE(warning->isRainFilterEnabled(), protection->isRainFilterEnabled());
+        if (edit == QLatin1String("width"))
+            QCOMPARE(warning->minDetectionWidth(), protection->minDetectionWidth());
+    }
+    QVERIFY(model->isAreaDirty(1));
+
+    QVERIFY(model->canUndo(1));
+    page.undo();
+    QCOMPARE(area->content(), before);
+    QVERIFY(!model->canUndo(1));
+    QVERIFY(model->canRedo(1));
+    page.redo();
+    QCOMPARE(area->content(), after);
+    QVERIFY(!model->canRedo(1));
 }
 
 void TestAreaEditionWidget::laserOffAreaStaysLocked()
