@@ -62,15 +62,17 @@ void UndoRedoSupport::recordSnapshot(const QString *latest)
         return;
     }
 
-    // A new state after some undos discards the redo branch.
-    while (m_snapshots.size() > m_currentIndex + 1 && !m_snapshots.isEmpty())
-        m_snapshots.removeLast();
-
+    // A change announced that leaves the state as the current snapshot holds it is no new
+    // state: after some undos the steps to redo stay.
     const QString snapshot = latest ? currentSnapshotAtReset(*latest) : currentSnapshot();
     if (m_currentIndex >= 0 && m_currentIndex < m_snapshots.size()
         && m_snapshots.at(m_currentIndex) == snapshot) {
         return;
     }
+
+    // A new state after some undos discards the redo branch.
+    while (m_snapshots.size() > m_currentIndex + 1 && !m_snapshots.isEmpty())
+        m_snapshots.removeLast();
 
     m_snapshots.append(snapshot);
     ++m_currentIndex;

@@ -19,9 +19,12 @@
 #include <memory>
 
 #include "areas/canvas/canvascoordinates.h"
+#include "areas/canvas/graphicsview.h"
+#include "areas/canvas/plotframe.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/drawtools/drawtoolframe.h"
 #include "areas/editor/areaeditionwidget.h"
+#include "areas/items/qgraphicsmovableitem.h"
 #include "areas/menus/areaactionmenu.h"
 #include "areas/regions/areaview.h"
 #include "areas/regions/regionview.h"
@@ -294,6 +297,8 @@ private slots:
     void undoWaitsForTeaching();
     void filterAndWidthEditsAreOneUndoStep_data();
     void filterAndWidthEditsAreOneUndoStep();
+    void handleClickKeepsRedo_data();
+    void handleClickKeepsRedo();
     void laserOffAreaStaysLocked();
     void areasValid();
     void pasteCsvTargets_data();
@@ -610,6 +615,58 @@ void TestAreaEditionWidget::filterAndWidthEditsAreOneUndoStep()
     page.redo();
     QCOMPARE(area->content(), after);
     QVERIFY(!model->canRedo(1));
+}
+
+void TestAreaEditionWidget::handleClickKeepsRedo_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("outline drawn") << false;
+    QTest::newRow("outline cleared") << true;
+}
+
+// After an undo, clicking a control point of the outline without moving it changes nothing:
+// redo still brings back the edit undone.
+void TestAreaEditionWidget::handleClickKeepsRedo()
+{
+    QFETCH(bool, cleared);
+
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    AreaTableModel *model = page.areaModel();
+    const QSharedPointer<AreaObject> area = model->localArea(1);
+    drawArea(*area, 0, 200, 800, 1500);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    model->resetUndoState();
+    const QString before = area->content();
+
+    if (cleared)
+        emit page.plotForm()->onRegionDeleted();
+    else
+        drawArea(*area, 0, 400, 600, 2500);
+    const QString after = area->content();
+    QVERIFY(after != before);
+    page.undo();
+    QCOMPARE(area->content(), before);
+    QVERIFY(model->canRedo(1));
+
+    RegionView *view = shownRegionView(page);
+    QVERIFY(view);
+    QVERIFY(!view->controlItems().isEmpty());
+    QGraphicsMovableItem *handle = view->controlItems().first();
+    QVERIFY(handle->isVisible());
+    GraphicsView *plot = page.plotForm()->plotFrame()->view();
+    QTest::mouseClick(plot->viewport(), Qt::LeftButton, Qt::NoModifier, plot->mapFromScene(handle->scenePos()));
+    QVERIFY(handle->isSelected());
+    QCOMPARE(area->content(), before);
+
+    QVERIFY(model->canRedo(1));
+    page.redo();
+    QCOMPARE(area->content(), after);
 }
 
 void TestAreaEditionWidget::laserOffAreaStaysLocked()

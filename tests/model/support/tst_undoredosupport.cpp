@@ -48,6 +48,8 @@ private slots:
     void unchangedStateIsRecordedOnce();
     void historyKeepsFiftySnapshots();
     void newChangeDiscardsRedoBranch();
+    void unchangedStateKeepsRedoBranch_data();
+    void unchangedStateKeepsRedoBranch();
     void restoringRecordsNothing();
     void disabledHistoryStillRecords();
     void smallerLimitTrimsOnNextRecord();
@@ -119,6 +121,37 @@ void TestUndoRedoSupport::newChangeDiscardsRedoBranch()
     QCOMPARE(doc.state, QStringLiteral("e"));
     doc.undo();
     QCOMPARE(doc.state, QStringLiteral("b"));
+}
+
+void TestUndoRedoSupport::unchangedStateKeepsRedoBranch_data()
+{
+    QTest::addColumn<int>("undos");
+    QTest::newRow("one step undone") << 1;
+    QTest::newRow("two steps undone") << 2;
+}
+
+// A change announced after some undos that leaves the state as it is keeps the steps to redo.
+void TestUndoRedoSupport::unchangedStateKeepsRedoBranch()
+{
+    QFETCH(int, undos);
+    Document doc;
+    const QStringList texts{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    for (const QString &text : texts)
+        doc.change(text);
+    for (int i = 0; i < undos; ++i)
+        doc.undo();
+    QCOMPARE(doc.state, texts.at(texts.size() - 1 - undos));
+    const int notifications = doc.notifications;
+
+    doc.pushSnapshot();
+    QCOMPARE(doc.snapshotCount(), texts.size());
+    QCOMPARE(doc.notifications, notifications);
+    for (int i = undos; i > 0; --i) {
+        QVERIFY(doc.canRedo());
+        doc.redo();
+        QCOMPARE(doc.state, texts.at(texts.size() - i));
+    }
+    QVERIFY(!doc.canRedo());
 }
 
 void TestUndoRedoSupport::restoringRecordsNothing()
