@@ -129,7 +129,15 @@ QString AreaObject::currentSnapshotAtReset(const QString &latest) const
 
 void AreaObject::restoreSnapshot(const QString &snapshot)
 {
+    // Whether an area is in use is the table's to say (the laser-off area, reference
+    // monitoring), not a step of the area's history: undo and redo leave it as it is.
+    const bool enabled = m_enabled;
     setContent(snapshot, QStringList());
+    if (m_enabled != enabled) {
+        beginUpdate();
+        setEnabled(enabled);
+        endUpdate();
+    }
 }
 
 bool AreaObject::isUndoRedoEnabled() const

@@ -299,6 +299,7 @@ private slots:
     void filterAndWidthEditsAreOneUndoStep();
     void handleClickKeepsRedo_data();
     void handleClickKeepsRedo();
+    void undoAfterLaserOffKeepsTheAreaEnabled();
     void laserOffAreaStaysLocked();
     void areasValid();
     void pasteCsvTargets_data();
@@ -667,6 +668,45 @@ void TestAreaEditionWidget::handleClickKeepsRedo()
     QVERIFY(model->canRedo(1));
     page.redo();
     QCOMPARE(area->content(), after);
+}
+
+// An area switched to laser-off and back is a normal area again: undo walks back through its
+// history, down to the outline drawn before the switch, without switching the area off, and
+// redo brings it back to where it was.
+void TestAreaEditionWidget::undoAfterLaserOffKeepsTheAreaEnabled()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    AreaTableModel *model = page.areaModel();
+    const QSharedPointer<AreaObject> area = model->localArea(2);
+    model->resetUndoState();
+    const QString start = area->content();
+    drawArea(*area, 0, 200, 800, 1500);
+    const QString drawn = area->content();
+
+    page.setLaserOffArea(true, 2);
+    QVERIFY(!area->isEnabled());
+    page.setLaserOffArea(false, 2);
+    QVERIFY(area->isEnabled());
+    const QString back = area->content();
+    page.areaTable()->setCurrentSelectedIndex(2);
+
+    QStringList walked;
+    while (model->canUndo(2) && walked.size() < 50) {
+        page.undo();
+        QVERIFY(area->isEnabled());
+        QVERIFY(model->canRedo(2));
+        walked << area->content();
+    }
+    QVERIFY(walked.contains(drawn));
+    QCOMPARE(area->content(), start);
+    while (model->canRedo(2)) {
+        page.redo();
+        QVERIFY(area->isEnabled());
+    }
+    QCOMPARE(area->content(), back);
 }
 
 void TestAreaEditionWidget::laserOffAreaStaysLocked()
