@@ -287,14 +287,17 @@ void SensorEditionWidget::applyFunctionSettingsToAreaEdition(bool areaStepEntere
         areaEditor()->setMutingEnabled(m_function->isMutingChecked());
         areaEditor()->setReferenceMonitorEnabled(m_function->isReferenceMonitorChecked());
         const int tolerance = m_function->referenceMonitorTolerance();
-        // Entering the step started every area's history anew and each change since was
-        // recorded, so every history ends with its area's text and keeps nothing to redo. A
-        // tolerance that every area and region already has changes no text: each snapshot its
-        // hand-over takes would equal the last one and be dropped. It takes none.
-        std::optional<AreaTableModel::SnapshotHold> hold;
-        if (areaStepEntered && everyAreaHasTolerance(tolerance))
-            hold.emplace(areaEditor()->areaModel());
-        areaEditor()->setRefMoniTolerance(tolerance);
+        {
+            // Entering the step started every area's history anew and each change since was
+            // recorded, so every history ends with its area's text and keeps nothing to redo. A
+            // tolerance that every area and region already has changes no text: each snapshot
+            // its hand-over takes would equal the last one and be dropped. It takes none.
+            std::optional<AreaTableModel::SnapshotHold> hold;
+            if (areaStepEntered && everyAreaHasTolerance(tolerance))
+                hold.emplace(areaEditor()->areaModel());
+            areaEditor()->setRefMoniTolerance(tolerance);
+        }
+        setEditRefMoniResponseTime(m_function->referenceResponseTime());
     });
 }
 
@@ -361,6 +364,12 @@ void SensorEditionWidget::setEditRefMoniTolerance(int value)
 {
     if (m_areaEditor)
         areaEditor()->setRefMoniTolerance(value);
+}
+
+void SensorEditionWidget::setEditRefMoniResponseTime(int value)
+{
+    if (m_areaEditor && m_model == SensorTypeInformation::MZC)
+        areaEditor()->setRefMoniResponseTime(value);
 }
 
 void SensorEditionWidget::setEditMasterSlaveStatus(bool value)

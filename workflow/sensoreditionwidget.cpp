@@ -111,6 +111,8 @@ void SensorEditionWidget::connectFunctionPage()
     connect(m_function, &FunctionSelector::selectorMutEnabled, this, &SensorEditionWidget::setEditMutingStatus);
     connect(m_function, &FunctionSelector::selectorRefMoniEnabled, this, &SensorEditionWidget::setEditRefMoniEnabled);
     connect(m_function, &FunctionSelector::selectorToleranceChanged, this, &SensorEditionWidget::setEditRefMoniTolerance);
+    connect(m_function, &FunctionSelector::selectorResponseTimeChanged, this,
+            [this](ReferenceMonitorSetting::ResponseTimeType type) { setEditRefMoniResponseTime(int(type)); });
     connect(m_function, &FunctionSelector::selectorMasterSlaveEnabled, this,
             &SensorEditionWidget::setEditMasterSlaveStatus);
     connect(m_function, &FunctionSelector::selectorCurrentDeviceChanged, this, &SensorEditionWidget::setEditCurrentDevice);

@@ -319,6 +319,9 @@ private:
     // Whether any area of the editor carries a change; clearing puts the state back after a
     // change that is no edit.
     bool areAreasChanged() const;
+    // The MZC takes the reference area's response time from its reference region: there the
+    // region follows the Function page's choice.
+    void setEditRefMoniResponseTime(int value);
     // Whether both copies of every area and each of their regions have the tolerance.
     bool everyAreaHasTolerance(int tolerance) const;
     // Whether both copies of every area have the range the Function page's width allows in each

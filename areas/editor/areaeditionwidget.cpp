@@ -1037,6 +1037,12 @@ void AreaEditionWidget::setRefMoniTolerance(int value)
         holdModelChanges([this, value] { m_model->setTolerance(value); });
 }
 
+void AreaEditionWidget::setRefMoniResponseTime(int value)
+{
+    if (m_model)
+        holdModelChanges([this, value] { m_model->setReferenceResponseTime(value); });
+}
+
 void AreaEditionWidget::resetUndo()
 {
     if (m_model)

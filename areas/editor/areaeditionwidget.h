@@ -122,6 +122,9 @@ public:
     int laserOffOffDelay() const { return m_laserOffOffDelay; }
     int laserOffMinDetectionWidth() const { return m_laserOffMinDetection; }
 
+    // The reference regions take the response time the Function page holds.
+    void setRefMoniResponseTime(int value);
+
 signals:
     void sensorRotationChanged(double value);
     void sensorFlipped(bool state);

@@ -14,6 +14,7 @@ namespace {
 bool anyKind(int) { return true; }
 bool protectionOrMuting(int t) { return t == RegionType::ProtectionRegion || t == RegionType::MutingRegion; }
 bool warningOnly(int t) { return t == RegionType::WarningRegion; }
+bool referenceOnly(int t) { return t == RegionType::ReferenceRegion; }
 
 } // namespace
 
@@ -462,6 +463,20 @@ void AreaObject::setTolerance(int tolerance)
 void AreaObject::setResponseTime(int value)
 {
     storeAndFanOut(m_responseTime, value, [value](AbstractRegionObject *r) { r->setResponseTime(value); });
+}
+
+void AreaObject::setReferenceResponseTime(int value)
+{
+    bool differs = false;
+    for (const auto &region : qAsConst(*this)) {
+        if (!region || !referenceOnly(region->zoneType()))
+            continue;
+        const auto *object = qobject_cast<const RegionObject *>(region.data());
+        if (!object || object->responseTime() != value)
+            differs = true;
+    }
+    if (differs)
+        forRegions(referenceOnly, [value](AbstractRegionObject *r) { r->setResponseTime(value); });
 }
 
 void AreaObject::setOnDelay(int delay)

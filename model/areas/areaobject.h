@@ -135,6 +135,10 @@ public:
     // Clears the comment, the scan skip count and every region (MZC areas back to one protection region).
     void reset();
 
+    // Gives every reference region of the area the response-time index; an area whose reference
+    // regions all hold it already is left as it is.
+    void setReferenceResponseTime(int value);
+
     // The 501 x 501 picture of the area: scale, grid and the enabled regions.
     QPixmap toPixmap() const;
 

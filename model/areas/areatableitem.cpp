@@ -325,6 +325,11 @@ void AreaTableItem::setTolerance(int tolerance, AreaTypes type)
     forAreas(type, [tolerance](AreaObject &a) { a.setTolerance(tolerance); });
 }
 
+void AreaTableItem::setReferenceResponseTime(int value, AreaTypes type)
+{
+    forAreas(type, [value](AreaObject &a) { a.setReferenceResponseTime(value); });
+}
+
 void AreaTableItem::setMutingEnabled(bool enabled, AreaTypes type)
 {
     forAreas(type, [enabled](AreaObject &a) { a.setMutingEnabled(enabled); });

@@ -70,6 +70,9 @@ public:
     bool isDirty() const;
     bool isValid() const;
 
+    // The response-time index of the reference regions of both copies.
+    void setReferenceResponseTime(int value, AreaTypes type = AllAreaType);
+
 signals:
     void areaChanged(AreaType type);
     void undoStackChanged(AreaType type);

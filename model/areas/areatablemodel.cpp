@@ -600,6 +600,11 @@ void AreaTableModel::setTolerance(int tolerance)
     forEachItem([tolerance](AreaTableItem &row) { row.setTolerance(tolerance); });
 }
 
+void AreaTableModel::setReferenceResponseTime(int value)
+{
+    forEachItem([value](AreaTableItem &row) { row.setReferenceResponseTime(value); });
+}
+
 void AreaTableModel::setFieldOfView(QPainterPath field)
 {
     if (field == fieldOfView())

@@ -105,6 +105,9 @@ public:
     void setItemRemoteContent(int row, QString content);
     bool isForceValid(int row) const;
 
+    // Every row's reference regions take the response-time index, in both copies.
+    void setReferenceResponseTime(int value);
+
 signals:
     void rotationOffsetChanged(double offset);
     void isMirroredChanged(bool state);
