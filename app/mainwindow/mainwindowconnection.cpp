@@ -372,7 +372,14 @@ void MainWindow::connectToSerialSensor(const QString &port, long baud)
     m_connectionPage->selectBaudRate(int(baud));
     m_mode->setMonitorChecked(true, true);
     m_edition->clearEditorDirtyFlags();
-    m_connectionPage->connectDevice(0);
+    // A port gone since the start page listed it is not found again: the panel would keep
+    // another port selected, and the attempt would reach a scanner the user did not choose.
+    if (m_serialPanel->currentDeviceName() == port) {
+        m_connectionPage->connectDevice(0);
+    } else {
+        m_connectionPage->setConnectionKind(0);
+        connexionError(QString());
+    }
     m_connectingFromWelcome = false;
     ui->actionDisconnect->setEnabled(true);
 }

@@ -7,6 +7,8 @@
 #include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
+#include "app/connection/serialportsource.h"
+#include "app/welcome/welcomewindowwidget.h"
 #include "device/frames/receivedeventargs.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/diagnostic/iotable.h"
@@ -37,6 +39,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLabel>
@@ -166,6 +171,67 @@ private slots:
     }
 
     void cleanup() { WindowTestSupport::closeWindow(m_emulator, m_prompts, m_window); }
+
+    // The start page's Connect reaches the port chosen there, or none: a port that went away
+    // after the page listed it is not replaced by another scanner's port.
+    void welcomeConnectReachesTheChosenPortOnly_data()
+    {
+        QTest::addColumn<bool>("chosenStaysListed");
+        QTest::newRow("chosen port still present") << true;
+        QTest::newRow("chosen port gone") << false;
+    }
+
+    void welcomeConnectReachesTheChosenPortOnly()
+    {
+        QFETCH(bool, chosenStaysListed);
+        ScannerEmulator chosen;
+        QVERIFY(chosen.start());
+        QVERIFY(chosen.emulateScanner(EmulatorModel::RV, 7));
+        const QString first = m_emulator->ptyPath();
+        const QString second = chosen.ptyPath();
+        const QString driver = QStringLiteral("QVR USB Device Driver");
+        SerialPortSource::setLister([first, second, driver] {
+            return QList<QPair<QString, QString>>{{first, driver}, {second, driver}};
+        });
+        m_window->show();
+        auto *welcome = m_window->findChild<WelcomeWindowWidget *>();
+        QVERIFY(welcome && welcome->isVisible());
+        auto *tabs = welcome->findChild<QTabWidget *>(QStringLiteral("connectionTab"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+        QCOMPARE(tabs->currentIndex(), 0);
+        auto *panel = welcome->findChild<SerialConnectionWidget *>();
+        QTest::mouseClick(panel->findChild<QToolButton *>(QStringLiteral("rescan_button_")), Qt::LeftButton);
+        auto *ports = panel->findChild<QComboBox *>(QStringLiteral("device_combobox_"));
+        QCOMPARE(ports->count(), 2);
+        const int target = ports->findText(second + QStringLiteral(" [QVR]"));
+        QVERIFY(target >= 0);
+        ports->setFocus();
+        QTest::keyClick(ports, Qt::Key_Home);
+        for (int i = 0; i < target; ++i)
+            QTest::keyClick(ports, Qt::Key_Down);
+        QCOMPARE(ports->currentIndex(), target);
+
+        if (!chosenStaysListed) {
+            SerialPortSource::setLister([first, driver] { return QList<QPair<QString, QString>>{{first, driver}}; });
+        }
+        QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("connectButton")), Qt::LeftButton);
+
+        auto *page = m_window->findChild<ConnectionWidget *>();
+        if (chosenStaysListed) {
+            QVERIFY(m_window->isSensorConnected());
+            QCOMPARE(page->serialConnection()->deviceName(), second);
+            QVERIFY(m_prompts->messages.isEmpty());
+        } else {
+            QVERIFY(!m_window->isSensorConnected());
+            QVERIFY(!page->currentConnection());
+            QVERIFY(!page->serialConnection()->isConnected());
+            QCOMPARE(m_prompts->messageTexts(),
+                     QStringList{QStringLiteral("Connection failed.\nPlease restart the sensor.")});
+            QVERIFY(welcome->isVisible());
+        }
+        m_window->connexionLostProcessing(false);
+        WindowTestSupport::listEmulatorPort(*m_emulator);
+    }
 
     void connectedScannerIsTakenIntoMonitorMode_data()
     {
