@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "files/common/settingsfile.h"
+#include "app/mainwindow/windowstatecheck.h"
 #include "app/welcome/welcomewindowwidget.h"
 #include "model/definitions/pluginsmanager.h"
 #include "monitor/sensormonitorwidget.h"
@@ -70,7 +71,10 @@ void MainWindow::readSettings()
 {
     const QSettings settings(settingsFilePath(), QSettings::IniFormat);
     restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
-    if (restoreState(settings.value(QLatin1String(stateKey)).toByteArray(), 0) && m_monitor)
+    // A layout the toolkit could not restore safely (a damaged or hand-edited file) leaves the
+    // tool bars and docks as built.
+    const QByteArray state = settings.value(QLatin1String(stateKey)).toByteArray();
+    if (WindowStateCheck::isRestorable(state, 0) && restoreState(state, 0) && m_monitor)
         m_monitor->takePanelsFromWindowState();
     m_serialDefault = settings.value(QLatin1String(serialDefaultKey), true).toBool();
 

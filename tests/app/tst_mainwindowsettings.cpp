@@ -410,6 +410,66 @@ private slots:
         QCOMPARE(openDocks(window), QStringList({ "treeDock", "logTableDock", "plotVisiblePanelDock" }));
     }
 
+    void damagedDockLayoutIsLeftAsBuilt_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("areaNumber");
+        QTest::newRow("layout as written") << false << 0;
+        QTest::newRow("dock area number far above the four areas") << true << 0x3fffffff;
+        QTest::newRow("dock area number far below the four areas") << true << -0x3fffffff;
+    }
+
+    // A hand-edited or damaged window layout in "Settings.ini" starts the window with its docks
+    // as built; the other preferences of the file still apply.
+    void damagedDockLayoutIsLeftAsBuilt()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(int, areaNumber);
+        QByteArray state;
+        {
+            ScriptedPrompts prompts;
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.addDockWidget(Qt::LeftDockWidgetArea, window.findChild<QDockWidget *>(QStringLiteral("treeDock")));
+            state = window.saveState(0);
+        }
+        // The layout: the version marker 0xff and the version (two 32-bit numbers), the dock
+        // marker 0xfd, the number of dock areas, then the first area's number.
+        QDataStream layout(state);
+        int versionMarker = 0;
+        int version = -1;
+        quint8 dockMarker = 0;
+        int areas = 0;
+        int firstArea = -1;
+        layout >> versionMarker >> version >> dockMarker >> areas >> firstArea;
+        QCOMPARE(versionMarker, 0xff);
+        QCOMPARE(version, 0);
+        QCOMPARE(dockMarker, quint8(0xfd));
+        QVERIFY(areas >= 1);
+        QCOMPARE(firstArea, 0);
+        if (damaged) {
+            QByteArray number;
+            QDataStream(&number, QIODevice::WriteOnly) << areaNumber;
+            state.replace(13, 4, number);
+        }
+        {
+            QSettings stored(settingsFilePath(), QSettings::IniFormat);
+            stored.setValue("MainWindowState", state);
+            stored.setValue("SerialConnectionDefault", false);
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tree = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
+        QCOMPARE(window.dockWidgetArea(tree), damaged ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
+        QVERIFY(action(window, "actionEthernet_connection")->isChecked());
+        QVERIFY(!action(window, "actionSerial_connection")->isChecked());
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
     // ---- wiring ----
 
     void rotationAndFlipAreMirrored()
