@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QSignalSpy>
+#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
 #include "files/measurement/safetymeasurefile05.h"
 #include "model/definitions/pluginsmanager.h"
@@ -64,10 +64,21 @@ static void IndexRecords(benchmark::State &state)
     SafetyMeasureFile05 file(ISafetyProjectFile::ReadMode);
     file.open(path, true);
     for (auto _ : state) {
-        QSignalSpy ready(&file, &SafetyMeasureFile05::onTotalRecordsCountReady);
+        // The count is awaited in an event loop that its signal ends: a polling wait would add
+        // its own sleeps between the polls to the time.
+        QEventLoop loop;
+        qlonglong count = -1;
+        const QMetaObject::Connection ready = QObject::connect(
+            &file, &SafetyMeasureFile05::onTotalRecordsCountReady, &loop, [&loop, &count](qlonglong total) {
+                count = total;
+                loop.quit();
+            });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         file.indexRecords();
-        const bool done = QTest::qWaitFor([&ready] { return ready.count() > 0; }, 60000);
-        if (!done || ready.first().first().toLongLong() != state.range(0))
+        if (count < 0)
+            loop.exec();
+        QObject::disconnect(ready);
+        if (count != state.range(0))
             state.SkipWithError("wrong record count");
     }
     state.counters["bytes"] = double(QFileInfo(path).size());
