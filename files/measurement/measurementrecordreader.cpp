@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -24,7 +25,7 @@ const QString &timestampTag()
 
 // The index reads the file in blocks of this size; a file's short rest is read in a block of
 // its own size, but never less than the smaller one.
-constexpr int IndexBlockSize = 4 * 1024 * 1024;
+constexpr int IndexBlockSize = 256 * 1024;
 constexpr qint64 SmallestBlockSize = 64 * 1024;
 
 const QSet<QString> &headerTags()
@@ -38,12 +39,25 @@ const QSet<QString> &headerTags()
     return tags;
 }
 
+// hexDigitValue of every byte, looked up.
+const std::array<signed char, 256> &hexDigits()
+{
+    static const std::array<signed char, 256> digits = [] {
+        std::array<signed char, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[size_t(c)] = static_cast<signed char>(hexDigitValue(char(c)));
+        return table;
+    }();
+    return digits;
+}
+
 } // namespace
 
 MeasurementRecordReader::MeasurementRecordReader(QIODevice *device, bool scrambled, qint64 maxLineLength,
     bool *lineTooLong, Buffering buffering)
     : m_device(device)
     , m_scrambled(scrambled)
+    , m_key(scrambled ? lineScramblerKeyBytes() : QByteArray())
     , m_maxLineLength(maxLineLength)
     , m_lineTooLong(lineTooLong)
     , m_blocks(buffering == Buffering::Blocks)
@@ -126,6 +140,28 @@ bool MeasurementRecordReader::fillBlock()
 
 QByteArray MeasurementRecordReader::blockLine()
 {
+    const char *begin = nullptr;
+    int length = 0;
+    if (!nextBlockLine(&begin, &length))
+        return QByteArray();
+    return QByteArray::fromRawData(begin, length);
+}
+
+void MeasurementRecordReader::skipLine()
+{
+    if (!m_blocks) {
+        rawLine();
+        return;
+    }
+    if (atEnd())
+        return;
+    const char *begin = nullptr;
+    int length = 0;
+    nextBlockLine(&begin, &length);
+}
+
+bool MeasurementRecordReader::nextBlockLine(const char **begin, int *length)
+{
     const void *newline = nullptr;
     while (true) {
         const int available = m_block.size() - m_offset;
@@ -134,22 +170,24 @@ QByteArray MeasurementRecordReader::blockLine()
             break;
         if (available > m_maxLineLength + 1) {
             *m_lineTooLong = true;
-            return QByteArray();
+            return false;
         }
         // Filling moves the block: positions are taken again after it.
         if (!fillBlock())
             break;
     }
-    const char *begin = m_block.constData() + m_offset;
-    int length = newline ? int(static_cast<const char *>(newline) - begin) : m_block.size() - m_offset;
-    m_offset += newline ? length + 1 : length;
-    if (newline && length > 0 && begin[length - 1] == '\r')
-        --length;
-    if (length > m_maxLineLength) {
+    const char *start = m_block.constData() + m_offset;
+    int size = newline ? int(static_cast<const char *>(newline) - start) : m_block.size() - m_offset;
+    m_offset += newline ? size + 1 : size;
+    if (newline && size > 0 && start[size - 1] == '\r')
+        --size;
+    if (size > m_maxLineLength) {
         *m_lineTooLong = true;
-        return QByteArray();
+        return false;
     }
-    return QByteArray::fromRawData(begin, length);
+    *begin = start;
+    *length = size;
+    return true;
 }
 
 QByteArray MeasurementRecordReader::rawLine()
@@ -193,7 +231,7 @@ bool MeasurementRecordReader::isBlank(const QByteArray &raw) const
 {
     if (!m_scrambled)
         return std::all_of(raw.cbegin(), raw.cend(), [](char c) { return QChar(uchar(c)).isSpace(); });
-    const QByteArray &key = lineScramblerKeyBytes();
+    const QByteArray &key = m_key;
     if (key.isEmpty())
         return true;
     const int pairs = raw.size() / 2;
@@ -208,7 +246,7 @@ bool MeasurementRecordReader::isEmptyLine(const QByteArray &raw) const
 {
     if (!m_scrambled)
         return raw.isEmpty();
-    return raw.size() < 2 || lineScramblerKeyBytes().isEmpty();
+    return raw.size() < 2 || m_key.isEmpty();
 }
 
 MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(const QByteArray &raw) const
@@ -225,12 +263,23 @@ MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(const QByteArray &ra
         return MeasurementRecordFormat::tagOf(
             QByteArray::fromRawData(raw.constData(), int(static_cast<const char *>(close) - raw.constData()) + 1));
     }
-    const QByteArray &key = lineScramblerKeyBytes();
-    if (key.isEmpty())
+    if (m_key.isEmpty())
         return MeasurementRecordFormat::Tag::None;
+    // Every line of a file starts here: the pairs are read as descrambledByteAt reads them, with
+    // the key's position stepped on instead of divided out.
+    const char *pair = raw.constData();
+    const char *key = m_key.constData();
+    const int keySize = m_key.size();
+    int keyAt = 0;
     const int limit = std::min(TagPrefixLength, raw.size() / 2);
     while (length < limit) {
-        head[length] = char(descrambledByteAt(key, raw, length));
+        const int high = hexDigits()[static_cast<unsigned char>(pair[0])];
+        const int low = hexDigits()[static_cast<unsigned char>(pair[1])];
+        pair += 2;
+        const int value = (high | low) < 0 ? 0 : high * 16 + low;
+        head[length] = char(value ^ static_cast<unsigned char>(key[keyAt]));
+        if (++keyAt == keySize)
+            keyAt = 0;
         if (head[length++] == ']')
             return MeasurementRecordFormat::tagOf(QByteArray::fromRawData(head, length));
     }
@@ -248,7 +297,7 @@ qint64 MeasurementRecordReader::findRecord()
             return start;
         }
         if (headerTags().contains(line.trimmed().toLower()))
-            rawLine();
+            skipLine();
     }
     return -1;
 }
@@ -280,7 +329,7 @@ bool MeasurementRecordReader::readRecord(MeasurementData *record)
             }
         } else if (tag == Tag::Scan && scanTaken) {
             // A record holds one scan: a further scan line is passed over with its value.
-            rawLine();
+            skipLine();
             continue;
         }
         first = false;
@@ -297,7 +346,7 @@ bool MeasurementRecordReader::readRecord(MeasurementData *record)
                 continue;
             }
             for (int n = MeasurementRecordFormat::valueLineCount(tag); n > 0; --n)
-                rawLine();
+                skipLine();
             continue;
         }
         const QString line = decode(raw, m_scrambled, TagPrefixLength);

@@ -54,6 +54,10 @@ private:
     // block and holds until the next line is read.
     QByteArray rawLine();
     QByteArray blockLine();
+    // Passes over the next line as rawLine reads it, without handing it out.
+    void skipLine();
+    // The next line of the block in place: false at the end or for a line too long.
+    bool nextBlockLine(const char **begin, int *length);
     bool fillBlock();
     qint64 position() const;
     void rewind(qint64 position);
@@ -66,6 +70,8 @@ private:
 
     QIODevice *m_device;
     bool m_scrambled;
+    // The scrambler's key, taken once: the index asks for it at every line.
+    QByteArray m_key;
     qint64 m_maxLineLength;
     bool *m_lineTooLong;
     bool m_blocks;
