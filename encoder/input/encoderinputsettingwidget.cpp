@@ -8,6 +8,7 @@
 #include "model/records/encoderinputsetting.h"
 #include "settings/function/functionselector.h"
 #include "settings/pages/filterinputtext.h"
+#include "settings/shared/childconnections.h"
 #include "settings/widgets/widgetmanager.h"
 
 #include <QCheckBox>
@@ -78,10 +79,9 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
 
 EncoderInputSettingWidget::~EncoderInputSettingWidget()
 {
-    // The children go after this part of the page: nothing of theirs may reach it any more
-    // (a comment box losing its focus, a list losing its rows).
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    // A comment box losing its focus, a list losing its rows: nothing of theirs may reach the
+    // page any more.
+    ChildConnections::cut(this);
 }
 
 void EncoderInputSettingWidget::install()

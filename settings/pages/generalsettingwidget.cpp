@@ -6,6 +6,7 @@
 #include "model/records/ipaddresssetting.h"
 #include "settings/pages/filterinputtext.h"
 #include "settings/pages/ipv4address.h"
+#include "settings/shared/childconnections.h"
 #include "settings/widgets/widgetmanager.h"
 
 #include <QDate>
@@ -69,10 +70,8 @@ GeneralSettingWidget::GeneralSettingWidget(QWidget *parent)
 
 GeneralSettingWidget::~GeneralSettingWidget()
 {
-    // The children go after this part of the page: nothing of theirs may reach it any more
-    // (a text box losing its focus ends its editing).
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    // A text box losing its focus while the page goes ends its editing.
+    ChildConnections::cut(this);
 }
 
 void GeneralSettingWidget::setModel(const QJsonObject &block)

@@ -4,6 +4,7 @@
 
 #include "model/definitions/functionexecutionsupport.h"
 #include "model/definitions/sharedhelpers.h"
+#include "settings/shared/childconnections.h"
 #include "settings/widgets/comboboxmanager.h"
 #include "settings/widgets/comboboxmodel.h"
 #include "settings/widgets/settingscontainerwidget.h"
@@ -109,10 +110,8 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent)
 
 SensingSettingWidget::~SensingSettingWidget()
 {
-    // The children go after this part of the page: nothing of theirs may reach it any more
-    // (a box losing its focus ends its editing).
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    // A box losing its focus while the page goes ends its editing.
+    ChildConnections::cut(this);
 }
 
 // ---- configuration from the sensing block ----
