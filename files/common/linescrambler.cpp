@@ -110,3 +110,24 @@ QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled)
                     reinterpret_cast<char16_t *>(result.data()));
     return result;
 }
+
+int descrambleHeadUntil(const QByteArray &key, const QByteArray &scrambled, int limit, char stop, char *out)
+{
+    if (key.isEmpty())
+        return -1;
+    const unsigned char *pairs = reinterpret_cast<const unsigned char *>(scrambled.constData());
+    const unsigned char *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    const int keyLength = key.size();
+    const int count = qMin(limit, scrambled.size() / 2);
+    for (int i = 0, k = 0; i < count; ++i) {
+        const unsigned char high = digitValue(pairs[2 * i]);
+        const unsigned char low = digitValue(pairs[2 * i + 1]);
+        const unsigned char value = (high | low) > 0x0F ? 0 : static_cast<unsigned char>((high << 4) | low);
+        out[i] = char(value ^ keyBytes[k]);
+        if (out[i] == stop)
+            return i + 1;
+        if (++k == keyLength)
+            k = 0;
+    }
+    return -1;
+}

@@ -24,6 +24,11 @@ QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled);
 // The same bytes read as Latin-1 text, made in one pass without the byte array between.
 QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled);
 
+// The plain bytes of a scrambled line's beginning, written to out up to and including the first
+// byte equal to stop, at most limit bytes: how many were written, or -1 when stop did not come.
+// Readers that look only at a line's head leave the rest of the line undecoded.
+int descrambleHeadUntil(const QByteArray &key, const QByteArray &scrambled, int limit, char stop, char *out);
+
 // The value of one hexadecimal digit, or -1.
 inline int hexDigitValue(char c)
 {

@@ -8,7 +8,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -37,18 +36,6 @@ const QSet<QString> &headerTags()
         return set;
     }();
     return tags;
-}
-
-// hexDigitValue of every byte, looked up.
-const std::array<signed char, 256> &hexDigits()
-{
-    static const std::array<signed char, 256> digits = [] {
-        std::array<signed char, 256> table{};
-        for (int c = 0; c < 256; ++c)
-            table[size_t(c)] = static_cast<signed char>(hexDigitValue(char(c)));
-        return table;
-    }();
-    return digits;
 }
 
 } // namespace
@@ -231,12 +218,11 @@ bool MeasurementRecordReader::isBlank(const QByteArray &raw) const
 {
     if (!m_scrambled)
         return std::all_of(raw.cbegin(), raw.cend(), [](char c) { return QChar(uchar(c)).isSpace(); });
-    const QByteArray &key = m_key;
-    if (key.isEmpty())
+    if (m_key.isEmpty())
         return true;
     const int pairs = raw.size() / 2;
     for (int i = 0; i < pairs; ++i) {
-        if (!QChar(descrambledByteAt(key, raw, i)).isSpace())
+        if (!QChar(descrambledByteAt(m_key, raw, i)).isSpace())
             return false;
     }
     return true;
@@ -253,8 +239,6 @@ MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(const QByteArray &ra
 {
     // Tags are shorter than this: a tag line is recognised from its beginning alone, so the long
     // scan lines are not decoded only to be passed over.
-    char head[TagPrefixLength];
-    int length = 0;
     if (!m_scrambled) {
         const int limit = std::min(TagPrefixLength, raw.size());
         const void *close = std::memchr(raw.constData(), ']', size_t(limit));
@@ -263,27 +247,11 @@ MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(const QByteArray &ra
         return MeasurementRecordFormat::tagOf(
             QByteArray::fromRawData(raw.constData(), int(static_cast<const char *>(close) - raw.constData()) + 1));
     }
-    if (m_key.isEmpty())
+    char head[TagPrefixLength];
+    const int length = descrambleHeadUntil(m_key, raw, TagPrefixLength, ']', head);
+    if (length < 0)
         return MeasurementRecordFormat::Tag::None;
-    // Every line of a file starts here: the pairs are read as descrambledByteAt reads them, with
-    // the key's position stepped on instead of divided out.
-    const char *pair = raw.constData();
-    const char *key = m_key.constData();
-    const int keySize = m_key.size();
-    int keyAt = 0;
-    const int limit = std::min(TagPrefixLength, raw.size() / 2);
-    while (length < limit) {
-        const int high = hexDigits()[static_cast<unsigned char>(pair[0])];
-        const int low = hexDigits()[static_cast<unsigned char>(pair[1])];
-        pair += 2;
-        const int value = (high | low) < 0 ? 0 : high * 16 + low;
-        head[length] = char(value ^ static_cast<unsigned char>(key[keyAt]));
-        if (++keyAt == keySize)
-            keyAt = 0;
-        if (head[length++] == ']')
-            return MeasurementRecordFormat::tagOf(QByteArray::fromRawData(head, length));
-    }
-    return MeasurementRecordFormat::Tag::None;
+    return MeasurementRecordFormat::tagOf(QByteArray::fromRawData(head, length));
 }
 
 qint64 MeasurementRecordReader::findRecord()
