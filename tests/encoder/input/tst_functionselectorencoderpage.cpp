@@ -9,6 +9,7 @@
 #include "settings/function/abstractareasequencesettingwidget.h"
 #include "encoder/sequence/areasequencesettingwidget.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -119,6 +120,20 @@ QVector<EncoderPatternSetting> patterns(int count)
     return list;
 }
 
+// When the shown Function step offers the encoder input, switches the function on and brings
+// its page to the front as the user does; answers whether it was offered.
+bool openEncoderPage(Step &step)
+{
+    FunctionSelector &selector = *step.selector;
+    QCheckBox *check = step.check("encoderInputCheck");
+    if (!check || !check->isVisible())
+        return false;
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+    if (auto *button = selector.findChild<QAbstractButton *>(QStringLiteral("encoderInputButton")))
+        QTest::mouseClick(button, Qt::LeftButton);
+    return selector.isEncoderInputChecked() && step.page() && step.page()->isVisible();
+}
+
 } // namespace
 
 class TestFunctionSelectorEncoderPage : public QObject
@@ -136,6 +151,8 @@ private slots:
     }
     void configuration_data();
     void configuration();
+    void encoderInputOnlyWithItsBlock_data();
+    void encoderInputOnlyWithItsBlock();
     void roundTrip_data();
     void roundTrip();
     void rvaPatternCountSurvivesLoading_data();
@@ -202,6 +219,43 @@ void TestFunctionSelectorEncoderPage::configuration()
     selector.setModified(false);
     FunctionConfiguration::collectWithHubRules(selector, model);
     QVERIFY(!selector.isModified());
+}
+
+void TestFunctionSelectorEncoderPage::encoderInputOnlyWithItsBlock_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("offered");
+    // The low-cost firmware keeps no encoder block among its settings; firmware before 2.0 does,
+    // but its version files do not offer the function.
+    QTest::newRow("RV 1.00") << 0 << 0 << false;
+    QTest::newRow("RV 1.0.X") << 0 << 1 << false;
+    QTest::newRow("RV 2.0.X") << 0 << 2 << true;
+    QTest::newRow("RV 2.1.X") << 0 << 3 << true;
+    QTest::newRow("RV 2.2.X") << 0 << 4 << true;
+    QTest::newRow("RV 2.3.X") << 0 << 5 << true;
+    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false;
+    QTest::newRow("RV 2.4.X") << 0 << 7 << true;
+    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false;
+    QTest::newRow("MZC 1.0.X") << 1 << 1 << true;
+    QTest::newRow("RVA 1.0.X") << 2 << 1 << true;
+    QTest::newRow("RVA 1.1.X") << 2 << 2 << true;
+}
+
+// The Function step offers the encoder input only where the scanner's settings take an encoder
+// block: an encoder configuration that is never written would leave the areas switched other
+// than the installer chose.
+void TestFunctionSelectorEncoderPage::encoderInputOnlyWithItsBlock()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, offered);
+    Step step(model, version);
+    QVERIFY(step.page());
+    step.selector->show();
+    QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
+    QCOMPARE(openEncoderPage(step), offered);
+    QCOMPARE(step.selector->isEncoderInputChecked(), offered);
 }
 
 void TestFunctionSelectorEncoderPage::roundTrip_data()
