@@ -134,6 +134,16 @@ bool openEncoderPage(Step &step)
     return selector.isEncoderInputChecked() && step.page() && step.page()->isVisible();
 }
 
+// The input-E check box of the Encoder input page; null when the page has none.
+QCheckBox *inputEBox(EncoderInputSettingWidget *page)
+{
+    for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Use input E"))
+            return box;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestFunctionSelectorEncoderPage : public QObject
@@ -153,6 +163,8 @@ private slots:
     void configuration();
     void encoderInputOnlyWithItsBlock_data();
     void encoderInputOnlyWithItsBlock();
+    void inputEOnlyWhereCarried_data();
+    void inputEOnlyWhereCarried();
     void roundTrip_data();
     void roundTrip();
     void rvaPatternCountSurvivesLoading_data();
@@ -256,6 +268,50 @@ void TestFunctionSelectorEncoderPage::encoderInputOnlyWithItsBlock()
     QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
     QCOMPARE(openEncoderPage(step), offered);
     QCOMPARE(step.selector->isEncoderInputChecked(), offered);
+}
+
+void TestFunctionSelectorEncoderPage::inputEOnlyWhereCarried_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("offered");
+    // The encoder block of the RV firmware before 2.3 carries four patterns and no input E; the
+    // RVA chooses its pattern count without the box.
+    QTest::newRow("RV 1.00") << 0 << 0 << false;
+    QTest::newRow("RV 1.0.X") << 0 << 1 << false;
+    QTest::newRow("RV 2.0.X") << 0 << 2 << false;
+    QTest::newRow("RV 2.1.X") << 0 << 3 << false;
+    QTest::newRow("RV 2.2.X") << 0 << 4 << false;
+    QTest::newRow("RV 2.3.X") << 0 << 5 << true;
+    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false;
+    QTest::newRow("RV 2.4.X") << 0 << 7 << true;
+    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false;
+    QTest::newRow("MZC 1.0.X") << 1 << 1 << true;
+    QTest::newRow("RVA 1.0.X") << 2 << 1 << false;
+    QTest::newRow("RVA 1.1.X") << 2 << 2 << false;
+}
+
+// The input E, and with it patterns 5 to 8, is offered only where the encoder block carries it:
+// elsewhere the scanner would get the first four patterns alone. Where it is offered, the
+// user's click reaches the settings.
+void TestFunctionSelectorEncoderPage::inputEOnlyWhereCarried()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, offered);
+    Step step(model, version);
+    QVERIFY(step.page());
+    step.selector->show();
+    QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
+    const bool encoder = openEncoderPage(step);
+    QCheckBox *box = inputEBox(step.page());
+    QCOMPARE(encoder && box && box->isVisible(), offered);
+    if (!offered)
+        return;
+    QVERIFY(!step.selector->isInputEEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(step.selector->isInputEEnabled());
+    QCOMPARE(step.selector->encoderPatternCount(), 8);
 }
 
 void TestFunctionSelectorEncoderPage::roundTrip_data()
