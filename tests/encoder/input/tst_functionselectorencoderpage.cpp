@@ -165,6 +165,8 @@ private slots:
     void encoderInputOnlyWithItsBlock();
     void inputEOnlyWhereCarried_data();
     void inputEOnlyWhereCarried();
+    void independentMonitoringOnlyWhereCarried_data();
+    void independentMonitoringOnlyWhereCarried();
     void roundTrip_data();
     void roundTrip();
     void rvaPatternCountSurvivesLoading_data();
@@ -312,6 +314,44 @@ void TestFunctionSelectorEncoderPage::inputEOnlyWhereCarried()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     QVERIFY(step.selector->isInputEEnabled());
     QCOMPARE(step.selector->encoderPatternCount(), 8);
+}
+
+void TestFunctionSelectorEncoderPage::independentMonitoringOnlyWhereCarried_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("offered");
+    // Of the RV encoder blocks only those of firmware 2.4 carry the independent monitoring of
+    // encoder 2; the MZC and RVA files do not offer it.
+    QTest::newRow("RV 1.00") << 0 << 0 << false;
+    QTest::newRow("RV 1.0.X") << 0 << 1 << false;
+    QTest::newRow("RV 2.0.X") << 0 << 2 << false;
+    QTest::newRow("RV 2.1.X") << 0 << 3 << false;
+    QTest::newRow("RV 2.2.X") << 0 << 4 << false;
+    QTest::newRow("RV 2.3.X") << 0 << 5 << false;
+    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false;
+    QTest::newRow("RV 2.4.X") << 0 << 7 << true;
+    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false;
+    QTest::newRow("MZC 1.0.X") << 1 << 1 << false;
+    QTest::newRow("RVA 1.0.X") << 2 << 1 << false;
+    QTest::newRow("RVA 1.1.X") << 2 << 2 << false;
+}
+
+// The independent monitoring of a static pattern is offered only where the encoder block
+// carries it: elsewhere the scanner would watch both encoders against encoder 1's range.
+void TestFunctionSelectorEncoderPage::independentMonitoringOnlyWhereCarried()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, offered);
+    Step step(model, version);
+    QVERIFY(step.page());
+    step.selector->show();
+    QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
+    const bool encoder = openEncoderPage(step);
+    auto *box = step.page()->findChild<QCheckBox *>(QStringLiteral("IndependMonitoringCheckBox"));
+    QVERIFY(box);
+    QCOMPARE(encoder && !box->isHidden(), offered);
 }
 
 void TestFunctionSelectorEncoderPage::roundTrip_data()
