@@ -1,6 +1,7 @@
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
 #include "settings/widgets/widgetmanager.h"
+#include "shippeddefinitions.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -133,6 +134,56 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QCOMPARE(texts(selector), (QStringList{QString::fromUtf8("版1.0"), QString::fromUtf8("版1.1")}));
         QCOMPARE(selector.selectedTitle(), QString::fromUtf8("版1.1"));
+    }
+    void shippedVersionNamesItsFirmware_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("title");
+        // The firmware each version code stands for: the RV codes 0 to 4 are the firmware 1.00,
+        // the other 1.x, 2.0.x, 2.1.x and 2.2.x (the connection's version rule and the
+        // unsupported-settings checks name them so).
+        QTest::newRow("RV 0") << 0 << 0 << "Ver1.00";
+        QTest::newRow("RV 1") << 0 << 1 << "Ver1.0.X";
+        QTest::newRow("RV 2") << 0 << 2 << "Ver2.0.X";
+        QTest::newRow("RV 3") << 0 << 3 << "Ver2.1.X";
+        QTest::newRow("RV 4") << 0 << 4 << "Ver2.2.X";
+        QTest::newRow("RV 5") << 0 << 5 << "Ver2.3.X";
+        QTest::newRow("RV 6") << 0 << 6 << "Ver2.3.X Lowcost";
+        QTest::newRow("RV 7") << 0 << 7 << "Ver2.4.X";
+        QTest::newRow("RV 8") << 0 << 8 << "Ver2.4.X Lowcost";
+        QTest::newRow("MZC 1") << 1 << 1 << "Ver1.0.X";
+        QTest::newRow("RVA 1") << 2 << 1 << "Ver1.0.X";
+        QTest::newRow("RVA 2") << 2 << 2 << "Ver1.1.X";
+    }
+
+    // The shipped version lists name every version code after the firmware it stands for, in
+    // every language, so that the firmware the user picks is the one configured for.
+    void shippedVersionNamesItsFirmware()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QString, title);
+        const ShippedDefinition shipped(model, version);
+        for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::Chinese, QLocale::China)}) {
+            QLocale::setDefault(locale);
+            VersionSelectionWidget selector;
+            selector.setModel(PluginsManager::instance()->versionSettings());
+            selector.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&selector));
+            auto *combo = selector.findChild<QComboBox *>();
+            QVERIFY(combo);
+            const int row = combo->findText(title);
+            QVERIFY2(row >= 0, qPrintable(locale.name() + QLatin1Char(' ') + title));
+            // The user picks the entry with the keyboard: Home, then Down to its row.
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Home);
+            for (int i = 0; i < row; ++i)
+                QTest::keyClick(combo, Qt::Key_Down);
+            QCOMPARE(selector.selectedTitle(), title);
+            QCOMPARE(selector.currentValue(), version);
+        }
     }
 };
 
