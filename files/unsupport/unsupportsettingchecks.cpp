@@ -34,11 +34,22 @@ struct CommonWidth
     int width = -1;
 };
 
-CommonWidth commonWidth(const AreaList &areas)
+// The id of the laser-off area the settings name (their area number counts the normal areas from
+// 0, area ids begin with the reference area at 0); -1 while laser-off mode is off.
+int laserOffAreaId(const Settings *settings)
+{
+    const LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    return laserOff && laserOff->enabled() ? laserOff->areaNumber() + 1 : -1;
+}
+
+// The laser-off area's protection region keeps a width of its own, not the configuration's. Areas
+// just read from a file do not know yet which of them is the laser-off area, so it is left out by
+// the id the settings give.
+CommonWidth commonWidth(const AreaList &areas, int laserOffArea)
 {
     CommonWidth result;
     for (const QSharedPointer<AreaObject> &area : areas) {
-        if (!area)
+        if (!area || (laserOffArea != -1 && area->id() == laserOffArea))
             continue;
         int width = -1;
         if (!area->hasUniformMinDetectionWidth(width)) {
@@ -443,7 +454,7 @@ quint32 areaMinDetectionWidth(Settings *settings, AreaList *areas)
 {
     if (!areas)
         return 0;
-    const CommonWidth common = commonWidth(*areas);
+    const CommonWidth common = commonWidth(*areas, laserOffAreaId(settings));
     if (!common.uniform) {
         for (const QSharedPointer<AreaObject> &area : *areas) {
             if (area)
@@ -473,7 +484,7 @@ quint32 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas)
 {
     if (!areas)
         return 0;
-    const CommonWidth common = commonWidth(*areas);
+    const CommonWidth common = commonWidth(*areas, laserOffAreaId(settings));
     if (!common.uniform)
         setSensingWidthSilently(settings, FallbackMinDetectionWidth);
     else if (common.width != -1)

@@ -2,10 +2,15 @@
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/sharedhelpers.h"
 #include "model/regions/regionobject.h"
+#include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
 #include "model/regions/regionpoint.h"
+#include "model/regions/regiontype.h"
 #include "settings/function/functionselector.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include "app/mainwindow/mainwindow.h"
@@ -145,6 +150,87 @@ private slots:
             w.newProject(pair.first, pair.second);
             verifyAreasFollowTheWidth(w, where + QStringLiteral(", new again"));
         }
+    }
+
+    void laserOffAreaKeepsItsOwnWidth_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("widest");
+        QTest::addColumn<int>("laserOffWidth");
+        // The widest choice of the definitions (150 mm) and the laser-off area's own width.
+        QTest::newRow("RV 2.1") << int(SensorTypeInformation::RV) << 3 << 3 << 0;
+        QTest::newRow("RV 2.4") << int(SensorTypeInformation::RV) << 7 << 3 << 0;
+        QTest::newRow("RV 2.4 low-cost") << int(SensorTypeInformation::RV) << 8 << 3 << 0;
+        QTest::newRow("MZC 1.0") << int(SensorTypeInformation::MZC) << 1 << 3 << 0;
+    }
+
+    // The widest width chosen on the Function page, then laser-off mode switched on: the saved project
+    // opens without a correction, with that width on the page and on every area, and the
+    // laser-off area keeps the width of its own.
+    void laserOffAreaKeepsItsOwnWidth()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(int, widest);
+        QFETCH(int, laserOffWidth);
+        Window w;
+        w.newProject(model, version);
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.click("functionButton");
+        // Three areas: the first becomes the laser-off area, the others keep protecting.
+        auto *count = w.function->findChild<QSpinBox *>(QStringLiteral("areaDefinedCount"));
+        QVERIFY(count && count->isVisible() && count->maximum() >= 3);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("3"));
+        QTest::keyClick(count, Qt::Key_Tab);
+        QCOMPARE(w.edition->areaModel()->rowCount(), 4);
+        auto *combo = w.function->findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))->findChild<QComboBox *>();
+        QVERIFY(combo);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_End);
+        QCOMPARE(w.function->minDetectWidth(), widest);
+        auto *laserOff = w.function->findChild<QCheckBox *>(QStringLiteral("laserOffCheckBox"));
+        QVERIFY(laserOff);
+        QVERIFY(laserOff->isVisibleTo(w.function) && laserOff->isEnabled() && !laserOff->isChecked());
+        QTest::mouseClick(laserOff, Qt::LeftButton, {}, QPoint(5, laserOff->height() / 2));
+        QVERIFY(laserOff->isChecked());
+        const QSharedPointer<AreaTableModel> areas = w.edition->areaModel();
+        QVERIFY(areas);
+        const int laserOffRow = areas->noLaserAreaNumber();
+        QVERIFY(laserOffRow > 0);
+        verifyAreasFollowTheWidth(w, QStringLiteral("before saving"));
+
+        const QString file = m_dir.filePath(QStringLiteral("laser-off-%1-%2.rwm").arg(model).arg(version));
+        w.prompts.messages.clear();
+        QVERIFY(w.saveAs(file));
+        w.window.hide();
+
+        Window reopened;
+        reopened.window.applyModelAndVersion(model, version);
+        reopened.open(file);
+        QCOMPARE(reopened.window.currentProjectFile(), file);
+        QCOMPARE(reopened.function->minDetectWidth(), widest);
+        QCOMPARE(reopened.edition->collectSettingsFromWidgets()->sensingSetting()->minimumDetectionWidth(), widest);
+        QVERIFY2(!anySupportBox(reopened.prompts.messages),
+                 qPrintable(texts(reopened.prompts.messages).join(QLatin1Char('\n'))));
+        verifyAreasFollowTheWidth(reopened, QStringLiteral("reopened"));
+        const QSharedPointer<AreaTableModel> reopenedAreas = reopened.edition->areaModel();
+        QCOMPARE(reopenedAreas->noLaserAreaNumber(), laserOffRow);
+        const QSharedPointer<AreaObject> laserOffArea = reopenedAreas->localArea(laserOffRow);
+        QVERIFY(laserOffArea);
+        int protections = 0;
+        for (int i = 0; i < laserOffArea->regionCount(AreaObject::AllRegions); ++i) {
+            RegionObject *region = laserOffArea->regionObjectAt(i);
+            if (region && region->zoneType() == RegionType::ProtectionRegion) {
+                ++protections;
+                QCOMPARE(region->minDetectionWidth(), laserOffWidth);
+            }
+        }
+        QVERIFY(protections > 0);
     }
 };
 

@@ -464,19 +464,25 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth_data()
     QTest::addColumn<bool>("rva");
     QTest::addColumn<QList<int>>("widths"); // per area 1..3; -2 leaves two protection regions 1 and 3
     QTest::addColumn<bool>("laserOffArea3");
+    // The settings' laser-off mode takes area 3 (its area number 2), which the areas do not know.
+    QTest::addColumn<bool>("laserOffSetting3");
     QTest::addColumn<quint32>("flags");
     QTest::addColumn<int>("recordWidth");
     QTest::addColumn<QString>("areaWidths");
 
     // Area 0 is the reference area: it has no protection region and no say.
-    QTest::newRow("areas agree on 3") << false << QList<int>{ 3, 3, 3 } << false << quint32(0) << 3 << "- 3 3 3";
-    QTest::newRow("areas disagree") << false << QList<int>{ 3, 1, 3 } << false << quint32(0x10) << 2 << "- 2 2 2";
-    QTest::newRow("regions of one area disagree") << false << QList<int>{ 3, -2, 3 } << false << quint32(0x10) << 2
+    QTest::newRow("areas agree on 3") << false << QList<int>{ 3, 3, 3 } << false << false << quint32(0) << 3 << "- 3 3 3";
+    QTest::newRow("areas disagree") << false << QList<int>{ 3, 1, 3 } << false << false << quint32(0x10) << 2 << "- 2 2 2";
+    QTest::newRow("regions of one area disagree") << false << QList<int>{ 3, -2, 3 } << false << false << quint32(0x10) << 2
                                                   << "- 2 2,2 2";
-    QTest::newRow("laser-off area has no say") << false << QList<int>{ 1, 1, 4 } << true << quint32(0) << 1
+    QTest::newRow("laser-off area has no say") << false << QList<int>{ 1, 1, 4 } << true << false << quint32(0) << 1
                                                << "- 1 1 4";
-    QTest::newRow("RVA: areas agree on 3") << true << QList<int>{ 3, 3, 3 } << false << quint32(0) << 3 << "- 3 3 3";
-    QTest::newRow("RVA: areas disagree") << true << QList<int>{ 3, 1, 3 } << false << quint32(0) << 2 << "- 3 1 3";
+    QTest::newRow("laser-off area of the settings has no say")
+        << false << QList<int>{ 1, 1, 4 } << false << true << quint32(0) << 1 << "- 1 1 4";
+    QTest::newRow("RVA: areas agree on 3") << true << QList<int>{ 3, 3, 3 } << false << false << quint32(0) << 3 << "- 3 3 3";
+    QTest::newRow("RVA: areas disagree") << true << QList<int>{ 3, 1, 3 } << false << false << quint32(0) << 2 << "- 3 1 3";
+    QTest::newRow("RVA: laser-off area of the settings has no say")
+        << true << QList<int>{ 3, 3, 0 } << false << true << quint32(0) << 3 << "- 3 3 0";
 }
 
 void TestUnSupportSettingChecks::areaMinDetectionWidth()
@@ -484,6 +490,7 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth()
     QFETCH(bool, rva);
     QFETCH(QList<int>, widths);
     QFETCH(bool, laserOffArea3);
+    QFETCH(bool, laserOffSetting3);
     QFETCH(quint32, flags);
     QFETCH(int, recordWidth);
     QFETCH(QString, areaWidths);
@@ -507,6 +514,8 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth()
     Settings settings;
     SensingSetting *sensing = settings.sensingSetting();
     sensing->setMinimumDetectionWidth(0);
+    settings.laserOffModeSetting()->setEnabled(laserOffSetting3);
+    settings.laserOffModeSetting()->setAreaNumber(laserOffSetting3 ? 2 : 0);
     QSignalSpy widthChanged(sensing, &SensingSetting::minimumDetectionWidthChanged);
 
     const quint32 result = rva ? UnSupportChecks::areaMinDetectionWidthSilent(&settings, &areas)
