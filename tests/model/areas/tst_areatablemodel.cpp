@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QDataStream>
+#include <QFontMetrics>
+#include <QMap>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
@@ -9,6 +11,7 @@
 #include "areatablefixture.h"
 #include "model/regions/abstractregionfactory.h"
 #include "model/regions/abstractregionobject.h"
+#include "model/areas/abstractareapreview.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -110,6 +113,40 @@ QStringList draggedTexts(const QMimeData *mime)
     return texts;
 }
 
+
+// Hands out German state texts for the area table, as a loaded translation would.
+class GermanStateTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *text, const char *, int) const override
+    {
+        if (qstrcmp(context, "AreaTableModel") != 0)
+            return QString();
+        if (qstrcmp(text, "Area is valid") == 0)
+            return QStringLiteral("Bereich ist gueltig");
+        if (qstrcmp(text, "Area has error") == 0)
+            return QStringLiteral("Bereich hat Fehler");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The roles a view asks of every cell when it paints the table.
+const int PaintedRoles[] = {Qt::DisplayRole,   Qt::DecorationRole, Qt::FontRole,     Qt::TextAlignmentRole,
+                            Qt::BackgroundRole, Qt::ForegroundRole, Qt::CheckStateRole, Qt::SizeHintRole,
+                            Qt::ToolTipRole,    AbstractAreaTableModel::PreviewRole};
+
+// Asks every painted role of every cell, as a repaint does.
+void paintAll(const AreaTableModel &table)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            for (int role : PaintedRoles)
+                table.data(table.index(row, column), role);
+        }
+    }
+}
+
 } // namespace
 
 class TestAreaTableModel : public QObject
@@ -155,6 +192,8 @@ private slots:
     void listedTextsReadAsTheirJoinedText_data();
     void listedTextsReadAsTheirJoinedText();
     void emptyAreas();
+    void everyPaintedCellAfterChange_data();
+    void everyPaintedCellAfterChange();
 };
 
 void TestAreaTableModel::initTestCase()
@@ -1220,6 +1259,183 @@ void TestAreaTableModel::listedTextsReadAsTheirJoinedText()
     // The rows read hold texts of their own, not the names they had.
     for (int row = 0; row < reads; ++row)
         QVERIFY(areaItem(listed.localAreaContent(row), QStringLiteral("Comment")) != QStringLiteral("L%1").arg(row));
+}
+
+// Every painted role of every cell of a row, read after each step (so that whatever the table
+// keeps between repaints is in use), answers after the last step as a fresh table would.
+void TestAreaTableModel::everyPaintedCellAfterChange_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("stateWidth");
+    QTest::addColumn<int>("previewWidth");
+
+    const QString none;
+    const QString valid = QStringLiteral("Area is valid");
+    const QString error = QStringLiteral("Area has error");
+    const QColor clean(Qt::white);
+    const QColor green(QStringLiteral("#8BC34A"));
+    const QColor red(QStringLiteral("#F44336"));
+    const QFont arial(QStringLiteral("Arial"), 12);
+    auto row = [&](const char *name, const QStringList &steps, int row, const QString &label, const QString &tip,
+                   const QColor &colour) {
+        QTest::newRow(name) << steps << row << label << tip << colour << arial << 10 << 100;
+    };
+    row("fresh row", {}, 1, QStringLiteral("1"), none, clean);
+    row("region filled", {"fill"}, 1, QStringLiteral("1"), valid, green);
+    row("filled inside a batch", {"batch", "fill"}, 1, QStringLiteral("1"), valid, green);
+    row("error marked", {"fill", "error"}, 1, QStringLiteral("1"), error, red);
+    row("error gone with an edit", {"fill", "error", "refill"}, 1, QStringLiteral("1"), valid, green);
+    row("errors cleared", {"fill", "error", "clearErrors"}, 1, QStringLiteral("1"), valid, green);
+    row("fill undone", {"fill", "undo"}, 1, QStringLiteral("1"), none, clean);
+    row("fill redone", {"fill", "undo", "redo"}, 1, QStringLiteral("1"), valid, green);
+    row("disabled", {"fill", "disable"}, 1, QStringLiteral("1"), valid, green);
+    row("id changed", {"id41"}, 1, QStringLiteral("41"), none, clean);
+    row("renamed", {"fill", "rename"}, 1, QStringLiteral("Hall"), valid, green);
+    row("own label removed", {"rename", "unname"}, 1, QStringLiteral("1"), none, clean);
+    row("reset to the remote copy", {"fill", "reset"}, 1, QStringLiteral("1"), none, clean);
+    row("whole table reset", {"fill", "resetAll"}, 1, QStringLiteral("1"), none, clean);
+    row("cleaned", {"fill", "clean"}, 1, QStringLiteral("1"), valid, green);
+    row("local copy deleted", {"fill", "delete"}, 1, QStringLiteral("1"), none, clean);
+    row("local text of a filled row", {"fillTwo", "copyTextOfTwo"}, 1, QStringLiteral("1"), valid, green);
+    row("language changed", {"fill", "german"}, 1, QStringLiteral("1"), QStringLiteral("Bereich ist gueltig"), green);
+    row("language changed back", {"fill", "error", "german", "english"}, 1, QStringLiteral("1"), error, red);
+    row("row inserted above", {"fill", "insertAtOne"}, 1, QStringLiteral("1"), none, clean);
+    row("row removed above", {"fillTwo", "removeFirst"}, 1, QStringLiteral("1"), valid, green);
+    row("model given", {"fill", "model"}, 1, QStringLiteral("1"), none, clean);
+    row("reference row", {"reference", "errorFirst"}, 0, QStringLiteral("R E F"), error, red);
+    row("reference row stacked", {"reference", "stacked", "errorFirst"}, 0, QStringLiteral("R\nE\nF"), error, red);
+    row("state colour changed", {"fill", "blue"}, 1, QStringLiteral("1"), valid, QColor(Qt::blue));
+    row("error colour changed", {"error", "darkRed"}, 1, QStringLiteral("1"), error, QColor(Qt::darkRed));
+    row("clean colour changed", {"gray"}, 1, QStringLiteral("1"), none, QColor(Qt::gray));
+    QTest::newRow("font changed") << QStringList{"font"} << 1 << QStringLiteral("1") << none << clean
+                                  << QFont(QStringLiteral("Liberation Sans"), 30) << 10 << 100;
+    QTest::newRow("field widths changed") << QStringList{"widths"} << 1 << QStringLiteral("1") << none << clean
+                                          << arial << 14 << 80;
+}
+
+void TestAreaTableModel::everyPaintedCellAfterChange()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    QFETCH(QString, tip);
+    QFETCH(QColor, colour);
+    QFETCH(QFont, font);
+    QFETCH(int, stateWidth);
+    QFETCH(int, previewWidth);
+
+    // Without a thumbnail factory (this library has none) no cell shows a preview.
+    QVERIFY(!AbstractAreaPreview::hasFactory());
+    AreaTableModel table;
+    setUp(table, 3);
+    GermanStateTexts german;
+    bool batched = false;
+    paintAll(table);
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("fill"))
+            fillRegion(*table.localArea(1), 0, 1000);
+        else if (step == QLatin1String("refill"))
+            fillRegion(*table.localArea(1), 0, 1200);
+        else if (step == QLatin1String("fillTwo"))
+            fillRegion(*table.localArea(2), 0, 1000);
+        else if (step == QLatin1String("batch")) {
+            table.beginUpdate();
+            batched = true;
+        }
+        else if (step == QLatin1String("error"))
+            table.setError(1, true);
+        else if (step == QLatin1String("errorFirst"))
+            table.setError(0, true);
+        else if (step == QLatin1String("clearErrors"))
+            table.clearErrors();
+        else if (step == QLatin1String("undo"))
+            table.undo(1);
+        else if (step == QLatin1String("redo"))
+            table.redo(1);
+        else if (step == QLatin1String("disable"))
+            table.setEnabled(1, false);
+        else if (step == QLatin1String("id41"))
+            table.setAreaId(1, 41);
+        else if (step == QLatin1String("rename"))
+            table.localArea(1)->setLabel(QStringLiteral("Hall"));
+        else if (step == QLatin1String("unname"))
+            table.localArea(1)->setLabel(QString());
+        else if (step == QLatin1String("reset"))
+            table.resetArea(1);
+        else if (step == QLatin1String("resetAll"))
+            table.resetAreas();
+        else if (step == QLatin1String("clean"))
+            table.cleanArea(1);
+        else if (step == QLatin1String("delete"))
+            table.deleteLocalArea(1);
+        else if (step == QLatin1String("copyTextOfTwo"))
+            table.setLocalAreaContent(1, table.localAreaContent(2));
+        else if (step == QLatin1String("german"))
+            QVERIFY(QCoreApplication::installTranslator(&german));
+        else if (step == QLatin1String("english"))
+            QVERIFY(QCoreApplication::removeTranslator(&german));
+        else if (step == QLatin1String("insertAtOne"))
+            QVERIFY(table.insertRows(1, 1));
+        else if (step == QLatin1String("removeFirst"))
+            QVERIFY(table.removeRows(0, 1));
+        else if (step == QLatin1String("model")) {
+            table.setVersionType(1, SensorTypeInformation::RV);
+            QCOMPARE(table.rowCount(), 1);
+            table.setItemCount(3);
+        } else if (step == QLatin1String("reference"))
+            table.setupReferenceArea(false);
+        else if (step == QLatin1String("stacked"))
+            table.setupReferenceArea(true);
+        else if (step == QLatin1String("blue"))
+            table.setDirtyColor(Qt::blue);
+        else if (step == QLatin1String("darkRed"))
+            table.setErrorColor(Qt::darkRed);
+        else if (step == QLatin1String("gray"))
+            table.setCleanColor(Qt::gray);
+        else if (step == QLatin1String("font"))
+            table.setLabelFieldFont(QFont(QStringLiteral("Liberation Sans"), 30));
+        else if (step == QLatin1String("widths")) {
+            table.setStateFieldWidth(14);
+            table.setPreviewFieldWidth(80);
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        paintAll(table);
+    }
+
+    // What each cell of the row shows; a role missing from a column's list shows nothing.
+    const QVariant tipValue = QVariant::fromValue(tip);
+    const QMap<int, QVariant> expected[] = {
+        {{Qt::DisplayRole, QVariant::fromValue(label)},
+         {Qt::FontRole, QVariant::fromValue(font)},
+         {Qt::TextAlignmentRole, QVariant::fromValue(int(Qt::AlignHCenter | Qt::AlignVCenter))},
+         {Qt::SizeHintRole,
+          QVariant::fromValue(QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("AAAA")))},
+         {Qt::ToolTipRole, tipValue}},
+        {{Qt::BackgroundRole, QVariant::fromValue(colour)},
+         {Qt::SizeHintRole, QVariant::fromValue(QSize(stateWidth, stateWidth))},
+         {Qt::ToolTipRole, tipValue}},
+        {{Qt::SizeHintRole, QVariant::fromValue(QSize(previewWidth, previewWidth))}, {Qt::ToolTipRole, tipValue}},
+    };
+    for (int column = 0; column < AbstractAreaTableModel::ColumnCount; ++column) {
+        for (int role : PaintedRoles) {
+            const QVariant shown = table.data(table.index(row, column), role);
+            const QVariant wanted = expected[column].value(role);
+            const QByteArray where = QByteArray::number(column) + '/' + QByteArray::number(role);
+            QVERIFY2(shown.userType() == wanted.userType(), where.constData());
+            QVERIFY2(shown == wanted, where.constData());
+            // A row without a state text still answers a text, an empty one.
+            if (role == Qt::ToolTipRole)
+                QVERIFY2(shown.toString().isNull() == tip.isNull(), where.constData());
+        }
+    }
+    if (batched)
+        table.endUpdate();
+    QCoreApplication::removeTranslator(&german);
 }
 
 QTEST_MAIN(TestAreaTableModel)
