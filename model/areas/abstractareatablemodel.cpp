@@ -56,12 +56,10 @@ int AbstractAreaTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(ColumnCount);
 }
 
-QSize AbstractAreaTableModel::labelSize() const
+QSize AbstractAreaTableModel::keepLabelSize() const
 {
-    if (!m_labelSizeKnown) {
-        m_labelSize = QFontMetrics(m_labelFieldFont).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
-        m_labelSizeKnown = true;
-    }
+    m_labelSize = QFontMetrics(m_labelFieldFont).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
+    m_labelSizeKnown = true;
     return m_labelSize;
 }
 
@@ -82,13 +80,8 @@ QVariant AbstractAreaTableModel::cellStyle(int row, int column, int role) const
 {
     switch (column) {
     case LabelColumn:
-        if (role == Qt::FontRole) {
-            // Handed out as one shared value: a font copied into a new value per cell costs more
-            // than the rest of the cell.
-            if (!m_labelFontValue.isValid())
-                m_labelFontValue = m_labelFieldFont;
-            return m_labelFontValue;
-        }
+        if (role == Qt::FontRole)
+            return labelFontValue();
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignHCenter | Qt::AlignVCenter);
         if (role == Qt::SizeHintRole)
@@ -110,12 +103,17 @@ QVariant AbstractAreaTableModel::cellStyle(int row, int column, int role) const
     return QVariant();
 }
 
-QVariant AbstractAreaTableModel::stateColorValue(StateShade shade) const
+QVariant AbstractAreaTableModel::keepStateColorValue(StateShade shade) const
 {
     QVariant &value = m_stateColorValues[shade];
-    if (!value.isValid())
-        value = shade == ErrorShade ? errorColor() : shade == DirtyShade ? dirtyColor() : cleanColor();
+    value = shade == ErrorShade ? errorColor() : shade == DirtyShade ? dirtyColor() : cleanColor();
     return value;
+}
+
+QVariant AbstractAreaTableModel::keepLabelFontValue() const
+{
+    m_labelFontValue = m_labelFieldFont;
+    return m_labelFontValue;
 }
 
 QVariant AbstractAreaTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -199,7 +199,25 @@ protected:
     // background. Each is made once per colour and handed out shared: a colour copied into a
     // new value allocates, and views ask every row on every repaint.
     enum StateShade { ErrorShade, DirtyShade, CleanShade };
-    QVariant stateColorValue(StateShade shade) const;
+    QVariant stateColorValue(StateShade shade) const
+    {
+        const QVariant &value = m_stateColorValues[shade];
+        return value.isValid() ? value : keepStateColorValue(shade);
+    }
+    // The label font as the value views take, handed out shared in the same way: a font copied
+    // into a new value per cell costs more than the rest of the cell.
+    QVariant labelFontValue() const
+    {
+        return m_labelFontValue.isValid() ? m_labelFontValue : keepLabelFontValue();
+    }
+    // What the cells of a column take for their size (the label column's from the font).
+    QSize cellSizeHint(int column) const
+    {
+        if (column == LabelColumn)
+            return m_labelSizeKnown ? m_labelSize : keepLabelSize();
+        return column == StateColumn ? QSize(m_stateFieldWidth, m_stateFieldWidth)
+                                     : QSize(m_previewFieldWidth, m_previewFieldWidth);
+    }
     // What a cell of a row known to exist shows for a role other than the tool tip: the look
     // of the label, state and preview columns.
     QVariant cellStyle(int row, int column, int role) const;
@@ -208,7 +226,10 @@ private:
     // Stores a changed look-and-feel value and announces the column it shows in.
     template<typename T>
     bool restyle(T &member, const T &value, int column, const QVector<int> &roles);
-    QSize labelSize() const;
+    QSize labelSize() const { return m_labelSizeKnown ? m_labelSize : keepLabelSize(); }
+    QSize keepLabelSize() const;
+    QVariant keepStateColorValue(StateShade shade) const;
+    QVariant keepLabelFontValue() const;
     static QStringList splitTable(const QString &content, const QString &separator);
     // The parts splitTable finds in the texts joined, each followed by the separator.
     QStringList joinedParts(const QStringList &texts) const;

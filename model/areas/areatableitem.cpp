@@ -152,11 +152,6 @@ void AreaTableItem::forPreviews(AreaTypes type, const std::function<void(Abstrac
         func(*m_remotePreview);
 }
 
-bool AreaTableItem::error() const
-{
-    return m_error;
-}
-
 void AreaTableItem::setError(bool error)
 {
     if (m_error == error)
@@ -191,16 +186,10 @@ QString AreaTableItem::label(AreaType type) const
     return chosen(type)->label();
 }
 
-QVariant AreaTableItem::labelValue() const
+void AreaTableItem::keepIdLabel() const
 {
-    const AreaObject &area = *m_localArea;
-    if (area.hasOwnLabel())
-        return area.label();
-    if (!m_idLabel.isValid() || m_idLabelId != area.id()) {
-        m_idLabel = QString::number(area.id());
-        m_idLabelId = area.id();
-    }
-    return m_idLabel;
+    m_idLabelId = m_localArea->id();
+    m_idLabel = QString::number(m_idLabelId);
 }
 
 int AreaTableItem::id(AreaType type) const
@@ -270,14 +259,10 @@ bool AreaTableItem::isDirty() const
     return m_dirty;
 }
 
-bool AreaTableItem::isValid() const
+void AreaTableItem::keepValidity() const
 {
-    // Inside a batch the area's announcements are held back, so validity is taken afresh.
-    if (!m_validKnown || m_localArea->updateDepth() > 0 || m_localArea->signalsBlocked()) {
-        m_valid = m_localArea->isValid();
-        m_validKnown = true;
-    }
-    return m_valid;
+    m_valid = m_localArea->isValid();
+    m_validKnown = true;
 }
 
 void AreaTableItem::setMaxUndoSize(int value, AreaTypes type)

@@ -44,7 +44,7 @@ public:
 
     static void registerMetaTypes();
 
-    bool error() const;
+    bool error() const { return m_error; }
     void setError(bool error);
     bool isForceValid() const;
 
@@ -55,8 +55,17 @@ public:
     QString content(AreaType type) const;
     QString label(AreaType type) const;
     // The local area's label as the value a view shows. An area without a label of its own
-    // shows its id, whose text is made once per id: views ask every row on every repaint.
-    QVariant labelValue() const;
+    // shows its id, whose text is made once per id: views ask every row on every repaint. The
+    // value is made anew from the kept text, which costs less than copying a kept value.
+    QVariant labelValue() const
+    {
+        const AreaObject &area = *m_localArea;
+        if (area.hasOwnLabel())
+            return area.label();
+        if (m_idLabelId != area.id() || m_idLabel.isNull())
+            keepIdLabel();
+        return m_idLabel;
+    }
     int id(AreaType type) const;
     bool isEnabled(AreaType type) const;
     bool isNoLaserArea(AreaType type) const;
@@ -68,7 +77,14 @@ public:
     bool canUndo(AreaType type) const;
     bool canRedo(AreaType type) const;
     bool isDirty() const;
-    bool isValid() const;
+    bool isValid() const
+    {
+        // Inside a batch the area's announcements are held back, so validity is taken afresh.
+        const AreaObject &area = *m_localArea;
+        if (!m_validKnown || area.updateDepth() > 0 || area.signalsBlocked())
+            keepValidity();
+        return m_valid;
+    }
 
     // The response-time index of the reference regions of both copies.
     void setReferenceResponseTime(int value, AreaTypes type = AllAreaType);
@@ -137,6 +153,8 @@ private:
     const QString &cachedContent(AreaType type) const;
     void watchArea(AreaObject *area, AreaType type);
     void onLocalAreaChanged();
+    void keepIdLabel() const;
+    void keepValidity() const;
     // Copies the whole area from into to (when their text forms differ); to keeps its enabled flag.
     void copyArea(AreaObject &from, AreaObject &to, AreaType target);
 
@@ -157,7 +175,7 @@ private:
     // Validity of the local area, cached and dropped with its text form.
     mutable bool m_valid = false;
     mutable bool m_validKnown = false;
-    mutable QVariant m_idLabel;
+    mutable QString m_idLabel;
     mutable int m_idLabelId = 0;
 };
 

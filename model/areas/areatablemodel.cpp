@@ -32,13 +32,9 @@ bool AreaTableModel::eventFilter(QObject *watched, QEvent *event)
     return AbstractAreaTableModel::eventFilter(watched, event);
 }
 
-const AreaTableModel::StateTexts &AreaTableModel::stateTexts() const
+const AreaTableModel::StateTexts &AreaTableModel::translateStateTexts() const
 {
-    if (!m_stateTexts || !m_stateTextsCached) {
-        const QString error = tr("Area has error");
-        const QString valid = tr("Area is valid");
-        m_stateTexts = StateTexts{error, valid, error, valid};
-    }
+    m_stateTexts = StateTexts{tr("Area has error"), tr("Area is valid")};
     return *m_stateTexts;
 }
 
@@ -85,13 +81,20 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
     const int rowNumber = index.row();
     if (index.model() != this || rowNumber < 0 || rowNumber >= m_rows.size())
         return AbstractAreaTableModel::data(index, role);
-    // Views ask every role of every cell on each repaint: the roles answered from the row, and
-    // those no cell of this table answers, are settled here in one call. The row itself is
-    // reached only for the cells that show something of it.
+    // Views ask every role of every cell on each repaint: every role is settled here in one
+    // call, and the row itself is reached only for the cells that show something of it. Texts
+    // are kept and their values made anew, which costs less than copying a kept value; colours
+    // and the font are kept as values and handed out shared.
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
         return column == LabelColumn ? m_rows.at(rowNumber)->labelValue() : QVariant();
+    case Qt::FontRole:
+        return column == LabelColumn ? labelFontValue() : QVariant();
+    case Qt::TextAlignmentRole:
+        return column == LabelColumn ? QVariant(int(Qt::AlignHCenter | Qt::AlignVCenter)) : QVariant();
+    case Qt::SizeHintRole:
+        return column >= 0 && column < ColumnCount ? QVariant(cellSizeHint(column)) : QVariant();
     case PreviewRole:
         if (column == PreviewColumn) {
             const QSharedPointer<AbstractAreaPreview> &preview = m_rows.at(rowNumber)->localPreview();
@@ -422,15 +425,6 @@ QString AreaTableModel::stateText(int index) const
 {
     const AreaTableItem *row = item(index);
     return row ? stateText(*row) : QString();
-}
-
-QVariant AreaTableModel::stateTip(const AreaTableItem &row) const
-{
-    if (row.error())
-        return stateTexts().errorTip;
-    if (row.isValid())
-        return stateTexts().validTip;
-    return QString();
 }
 
 QString AreaTableModel::stateText(const AreaTableItem &row) const

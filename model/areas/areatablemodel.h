@@ -182,14 +182,23 @@ private:
     {
         QString error;
         QString valid;
-        // The same as the values views take for tool tips, handed out shared.
-        QVariant errorTip;
-        QVariant validTip;
     };
     // The translated state texts, which views ask for every cell's tool tip.
-    const StateTexts &stateTexts() const;
+    const StateTexts &stateTexts() const
+    {
+        return m_stateTexts && m_stateTextsCached ? *m_stateTexts : translateStateTexts();
+    }
+    const StateTexts &translateStateTexts() const;
     QString stateText(const AreaTableItem &row) const;
-    QVariant stateTip(const AreaTableItem &row) const;
+    // The tool tip of every cell of the row: its state text, as a value made anew.
+    QVariant stateTip(const AreaTableItem &row) const
+    {
+        if (row.error())
+            return stateTexts().error;
+        if (row.isValid())
+            return stateTexts().valid;
+        return QString();
+    }
     // The row at index, or none; views reach it for every cell they paint.
     AreaTableItem *item(int index) const
     {
