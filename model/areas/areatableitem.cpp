@@ -25,6 +25,32 @@ StepLayout stepLayout(AreaTableItem::AreaResolutionType resolution)
     }
 }
 
+// The text of an area id. Those the scanner numbers (two hexadecimal digits) come from the
+// program's constant data: copies of them, which views take on every repaint, leave no
+// reference count to keep.
+QString idText(int id)
+{
+#define ZW_ID_TENS(tens)                                                                                 \
+    QStringLiteral(#tens "0"), QStringLiteral(#tens "1"), QStringLiteral(#tens "2"), QStringLiteral(#tens "3"), \
+        QStringLiteral(#tens "4"), QStringLiteral(#tens "5"), QStringLiteral(#tens "6"),                      \
+        QStringLiteral(#tens "7"), QStringLiteral(#tens "8"), QStringLiteral(#tens "9")
+    static const QString texts[] = {
+        QStringLiteral("0"),   QStringLiteral("1"),   QStringLiteral("2"),   QStringLiteral("3"),
+        QStringLiteral("4"),   QStringLiteral("5"),   QStringLiteral("6"),   QStringLiteral("7"),
+        QStringLiteral("8"),   QStringLiteral("9"),   ZW_ID_TENS(1),         ZW_ID_TENS(2),
+        ZW_ID_TENS(3),         ZW_ID_TENS(4),         ZW_ID_TENS(5),         ZW_ID_TENS(6),
+        ZW_ID_TENS(7),         ZW_ID_TENS(8),         ZW_ID_TENS(9),         ZW_ID_TENS(10),
+        ZW_ID_TENS(11),        ZW_ID_TENS(12),        ZW_ID_TENS(13),        ZW_ID_TENS(14),
+        ZW_ID_TENS(15),        ZW_ID_TENS(16),        ZW_ID_TENS(17),        ZW_ID_TENS(18),
+        ZW_ID_TENS(19),        ZW_ID_TENS(20),        ZW_ID_TENS(21),        ZW_ID_TENS(22),
+        ZW_ID_TENS(23),        ZW_ID_TENS(24),        QStringLiteral("250"), QStringLiteral("251"),
+        QStringLiteral("252"), QStringLiteral("253"), QStringLiteral("254"), QStringLiteral("255"),
+    };
+#undef ZW_ID_TENS
+    static_assert(sizeof(texts) / sizeof(texts[0]) == 256, "one text per id of two hexadecimal digits");
+    return id >= 0 && id < 256 ? texts[id] : QString::number(id);
+}
+
 } // namespace
 
 AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
@@ -189,7 +215,7 @@ QString AreaTableItem::label(AreaType type) const
 void AreaTableItem::keepIdLabel() const
 {
     m_idLabelId = m_localArea->id();
-    m_idLabel = QString::number(m_idLabelId);
+    m_idLabel = idText(m_idLabelId);
 }
 
 int AreaTableItem::id(AreaType type) const

@@ -34,7 +34,13 @@ bool AreaTableModel::eventFilter(QObject *watched, QEvent *event)
 
 const AreaTableModel::StateTexts &AreaTableModel::translateStateTexts() const
 {
-    m_stateTexts = StateTexts{tr("Area has error"), tr("Area is valid")};
+    // A text the language leaves as it is comes from the program's constant data: copies of
+    // it, which views take for every cell's tool tip, leave no reference count to keep.
+    const auto constantIfSame = [](const QString &translated, const QString &constant) {
+        return translated == constant ? constant : translated;
+    };
+    m_stateTexts = StateTexts{constantIfSame(tr("Area has error"), QStringLiteral("Area has error")),
+                              constantIfSame(tr("Area is valid"), QStringLiteral("Area is valid"))};
     return *m_stateTexts;
 }
 

@@ -194,6 +194,7 @@ private slots:
     void emptyAreas();
     void everyPaintedCellAfterChange_data();
     void everyPaintedCellAfterChange();
+    void labelOfEveryAreaNumber();
 };
 
 void TestAreaTableModel::initTestCase()
@@ -1436,6 +1437,24 @@ void TestAreaTableModel::everyPaintedCellAfterChange()
     if (batched)
         table.endUpdate();
     QCoreApplication::removeTranslator(&german);
+}
+
+// A row without a label of its own shows its area number, for every number the scanner has and
+// for numbers beyond them.
+void TestAreaTableModel::labelOfEveryAreaNumber()
+{
+    AreaTableModel table;
+    table.setItemCount(257);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QVariant shown = table.data(table.index(row, AbstractAreaTableModel::LabelColumn));
+        QCOMPARE(shown.userType(), int(QMetaType::QString));
+        QCOMPARE(shown.toString(), QString::number(row));
+    }
+    const QModelIndex label = table.index(1, AbstractAreaTableModel::LabelColumn);
+    for (int id : {300, 255, 256, -1, 0, 1000000}) {
+        table.setAreaId(1, id);
+        QCOMPARE(table.data(label).toString(), QString::number(id));
+    }
 }
 
 QTEST_MAIN(TestAreaTableModel)
