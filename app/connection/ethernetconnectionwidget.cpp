@@ -4,6 +4,7 @@
 
 #include "files/common/settingsfile.h"
 #include "model/definitions/sharedhelpers.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QEvent>
 #include <QSettings>
@@ -17,6 +18,9 @@ EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
     , ui(new Ui::EthernetConnectionWidgetForm)
 {
     ui->setupUi(this);
+    // Both pictures are read when first drawn.
+    ui->connect_button_->setIcon(ResourceIcon::get(QStringLiteral(":/icons/connect_icon.svg")));
+    ui->disconnect_button_->setIcon(ResourceIcon::get(QStringLiteral(":/icons/disconnect_icon.svg")));
     connect(ui->connect_button_, &QToolButton::clicked, this, &EthernetConnectionWidget::connectPressed);
     connect(ui->disconnect_button_, &QToolButton::clicked, this, &EthernetConnectionWidget::disconnectPressed);
     ui->port_spinbox_->setRange(0, 65535);

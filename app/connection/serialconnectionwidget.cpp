@@ -2,6 +2,8 @@
 
 #include "ui_serialconnectionwidget.h"
 
+#include "settings/shared/resourceicon.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QSignalBlocker>
@@ -43,6 +45,10 @@ SerialConnectionWidget::SerialConnectionWidget(QWidget *parent)
     , ui(new Ui::SerialConnectionWidgetForm)
 {
     ui->setupUi(this);
+    // The pictures are read when first drawn, once for every panel.
+    ui->rescan_button_->setIcon(ResourceIcon::get(QStringLiteral(":/icons/rescan_icon.svg")));
+    ui->connect_button_->setIcon(ResourceIcon::get(QStringLiteral(":/icons/connect_icon.svg")));
+    ui->disconnect_button_->setIcon(ResourceIcon::get(QStringLiteral(":/icons/disconnect_icon.svg")));
     m_panelMaximumWidth = maximumWidth();
     ui->baude_combobox_->addItem(QStringLiteral("115.2Kbps"), 115200);
     ui->baude_combobox_->addItem(QStringLiteral("230.4Kbps"), 230400);

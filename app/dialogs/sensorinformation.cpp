@@ -3,6 +3,7 @@
 #include "ui_sensorinformation.h"
 
 #include "sensor/handle/safetysensor.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QEvent>
 #include <QPixmap>
@@ -12,6 +13,8 @@ SensorInformation::SensorInformation(QWidget *parent)
     , ui(new Ui::SensorInformation)
 {
     ui->setupUi(this);
+    // Read when the dialog first draws it, not at the window's start.
+    ui->closeButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/exit.svg")));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->sensorIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/scanner")));
     connect(ui->closeButton, &QToolButton::clicked, this, &QDialog::close);

@@ -18,6 +18,7 @@
 #include "app/startup/sensorprofilemodel.h"
 #include "app/startup/splashscreen.h"
 #include "settings/shared/operationprogress.h"
+#include "settings/shared/resourceicon.h"
 #include "settings/shared/uiprompts.h"
 #include "files/common/filesuffixes.h"
 #include "model/definitions/pluginsmanager.h"
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QMovie>
 #include <QToolButton>
+
+#include <utility>
 
 MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     : QMainWindow(parent)
@@ -56,6 +59,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash)
     m_startFolder = QDir::currentPath();
     splashProgress(0);
     ui->setupUi(this);
+    setActionIcons();
     // The connection page has no content of its own; shown, it would cover the menu bar.
     m_connectionPage->hide();
     ui->action_Open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
@@ -331,6 +335,29 @@ void MainWindow::applyMainWindowModel(const QJsonArray &elements)
         m_mode->setDiagnosticVisible(false);
     if (!initializeSeen)
         ui->actionInitialize_with_Ethernet->setVisible(false);
+}
+
+void MainWindow::setActionIcons()
+{
+    // Most of these actions sit in menus not opened yet: each picture is read when it is first
+    // drawn or asked about, not while the window is built.
+    const std::pair<QAction *, const char *> icons[] = {
+        {ui->action_New, ":/icons/new.svg"},
+        {ui->action_Open, ":/icons/open.svg"},
+        {ui->action_Save, ":/icons/save.svg"},
+        {ui->actionSave_As, ":/icons/saveAs.svg"},
+        {ui->actionHome, ":/icons/home.svg"},
+        {ui->action_Quit, ":/icons/exit.svg"},
+        {ui->actionEdition, ":/icons/edition.svg"},
+        {ui->actionMonitoring, ":/icons/monitoring.svg"},
+        {ui->actionReport, ":/icons/report.svg"},
+        {ui->actionDiagnostic, ":/icons/monitoring.svg"},
+        {ui->actionConnect, ":/icons/connectSenosor.svg"},
+        {ui->actionDisconnect, ":/icons/disconnect_icon.svg"},
+        {ui->action_About, ":/icons/information.svg"},
+    };
+    for (const auto &[action, picture] : icons)
+        action->setIcon(ResourceIcon::get(QLatin1String(picture)));
 }
 
 void MainWindow::setupToolBars()

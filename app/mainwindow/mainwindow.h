@@ -152,6 +152,7 @@ private:
     void splashProgress(int value);
     // Sizes the wire connection dialog to its table's content, within the screen.
     void setupModelList();
+    void setActionIcons();
     void setupToolBars();
     void connectConnectionPage();
     void connectActions();

@@ -2,6 +2,8 @@
 
 #include "ui_modeselection.h"
 
+#include "settings/shared/resourceicon.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 
@@ -11,6 +13,8 @@ ModeSelection::ModeSelection(QWidget *parent)
     , m_group(new QButtonGroup(this))
 {
     ui->setupUi(this);
+    // Read when first drawn.
+    ui->configuration->setIcon(ResourceIcon::get(QStringLiteral(":/icons/lock.svg")));
     m_group->setExclusive(true);
     m_group->addButton(ui->configuration, EDITION);
     m_group->addButton(ui->monitor, MONITORING);

@@ -5,6 +5,7 @@
 #include "app/connection/connectionwidget.h"
 #include "model/definitions/pluginsmanager.h"
 #include "settings/widgets/widgetmanager.h"
+#include "settings/shared/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -17,6 +18,11 @@ WelcomeWindowWidget::WelcomeWindowWidget(QWidget *parent)
     , ui(new Ui::WelcomeWindowWidget)
 {
     ui->setupUi(this);
+    // The pictures are read when first drawn.
+    ui->newButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/new.svg")));
+    ui->openButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/open.svg")));
+    ui->connectButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/connectSenosor.svg")));
+    ui->quitButton->setIcon(ResourceIcon::get(QStringLiteral(":/icons/exit.svg")));
     ui->ethernetWidget->setPortVisible(false);
     rescanPressed();
 
