@@ -111,14 +111,14 @@ QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled)
     return result;
 }
 
-int descrambleHeadUntil(const QByteArray &key, const QByteArray &scrambled, int limit, char stop, char *out)
+int descrambleHeadUntil(const QByteArray &key, const char *scrambled, int size, int limit, char stop, char *out)
 {
     if (key.isEmpty())
         return -1;
-    const unsigned char *pairs = reinterpret_cast<const unsigned char *>(scrambled.constData());
+    const unsigned char *pairs = reinterpret_cast<const unsigned char *>(scrambled);
     const unsigned char *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     const int keyLength = key.size();
-    const int count = qMin(limit, scrambled.size() / 2);
+    const int count = qMin(limit, size / 2);
     for (int i = 0, k = 0; i < count; ++i) {
         const unsigned char high = digitValue(pairs[2 * i]);
         const unsigned char low = digitValue(pairs[2 * i + 1]);

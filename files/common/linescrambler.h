@@ -24,10 +24,11 @@ QByteArray descrambleLine(const QByteArray &key, const QByteArray &scrambled);
 // The same bytes read as Latin-1 text, made in one pass without the byte array between.
 QString descrambleLineToText(const QByteArray &key, const QByteArray &scrambled);
 
-// The plain bytes of a scrambled line's beginning, written to out up to and including the first
-// byte equal to stop, at most limit bytes: how many were written, or -1 when stop did not come.
+// The plain bytes of the beginning of a scrambled line of size bytes, written to out up to and
+// including the first byte equal to stop, at most limit bytes: how many were written, or -1 when
+// stop did not come.
 // Readers that look only at a line's head leave the rest of the line undecoded.
-int descrambleHeadUntil(const QByteArray &key, const QByteArray &scrambled, int limit, char stop, char *out);
+int descrambleHeadUntil(const QByteArray &key, const char *scrambled, int size, int limit, char stop, char *out);
 
 // The value of one hexadecimal digit, or -1.
 inline int hexDigitValue(char c)
@@ -42,10 +43,15 @@ inline int hexDigitValue(char c)
 }
 
 // The plain byte at position i of a scrambled line (i below half its length).
-inline unsigned char descrambledByteAt(const QByteArray &key, const QByteArray &scrambled, int i)
+inline unsigned char descrambledByteAt(const QByteArray &key, const char *scrambled, int i)
 {
-    const int high = hexDigitValue(scrambled.at(2 * i));
-    const int low = hexDigitValue(scrambled.at(2 * i + 1));
+    const int high = hexDigitValue(scrambled[2 * i]);
+    const int low = hexDigitValue(scrambled[2 * i + 1]);
     const int value = (high < 0 || low < 0) ? 0 : high * 16 + low;
     return static_cast<unsigned char>(value ^ static_cast<unsigned char>(key.at(i % key.size())));
+}
+
+inline unsigned char descrambledByteAt(const QByteArray &key, const QByteArray &scrambled, int i)
+{
+    return descrambledByteAt(key, scrambled.constData(), i);
 }

@@ -4,6 +4,10 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include <utility>
 #include <vector>
 
@@ -101,6 +105,59 @@ const QHash<QByteArray, TagEntry> &tagEntries()
         return map;
     }();
     return entries;
+}
+
+// The record tags again, laid out for the index, which asks for the tag of nearly every line of
+// a file: an open-addressed table over the same entries, searched without allocating. The hash
+// only picks where a search starts; a tag is found by its length and bytes alone.
+struct TagSlot {
+    QByteArray text;
+    TagEntry entry;
+};
+
+// Well above the number of tags, so that a search ends after a slot or two.
+constexpr quint32 TagSlotCount = 256;
+using TagSlots = std::array<TagSlot, TagSlotCount>;
+
+// The length with the first and the last (up to) eight bytes: numbered tags differ in one of them.
+quint32 tagSlotOf(const char *head, int length)
+{
+    quint64 first = 0;
+    quint64 last = 0;
+    const int part = std::min(length, 8);
+    std::memcpy(&first, head, size_t(part));
+    std::memcpy(&last, head + length - part, size_t(part));
+    const quint64 mixed = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ quint64(length);
+    return quint32(mixed ^ (mixed >> 31)) % TagSlotCount;
+}
+
+const TagSlots &tagSlots()
+{
+    static const TagSlots laidOut = [] {
+        TagSlots table {};
+        for (auto it = tagEntries().cbegin(); it != tagEntries().cend(); ++it) {
+            quint32 at = tagSlotOf(it.key().constData(), it.key().size());
+            while (table[at].entry.tag != MeasurementRecordFormat::Tag::None)
+                at = (at + 1) % TagSlotCount;
+            table[at] = TagSlot { it.key(), it.value() };
+        }
+        return table;
+    }();
+    return laidOut;
+}
+
+TagEntry tagEntryOf(const char *head, int length)
+{
+    if (length <= 0)
+        return TagEntry();
+    const TagSlots &table = tagSlots();
+    for (quint32 at = tagSlotOf(head, length);; at = (at + 1) % TagSlotCount) {
+        const TagSlot &slot = table[at];
+        if (slot.entry.tag == MeasurementRecordFormat::Tag::None)
+            return TagEntry();
+        if (slot.text.size() == length && std::memcmp(slot.text.constData(), head, size_t(length)) == 0)
+            return slot.entry;
+    }
 }
 
 TagEntry tagEntryOf(const QString &line)
@@ -212,7 +269,12 @@ QStringList MeasurementRecordFormat::recordLines(const MeasurementData &record, 
 
 MeasurementRecordFormat::Tag MeasurementRecordFormat::tagOf(const QByteArray &head)
 {
-    return tagEntries().value(head).tag;
+    return tagOf(head.constData(), head.size());
+}
+
+MeasurementRecordFormat::Tag MeasurementRecordFormat::tagOf(const char *head, int length)
+{
+    return tagEntryOf(head, length).tag;
 }
 
 int MeasurementRecordFormat::valueLineCount(Tag tag)

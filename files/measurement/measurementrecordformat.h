@@ -27,6 +27,8 @@ public:
     // The record tag of a line, given the line's Latin-1 text from its start through its first
     // "]" (a tag holds no other "]"); None for a line that starts with no record tag.
     static Tag tagOf(const QByteArray &head);
+    // The same for the length bytes at head, looked up without copying them.
+    static Tag tagOf(const char *head, int length);
     // How many value lines follow a tag's line in a record.
     static int valueLineCount(Tag tag);
 

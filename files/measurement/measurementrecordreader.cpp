@@ -16,12 +16,6 @@ namespace {
 // scan lines are not decoded only to be passed over.
 constexpr int TagPrefixLength = 64;
 
-const QString &timestampTag()
-{
-    static const QString tag = MeasurementTags::tagFor(QStringLiteral("timestamp"));
-    return tag;
-}
-
 // The index reads the file in blocks of this size; a file's short rest is read in a block of
 // its own size, but never less than the smaller one.
 constexpr int IndexBlockSize = 256 * 1024;
@@ -55,24 +49,32 @@ MeasurementRecordReader::MeasurementRecordReader(QIODevice *device, bool scrambl
 
 QString MeasurementRecordReader::decode(const QByteArray &raw, bool scrambled, int limit)
 {
-    if (!scrambled || raw.isEmpty()) {
-        const int length = limit < 0 ? raw.size() : std::min(limit, raw.size());
-        return QString::fromLatin1(raw.constData(), length);
+    return decodeBytes(raw.constData(), raw.size(), scrambled, limit);
+}
+
+QString MeasurementRecordReader::decodeBytes(const char *raw, int size, bool scrambled, int limit)
+{
+    if (!scrambled || size == 0) {
+        const int length = limit < 0 ? size : std::min(limit, size);
+        return QString::fromLatin1(raw, length);
     }
     const QByteArray &key = lineScramblerKeyBytes();
     if (key.isEmpty())
         return QString();
-    const int pairs = raw.size() / 2;
+    const int pairs = size / 2;
     const int length = limit < 0 ? pairs : std::min(limit, pairs);
     // Sizes are given: a NUL byte is content here, as in a plain line.
-    if (length == pairs) {
-        const QByteArray plain = descrambleLine(key, raw);
-        return QString::fromLatin1(plain.constData(), plain.size());
-    }
+    if (length == pairs)
+        return descrambleLineToText(key, QByteArray::fromRawData(raw, size));
     QByteArray plain(length, Qt::Uninitialized);
     for (int i = 0; i < length; ++i)
         plain[i] = char(descrambledByteAt(key, raw, i));
     return QString::fromLatin1(plain.constData(), plain.size());
+}
+
+QString MeasurementRecordReader::decodeLine(RawLine raw, int limit) const
+{
+    return decodeBytes(raw.data, raw.size, m_scrambled, limit);
 }
 
 bool MeasurementRecordReader::atEnd() const
@@ -125,15 +127,6 @@ bool MeasurementRecordReader::fillBlock()
     return true;
 }
 
-QByteArray MeasurementRecordReader::blockLine()
-{
-    const char *begin = nullptr;
-    int length = 0;
-    if (!nextBlockLine(&begin, &length))
-        return QByteArray();
-    return QByteArray::fromRawData(begin, length);
-}
-
 void MeasurementRecordReader::skipLine()
 {
     if (!m_blocks) {
@@ -177,13 +170,18 @@ bool MeasurementRecordReader::nextBlockLine(const char **begin, int *length)
     return true;
 }
 
-QByteArray MeasurementRecordReader::rawLine()
+MeasurementRecordReader::RawLine MeasurementRecordReader::rawLine()
 {
     if (atEnd())
-        return QByteArray();
-    if (m_blocks)
-        return blockLine();
-    QByteArray raw;
+        return RawLine();
+    if (m_blocks) {
+        RawLine line;
+        if (!nextBlockLine(&line.data, &line.size))
+            return RawLine();
+        return line;
+    }
+    QByteArray &raw = m_line;
+    raw.clear();
     char chunk[16 * 1024];
     while (true) {
         const qint64 count = m_device->readLine(chunk, sizeof chunk);
@@ -194,7 +192,7 @@ QByteArray MeasurementRecordReader::rawLine()
             break;
         if (raw.size() > m_maxLineLength) {
             *m_lineTooLong = true;
-            return QByteArray();
+            return RawLine();
         }
     }
     if (raw.endsWith('\n')) {
@@ -204,67 +202,67 @@ QByteArray MeasurementRecordReader::rawLine()
     }
     if (raw.size() > m_maxLineLength) {
         *m_lineTooLong = true;
-        return QByteArray();
+        return RawLine();
     }
-    return raw;
+    return RawLine { raw.constData(), raw.size() };
 }
 
 QString MeasurementRecordReader::nextLine()
 {
-    return decode(rawLine(), m_scrambled);
+    return decodeLine(rawLine());
 }
 
-bool MeasurementRecordReader::isBlank(const QByteArray &raw) const
+bool MeasurementRecordReader::isBlank(RawLine raw) const
 {
     if (!m_scrambled)
-        return std::all_of(raw.cbegin(), raw.cend(), [](char c) { return QChar(uchar(c)).isSpace(); });
+        return std::all_of(raw.data, raw.data + raw.size, [](char c) { return QChar(uchar(c)).isSpace(); });
     if (m_key.isEmpty())
         return true;
-    const int pairs = raw.size() / 2;
+    const int pairs = raw.size / 2;
     for (int i = 0; i < pairs; ++i) {
-        if (!QChar(descrambledByteAt(m_key, raw, i)).isSpace())
+        if (!QChar(descrambledByteAt(m_key, raw.data, i)).isSpace())
             return false;
     }
     return true;
 }
 
-bool MeasurementRecordReader::isEmptyLine(const QByteArray &raw) const
+bool MeasurementRecordReader::isEmptyLine(RawLine raw) const
 {
     if (!m_scrambled)
-        return raw.isEmpty();
-    return raw.size() < 2 || m_key.isEmpty();
+        return raw.size == 0;
+    return raw.size < 2 || m_key.isEmpty();
 }
 
-MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(const QByteArray &raw) const
+MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(RawLine raw) const
 {
     // Tags are shorter than this: a tag line is recognised from its beginning alone, so the long
     // scan lines are not decoded only to be passed over.
     if (!m_scrambled) {
-        const int limit = std::min(TagPrefixLength, raw.size());
-        const void *close = std::memchr(raw.constData(), ']', size_t(limit));
+        const int limit = std::min(TagPrefixLength, raw.size);
+        const void *close = limit > 0 ? std::memchr(raw.data, ']', size_t(limit)) : nullptr;
         if (!close)
             return MeasurementRecordFormat::Tag::None;
-        return MeasurementRecordFormat::tagOf(
-            QByteArray::fromRawData(raw.constData(), int(static_cast<const char *>(close) - raw.constData()) + 1));
+        return MeasurementRecordFormat::tagOf(raw.data, int(static_cast<const char *>(close) - raw.data) + 1);
     }
     char head[TagPrefixLength];
-    const int length = descrambleHeadUntil(m_key, raw, TagPrefixLength, ']', head);
+    const int length = descrambleHeadUntil(m_key, raw.data, raw.size, TagPrefixLength, ']', head);
     if (length < 0)
         return MeasurementRecordFormat::Tag::None;
-    return MeasurementRecordFormat::tagOf(QByteArray::fromRawData(head, length));
+    return MeasurementRecordFormat::tagOf(head, length);
 }
 
 qint64 MeasurementRecordReader::findRecord()
 {
     while (!atEnd()) {
         const qint64 start = position();
-        const QByteArray raw = rawLine();
-        const QString line = decode(raw, m_scrambled);
-        if (line.startsWith(timestampTag())) {
+        const RawLine raw = rawLine();
+        // A line starts with "[timestamp]" exactly when its beginning through the first "]" is
+        // that tag: the rule by which a record also ends in front of the next one.
+        if (tagOf(raw) == MeasurementRecordFormat::Tag::Timestamp) {
             rewind(start);
             return start;
         }
-        if (headerTags().contains(line.trimmed().toLower()))
+        if (headerTags().contains(decodeLine(raw).trimmed().toLower()))
             skipLine();
     }
     return -1;
@@ -275,12 +273,12 @@ bool MeasurementRecordReader::readRecord(MeasurementData *record)
     using Tag = MeasurementRecordFormat::Tag;
     MeasurementData scratch;
     MeasurementData &target = record ? *record : scratch;
-    auto value = [this]() -> QString { return decode(rawLine(), m_scrambled); };
+    auto value = [this]() -> QString { return decodeLine(rawLine()); };
     bool first = true;
     bool scanTaken = false;
     while (true) {
         qint64 start = position();
-        QByteArray raw = rawLine();
+        RawLine raw = rawLine();
         if (isEmptyLine(raw)) {
             start = position();
             raw = rawLine();
@@ -317,7 +315,7 @@ bool MeasurementRecordReader::readRecord(MeasurementData *record)
                 skipLine();
             continue;
         }
-        const QString line = decode(raw, m_scrambled, TagPrefixLength);
+        const QString line = decodeLine(raw, TagPrefixLength);
         switch (MeasurementRecordFormat::applyLine(line, value, target)) {
         case MeasurementRecordFormat::Line::Failed:
             return false;

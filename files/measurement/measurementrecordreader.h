@@ -50,10 +50,17 @@ public:
     static QString decode(const QByteArray &raw, bool scrambled, int limit = -1);
 
 private:
-    // The next line without its line end. With Buffering::Blocks it refers to the reader's
-    // block and holds until the next line is read.
-    QByteArray rawLine();
-    QByteArray blockLine();
+    // A stored line without its line end, as borrowed bytes: they hold until the next line is
+    // read (with Buffering::Blocks they lie in the reader's block, else in its line buffer).
+    struct RawLine {
+        // Never null, as the bytes of an empty byte array: an empty line decodes to the empty
+        // text, not to the null one.
+        const char *data = "";
+        int size = 0;
+    };
+
+    // The next line (empty at the end of the file).
+    RawLine rawLine();
     // Passes over the next line as rawLine reads it, without handing it out.
     void skipLine();
     // The next line of the block in place: false at the end or for a line too long.
@@ -61,12 +68,15 @@ private:
     bool fillBlock();
     qint64 position() const;
     void rewind(qint64 position);
+    // The decoded text of a line.
+    QString decodeLine(RawLine raw, int limit = -1) const;
+    static QString decodeBytes(const char *raw, int size, bool scrambled, int limit);
     // Whether the decoded line holds nothing but white space.
-    bool isBlank(const QByteArray &raw) const;
+    bool isBlank(RawLine raw) const;
     // Whether the decoded line is empty.
-    bool isEmptyLine(const QByteArray &raw) const;
+    bool isEmptyLine(RawLine raw) const;
     // The record tag the line starts with.
-    MeasurementRecordFormat::Tag tagOf(const QByteArray &raw) const;
+    MeasurementRecordFormat::Tag tagOf(RawLine raw) const;
 
     QIODevice *m_device;
     bool m_scrambled;
@@ -76,6 +86,8 @@ private:
     bool *m_lineTooLong;
     bool m_blocks;
     QByteArray m_block;
+    // The last line read with Buffering::Device.
+    QByteArray m_line;
     int m_offset = 0;
     qint64 m_blockStart = 0;
     bool m_deviceDone = false;

@@ -61,6 +61,71 @@ private slots:
         QCOMPARE(tag == MeasurementRecordFormat::Tag::Timestamp, result == int(MeasurementRecordFormat::Line::RecordStart));
         QCOMPARE(tag == MeasurementRecordFormat::Tag::End, result == int(MeasurementRecordFormat::Line::RecordEnd));
     }
+
+    // The tags of a record as the file layout names them, written out here rather than taken from
+    // the tag map, with heads that only come close to one.
+    void tagsOfHeads_data()
+    {
+        using Tag = MeasurementRecordFormat::Tag;
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("tag");
+        auto row = [](const QByteArray &head, Tag tag) { QTest::newRow(head.constData()) << head << int(tag); };
+        row("[timestamp]", Tag::Timestamp);
+        row("[logtime]", Tag::Logtime);
+        row("[scan]", Tag::Scan);
+        for (const char *head : { "[operationMode]", "[areaNumber]", "[lastErrorNumber]", "[encoderSpeed]",
+                                  "[encoderAngleVelocity]", "[patternNumber]" })
+            row(head, Tag::Int);
+        for (const char *head : { "[errorStatus]", "[lockoutStatus]", "[laserOff]", "[standbyStatus]",
+                                  "[ContaminationStatus]" })
+            row(head, Tag::Bool);
+        for (const char *head : { "[ossd1Status]", "[ossd2Status]", "[ossd3Status]", "[ossd4Status]",
+                                  "[ossd5Status]", "[ossd6Status]", "[ossd7Status]", "[ossd8Status]",
+                                  "[ossd1_1Status]", "[ossd1_2Status]", "[ossd2_1Status]", "[ossd2_2Status]",
+                                  "[warning1Status]", "[warning2Status]", "[warning3Status]", "[warning4Status]",
+                                  "[warning5Status]", "[warning6Status]", "[warning7Status]",
+                                  "[warning2_1Status]", "[warning2_2Status]",
+                                  "[mutingStateOssd1]", "[mutingStateOssd2]", "[mutingStateOssd3]",
+                                  "[mutingStateOssd4]", "[mutingStateOssd5]", "[mutingStateOssd6]",
+                                  "[mutingStateOssd7]", "[mutingStateOssd8]",
+                                  "[resetRequest1]", "[resetRequest2]", "[resetRequest3]", "[resetRequest4]",
+                                  "[resetRequest5]", "[resetRequest6]", "[resetRequest7]", "[resetRequest8]" })
+            row(head, Tag::List);
+        row("[detectionStep]", Tag::DetectionStep);
+        row("[endScanTag]", Tag::End);
+        // Heads that are no record tag.
+        for (const char *head : { "[contaminationStatus]", "[ossd9Status]", "[ossd0Status]", "[ossd3_1Status]",
+                                  "[warning8Status]", "[warning1_1Status]", "[mutingStateOssd9]",
+                                  "[resetRequest9]", "[resetRequest10]", "[resetRequest]", "[model]",
+                                  "[serialNumber]", "[UdpCommunication]", "[versionType]", "[TIMESTAMP]",
+                                  "[Timestamp]", "[timestamp", "timestamp]", "[timestamp]]", " [scan]", "[scan] ",
+                                  "[]", "]", "[", "[scan\x01]", "[endScanTa]", "[endScanTagg]" })
+            row(head, Tag::None);
+        QTest::newRow("empty") << QByteArray() << int(Tag::None);
+        QTest::newRow("tag with a NUL byte after it") << QByteArray("[scan]\0", 7) << int(Tag::None);
+        QTest::newRow("NUL byte in a tag") << QByteArray("[sc\0n]", 6) << int(Tag::None);
+    }
+
+    void tagsOfHeads()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, tag);
+        QCOMPARE(int(MeasurementRecordFormat::tagOf(head)), tag);
+        // The same bytes inside a longer buffer: only the given length counts.
+        const QByteArray longer = head + "]x[scan]";
+        QCOMPARE(int(MeasurementRecordFormat::tagOf(longer.constData(), head.size())), tag);
+        // A head one byte short of a tag is no tag.
+        if (tag != int(MeasurementRecordFormat::Tag::None))
+            QCOMPARE(int(MeasurementRecordFormat::tagOf(head.constData(), head.size() - 1)),
+                     int(MeasurementRecordFormat::Tag::None));
+        // Reading a record takes a line that ends with its first "]" by the same tag.
+        if (head.indexOf(']') == head.size() - 1) {
+            MeasurementData record;
+            const MeasurementRecordFormat::Line read = MeasurementRecordFormat::applyLine(
+                QString::fromLatin1(head.constData(), head.size()), [] { return QStringLiteral("1"); }, record);
+            QCOMPARE(read == MeasurementRecordFormat::Line::Skipped, tag == int(MeasurementRecordFormat::Tag::None));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMeasurementRecordFormat)

@@ -745,6 +745,44 @@ private slots:
         }
     }
 
+    // A record's first line is known by its beginning through the first "]": text after the tag
+    // still starts a record, while a line that only resembles the tag does not. Index, reading on
+    // and reaching a record by its number agree on it.
+    void recordTagLinesWithText()
+    {
+        const QList<QByteArray> lines { "[model]", "2", "[serialNumber]", "S-2", "[timestamp] 10:00", "1",
+            "[areaNumber]", "4", "[endScanTag]", "[ timestamp]", "7", "[timestamp]x]", "2", "[areaNumber]", "5",
+            "[endScanTag]", "[Timestamp]", "8", "[timestamp", "9", "[timestamp]]", "3", "[endScanTag]" };
+        const QStringList records { "t=1 area=4", "t=2 area=5", "t=3 area=0" };
+        const QList<int> startLines { 4, 11, 20 };
+        for (const bool scrambled : { false, true }) {
+            QByteArray bytes;
+            QVector<qint64> expected;
+            for (int n = 0; n < lines.size(); ++n) {
+                if (startLines.contains(n))
+                    expected.append(bytes.size());
+                bytes += (scrambled ? scrambleLine(lineScramblerKeyBytes(), lines.at(n)) : lines.at(n)) + '\n';
+            }
+            const QString path = m_dir.filePath(QStringLiteral("tagtext.nvb"));
+            writeBytes(path, bytes);
+            SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+            QCOMPARE(openAndIndex(reader, path, scrambled), qlonglong(records.size()));
+            QCOMPARE(reader.recordPositions(), expected);
+            auto brief = [](const MeasurementData &d) {
+                return QStringLiteral("t=%1 area=%2").arg(d.timestamp).arg(d.status.areaNumber);
+            };
+            reader.seekRecord(0);
+            QStringList readingOn;
+            for (int n = 0; n < records.size(); ++n)
+                readingOn.append(brief(reader.readRecord()));
+            QCOMPARE(readingOn, records);
+            for (int n = records.size() - 1; n >= 0; --n) {
+                reader.seekRecord(n);
+                QCOMPARE(brief(reader.readRecord()), records.at(n));
+            }
+        }
+    }
+
     // A header value that reads like a tag is a value: it neither sets the field that tag names
     // nor takes the next tag for its own value.
     void headerValuesAreNeverTags()
