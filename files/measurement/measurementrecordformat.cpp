@@ -1,5 +1,6 @@
 #include "files/measurement/measurementrecordformat.h"
 
+#include "files/common/linescrambler.h"
 #include "files/measurement/measurementtags.h"
 
 #include <QHash>
@@ -110,52 +111,89 @@ const QHash<QByteArray, TagEntry> &tagEntries()
 // The record tags again, laid out for the index, which asks for the tag of nearly every line of
 // a file: an open-addressed table over the same entries, searched without allocating. The hash
 // only picks where a search starts; a tag is found by its length and bytes alone.
+// What a search compares comes first and in the slot itself, so that a slot is read from one
+// place in memory.
 struct TagSlot {
-    QByteArray text;
-    TagEntry entry;
-};
-
-// Well above the number of tags, so that a search ends after a slot or two.
-constexpr quint32 TagSlotCount = 256;
-using TagSlots = std::array<TagSlot, TagSlotCount>;
-
-// The length with the first and the last (up to) eight bytes: numbered tags differ in one of them.
-quint32 tagSlotOf(const char *head, int length)
-{
+    // The first and last (up to) eight bytes, which hold all of a tag of up to 16 bytes.
     quint64 first = 0;
     quint64 last = 0;
+    int length = 0;
+    TagEntry entry;
+    QByteArray text;
+};
+
+// Over twice the number of tags, so that a search ends after a slot or two.
+constexpr quint32 TagSlotCount = 128;
+using TagSlots = std::array<TagSlot, TagSlotCount>;
+
+// The first and the last (up to) eight bytes of a head, the rest of a word zero.
+void headEnds(const char *head, int length, quint64 *first, quint64 *last)
+{
+    *first = 0;
+    *last = 0;
     const int part = std::min(length, 8);
-    std::memcpy(&first, head, size_t(part));
-    std::memcpy(&last, head + length - part, size_t(part));
+    std::memcpy(first, head, size_t(part));
+    std::memcpy(last, head + length - part, size_t(part));
+}
+
+// From the length and both ends: numbered tags differ in one of them.
+quint32 tagSlotOf(int length, quint64 first, quint64 last)
+{
     const quint64 mixed = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ quint64(length);
     return quint32(mixed ^ (mixed >> 31)) % TagSlotCount;
 }
 
+// Every record tag under the text form (the tag itself, or the tag as a scrambled line).
+template <typename Form>
+TagSlots layOutTags(Form form)
+{
+    // A search ends at an empty slot: the table never fills.
+    Q_ASSERT(quint32(tagEntries().size()) < TagSlotCount);
+    TagSlots table {};
+    for (auto it = tagEntries().cbegin(); it != tagEntries().cend(); ++it) {
+        TagSlot slot;
+        slot.text = form(it.key());
+        slot.length = slot.text.size();
+        slot.entry = it.value();
+        if (slot.length == 0)
+            continue;
+        headEnds(slot.text.constData(), slot.length, &slot.first, &slot.last);
+        quint32 at = tagSlotOf(slot.length, slot.first, slot.last);
+        while (table[at].entry.tag != MeasurementRecordFormat::Tag::None)
+            at = (at + 1) % TagSlotCount;
+        table[at] = slot;
+    }
+    return table;
+}
+
 const TagSlots &tagSlots()
 {
-    static const TagSlots laidOut = [] {
-        TagSlots table {};
-        for (auto it = tagEntries().cbegin(); it != tagEntries().cend(); ++it) {
-            quint32 at = tagSlotOf(it.key().constData(), it.key().size());
-            while (table[at].entry.tag != MeasurementRecordFormat::Tag::None)
-                at = (at + 1) % TagSlotCount;
-            table[at] = TagSlot { it.key(), it.value() };
-        }
-        return table;
-    }();
+    static const TagSlots laidOut = layOutTags([](const QByteArray &tag) { return tag; });
     return laidOut;
 }
 
-TagEntry tagEntryOf(const char *head, int length)
+// The tags as the scrambled lines a recording writes for them.
+const TagSlots &scrambledTagSlots()
+{
+    static const TagSlots laidOut =
+        layOutTags([](const QByteArray &tag) { return scrambleLine(lineScramblerKeyBytes(), tag); });
+    return laidOut;
+}
+
+TagEntry findTag(const TagSlots &table, const char *head, int length)
 {
     if (length <= 0)
         return TagEntry();
-    const TagSlots &table = tagSlots();
-    for (quint32 at = tagSlotOf(head, length);; at = (at + 1) % TagSlotCount) {
+    quint64 first = 0;
+    quint64 last = 0;
+    headEnds(head, length, &first, &last);
+    for (quint32 at = tagSlotOf(length, first, last);; at = (at + 1) % TagSlotCount) {
         const TagSlot &slot = table[at];
         if (slot.entry.tag == MeasurementRecordFormat::Tag::None)
             return TagEntry();
-        if (slot.text.size() == length && std::memcmp(slot.text.constData(), head, size_t(length)) == 0)
+        // Both ends cover a head of up to 16 bytes; a longer one is compared between them too.
+        if (slot.length == length && slot.first == first && slot.last == last
+            && (length <= 16 || std::memcmp(slot.text.constData() + 8, head + 8, size_t(length - 16)) == 0))
             return slot.entry;
     }
 }
@@ -274,7 +312,12 @@ MeasurementRecordFormat::Tag MeasurementRecordFormat::tagOf(const QByteArray &he
 
 MeasurementRecordFormat::Tag MeasurementRecordFormat::tagOf(const char *head, int length)
 {
-    return tagEntryOf(head, length).tag;
+    return findTag(tagSlots(), head, length).tag;
+}
+
+MeasurementRecordFormat::Tag MeasurementRecordFormat::tagOfScrambledLine(const char *line, int length)
+{
+    return findTag(scrambledTagSlots(), line, length).tag;
 }
 
 int MeasurementRecordFormat::valueLineCount(Tag tag)

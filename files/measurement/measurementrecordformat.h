@@ -29,6 +29,10 @@ public:
     static Tag tagOf(const QByteArray &head);
     // The same for the length bytes at head, looked up without copying them.
     static Tag tagOf(const char *head, int length);
+    // The record tag of a whole line of length bytes when the line is exactly a tag line as the
+    // line scrambler writes it with the files' key (lower-case pairs, nothing after the tag);
+    // None for any other line, including other spellings of a tag line.
+    static Tag tagOfScrambledLine(const char *line, int length);
     // How many value lines follow a tag's line in a record.
     static int valueLineCount(Tag tag);
 

@@ -244,6 +244,11 @@ MeasurementRecordFormat::Tag MeasurementRecordReader::tagOf(RawLine raw) const
             return MeasurementRecordFormat::Tag::None;
         return MeasurementRecordFormat::tagOf(raw.data, int(static_cast<const char *>(close) - raw.data) + 1);
     }
+    // A tag line as it is written is known without descrambling it; any other line (a tag with
+    // text after it, upper-case pairs) is known by its descrambled head, as every line was.
+    const MeasurementRecordFormat::Tag written = MeasurementRecordFormat::tagOfScrambledLine(raw.data, raw.size);
+    if (written != MeasurementRecordFormat::Tag::None)
+        return written;
     char head[TagPrefixLength];
     const int length = descrambleHeadUntil(m_key, raw.data, raw.size, TagPrefixLength, ']', head);
     if (length < 0)

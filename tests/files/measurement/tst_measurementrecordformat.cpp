@@ -3,6 +3,7 @@
 // reading on finds none.
 #include <QtTest>
 
+#include "files/common/linescrambler.h"
 #include "files/measurement/measurementrecordformat.h"
 #include "files/measurement/measurementtags.h"
 
@@ -125,6 +126,37 @@ private slots:
                 QString::fromLatin1(head.constData(), head.size()), [] { return QStringLiteral("1"); }, record);
             QCOMPARE(read == MeasurementRecordFormat::Line::Skipped, tag == int(MeasurementRecordFormat::Tag::None));
         }
+    }
+
+    // A tag line as a scrambled recording holds it is known as a whole line; the same line in
+    // other spellings is not, and is left to its descrambled head.
+    void tagsOfScrambledLines_data()
+    {
+        tagsOfHeads_data();
+    }
+
+    void tagsOfScrambledLines()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, tag);
+        const int none = int(MeasurementRecordFormat::Tag::None);
+        const QByteArray line = scrambleLine(lineScramblerKeyBytes(), head);
+        QCOMPARE(int(MeasurementRecordFormat::tagOfScrambledLine(line.constData(), line.size())), tag);
+        const QByteArray upper = line.toUpper();
+        QCOMPARE(int(MeasurementRecordFormat::tagOfScrambledLine(upper.constData(), upper.size())),
+                 upper == line ? tag : none);
+        const QByteArray withText = scrambleLine(lineScramblerKeyBytes(), head + " 1");
+        QCOMPARE(int(MeasurementRecordFormat::tagOfScrambledLine(withText.constData(), withText.size())), none);
+        if (!line.isEmpty())
+            QCOMPARE(int(MeasurementRecordFormat::tagOfScrambledLine(line.constData(), line.size() - 1)), none);
+    }
+
+    // The record tag as it stands in the recordings of this build.
+    void scrambledRecordTag()
+    {
+        const QByteArray line("0c060c010724060401120a");
+        QCOMPARE(MeasurementRecordFormat::tagOfScrambledLine(line.constData(), line.size()),
+                 MeasurementRecordFormat::Tag::Timestamp);
     }
 };
 

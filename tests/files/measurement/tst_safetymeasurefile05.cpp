@@ -783,6 +783,40 @@ private slots:
         }
     }
 
+    // Scrambled lines may use upper-case pairs: such a recording is indexed and read as the same
+    // recording in lower case.
+    void upperCasePairsReadAlike()
+    {
+        QList<MeasurementData> records;
+        for (int n = 0; n < 6; ++n)
+            records.append(numberedRecord(n, 2));
+        const QString lower = m_dir.filePath(QStringLiteral("lowerpairs.nvb"));
+        QVERIFY(record(lower, sampleHeader(2), records, true));
+        const QByteArray bytes = readBytes(lower);
+        QList<QByteArray> lines = bytes.split('\n');
+        QByteArray mixed;
+        for (int n = 0; n < lines.size(); ++n)
+            mixed += (n % 3 == 0 ? lines.at(n).toUpper() : lines.at(n)) + (n + 1 < lines.size() ? "\n" : "");
+        QCOMPARE(mixed.size(), bytes.size());
+        SafetyMeasureFile05 plain(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(plain, lower, true), qlonglong(records.size()));
+        const QVector<qint64> positions = plain.recordPositions();
+        for (const QByteArray &variant : { bytes.toUpper(), mixed }) {
+            const QString path = m_dir.filePath(QStringLiteral("upperpairs.nvb"));
+            writeBytes(path, variant);
+            SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+            QCOMPARE(openAndIndex(reader, path, true), qlonglong(records.size()));
+            QCOMPARE(reader.recordPositions(), positions);
+            reader.seekRecord(0);
+            for (int n = 0; n < records.size(); ++n)
+                QCOMPARE(describe(reader.readRecord()), describe(records.at(n)));
+            for (int n = records.size() - 1; n >= 0; --n) {
+                reader.seekRecord(n);
+                QCOMPARE(describe(reader.readRecord()), describe(records.at(n)));
+            }
+        }
+    }
+
     // A header value that reads like a tag is a value: it neither sets the field that tag names
     // nor takes the next tag for its own value.
     void headerValuesAreNeverTags()
