@@ -425,6 +425,14 @@ void FunctionSelector::setVersionType(int type, SensorTypeInformation::SensorMod
 {
     Q_UNUSED(type)
     m_sensorModel = model;
+    // The MZC keeps no EDM: neither its request blocks nor its report carry one, and the
+    // settings collected for it leave EDM off. Its Function page therefore offers no EDM, and
+    // a switch left on by another model goes off with its pins.
+    const bool edmOffered = model != SensorTypeInformation::MZC;
+    if (!edmOffered && ui->edmCheck->isChecked())
+        ui->edmCheck->setChecked(false);
+    ui->edmCheck->setVisible(edmOffered);
+    ui->edmButton->setVisible(edmOffered);
 }
 
 void FunctionSelector::setWarningCount(int count)

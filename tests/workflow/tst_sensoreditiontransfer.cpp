@@ -18,11 +18,16 @@
 #include "model/records/sensingsetting.h"
 #include "model/records/udpcommunicationsetting.h"
 #include "scriptedprompts.h"
+#include "settings/function/functionselector.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -41,7 +46,34 @@ struct TransferPage {
     ScriptedPrompts prompts;
     AnsweringFunctionPages pages;
     std::unique_ptr<SensorEditionWidget> hub;
+
+    // The edition page on screen with its Function step shown, as a user opens it.
+    FunctionSelector *showFunctionStep()
+    {
+        hub->show();
+        if (!QTest::qWaitForWindowExposed(hub.get()))
+            return nullptr;
+        QTest::mouseClick(hub->findChild<QPushButton *>(QStringLiteral("functionButton")), Qt::LeftButton);
+        return hub->findChild<FunctionSelector *>();
+    }
 };
+
+// Clicks a function check box of the Function step on its box, left of the text.
+void clickFunction(FunctionSelector *function, const char *name)
+{
+    auto *box = function->findChild<QCheckBox *>(QLatin1String(name));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+}
+
+// The texts of the pin table's signal column, pins 3 to 20.
+QStringList pinTexts(FunctionSelector *function)
+{
+    QStringList texts;
+    auto *table = function->findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, 1) ? table->item(row, 1)->text() : QString());
+    return texts;
+}
 
 // The choice lists of the definition files carry their texts per language: while this lives the
 // editors show those of English.
@@ -427,6 +459,62 @@ private slots:
         QFETCH(QList<bool>, mutings);
         QFETCH(int, count);
         QCOMPARE(SensorEditionWidget::singleModelProtectionCount(regions, interlocks, mutings), count);
+    }
+
+    void edmOfferedWhereTheScannerTakesIt_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("offered");
+        const int rv = SensorTypeInformation::RV;
+        for (int version = 0; version <= 8; ++version)
+            QTest::addRow("RV %d", version) << rv << version << true;
+        QTest::newRow("RVA 1") << int(SensorTypeInformation::RVA) << 1 << true;
+        QTest::newRow("RVA 2") << int(SensorTypeInformation::RVA) << 2 << true;
+        QTest::newRow("MZC") << int(SensorTypeInformation::MZC) << 1 << false;
+    }
+
+    // EDM is offered on the Function step exactly where the scanner takes it, and what is
+    // switched on there is what the collected settings carry.
+    void edmOfferedWhereTheScannerTakesIt()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(bool, offered);
+        TransferPage page(model, version);
+        FunctionSelector *function = page.showFunctionStep();
+        QVERIFY(function);
+        QVERIFY(function->isVisible());
+        auto *check = function->findChild<QCheckBox *>(QStringLiteral("edmCheck"));
+        auto *button = function->findChild<QToolButton *>(QStringLiteral("edmButton"));
+        QCOMPARE(check->isVisible(), offered);
+        QCOMPARE(button->isVisible(), offered);
+        if (!offered)
+            return;
+        clickFunction(function, "edmCheck");
+        QVERIFY(check->isChecked());
+        QVERIFY(pinTexts(function).contains(QStringLiteral("EDM1")));
+        const SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        QVERIFY(collected->edmSetting(Protection1)->enabled());
+    }
+
+    // An EDM switched on for an RV goes off, pins included, when the page turns to the MZC.
+    void switchingToTheMzcTakesEdmOff()
+    {
+        TransferPage page(SensorTypeInformation::RV, 7);
+        FunctionSelector *function = page.showFunctionStep();
+        QVERIFY(function);
+        clickFunction(function, "edmCheck");
+        auto *check = function->findChild<QCheckBox *>(QStringLiteral("edmCheck"));
+        QVERIFY(check->isChecked());
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1);
+        page.hub->setVersionType(1, SensorTypeInformation::MZC);
+        page.hub->updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+        QVERIFY(!check->isVisible());
+        QVERIFY(!check->isChecked());
+        QVERIFY(!function->isEDMChecked(Protection1));
+        const QStringList pins = pinTexts(function);
+        QVERIFY2(!pins.contains(QStringLiteral("EDM1")), qPrintable(pins.join(QLatin1Char(','))));
     }
 
     // On the MZC the Function page offers as many protections as the record uses.
