@@ -1,6 +1,8 @@
 #include "workflow/sensoreditionwidget.h"
 
 #include "answeringfunctionpages.h"
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/areasequencesetting.h"
 #include "model/records/auxiliarysetting.h"
@@ -21,6 +23,7 @@
 #include "settings/function/functionselector.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -515,6 +518,96 @@ private slots:
         QVERIFY(!function->isEDMChecked(Protection1));
         const QStringList pins = pinTexts(function);
         QVERIFY2(!pins.contains(QStringLiteral("EDM1")), qPrintable(pins.join(QLatin1Char(','))));
+    }
+
+    void startRestartChoicesReachTheScanner_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("choices");
+        // Per choice, the start/restart fields of protection 1's entry in the interlock block.
+        QTest::addColumn<QByteArrayList>("fields");
+        QTest::addColumn<int>("blockLength");
+        // Versions whose interlock entry holds one start/restart flag: 00 restarts by itself,
+        // 01 waits for a reset on start and restart.
+        for (int version = 0; version <= 6; ++version)
+            QTest::addRow("RV %d", version) << int(SensorTypeInformation::RV) << version
+                                            << QStringList{"Manual / Auto", "Manual / Manual"}
+                                            << QByteArrayList{"00", "01"} << 12;
+        // Two flags of its own, start and restart.
+        QTest::newRow("MZC") << int(SensorTypeInformation::MZC) << 1
+                             << QStringList{"Manual / Auto", "Manual / Manual", "Auto / Auto"}
+                             << QByteArrayList{"0100", "0101", "0000"} << 64;
+    }
+
+    // Every start/restart mode the Interlock page offers goes to the scanner as itself.
+    void startRestartChoicesReachTheScanner()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QStringList, choices);
+        QFETCH(QByteArrayList, fields);
+        QFETCH(int, blockLength);
+        const EnglishChoices english;
+        TransferPage page(model, version);
+        FunctionSelector *function = page.showFunctionStep();
+        QVERIFY(function);
+        clickFunction(function, "interlockCheck");
+        QTest::mouseClick(function->findChild<QToolButton *>(QStringLiteral("interlockButton")), Qt::LeftButton);
+        auto *restart = function->findChild<QWidget *>(QStringLiteral("restartWidget1"))->findChild<QComboBox *>();
+        QVERIFY(restart);
+        QVERIFY(restart->isVisible());
+        QStringList offered;
+        for (int i = 0; i < restart->count(); ++i)
+            offered << restart->itemText(i);
+        QCOMPARE(offered, choices);
+
+        auto sensorModel = SensorTypeInformation::SensorModel(model);
+        std::unique_ptr<SafetyCommandGenerator> generator(
+            SafetyCommandGeneratorFactory().createGenerator(version, sensorModel, nullptr));
+        QVERIFY(generator);
+        QTest::keyClick(restart, Qt::Key_Home);
+        for (int i = 0; i < choices.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(restart, Qt::Key_Down);
+            QCOMPARE(restart->currentText(), choices.at(i));
+            SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+            QVERIFY(collected->interlockSetting(Protection1)->enabled());
+            const QByteArray block = generator->writeSettingCommand(SafetyCommandGenerator::Interlock, collected,
+                                                                    SafetyCommandGenerator::AreaList(), false);
+            QVERIFY(block.size() >= blockLength);
+            // Protection 1's entry opens the block's data with its enable flag 01.
+            const QByteArray entry = block.right(blockLength);
+            QCOMPARE(entry.left(2), QByteArray("01"));
+            QCOMPARE(entry.mid(2, fields.at(i).size()), fields.at(i));
+        }
+    }
+
+    void autoRestartOfAnEarlierFileShowsWhatTheScannerTakes_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int version = 0; version <= 6; ++version)
+            QTest::addRow("RV %d", version) << version;
+    }
+
+    // A file that holds Auto / Auto for a firmware without it opens as Manual / Manual, the
+    // mode such a scanner has been given for it, and is collected so.
+    void autoRestartOfAnEarlierFileShowsWhatTheScannerTakes()
+    {
+        QFETCH(int, version);
+        const EnglishChoices english;
+        TransferPage page(SensorTypeInformation::RV, version);
+        SafetyData::SafetySensorSettings record;
+        record.interlockSetting(Protection1)->setEnabled(true);
+        record.interlockSetting(Protection1)->setStartRestartMode(InterlockSetting::SRMode(2));
+        page.hub->applySettingsToWidgets(&record);
+        FunctionSelector *function = page.showFunctionStep();
+        QVERIFY(function);
+        auto *restart = function->findChild<QWidget *>(QStringLiteral("restartWidget1"))->findChild<QComboBox *>();
+        QVERIFY(restart);
+        QCOMPARE(restart->currentText(), QStringLiteral("Manual / Manual"));
+        const SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        QCOMPARE(int(collected->interlockSetting(Protection1)->startRestartMode()), 1);
     }
 
     // On the MZC the Function page offers as many protections as the record uses.

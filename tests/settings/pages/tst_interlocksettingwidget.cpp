@@ -371,10 +371,12 @@ private slots:
         page.updateCommunicationErrorVisible(true);
         page.setProtectionCount(5);
         const int count = block.value(QStringLiteral("start_restart_use_count")).toInt();
+        // RV firmware before 2.4 has no automatic start: Manual / Auto and Manual / Manual only.
+        const int choices = model == 0 && version < 7 ? 2 : 3;
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(restartBox(page, i) != nullptr, i < count);
             if (i < count)
-                QCOMPARE(restartBox(page, i)->count(), 3);
+                QCOMPARE(restartBox(page, i)->count(), choices);
         }
         const bool commError = block.contains(QStringLiteral("comm_error_model"));
         QCOMPARE(!commGroup(page, 0)->isHidden(), commError);
