@@ -610,6 +610,69 @@ private slots:
         QCOMPARE(int(collected->interlockSetting(Protection1)->startRestartMode()), 1);
     }
 
+    void communicationErrorRestartReachesTheScanner_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        // The firmware with the communication-error setting of master/slave operation. Its
+        // extension of an interlock entry holds one restart flag: 00 restarts by itself, 01 waits
+        // for a reset.
+        QTest::newRow("RV 2.4") << int(SensorTypeInformation::RV) << 7;
+        QTest::newRow("RV 2.4 low-cost") << int(SensorTypeInformation::RV) << 8;
+        QTest::newRow("RVA 1.0") << int(SensorTypeInformation::RVA) << 1;
+        QTest::newRow("RVA 1.1") << int(SensorTypeInformation::RVA) << 2;
+    }
+
+    // The restart modes after a communication error that the Interlock page offers are those the
+    // scanner's flag tells apart, each goes to the scanner as itself, and a file holding Auto /
+    // Auto shows the Manual / Manual such a scanner was given for it.
+    void communicationErrorRestartReachesTheScanner()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        const EnglishChoices english;
+        TransferPage page(model, version);
+        SafetyData::SafetySensorSettings record;
+        record.masterSlaveSetting()->setEnabled(true);
+        InterlockSetting *interlock = record.interlockSetting(Protection1);
+        interlock->setEnabled(true);
+        interlock->setCommunicationError(true);
+        interlock->setCommErrRestartMode(2);
+        page.hub->applySettingsToWidgets(&record);
+        FunctionSelector *function = page.showFunctionStep();
+        QVERIFY(function);
+        QTest::mouseClick(function->findChild<QToolButton *>(QStringLiteral("interlockButton")), Qt::LeftButton);
+        auto *group = function->findChild<QGroupBox *>(QStringLiteral("commError1Widget"));
+        QVERIFY(group);
+        QVERIFY(group->isVisible());
+        QVERIFY(group->isChecked());
+        auto *restart = function->findChild<QWidget *>(QStringLiteral("commError1Restart"))->findChild<QComboBox *>();
+        QVERIFY(restart);
+        QStringList offered;
+        for (int i = 0; i < restart->count(); ++i)
+            offered << restart->itemText(i);
+        QCOMPARE(offered, (QStringList{"Manual / Auto", "Manual / Manual"}));
+        QCOMPARE(restart->currentText(), QStringLiteral("Manual / Manual"));
+
+        auto sensorModel = SensorTypeInformation::SensorModel(model);
+        std::unique_ptr<SafetyCommandGenerator> generator(
+            SafetyCommandGeneratorFactory().createGenerator(version, sensorModel, nullptr));
+        QVERIFY(generator);
+        const QByteArrayList extensions{"0100", "0101"};
+        QTest::keyClick(restart, Qt::Key_Home);
+        for (int i = 0; i < extensions.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(restart, Qt::Key_Down);
+            SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+            QCOMPARE(collected->interlockSetting(Protection1)->commErrRestartMode(), i);
+            const QByteArray block = generator->writeSettingCommand(SafetyCommandGenerator::Interlock, collected,
+                                                                    SafetyCommandGenerator::AreaList(), false);
+            // Two entries of six characters, then their extensions of four.
+            QVERIFY(block.size() >= 20);
+            QCOMPARE(block.right(20).mid(12, 4), extensions.at(i));
+        }
+    }
+
     // On the MZC the Function page offers as many protections as the record uses.
     void singleModelPageShowsTheProtectionsInUse()
     {
