@@ -161,12 +161,8 @@ private slots:
     }
     void configuration_data();
     void configuration();
-    void encoderInputOnlyWithItsBlock_data();
-    void encoderInputOnlyWithItsBlock();
-    void inputEOnlyWhereCarried_data();
-    void inputEOnlyWhereCarried();
-    void independentMonitoringOnlyWhereCarried_data();
-    void independentMonitoringOnlyWhereCarried();
+    void encoderChoicesOnlyWhereCarried_data();
+    void encoderChoicesOnlyWhereCarried();
     void roundTrip_data();
     void roundTrip();
     void rvaPatternCountSurvivesLoading_data();
@@ -235,123 +231,64 @@ void TestFunctionSelectorEncoderPage::configuration()
     QVERIFY(!selector.isModified());
 }
 
-void TestFunctionSelectorEncoderPage::encoderInputOnlyWithItsBlock_data()
+void TestFunctionSelectorEncoderPage::encoderChoicesOnlyWhereCarried_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<bool>("inputE");
+    QTest::addColumn<bool>("independent");
     // The low-cost firmware keeps no encoder block among its settings; firmware before 2.0 does,
-    // but its version files do not offer the function.
-    QTest::newRow("RV 1.00") << 0 << 0 << false;
-    QTest::newRow("RV 1.0.X") << 0 << 1 << false;
-    QTest::newRow("RV 2.0.X") << 0 << 2 << true;
-    QTest::newRow("RV 2.1.X") << 0 << 3 << true;
-    QTest::newRow("RV 2.2.X") << 0 << 4 << true;
-    QTest::newRow("RV 2.3.X") << 0 << 5 << true;
-    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false;
-    QTest::newRow("RV 2.4.X") << 0 << 7 << true;
-    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false;
-    QTest::newRow("MZC 1.0.X") << 1 << 1 << true;
-    QTest::newRow("RVA 1.0.X") << 2 << 1 << true;
-    QTest::newRow("RVA 1.1.X") << 2 << 2 << true;
+    // but its version files do not offer the function. The encoder block of the RV firmware
+    // before 2.3 carries four patterns and no input E, and only that of firmware 2.4 the
+    // independent monitoring of encoder 2; the RVA chooses its pattern count without the box,
+    // and neither the MZC nor the RVA files offer the independent monitoring.
+    QTest::newRow("RV 1.00") << 0 << 0 << false << false << false;
+    QTest::newRow("RV 1.0.X") << 0 << 1 << false << false << false;
+    QTest::newRow("RV 2.0.X") << 0 << 2 << true << false << false;
+    QTest::newRow("RV 2.1.X") << 0 << 3 << true << false << false;
+    QTest::newRow("RV 2.2.X") << 0 << 4 << true << false << false;
+    QTest::newRow("RV 2.3.X") << 0 << 5 << true << true << false;
+    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false << false << false;
+    QTest::newRow("RV 2.4.X") << 0 << 7 << true << true << true;
+    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false << false << false;
+    QTest::newRow("MZC 1.0.X") << 1 << 1 << true << true << false;
+    QTest::newRow("RVA 1.0.X") << 2 << 1 << true << false << false;
+    QTest::newRow("RVA 1.1.X") << 2 << 2 << true << false << false;
 }
 
-// The Function step offers the encoder input only where the scanner's settings take an encoder
-// block: an encoder configuration that is never written would leave the areas switched other
-// than the installer chose.
-void TestFunctionSelectorEncoderPage::encoderInputOnlyWithItsBlock()
+// The Function step offers the encoder input, the input E (and with it patterns 5 to 8) and the
+// independent monitoring of a static pattern only where the scanner's settings carry them: an
+// encoder configuration that is never written would leave the areas switched other than the
+// installer chose, without input E the scanner would get the first four patterns alone, and
+// without the independent monitoring it would watch both encoders against encoder 1's range.
+// Where they are offered, the user's clicks reach the settings.
+void TestFunctionSelectorEncoderPage::encoderChoicesOnlyWhereCarried()
 {
     QFETCH(int, model);
     QFETCH(int, version);
-    QFETCH(bool, offered);
+    QFETCH(bool, encoder);
+    QFETCH(bool, inputE);
+    QFETCH(bool, independent);
     Step step(model, version);
     QVERIFY(step.page());
     step.selector->show();
     QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
-    QCOMPARE(openEncoderPage(step), offered);
-    QCOMPARE(step.selector->isEncoderInputChecked(), offered);
-}
+    QCOMPARE(openEncoderPage(step), encoder);
+    QCOMPARE(step.selector->isEncoderInputChecked(), encoder);
 
-void TestFunctionSelectorEncoderPage::inputEOnlyWhereCarried_data()
-{
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("offered");
-    // The encoder block of the RV firmware before 2.3 carries four patterns and no input E; the
-    // RVA chooses its pattern count without the box.
-    QTest::newRow("RV 1.00") << 0 << 0 << false;
-    QTest::newRow("RV 1.0.X") << 0 << 1 << false;
-    QTest::newRow("RV 2.0.X") << 0 << 2 << false;
-    QTest::newRow("RV 2.1.X") << 0 << 3 << false;
-    QTest::newRow("RV 2.2.X") << 0 << 4 << false;
-    QTest::newRow("RV 2.3.X") << 0 << 5 << true;
-    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false;
-    QTest::newRow("RV 2.4.X") << 0 << 7 << true;
-    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false;
-    QTest::newRow("MZC 1.0.X") << 1 << 1 << true;
-    QTest::newRow("RVA 1.0.X") << 2 << 1 << false;
-    QTest::newRow("RVA 1.1.X") << 2 << 2 << false;
-}
+    auto *independentBox = step.page()->findChild<QCheckBox *>(QStringLiteral("IndependMonitoringCheckBox"));
+    QVERIFY(independentBox);
+    QCOMPARE(encoder && !independentBox->isHidden(), independent);
 
-// The input E, and with it patterns 5 to 8, is offered only where the encoder block carries it:
-// elsewhere the scanner would get the first four patterns alone. Where it is offered, the
-// user's click reaches the settings.
-void TestFunctionSelectorEncoderPage::inputEOnlyWhereCarried()
-{
-    QFETCH(int, model);
-    QFETCH(int, version);
-    QFETCH(bool, offered);
-    Step step(model, version);
-    QVERIFY(step.page());
-    step.selector->show();
-    QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
-    const bool encoder = openEncoderPage(step);
     QCheckBox *box = inputEBox(step.page());
-    QCOMPARE(encoder && box && box->isVisible(), offered);
-    if (!offered)
+    QCOMPARE(encoder && box && box->isVisible(), inputE);
+    if (!inputE)
         return;
     QVERIFY(!step.selector->isInputEEnabled());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     QVERIFY(step.selector->isInputEEnabled());
     QCOMPARE(step.selector->encoderPatternCount(), 8);
-}
-
-void TestFunctionSelectorEncoderPage::independentMonitoringOnlyWhereCarried_data()
-{
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("offered");
-    // Of the RV encoder blocks only those of firmware 2.4 carry the independent monitoring of
-    // encoder 2; the MZC and RVA files do not offer it.
-    QTest::newRow("RV 1.00") << 0 << 0 << false;
-    QTest::newRow("RV 1.0.X") << 0 << 1 << false;
-    QTest::newRow("RV 2.0.X") << 0 << 2 << false;
-    QTest::newRow("RV 2.1.X") << 0 << 3 << false;
-    QTest::newRow("RV 2.2.X") << 0 << 4 << false;
-    QTest::newRow("RV 2.3.X") << 0 << 5 << false;
-    QTest::newRow("RV 2.3.X low-cost") << 0 << 6 << false;
-    QTest::newRow("RV 2.4.X") << 0 << 7 << true;
-    QTest::newRow("RV 2.4.X low-cost") << 0 << 8 << false;
-    QTest::newRow("MZC 1.0.X") << 1 << 1 << false;
-    QTest::newRow("RVA 1.0.X") << 2 << 1 << false;
-    QTest::newRow("RVA 1.1.X") << 2 << 2 << false;
-}
-
-// The independent monitoring of a static pattern is offered only where the encoder block
-// carries it: elsewhere the scanner would watch both encoders against encoder 1's range.
-void TestFunctionSelectorEncoderPage::independentMonitoringOnlyWhereCarried()
-{
-    QFETCH(int, model);
-    QFETCH(int, version);
-    QFETCH(bool, offered);
-    Step step(model, version);
-    QVERIFY(step.page());
-    step.selector->show();
-    QVERIFY(QTest::qWaitForWindowExposed(step.selector.get()));
-    const bool encoder = openEncoderPage(step);
-    auto *box = step.page()->findChild<QCheckBox *>(QStringLiteral("IndependMonitoringCheckBox"));
-    QVERIFY(box);
-    QCOMPARE(encoder && !box->isHidden(), offered);
 }
 
 void TestFunctionSelectorEncoderPage::roundTrip_data()
