@@ -155,6 +155,25 @@ struct IndexWatch {
     }
 };
 
+
+// The records of an indexed file in brief, read on from the first, then each reached by its
+// number from the last back to the first (listed in file order again): both halves equal the
+// file's records when reading on and seeking agree.
+template<typename Brief>
+QStringList readOnThenBack(SafetyMeasureFile05 &reader, int count, Brief brief)
+{
+    reader.seekRecord(0);
+    QStringList readingOn;
+    for (int n = 0; n < count; ++n)
+        readingOn.append(brief(reader.readRecord()));
+    QStringList seeking;
+    for (int n = count - 1; n >= 0; --n) {
+        reader.seekRecord(n);
+        seeking.prepend(brief(reader.readRecord()));
+    }
+    return readingOn + seeking;
+}
+
 } // namespace
 
 // The measurement file: header, records, record index and safe recording.
@@ -733,15 +752,7 @@ private slots:
             SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
             QCOMPARE(openAndIndex(reader, path, scrambled), qlonglong(records.size()));
             QCOMPARE(reader.readHeader().serialNumber, QStringLiteral("[timestamp]"));
-            reader.seekRecord(0);
-            QStringList readingOn;
-            for (int n = 0; n < records.size(); ++n)
-                readingOn.append(brief(reader.readRecord()));
-            QCOMPARE(readingOn, records);
-            for (int n = records.size() - 1; n >= 0; --n) {
-                reader.seekRecord(n);
-                QCOMPARE(brief(reader.readRecord()), records.at(n));
-            }
+            QCOMPARE(readOnThenBack(reader, records.size(), brief), records + records);
         }
     }
 
@@ -771,15 +782,7 @@ private slots:
             auto brief = [](const MeasurementData &d) {
                 return QStringLiteral("t=%1 area=%2").arg(d.timestamp).arg(d.status.areaNumber);
             };
-            reader.seekRecord(0);
-            QStringList readingOn;
-            for (int n = 0; n < records.size(); ++n)
-                readingOn.append(brief(reader.readRecord()));
-            QCOMPARE(readingOn, records);
-            for (int n = records.size() - 1; n >= 0; --n) {
-                reader.seekRecord(n);
-                QCOMPARE(brief(reader.readRecord()), records.at(n));
-            }
+            QCOMPARE(readOnThenBack(reader, records.size(), brief), records + records);
         }
     }
 
