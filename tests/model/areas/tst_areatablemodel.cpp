@@ -733,22 +733,6 @@ void TestAreaTableModel::stateColourAndLabelFollowChange()
 // A translator installed or removed after the texts were shown changes them.
 void TestAreaTableModel::stateTextsFollowLanguage()
 {
-    class Translator : public QTranslator
-    {
-    public:
-        QString translate(const char *context, const char *text, const char *, int) const override
-        {
-            if (qstrcmp(context, "AreaTableModel") != 0)
-                return QString();
-            if (qstrcmp(text, "Area is valid") == 0)
-                return QStringLiteral("Bereich ist gueltig");
-            if (qstrcmp(text, "Area has error") == 0)
-                return QStringLiteral("Bereich hat Fehler");
-            return QString();
-        }
-        bool isEmpty() const override { return false; }
-    };
-
     AreaTableModel table;
     setUp(table, 3);
     fillRegion(*table.localArea(1), 0, 1000);
@@ -758,7 +742,7 @@ void TestAreaTableModel::stateTextsFollowLanguage()
     QCOMPARE(table.data(valid, Qt::ToolTipRole).toString(), QStringLiteral("Area is valid"));
     QCOMPARE(table.data(error, Qt::ToolTipRole).toString(), QStringLiteral("Area has error"));
 
-    Translator translator;
+    GermanStateTexts translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCOMPARE(table.data(valid, Qt::ToolTipRole).toString(), QStringLiteral("Bereich ist gueltig"));
     QCOMPARE(table.data(error, Qt::ToolTipRole).toString(), QStringLiteral("Bereich hat Fehler"));
