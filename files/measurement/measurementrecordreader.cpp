@@ -127,19 +127,6 @@ bool MeasurementRecordReader::fillBlock()
     return true;
 }
 
-void MeasurementRecordReader::skipLine()
-{
-    if (!m_blocks) {
-        rawLine();
-        return;
-    }
-    if (atEnd())
-        return;
-    const char *begin = nullptr;
-    int length = 0;
-    nextBlockLine(&begin, &length);
-}
-
 bool MeasurementRecordReader::nextBlockLine(const char **begin, int *length)
 {
     const void *newline = nullptr;
@@ -268,7 +255,7 @@ qint64 MeasurementRecordReader::findRecord()
             return start;
         }
         if (headerTags().contains(decodeLine(raw).trimmed().toLower()))
-            skipLine();
+            rawLine();
     }
     return -1;
 }
@@ -300,7 +287,7 @@ bool MeasurementRecordReader::readRecord(MeasurementData *record)
             }
         } else if (tag == Tag::Scan && scanTaken) {
             // A record holds one scan: a further scan line is passed over with its value.
-            skipLine();
+            rawLine();
             continue;
         }
         first = false;
@@ -317,7 +304,7 @@ bool MeasurementRecordReader::readRecord(MeasurementData *record)
                 continue;
             }
             for (int n = MeasurementRecordFormat::valueLineCount(tag); n > 0; --n)
-                skipLine();
+                rawLine();
             continue;
         }
         const QString line = decodeLine(raw, TagPrefixLength);

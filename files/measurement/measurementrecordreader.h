@@ -61,8 +61,6 @@ private:
 
     // The next line (empty at the end of the file).
     RawLine rawLine();
-    // Passes over the next line as rawLine reads it, without handing it out.
-    void skipLine();
     // The next line of the block in place: false at the end or for a line too long.
     bool nextBlockLine(const char **begin, int *length);
     bool fillBlock();
