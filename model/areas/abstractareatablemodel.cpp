@@ -78,28 +78,16 @@ QVariant AbstractAreaTableModel::data(const QModelIndex &index, int role) const
 
 QVariant AbstractAreaTableModel::cellStyle(int row, int column, int role) const
 {
-    switch (column) {
-    case LabelColumn:
-        if (role == Qt::FontRole)
-            return labelFontValue();
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignHCenter | Qt::AlignVCenter);
-        if (role == Qt::SizeHintRole)
-            return labelSize();
-        break;
-    case StateColumn:
-        if (role == Qt::BackgroundRole)
-            return stateColor(row);
-        if (role == Qt::SizeHintRole)
-            return QSize(m_stateFieldWidth, m_stateFieldWidth);
-        break;
-    case PreviewColumn:
-        if (role == Qt::SizeHintRole)
-            return QSize(m_previewFieldWidth, m_previewFieldWidth);
-        break;
-    default:
-        break;
-    }
+    if (column < 0 || column >= ColumnCount)
+        return QVariant();
+    if (role == Qt::SizeHintRole)
+        return cellSizeHint(column);
+    if (column == LabelColumn && role == Qt::FontRole)
+        return labelFontValue();
+    if (column == LabelColumn && role == Qt::TextAlignmentRole)
+        return LabelAlignment;
+    if (column == StateColumn && role == Qt::BackgroundRole)
+        return stateColor(row);
     return QVariant();
 }
 
@@ -121,16 +109,8 @@ QVariant AbstractAreaTableModel::headerData(int section, Qt::Orientation orienta
     if (role == Qt::SizeHintRole) {
         if (orientation == Qt::Horizontal)
             return QSize(m_previewFieldWidth, m_previewFieldWidth);
-        switch (section) {
-        case LabelColumn:
-            return labelSize();
-        case StateColumn:
-            return QSize(m_stateFieldWidth, m_stateFieldWidth);
-        case PreviewColumn:
-            return QSize(m_previewFieldWidth, m_previewFieldWidth);
-        default:
-            break;
-        }
+        if (section >= 0 && section < ColumnCount)
+            return cellSizeHint(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

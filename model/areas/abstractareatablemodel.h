@@ -210,6 +210,8 @@ protected:
     {
         return m_labelFontValue.isValid() ? m_labelFontValue : keepLabelFontValue();
     }
+    // How the label column places its text.
+    static constexpr int LabelAlignment = int(Qt::AlignHCenter | Qt::AlignVCenter);
     // What the cells of a column take for their size (the label column's from the font).
     QSize cellSizeHint(int column) const
     {
@@ -226,7 +228,6 @@ private:
     // Stores a changed look-and-feel value and announces the column it shows in.
     template<typename T>
     bool restyle(T &member, const T &value, int column, const QVector<int> &roles);
-    QSize labelSize() const { return m_labelSizeKnown ? m_labelSize : keepLabelSize(); }
     QSize keepLabelSize() const;
     QVariant keepStateColorValue(StateShade shade) const;
     QVariant keepLabelFontValue() const;

@@ -98,7 +98,7 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
     case Qt::FontRole:
         return column == LabelColumn ? labelFontValue() : QVariant();
     case Qt::TextAlignmentRole:
-        return column == LabelColumn ? QVariant(int(Qt::AlignHCenter | Qt::AlignVCenter)) : QVariant();
+        return column == LabelColumn ? QVariant(LabelAlignment) : QVariant();
     case Qt::SizeHintRole:
         return column >= 0 && column < ColumnCount ? QVariant(cellSizeHint(column)) : QVariant();
     case PreviewRole:
