@@ -34,12 +34,11 @@ struct CommonWidth
     int width = -1;
 };
 
-// The id of the laser-off area the settings name (their area number counts the normal areas from
-// 0, area ids begin with the reference area at 0); -1 while laser-off mode is off.
+// The id of the laser-off area the settings name; -1 while laser-off mode is off.
 int laserOffAreaId(const Settings *settings)
 {
     const LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
-    return laserOff && laserOff->enabled() ? laserOff->areaNumber() + 1 : -1;
+    return laserOff ? laserOff->areaId() : -1;
 }
 
 // The laser-off area's protection region keeps a width of its own, not the configuration's. Areas

@@ -22,6 +22,9 @@ public:
 
     bool enabled() const;
     int areaNumber() const;
+    // The id of the laser-off area in an area list, whose ids begin with the reference area at 0
+    // (the area number counts the normal areas from 0); -1 while the mode is off.
+    int areaId() const { return m_enabled ? m_areaNumber + 1 : -1; }
     bool visible() const;
 
 public slots:

@@ -460,19 +460,19 @@ void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *laserOf
 {
     if (m_pendingAreas) {
         if (laserOffSetting)
-            m_pendingAreas->noLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
+            m_pendingAreas->noLaserAreaNumber = laserOffSetting->areaId();
         return;
     }
     if (m_pendingScanner) {
         // The table still waits for its scanner: the number follows the scanner's rows.
         if (laserOffSetting)
-            m_pendingNoLaserAreaNumber = laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1;
+            m_pendingNoLaserAreaNumber = laserOffSetting->areaId();
         return;
     }
     applyScannerTable();
     if (!laserOffSetting)
         return;
-    m_areaTable->setNoLaserAreaNumber(laserOffSetting->enabled() ? laserOffSetting->areaNumber() + 1 : -1);
+    m_areaTable->setNoLaserAreaNumber(laserOffSetting->areaId());
 }
 
 void AreaReportWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
