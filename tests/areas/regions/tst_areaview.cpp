@@ -457,31 +457,38 @@ void TestAreaView::referenceAndDisabledAreas()
 
 void TestAreaView::commentFilter_data()
 {
+    QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("extendComment");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<int>("cursor");
 
+    const int rv = SensorTypeInformation::RV;
+    const int mzc = SensorTypeInformation::MZC;
     // "ab|cd": typed with the cursor after "ab".
-    QTest::newRow("plain, removed") << 4 << 0 << QStringLiteral("-") << QStringLiteral("abcd") << 2;
-    QTest::newRow("plain, kept") << 4 << 0 << QStringLiteral("X") << QStringLiteral("abXcd") << 3;
-    QTest::newRow("plain, mixed") << 4 << 0 << QStringLiteral("1 2") << QStringLiteral("ab12cd") << 4;
-    QTest::newRow("extended, removed") << 5 << 1 << QStringLiteral("#") << QStringLiteral("abcd") << 2;
-    QTest::newRow("extended, kept") << 5 << 1 << QStringLiteral("- ") << QStringLiteral("ab- cd") << 4;
+    QTest::newRow("plain, removed") << rv << 4 << 0 << QStringLiteral("-") << QStringLiteral("abcd") << 2;
+    QTest::newRow("plain, kept") << rv << 4 << 0 << QStringLiteral("X") << QStringLiteral("abXcd") << 3;
+    QTest::newRow("plain, mixed") << rv << 4 << 0 << QStringLiteral("1 2") << QStringLiteral("ab12cd") << 4;
+    QTest::newRow("extended, removed") << rv << 5 << 1 << QStringLiteral("#") << QStringLiteral("abcd") << 2;
+    QTest::newRow("extended, kept") << rv << 5 << 1 << QStringLiteral("- ") << QStringLiteral("ab- cd") << 4;
     // The area's text form has no room for these: the page keeps them out as well.
-    QTest::newRow("extended, separators") << 5 << 1 << QStringLiteral("=x|") << QStringLiteral("abxcd") << 3;
+    QTest::newRow("extended, separators") << rv << 5 << 1 << QStringLiteral("=x|") << QStringLiteral("abxcd") << 3;
+    // The MZC takes every printable character but '#', as its area files do.
+    QTest::newRow("MZC, kept") << mzc << 1 << 1 << QStringLiteral("- ~") << QStringLiteral("ab- ~cd") << 5;
+    QTest::newRow("MZC, removed") << mzc << 1 << 1 << QStringLiteral("#") << QStringLiteral("abcd") << 2;
 }
 
 void TestAreaView::commentFilter()
 {
+    QFETCH(int, model);
     QFETCH(int, version);
     QFETCH(int, extendComment);
     QFETCH(QString, typed);
     QFETCH(QString, comment);
     QFETCH(int, cursor);
 
-    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, version);
+    PluginsManager::instance()->setModelAndVersion(model, version);
     QCOMPARE(PluginsManager::instance()->extendComment(), extendComment);
 
     PageWindow w;
