@@ -276,8 +276,9 @@ private slots:
         auto *user = hub.findChild<QLineEdit *>(QStringLiteral("userName"));
         auto *address = hub.findChild<QSpinBox *>(QStringLiteral("fsoeSpinBox"));
         QVERIFY(product && user && address);
+        // A blank passes on this model, the "#" does not.
         product->selectAll();
-        QTest::keyClicks(product, QStringLiteral("Press9"));
+        QTest::keyClicks(product, QStringLiteral("Press 9#"));
         user->selectAll();
         QTest::keyClicks(user, QStringLiteral("Service"));
         address->selectAll();
@@ -312,7 +313,7 @@ private slots:
         QCOMPARE(blocks.value("SW00"), QByteArray("03" "43" "0" "1" "01" "00" "04" "03" "0000" "00" "00"));
         QCOMPARE(blocks.value("SW03"), QByteArray("FFFF"));
         const QByteArray texts = blocks.value("SW07");
-        QCOMPARE(texts.left(128), text128("Press9"));
+        QCOMPARE(texts.left(128), text128("Press 9"));
         QCOMPARE(texts.right(128), text128("Service"));
         const QByteArray date = texts.mid(128, 128);
         QVERIFY2(date == text128(collectedFrom.toString(QStringLiteral("yyyy/MM/dd")).toLatin1())
