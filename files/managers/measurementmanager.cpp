@@ -282,10 +282,13 @@ int MeasurementManager::readRecord(MeasurementResponse *response, SafetyData::Sa
     }
     if (status)
         *status = record.status;
+    // A record cut short (a file broken off inside it) holds defaults for what it lacks: it is
+    // passed over, never handed on as the scan it was. The records after it keep their numbers.
+    const bool complete = m_replay->lastRecordComplete();
     const int current = m_currentRecord.load();
     if (current < m_recordCount.load()) {
         m_currentRecord = current + 1;
-        return current;
+        return complete ? current : -1;
     }
     return -1;
 }

@@ -67,7 +67,8 @@ public:
     // until its records are indexed. False when the file does not open, reports an error while
     // its header and configuration are read, or indexing fails.
     bool open(const QString &fileName, bool scrambled);
-    // Reads the next record: its index, -1 after the last or while a file is being opened.
+    // Reads the next record: its index; -1 for a record cut short (which still counts as read),
+    // after the last and while a file is being opened.
     int readRecord(MeasurementResponse *response, SafetyData::SafetyOperatingStatus *status);
     // Positions the replay: the current record, -1 without a replay file or while one is being
     // opened.

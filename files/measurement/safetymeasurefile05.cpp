@@ -384,9 +384,16 @@ MeasurementData SafetyMeasureFile05::readRecord()
         record.status.warningStatus2.clear();
     }
     m_record = record;
+    m_recordComplete = complete;
     if (!complete)
         emit onErrorDetected(FileErrorResponse(QStringLiteral("MeasurementData"), FileErrorResponse::ReadFailed));
     return m_record;
+}
+
+bool SafetyMeasureFile05::lastRecordComplete() const
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    return m_recordComplete;
 }
 
 void SafetyMeasureFile05::seekRecord(qint64 index)

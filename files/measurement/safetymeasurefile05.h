@@ -62,6 +62,9 @@ public:
     QString recordEndKey() const { return m_recordEndKey; }
     // Byte positions of the records found by the last indexing.
     QVector<qint64> recordPositions() const;
+    // Whether the last readRecord read a whole record; false after a record cut short, one with
+    // an empty time stamp and a read past the last record.
+    bool lastRecordComplete() const;
 
 private:
     SafetyProjectFile05 *projectFileFor(const QString &fileName) const;
@@ -90,6 +93,7 @@ private:
     bool m_lineTooLong = false;
     MeasurementInfo m_header;
     MeasurementData m_record;
+    bool m_recordComplete = false;
     qint64 m_recordIndex = 0;
     QVector<qint64> m_positions;
     QString m_headerError;

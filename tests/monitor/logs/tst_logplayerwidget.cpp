@@ -263,6 +263,60 @@ private slots:
         }
     }
 
+    // A file cut inside its last record (a copy broken off): the records before the cut play
+    // as they were recorded; the cut record is shown neither in play nor on its own.
+    void cutLastRecordIsNotShown_data()
+    {
+        QTest::addColumn<QString>("cutBefore");
+        QTest::newRow("after the scan line") << QStringLiteral("[operationMode]");
+        QTest::newRow("after the area number") << QStringLiteral("[errorStatus]");
+        QTest::newRow("before the first output") << QStringLiteral("[ossd1_1Status]");
+        QTest::newRow("before the reset requests") << QStringLiteral("[resetRequest1]");
+    }
+
+    void cutLastRecordIsNotShown()
+    {
+        QFETCH(QString, cutBefore);
+        const QList<SafetyLogData> scans = numberedScans(4);
+        const QString file = path(QStringLiteral("cut%1.nvb").arg(QString(QTest::currentDataTag()).remove(QLatin1Char(' '))));
+        QVERIFY(LogTestSupport::recordFile(file, scans));
+        // The file ends in front of that tag line of the last record.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const QList<QByteArray> raw = f.readAll().split('\n');
+        const QStringList lines = LogTestSupport::fileLines(file);
+        QCOMPARE(lines.size(), raw.size());
+        const int cut = lines.lastIndexOf(cutBefore);
+        QVERIFY(cut > lines.lastIndexOf(QStringLiteral("[timestamp]")));
+        qint64 size = 0;
+        for (int i = 0; i < cut; ++i)
+            size += raw.at(i).size() + 1;
+        QVERIFY(f.resize(size));
+        f.close();
+
+        Player p(0);
+        QList<SafetyOperatingStatus> statuses;
+        QObject::connect(&p.widget, &LogPlayerWidget::measurementAvailable, &p.widget,
+            [&statuses](MeasurementResponse, SafetyOperatingStatus status) { statuses << status; });
+        QVERIFY(p.widget.openFile(file));
+        QVERIFY(p.waitStops(1));
+        QCOMPARE(p.scans, QList<qint64>({ 0, 1, 2 }));
+        for (int n = 0; n < p.responses.size(); ++n) {
+            QCOMPARE(p.responses.at(n).distances, scans.at(n).response.distances);
+            QCOMPARE(statuses.at(n).areaNumber, scans.at(n).status.areaNumber);
+            QCOMPARE(statuses.at(n).ossdStatus1, scans.at(n).status.ossdStatus1);
+        }
+        // Last does not show the cut record either.
+        p.responses.clear();
+        QTest::mouseClick(p.last, Qt::LeftButton);
+        for (const MeasurementResponse &response : qAsConst(p.responses))
+            QVERIFY(response.timestamp < 3);
+        // Stepping back to a whole record shows it again.
+        p.position->setValue(1);
+        QVERIFY(!p.responses.isEmpty());
+        QCOMPARE(p.responses.last().distances, scans.at(1).response.distances);
+    }
+
     void lastDisablesPlayUntilMovedBack()
     {
         Player p(200);
