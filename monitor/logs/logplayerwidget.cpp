@@ -199,16 +199,24 @@ void LogPlayerWidget::changeEvent(QEvent *event)
 
 void LogPlayerWidget::closeEvent(QCloseEvent *event)
 {
-    // Leaving the page stops the replay at its last record; what the replay still had queued,
-    // its end among it, arrives once the page is left.
-    moveToLastRecord();
+    leavePage();
     QWidget::closeEvent(event);
 }
 
 void LogPlayerWidget::hideEvent(QHideEvent *event)
 {
-    moveToLastRecord();
+    leavePage();
     QWidget::hideEvent(event);
+}
+
+void LogPlayerWidget::leavePage()
+{
+    // Leaving the page stops the replay at its last record. The replay stops at once; the step
+    // to the last record is queued behind what the stopped replay had already sent, its end among
+    // it, so the last record is the one left shown. Those are not handed out here: a page switch
+    // or the window that holds the page being taken down is under way.
+    stopPlayer();
+    QMetaObject::invokeMethod(this, [this] { moveToLastRecord(); }, Qt::QueuedConnection);
 }
 
 // ---- values handed in ----

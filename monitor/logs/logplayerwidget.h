@@ -117,6 +117,9 @@ private:
     void moveTo(int value, int maximum);
     // Stops the replay and steps to the last record.
     void moveToLastRecord();
+    // The page is closed or hidden: stops the replay and steps to the last record after what the
+    // replay had sent.
+    void leavePage();
 
     Thread m_player;
     std::atomic_int m_errorCount{ 0 };

@@ -410,10 +410,47 @@ private slots:
         QVERIFY(p.widget.openFile(m_long));
         QTRY_VERIFY(!p.scans.isEmpty());
         p.widget.hide();
-        QCOMPARE(p.scans.last(), longLast);
+        QTRY_COMPARE(p.scans.last(), longLast);
         QTRY_COMPARE(p.slider->value(), int(longLast));
         QVERIFY(!p.play->isEnabled());
         QTRY_VERIFY(!p.pause->isEnabled());
+    }
+
+    // Leaving the page during playback ends on the last record: what the stopped replay had
+    // sent before comes first, never after it.
+    void leftPageEndsOnTheLastRecord_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("closed") << true;
+    }
+
+    void leftPageEndsOnTheLastRecord()
+    {
+        QFETCH(bool, closed);
+        // Outlives the player, whose replay thread releases it.
+        QSemaphore sent;
+        Player p(1000);
+        QObject::connect(&p.widget, &LogPlayerWidget::measurementAvailable, &p.widget,
+            [&sent](MeasurementResponse, SafetyOperatingStatus) { sent.release(); }, Qt::DirectConnection);
+        QVERIFY(p.widget.openFile(m_paced));
+        // The replay has sent its first record; the test's thread has not taken it yet.
+        QVERIFY(sent.tryAcquire(1, TestWaits::eventMs));
+        if (closed)
+            p.widget.close();
+        else
+            p.widget.hide();
+        QTRY_VERIFY(!p.scans.isEmpty() && p.scans.last() == pacedLast);
+        // Nothing of the stopped replay arrives after it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(p.scans.last(), pacedLast);
+        QCOMPARE(p.scans.first(), qint64(0));
+        QCOMPARE(p.widget.findChild<QLabel *>(QStringLiteral("logTime"))->text(),
+            numberedScan(int(pacedLast)).response.logTime);
+        QCOMPARE(p.slider->value(), int(pacedLast));
+        QCOMPARE(p.position->value(), int(pacedLast));
+        QVERIFY(!p.play->isEnabled());
     }
 
     void damagedFileIsRefused()
