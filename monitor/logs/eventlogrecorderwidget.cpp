@@ -292,11 +292,13 @@ int EventLogRecorderWidget::elapsedUpdateLoop(void *context)
 
 void EventLogRecorderWidget::updateElapsed()
 {
+    // Everything a scan reads is reset before the flag lets scans in: a scan taken between the two
+    // would otherwise measure from the last arming's clock and close the window for a day.
     restartClock();
-    m_recording = true;
     m_windowClosed = false;
     m_lastClockMs = -1;
     m_lastDisplayMs = -1;
+    m_recording = true;
     int last = 0;
     while (!m_updater.isStopRequested()) {
         const int elapsed = clockElapsed();
