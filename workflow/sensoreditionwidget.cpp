@@ -295,6 +295,16 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
         }
         return;
     }
+    // The areas may have changed in number since the Function step handed their count to the
+    // Function page (the MZC's own count box, its shared region budget): the Function page and
+    // its encoder and area sequence pages take the count the areas have now, so that none of
+    // their entries names an area that is gone, before their checks run.
+    if (m_function && m_areaEditor) {
+        const int areas = areaEditor()->lastAreaRow();
+        if (m_function->definedAreaCount() != areas)
+            m_function->setDefinedArea(areas, false);
+        m_function->editFinishedAreaCountNotifi(areas);
+    }
     if (hasFunctionError()) {
         if (m_arrow) {
             m_arrow->setDetailedChecked(true, false);
