@@ -573,9 +573,14 @@ void AreaTeachingForm::teachingVisibled(bool isVisibled)
 
 QPointF AreaTeachingForm::toRegion(QPointF point) const
 {
-    QLineF line(QPointF(0, 0), point);
-    line.setAngle(line.angle() + m_sensorRotation);
-    QPointF result = line.p2();
+    // Unturned, a point keeps its exact coordinates: turning it by 0 degrees through its angle
+    // and length would move a typed point off its whole millimetres and off its step's ray.
+    QPointF result = point;
+    if (m_sensorRotation != 0.0) {
+        QLineF line(QPointF(0, 0), point);
+        line.setAngle(line.angle() + m_sensorRotation);
+        result = line.p2();
+    }
     if (m_sensorFlipped)
         result.setY(-result.y());
     return result;

@@ -1,8 +1,10 @@
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTabBar>
@@ -27,6 +29,8 @@
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/canvas/plotframe.h"
+#include "areas/drawtools/drawtoolframe.h"
+#include "areas/drawtools/linedrawform.h"
 #include "areas/items/qgraphicsmovableitem.h"
 #include "areas/items/qgraphicsselectablepathitem.h"
 #include "areas/points/controlstable.h"
@@ -313,6 +317,8 @@ private slots:
     void shapesReachTheRegionTurnedBack();
     void shapesIgnoredWhileDisabledOrHidden_data();
     void shapesIgnoredWhileDisabledOrHidden();
+    void typedLineKeepsItsDistances_data();
+    void typedLineKeepsItsDistances();
     void diffAngle_data();
     void diffAngle();
     void diffAngleFollowsTheTurnRuleEverywhere();
@@ -915,6 +921,58 @@ void TestRegionView::shapesIgnoredWhileDisabledOrHidden()
     QVERIFY(w.region->content() != before);
     emit w.plot->onRegionDeleted();
     QVERIFY(w.region->isEmpty());
+}
+
+void TestRegionView::typedLineKeepsItsDistances_data()
+{
+    QTest::addColumn<int>("distance");
+    for (int distance : {1000, 2000, 3000, 3500})
+        QTest::addRow("%d mm ahead", distance) << distance;
+}
+
+// A line typed into the line form, straight across the front at a whole distance D from user
+// X = -D to X = D, on a plot that is neither turned nor mirrored: straight ahead (step 540,
+// 0 degrees) the region lies at exactly D, and the two ends (steps 360 and 720, at +45 and
+// -45 degrees, on the rays through the line's end points) at D times the square root of 2,
+// truncated; the steps just beyond the ends stay empty.
+void TestRegionView::typedLineKeepsItsDistances()
+{
+    QFETCH(int, distance);
+    PageWindow w;
+    putVertices(*w.region, {});
+    QVERIFY(w.region->isEmpty());
+    w.bind();
+    DrawToolFrame *frame = w.plot->drawToolFrame();
+    QVERIFY(frame);
+    QTest::mouseClick(frame->findChild<QToolButton *>(QStringLiteral("lineEditButton")), Qt::LeftButton);
+    LineDrawForm *form = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<LineDrawForm *>(top))
+            form = found;
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QList<QPair<const char *, int>> fields{
+        {"startX", -distance}, {"startY", distance}, {"endX", distance}, {"endY", distance}};
+    for (const auto &field : fields) {
+        auto *box = form->findChild<QAbstractSpinBox *>(QLatin1String(field.first));
+        QVERIFY2(box, field.first);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(field.second));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+
+    const int diagonal = int(distance * std::sqrt(2.0));
+    const QVector<RegionPoint> points = w.region->points();
+    QCOMPARE(points.size(), 1081);
+    QCOMPARE(points.at(540).distance, distance);
+    QCOMPARE(points.at(360).distance, diagonal);
+    QVERIFY(points.at(360).vertex);
+    QCOMPARE(points.at(720).distance, diagonal);
+    QVERIFY(points.at(720).vertex);
+    QCOMPARE(points.at(359).distance, 0);
+    QCOMPARE(points.at(721).distance, 0);
 }
 
 void TestRegionView::diffAngle_data()

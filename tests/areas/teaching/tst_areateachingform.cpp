@@ -1,8 +1,10 @@
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
@@ -14,6 +16,8 @@
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/canvas/plotframe.h"
+#include "areas/drawtools/drawtoolframe.h"
+#include "areas/drawtools/linedrawform.h"
 #include "areas/items/qgraphicsmovableitem.h"
 #include "areas/items/qgraphicsselectablepathitem.h"
 #include "areas/teaching/areateachingform.h"
@@ -149,6 +153,8 @@ private slots:
     void shapesIgnoredWhenNotEditing();
     void drawnLineTurnsBackToTheRegion_data();
     void drawnLineTurnsBackToTheRegion();
+    void typedLimitLineKeepsItsDistances_data();
+    void typedLimitLineKeepsItsDistances();
     void arcArrivesUnchanged();
     void snapTable_data();
     void snapTable();
@@ -400,6 +406,56 @@ void TestAreaTeachingForm::drawnLineTurnsBackToTheRegion()
     expected->addLine(QLineF(turned(start, rotation, flipped), turned(end, rotation, flipped)));
     QVERIFY(!expected->isEmpty());
     QCOMPARE(w.limit()->content(), expected->content());
+}
+
+void TestAreaTeachingForm::typedLimitLineKeepsItsDistances_data()
+{
+    QTest::addColumn<int>("distance");
+    for (int distance : {1000, 2000, 3000, 3500})
+        QTest::addRow("%d mm ahead", distance) << distance;
+}
+
+// A limit line typed into the line form across the front at a whole distance D, from user
+// X = -D to X = D, on a plot that is neither turned nor mirrored: straight ahead (step 540)
+// the limit lies at exactly D, at the two ends (steps 360 and 720, +45 and -45 degrees) at D
+// times the square root of 2, truncated, and the steps just beyond the ends stay empty.
+void TestAreaTeachingForm::typedLimitLineKeepsItsDistances()
+{
+    QFETCH(int, distance);
+    TeachingWindow w;
+    w.form->setActive(true);
+    QVERIFY(w.limit()->isEmpty());
+    DrawToolFrame *frame = w.plot->drawToolFrame();
+    QVERIFY(frame);
+    QTest::mouseClick(frame->findChild<QToolButton *>(QStringLiteral("lineEditButton")), Qt::LeftButton);
+    LineDrawForm *lineForm = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<LineDrawForm *>(top))
+            lineForm = found;
+    QVERIFY(lineForm);
+    QVERIFY(QTest::qWaitForWindowExposed(lineForm));
+    const QList<QPair<const char *, int>> fields{
+        {"startX", -distance}, {"startY", distance}, {"endX", distance}, {"endY", distance}};
+    for (const auto &field : fields) {
+        auto *box = lineForm->findChild<QAbstractSpinBox *>(QLatin1String(field.first));
+        QVERIFY2(box, field.first);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(field.second));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QTest::mouseClick(lineForm->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+
+    const int diagonal = int(distance * std::sqrt(2.0));
+    const QVector<RegionPoint> points = w.limit()->points();
+    QCOMPARE(points.size(), 1081);
+    QCOMPARE(points.at(540).distance, distance);
+    QCOMPARE(points.at(360).distance, diagonal);
+    QVERIFY(points.at(360).vertex);
+    QCOMPARE(points.at(720).distance, diagonal);
+    QVERIFY(points.at(720).vertex);
+    QCOMPARE(points.at(359).distance, 0);
+    QCOMPARE(points.at(721).distance, 0);
 }
 
 void TestAreaTeachingForm::arcArrivesUnchanged()
