@@ -79,6 +79,8 @@ private slots:
     void editsThroughTheDelegate();
     void tabMovesTheEditorOn_data();
     void tabMovesTheEditorOn();
+    void typedPolarPointKeepsItsDistance_data();
+    void typedPolarPointKeepsItsDistance();
     void selectedRowSurvivesRegionChanges();
     void forgetsDestroyedRegion();
 };
@@ -321,6 +323,63 @@ void TestControlsTable::tabMovesTheEditorOn()
     QVERIFY(qAbs(region->point(step).distance - distance) <= 1.0);
     QCOMPARE(region->point(100).distance, 1500);
     QCOMPARE(region->point(1000).distance, 2500);
+}
+
+void TestControlsTable::typedPolarPointKeepsItsDistance_data()
+{
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("theta");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("distance");
+    // Th is the user angle from the right towards ahead: Th 90 is step 540, and a quarter
+    // degree less turns one step towards step 0 (behind on the right), so step = (Th + 45) * 4.
+    QTest::newRow("2000 mm at -29.5 degrees") << "2000" << "-29.5" << 62 << 2000;
+    QTest::newRow("1000 mm at -32.25 degrees") << "1000" << "-32.25" << 51 << 1000;
+    QTest::newRow("3000 mm at -28.5 degrees") << "3000" << "-28.5" << 66 << 3000;
+    QTest::newRow("2500 mm at 44.25 degrees") << "2500" << "44.25" << 357 << 2500;
+    QTest::newRow("5300 mm at 24.5 degrees") << "5300" << "24.5" << 278 << 5300;
+    QTest::newRow("4500 mm at 106.5 degrees") << "4500" << "106.5" << 606 << 4500;
+}
+
+// R typed into the add row of the polar table, then Th into the point it added: the point
+// lies at the typed whole distance on the step of the typed angle.
+void TestControlsTable::typedPolarPointKeepsItsDistance()
+{
+    QFETCH(QString, radius);
+    QFETCH(QString, theta);
+    QFETCH(int, step);
+    QFETCH(int, distance);
+
+    const auto region = tableRegion();
+    putVertices(*region, {});
+    ControlsTable table;
+    table.resize(400, 300);
+    table.setRegion(region.get());
+    table.setCoordinateType(ControlsTableModel::PolarCoordinate);
+    table.show();
+    QApplication::setActiveWindow(&table);
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 0, 1));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cellCentre(table, 0, 1));
+    QTRY_VERIFY(qobject_cast<QDoubleSpinBox *>(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), radius);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Straight ahead first, at the typed distance.
+    QTRY_COMPARE(region->controlPointCount(), 1);
+    QCOMPARE(region->point(540).distance, distance);
+
+    const QModelIndex thetaCell = table.model()->index(0, 2);
+    QTRY_VERIFY(table.indexWidget(thetaCell));
+    QTRY_VERIFY(table.indexWidget(thetaCell)->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), theta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!table.indexWidget(thetaCell));
+
+    QCOMPARE(region->controlPointCount(), 1);
+    QVERIFY(region->point(step).vertex);
+    QCOMPARE(region->point(step).distance, distance);
+    QCOMPARE(region->point(540).distance, 0);
 }
 
 void TestControlsTable::selectedRowSurvivesRegionChanges()
