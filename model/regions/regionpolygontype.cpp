@@ -324,6 +324,27 @@ QPainterPath RegionPolygonType::circlePath(const QPointF &centre, double radius)
     return path;
 }
 
+namespace {
+
+// Where a sector from startAngle to endAngle begins and how far it sweeps, in the angles of
+// QPainterPath::arcTo; a full circle sweeps 360 degrees.
+void sectorSweep(double startAngle, double endAngle, double &low, double &sweep)
+{
+    low = std::fmod(360.0 - startAngle, 360.0);
+    if (low < 0)
+        low += 360.0;
+    double high = std::fmod(360.0 - endAngle, 360.0);
+    if (high < 0)
+        high += 360.0;
+    sweep = high - low;
+    if (low < high)
+        sweep = std::fmod(high - low - 360.0, 360.0);
+    if (std::abs(sweep) < 0.25)
+        sweep = 360.0;
+}
+
+} // namespace
+
 QPainterPath RegionPolygonType::arcPath(const QPointF &centre, double radius, double startAngle, double endAngle)
 {
     const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
@@ -331,18 +352,10 @@ QPainterPath RegionPolygonType::arcPath(const QPointF &centre, double radius, do
     if (startAngle == endAngle) {
         path.addEllipse(rect);
     } else {
-        double low = std::fmod(360.0 - startAngle, 360.0);
-        if (low < 0)
-            low += 360.0;
-        double high = std::fmod(360.0 - endAngle, 360.0);
-        if (high < 0)
-            high += 360.0;
+        double low = 0.0;
+        double sweep = 0.0;
+        sectorSweep(startAngle, endAngle, low, sweep);
         path.moveTo(centre);
-        double sweep = high - low;
-        if (low < high)
-            sweep = std::fmod(high - low - 360.0, 360.0);
-        if (std::abs(sweep) < 0.25)
-            sweep = 360.0;
         path.arcTo(rect, low, sweep);
         path.closeSubpath();
     }
@@ -357,7 +370,18 @@ QPolygonF RegionPolygonType::circlePolygon(const QPointF &centre, double radius)
 QPolygonF RegionPolygonType::arcPolygon(const QPointF &centre, double radius, double startAngle, double endAngle)
 {
     const QPainterPath path = arcPath(centre, radius, startAngle, endAngle);
-    const QPolygonF fill = fillPolygon(path);
+    QPolygonF fill = fillPolygon(path);
+    // The ends of a partial arc lie on the curves that stand for the circle, some thousandths of
+    // a degree off the angles asked for: enough to leave out the step at an end of an opening
+    // given on the step grid. They are put on the circle at the angles asked for; the polygon
+    // runs from the centre to the arc's start, along the arc to its end and back.
+    double low = 0.0;
+    double sweep = 0.0;
+    sectorSweep(startAngle, endAngle, low, sweep);
+    if (startAngle != endAngle && std::abs(sweep) < 360.0 && fill.size() >= 4) {
+        fill[1] = centre + QLineF::fromPolar(radius, low).p2();
+        fill[fill.size() - 2] = centre + QLineF::fromPolar(radius, low + sweep).p2();
+    }
     QPolygonF result;
     result.reserve(fill.size());
     for (const QPointF &p : fill) {

@@ -29,6 +29,7 @@
 #include "areas/canvas/graphicsview.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/canvas/plotframe.h"
+#include "areas/drawtools/circledrawform.h"
 #include "areas/drawtools/drawtoolframe.h"
 #include "areas/drawtools/linedrawform.h"
 #include "areas/items/qgraphicsmovableitem.h"
@@ -229,6 +230,34 @@ struct GermanLanguage
     bool loaded = false;
 };
 
+// Opens the numeric form of a drawing tool from the plot's tool strip, types the values into
+// its fields as a user would and presses "Set".
+template <typename Form>
+bool typeIntoForm(PlotAreaForm *plot, const char *editButton, const QList<QPair<const char *, QString>> &fields)
+{
+    DrawToolFrame *frame = plot->drawToolFrame();
+    if (!frame)
+        return false;
+    QTest::mouseClick(frame->findChild<QToolButton *>(QLatin1String(editButton)), Qt::LeftButton);
+    Form *form = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<Form *>(top))
+            form = found;
+    if (!form || !QTest::qWaitForWindowExposed(form))
+        return false;
+    for (const auto &field : fields) {
+        auto *box = form->template findChild<QAbstractSpinBox *>(QLatin1String(field.first));
+        if (!box)
+            return false;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, field.second);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QTest::mouseClick(form->template findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    return true;
+}
+
 // Saves the window when a screenshot folder is given (for looking at the page by eye).
 void saveScreenshot(QWidget &window, const QString &name)
 {
@@ -319,6 +348,8 @@ private slots:
     void shapesIgnoredWhileDisabledOrHidden();
     void typedLineKeepsItsDistances_data();
     void typedLineKeepsItsDistances();
+    void typedSectorKeepsItsEndSteps_data();
+    void typedSectorKeepsItsEndSteps();
     void diffAngle_data();
     void diffAngle();
     void diffAngleFollowsTheTurnRuleEverywhere();
@@ -973,6 +1004,56 @@ void TestRegionView::typedLineKeepsItsDistances()
     QVERIFY(points.at(720).vertex);
     QCOMPARE(points.at(359).distance, 0);
     QCOMPARE(points.at(721).distance, 0);
+}
+
+void TestRegionView::typedSectorKeepsItsEndSteps_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("firstStep");
+    QTest::addColumn<int>("lastStep");
+    // User angles count from the right towards ahead; step 0 lies at -45 degrees (behind on the
+    // right) and a step is a quarter degree, so the angle a is step (a + 45) * 4.
+    QTest::newRow("30 to 60 degrees") << 1000 << "30" << "60" << 300 << 420;
+    QTest::newRow("100 to 224.75 degrees") << 4000 << "100" << "224.75" << 580 << 1079;
+    QTest::newRow("-44.75 to -14.75 degrees") << 2500 << "-44.75" << "-14.75" << 1 << 121;
+    QTest::newRow("12.5 to 167.25 degrees") << 3000 << "12.5" << "167.25" << 230 << 849;
+}
+
+// A sector typed into the circle form around the scanner, on a plot that is neither turned
+// nor mirrored: the region reaches out on every step from the step of the start angle to the
+// step of the end angle, both included, and on no step outside them.
+void TestRegionView::typedSectorKeepsItsEndSteps()
+{
+    QFETCH(int, radius);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, firstStep);
+    QFETCH(int, lastStep);
+    PageWindow w;
+    putVertices(*w.region, {});
+    w.bind();
+    QVERIFY(typeIntoForm<CircleDrawForm>(w.plot, "circleEditButton",
+                                         {{"startX", QStringLiteral("0")}, {"startY", QStringLiteral("0")},
+                                          {"radius", QString::number(radius)}, {"startDeg", start}, {"endDeg", end}}));
+
+    const QVector<RegionPoint> points = w.region->points();
+    QCOMPARE(points.size(), 1081);
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < points.size(); ++i) {
+        if (points.at(i).distance > 0) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    QCOMPARE(first, firstStep);
+    QCOMPARE(last, lastStep);
+    // The ends lie on the circle, within the millimetre of its straight-edged drawing.
+    QVERIFY2(qAbs(points.at(firstStep).distance - radius) <= 1, qPrintable(QString::number(points.at(firstStep).distance)));
+    QVERIFY2(qAbs(points.at(lastStep).distance - radius) <= 1, qPrintable(QString::number(points.at(lastStep).distance)));
 }
 
 void TestRegionView::diffAngle_data()

@@ -38,8 +38,24 @@ QPolygonF libraryCircle(const QPointF &centre, double radius)
 
 QPolygonF libraryArc(const QPointF &centre, double radius, double startAngle, double endAngle)
 {
+    QPolygonF fill = RegionPolygonType::arcPath(centre, radius, startAngle, endAngle).toFillPolygon();
+    // A partial arc's two ends lie on the circle at the angles asked for (the library's own ends
+    // stray from them by thousandths of a degree); the polygon runs centre, start, ..., end, centre.
+    double low = std::fmod(360.0 - startAngle, 360.0);
+    if (low < 0)
+        low += 360.0;
+    double high = std::fmod(360.0 - endAngle, 360.0);
+    if (high < 0)
+        high += 360.0;
+    double sweep = low < high ? std::fmod(high - low - 360.0, 360.0) : high - low;
+    if (std::abs(sweep) < 0.25)
+        sweep = 360.0;
+    if (startAngle != endAngle && std::abs(sweep) < 360.0 && fill.size() >= 4) {
+        fill[1] = centre + QLineF::fromPolar(radius, low).p2();
+        fill[fill.size() - 2] = centre + QLineF::fromPolar(radius, low + sweep).p2();
+    }
     QPolygonF result;
-    for (const QPointF &p : RegionPolygonType::arcPath(centre, radius, startAngle, endAngle).toFillPolygon()) {
+    for (const QPointF &p : qAsConst(fill)) {
         if (p != QPointF(0.0, 0.0))
             result.append(p);
     }
