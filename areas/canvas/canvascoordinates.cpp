@@ -34,6 +34,23 @@ double userAngleToScene(double angle)
 
 QPointF rotatePoint(const QPointF &point, const QPointF &centre, double angle)
 {
+    // Whole quarter turns are exact: through its angle and length a point turned by 0 or 90
+    // degrees would come back a hair off its whole millimetres and off its ray.
+    const double quarters = angle / 90.0;
+    if (std::isfinite(quarters) && quarters == std::trunc(quarters) && std::abs(quarters) < 1e9) {
+        const QPointF d = point - centre;
+        // Lowering the angle by 90 degrees takes (1, 0) to (0, 1).
+        switch (((qint64(quarters) % 4) + 4) % 4) {
+        case 1:
+            return centre + QPointF(-d.y(), d.x());
+        case 2:
+            return centre + QPointF(-d.x(), -d.y());
+        case 3:
+            return centre + QPointF(d.y(), -d.x());
+        default:
+            return point;
+        }
+    }
     QLineF line(centre, point);
     line.setAngle(line.angle() - angle);
     return line.p2();

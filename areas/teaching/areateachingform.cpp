@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "areas/canvas/canvascoordinates.h"
 #include "areas/canvas/plotareaform.h"
 #include "areas/drawing/drawnshapetarget.h"
 #include "areas/items/qgraphicsmovableitem.h"
@@ -573,14 +574,8 @@ void AreaTeachingForm::teachingVisibled(bool isVisibled)
 
 QPointF AreaTeachingForm::toRegion(QPointF point) const
 {
-    // Unturned, a point keeps its exact coordinates: turning it by 0 degrees through its angle
-    // and length would move a typed point off its whole millimetres and off its step's ray.
-    QPointF result = point;
-    if (m_sensorRotation != 0.0) {
-        QLineF line(QPointF(0, 0), point);
-        line.setAngle(line.angle() + m_sensorRotation);
-        result = line.p2();
-    }
+    // Turned back about the scanner, exactly when the plot stands unturned or a quarter turn.
+    QPointF result = rotatePoint(point, QPointF(0, 0), -m_sensorRotation);
     if (m_sensorFlipped)
         result.setY(-result.y());
     return result;
