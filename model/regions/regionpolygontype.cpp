@@ -259,7 +259,7 @@ QVector<QPointF> RegionPolygonType::rayIntersections(const QLineF &line, const Q
     QVector<QPointF> result;
     for (const QLineF &edge : ShapeEdgeIndex::chainEdges(chain)) {
         QPointF crossing;
-        if (line.intersects(edge, &crossing) == QLineF::BoundedIntersection)
+        if (ShapeEdgeIndex::meets(line, edge, &crossing))
             result.append(crossing);
     }
     return result;

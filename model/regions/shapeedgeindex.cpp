@@ -40,7 +40,7 @@ double directionOf(const QPointF &p)
 
 // QLineF::intersects(edge, crossing) == QLineF::BoundedIntersection, step for step the same
 // arithmetic (so the same crossing to the last bit), inlined into the per-step loops: the
-// library call is most of a cast otherwise.
+// library call is most of a cast otherwise. Only the edge reaches EndSlack beyond its ends.
 inline bool boundedCrossing(const QLineF &line, const QLineF &edge, QPointF *crossing)
 {
     const QPointF a = line.p2() - line.p1();
@@ -54,7 +54,7 @@ inline bool boundedCrossing(const QLineF &line, const QLineF &edge, QPointF *cro
     if (na < 0 || na > 1)
         return false;
     const double nb = (a.x() * c.y() - a.y() * c.x()) * reciprocal;
-    if (nb < 0 || nb > 1)
+    if (nb < -ShapeEdgeIndex::EndSlack || nb > 1 + ShapeEdgeIndex::EndSlack)
         return false;
     if (crossing)
         *crossing = line.p1() + a * na;
@@ -467,4 +467,9 @@ void ShapeEdgeIndex::fileBands() const
             edges[next[band]++] = QLineF(p1, p2);
         ++span;
     });
+}
+
+bool ShapeEdgeIndex::meets(const QLineF &line, const QLineF &edge, QPointF *crossing)
+{
+    return boundedCrossing(line, edge, crossing);
 }

@@ -66,6 +66,13 @@ public:
         double numerator;
     };
 
+    // How far beyond its ends (as a share of its length) an edge still counts as met: an end
+    // that lies on a step's ray is met by the ray, where the rounding of the ray's direction
+    // alone would let it pass a hair beside the end and drop the step.
+    static constexpr double EndSlack = 1e-9;
+    // Where the line meets the edge within both of their lengths (the edge taken EndSlack
+    // beyond its ends), as QLineF::intersects finds a bounded intersection otherwise.
+    static bool meets(const QLineF &line, const QLineF &edge, QPointF *crossing);
     // True when the points lie within 1e-12 of each other in both coordinates.
     static bool samePoint(const QPointF &a, const QPointF &b)
     {
@@ -201,9 +208,9 @@ inline bool ShapeEdgeIndex::isEndAlongStep(const QPointF &end, int step) const
     return along > 0 && std::abs(across) <= along * HalfMarginSine;
 }
 
-// QLineF::intersects(edge, crossing) == QLineF::BoundedIntersection for the line from the origin
-// to a, with the edge's terms worked out beforehand: step for step the same arithmetic on the
-// same values, so the same answer and the same crossing to the last bit.
+// meets() for the line from the origin to a, with the edge's terms worked out beforehand: step
+// for step the same arithmetic on the same values, so the same answer and the same crossing to
+// the last bit.
 inline bool ShapeEdgeIndex::crossingFromOrigin(const QPointF &a, const EdgeTerms &e, QPointF *crossing)
 {
     const double denominator = a.y() * e.bx - a.x() * e.by;
@@ -212,8 +219,9 @@ inline bool ShapeEdgeIndex::crossingFromOrigin(const QPointF &a, const EdgeTerms
     const double reciprocal = 1 / denominator;
     const double na = e.numerator * reciprocal;
     const double nb = (a.x() * e.cy - a.y() * e.cx) * reciprocal;
-    // Both parameters tested at once: one branch per edge instead of four.
-    if ((na < 0) | (na > 1) | (nb < 0) | (nb > 1))
+    // Both parameters tested at once: one branch per edge instead of four. An edge's end that
+    // lies on the ray counts as met, however the ray's direction rounds (EndSlack).
+    if ((na < 0) | (na > 1) | (nb < -EndSlack) | (nb > 1 + EndSlack))
         return false;
     if (crossing)
         *crossing = QPointF(0.0 + a.x() * na, 0.0 + a.y() * na);

@@ -428,6 +428,11 @@ void TestAreaTeachingForm::typedLimitLineKeepsItsDistances_data()
         << 3000 << 180.0 << false << QVector<int>{} << QVector<int>{0, 1080} << QVector<int>{1, 1079};
     QTest::newRow("1000 mm, plot turned by 270 degrees")
         << 1000 << 270.0 << false << QVector<int>{900} << QVector<int>{720, 1080} << QVector<int>{719};
+    // Ends that lie on the rays of steps 0 (the edge of the field) and 360.
+    QTest::newRow("2000 mm, plot turned by 90 degrees")
+        << 2000 << 90.0 << false << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
+    QTest::newRow("2000 mm down the right side")
+        << 2000 << 0.0 << true << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
 }
 
 // A line typed into the line form across the plot's front at a whole distance D, from user
