@@ -28,6 +28,12 @@ struct RegionPoint
     // Stores an exact plane point (on the step's ray); the distance becomes its truncated length.
     void setPosition(const QPointF &point);
 
+    // Less than any distance a user can give, more than the rounding of the plane arithmetic: a
+    // point found at a whole distance (a ray meeting a line at a whole millimetre) comes back
+    // from the plane a hair short of it, and keeps that millimetre instead of losing it to the
+    // truncation.
+    static constexpr double WholeMillimetreSlack = 1e-6;
+
     // The plane point of a distance at an angle.
     static QPointF polarPoint(double distance, double angle);
 
@@ -68,7 +74,7 @@ inline void RegionPoint::setPosition(const QPointF &point)
     if (std::abs(point.x()) <= 1e-12 && std::abs(point.y()) <= 1e-12) {
         distance = 0;
     } else {
-        const double length = std::sqrt(point.x() * point.x() + point.y() * point.y());
+        const double length = std::sqrt(point.x() * point.x() + point.y() * point.y()) + WholeMillimetreSlack;
         distance = length >= double(std::numeric_limits<int>::max())
             ? std::numeric_limits<int>::max()
             : static_cast<int>(length);

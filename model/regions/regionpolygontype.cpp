@@ -15,15 +15,12 @@ namespace {
 constexpr double LongRay = 2147483647.0;
 constexpr double RemovalRay = 10000000.0;
 
-// Less than any distance a user can give, more than the rounding of the plane arithmetic.
-constexpr double WholeMillimetreSlack = 1e-6;
-
 // A vertex given at a whole distance (typed, or snapped to a whole millimetre) comes back from
 // its plane point a hair short of it after the trigonometry; it keeps that whole millimetre
 // instead of losing one to the truncation.
 int truncatedLength(const QPointF &p)
 {
-    const double length = std::hypot(p.x(), p.y()) + WholeMillimetreSlack;
+    const double length = std::hypot(p.x(), p.y()) + RegionPoint::WholeMillimetreSlack;
     return length >= 2147483647.0 ? 2147483647 : static_cast<int>(length);
 }
 

@@ -433,6 +433,8 @@ void TestAreaTeachingForm::typedLimitLineKeepsItsDistances_data()
         << 2000 << 90.0 << false << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
     QTest::newRow("2000 mm down the right side")
         << 2000 << 0.0 << true << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
+    QTest::newRow("3300 mm down the right side")
+        << 3300 << 0.0 << true << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
 }
 
 // A line typed into the line form across the plot's front at a whole distance D, from user
