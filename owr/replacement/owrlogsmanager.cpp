@@ -220,14 +220,12 @@ bool OWR_LogsManager::recoveryFileSave(const QVector<int> &values)
     writeIntVector(QStringLiteral("RecoveryContamiTableValue"), values);
     if (values.isEmpty() || m_recoveryFilePath.isEmpty())
         return false;
-    const bool exists = QFileInfo::exists(m_recoveryFilePath);
-    writeBool(QStringLiteral("fi.exists()"), exists);
-    if (exists) {
-        writeLog(QStringLiteral("RecoveryFile Exists No Save / OK"));
-        return true;
-    }
+    // The file holds the table the scanner had when this run began: one left by an earlier
+    // run may hold a table the scanner has replaced since, and an interrupted run must not
+    // put that one back.
+    writeBool(QStringLiteral("fi.exists()"), QFileInfo::exists(m_recoveryFilePath));
     // Written beside the target and renamed into place when complete: a failed save
-    // leaves no partial table behind.
+    // leaves no partial table behind, and an earlier file stays as it was.
     QSaveFile file(m_recoveryFilePath);
     const bool opened = file.open(QIODevice::WriteOnly);
     writeBool(QStringLiteral("fi.open(QIODevice::WriteOnly)"), opened);

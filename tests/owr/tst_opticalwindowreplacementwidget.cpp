@@ -455,6 +455,63 @@ private slots:
         }
     }
 
+    // A run stopped after it has written its new table leaves the calibration marked incomplete;
+    // the next run writes back the table the scanner held when the stopped run began, also
+    // where the folder still holds the restoration file of an earlier run.
+    void interruptedRunRestoresTheTableItFound_data()
+    {
+        QTest::addColumn<QVector<int>>("earlierTable");
+        QTest::newRow("no earlier restoration file") << QVector<int>();
+        QTest::newRow("restoration file of an earlier run") << table(900, 1900);
+    }
+    void interruptedRunRestoresTheTableItFound()
+    {
+        QFETCH(QVector<int>, earlierTable);
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        const QVector<int> found = table(1000, 2000);
+        on.prepareAdjustableScanner(found);
+        const QString path = on.dir.path() + QLatin1Char('/') + serial + QStringLiteral(".csv");
+        if (!earlierTable.isEmpty()) {
+            QFile file(path);
+            const QByteArray scrambled = OwrTest::scramble(restorationLine(earlierTable));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(scrambled) == scrambled.size());
+        }
+        on.handle.lapseUnansweredRequests();
+        // The scanner stops answering once the new table has been written, before the run can
+        // end its flash write or put anything back.
+        bool stopped = false;
+        connect(emulator, &ScannerEmulator::requestReceived, this, [&stopped, emulator](const QByteArray &payload) {
+            if (!stopped && payload.startsWith("CC00")) {
+                stopped = true;
+                emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+            }
+        });
+        QVERIFY(on.run());
+        disconnect(emulator, &ScannerEmulator::requestReceived, this, nullptr);
+        QVERIFY(stopped);
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(emulator->sharpEntry("s_reserved_02").toInt(nullptr, 16), 1);
+        bool decoded = false;
+        QCOMPARE(OwrTest::readDecoded(path, &decoded), restorationLine(found));
+        QVERIFY(decoded);
+
+        // The next run restores first: its first table write is the table found above.
+        QVERIFY(on.answerAgain());
+        on.prompts.messages.clear();
+        const int before = on.handle.requests().size();
+        QVERIFY(on.run());
+        QList<QByteArray> tableWrites;
+        for (const QByteArray &request : on.handle.requests().mid(before)) {
+            if (request.startsWith("CW10"))
+                tableWrites << request;
+        }
+        QVERIFY(!tableWrites.isEmpty());
+        QCOMPARE(tableHead(tableWrites.first().mid(4)), found);
+    }
+
     void refusedParameterWriteEndsTheRun()
     {
         DialogOnEmulator on(EmulatorModel::RV, 7, false);

@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/SN8.csv")));
     }
 
-    void existingRestorationFileIsKept()
+    void existingRestorationFileIsReplaced()
     {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/SN9.csv");
@@ -230,13 +230,13 @@ private slots:
         QVERIFY(OwrTest::openLogIn(dir.path(), QStringLiteral("SN9")));
         OWR_LogsManager *logs = OWR_LogsManager::instance();
         QVERIFY(logs->recoveryFileSave({1, 2, 3}));
-        QCOMPARE(fileBytes(path), old);
-        QVERIFY(!logs->recoveryFileSaved());
-        QVERIFY(OwrTest::currentLogMessages().contains(QStringLiteral("RecoveryFile Exists No Save / OK")));
-        QCOMPARE(logs->getContamiRecoveryTableValue(), (QVector<int>{5, 6}));
-        // Only the log was made in this run.
+        QCOMPARE(fileBytes(path), OwrTest::scramble("\"1\",\"2\",\"3\","));
+        QVERIFY(logs->recoveryFileSaved());
+        QVERIFY(OwrTest::currentLogMessages().contains(QStringLiteral("[fi.exists()]true")));
+        QVERIFY(OwrTest::currentLogMessages().contains(QStringLiteral("File Saved / OK")));
+        QCOMPARE(logs->getContamiRecoveryTableValue(), (QVector<int>{1, 2, 3}));
         const QString logName = QFileInfo(logs->detailLogPath()).fileName();
-        QCOMPARE(logs->createdFilesMessage(), QStringLiteral("Created files\n - ") + logName);
+        QCOMPARE(logs->createdFilesMessage(), QStringLiteral("Created files\n - SN9.csv\n - ") + logName);
     }
 
     void damagedRestorationFileReadsEmpty_data()

@@ -30,12 +30,6 @@ QByteArray restorationText(const QVector<int> &values)
     return text;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestOwrTableSaveMachine : public QObject
@@ -99,10 +93,7 @@ private slots:
                                             "111, 112, 113, 114, 115, ")));
         QVERIFY(log.contains(QStringLiteral("[isSaveSuccess]true")));
         QCOMPARE(log.last(), QStringLiteral("OWR_TableSaveMachine::entryEndState"));
-        if (existingFile)
-            QCOMPARE(fileBytes(path), old);
-        else
-            QCOMPARE(OwrTest::readDecoded(path), restorationText(kept));
+        QCOMPARE(OwrTest::readDecoded(path), restorationText(kept));
     }
 
     void noRestorationFileNameFails()
