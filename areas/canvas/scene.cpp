@@ -281,8 +281,13 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     const QList<QGraphicsView *> shownIn = views();
     const QTransform transform = shownIn.isEmpty() ? QTransform() : shownIn.first()->transform();
     const QGraphicsItem *item = itemAt(event->scenePos(), transform);
-    // A control point being pressed belongs to its owner, not to the drawing tools.
-    if (item && item->flags().testFlag(QGraphicsItem::ItemIsMovable))
+    // A control point being pressed belongs to its owner, not to the drawing tools. It may lie
+    // under another region's outline, which does not take the press: the control point then
+    // holds the mouse all the same, and a tool pressed too would draw over the region along
+    // the drag.
+    const QGraphicsItem *grabber = mouseGrabberItem();
+    if ((item && item->flags().testFlag(QGraphicsItem::ItemIsMovable))
+        || (grabber && grabber->flags().testFlag(QGraphicsItem::ItemIsMovable)))
         return;
     const QPointF pos = event->scenePos();
     const Qt::MouseButton button = event->button();

@@ -254,17 +254,22 @@ void TestScene::pressesOnMovableItemsReachNoTool_data()
 {
     QTest::addColumn<bool>("movable");
     QTest::addColumn<bool>("onItem");
+    // Another region's outline lies over the item and takes no press itself.
+    QTest::addColumn<bool>("covered");
     QTest::addColumn<bool>("pressReachesTools");
 
-    QTest::newRow("control point marker") << true << true << false;
-    QTest::newRow("region outline") << false << true << true;
-    QTest::newRow("empty canvas") << true << false << true;
+    QTest::newRow("control point marker") << true << true << false << false;
+    QTest::newRow("control point marker under another outline") << true << true << true << false;
+    QTest::newRow("region outline") << false << true << false << true;
+    QTest::newRow("region outline under another outline") << false << true << true << true;
+    QTest::newRow("empty canvas") << true << false << false << true;
 }
 
 void TestScene::pressesOnMovableItemsReachNoTool()
 {
     QFETCH(bool, movable);
     QFETCH(bool, onItem);
+    QFETCH(bool, covered);
     QFETCH(bool, pressReachesTools);
 
     CanvasFixture canvas(20000.0);
@@ -281,6 +286,13 @@ void TestScene::pressesOnMovableItemsReachNoTool()
     item->setBrush(Qt::red);
     item->setFlag(QGraphicsItem::ItemIsMovable, movable);
     canvas.scene->addItem(item);
+    if (covered) {
+        // Added later, so stacked above the item; not movable, so the press passes to the item.
+        auto *outline = new QGraphicsRectItem(QRectF(-400.0, -400.0, 800.0, 800.0));
+        outline->setBrush(QColor(255, 255, 0, 100));
+        canvas.scene->addItem(outline);
+        QCOMPARE(canvas.view->itemAt(canvas.view->mapFromScene(QPointF(0.0, 0.0))), outline);
+    }
 
     const QPoint pixel = canvas.view->mapFromScene(onItem ? QPointF(0.0, 0.0) : QPointF(500.0, 500.0));
     CanvasInput::press(canvas.viewport(), pixel);

@@ -30,6 +30,7 @@
 #include "areas/regions/regionview.h"
 #include "areas/regions/rezadodo.h"
 #include "areas/table/areatableview.h"
+#include "canvastestsupport.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
@@ -299,6 +300,8 @@ private slots:
     void filterAndWidthEditsAreOneUndoStep();
     void handleClickKeepsRedo_data();
     void handleClickKeepsRedo();
+    void handleDragUnderAnotherOutlineDrawsNothing_data();
+    void handleDragUnderAnotherOutlineDrawsNothing();
     void undoAfterLaserOffKeepsTheAreaEnabled();
     void laserOffAreaStaysLocked();
     void areasValid();
@@ -668,6 +671,88 @@ void TestAreaEditionWidget::handleClickKeepsRedo()
     QVERIFY(model->canRedo(1));
     page.redo();
     QCOMPARE(area->content(), after);
+}
+
+void TestAreaEditionWidget::handleDragUnderAnotherOutlineDrawsNothing_data()
+{
+    QTest::addColumn<QString>("tool");
+    // The polyline reports a segment only from its second vertex on: the click after the
+    // drag would draw from where the drag ended had the drag placed a vertex.
+    QTest::addColumn<bool>("clickAfter");
+    QTest::newRow("line") << QStringLiteral("lineButton") << false;
+    QTest::newRow("polyline") << QStringLiteral("multiLineButton") << true;
+    QTest::newRow("rectangle") << QStringLiteral("squareButton") << false;
+    QTest::newRow("circle") << QStringLiteral("circleButton") << false;
+}
+
+// A drawing tool stays chosen while the user drags a control point of the protection region,
+// which lies under the larger warning region's outline: the drag moves the control point and
+// draws nothing.
+void TestAreaEditionWidget::handleDragUnderAnotherOutlineDrawsNothing()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, clickAfter);
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    AreaTableModel *model = page.areaModel();
+    const QSharedPointer<AreaObject> area = model->localArea(1);
+    area->setRegionsCount(RegionType::WarningRegion, 1);
+    QCOMPARE(area->regionObjectAt(0)->zoneType(), RegionType::ProtectionRegion);
+    QCOMPARE(area->regionObjectAt(1)->zoneType(), RegionType::WarningRegion);
+    drawArea(*area, 0, 200, 800, 1500);
+    drawArea(*area, 1, 100, 900, 3000);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    PlotAreaForm *form = page.plotForm();
+    form->setZoomLevel(200);
+    form->centerView(QPointF(0, 0));
+    model->resetUndoState();
+    RegionView *view = shownRegionView(page);
+    QVERIFY(view);
+    RegionObject *region = view->region();
+    QCOMPARE(region, area->regionObjectAt(0));
+    QTest::mouseClick(form->findChild<QToolButton *>(tool), Qt::LeftButton);
+
+    GraphicsView *plot = form->plotFrame()->view();
+    QGraphicsMovableItem *handle = view->controlItems().at(1);
+    QVERIFY(handle && handle->isVisible());
+    const QPoint from = plot->mapFromScene(handle->scenePos());
+    // The handle is shown under the warning region's outline.
+    QGraphicsItem *top = plot->itemAt(from);
+    QVERIFY(top && top != handle && !(top->flags() & QGraphicsItem::ItemIsMovable));
+    const QPoint to = from + QPoint(-40, -70);
+    const QPointF target = handle->parentItem()->mapFromScene(plot->mapToScene(to));
+    const QString before = region->content();
+    QSignalSpy lines(form, &PlotAreaForm::onLineReady);
+    QSignalSpy squares(form, &PlotAreaForm::onSquareReady);
+    QSignalSpy circles(form, &PlotAreaForm::onCircleReady);
+    CanvasInput::drag(plot->viewport(), from, to);
+    if (clickAfter)
+        CanvasInput::click(plot->viewport(), plot->mapFromScene(QPointF(2000, -2500)));
+    QCOMPARE(lines.count() + squares.count() + circles.count(), 0);
+    QVERIFY(region->content() != before);
+
+    // The region is what moving the control point to (a millimetre about) the target gives.
+    bool moved = false;
+    for (int dx = -2; dx <= 2 && !moved; ++dx) {
+        for (int dy = -2; dy <= 2 && !moved; ++dy) {
+            RegionObject expected;
+            expected.setContent(before, QStringList());
+            expected.selectControlPoint(1);
+            expected.moveControlPoint(1, QPointF(std::round(target.x()) + dx, std::round(target.y()) + dy));
+            moved = expected.points() == region->points();
+        }
+    }
+    QVERIFY2(moved, "the drag did more than move the control point");
+    QCOMPARE(region->controlPointCount(), 2);
+
+    // One step of the history.
+    page.undo();
+    QCOMPARE(region->content(), before);
 }
 
 // An area switched to laser-off and back is a normal area again: undo walks back through its
