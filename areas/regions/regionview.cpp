@@ -261,6 +261,11 @@ void RegionView::setRegion(RegionObject *region)
 {
     if (region == m_region)
         return;
+    // A teaching run belongs to the region it was started on: ended now, its outline goes to
+    // that region, not to the one bound next (ending it later, when the button is released
+    // below, would hand it to the new one).
+    if (m_ui->teachingWidget && m_ui->teachingWidget->isTeaching())
+        m_ui->teachingWidget->stopTeaching();
     forgetRegion();
     m_region = region;
 

@@ -28,6 +28,8 @@
 #include "areas/menus/areaactionmenu.h"
 #include "areas/regions/areaview.h"
 #include "areas/regions/regionview.h"
+#include "areas/teaching/areateachingform.h"
+#include "sensor/scan/safetylogdata.h"
 #include "areas/regions/rezadodo.h"
 #include "areas/table/areatableview.h"
 #include "canvastestsupport.h"
@@ -296,6 +298,7 @@ private slots:
     void readOut();
     void attachingTheSensor();
     void undoWaitsForTeaching();
+    void teachingLandsInTheAreaItRanOn();
     void filterAndWidthEditsAreOneUndoStep_data();
     void filterAndWidthEditsAreOneUndoStep();
     void handleClickKeepsRedo_data();
@@ -671,6 +674,48 @@ void TestAreaEditionWidget::handleClickKeepsRedo()
     QVERIFY(model->canRedo(1));
     page.redo();
     QCOMPARE(area->content(), after);
+}
+
+// Choosing another area while teaching runs ends the teaching: the outline taught goes to the
+// region it was taught for, and the region of the area chosen keeps its own.
+void TestAreaEditionWidget::teachingLandsInTheAreaItRanOn()
+{
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    page.setSensor(&sensor);
+    page.refreshAreaSelection();
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    AreaTableModel *model = page.areaModel();
+    RegionObject *taught = model->localArea(1)->regionObjectAt(0);
+    RegionObject *other = model->localArea(2)->regionObjectAt(0);
+    drawArea(*model->localArea(1), 0, 200, 800, 1500);
+    drawArea(*model->localArea(2), 0, 300, 700, 1800);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    page.setTeachingAvailable(true);
+    QTest::mouseClick(page.plotForm()->drawToolFrame()->findChild<QToolButton *>(QStringLiteral("teachingButton")),
+                      Qt::LeftButton);
+    RegionView *view = shownRegionView(page);
+    QVERIFY(view);
+    QCOMPARE(view->region(), taught);
+    AreaTeachingForm *teaching = view->teachingForm();
+    QVERIFY(teaching->isActive());
+    QTest::mouseClick(teaching->findChild<QToolButton *>(QStringLiteral("teachingStartButton")), Qt::LeftButton);
+    QVERIFY(teaching->isTeaching());
+    // Everything 1000 mm away; the offset of 100 mm brings the outline to 900 mm.
+    MeasurementResponse scan;
+    scan.setDistances(QVector<int>(1081, 1000));
+    page.measurementReady(SafetyLogData(scan, SafetyData::SafetyOperatingStatus()));
+    QCOMPARE(teaching->taughtOutline().size(), 1081);
+    const QString otherBefore = other->content();
+
+    page.areaTable()->setCurrentSelectedIndex(2);
+    QVERIFY(!teaching->isTeaching());
+    QVERIFY(!page.plotForm()->isTeachingButtonChecked());
+    QCOMPARE(other->content(), otherBefore);
+    for (int step : {0, 200, 540, 800, 1080})
+        QCOMPARE(taught->point(step).distance, 900);
 }
 
 void TestAreaEditionWidget::handleDragUnderAnotherOutlineDrawsNothing_data()
