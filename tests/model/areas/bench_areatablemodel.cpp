@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRectF>
@@ -97,6 +100,82 @@ static void FloorCachedFlagsRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(FloorCachedFlagsRepaint)->Arg(176)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Every cell's answers as the table gives them after a read, of the same types, but made once
+// and handed out as constants: what is left is the item model's own cost of a repaint.
+class ConstantCellsModel : public QAbstractTableModel
+{
+public:
+    explicit ConstantCellsModel(int rows)
+        : m_rows(rows)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(AbstractAreaTableModel::ColumnCount);
+    }
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (row < 0 || column < 0 || parent.isValid() || row >= m_rows || column >= AbstractAreaTableModel::ColumnCount)
+            return QModelIndex();
+        return createIndex(row, column);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const bool label = index.column() == AbstractAreaTableModel::LabelColumn;
+        switch (role) {
+        case Qt::DisplayRole:
+            return label ? QVariant(m_label) : QVariant();
+        case Qt::FontRole:
+            return label ? m_font : QVariant();
+        case Qt::TextAlignmentRole:
+            return label ? QVariant(int(Qt::AlignCenter)) : QVariant();
+        case Qt::SizeHintRole:
+            return QVariant(QSize(10, 10));
+        case Qt::ToolTipRole:
+            return m_tip;
+        case Qt::BackgroundRole:
+            return index.column() == AbstractAreaTableModel::StateColumn ? m_colour : QVariant();
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    const int m_rows;
+    const QString m_label = QStringLiteral("12");
+    const QString m_tip = QStringLiteral("Area is valid");
+    const QVariant m_font = QFont(QStringLiteral("Arial"), 12);
+    const QVariant m_colour = QColor(Qt::white);
+};
+
+} // namespace
+
+// A tighter floor of the same repaint: every cell asked through the item model as the view
+// asks it, answered from constants of the types the table hands out.
+static void FloorConstantCellsRepaint(benchmark::State &state)
+{
+    ConstantCellsModel model(int(state.range(0)));
+    // Reached as views reach a model, through its interface: the compiler may not inline it.
+    QAbstractItemModel *table = &model;
+    benchmark::DoNotOptimize(table);
+    const int rows = table->rowCount();
+    const int columns = table->columnCount();
+    for (auto _ : state) {
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex cell = table->index(row, column);
+                for (int role : PaintedRoles)
+                    benchmark::DoNotOptimize(table->data(cell, role));
+            }
+        }
+    }
+}
+BENCHMARK(FloorConstantCellsRepaint)->Arg(176)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
