@@ -1,5 +1,7 @@
 #include "app/startup/applicationsetup.h"
 
+#include "app/startup/groupboxtitlestyle.h"
+
 #include "model/definitions/startupconfiguration.h"
 #include "settings/shared/resourceicon.h"
 
@@ -16,6 +18,7 @@ void setupApplication()
 void setupApplication(const StartupConfiguration &config)
 {
     QApplication::setWindowIcon(ResourceIcon::get(QStringLiteral(":/icons/zonewright.svg")));
+    GroupBoxTitleStyle::install();
     QCoreApplication::setOrganizationName(QStringLiteral("TAVO Corporation"));
     QCoreApplication::setOrganizationDomain(QString());
     if (!config.isEmpty() && config.softwareRender())
