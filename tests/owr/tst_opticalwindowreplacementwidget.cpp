@@ -277,17 +277,25 @@ private slots:
             << int(EmulatorModel::RV) << 7 << true << QByteArray("21190000") << QVector<int>(8, 1500).toList()
             << QVector<int>(8, 2500).toList() << table(1300, 2200) << "No2"
             << QByteArray("03E8").repeated(8) + QByteArray("0751").repeated(8);
+        // No3 walks down from 2500 and stops at 1600, the last dark value; low 1600 - 500 = 1100
+        // (0x044C); high of channels 1 and 8: 1600 x (2000 - 400) / (1000 + 500) = 1706 (1706.67
+        // truncated) + 400 = 2106 (0x083A); of channels 2 to 7: 1600 x (2000 - 240) / 1500 = 1877
+        // (1877.33 truncated) + 240 = 2117 (0x0845).
         for (const bool pty : {true, false}) {
             QTest::addRow("RV 211A is No3, %s", pty ? "pty" : "TCP")
                 << int(EmulatorModel::RV) << 7 << pty << QByteArray("211A0000") << QVector<int>(8, 1600).toList()
-                << QList<int>() << table(1000, 2000) << "No3" << QByteArray();
+                << QList<int>() << table(1000, 2000) << "No3"
+                << QByteArray("044C").repeated(8) + QByteArray("083A") + QByteArray("0845").repeated(6)
+                       + QByteArray("083A");
         }
-        // No4 finds its start value 3000 at once (reading 0 from the crossing 3000 on); the high
-        // values 3000 x 1500 / 1800 = 2500 then read full, as its check wants.
+        // No4 finds its start value 3000 at once (reading 0 from the crossing 3000 on) in all three
+        // stages; low 3000 + 0 (0x0BB8), high 3000 x 1500 / 1800 = 2500 (0x09C4), which then read
+        // full, as its check wants.
         for (const bool pty : {false, true}) {
             QTest::addRow("RVA 0101 is No4, %s", pty ? "pty" : "TCP")
                 << int(EmulatorModel::RVA) << 2 << pty << QByteArray() << QVector<int>(8, 3000).toList()
-                << QList<int>() << table(1800, 1500) << "No4" << QByteArray();
+                << QList<int>() << table(1800, 1500) << "No4"
+                << QByteArray("0BB8").repeated(8) + QByteArray("09C4").repeated(8);
         }
     }
     void wholeProcedure()
@@ -390,6 +398,14 @@ private slots:
         QTest::newRow("table read back differs") << "read-back" << "Failed to write parameter." << true;
         QTest::newRow("unsupported product") << "product" << "Failed to obtain parameters." << false;
         QTest::newRow("'#' write read back differs") << "parameter read-back" << "Failed to obtain parameters." << true;
+        // Dark from 2000 to 2549: the No3 search walks down from 2500 and finds 2000; the high
+        // values of channels 2 to 7, 2000 x (2000 - 240) / (1000 + 500) = 2346 (2346.67
+        // truncated) + 240 = 2586, then read bright, above the high limit 200.
+        QTest::newRow("check of the new table fails")
+            << "check" << "Calibration failed. Please try again.\nIf it fails repeatedly, contact the help desk."
+            << true;
+        // Dark from 0 to 2599: the No3 search walks down from 2500 past 0 without a crossing.
+        QTest::newRow("search leaves the DA range") << "range" << "Adjusted parameters are illegal." << true;
     }
     void failingProcedures()
     {
@@ -403,6 +419,15 @@ private slots:
         on.prepareAdjustableScanner(saved);
         if (fault == QLatin1String("master/slave"))
             emulator->deviceState().setCommittedBlock("S07", "01000000");
+        if (fault == QLatin1String("check")) {
+            emulator->setContaminationCrossing(QVector<int>(8, 2000).toList());
+            emulator->setContaminationRecovery(QVector<int>(8, 2550).toList());
+        }
+        if (fault == QLatin1String("range")) {
+            emulator->setContaminationCrossing(QVector<int>(8, 0).toList());
+            emulator->setContaminationRecovery(QVector<int>(8, 2600).toList());
+        }
+        const int before = on.handle.requests().size();
         if (fault == QLatin1String("product")) {
             emulator->setSharpHandler("IN", [](const QByteArray &) {
                 return QList<QByteArray>{"IN00:product_name,s=VT7N-H05XX:serial_number,s=SN20260001"};
@@ -453,6 +478,20 @@ private slots:
             // The error road put the saved table back.
             QCOMPARE(tableHead(emulator->deviceState().block("C10")), saved);
         }
+        QList<QVector<int>> tablesWritten;
+        for (const QByteArray &request : on.handle.requests().mid(before)) {
+            if (request.startsWith("CW10"))
+                tablesWritten << tableHead(request.mid(4));
+        }
+        if (fault == QLatin1String("check")) {
+            // The new table was written and checked, then the saved one written back.
+            QCOMPARE(tablesWritten.size(), 2);
+            QCOMPARE(tablesWritten.first().mid(0, 8), QVector<int>(8, 1500));
+            QCOMPARE(tablesWritten.first().at(9), 2586);
+            QCOMPARE(tablesWritten.last(), saved);
+        }
+        if (fault == QLatin1String("range"))
+            QCOMPARE(tablesWritten, QList<QVector<int>>{saved});
     }
 
     // A run stopped after it has written its new table leaves the calibration marked incomplete;
