@@ -254,7 +254,10 @@ void FunctionReportEncoderWidget::updatePatternBoxes()
         ReportVariableTalbeBaseEncoder *model = nullptr;
         bool showGrid = false;
         if (pattern.type() == StaticInput) {
-            table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Area"), QString::number(pattern.staticArea() + 1));
+            table->keyAppend(2, AbstractFunctionReportSettingWidget::tr("Area"),
+                             pattern.staticArea() == EncoderPatternSetting::NoArea
+                                 ? QStringLiteral("--")
+                                 : QString::number(pattern.staticArea() + 1));
             table->keyAppend(3, AbstractFunctionReportSettingWidget::tr("Velocity monitoring"), encoderFlagText(pattern.checkSpeed()));
             if (fourInput) {
                 table->keyAppend(4, AbstractFunctionReportSettingWidget::tr("Independent check"), encoderFlagText(pattern.checkIndepend()));

@@ -46,6 +46,9 @@ QString ReportVariableTalbeBaseEncoder::angularVelocityText(qint32 speed)
 
 QString ReportVariableTalbeBaseEncoder::areaText(int area)
 {
+    // No area is no area number: the range selects none.
+    if (area == EncoderPatternSetting::NoArea)
+        return QStringLiteral("--");
     QString text = tr("Area");
     if (area != -1)
         text += QStringLiteral(" %1").arg(area + 1);

@@ -276,6 +276,12 @@ void TestFunctionReportEncoderWidget::patternRowsAndGrids_data()
         << false << encoderPattern(StaticInput, true, false, false, "dock")
         << head + area + QStringList{"Velocity monitoring=Enabled", "Independent check=Disabled"} << true
         << QByteArray("ReportVariableTalbeStaticEncoder");
+    EncoderPatternSetting noArea = encoderPattern(StaticInput, true, false, false, "dock");
+    noArea.setStaticArea(255);
+    QTest::newRow("static 2 without area")
+        << false << noArea
+        << head + QStringList{"Area=--", "Velocity monitoring=Enabled", "Independent check=Disabled"} << true
+        << QByteArray("ReportVariableTalbeStaticEncoder");
     const QStringList four = head + area;
     QTest::newRow("static 4 none")
         << true << encoderPattern(StaticInput, false, false, false, "dock")

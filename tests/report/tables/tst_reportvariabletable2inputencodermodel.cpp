@@ -34,6 +34,12 @@ void TestReportVariableTable2InputEncoderModel::oneRowPerSpeedRange_data()
                               {QStringLiteral("-2000 [cm/sec]"), QStringLiteral("-150 [cm/sec]"), QStringLiteral("Area 1"), QString()},
                               {QStringLiteral("-150 [cm/sec]"), QStringLiteral("150 [cm/sec]"), QStringLiteral("Area"), QString()},
                               {QStringLiteral("150 [cm/sec]"), QStringLiteral("2000 [cm/sec]"), QStringLiteral("Area 176"), QString()}};
+    // 255 is no area: the scanner takes the range without one, so no area number is shown.
+    QTest::newRow("no area shows dashes")
+        << QVector<EncoderSpeedArgs>{EncoderSpeedArgs(-2000, 9, 255), EncoderSpeedArgs(10, 2000, 254)}
+        << QList<QStringList>{header,
+                              {QStringLiteral("-2000 [cm/sec]"), QStringLiteral("9 [cm/sec]"), QStringLiteral("--"), QString()},
+                              {QStringLiteral("10 [cm/sec]"), QStringLiteral("2000 [cm/sec]"), QStringLiteral("Area 255"), QString()}};
 }
 
 void TestReportVariableTable2InputEncoderModel::oneRowPerSpeedRange()
