@@ -214,9 +214,9 @@ quint32 UnSupport_KRM_05_RV::checkFixedInputMode(UnSupportSettingsEditor *editor
     return UnSupportChecks::fixedInputMode(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkFixedInputMode(SafetySensorSettings *settings, AreaList *)
+quint32 UnSupport_KRM_05_RV::checkFixedInputMode(SafetySensorSettings *settings, AreaList *areas)
 {
-    return UnSupportChecks::fixedInputMode(settings);
+    return UnSupportChecks::fixedInputMode(settings, areas);
 }
 
 quint32 UnSupport_KRM_05_RV::checkTcpReTransmission(UnSupportSettingsEditor *editor)

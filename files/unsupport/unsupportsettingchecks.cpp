@@ -2,6 +2,7 @@
 
 #include "model/areas/areaobject.h"
 #include "model/definitions/unsupportsettingseditor.h"
+#include "model/records/areaselectioninputs.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
@@ -10,6 +11,7 @@
 #include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
+#include "model/records/mutingsetting.h"
 #include "model/records/nanosegdisplaysetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -561,12 +563,41 @@ quint32 fixedInputMode(Editor *editor)
     return Flags::FixedInputModeOff;
 }
 
-quint32 fixedInputMode(Settings *settings)
+quint32 fixedInputMode(Settings *settings, AreaList *areas)
 {
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing || sensing->inputModeType() != SensingSetting::FixedInputMode)
         return 0;
     sensing->setInputModeType(SensingSetting::PairInputMode);
+    // Pair input selects fewer areas than fixed input: the areas beyond stay out, as the Function
+    // page drops them when its input mode is switched, so that no two areas share one input
+    // pattern. The encoder function selects its areas by its own patterns.
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (encoder && encoder->enabled())
+        return Flags::FixedInputModeOff;
+    const AuxiliarySetting *auxiliary = settings->auxiliarySetting();
+    bool muting = false;
+    for (int p = Protection1; p <= Protection5; ++p) {
+        const MutingSetting *entry = settings->mutingSetting(ProtectionType(p));
+        muting = muting || (entry && entry->enabled());
+    }
+    bool edm = false;
+    for (ProtectionType p : {Protection1, Protection2}) {
+        const EDMSetting *entry = settings->edmSetting(p);
+        edm = edm || (entry && entry->enabled());
+    }
+    const int maximum = AreaSelectionInputs::pairInputMaximum(
+        false, muting, auxiliary && auxiliary->dualProtectionEnabled(), edm);
+    if (sensing->activeAreas() > maximum)
+        sensing->setActiveAreas(maximum);
+    // The list holds the reference area before the numbered ones.
+    if (areas && areas->size() > maximum + 1)
+        areas->resize(maximum + 1);
+    // A laser-off area among those left out leaves no area to switch the laser off in.
+    if (laserOffAreaId(settings) > maximum) {
+        settings->laserOffModeSetting()->setEnabled(false);
+        return Flags::FixedInputModeOff | Flags::LaserOffModeOff;
+    }
     return Flags::FixedInputModeOff;
 }
 

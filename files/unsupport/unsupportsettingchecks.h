@@ -77,7 +77,8 @@ quint32 areaSteps(AreaList *areas);
 quint32 rvCompatibleMode(Editor *editor);
 quint32 rvCompatibleMode(Settings *settings);
 quint32 fixedInputMode(Editor *editor);
-quint32 fixedInputMode(Settings *settings);
+// Pair input mode; the active areas and the area list are cut to what pair input selects.
+quint32 fixedInputMode(Settings *settings, AreaList *areas = nullptr);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

@@ -32,3 +32,12 @@ AreaSelectionInputs::AreaSelectionInputs(int areas, bool fixedMode, bool dualPro
     }
     m_used[InputE] = areas > fixedTableAreas[step];
 }
+
+int AreaSelectionInputs::pairInputMaximum(bool encoderMaximum, bool muting, bool dualProtection, bool edm)
+{
+    if (encoderMaximum)
+        return 128;
+    if (muting)
+        return dualProtection ? 2 : 4;
+    return edm ? 16 : 32;
+}

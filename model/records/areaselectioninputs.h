@@ -10,7 +10,8 @@
 // dual protection B as well). A configuration of one area needs no input at all.
 //
 // The Function step's wire table, the diagnostic I/O table and the area editor's fixed input
-// patterns take the rule from here.
+// patterns take the rule from here, and the Sensing page and the corrections of a project the
+// number of areas pair input mode can select.
 class AreaSelectionInputs
 {
 public:
@@ -20,6 +21,11 @@ public:
     static constexpr std::array<int, 5> fixedTableAreas{{2, 6, 20, 70, 128}};
 
     AreaSelectionInputs(int areas, bool fixedMode, bool dualProtection, bool muting);
+
+    // The most areas pair input mode selects: the five input pairs less those that muting (with
+    // dual protection also input B) or EDM (input E) take; encoderMaximum gives the encoder
+    // function's own maximum instead.
+    static int pairInputMaximum(bool encoderMaximum, bool muting, bool dualProtection, bool edm);
 
     bool isUsed(Input input) const { return m_used[std::size_t(input)]; }
 

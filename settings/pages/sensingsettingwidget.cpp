@@ -3,6 +3,7 @@
 #include "ui_sensingsettingwidget.h"
 
 #include "model/definitions/functionexecutionsupport.h"
+#include "model/records/areaselectioninputs.h"
 #include "model/definitions/sharedhelpers.h"
 #include "settings/shared/childconnections.h"
 #include "settings/widgets/comboboxmanager.h"
@@ -51,15 +52,6 @@ int fixedInputMaximum(bool edm, bool muting, bool dualProtection)
     case 8: return 70;
     default: return 128;
     }
-}
-
-int pairInputMaximum(bool encoderMaximum, bool muting, bool dualProtection, bool edm)
-{
-    if (encoderMaximum)
-        return 128;
-    if (muting)
-        return dualProtection ? 2 : 4;
-    return edm ? 16 : 32;
 }
 
 } // namespace
@@ -601,8 +593,8 @@ void SensingSettingWidget::areaCountEditFinishedNotifi()
 void SensingSettingWidget::setActualActiveAreaMaximum()
 {
     if (m_inputMode == SensingSetting::PairInputMode)
-        applyActiveAreaMaximum(pairInputMaximum(m_maxAreaEncoderEnabled && m_encoderInputUsed, m_mutingUsed,
-                                                m_dualProtectionUsed, m_edmUsed));
+        applyActiveAreaMaximum(AreaSelectionInputs::pairInputMaximum(m_maxAreaEncoderEnabled && m_encoderInputUsed,
+                                                                     m_mutingUsed, m_dualProtectionUsed, m_edmUsed));
     else if (m_inputMode == SensingSetting::FixedInputMode)
         applyActiveAreaMaximum(fixedInputMaximum(m_edmUsed, m_mutingUsed, m_dualProtectionUsed));
 }

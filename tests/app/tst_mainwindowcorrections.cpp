@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "app/selectors/importmodelselectorwidget.h"
+#include "areas/editor/areaeditionwidget.h"
 #include "files/managers/rwmprojectmanager.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areatablemodel.h"
@@ -8,8 +9,10 @@
 #include "model/records/encoderinputsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "settings/function/functionselector.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
+#include "workflow/sensoreditionwidget.h"
 
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
@@ -101,6 +104,51 @@ private slots:
                            "  - Input E enable setting is not supported, 8 patterns configuration is disabled.\n"
                            "  - Auxiliary output function is disabled."));
         QCOMPARE(window.currentProjectFile(), path);
+    }
+
+    // A project of 40 areas in fixed input mode opened for the RVA firmware without that mode:
+    // pair input selects 32 areas, and the area step holds the areas the Function step counts,
+    // none of which shares its input pattern with another.
+    void fixedInputProjectOpenedWithoutFixedInput()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("fixed.rwm"));
+        {
+            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 2);
+            AreaTableModel table;
+            table.updateRegionFactory();
+            table.setRegionCount(3);
+            table.setItemCount(41);
+            SafetyData::SafetySensorSettings settings;
+            settings.sensingSetting()->setActiveAreas(40);
+            settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
+            RwmProjectManager writer;
+            writer.setSensorSettings(&settings);
+            writer.setAreaModel(&table);
+            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        window.findChild<ModeSelection *>(QStringLiteral("mode"))->setConfigurationChecked(true, true);
+        ImportModelSelectorWidget *selector = window.importModelSelector();
+        window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
+        QVERIFY(selector->isVisible());
+        // Firmware 1.0 of the RVA model.
+        QVERIFY(chooseEntry(selectorCombo(selector, "modelSelection"), [selector] { return selector->selectedModel(); },
+                            SensorTypeInformation::RVA));
+        QVERIFY(chooseEntry(selectorCombo(selector, "versionSelection"), [selector] { return selector->selectedVersion(); }, 1));
+        selector->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
+                                                             "  - Fixed input mode is disabled."));
+        auto *function = window.findChild<FunctionSelector *>();
+        auto *editor = window.findChild<AreaEditionWidget *>();
+        QVERIFY(function && editor);
+        QCOMPARE(function->areaSwitchingInputModeType(), int(SensingSetting::PairInputMode));
+        QCOMPARE(function->definedAreaCount(), 32);
+        QCOMPARE(editor->lastAreaRow(), 32);
+        QCOMPARE(window.findChild<SensorEditionWidget *>()->allAreas().size(), 33);
     }
 };
 

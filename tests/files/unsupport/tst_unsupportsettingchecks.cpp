@@ -12,6 +12,7 @@
 #include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
+#include "model/records/mutingsetting.h"
 #include "model/records/nanosegdisplaysetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -238,7 +239,7 @@ QHash<QString, ProjectCase> projectCases()
         [](Settings &s, Areas &, int v) {
             s.sensingSetting()->setInputModeType(v == 1 ? SensingSetting::FixedInputMode : SensingSetting::PairInputMode);
         },
-        [](Settings *s, Areas *) { return UnSupportChecks::fixedInputMode(s); },
+        [](Settings *s, Areas *a) { return UnSupportChecks::fixedInputMode(s, a); },
         [](Settings &s, Areas &) { return QString::number(int(s.sensingSetting()->inputModeType())); } };
     cases["tcpReTransmission"] = {
         [](Settings &s, Areas &, int v) { s.ipAddressSetting()->setTCPReTransmissonTime(v == 1 ? 100 : 200); },
@@ -304,6 +305,8 @@ private slots:
     void editorAreaMinDetectionWidth();
     void normalizeFlags_data();
     void normalizeFlags();
+    void fixedInputCorrectionKeepsWhatPairInputSelects_data();
+    void fixedInputCorrectionKeepsWhatPairInputSelects();
 
 private:
     // Four areas of the RV model: area 0 is the reference area.
@@ -686,6 +689,74 @@ void TestUnSupportSettingChecks::editorAreaMinDetectionWidth()
                                : UnSupportChecks::areaMinDetectionWidth(&editor);
     QCOMPARE(result, flags);
     QCOMPARE(editor.calls, calls);
+}
+
+// A project turned from fixed to pair input keeps only the areas that pair input can select
+// with the functions it uses, as the Function page keeps when its input mode is switched:
+// beyond them two areas would share one input pattern.
+void TestUnSupportSettingChecks::fixedInputCorrectionKeepsWhatPairInputSelects_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("laserOffArea"); // 0-based, -1 without laser-off mode
+    QTest::addColumn<quint32>("flags");
+    const quint32 fixed = 0x100000;
+    QTest::newRow("40 areas") << 40 << QStringList() << 32 << -1 << fixed;
+    QTest::newRow("33 areas") << 33 << QStringList() << 32 << -1 << fixed;
+    QTest::newRow("32 areas") << 32 << QStringList() << 32 << -1 << fixed;
+    QTest::newRow("7 areas") << 7 << QStringList() << 7 << -1 << fixed;
+    QTest::newRow("EDM, 20 areas") << 20 << QStringList{"edm1"} << 16 << -1 << fixed;
+    QTest::newRow("EDM 2, 20 areas") << 20 << QStringList{"dual", "edm2"} << 16 << -1 << fixed;
+    QTest::newRow("muting, 20 areas") << 20 << QStringList{"muting1"} << 4 << -1 << fixed;
+    QTest::newRow("muting, EDM, 6 areas") << 6 << QStringList{"muting1", "edm1"} << 4 << -1 << fixed;
+    QTest::newRow("muting, dual, 6 areas") << 6 << QStringList{"muting2", "dual"} << 2 << -1 << fixed;
+    // The encoder function selects its areas by its own patterns.
+    QTest::newRow("encoder, 40 areas") << 40 << QStringList{"encoder"} << 40 << -1 << fixed;
+    // Laser-off mode goes with its area only.
+    QTest::newRow("laser-off area 32 kept") << 40 << QStringList() << 32 << 31 << fixed;
+    QTest::newRow("laser-off area 33 left out") << 40 << QStringList() << 32 << 32 << (fixed | 0x2);
+}
+
+void TestUnSupportSettingChecks::fixedInputCorrectionKeepsWhatPairInputSelects()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, functions);
+    QFETCH(int, kept);
+    QFETCH(int, laserOffArea);
+    QFETCH(quint32, flags);
+    AreaTableModel table;
+    AreaTableFixture::setUp(table, count + 1);
+    Areas areas;
+    for (int row = 0; row < table.rowCount(); ++row)
+        areas << table.localArea(row);
+    const Areas original = areas;
+    const auto configure = [&functions, count, laserOffArea](Settings &settings) {
+        const auto uses = [&functions](const char *name) { return functions.contains(QLatin1String(name)); };
+        settings.sensingSetting()->setActiveAreas(count);
+        settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
+        settings.auxiliarySetting()->setDualProtectionEnabled(uses("dual"));
+        settings.edmSetting(Protection1)->setEnabled(uses("edm1"));
+        settings.edmSetting(Protection2)->setEnabled(uses("edm2"));
+        settings.mutingSetting(Protection1)->setEnabled(uses("muting1"));
+        settings.mutingSetting(Protection2)->setEnabled(uses("muting2"));
+        settings.encoderInputSetting()->setEnabled(uses("encoder"));
+        settings.laserOffModeSetting()->setEnabled(laserOffArea >= 0);
+        settings.laserOffModeSetting()->setAreaNumber(qMax(0, laserOffArea));
+    };
+    Settings settings;
+    configure(settings);
+    QCOMPARE(UnSupportChecks::fixedInputMode(&settings, &areas), flags);
+    QCOMPARE(settings.sensingSetting()->inputModeType(), SensingSetting::PairInputMode);
+    QCOMPARE(settings.sensingSetting()->activeAreas(), kept);
+    QCOMPARE(settings.laserOffModeSetting()->enabled(), laserOffArea >= 0 && laserOffArea < kept);
+    // The reference area and the first areas stay, in their order.
+    QCOMPARE(areas, original.mid(0, kept + 1));
+    // Without the area list the count alone is corrected.
+    Settings alone;
+    configure(alone);
+    QCOMPARE(UnSupportChecks::fixedInputMode(&alone, nullptr), flags);
+    QCOMPARE(alone.sensingSetting()->activeAreas(), kept);
 }
 
 void TestUnSupportSettingChecks::normalizeFlags_data()
