@@ -245,7 +245,13 @@ void SensorEditionWidget::transitionToFunctionEdition(bool checked)
     m_stack->setCurrentIndex(FunctionPage);
     if (m_function && m_areaEditor) {
         m_function->setAreaComments(areaEditor()->areaComments());
-        m_function->editFinishedAreaCountNotifi(areaEditor()->lastAreaRow());
+        // The areas may have changed in number on the Area step (the MZC's own count box): the
+        // Function page counts them as the Confirm step does, so that its pin table shows the
+        // inputs that select them and its rules limit them from their own count.
+        const int areas = areaEditor()->lastAreaRow();
+        if (areas >= 1 && m_function->definedAreaCount() != areas)
+            m_function->setDefinedArea(areas, false);
+        m_function->editFinishedAreaCountNotifi(areas);
     }
     emit editionTypeChanged(Function);
 }

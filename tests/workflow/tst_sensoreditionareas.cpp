@@ -17,11 +17,14 @@
 #include "settings/function/functionselector.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -375,6 +378,48 @@ private slots:
         page.click("confirmButton");
         QCOMPARE(page.pageIndex(), int(SensorEditionWidget::ConfirmPage));
         QCOMPARE(page.prompts.messages.size(), 1);
+    }
+
+    // The MZC counts its areas on the Area step. Back on the Function step the Function page
+    // counts them too: its pin table shows the inputs that select them, and a function switched
+    // on there limits the areas from their count, not from the count the page showed before.
+    void areaCountOfTheAreaStepReachesTheFunctionStep()
+    {
+        // The choice lists of the definition files show their English texts meanwhile.
+        struct English {
+            English() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+            ~English() { QLocale::setDefault(QLocale::c()); }
+        } english;
+        AreaHub page;
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1);
+        page.hub.setVersionType(1, SensorTypeInformation::MZC);
+        page.hub.updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+        page.hub.resize(1600, 1000);
+        page.hub.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.hub));
+        page.click("functionButton");
+        QCOMPARE(page.function()->definedAreaCount(), 1);
+        page.click("editionButton");
+        QSpinBox *areas = page.editor()->findChild<QSpinBox *>(QStringLiteral("activeAreas"));
+        QVERIFY(areas && areas->isVisible());
+        areas->setFocus();
+        areas->selectAll();
+        QTest::keyClicks(areas, QStringLiteral("9"));
+        QTest::keyClick(areas, Qt::Key_Return);
+        QCOMPARE(page.model()->rowCount(), 10);
+
+        page.click("functionButton");
+        QCOMPARE(page.function()->definedAreaCount(), 9);
+        auto *pins = page.function()->findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+        QStringList inputs;
+        for (int row = 4; row < 14; ++row)
+            inputs << pins->item(row, 1)->text();
+        QCOMPARE(inputs, QStringList({"IN_A", "IN_B", "IN_C", "IN_D", "NC", "IN_A(Inv)", "IN_B(Inv)", "IN_C(Inv)",
+                                      "IN_D(Inv)", "NC"}));
+        // Muting leaves inputs A and B for 4 areas.
+        page.function()->findChild<QCheckBox *>(QStringLiteral("mutingCheck"))->click();
+        QCOMPARE(page.function()->definedAreaCount(), 4);
+        QCOMPARE(page.model()->rowCount(), 5);
     }
 };
 
