@@ -19,6 +19,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
 #include "monitor/sensormonitorwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -601,6 +602,11 @@ bool MainWindow::saveProjectToFile(const QString &path)
         } else if (m_edition) {
             areas = m_edition->areaModel().data();
             settings = m_edition->collectSettingsFromWidgets();
+            // The project counts the areas it holds, as the Confirm step counts those it sends:
+            // the MZC's areas are counted on its Area step, which the Function page learns only
+            // when its step is entered again.
+            if (settings && areas && areas->rowCount() > 0)
+                settings->sensingSetting()->setActiveAreas(areas->rowCount() - 1);
         }
         files->setAreaModel(areas);
         files->setSensorSettings(settings);

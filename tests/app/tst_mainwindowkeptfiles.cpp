@@ -1,3 +1,4 @@
+#include "areas/editor/areaeditionwidget.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "settings/function/functionselector.h"
@@ -159,6 +160,36 @@ private slots:
         const QString typingFile = m_dir.filePath(QStringLiteral("count-typing.rwm"));
         QVERIFY(typing.window.saveProjectToFile(typingFile));
         QCOMPARE(linesButDate(typingFile), linesButDate(finishedFile));
+    }
+
+    // The MZC counts its areas on the Area step: a project saved there holds that count with
+    // the areas, as the Confirm step would send them, and opens with the Function step counting
+    // them too.
+    void mzcAreaCountOfTheAreaStepIsSaved()
+    {
+        Window w;
+        w.newProject(SensorTypeInformation::MZC, 1);
+        w.click("functionButton");
+        w.click("editionButton");
+        auto *areas = w.areaEditor()->findChild<QSpinBox *>(QStringLiteral("activeAreas"));
+        QVERIFY(areas);
+        areas->setFocus();
+        areas->selectAll();
+        QTest::keyClicks(areas, QStringLiteral("9"));
+        QTest::keyClick(areas, Qt::Key_Return);
+        QCOMPARE(w.areaEditor()->lastAreaRow(), 9);
+
+        const QString file = m_dir.filePath(QStringLiteral("mzc-areas.rwm"));
+        QVERIFY(w.saveAs(file));
+        const QStringList lines = projectLines(file);
+        QVERIFY2(lines.contains(QStringLiteral("ActiveAreas=9")),
+                 qPrintable(lines.filter(QStringLiteral("ActiveAreas")).join(QLatin1Char('|'))));
+
+        Window reopened;
+        reopened.window.applyModelAndVersion(SensorTypeInformation::MZC, 1);
+        reopened.open(file);
+        QCOMPARE(reopened.areaEditor()->lastAreaRow(), 9);
+        QCOMPARE(reopened.function->definedAreaCount(), 9);
     }
 
     // ---- the save question ----
