@@ -297,18 +297,9 @@ int AreaObject::regionIndexFromPage(int pageIndex) const
 
 bool AreaObject::isValid() const
 {
-    bool referenceSeen = false;
     for (const auto &region : *this) {
         if (!region || !region->isEnabled()) {
             continue;
-        }
-        // The scanner takes the first reference region only (as its centre, minimum and maximum
-        // areas); further ones the table's region count adds to area 0 are never written.
-        if (region->zoneType() == RegionType::ReferenceRegion) {
-            if (referenceSeen) {
-                continue;
-            }
-            referenceSeen = true;
         }
         const RegionObject *object = regionObject(region);
         if (!object || !object->isValid()) {

@@ -247,10 +247,17 @@ void AreaRegionLayout::bringToCount(int type, int target, void (*added)(AreaObje
 
 void AreaRegionLayout::setRegionCount(int count)
 {
+    count = qMax(0, count);
+    // The scanner's region count is what a normal area may hold. Area 0 holds its one reference
+    // region whatever the count: the scanner is given a single reference outline (its centre,
+    // and its minimum and maximum areas widened by the tolerance), and the write, the read, the
+    // files and the editor's page must all mean the same region.
+    if (m_area.m_id < 1) {
+        count = qMin(count, 1);
+    }
     if (m_area.size() == count) {
         return;
     }
-    count = qMax(0, count);
     m_area.beginUpdate();
     while (m_area.size() > count) {
         m_area.removeLast();

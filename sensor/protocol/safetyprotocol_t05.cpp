@@ -49,8 +49,8 @@ bool regionWriteKey(const QByteArray &command, const QByteArray &data, RegionWri
 }
 
 // The region of a kind and id of an area, as the generators take it; null when absent. The same
-// lookup as the write machines and the read: an area may hold several reference regions of id 0
-// (one per region slot), and the checksum must cover the one that goes on the wire.
+// lookup as the write machines and the read, so that the checksum covers the region that goes on
+// the wire.
 QSharedPointer<AbstractRegionObject> regionOf(const AreaObject &area, int kind, int id)
 {
     return area.findRegion(kind, id);

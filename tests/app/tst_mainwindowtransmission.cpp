@@ -21,6 +21,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "settings/pages/generalsettingwidget.h"
+#include "settings/pages/referencemonitorsettingwidget.h"
 #include "windowtestsupport.h"
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/sensoreditionwidget.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -70,6 +72,24 @@ SafetySensor::AreaVector editedAreas(AbstractRegionFactory *factory, int model, 
     return areas;
 }
 
+// A reference outline as the scanner is given it: 4 hexadecimal digits per step, the distance
+// moved by the offset (a step at 0 stays 0) and kept within 0 and the region's maximum range,
+// bit 15 for a vertex.
+QByteArray referenceWireSteps(const RegionObject &region, int offset)
+{
+    QByteArray steps;
+    for (const RegionPoint &point : region.points()) {
+        qint64 value = point.distance;
+        if (value != 0)
+            value += offset;
+        value = qBound<qint64>(0, value, qint64(region.maxRange()));
+        if (point.vertex)
+            value |= 0x8000;
+        steps += QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
+    }
+    return steps;
+}
+
 } // namespace
 
 class TestMainWindowTransmission : public QObject
@@ -99,7 +119,7 @@ private:
     // over, the General page edited and the areas in place, and the review done: the Transmit
     // step is open.
     void reachTransmit(EmulatorModel model, int versionType, AbstractRegionFactory *factory,
-                       bool referenceMonitoring = false, bool serial = false)
+                       bool referenceMonitoring = false, bool serial = false, const QString &tolerance = QString())
     {
         QVERIFY(m_emulator->emulateScanner(model, versionType));
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
@@ -144,6 +164,18 @@ private:
             edition()->applySettingsToWidgets(settings);
         }
         step("functionButton");
+        if (!tolerance.isEmpty()) {
+            // Typed on the Function step's reference monitor page.
+            QTest::mouseClick(edition()->findChild<QToolButton *>(QStringLiteral("referenceButton")), Qt::LeftButton);
+            auto *page = edition()->findChild<ReferenceMonitorSettingWidget *>(QStringLiteral("reference"));
+            QVERIFY(page);
+            auto *spin = page->findChild<QSpinBox *>(QStringLiteral("tolerance"));
+            QVERIFY(spin);
+            spin->selectAll();
+            QTest::keyClicks(spin, tolerance);
+            QTest::keyClick(spin, Qt::Key_Enter);
+            QCOMPARE(spin->text(), tolerance);
+        }
         step("editionButton");
         step("confirmButton");
         review("function");
@@ -245,6 +277,58 @@ private slots:
         QTRY_VERIFY(!m_emulator->isRestarting());
         QVERIFY(m_emulator->deviceState().committed() != before);
         QVERIFY(!m_emulator->deviceState().flashWriteOpen());
+    }
+
+    // With reference monitoring on, the reference outline the area page shows is what the
+    // scanner keeps as its centre reference area, and narrowed and widened by the tolerance as
+    // its minimum and maximum reference areas.
+    void referenceOutlineReachesTheScanner_data()
+    {
+        // The tolerance as the user leaves or types it, and the reference monitor block's fields
+        // (enabled, the tolerance in 4 hexadecimal digits).
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QByteArray>("block");
+        QTest::newRow("tolerance as it was") << QString() << 100 << QByteArray("010064");
+        QTest::newRow("tolerance typed") << QStringLiteral("250") << 250 << QByteArray("0100FA");
+    }
+
+    void referenceOutlineReachesTheScanner()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, tolerance);
+        QFETCH(QByteArray, block);
+        KRM_RV_RegionFactory factory;
+        reachTransmit(EmulatorModel::RV, 7, &factory, true, false, typed);
+        if (QTest::currentTestFailed())
+            return;
+        const SafetySensor::AreaVector areas = edition()->allAreas();
+        QVERIFY(!areas.isEmpty() && areas.first() && areas.first()->isReferenceArea());
+        // The area page shows the area's enabled regions one page each, the first page first.
+        const RegionObject *shown = nullptr;
+        for (int i = 0; i < areas.first()->size() && !shown; ++i) {
+            const RegionObject *region = areas.first()->regionObjectAt(i);
+            if (region && region->isEnabled())
+                shown = region;
+        }
+        QVERIFY(shown);
+        QCOMPARE(shown->zoneType(), RegionType::ReferenceRegion);
+        QVERIFY(!shown->isEmpty());
+        const QByteArray centre = referenceWireSteps(*shown, 0);
+        const QByteArray minimum = referenceWireSteps(*shown, -tolerance);
+        const QByteArray maximum = referenceWireSteps(*shown, tolerance);
+        QVERIFY(minimum != centre && maximum != centre);
+
+        QSignalSpy succeeded(edition(), &SensorEditionWidget::transmissionSucceeded);
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
+        QTRY_VERIFY(!m_emulator->deviceState().flashWriteOpen());
+        const QMap<QByteArray, QByteArray> committed = m_emulator->deviceState().committed();
+        QCOMPARE(committed.value("R00"), centre);
+        QCOMPARE(committed.value("R01"), minimum);
+        QCOMPARE(committed.value("R02"), maximum);
+        QCOMPARE(committed.value("S05"), block);
     }
 
     // A step whose read-back does not match what was written fails the write: the user reads

@@ -859,6 +859,41 @@ private slots:
         QCOMPARE(w.page->areaView()->backgroundArea(), nullptr);
     }
 
+    // The reference outline the scanner holds, read with its configuration, is the one drawn
+    // behind the live scan.
+    void readReferenceOutlineDrawnBehind()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        // Reference monitoring on, and the centre reference area: every step at 1500 mm, a
+        // vertex at both ends.
+        QByteArray outline;
+        for (int step = 0; step < 1081; ++step)
+            outline += QByteArray::number(1500 | (step == 0 || step == 1080 ? 0x8000 : 0), 16).toUpper().rightJustified(4, '0');
+        h.emulator->deviceState().setCommittedBlock("S05", "010064");
+        h.emulator->deviceState().setCommittedBlock("R00", outline);
+        QVERIFY(h.enterSettingMode());
+        QSignalSpy ended(h.sensor.get(), &SafetySensor::readingEnded);
+        h.sensor->readConfiguration();
+        QVERIFY(ended.wait(TestWaits::operationMs));
+
+        const QSharedPointer<AreaObject> reference = w.page->sensorAreas().value(0);
+        QVERIFY(reference);
+        QTRY_COMPARE(w.page->areaView()->backgroundArea(), reference.data());
+        QGraphicsItemGroup *group = w.page->areaView()->backgroundGroup();
+        QVERIFY(group);
+        auto *shape = qgraphicsitem_cast<QGraphicsPathItem *>(group->childItems().value(0));
+        QVERIFY(shape);
+        // The 270-degree arc of 1500 mm round the scanner, widened by the 100 mm tolerance:
+        // 3200 mm from side to side.
+        const QRectF bounds = shape->path().boundingRect();
+        QVERIFY2(qAbs(qMax(bounds.width(), bounds.height()) - 3200.0) < 10.0,
+                 qPrintable(QStringLiteral("%1 x %2").arg(bounds.width()).arg(bounds.height())));
+    }
+
     void replayControl_data()
     {
         QTest::addColumn<bool>("scanner");

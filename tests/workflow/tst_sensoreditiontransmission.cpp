@@ -113,8 +113,8 @@ struct Bench {
         if (settings && settingsFirst)
             hub->applySettingsToWidgets(settings);
         hub->setAllAreas(areas);
-        // The area editor keeps its own copies: they are what the page sends.
-        sentAreas = hub->allAreas();
+        // The areas as drawn: every drawn region, the reference outline too, must reach the scanner.
+        sentAreas = areas;
         if (settings && !settingsFirst)
             hub->applySettingsToWidgets(settings);
         click("functionButton");

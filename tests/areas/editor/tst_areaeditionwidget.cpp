@@ -332,6 +332,8 @@ private slots:
     void typedCount();
     void regionCaps();
     void referenceMonitoring();
+    void referenceRowShowsTheRegionTheScannerIsGiven_data();
+    void referenceRowShowsTheRegionTheScannerIsGiven();
     void responseTimeWarning_data();
     void responseTimeWarning();
     void compatibleModeDelays();
@@ -1452,6 +1454,37 @@ void TestAreaEditionWidget::referenceMonitoring()
     QCOMPARE(page->areaTable()->currentSelectedIndex(), 1);
     QCOMPARE(page->regionsPage()->backgroundArea(), nullptr);
     QVERIFY(!page->areaModel()->isAreaEnabled(0));
+}
+
+// A scanner that allows three regions per area: the reference row shows one reference page,
+// and the outline pasted there is the one the write to the scanner and the area files look up.
+void TestAreaEditionWidget::referenceRowShowsTheRegionTheScannerIsGiven_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RV") << int(SensorTypeInformation::RV);
+    QTest::newRow("MZC") << int(SensorTypeInformation::MZC);
+    QTest::newRow("RVA") << int(SensorTypeInformation::RVA);
+}
+
+void TestAreaEditionWidget::referenceRowShowsTheRegionTheScannerIsGiven()
+{
+    QFETCH(int, model);
+    InformedSensor sensor(3, 3, 6000);
+    AreaEditionWidget editor;
+    editor.setVersionType(model == SensorTypeInformation::RVA ? 1 : 7, SensorTypeInformation::SensorModel(model));
+    editor.setSensor(&sensor);
+    editor.setReferenceMonitorEnabled(true);
+    QCOMPARE(editor.currentArea(), 0);
+    const QSharedPointer<AreaObject> area = editor.areaModel()->localArea(0);
+    QCOMPARE(editor.regionsPage()->area(), area);
+    QCOMPARE(editor.regionsPage()->toolBox()->count(), 1);
+
+    editor.pasteCsvContent(QStringLiteral("0\t1000\n1000\t1000\n1000\t0\n"), RegionType::ReferenceRegion, true);
+    const RegionObject *shown = editor.regionsPage()->regionView(0)->region();
+    QVERIFY(shown);
+    QVERIFY(!shown->isEmpty());
+    const RegionObject *written = area->findRegionObject(RegionType::ReferenceRegion, 0);
+    QCOMPARE(written, shown);
 }
 
 void TestAreaEditionWidget::responseTimeWarning_data()

@@ -51,6 +51,8 @@ void setUpTable(AreaTableModel &table, int rows)
     table.setVersionType(7, SensorTypeInformation::RV);
     table.setRegionCount(3);
     table.setItemCount(rows);
+    // Row 0 is the reference area, as in the area editor's table.
+    table.setupReferenceArea(true);
     table.setWarningRange(20000.0);
     table.setMaxRange(20000.0);
 }

@@ -163,7 +163,8 @@ void TestAbstractXmlSaveManager::elementsPerModel_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<QStringList>("expected");
 
-    // The table gives every area, the reference area too, three regions.
+    // The table gives every normal area three regions; the reference area holds its one
+    // reference region.
     const QStringList referenceRegion{"    Region Type=Reference"};
     const QStringList normalHead{"Area Type=NormalArea Id=1", "  AreaComment", "  ScanSkipCount", "  Regions"};
     const QStringList tail{"      Points", "      Vertices"};
@@ -171,22 +172,19 @@ void TestAbstractXmlSaveManager::elementsPerModel_data()
 
     const QStringList referenceHead{"Area Type=ReferenceArea", "  Regions"};
     QStringList rv = referenceHead;
-    for (int i = 0; i < 3; ++i)
-        rv << referenceRegion << tail;
+    rv << referenceRegion << tail;
     rv << normalHead << "    Region Type=Protection1" << delays.split('|') << tail
        << "    Region Type=Warning1" << tail << "    Region Type=Warning2" << tail;
     QTest::newRow("RV") << int(SensorTypeInformation::RV) << rv;
 
     QStringList mzc = referenceHead;
-    for (int i = 0; i < 3; ++i)
-        mzc << referenceRegion << "      Tolerance" << "      ResponseTime" << tail;
+    mzc << referenceRegion << "      Tolerance" << "      ResponseTime" << tail;
     mzc << normalHead << "    Region Type=Protection1" << delays.split('|') << tail << "    Region Type=Warning1"
         << delays.split('|') << tail << "    Region Type=Warning2" << delays.split('|') << tail;
     QTest::newRow("MZC") << int(SensorTypeInformation::MZC) << mzc;
 
     QStringList rva = referenceHead;
-    for (int i = 0; i < 3; ++i)
-        rva << referenceRegion << tail;
+    rva << referenceRegion << tail;
     rva << normalHead << "    Region Type=Protection1" << delays.split('|') << "      MinDetectionWidth"
         << tail << "    Region Type=Warning1" << delays.split('|') << tail << "    Region Type=Warning2"
         << delays.split('|') << tail;

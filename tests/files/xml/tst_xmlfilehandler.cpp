@@ -213,6 +213,8 @@ private slots:
     void rvaWarningsFollowTheFirstProtection();
     void roundTrips_data();
     void roundTrips();
+    void referenceOutlineRoundTrips_data();
+    void referenceOutlineRoundTrips();
     void textInPieces();
     void entities();
     void mismatchedEndTag();
@@ -759,6 +761,80 @@ void TestXmlFileHandler::roundTrips()
     // MZC files carry no detection width of warning regions: the rest of the text is whole.
     if (resolution == 0.25 && model != MZC)
         QVERIFY(sameTexts(contents(*table), before));
+}
+
+// The reference outline drawn on the region the area page shows leaves in the area file and
+// comes back there, with the tolerance and response time of an MZC reference region.
+void TestXmlFileHandler::referenceOutlineRoundTrips_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RV") << RV;
+    QTest::newRow("MZC") << MZC;
+    QTest::newRow("RVA") << RVA;
+}
+
+void TestXmlFileHandler::referenceOutlineRoundTrips()
+{
+    QFETCH(int, model);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    const QSharedPointer<AreaObject> reference = table->localArea(0);
+    QVERIFY(reference->isReferenceArea());
+    // The area page shows the area's enabled regions one page each, the first page first.
+    RegionObject *shown = nullptr;
+    for (int i = 0; i < reference->size() && !shown; ++i) {
+        RegionObject *region = reference->regionObjectAt(i);
+        if (region && region->isEnabled())
+            shown = region;
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->zoneType(), RegionType::ReferenceRegion);
+    QVector<RegionPoint> points = shown->points();
+    for (int p = 300; p < 700; ++p) {
+        points[p].setDistance(1800 + p);
+        points[p].vertex = p == 300 || p == 500 || p == 699;
+    }
+    shown->setPoints(points);
+    if (model == MZC) {
+        shown->setTolerance(150);
+        shown->setResponseTime(1);
+    }
+    const QStringList drawn = distances(shown);
+
+    const auto writer = writerFor(model);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("QVRZonewright"));
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < table->rowCount(); ++row)
+        areas.append(table->localArea(row));
+    writer->write(areas, &xml);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    const QString path = writeFile(dir, QStringLiteral("reference.xml"), QString::fromUtf8(bytes));
+
+    const auto fresh = readerTable(model);
+    const Outcome outcome = importFile(*fresh, model, 7, path);
+    QVERIFY(outcome.parsed);
+    QCOMPARE(outcome.errors, 0);
+    const AreaObject &read = *fresh->localArea(0);
+    // Every region the area page of the imported project shows holds the drawn outline.
+    int pages = 0;
+    for (int i = 0; i < read.size(); ++i) {
+        const RegionObject *region = read.regionObjectAt(i);
+        if (!region || !region->isEnabled())
+            continue;
+        ++pages;
+        QVERIFY2(distances(region) == drawn, qPrintable(QStringLiteral("region %1").arg(i)));
+        QCOMPARE(region->controlPoints(), (QVector<int>{300, 500, 699}));
+        if (model == MZC) {
+            QCOMPARE(region->tolerance(), 150);
+            QCOMPARE(region->responseTime(), 1);
+        }
+    }
+    QCOMPARE(pages, 1);
 }
 
 void TestXmlFileHandler::textInPieces()

@@ -751,11 +751,11 @@ void TestAreaObject::aggregateQueries()
     AreaObject empty(nullptr, &m_rv);
     QVERIFY(empty.isValid());
 
-    // The reference area laid out with the scanner's region count: only its first reference
-    // region is written to the scanner, so only that one decides.
+    // The reference area laid out with the scanner's region count holds its one reference
+    // region, the one the scanner is given, and that region decides.
     const auto reference = makeArea(&m_rv, 0, 3);
     reference->setAreaType(AreaObject::ReferenceAreaType);
-    QCOMPARE(reference->regionCount(RegionType::ReferenceRegion), 3);
+    QCOMPARE(reference->regionCount(AreaObject::AllRegions), 1);
     QVERIFY(!reference->isValid());
     AreaTestSupport::fillRegion(*reference, 0, 2000);
     QVERIFY(reference->isValid());

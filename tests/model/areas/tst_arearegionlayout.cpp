@@ -64,6 +64,13 @@ void TestAreaRegionLayout::setRegionCount_data()
         << int(SensorTypeInformation::MZC) << 2 << 3 << QStringList{ "3:0", "3:1", "3:2" };
     QTest::newRow("MZC area 0: reference regions")
         << int(SensorTypeInformation::MZC) << 0 << 1 << QStringList{ "-2:0" };
+    // The scanner's region count is for the normal areas: area 0 keeps its one reference region.
+    QTest::newRow("RV area 0 with the scanner's count")
+        << int(SensorTypeInformation::RV) << 0 << 3 << QStringList{ "-2:0" };
+    QTest::newRow("MZC area 0 with the scanner's count")
+        << int(SensorTypeInformation::MZC) << 0 << 3 << QStringList{ "-2:0" };
+    QTest::newRow("RVA area 0 with the scanner's count")
+        << int(SensorTypeInformation::RVA) << 0 << 3 << QStringList{ "-2:0" };
 }
 
 void TestAreaRegionLayout::setRegionCount()
