@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include <QSharedPointer>
+#include <QVector>
 
 #include <memory>
 
@@ -15,7 +16,9 @@
 
 class AbstractRegionFactory;
 class AreaObject;
+class DrawToolFrame;
 class QWidget;
+struct RegionPoint;
 
 // A shown canvas for tests: a view on a scene of the given extent, one millimetre per pixel
 // unless zoomed, with mouse helpers that send real events to the view's viewport.
@@ -75,3 +78,19 @@ struct WavyAreaShape
 // An RVA area with every step of every region drawn, each region at its own wavy distance
 // (seeded), so that the regions overlap and each one's handles lie under the others' outlines.
 QSharedPointer<AreaObject> wavyArea(AbstractRegionFactory &factory, int seed, const WavyAreaShape &shape);
+
+// A line typed into the line form of a plot's draw tool frame across the plot's front at a whole
+// distance D, from user X = -D to X = D (or down the plot's right side, from (D, D) to (D, -D)),
+// on a plot that is not turned or turned by quarter turns.
+namespace TypedLine {
+
+// The columns distance, rotation, rightSide, atDistance, atDiagonal and empty, and their rows.
+void addRows();
+// Types the current row's line through the frame's line form and presses OK.
+void type(DrawToolFrame *frame);
+// On the steps of atDistance the region lies at exactly D, on those of atDiagonal (the steps
+// through the line's ends) at D times the square root of 2, truncated, as vertices, and the
+// steps of empty (just beyond the ends) stay empty.
+void check(const QVector<RegionPoint> &points);
+
+} // namespace TypedLine

@@ -46,6 +46,7 @@
 #include "settings/widgets/settingfield.h"
 #include "settings/widgets/settingscontainerwidget.h"
 #include "settings/widgets/widgetmanager.h"
+#include "canvastestsupport.h"
 #include "scriptedprompts.h"
 
 namespace {
@@ -956,31 +957,7 @@ void TestRegionView::shapesIgnoredWhileDisabledOrHidden()
 
 void TestRegionView::typedLineKeepsItsDistances_data()
 {
-    QTest::addColumn<int>("distance");
-    QTest::addColumn<double>("rotation");
-    // Typed from (D, D) to (D, -D) instead: down the plot's right side.
-    QTest::addColumn<bool>("rightSide");
-    QTest::addColumn<QVector<int>>("atDistance");
-    QTest::addColumn<QVector<int>>("atDiagonal");
-    QTest::addColumn<QVector<int>>("empty");
-    // Step s lies at 135 - s / 4 degrees (the QLineF angle of the region's plane): step 0 at
-    // 135 (behind on the right), 180 at 90 (right), 540 at 0 (ahead), 900 at -90 (left) and
-    // 1080 at -135 (behind on the left). Turned by the plot's rotation, the typed line lies
-    // across the direction the rotation gives the plot's front.
-    for (int distance : {1000, 2000, 3000, 3500})
-        QTest::addRow("%d mm ahead", distance) << distance << 0.0 << false << QVector<int>{540} << QVector<int>{360, 720}
-                                               << QVector<int>{359, 721};
-    QTest::newRow("3000 mm, plot turned by 180 degrees")
-        << 3000 << 180.0 << false << QVector<int>{} << QVector<int>{0, 1080} << QVector<int>{1, 1079};
-    QTest::newRow("1000 mm, plot turned by 270 degrees")
-        << 1000 << 270.0 << false << QVector<int>{900} << QVector<int>{720, 1080} << QVector<int>{719};
-    // Ends that lie on the rays of steps 0 (the edge of the field) and 360.
-    QTest::newRow("2000 mm, plot turned by 90 degrees")
-        << 2000 << 90.0 << false << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
-    QTest::newRow("2000 mm down the right side")
-        << 2000 << 0.0 << true << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
-    QTest::newRow("3300 mm down the right side")
-        << 3300 << 0.0 << true << QVector<int>{180} << QVector<int>{0, 360} << QVector<int>{361};
+    TypedLine::addRows();
 }
 
 // A line typed into the line form across the plot's front at a whole distance D, from user
@@ -989,51 +966,17 @@ void TestRegionView::typedLineKeepsItsDistances_data()
 // ends at D times the square root of 2, truncated, and the steps just beyond the ends stay empty.
 void TestRegionView::typedLineKeepsItsDistances()
 {
-    QFETCH(int, distance);
     QFETCH(double, rotation);
-    QFETCH(bool, rightSide);
-    QFETCH(QVector<int>, atDistance);
-    QFETCH(QVector<int>, atDiagonal);
-    QFETCH(QVector<int>, empty);
     PageWindow w;
     putVertices(*w.region, {});
     QVERIFY(w.region->isEmpty());
     w.plot->setSensorRotation(rotation);
     w.bind();
     QCOMPARE(w.page->sensorRotation(), rotation);
-    DrawToolFrame *frame = w.plot->drawToolFrame();
-    QVERIFY(frame);
-    QTest::mouseClick(frame->findChild<QToolButton *>(QStringLiteral("lineEditButton")), Qt::LeftButton);
-    LineDrawForm *form = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<LineDrawForm *>(top))
-            form = found;
-    QVERIFY(form);
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    const QList<QPair<const char *, int>> fields{
-        {"startX", rightSide ? distance : -distance}, {"startY", distance}, {"endX", distance},
-        {"endY", rightSide ? -distance : distance}};
-    for (const auto &field : fields) {
-        auto *box = form->findChild<QAbstractSpinBox *>(QLatin1String(field.first));
-        QVERIFY2(box, field.first);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(field.second));
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
-
-    const int diagonal = int(distance * std::sqrt(2.0));
-    const QVector<RegionPoint> points = w.region->points();
-    QCOMPARE(points.size(), 1081);
-    for (int step : atDistance)
-        QCOMPARE(points.at(step).distance, distance);
-    for (int step : atDiagonal) {
-        QCOMPARE(points.at(step).distance, diagonal);
-        QVERIFY(points.at(step).vertex);
-    }
-    for (int step : empty)
-        QCOMPARE(points.at(step).distance, 0);
+    TypedLine::type(w.plot->drawToolFrame());
+    if (QTest::currentTestFailed())
+        return;
+    TypedLine::check(w.region->points());
 }
 
 void TestRegionView::typedSectorKeepsItsEndSteps_data()
