@@ -41,6 +41,24 @@ bool chooseEntry(QComboBox *combo, const std::function<int()> &selected, int val
     return false;
 }
 
+// Opens the project in the window's configuration mode for the model and firmware chosen in the
+// import selector, as a user does.
+bool openFor(MainWindow &window, const QString &path, int model, int version)
+{
+    window.findChild<ModeSelection *>(QStringLiteral("mode"))->setConfigurationChecked(true, true);
+    ImportModelSelectorWidget *selector = window.importModelSelector();
+    window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
+    if (!selector->isVisible()
+        || !chooseEntry(selectorCombo(selector, "modelSelection"), [selector] { return selector->selectedModel(); }, model)
+        || !chooseEntry(selectorCombo(selector, "versionSelection"), [selector] { return selector->selectedVersion(); }, version))
+        return false;
+    auto *button = selector->findChild<QPushButton *>(QStringLiteral("importButton"));
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
 } // namespace
 
 // A project opened in the window for an older firmware is corrected, and the window lists the
@@ -86,16 +104,8 @@ private slots:
 
         ScriptedPrompts prompts;
         MainWindow window;
-        window.findChild<ModeSelection *>(QStringLiteral("mode"))->setConfigurationChecked(true, true);
-        ImportModelSelectorWidget *selector = window.importModelSelector();
-        window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
-        QVERIFY(selector->isVisible());
         // Firmware 2.2 of the RV model.
-        QVERIFY(chooseEntry(selectorCombo(selector, "modelSelection"), [selector] { return selector->selectedModel(); }, 0));
-        QVERIFY(chooseEntry(selectorCombo(selector, "versionSelection"), [selector] { return selector->selectedVersion(); }, 4));
-        auto *button = selector->findChild<QPushButton *>(QStringLiteral("importButton"));
-        QVERIFY(button && button->isEnabled());
-        button->click();
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 4));
 
         QCOMPARE(PluginsManager::instance()->versionType(), 4);
         QCOMPARE(prompts.messages.size(), 1);
@@ -129,15 +139,8 @@ private slots:
 
         ScriptedPrompts prompts;
         MainWindow window;
-        window.findChild<ModeSelection *>(QStringLiteral("mode"))->setConfigurationChecked(true, true);
-        ImportModelSelectorWidget *selector = window.importModelSelector();
-        window.chooseFileToOpen(path, QStringLiteral("t"), QString(), false);
-        QVERIFY(selector->isVisible());
         // Firmware 1.0 of the RVA model.
-        QVERIFY(chooseEntry(selectorCombo(selector, "modelSelection"), [selector] { return selector->selectedModel(); },
-                            SensorTypeInformation::RVA));
-        QVERIFY(chooseEntry(selectorCombo(selector, "versionSelection"), [selector] { return selector->selectedVersion(); }, 1));
-        selector->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        QVERIFY(openFor(window, path, SensorTypeInformation::RVA, 1));
 
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"

@@ -238,15 +238,21 @@ void playPatternSteps(AreaEditionWidget &page, const QString &steps)
     }
 }
 
-// The page shown on the scanner, with area 1 drawn at 1500 mm from step 100 to step 900 and
-// copied.
-void showWithAreaOneCopied(AreaEditionWidget &page, InformedSensor &sensor)
+// The page given the scanner and shown at a size that holds its table, plot and region pages.
+bool showOn(AreaEditionWidget &page, InformedSensor &sensor)
 {
     page.setSensor(&sensor);
     page.refreshAreaSelection();
     page.resize(1400, 800);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    return QTest::qWaitForWindowExposed(&page);
+}
+
+// The page shown on the scanner, with area 1 drawn at 1500 mm from step 100 to step 900 and
+// copied.
+void showWithAreaOneCopied(AreaEditionWidget &page, InformedSensor &sensor)
+{
+    QVERIFY(showOn(page, sensor));
     AreaTableModel *model = page.areaModel();
     drawArea(*model->localArea(1), 0, 100, 900, 1500);
     QCOMPARE(model->localArea(1)->regionObjectAt(0)->points().at(500).distance, 1500);
@@ -570,11 +576,7 @@ void TestAreaEditionWidget::filterAndWidthEditsAreOneUndoStep()
     InformedSensor sensor(4, 3, 6000);
     AreaEditionWidget page;
     applyShippedSection(page, SensorTypeInformation::RVA, 2);
-    page.setSensor(&sensor);
-    page.refreshAreaSelection();
-    page.resize(1400, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showOn(page, sensor));
     page.areaTable()->setCurrentSelectedIndex(1);
     AreaTableModel *model = page.areaModel();
     const QSharedPointer<AreaObject> area = model->localArea(1);
@@ -641,11 +643,7 @@ void TestAreaEditionWidget::handleClickKeepsRedo()
 
     InformedSensor sensor(4, 3, 6000);
     AreaEditionWidget page;
-    page.setSensor(&sensor);
-    page.refreshAreaSelection();
-    page.resize(1400, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showOn(page, sensor));
     AreaTableModel *model = page.areaModel();
     const QSharedPointer<AreaObject> area = model->localArea(1);
     drawArea(*area, 0, 200, 800, 1500);
@@ -684,11 +682,7 @@ void TestAreaEditionWidget::teachingLandsInTheAreaItRanOn()
 {
     InformedSensor sensor(4, 3, 6000);
     AreaEditionWidget page;
-    page.setSensor(&sensor);
-    page.refreshAreaSelection();
-    page.resize(1400, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showOn(page, sensor));
     AreaTableModel *model = page.areaModel();
     RegionObject *taught = model->localArea(1)->regionObjectAt(0);
     RegionObject *other = model->localArea(2)->regionObjectAt(0);
@@ -741,11 +735,7 @@ void TestAreaEditionWidget::handleDragUnderAnotherOutlineDrawsNothing()
     QFETCH(bool, clickAfter);
     InformedSensor sensor(4, 3, 6000);
     AreaEditionWidget page;
-    page.setSensor(&sensor);
-    page.refreshAreaSelection();
-    page.resize(1400, 800);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(showOn(page, sensor));
     AreaTableModel *model = page.areaModel();
     const QSharedPointer<AreaObject> area = model->localArea(1);
     area->setRegionsCount(RegionType::WarningRegion, 1);

@@ -111,6 +111,23 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &
     return path;
 }
 
+// The local areas of the table written by the model's area file writer, as an export writes them.
+QString exportFile(const QTemporaryDir &dir, const QString &name, int model, const AreaTableModel &table)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("QVRZonewright"));
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < table.rowCount(); ++row)
+        areas.append(table.localArea(row));
+    writerFor(model)->write(areas, &xml);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return writeFile(dir, name, QString::fromUtf8(bytes));
+}
+
 // A file with the given "Areas" content.
 QString areasFile(const QTemporaryDir &dir, const QString &areas)
 {
@@ -726,19 +743,7 @@ void TestXmlFileHandler::roundTrips()
     }
     const QStringList before = contents(*table);
 
-    const auto writer = writerFor(model);
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("QVRZonewright"));
-    QVector<QSharedPointer<AreaObject>> areas;
-    for (int row = 0; row < table->rowCount(); ++row)
-        areas.append(table->localArea(row));
-    writer->write(areas, &xml);
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    const QString path = writeFile(dir, QStringLiteral("trip.xml"), QString::fromUtf8(bytes));
+    const QString path = exportFile(dir, QStringLiteral("trip.xml"), model, *table);
 
     QStringList outlines;
     for (int row = 1; row < table->rowCount(); ++row) {
@@ -802,18 +807,7 @@ void TestXmlFileHandler::referenceOutlineRoundTrips()
     }
     const QStringList drawn = distances(shown);
 
-    const auto writer = writerFor(model);
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("QVRZonewright"));
-    QVector<QSharedPointer<AreaObject>> areas;
-    for (int row = 0; row < table->rowCount(); ++row)
-        areas.append(table->localArea(row));
-    writer->write(areas, &xml);
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    const QString path = writeFile(dir, QStringLiteral("reference.xml"), QString::fromUtf8(bytes));
+    const QString path = exportFile(dir, QStringLiteral("reference.xml"), model, *table);
 
     const auto fresh = readerTable(model);
     const Outcome outcome = importFile(*fresh, model, 7, path);
