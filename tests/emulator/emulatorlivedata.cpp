@@ -116,7 +116,8 @@ QByteArray EmulatorLiveData::scanStatus(int scan) const
 QByteArray EmulatorLiveData::nextScan()
 {
     const int scan = m_scanCount++;
-    QByteArray data = scanStatus(scan);
+    QByteArray data = m_status.isEmpty() ? scanStatus(scan)
+                                         : m_status.leftJustified(m_firmware.scanStatusPaddedWidth, '0', true);
     data.reserve(data.size() + scanSteps * 4);
     for (int step = 0; step < scanSteps; ++step) {
         const int distance = step < m_distances.size() ? m_distances.at(step) : 2000 + (step * 7 + scan * 13) % 500;

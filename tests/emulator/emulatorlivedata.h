@@ -35,6 +35,9 @@ public:
     // Distances (mm) of the next scans; empty: the built-in pattern.
     void setScanDistances(const QVector<int> &distances) { m_distances = distances; }
     int scanCount() const { return m_scanCount; }
+    // The status fields of the next scans as written, padded to the firmware's width; empty:
+    // the fixed schedule.
+    void setScanStatus(const QByteArray &status) { m_status = status; }
     // The status fields padded to the firmware's width, then 1081 distances.
     QByteArray nextScan();
     QByteArray scanStatus(int scan) const;
@@ -50,6 +53,7 @@ private:
     QList<QByteArray> m_detections;
     int m_rotation = 0;
     QVector<int> m_distances;
+    QByteArray m_status;
     QByteArray m_contaminationVersion = "0102";
     int m_scanCount = 0;
 };
