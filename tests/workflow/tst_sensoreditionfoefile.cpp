@@ -191,6 +191,26 @@ QComboBox *comboIn(QWidget *page, const char *holder)
     return widget ? widget->findChild<QComboBox *>() : nullptr;
 }
 
+// English choices and the MZC 1.0 chosen, before any page is built.
+struct MzcChosen {
+    MzcChosen() { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1); }
+
+    const EnglishChoices english;
+};
+
+// The edition page of an MZC 1.0, its prompts and the Function step's questions answered.
+struct MzcEdition : MzcChosen {
+    MzcEdition()
+    {
+        hub.setVersionType(1, SensorTypeInformation::MZC);
+        hub.updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+    }
+
+    ScriptedPrompts prompts;
+    AnsweringFunctionPages pages;
+    SensorEditionWidget hub;
+};
+
 } // namespace
 
 class TestSensorEditionFoeFile : public QObject
@@ -210,13 +230,8 @@ private slots:
     void blocksCarryThePagesValues()
     {
         QFETCH(int, function);
-        const EnglishChoices english;
-        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1);
-        ScriptedPrompts prompts;
-        AnsweringFunctionPages pages;
-        SensorEditionWidget hub;
-        hub.setVersionType(1, SensorTypeInformation::MZC);
-        hub.updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+        MzcEdition edition;
+        SensorEditionWidget &hub = edition.hub;
 
         SafetyData::SafetySensorSettings record;
         fillRecord(record, Function(function));
@@ -261,13 +276,8 @@ private slots:
     // The same for values a user chooses on the General and Sensing pages with keys and clicks.
     void blocksCarryWhatTheUserChose()
     {
-        const EnglishChoices english;
-        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1);
-        ScriptedPrompts prompts;
-        AnsweringFunctionPages pages;
-        SensorEditionWidget hub;
-        hub.setVersionType(1, SensorTypeInformation::MZC);
-        hub.updateSensorSettingsModel(PluginsManager::instance()->settingEditionModel());
+        MzcEdition edition;
+        SensorEditionWidget &hub = edition.hub;
         hub.reloadSettingsToWidgets();
         hub.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hub));
