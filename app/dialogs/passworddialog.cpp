@@ -63,13 +63,27 @@ void PasswordDialog::fitToMode()
     resize(m_formSize.expandedTo(sizeHint()));
 }
 
-int PasswordDialog::exec()
+void PasswordDialog::startEntry()
 {
+    // Every use starts empty: digits left from an entry that was never confirmed (the link
+    // went while the dialog was open) would otherwise be sent in front of the new ones.
     ui->buttonBox->setEnabled(true);
     ui->password->clear();
     ui->retype->clear();
     ui->password->setFocus();
+}
+
+int PasswordDialog::exec()
+{
+    startEntry();
     return QDialog::exec();
+}
+
+void PasswordDialog::open()
+{
+    startEntry();
+    // Shown as exec would show it, modal to the whole application.
+    QDialog::show();
 }
 
 void PasswordDialog::show()

@@ -26,6 +26,8 @@ public:
 
 public slots:
     int exec() override;
+    // Runs the dialog as exec does, empty and with the focus on the password, but returns at once.
+    void open() override;
     void show();
 
 signals:
@@ -44,6 +46,7 @@ private slots:
 
 private:
     static void keepDigits(QLineEdit *field, const QString &text);
+    void startEntry();
     void warnAndReopen(const QString &text);
     void fitToMode();
 

@@ -151,7 +151,7 @@ void MainWindow::showPasswordDialog(int mode, bool showWarning)
     area.moveCenter(geometry().center());
     dialog->move(area.topLeft());
     dialog->setPasswordMode(static_cast<PasswordDialog::PasswordMode>(mode), showWarning);
-    dialog->show();
+    dialog->open();
 }
 
 void MainWindow::requireLoginPassword()

@@ -753,6 +753,44 @@ private slots:
         QCOMPARE(general->serialNumberText(), QStringLiteral("--"));
         QCOMPARE(m_prompts->messageTexts(), QStringList());
     }
+
+    // A login left unfinished when the link went starts empty when the next connection asks for
+    // the password again: the scanner gets the eight digits typed then, nothing of the old entry.
+    void loginAfterALostLinkStartsEmpty()
+    {
+        connectAndReadVersion(false);
+        m_emulator->deviceState().setPassword("13572468");
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QTRY_VERIFY(passwordDialog() && passwordDialog()->isVisible());
+        PasswordDialog *dialog = passwordDialog();
+        auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("password"));
+        QTest::keyClicks(password, QStringLiteral("1234"));
+        QCOMPARE(password->text(), QStringLiteral("1234"));
+
+        m_emulator->disconnectClients();
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        connectAndReadVersion(false);
+        m_emulator->clearRecords();
+        QSignalSpy asked(edition(), &SensorEditionWidget::loginPasswordRequired);
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        action("actionEdition")->trigger();
+        QTRY_COMPARE(asked.count(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->passwordMode(), PasswordDialog::LOGIN);
+        QVERIFY(password->text().isEmpty());
+
+        QTest::keyClicks(password, QStringLiteral("13572468"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(m_window->sensor()->isSettingMode());
+        QList<QByteArray> logins;
+        for (const QByteArray &request : m_emulator->requests()) {
+            if (request.startsWith("SM"))
+                logins << request;
+        }
+        QCOMPARE(logins, QList<QByteArray>{"SM13572468"});
+    }
 };
 
 QTEST_MAIN(TestMainWindowSensor)

@@ -157,6 +157,29 @@ private slots:
         QVERIFY(field(dialog, "retype")->text().isEmpty());
     }
 
+    // Opened again without waiting while an entry is still in its fields, the dialog starts
+    // empty, as a run with exec does: nothing typed before is confirmed with the new digits.
+    void openStartsEmpty()
+    {
+        PasswordDialog dialog;
+        dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
+        dialog.open();
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(field(dialog, "password"), QStringLiteral("1234"));
+        QTest::keyClicks(field(dialog, "retype"), QStringLiteral("12"));
+
+        dialog.setPasswordMode(PasswordDialog::LOGIN, false);
+        dialog.open();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(field(dialog, "password")->text().isEmpty());
+        QVERIFY(field(dialog, "retype")->text().isEmpty());
+        QSignalSpy login(&dialog, &PasswordDialog::passwordSizeCorrected);
+        QTest::keyClicks(field(dialog, "password"), QStringLiteral("87654321"));
+        pressOk(dialog);
+        QCOMPARE(login.count(), 1);
+        QCOMPARE(login.first().first().toString(), QStringLiteral("87654321"));
+    }
+
     // Each mode opens at its own size: the change-password texts widen the dialog, and a
     // login afterwards is as small as a login that never followed a change.
     void loginAfterAChangeTakesTheLoginSize()
