@@ -39,7 +39,7 @@ void fillGeneral(SafetyData::SafetySensorSettings &settings, int model)
     settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.20.30.40"));
     settings.ipAddressSetting()->setSubnetMask(QStringLiteral("255.255.0.0"));
     settings.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.20.0.1"));
-    settings.ipAddressSetting()->setTCPReTransmissonTime(350);
+    settings.ipAddressSetting()->setTCPReTransmissonTime(250);
 }
 
 // What the version's pages offer: a value of a function they do not show goes back to its

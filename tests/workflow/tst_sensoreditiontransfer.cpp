@@ -103,7 +103,7 @@ void fillRecord(SafetyData::SafetySensorSettings &s, int model, const QStringLis
     address->setSubnetMask(QStringLiteral("255.255.0.0"));
     address->setDefaultGateway(QStringLiteral("10.1.0.1"));
     if (parts.contains(QLatin1String("tcp")))
-        address->setTCPReTransmissonTime(350);
+        address->setTCPReTransmissonTime(250);
     SensingSetting *sensing = s.sensingSetting();
     sensing->setActiveAreas(2);
     sensing->setAreaInputDelay(1);

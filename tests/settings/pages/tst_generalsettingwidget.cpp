@@ -1,6 +1,10 @@
 #include "settings/pages/generalsettingwidget.h"
 
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/ipaddresssetting.h"
+#include "model/records/safetysensorsettings.h"
 #include "pagefixture.h"
 #include "testwaits.h"
 #include "settings/pages/filterinputtext.h"
@@ -399,6 +403,45 @@ private slots:
             QVERIFY(reTransmitBox(page)->minimum() <= 99);
             QVERIFY(reTransmitBox(page)->maximum() >= 200);
         }
+    }
+
+    // The retransmission time travels in the address block in two hexadecimal digits: whatever
+    // the user can set on the page must reach the scanner, not make the whole write fail.
+    void shippedReTransmitTimeFitsTheAddressBlock_data() { addShippedVersionRows(); }
+
+    void shippedReTransmitTimeFitsTheAddressBlock()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        const ShippedDefinition shipped(model, version);
+        const QJsonObject block = currentEditionBlock(QStringLiteral("general"));
+        if (!block.value(QStringLiteral("EtherReTransmitTime")).isObject())
+            QSKIP("no retransmission time on this firmware");
+        GeneralSettingWidget page;
+        page.setModel(block);
+        page.show();
+        QSpinBox *box = reTransmitBox(page);
+        QVERIFY(box);
+        box->setFocus();
+        for (int i = 0; i < 200 && box->value() < box->maximum(); ++i)
+            QTest::keyClick(box, Qt::Key_PageUp);
+        const int highest = page.etherReTransmitTime();
+        QCOMPARE(highest, box->maximum());
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("9999"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(page.etherReTransmitTime() <= highest);
+
+        SafetyData::SafetySensorSettings settings;
+        settings.ipAddressSetting()->setTCPReTransmissonTime(highest);
+        int versionType = version;
+        auto sensorModel = SensorTypeInformation::SensorModel(model);
+        QObject owner;
+        SafetyCommandGenerator *generator = SafetyCommandGeneratorFactory().createGenerator(versionType, sensorModel, &owner);
+        QVERIFY(generator);
+        const QByteArray payload = generator->writeSettingCommand(SafetyCommandGenerator::IPAddress, &settings, {}, false);
+        QVERIFY2(!payload.isEmpty(), qPrintable(QStringLiteral("%1 refused").arg(highest)));
+        QVERIFY2(payload.endsWith(QByteArray::number(highest, 16).toUpper().rightJustified(2, '0')), payload.constData());
     }
 
     // A page that goes while the user is in one of its text boxes loses the box's focus in its own
