@@ -321,7 +321,14 @@ void ReportWidget::setSensor(SafetySensor *sensor)
     m_detectionLogSensor = sensor;
     const QPointer<SafetySensor> guarded(sensor);
     toDetectionLogReport([guarded, scanner](DetectionLogReportWidget *view) { view->setSensor(guarded, scanner); });
-    const QHash<int, QString> details = sensor->errorDetails();
+    reloadErrorDetails();
+}
+
+void ReportWidget::reloadErrorDetails()
+{
+    if (!m_sensor)
+        return;
+    const QHash<int, QString> details = m_sensor->errorDetails();
     m_ramErrorModel->setErrorDetails(details);
     m_flashErrorModel->setErrorDetails(details);
 }
@@ -334,6 +341,9 @@ void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel m
     if (m_functionReport)
         m_functionReport->setVersionType(type, model);
     toAreaReport([type, model](AreaReportWidget *view) { view->setVersionType(type, model); });
+    // The scanner is given the new model first: its codes are then explained with that
+    // model's texts, not with those of the model it had when the page got it.
+    reloadErrorDetails();
 }
 
 void ReportWidget::setVersionInfo(GeneralSetting *information)
@@ -763,11 +773,7 @@ void ReportWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateForm();
-    if (m_sensor) {
-        const QHash<int, QString> details = m_sensor->errorDetails();
-        m_ramErrorModel->setErrorDetails(details);
-        m_flashErrorModel->setErrorDetails(details);
-    }
+    reloadErrorDetails();
     if (currentIndex() == 1)
         readErrorLogClicked();
     else if (currentIndex() == 2)

@@ -137,6 +137,8 @@ private:
 
     void buildForm();
     void retranslateForm();
+    // Both error tables take the scanner's texts of its current model.
+    void reloadErrorDetails();
     void resetSettings();
     void applyErrorLogProfile(const QJsonObject &profile);
     void applyDetectionLogProfile(const QJsonObject &profile);

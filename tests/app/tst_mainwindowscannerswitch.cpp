@@ -15,6 +15,7 @@
 #include "monitor/logs/monitortoolbox.h"
 #include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
+#include "report/logs/errorlogmodel.h"
 #include "report/pages/generalreportwidget.h"
 #include "report/reportwidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -282,6 +283,35 @@ private slots:
         }
         // The last scanner is monitored for good: the edition page takes it into setting mode.
         enterSettingMode();
+    }
+
+    // The report page explains the error log with the texts of the scanner connected, also
+    // when it is of another model than the one selected before: code 79 is an internal error
+    // on the RV and an unstable encoder on the RVA.
+    void errorTextsOfTheConnectedModel()
+    {
+        const QString internal = QStringLiteral("Internal system error.\nManufacturer intervention needed.");
+        const QString encoder =
+            QStringLiteral("Encoder is unstable, please check the noise or the connection state of the encoder.");
+        const QList<QPair<Scanner, QString>> scanners{{{EmulatorModel::RV, 7}, internal},
+                                                      {{EmulatorModel::RVA, 2}, encoder},
+                                                      {{EmulatorModel::RV, 7}, internal}};
+        for (int i = 0; i < scanners.size(); ++i) {
+            connectTo(scanners.at(i).first, false);
+            if (QTest::currentTestFailed())
+                return;
+            m_emulator->liveData().setErrorLog({{15, 30}}, {});
+            QSignalSpy read(m_window->sensor(), &SafetySensor::errorLogReady);
+            QVERIFY(m_window->sensor()->readErrorLog());
+            QVERIFY(read.wait(TestWaits::eventMs));
+            ErrorLogModel *ram = m_window->findChild<ReportWidget *>()->ramErrorModel();
+            QCOMPARE(ram->index(0, 0).data().toString(), QStringLiteral("4F"));
+            QCOMPARE(ram->index(0, 1).data().toString(), scanners.at(i).second);
+            if (i + 1 < scanners.size())
+                leave(false);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     void nextScannerWithReplayOrReportOpen_data()

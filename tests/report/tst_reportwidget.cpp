@@ -266,6 +266,8 @@ private slots:
     void errorLogAnswers_data();
     void errorLogAnswers();
     void errorLogClearLocksRefresh();
+    void errorTextsFollowTheModel_data();
+    void errorTextsFollowTheModel();
     void detectionLogAnswers();
     void detectionLogClearLocksRefresh();
     void profileDispatch();
@@ -550,6 +552,64 @@ void TestReportWidget::errorLogClearLocksRefresh()
     QVERIFY(clear->isEnabled());
     QVERIFY(!refresh->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), TestWaits::eventMs);
+}
+
+void TestReportWidget::errorTextsFollowTheModel_data()
+{
+    QTest::addColumn<EmulatorModel>("scanner");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("earlierModel");
+    QTest::addColumn<int>("earlierVersionType");
+    QTest::addColumn<int>("errorNumber"); // the scanner's own number: the code less 64
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("RV before, RVA code 79") << EmulatorModel::RVA << 1 << 0 << 7 << 15
+                                            << "Encoder is unstable, please check the noise or the connection state of the encoder.";
+    QTest::newRow("MZC before, RV code 100")
+        << EmulatorModel::RV << 7 << 1 << 1 << 36
+        << "Communication error between the master and slave units.\nCheck the master/slave connection.";
+    QTest::newRow("MZC before, RVA code 205")
+        << EmulatorModel::RVA << 2 << 1 << 1 << 141
+        << "Encoder pattern setting is different on master and slave, please check the device configuration";
+    QTest::newRow("RVA before, RV code 183") << EmulatorModel::RV << 7 << 2 << 2 << 119
+                                             << "Optical window is contaminated.\nClean the optical window.";
+}
+
+// The page gets the scanner while the handle still has the model chosen before the link, and
+// the scanner's own model afterwards, as the main window hands them on: the handle first, then
+// the page. The error log then reads with the texts of the scanner's model.
+void TestReportWidget::errorTextsFollowTheModel()
+{
+    QFETCH(EmulatorModel, scanner);
+    QFETCH(int, versionType);
+    QFETCH(int, earlierModel);
+    QFETCH(int, earlierVersionType);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, text);
+
+    HandleOnEmulator h(scanner, versionType, false);
+    QVERIFY(h.ready);
+    SafetySensor *sensor = h.sensor.get();
+    const auto earlier = SensorTypeInformation::SensorModel(earlierModel);
+    const SensorTypeInformation::SensorModel current = handleModel(scanner);
+    ReportWidget page;
+    sensor->setVersionType(earlierVersionType, earlier);
+    page.setVersionType(earlierVersionType, earlier);
+    page.setSensor(sensor);
+    sensor->setVersionType(versionType, current);
+    page.setVersionType(versionType, current);
+    QObject::connect(sensor, &SafetySensor::errorLogReady, &page, &ReportWidget::updateErrorLog);
+
+    h.emulator->liveData().setErrorLog({{errorNumber, 30}}, {{errorNumber, 0}});
+    QSignalSpy read(sensor, &SafetySensor::errorLogReady);
+    QVERIFY(sensor->readErrorLog());
+    QVERIFY(read.wait(TestWaits::eventMs));
+    const QString code = QString::number(errorNumber + 64, 16).toUpper();
+    for (ErrorLogModel *model : {page.ramErrorModel(), page.flashErrorModel()}) {
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 0).data().toString(), code);
+        QCOMPARE(model->index(0, 1).data().toString(), text);
+    }
 }
 
 void TestReportWidget::detectionLogAnswers()
