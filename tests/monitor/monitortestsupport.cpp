@@ -5,6 +5,10 @@
 #include "model/areas/areatablemodel.h"
 #include "model/regions/abstractregionfactory.h"
 
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
 QAbstractState *namedState(const QStateMachine &machine, const QString &name)
 {
     return machine.findChild<QAbstractState *>(name, Qt::FindDirectChildrenOnly);
@@ -111,4 +115,17 @@ QStringList describeAreaTable(AreaTableModel &table)
         ++i;
     });
     return lines;
+}
+
+QImage captionedLamp(const QString &resource, const QString &caption)
+{
+    QPixmap picture = QPixmap(resource).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&picture);
+    painter.setFont(QFont(QStringLiteral("Arial"), 9, 75));
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, caption);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, caption);
+    painter.end();
+    return picture.toImage();
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractState>
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QStateMachine>
 #include <QString>
@@ -36,3 +37,7 @@ struct SensorInformationScript {
 // An area table written out field by field, one line per table value and per row and area
 // side (local, remote): compares two tables reached in different ways.
 QStringList describeAreaTable(AreaTableModel &table);
+
+// The caption painted into a picture of the given lamp colour (a resource of the I/O strip), as
+// a lamp of the strip shows it: for comparison with a lamp's picture.
+QImage captionedLamp(const QString &resource, const QString &caption);

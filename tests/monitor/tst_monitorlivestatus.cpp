@@ -12,6 +12,7 @@
 #include "monitor/functiontree/functionmodel.h"
 #include "monitor/iopanel/inputoutputwidget.h"
 #include "monitor/sensormonitorwidget.h"
+#include "monitortestsupport.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
 #include "testwaits.h"
@@ -43,19 +44,6 @@ QByteArray operatingStatus(EmulatorModel model, const QString &set)
     if (model == EmulatorModel::RVA)
         status += "0000" "0" + QByteArray("FFFF").repeated(8);
     return status;
-}
-
-QImage captionedLamp(const QString &resource, const QString &caption)
-{
-    QPixmap picture = QPixmap(resource).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&picture);
-    painter.setFont(QFont(QStringLiteral("Arial"), 9, 75));
-    painter.setPen(Qt::black);
-    painter.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, caption);
-    painter.setPen(Qt::white);
-    painter.drawText(picture.rect(), Qt::AlignCenter, caption);
-    painter.end();
-    return picture.toImage();
 }
 
 // What a lamp of the strip shows: "-" when hidden, else its colour (R red, G green, gray)

@@ -1,4 +1,5 @@
 #include "monitor/iopanel/inputoutputwidget.h"
+#include "monitortestsupport.h"
 #include "paintcounter.h"
 
 #include <QGroupBox>
@@ -52,20 +53,6 @@ QString lampColour(const QWidget &panel, const char *name)
     if (qAbs(qRed(pixel) - qGreen(pixel)) < 20 && qAlpha(pixel) > 0)
         return QStringLiteral("gray");
     return QStringLiteral("?");
-}
-
-// The caption painted into a picture of the given lamp colour, for comparison.
-QImage expectedLamp(const QString &resource, const QString &caption)
-{
-    QPixmap picture = QPixmap(resource).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&picture);
-    painter.setFont(QFont(QStringLiteral("Arial"), 9, 75));
-    painter.setPen(Qt::black);
-    painter.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, caption);
-    painter.setPen(Qt::white);
-    painter.drawText(picture.rect(), Qt::AlignCenter, caption);
-    painter.end();
-    return picture.toImage();
 }
 
 const char *const lampNames[] = {"output0", "output1", "output2", "lockoutOutput", "mutResetOutput0",
@@ -135,8 +122,8 @@ private slots:
             QCOMPARE(part(panel, lamp)->size(), QSize(50, 50));
             QCOMPARE(lampColour(panel, lamp), QStringLiteral("gray"));
         }
-        QCOMPARE(lampImage(panel, "output0"), expectedLamp(":/InputOutputWidget/gray", "OSSD\n1/2"));
-        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/gray", "WARN\n1"));
+        QCOMPARE(lampImage(panel, "output0"), captionedLamp(":/InputOutputWidget/gray", "OSSD\n1/2"));
+        QCOMPARE(lampImage(panel, "output1"), captionedLamp(":/InputOutputWidget/gray", "WARN\n1"));
         QCOMPARE(textOf(panel, "areaNumberTitle"), QStringLiteral("Area number"));
         QCOMPARE(textOf(panel, "errorMessageTitle"), QStringLiteral("Error detail"));
         QCOMPARE(textOf(panel, "patternNumberTitle"), QStringLiteral("Pattern number"));
@@ -225,9 +212,9 @@ private slots:
         panel.setOssdLamp(0, true);
         panel.setWarningLamp(0, false);
         panel.setWarningLamp(1, true);
-        QCOMPARE(lampImage(panel, "output0"), expectedLamp(":/InputOutputWidget/red", "OSSD\n1/2"));
-        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/green", "WARN\n1"));
-        QCOMPARE(lampImage(panel, "output2"), expectedLamp(":/InputOutputWidget/red", "WARN\n2"));
+        QCOMPARE(lampImage(panel, "output0"), captionedLamp(":/InputOutputWidget/red", "OSSD\n1/2"));
+        QCOMPARE(lampImage(panel, "output1"), captionedLamp(":/InputOutputWidget/green", "WARN\n1"));
+        QCOMPARE(lampImage(panel, "output2"), captionedLamp(":/InputOutputWidget/red", "WARN\n2"));
         // Indexes outside the pair change nothing.
         const QImage before = lampImage(panel, "output1");
         panel.setOssdLamp(2, true);
@@ -239,11 +226,11 @@ private slots:
         QVERIFY(panel.isDualProtection());
         QVERIFY(!shown(panel, "output2"));
         panel.setOssdLamp(1, false);
-        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/green", "OSSD\n3/4"));
+        QCOMPARE(lampImage(panel, "output1"), captionedLamp(":/InputOutputWidget/green", "OSSD\n3/4"));
         panel.resetIndicators();
         QVERIFY(shown(panel, "output2"));
-        QCOMPARE(lampImage(panel, "output2"), expectedLamp(":/InputOutputWidget/gray", "WARN\n2"));
-        QCOMPARE(lampImage(panel, "output1"), expectedLamp(":/InputOutputWidget/gray", "WARN\n1"));
+        QCOMPARE(lampImage(panel, "output2"), captionedLamp(":/InputOutputWidget/gray", "WARN\n2"));
+        QCOMPARE(lampImage(panel, "output1"), captionedLamp(":/InputOutputWidget/gray", "WARN\n1"));
     }
 
     // Whichever state a new panel shows first, and whatever follows, each lamp is its colour's
@@ -278,11 +265,11 @@ private slots:
             else if (step == QLatin1String("aux"))
                 panel.setAuxLamp(InputOutputWidget::Clean, true);
         }
-        QCOMPARE(lampImage(panel, "output0"), expectedLamp(expected.at(0), "OSSD\n1/2"));
-        QCOMPARE(lampImage(panel, "output1"), expectedLamp(expected.at(1), "WARN\n1"));
-        QCOMPARE(lampImage(panel, "output2"), expectedLamp(expected.at(2), "WARN\n2"));
+        QCOMPARE(lampImage(panel, "output0"), captionedLamp(expected.at(0), "OSSD\n1/2"));
+        QCOMPARE(lampImage(panel, "output1"), captionedLamp(expected.at(1), "WARN\n1"));
+        QCOMPARE(lampImage(panel, "output2"), captionedLamp(expected.at(2), "WARN\n2"));
         if (steps.contains(QLatin1String("aux")))
-            QCOMPARE(lampImage(panel, "cleanOutput"), expectedLamp(QStringLiteral(":/InputOutputWidget/red"), "Clean!"));
+            QCOMPARE(lampImage(panel, "cleanOutput"), captionedLamp(QStringLiteral(":/InputOutputWidget/red"), "Clean!"));
     }
 
     // Calls a strip takes before its first show leave it, once shown, as the same calls made
@@ -369,10 +356,10 @@ private slots:
         panel.show();
         panel.setAuxLamp(kind, true);
         QVERIFY(shown(panel, qPrintable(label)));
-        QCOMPARE(lampImage(panel, qPrintable(label)), expectedLamp(":/InputOutputWidget/red", caption));
+        QCOMPARE(lampImage(panel, qPrintable(label)), captionedLamp(":/InputOutputWidget/red", caption));
         panel.setAuxLamp(kind, false);
         QVERIFY(!shown(panel, qPrintable(label)));
-        QCOMPARE(lampImage(panel, qPrintable(label)), expectedLamp(":/InputOutputWidget/red", caption));
+        QCOMPARE(lampImage(panel, qPrintable(label)), captionedLamp(":/InputOutputWidget/red", caption));
     }
 
     void auxLampsTogether_data()
