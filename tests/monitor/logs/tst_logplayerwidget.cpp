@@ -154,6 +154,13 @@ constexpr qint64 longLast = longCount - 1;
 constexpr int pacedCount = 40;
 constexpr qint64 pacedLast = pacedCount - 1;
 
+// Counts each record the player's replay thread sends, as it sends it.
+void countSentRecords(LogPlayerWidget &widget, QSemaphore &sent)
+{
+    QObject::connect(&widget, &LogPlayerWidget::measurementAvailable, &widget,
+        [&sent](MeasurementResponse, SafetyOperatingStatus) { sent.release(); }, Qt::DirectConnection);
+}
+
 } // namespace
 
 // Replaying measurement files on the player page.
@@ -340,8 +347,7 @@ private slots:
         // Outlives the player, whose replay thread releases it.
         QSemaphore sent;
         Player p(1000);
-        QObject::connect(&p.widget, &LogPlayerWidget::measurementAvailable, &p.widget,
-            [&sent](MeasurementResponse, SafetyOperatingStatus) { sent.release(); }, Qt::DirectConnection);
+        countSentRecords(p.widget, sent);
         QVERIFY(p.widget.openFile(m_paced));
         // The replay has sent its first record; the test's thread has not taken it yet.
         QVERIFY(sent.tryAcquire(1, TestWaits::eventMs));
@@ -431,8 +437,7 @@ private slots:
         // Outlives the player, whose replay thread releases it.
         QSemaphore sent;
         Player p(1000);
-        QObject::connect(&p.widget, &LogPlayerWidget::measurementAvailable, &p.widget,
-            [&sent](MeasurementResponse, SafetyOperatingStatus) { sent.release(); }, Qt::DirectConnection);
+        countSentRecords(p.widget, sent);
         QVERIFY(p.widget.openFile(m_paced));
         // The replay has sent its first record; the test's thread has not taken it yet.
         QVERIFY(sent.tryAcquire(1, TestWaits::eventMs));
