@@ -63,3 +63,19 @@ double roundToStep(double value, double step)
         return value;
     return std::round(value / size) * size;
 }
+
+QPointF plotToRegion(const QPointF &point, double rotation, bool flipped)
+{
+    QPointF result = rotatePoint(point, QPointF(0.0, 0.0), -rotation);
+    if (flipped)
+        result.setY(-result.y());
+    return result;
+}
+
+QPointF regionToPlot(const QPointF &point, double rotation, bool flipped)
+{
+    QPointF result = point;
+    if (flipped)
+        result.setY(-result.y());
+    return rotatePoint(result, QPointF(0.0, 0.0), rotation);
+}

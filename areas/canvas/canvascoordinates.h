@@ -21,6 +21,11 @@ double userAngleToScene(double angle);
 // Turns point about centre: its line angle from the centre (QLineF convention, counter-
 // clockwise on the screen) decreases by angle; the distance stays.
 QPointF rotatePoint(const QPointF &point, const QPointF &centre, double angle);
+// A point of a plot turned by rotation (and mirrored when flipped) in the coordinates of the
+// region drawn on it: turned back about the scanner, then mirrored. plotToRegion undoes
+// regionToPlot; both are exact on a plot standing unturned or turned by quarter turns.
+QPointF plotToRegion(const QPointF &point, double rotation, bool flipped);
+QPointF regionToPlot(const QPointF &point, double rotation, bool flipped);
 // The multiple of step nearest to value, halves away from zero; value itself for a step of
 // zero or one that is not a number.
 double roundToStep(double value, double step);

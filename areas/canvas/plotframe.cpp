@@ -288,10 +288,7 @@ void PlotFrame::setCenterPos(QPointF pos)
 
 QPointF PlotFrame::toAreaPoint(const QPointF &point) const
 {
-    QPointF mapped = rotatePoint(point, QPointF(0.0, 0.0), -m_sensorRotation);
-    if (m_sensorFlipped)
-        mapped.setY(-mapped.y());
-    return mapped;
+    return plotToRegion(point, m_sensorRotation, m_sensorFlipped);
 }
 
 void PlotFrame::handGeometryToScene()

@@ -86,20 +86,12 @@ int ControlsTableModel::columnCount(const QModelIndex &parent) const
 
 QPointF ControlsTableModel::viewPoint(const QPointF &regionPoint) const
 {
-    QPointF p = regionPoint;
-    if (m_flipped)
-        p.setY(-p.y());
-    if (m_rotation == 0.0)
-        return p;
-    return rotatePoint(p, origin, m_rotation);
+    return regionToPlot(regionPoint, m_rotation, m_flipped);
 }
 
 QPointF ControlsTableModel::regionPoint(const QPointF &viewPoint) const
 {
-    QPointF p = m_rotation == 0.0 ? viewPoint : rotatePoint(viewPoint, origin, -m_rotation);
-    if (m_flipped)
-        p.setY(-p.y());
-    return p;
+    return plotToRegion(viewPoint, m_rotation, m_flipped);
 }
 
 QPointF ControlsTableModel::toUser(const QPointF &regionPoint) const

@@ -52,11 +52,7 @@ bool RegionView::acceptsShapes() const
 
 QPointF RegionView::toRegion(QPointF point) const
 {
-    // Turned back about the scanner, exactly when the plot stands unturned or a quarter turn.
-    QPointF result = rotatePoint(point, QPointF(0, 0), -m_sensorRotation);
-    if (m_sensorFlipped)
-        result.setY(-result.y());
-    return result;
+    return plotToRegion(point, m_sensorRotation, m_sensorFlipped);
 }
 
 // ---------------------------------------------------------------- outline and handles

@@ -574,11 +574,7 @@ void AreaTeachingForm::teachingVisibled(bool isVisibled)
 
 QPointF AreaTeachingForm::toRegion(QPointF point) const
 {
-    // Turned back about the scanner, exactly when the plot stands unturned or a quarter turn.
-    QPointF result = rotatePoint(point, QPointF(0, 0), -m_sensorRotation);
-    if (m_sensorFlipped)
-        result.setY(-result.y());
-    return result;
+    return plotToRegion(point, m_sensorRotation, m_sensorFlipped);
 }
 
 bool AreaTeachingForm::acceptsShapes() const
