@@ -142,6 +142,38 @@ void BM_StartBareWindow(benchmark::State &state)
 }
 BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// The two programs started in turn, application then bare window, and the ratio taken pair by
+// pair: on a shared machine whose speed drifts between the runs above (a slow spell during one
+// of them moves its median by a third), a pair meets the same machine, so the median of the
+// pairs' ratios is the figure to compare with the goal.
+double pairedTimeRatio = 0;
+
+void BM_StartPaired(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::vector<double> ratios;
+        std::vector<double> applicationTimes;
+        for (int i = 0; i < launchCount; ++i) {
+            double application = 0;
+            double bare = 0;
+            double peakMib = 0;
+            if (!launchOnce(selfPath(), {QLatin1String(launchApplication)}, &application, &peakMib)
+                || !launchOnce(QStringLiteral(ZW_BARE_WINDOW_PROGRAM), {}, &bare, &peakMib) || bare <= 0) {
+                launchFailed = true;
+                state.SkipWithError("the launched process failed");
+                return;
+            }
+            ratios.push_back(application / bare);
+            applicationTimes.push_back(application);
+        }
+        pairedTimeRatio = median(ratios);
+        state.SetIterationTime(median(applicationTimes) / 1000.0);
+    }
+    state.counters["pairs"] = launchCount;
+    state.counters["ratio"] = pairedTimeRatio;
+}
+BENCHMARK(BM_StartPaired)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,5 +201,8 @@ int main(int argc, char **argv)
                applicationMedians.milliseconds / bareWindowMedians.milliseconds,
                applicationMedians.peakMib / bareWindowMedians.peakMib);
     }
+    if (pairedTimeRatio > 0)
+        printf("start-up to first expose, %d pairs started in turn: median ratio %.1fx time\n", launchCount,
+               pairedTimeRatio);
     return launchFailed ? 1 : 0;
 }
