@@ -707,8 +707,11 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
         m_ioOverlay->encoderInputEnabled(m_encoderUsed);
     setReferMonitorEnable(settings->referenceMonitorSetting() && settings->referenceMonitorSetting()->enabled());
     setDualProtected(settings->auxiliarySetting() && settings->auxiliarySetting()->dualProtectionEnabled());
-    if (m_ioOverlay)
+    if (m_ioOverlay) {
         m_ioOverlay->dualProtectionEnabled(m_dualProtected);
+        for (int lamp : MonitorScanState::unfedAuxLamps(scanConfiguration()))
+            m_ioOverlay->setAuxLamp(lamp, false);
+    }
     keepForToolBox([guard = QPointer<SafetyData::SafetySensorSettings>(settings)](MonitorToolBox *box) {
         box->setSensorSettings(guard);
     });

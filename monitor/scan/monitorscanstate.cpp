@@ -173,3 +173,15 @@ MonitorScanState::Indicators MonitorScanState::indicators(const SafetyData::Safe
     shown.cleanLamp = status.contaminationStatus;
     return shown;
 }
+
+QVector<int> MonitorScanState::unfedAuxLamps(const Configuration &configuration)
+{
+    // Muting n and reset n share a lamp; the second one serves the second protection only.
+    const bool fed = configuration.mutingUsed || configuration.interlockUsed;
+    QVector<int> lamps;
+    if (!fed)
+        lamps.append(InputOutputWidget::Muting1);
+    if (!fed || !configuration.dualProtected)
+        lamps.append(InputOutputWidget::Muting2);
+    return lamps;
+}

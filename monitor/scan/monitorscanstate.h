@@ -58,6 +58,9 @@ public:
                                                     const Configuration &configuration,
                                                     const AreaRegions &area) const;
     static Indicators indicators(const SafetyData::SafetyOperatingStatus &status, const Configuration &configuration);
+    // The muting/reset lamps (InputOutputWidget::AuxLampType) that no scan lights under the
+    // configuration: what they showed belongs to a function no longer used.
+    static QVector<int> unfedAuxLamps(const Configuration &configuration);
 
     const History &ossdHistory() const { return m_ossd; }
     const History &warningHistory() const { return m_warning; }

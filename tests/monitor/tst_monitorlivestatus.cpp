@@ -100,7 +100,70 @@ bool shownIn(QWidget *strip, const char *name)
     return widget && widget->isVisibleTo(strip);
 }
 
+// The functions a configuration uses.
+struct Functions {
+    bool dual = false;
+    bool muting = false;
+    bool interlock = false;
+};
+
+// The monitor page in a shown main window, attached to a handle on an emulated scanner whose
+// scans it shows as they come.
+struct LivePage {
+    LivePage(EmulatorModel model, int version)
+        : emulated(model), handle(model, version, false)
+    {
+        if (!handle.ready)
+            return;
+        PluginsManager::instance()->setModelAndVersion(int(handleModel(model)), version);
+        handle.sensor->plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
+                                                        PluginsManager::instance()->information());
+        page = new SensorMonitorWidget;
+        window.setCentralWidget(page);
+        page->createDocks(&window, &menu);
+        window.resize(1200, 800);
+        window.show();
+        page->setSensor(handle.sensor.get());
+        page->setVersionType(version, handleModel(model));
+        QObject::connect(handle.sensor.get(), &SafetySensor::measurmentReady, page,
+                         &SensorMonitorWidget::measurementReady);
+        scans = std::make_unique<QSignalSpy>(handle.sensor.get(), &SafetySensor::measurmentReady);
+    }
+
+    bool ready() const { return handle.ready && page && scans && scans->isValid(); }
+
+    // The scanner delivers a configuration read from it with muting and interlock on every
+    // protection or on none, in one or two protection mode.
+    void applyConfiguration(SafetySensorSettings *record, bool dual, bool muting, bool interlock)
+    {
+        record->auxiliarySetting()->setDualProtectionEnabled(dual);
+        for (MutingSetting *each : record->mutingSettings())
+            each->setEnabled(muting);
+        for (InterlockSetting *each : record->interlockSettings())
+            each->setEnabled(interlock);
+        emit handle.sensor->sensorSettingsReady(record);
+    }
+
+    // The scanner's scans from now on carry the flag alone. A reply on its way may still carry
+    // the status before: two scans make sure.
+    bool scanStatus(const QString &flag)
+    {
+        handle.emulator->liveData().setScanStatus(operatingStatus(emulated, flag));
+        const int before = scans->count();
+        return QTest::qWaitFor([&]() { return scans->count() >= before + 2; }, TestWaits::operationMs);
+    }
+
+    EmulatorModel emulated;
+    HandleOnEmulator handle;
+    QMainWindow window;
+    QMenu menu;
+    SensorMonitorWidget *page = nullptr;
+    std::unique_ptr<QSignalSpy> scans;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Functions)
 
 // What the monitor page shows of the scanner's live operating status: every output, request
 // and error flag of the measurement reply set alone, as the emulated scanner sends it.
@@ -177,48 +240,23 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QStringList, lamps);
         QFETCH(QStringList, rows);
-        const auto emulated = EmulatorModel(model);
-
-        HandleOnEmulator h(emulated, version, false);
-        QVERIFY(h.ready);
-        PluginsManager::instance()->setModelAndVersion(int(handleModel(emulated)), version);
-        h.sensor->plxInformation()->addDefinitions(PluginsManager::instance()->productName(),
-                                                   PluginsManager::instance()->information());
-        QMainWindow window;
-        QMenu menu;
-        auto *page = new SensorMonitorWidget;
-        window.setCentralWidget(page);
-        page->createDocks(&window, &menu);
-        window.resize(1200, 800);
-        window.show();
-        page->setSensor(h.sensor.get());
-        page->setVersionType(version, handleModel(emulated));
+        LivePage live(EmulatorModel(model), version);
+        QVERIFY(live.ready());
+        HandleOnEmulator &h = live.handle;
+        SensorMonitorWidget *page = live.page;
 
         // Muting and interlock on every protection, in one or two protection mode.
         SafetySensorSettings record;
-        record.auxiliarySetting()->setDualProtectionEnabled(dual);
-        for (MutingSetting *muting : record.mutingSettings())
-            muting->setEnabled(true);
-        for (InterlockSetting *interlock : record.interlockSettings())
-            interlock->setEnabled(true);
-        emit h.sensor->sensorSettingsReady(&record);
+        live.applyConfiguration(&record, dual, true, true);
         // The area on show (number 2, row 3 of the scanner's table) has a protection region per
         // protection.
         QVERIFY(h.sensor->area(3));
         h.sensor->area(3)->setDualProtectionEnabled(dual);
         QCOMPARE(h.sensor->area(3)->regionCount(RegionType::ProtectionRegion), dual ? 2 : 1);
 
-        connect(h.sensor.get(), &SafetySensor::measurmentReady, page, &SensorMonitorWidget::measurementReady);
-        QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
-        // A reply on its way may still carry the status before: two scans make sure.
-        const auto scanStatus = [&](const QString &flag) {
-            h.emulator->liveData().setScanStatus(operatingStatus(emulated, flag));
-            const int before = scans.count();
-            return QTest::qWaitFor([&]() { return scans.count() >= before + 2; }, TestWaits::operationMs);
-        };
         InputOutputWidget *strip = page->ioOverlay();
         h.sensor->startMeasurement();
-        QVERIFY(scanStatus(set));
+        QVERIFY(live.scanStatus(set));
 
         QCOMPARE(lampsShown(strip), lamps);
         QCOMPARE(rowsShown(page->detectionModel()), rows);
@@ -246,7 +284,7 @@ private slots:
                  set == QLatin1String("laserOff"));
 
         // The scanner clears the flag: nothing of it stays on show.
-        QVERIFY(scanStatus(QStringLiteral("none")));
+        QVERIFY(live.scanStatus(QStringLiteral("none")));
         h.sensor->pauseMeasurement();
         QCOMPARE(lampsShown(strip), dual ? (QStringList{"G OSSD 1/2", "G OSSD 3/4", "-", "-", "-", "-", "-"})
                                          : (QStringList{"G OSSD 1/2", "G WARN 1", "G WARN 2", "-", "-", "-", "-"}));
@@ -257,6 +295,67 @@ private slots:
         QCOMPARE(textOf(strip, "areaNumber"), QStringLiteral("3"));
         QVERIFY(!shownIn(strip, "errorNumberWidget"));
         QVERIFY(!shownIn(strip, "errMessageGroupBox"));
+    }
+
+    // A configuration read from the scanner that no longer uses muting or the reset of the
+    // interlock, or no longer a second protection, leaves the lamp of what is gone out: the
+    // page feeds that lamp no more scans.
+    void aLampOfAFunctionSwitchedOffGoesOut_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<Functions>("before");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("lamp");
+        QTest::addColumn<QString>("lit");
+        QTest::addColumn<Functions>("after");
+
+        const auto add = [](const char *name, EmulatorModel model, int version, Functions before, const char *set,
+                            int lamp, const char *lit, Functions after) {
+            QTest::newRow(name) << int(model) << version << before << QString::fromLatin1(set) << lamp
+                                << QString::fromLatin1(lit) << after;
+        };
+        // Lamps: 3 muting/reset 1, 4 muting/reset 2.
+        add("RV muting off", EmulatorModel::RV, 7, {false, true, false}, "muting1", 3, "R Muting 1", {});
+        add("RVA muting off", EmulatorModel::RVA, 2, {false, true, false}, "muting1", 3, "R Muting 1", {});
+        add("RV interlock off", EmulatorModel::RV, 7, {false, false, true}, "reset1", 3, "R Reset 1", {});
+        add("RV dual, muting and interlock off", EmulatorModel::RV, 7, {true, true, true}, "reset2", 4, "R Reset 2",
+            {true, false, false});
+        add("RV second protection off, muting kept", EmulatorModel::RV, 7, {true, true, false}, "muting2", 4,
+            "R Muting 2", {false, true, false});
+        add("RVA second protection off, interlock kept", EmulatorModel::RVA, 2, {true, false, true}, "reset2", 4,
+            "R Reset 2", {false, false, true});
+    }
+
+    void aLampOfAFunctionSwitchedOffGoesOut()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(Functions, before);
+        QFETCH(QString, set);
+        QFETCH(int, lamp);
+        QFETCH(QString, lit);
+        QFETCH(Functions, after);
+
+        LivePage live(EmulatorModel(model), version);
+        QVERIFY(live.ready());
+        HandleOnEmulator &h = live.handle;
+        InputOutputWidget *strip = live.page->ioOverlay();
+        SafetySensorSettings first;
+        live.applyConfiguration(&first, before.dual, before.muting, before.interlock);
+        h.sensor->startMeasurement();
+        QVERIFY(live.scanStatus(set));
+        QCOMPARE(lampsShown(strip).at(lamp), lit);
+
+        // The scanner delivers its new configuration, as a read of it does, and reports the
+        // function no more.
+        SafetySensorSettings second;
+        live.applyConfiguration(&second, after.dual, after.muting, after.interlock);
+        QVERIFY(live.scanStatus(QStringLiteral("none")));
+        h.sensor->pauseMeasurement();
+        QCOMPARE(lampsShown(strip), after.dual ? (QStringList{"G OSSD 1/2", "G OSSD 3/4", "-", "-", "-", "-", "-"})
+                                               : (QStringList{"G OSSD 1/2", "G WARN 1", "G WARN 2", "-", "-", "-",
+                                                              "-"}));
     }
 };
 
