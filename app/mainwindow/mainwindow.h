@@ -320,6 +320,7 @@ public slots:
     void changePasswordClicked();
     void loginSettingMode(const QString &password);
     void changePassword(const QString &newPassword);
+    void takeChangedPassword();
     void cancelPassword();
     void cancelLoginPassword();
     void sensorInformationReady(const SensorInformationData &data);
@@ -393,6 +394,8 @@ private:
     QPointer<SettingsCollectionMachine> m_collectionMachine;
     QPointer<DisconnectionMachine> m_disconnectionMachine;
     GeneralSetting *m_scannerGeneralSetting = nullptr;
+    // The passwords sent to the scanner whose change it has not confirmed yet, oldest first.
+    QStringList m_passwordsAwaitingChange;
     QString m_currentInterface = QStringLiteral("usb");
     int m_currentModeValue = 1;
     bool m_skipReadQuestion = false;

@@ -107,6 +107,7 @@ void MainWindow::connectSensor()
     connect(sensor, &SafetySensor::versionReadFailed, this, &MainWindow::sensorVersionReadFailed);
     connect(sensor, &SafetySensor::versionTypeFailed, this, &MainWindow::sensorVersionTypeFailed);
     connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
+    connect(sensor, &SafetySensor::passwordChangeCompleted, this, &MainWindow::takeChangedPassword);
     connect(sensor, &SafetySensor::measurmentReady, this, &MainWindow::routeLiveScan);
     connect(sensor, &SafetySensor::measurementStopped, this, [this] {
         if (m_monitor)
@@ -430,6 +431,8 @@ void MainWindow::connexionReady(KConnection *connection)
     ui->actionSerial_connection->setEnabled(false);
     ui->actionEthernet_connection->setEnabled(false);
     m_sensor->clearCommandQueues();
+    // A change the queues dropped is never confirmed; the version read names the scanner's password.
+    m_passwordsAwaitingChange.clear();
     m_sensor->readVersion();
 }
 

@@ -7,6 +7,7 @@
 #include "app/dialogs/passworddialog.h"
 #include "app/machines/settingscollectionmachine.h"
 #include "app/mainwindow/modeselection.h"
+#include "model/records/generalsetting.h"
 #include "settings/shared/operationprogress.h"
 #include "settings/shared/uiprompts.h"
 #include "monitor/sensordiagnosticwidget.h"
@@ -182,8 +183,28 @@ void MainWindow::loginSettingMode(const QString &password)
 
 void MainWindow::changePassword(const QString &newPassword)
 {
-    if (isSensorConnected())
-        m_sensor->changePassword(newPassword);
+    if (!isSensorConnected())
+        return;
+    // Kept as the scanner is given it, eight characters: the pages take it once the scanner
+    // confirms the change.
+    if (m_sensor->changePassword(newPassword))
+        m_passwordsAwaitingChange << QString::fromUtf8(SafetyProtocolCommand::passwordChangeCommand(newPassword).mid(4));
+}
+
+void MainWindow::takeChangedPassword()
+{
+    if (m_passwordsAwaitingChange.isEmpty())
+        return;
+    // The scanner has this password now: what the pages stamp into the settings they hand out
+    // (and a project or SD-card set saved later) follows it, where the password of the version
+    // read would name one the scanner no longer takes.
+    const QString password = m_passwordsAwaitingChange.takeFirst();
+    if (m_scannerGeneralSetting)
+        m_scannerGeneralSetting->setPassword(password);
+    if (m_edition)
+        m_edition->setPassword(password);
+    if (m_monitor)
+        m_monitor->setPassword(password);
 }
 
 void MainWindow::cancelPassword()
