@@ -566,6 +566,14 @@ QString FunctionReportWidget::auxiliaryOutputText(int value, int output) const
         return tr("Window contamination warning");
     case 4:
         return tr("Synchronous signal");
+    // The value the Function page and the scanner keep while interlock or muting of the
+    // output's protection holds it.
+    case 16:
+    case 17:
+        return tr("Reset Request") + QString::number(value - 15);
+    case 32:
+    case 33:
+        return tr("Muting Output") + QString::number(value - 31);
     default:
         return QString();
     }

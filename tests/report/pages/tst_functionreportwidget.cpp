@@ -226,6 +226,8 @@ private slots:
     void sensingFlagsAndCounts();
     void auxiliaryOutputs_data();
     void auxiliaryOutputs();
+    void outputsHeldByAFunction_data();
+    void outputsHeldByAFunction();
     void shippedProfilesShowTheAuxiliaryOutputs_data();
     void shippedProfilesShowTheAuxiliaryOutputs();
     void udpTable_data();
@@ -455,6 +457,49 @@ void TestFunctionReportWidget::auxiliaryOutputs()
                                             : R"({"isAuxiliaryOutputVisible": true, "isUseHWInput": true})"));
     page.setSensorSettings(&s.settings);
     QTEST(functionTable(page, "Sensing")->keyValue(6), "text");
+}
+
+void TestFunctionReportWidget::outputsHeldByAFunction_data()
+{
+    // While interlock or muting of a protection holds an output, the Function page and the
+    // scanner keep the function's own value in it (16 and 17 reset request, 32 and 33 muting).
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("hardwareFlag");
+    QTest::addColumn<QString>("text");
+    for (bool flag : {false, true}) {
+        const char *profile = flag ? "with hardware inputs" : "plain";
+        QTest::addRow("output 1 interlock, %s", profile) << 1 << 16 << "interlock" << flag << "Reset Request1";
+        QTest::addRow("output 1 muting, %s", profile) << 1 << 32 << "muting" << flag << "Muting Output1";
+        QTest::addRow("output 2 interlock, %s", profile) << 2 << 17 << "interlock" << flag << "Reset Request2";
+        QTest::addRow("output 2 muting, %s", profile) << 2 << 33 << "muting" << flag << "Muting Output2";
+    }
+}
+
+void TestFunctionReportWidget::outputsHeldByAFunction()
+{
+    QFETCH(int, output);
+    QFETCH(int, value);
+    QFETCH(QString, function);
+    QFETCH(bool, hardwareFlag);
+    const bool interlock = function == QLatin1String("interlock");
+    const int protection = output - 1;
+    FunctionSettings s;
+    s.setInterlocks({makeInterlock(interlock && protection == 0), makeInterlock(interlock && protection == 1)});
+    s.setMutings({makeMuting(!interlock && protection == 0), makeMuting(!interlock && protection == 1)});
+    s.sensing()->setAuxOutput1(output == 1 ? value : 1);
+    s.sensing()->setAuxOutput2(output == 2 ? value : 1);
+    s.sensing()->setInterlockHardwareInputUsed({true, true});
+    s.sensing()->setMutingHardwareInputUsed({true, true});
+    FunctionReportWidget page;
+    page.applyProfile(functionProfile(hardwareFlag ? R"({"isAuxiliaryOutputVisible": true, "isUseHWInput": true})"
+                                                   : R"({"isAuxiliaryOutputVisible": true})"));
+    page.setSensorSettings(&s.settings);
+    const ReportTableView *sensing = functionTable(page, "Sensing");
+    QTEST(sensing->keyValue(5 + output), "text");
+    // The other output keeps its own function.
+    QCOMPARE(sensing->keyValue(output == 1 ? 7 : 6), QStringLiteral("Error"));
 }
 
 void TestFunctionReportWidget::shippedProfilesShowTheAuxiliaryOutputs_data()
