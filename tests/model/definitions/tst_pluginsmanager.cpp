@@ -370,11 +370,14 @@ void TestPluginsManager::shippedPluginsServeEveryModelAndVersion()
             for (const QJsonValue &entry : manager->reportModel())
                 profiles.insert(entry.toObject().value("widget_name").toString().trimmed().toLower(), entry.toObject());
             QVERIFY2(profiles.contains(QStringLiteral("areamodel")), qPrintable(where));
-            // The general report page: FSoE address on MZC only, retransmission time on RVA 2 only.
+            // The general report page: FSoE address on MZC only, retransmission time on RVA 2 only,
+            // Ethernet information where the configuration holds the scanner's address (not on the
+            // MZC, nor on the low-cost RV firmware 2.3 and 2.4).
             const QJsonObject general = profiles.value(QStringLiteral("generalmodel"));
             QVERIFY2(general.value("isFSoESlaveAddressVisible").isBool(), qPrintable(where));
             QCOMPARE(general.value("isFSoESlaveAddressVisible").toBool(), it.key() == 1);
-            QCOMPARE(general.value("isEthernetInformationVisible").toBool(true), true);
+            QCOMPARE(general.value("isEthernetInformationVisible").toBool(true),
+                     !(it.key() == 1 || (it.key() == 0 && (version == 6 || version == 8))));
             QVERIFY2(general.value("isTCPRetransmissonTimeVisible").isBool(), qPrintable(where));
             QCOMPARE(general.value("isTCPRetransmissonTimeVisible").toBool(), it.key() == 2 && version == 2);
             // The function report page: every flag a bool; rows only where the configuration holds them.

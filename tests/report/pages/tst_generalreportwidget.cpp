@@ -1,9 +1,15 @@
 // The general report page: product, sensor and Ethernet tables, the rows its profile chooses,
 // the box heights that follow the tables and the re-titling on a language change.
 
+#include "reportfixture.h"
+
+#include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
+#include "model/records/safetysensorsettings.h"
+#include "report/manager/pdfprojectmanager.h"
 #include "report/pages/generalreportwidget.h"
+#include "report/project/isafetyprojectreport.h"
 #include "report/tables/reporttablemodel.h"
 #include "report/tables/reporttableview.h"
 #include "textcatalogue.h"
@@ -11,10 +17,14 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -92,6 +102,8 @@ private slots:
     void productRowsFollowTheSlaveAddressFlag();
     void ethernetRowsFollowTheRetransmissionFlag_data();
     void ethernetRowsFollowTheRetransmissionFlag();
+    void shippedProfilesShowEthernetAsThePdfDoes_data();
+    void shippedProfilesShowEthernetAsThePdfDoes();
     void onlyJsonBooleansCount_data();
     void onlyJsonBooleansCount();
     void sensorRowsShowDashesUntilTheVersion();
@@ -171,6 +183,61 @@ void TestGeneralReportWidget::ethernetRowsFollowTheRetransmissionFlag()
     if (!fourthRow.isEmpty())
         expected << fourthRow;
     QCOMPARE(generalRows(ethernetTable(page)), expected);
+}
+
+void TestGeneralReportWidget::shippedProfilesShowEthernetAsThePdfDoes_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("shown");
+    // The low-cost RV firmware keeps no address of its own in the configuration, and the MZC
+    // has no Ethernet settings at all: neither has an Ethernet block in its report.
+    for (int version = 0; version <= 8; ++version)
+        QTest::addRow("RV version %d", version) << 0 << version << (version != 6 && version != 8);
+    QTest::newRow("MZC") << 1 << 1 << false;
+    QTest::newRow("RVA version 1") << 2 << 1 << true;
+    QTest::newRow("RVA version 2") << 2 << 2 << true;
+}
+
+void TestGeneralReportWidget::shippedProfilesShowEthernetAsThePdfDoes()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, shown);
+    PluginsManager *plugins = PluginsManager::instance();
+    const int previousModel = plugins->model();
+    const int previousVersion = plugins->versionType();
+    const auto restore = qScopeGuard([=] { PluginsManager::instance()->setModelAndVersion(previousModel, previousVersion); });
+    plugins->setModelAndVersion(model, version);
+    QJsonObject profile;
+    for (const QJsonValue &entry : plugins->reportModel()) {
+        if (entry.toObject().value("widget_name").toString().trimmed().toLower() == QLatin1String("generalmodel"))
+            profile = entry.toObject();
+    }
+    QVERIFY(!profile.isEmpty());
+
+    GeneralReportWidget page;
+    page.resize(600, 600);
+    page.applyProfile(profile);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QGroupBox *ethernet = nullptr;
+    for (QGroupBox *box : page.findChildren<QGroupBox *>()) {
+        if (box->title() == QLatin1String("Ethernet information"))
+            ethernet = box;
+    }
+    QVERIFY(ethernet);
+    QCOMPARE(ethernet->isVisible(), shown);
+
+    // The printed report of the same model and firmware has the block exactly then.
+    PdfProjectManager manager;
+    manager.setVersionType(version, SensorTypeInformation::SensorModel(model));
+    std::unique_ptr<ISafetyProjectReport> report(manager.createReport());
+    QVERIFY(report);
+    SafetyData::SafetySensorSettings settings;
+    report->setSensorSettings(&settings);
+    QCOMPARE(ReportFixture::rowTexts(report->generalSettingsTable()).contains(QStringLiteral("H Ethernet infomation")),
+             shown);
 }
 
 void TestGeneralReportWidget::onlyJsonBooleansCount_data()
