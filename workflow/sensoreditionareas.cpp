@@ -327,6 +327,7 @@ void SensorEditionWidget::setEditActiveAreaCount(int count)
     if (!m_areaEditor)
         return;
     areaEditor(count)->setAreaCount(count);
+    dropLaserOffBeyondAreas();
     updateEditMutingEnabled();
     emit areaEditor()->resolutionChanged(areaEditor()->resolutionForAreaCount(count));
 }
@@ -398,9 +399,23 @@ void SensorEditionWidget::setEditSlaveOutputsUsed(bool value)
 
 void SensorEditionWidget::setEditLaserOff(bool value)
 {
-    // The laser-off mode switches off the laser in area 1.
-    if (m_areaEditor)
-        areaEditor()->setLaserOffArea(value, 1);
+    // The laser-off mode switches off the laser in area 1. A configuration taken over may name
+    // another area: that one keeps the mode, and gives it back when the mode goes off, so that
+    // area 1 keeps its own delays and width and the other area is written again.
+    if (!m_areaEditor)
+        return;
+    const int current = areaEditor()->noLaserAreaNumber();
+    areaEditor()->setLaserOffArea(value, current != -1 ? current : 1);
+}
+
+void SensorEditionWidget::dropLaserOffBeyondAreas()
+{
+    // With its area cut away the laser-off mode would name an area the scanner does not get:
+    // the mode goes off, as it does when a project's areas are cut to what its firmware selects.
+    if (!m_function || !m_areaEditor || !m_function->isLaserOffMode())
+        return;
+    if (areaEditor()->noLaserAreaNumber() > areaEditor()->lastAreaRow())
+        m_function->setLaserOffMode(false);
 }
 
 // The width, like the delays below, is also the model's default for new rows: it holds for

@@ -252,6 +252,7 @@ void SensorEditionWidget::transitionToFunctionEdition(bool checked)
         if (areas >= 1 && m_function->definedAreaCount() != areas)
             m_function->setDefinedArea(areas, false);
         m_function->editFinishedAreaCountNotifi(areas);
+        dropLaserOffBeyondAreas();
     }
     emit editionTypeChanged(Function);
 }
@@ -310,6 +311,7 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
         if (m_function->definedAreaCount() != areas)
             m_function->setDefinedArea(areas, false);
         m_function->editFinishedAreaCountNotifi(areas);
+        dropLaserOffBeyondAreas();
     }
     if (hasFunctionError()) {
         if (m_arrow) {

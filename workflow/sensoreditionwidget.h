@@ -334,6 +334,8 @@ private:
     void keepAreaChangeState(const std::function<void()> &change);
     void applyProtectionRange();
     void handFunctionWidthToAreas();
+    // Switches the laser-off mode off when the area count has left its area out.
+    void dropLaserOffBeyondAreas();
     void connectStepBar();
     void connectMachines();
     void connectTransmitPage();
