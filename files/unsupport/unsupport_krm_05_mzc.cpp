@@ -16,3 +16,8 @@ int UnSupport_KRM_05_MZC::sensorModel() const
 {
     return 1;
 }
+
+quint32 UnSupport_KRM_05_MZC::checkEdmDelay(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}

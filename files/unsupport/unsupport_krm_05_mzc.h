@@ -13,4 +13,6 @@ public:
 
     int versionType() const override;
     int sensorModel() const override;
+    // The MZC has no EDM: its delays are never sent.
+    quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas) override;
 };

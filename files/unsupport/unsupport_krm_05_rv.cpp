@@ -238,3 +238,8 @@ quint32 UnSupport_KRM_05_RV::checkSlaveAuxiliaryOutput(SafetySensorSettings *set
 {
     return UnSupportChecks::slaveAuxiliaryOutput(settings);
 }
+
+quint32 UnSupport_KRM_05_RV::checkEdmDelay(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::edmDelay(settings);
+}

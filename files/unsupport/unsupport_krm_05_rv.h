@@ -59,4 +59,5 @@ public:
     quint32 checkTcpReTransmission(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor) override;
     quint32 checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas) override;
 };

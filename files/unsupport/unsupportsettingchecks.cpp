@@ -524,6 +524,31 @@ quint32 edm(Settings *settings)
     return Flags::EdmOff;
 }
 
+quint32 edmDelay(Settings *settings)
+{
+    if (!settings)
+        return 0;
+    // The EDM page offers three on delays and three off delays. A file's index outside them
+    // would leave the page blank while the scanner got the request's fallback delay.
+    constexpr int offered = 3;
+    auto outside = [](int index) { return index < 0 || index >= offered; };
+    quint32 flags = 0;
+    for (ProtectionType p : {Protection1, Protection2}) {
+        EDMSetting *entry = settings->edmSetting(p);
+        if (!entry)
+            continue;
+        if (outside(entry->onDelay())) {
+            entry->setOnDelay(EDMSetting::DEFAULT_EDM_RESPONSETIME_ON);
+            flags = Flags::EdmDelayReset;
+        }
+        if (outside(entry->offDelay())) {
+            entry->setOffDelay(EDMSetting::DEFAULT_EDM_RESPONSETIME_OFF);
+            flags = Flags::EdmDelayReset;
+        }
+    }
+    return flags;
+}
+
 quint32 areaSteps(AreaList *areas)
 {
     if (!areas)

@@ -79,6 +79,8 @@ quint32 rvCompatibleMode(Settings *settings);
 quint32 fixedInputMode(Editor *editor);
 // Pair input mode; the active areas and the area list are cut to what pair input selects.
 quint32 fixedInputMode(Settings *settings, AreaList *areas = nullptr);
+// EDM delays of the first two protections outside the three delays each offers: the default.
+quint32 edmDelay(Settings *settings);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

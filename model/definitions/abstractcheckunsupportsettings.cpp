@@ -59,6 +59,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Fixed input mode is disabled.")},
     {AbstractCheckUnSupportSettings::TcpReTransmissionReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "TCP re-transmission initial time is reset to default.")},
+    {AbstractCheckUnSupportSettings::EdmDelayReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported EDM delay is reset to default.")},
 };
 
 } // namespace
@@ -117,6 +119,7 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkFixedInputMode(settings, areas);
     flags |= checkTcpReTransmission(settings, areas);
     flags |= checkSlaveAuxiliaryOutput(settings, areas);
+    flags |= checkEdmDelay(settings, areas);
     return flags;
 }
 
@@ -387,6 +390,11 @@ quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(UnSupportSetti
 }
 
 quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEdmDelay(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

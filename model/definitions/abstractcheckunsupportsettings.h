@@ -43,6 +43,7 @@ public:
         RVCompatibleModeOff = 0x80000,
         FixedInputModeOff = 0x100000,
         TcpReTransmissionReset = 0x200000,
+        EdmDelayReset = 0x400000,
     };
     Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 
@@ -120,6 +121,8 @@ public:
     virtual quint32 checkTcpReTransmission(SafetySensorSettings *settings, AreaList *areas);
     virtual quint32 checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor);
     virtual quint32 checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas);
+    // A file's EDM delay that names none of the delays offered (project form only).
+    virtual quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

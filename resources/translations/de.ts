@@ -125,6 +125,10 @@
         <source>TCP re-transmission initial time is reset to default.</source>
         <translation>Die Anfangszeit der TCP-Neuübertragung wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported EDM delay is reset to default.</source>
+        <translation>Eine nicht unterstützte EDM-Verzögerung wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -125,6 +125,10 @@
         <source>TCP re-transmission initial time is reset to default.</source>
         <translation>TCP re-transmission initial time is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported EDM delay is reset to default.</source>
+        <translation>Unsupported EDM delay is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -125,6 +125,10 @@
         <source>TCP re-transmission initial time is reset to default.</source>
         <translation>TCP再送初期時間を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Unsupported EDM delay is reset to default.</source>
+        <translation>サポートされていないEDM遅延時間を初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

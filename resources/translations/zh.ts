@@ -125,6 +125,10 @@
         <source>TCP re-transmission initial time is reset to default.</source>
         <translation>TCP重传初始时间已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported EDM delay is reset to default.</source>
+        <translation>不支持的EDM延迟时间已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -6,6 +6,7 @@
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
@@ -152,6 +153,47 @@ private slots:
         QCOMPARE(function->definedAreaCount(), 32);
         QCOMPARE(editor->lastAreaRow(), 32);
         QCOMPARE(window.findChild<SensorEditionWidget *>()->allAreas().size(), 33);
+    }
+
+    // A project whose EDM delays name none of the delays the EDM page offers: the window says
+    // they were reset, and the page shows the delays the configuration now carries, so that
+    // no write sends a delay the page left blank.
+    void edmDelayOutsideTheOfferedOpened()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("edm.rwm"));
+        {
+            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+            AreaTableModel table;
+            table.updateRegionFactory();
+            table.setRegionCount(3);
+            table.setItemCount(2);
+            SafetyData::SafetySensorSettings settings;
+            settings.edmSetting(Protection1)->setEnabled(true);
+            settings.edmSetting(Protection1)->setOnDelay(5);
+            settings.edmSetting(Protection1)->setOffDelay(-1);
+            RwmProjectManager writer;
+            writer.setSensorSettings(&settings);
+            writer.setAreaModel(&table);
+            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        auto *onDelay = function->findChild<QComboBox *>(QStringLiteral("edm1OnDelay"));
+        auto *offDelay = function->findChild<QComboBox *>(QStringLiteral("edm1OffDelay"));
+        QVERIFY(onDelay && offDelay);
+        QCOMPARE(onDelay->currentText(), QStringLiteral("300 ms"));
+        QCOMPARE(offDelay->currentText(), QStringLiteral("300 ms"));
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        QCOMPARE(collected->edmSetting(Protection1)->onDelay(), int(EDMSetting::DEFAULT_EDM_RESPONSETIME_ON));
+        QCOMPARE(collected->edmSetting(Protection1)->offDelay(), int(EDMSetting::DEFAULT_EDM_RESPONSETIME_OFF));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
+                                                             "  - Unsupported EDM delay is reset to default."));
     }
 };
 

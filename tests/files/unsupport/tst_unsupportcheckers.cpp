@@ -117,6 +117,8 @@ private slots:
     void inputEByFirmware_data();
     void inputEByFirmware();
     void laserOffModeKeptBy24X();
+    void edmDelayOutsideTheOffered_data();
+    void edmDelayOutsideTheOffered();
     void dualProtectionMasterSlaveAt100();
     void rva11CorrectsSilently();
     void commonAreaWidthThenLimit();
@@ -359,6 +361,47 @@ void TestUnSupportCheckers::laserOffModeKeptBy24X()
     AreaList areas = makeAreas();
     QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0));
     QVERIFY(settings.laserOffModeSetting()->enabled());
+}
+
+// Every checker of a model with EDM takes a project's EDM delay that names none of the three
+// delays offered back to the default and says so; the MZC has no EDM and leaves them alone.
+void TestUnSupportCheckers::edmDelayOutsideTheOffered_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("corrected");
+    QTest::newRow("K") << 0 << -1 << true;
+    QTest::newRow("100") << 0 << 0 << true;
+    QTest::newRow("22X") << 0 << 4 << true;
+    QTest::newRow("24X") << 0 << 7 << true;
+    QTest::newRow("24L") << 0 << 8 << true;
+    QTest::newRow("A10") << 2 << 0 << true;
+    QTest::newRow("A11") << 2 << 2 << true;
+    QTest::newRow("KM") << 1 << 5 << false;
+    QTest::newRow("M10") << 1 << 1 << false;
+}
+
+void TestUnSupportCheckers::edmDelayOutsideTheOffered()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, corrected);
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    settings.edmSettings().at(0)->setEnabled(true);
+    settings.edmSettings().at(0)->setOnDelay(3);
+    settings.edmSettings().at(0)->setOffDelay(1);
+    settings.edmSettings().at(1)->setOnDelay(1);
+    settings.edmSettings().at(1)->setOffDelay(-1);
+    AreaList areas = makeAreas();
+    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::EdmDelayReset,
+             corrected ? quint32(AbstractCheckUnSupportSettings::EdmDelayReset) : quint32(0));
+    QCOMPARE(settings.edmSettings().at(0)->onDelay(), corrected ? 2 : 3);
+    QCOMPARE(settings.edmSettings().at(0)->offDelay(), 1);
+    QCOMPARE(settings.edmSettings().at(1)->onDelay(), 1);
+    QCOMPARE(settings.edmSettings().at(1)->offDelay(), corrected ? 0 : -1);
+    QVERIFY(settings.edmSettings().at(0)->enabled());
 }
 
 void TestUnSupportCheckers::dualProtectionMasterSlaveAt100()

@@ -217,6 +217,22 @@ QHash<QString, ProjectCase> projectCases()
         [](Settings &s, Areas &) {
             return flag(s.edmSettings().at(0)->enabled()) + flag(s.edmSettings().at(1)->enabled());
         } };
+    // Each variant gives the on and off delays of both protections; the state lists them.
+    cases["edmDelay"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int delays[][4] = {{0, 2, 2, 1}, {3, 0, 2, 0}, {2, -1, 1, 2}, {-1, 7, 9, 3}, {2, 0, 1, 2}};
+            for (int n = 0; n < 2; ++n) {
+                s.edmSettings().at(n)->setOnDelay(delays[v][2 * n]);
+                s.edmSettings().at(n)->setOffDelay(delays[v][2 * n + 1]);
+            }
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::edmDelay(s); },
+        [](Settings &s, Areas &) {
+            QStringList delays;
+            for (int n = 0; n < 2; ++n)
+                delays << QStringLiteral("%1/%2").arg(s.edmSettings().at(n)->onDelay()).arg(s.edmSettings().at(n)->offDelay());
+            return delays.join(QLatin1Char(' '));
+        } };
     cases["areaSteps"] = {
         [](Settings &, Areas &a, int v) {
             if (v == 1) {
@@ -394,6 +410,11 @@ void TestUnSupportSettingChecks::projectChecks_data()
     QTest::newRow("no EDM") << "edm" << 5 << quint32(0) << "00";
     QTest::newRow("EDM without encoder") << "edm" << 6 << quint32(0) << "10";
     QTest::newRow("EDM with 4 patterns") << "edm" << 7 << quint32(0) << "10";
+    QTest::newRow("EDM delays offered") << "edmDelay" << 0 << quint32(0) << "0/2 2/1";
+    QTest::newRow("EDM on delay above the offered") << "edmDelay" << 1 << quint32(0x400000) << "2/0 2/0";
+    QTest::newRow("EDM off delay below the offered") << "edmDelay" << 2 << quint32(0x400000) << "2/0 1/2";
+    QTest::newRow("EDM delays of both protections") << "edmDelay" << 3 << quint32(0x400000) << "2/0 2/0";
+    QTest::newRow("EDM defaults") << "edmDelay" << 4 << quint32(0) << "2/0 1/2";
     QTest::newRow("steps of another model") << "areaSteps" << 1 << quint32(0)
                                             << "1081/1/1440 1081/1/1440 1081/1/1440 1081/1/1440";
     QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint32(0x80000) << "0";

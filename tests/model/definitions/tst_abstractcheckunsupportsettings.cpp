@@ -28,6 +28,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
                          "  - Minimum detection width is modified to 70mm.",
                          "  - Scan skip count function is disabled.",
                          "  - TCP re-transmission initial time is reset to default." });
+    QTest::newRow("EDM delay after the others")
+        << quint32(AbstractCheckUnSupportSettings::EdmDelayReset | AbstractCheckUnSupportSettings::TcpReTransmissionReset)
+        << QStringList({ "  - TCP re-transmission initial time is reset to default.",
+                         "  - Unsupported EDM delay is reset to default." });
     QTest::newRow("bits without a message") << quint32(0x80000000u | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -40,7 +44,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0x3FFFFF).size(), 22);
+        QCOMPARE(checker.messages(0x7FFFFF).size(), 23);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
