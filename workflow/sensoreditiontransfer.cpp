@@ -94,6 +94,18 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
 
     if (m_function) {
         FunctionSelector *page = m_function;
+        // The functions the page shows so far exclude others: muting goes with neither master/slave
+        // nor the encoder input, and a slave without its own outputs takes no interlock or EDM.
+        // Left on, they would switch off this configuration's functions as these come on one by
+        // one below: they go off first, the master/slave page back to a master with its own
+        // outputs, so that only this configuration's functions judge each other.
+        page->setMasterSlaveChecked(false);
+        page->setCurrentDevice(0);
+        page->setOwnOutputsUsed(true);
+        page->setRVCompatibleModeChecked(false);
+        page->setEncoderInputChecked(false);
+        page->setMutingChecked(false, false);
+        page->setInterlockChecked(false, false);
         {
             const bool block = model == SensorTypeInformation::RVA;
             if (block)

@@ -673,6 +673,121 @@ private slots:
         }
     }
 
+    void configurationReplacesTheFunctionsShownBefore_data()
+    {
+        // What the Function step showed before the configuration comes in: a function box the
+        // user clicked, "slave 2" chosen as the current device, its own outputs switched off, or
+        // a configuration of such a slave read before.
+        QTest::addColumn<QStringList>("shown");
+        // The functions of the configuration put into the page (read from the scanner).
+        QTest::addColumn<QStringList>("loaded");
+        // Its interlock, muting and master/slave blocks for an RV 2.4 scanner: an interlock entry
+        // is on, start/restart, delay code; a muting entry on, sequence, time difference, maximum
+        // muting and override period; then master/slave on, device, slave count, own outputs.
+        QTest::addColumn<QByteArray>("interlock");
+        QTest::addColumn<QByteArray>("muting");
+        QTest::addColumn<QByteArray>("masterSlave");
+        const QByteArray noInterlock = "SW04" "000022" "000022" "0000" "0000";
+        const QByteArray interlock = "SW04" "010164" "000022" "0000" "0000";
+        const QByteArray noMuting = "SW06" "0000002207D007D0" "0000002207D007D0";
+        const QByteArray muting = "SW06" "010100A72EE05DC0" "0000002207D007D0";
+        const QByteArray master = "SW07" "00" "00" "01" "01";
+        QTest::newRow("muting, master/slave shown before")
+            << QStringList{"masterSlaveCheck"} << QStringList{"muting"} << noInterlock << muting << master;
+        QTest::newRow("muting, encoder input shown before")
+            << QStringList{"encoderInputCheck"} << QStringList{"muting"} << noInterlock << muting << master;
+        QTest::newRow("interlock, a slave without its own outputs shown before")
+            << QStringList{"masterSlaveCheck", "slave 2", "own outputs"} << QStringList{"interlock"} << interlock
+            << noMuting << master;
+        QTest::newRow("interlock of a slave with its own outputs, one without read before")
+            << QStringList{"read slave 2 without own outputs"} << QStringList{"interlock", "slave 1"}
+            << interlock << noMuting << QByteArray("SW07" "01" "01" "01" "01");
+    }
+
+    // A configuration read from the scanner comes into the Function page with every function it
+    // has, whichever functions the page showed before and however these exclude each other.
+    void configurationReplacesTheFunctionsShownBefore()
+    {
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, loaded);
+        QFETCH(QByteArray, interlock);
+        QFETCH(QByteArray, muting);
+        QFETCH(QByteArray, masterSlave);
+        const EnglishChoices english;
+        TransferPage page(SensorTypeInformation::RV, 7);
+        FunctionSelector *function = page.showFunctionStep();
+        QVERIFY(function);
+        for (const QString &step : shown) {
+            if (step.endsWith(QLatin1String("Check"))) {
+                clickFunction(function, qPrintable(step));
+                QVERIFY2(function->findChild<QCheckBox *>(step)->isChecked(), qPrintable(step));
+            } else if (step == QLatin1String("slave 2")) {
+                QTest::mouseClick(function->findChild<QToolButton *>(QStringLiteral("masterSlaveButton")), Qt::LeftButton);
+                auto *device = function->findChild<QWidget *>(QStringLiteral("currentDeviceWidget"))->findChild<QComboBox *>();
+                QVERIFY(device && device->isVisible());
+                QTest::keyClick(device, Qt::Key_Home);
+                QTest::keyClick(device, Qt::Key_Down);
+                QTest::keyClick(device, Qt::Key_Down);
+                QCOMPARE(function->currentDevice(), 2);
+            } else if (step == QLatin1String("read slave 2 without own outputs")) {
+                SafetyData::SafetySensorSettings before;
+                before.masterSlaveSetting()->setEnabled(true);
+                before.masterSlaveSetting()->setCurrentDevice(2);
+                before.masterSlaveSetting()->setSlaveOutputsUsed(false);
+                page.hub->applySettingsToWidgets(&before);
+                QCOMPARE(function->currentDevice(), 2);
+                QVERIFY(!function->findChild<QCheckBox *>(QStringLiteral("interlockCheck"))->isEnabled());
+            } else {
+                auto *own = function->findChild<QWidget *>(QStringLiteral("slaveOssdWidget"))->findChild<QCheckBox *>();
+                QVERIFY(own && own->isEnabled() && own->isChecked());
+                QTest::mouseClick(own, Qt::LeftButton, Qt::NoModifier, QPoint(4, own->height() / 2));
+                QVERIFY(!function->isOwnOutputsUsed());
+                // Such a slave takes no interlock.
+                QVERIFY(!function->findChild<QCheckBox *>(QStringLiteral("interlockCheck"))->isEnabled());
+            }
+        }
+
+        SafetyData::SafetySensorSettings record;
+        if (loaded.contains(QLatin1String("interlock"))) {
+            InterlockSetting *entry = record.interlockSetting(Protection1);
+            entry->setEnabled(true);
+            entry->setStartRestartMode(InterlockSetting::SRMode(1));
+            entry->setDelay(2);
+        }
+        if (loaded.contains(QLatin1String("muting"))) {
+            record.auxiliarySetting()->setMutingEnabled(true);
+            MutingSetting *entry = record.mutingSetting(Protection1);
+            entry->setEnabled(true);
+            entry->setInputSequence(1);
+            entry->setInputTimeDifference(2);
+            entry->setMaximumMutingPeriod(1);
+            entry->setMaximumOverridePeriod(2);
+        }
+        if (loaded.contains(QLatin1String("slave 1"))) {
+            MasterSlaveSetting *entry = record.masterSlaveSetting();
+            entry->setEnabled(true);
+            entry->setCurrentDevice(1);
+            entry->setSlaveOutputsUsed(true);
+        }
+        page.hub->applySettingsToWidgets(&record);
+        SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        QCOMPARE(collected->interlockSetting(Protection1)->enabled(), loaded.contains(QLatin1String("interlock")));
+        QCOMPARE(collected->mutingSetting(Protection1)->enabled(), loaded.contains(QLatin1String("muting")));
+        QCOMPARE(collected->encoderInputSetting()->enabled(), false);
+
+        int version = 7;
+        auto model = SensorTypeInformation::RV;
+        std::unique_ptr<SafetyCommandGenerator> generator(
+            SafetyCommandGeneratorFactory().createGenerator(version, model, nullptr));
+        QVERIFY(generator);
+        const auto block = [&generator, collected](SafetyCommandGenerator::SensorParamType type) {
+            return generator->writeSettingCommand(type, collected, SafetyCommandGenerator::AreaList(), false);
+        };
+        QCOMPARE(block(SafetyCommandGenerator::Interlock), interlock);
+        QCOMPARE(block(SafetyCommandGenerator::Muting), muting);
+        QCOMPARE(block(SafetyCommandGenerator::MasterSlave), masterSlave);
+    }
+
     // On the MZC the Function page offers as many protections as the record uses.
     void singleModelPageShowsTheProtectionsInUse()
     {
