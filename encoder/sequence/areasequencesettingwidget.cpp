@@ -98,14 +98,25 @@ void AreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestin
         m_table->setAreaCount(destinations.size());
     // The loaded table replaces the shown one whole: a row without an entry goes nowhere.
     QSet<int> listed;
+    QSet<int> rows;
     for (const AreaSequenceDestination &entry : destinations)
         listed.insert(entry.areaId());
     for (const AreaSequenceDestination &row : m_table->actualAreaSequence()) {
+        rows.insert(row.areaId());
         if (!listed.contains(row.areaId()) && !row.destination().isEmpty())
             m_table->setDestination(row.areaId(), {});
     }
-    for (const AreaSequenceDestination &entry : destinations)
-        m_table->setDestination(entry.areaId(), entry.destination());
+    // A row goes only to the other rows, each once, as its editor offers them. An entry of a file
+    // or a scanner may name its own area, an area twice or an area that is no row; kept, such a
+    // list would count as every other area and be sent as "all areas".
+    for (const AreaSequenceDestination &entry : destinations) {
+        QVector<int> targets;
+        for (const int area : entry.destination()) {
+            if (area != entry.areaId() && rows.contains(area) && !targets.contains(area))
+                targets.append(area);
+        }
+        m_table->setDestination(entry.areaId(), targets);
+    }
 }
 
 QVector<AreaSequenceDestination> AreaSequenceSettingWidget::actualAreaSequence() const

@@ -3,7 +3,8 @@
 // without duplicates and without 255, as the function page gathers them from the encoder
 // patterns), then entries of an area id byte, a length byte and that many destination bytes. The page takes the counts and
 // entries, gets one click on "Select all combinations" and hands its rows back. Checks: every
-// row id belongs to the table and stands once per row; after the click every destination is a
+// row id belongs to the table and stands once per row; a loaded row goes only to other rows,
+// each once, in the order of its entry; after the click every destination is a
 // row's area; the box shows the table's combined state; the editor's area list never reaches
 // past the rows.
 #include "fuzzsupport.h"
@@ -66,16 +67,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const AreaSequenceDestination &row : loaded)
         rowIds << row.areaId();
     const QSet<int> rowSet(rowIds.begin(), rowIds.end());
-    // Entries of areas that are rows carry their lists as given.
+    // Entries of areas that are rows carry their lists in their order, each other row's area
+    // once; their own area, repeats and areas that are no row are left out.
     for (const AreaSequenceDestination &entry : entries) {
         const int row = rowIds.indexOf(entry.areaId());
         if (row >= 0 && rowIds.count(entry.areaId()) == 1) {
             bool later = false;
             for (int i = entries.indexOf(entry) + 1; i < entries.size(); ++i)
                 later = later || entries.at(i).areaId() == entry.areaId();
+            QVector<int> kept;
+            for (int area : entry.destination()) {
+                if (area != entry.areaId() && rowSet.contains(area) && !kept.contains(area))
+                    kept << area;
+            }
             if (!later)
-                FuzzSupport::require(loaded.at(row).destination() == entry.destination());
+                FuzzSupport::require(loaded.at(row).destination() == kept);
         }
+    }
+    for (const AreaSequenceDestination &row : loaded) {
+        FuzzSupport::require(!row.destination().contains(row.areaId()));
+        for (int area : row.destination())
+            FuzzSupport::require(rowSet.contains(area) && row.destination().count(area) == 1);
     }
     for (int row = -1; row <= loaded.size(); ++row) {
         const QVector<int> choices = delegate->selectableAreas(row);

@@ -161,7 +161,8 @@ private slots:
         QVERIFY(!w.page.hasDestinationInEveryRow());
     }
 
-    // Entries go to the row of their area; the row set follows the number of entries.
+    // Entries go to the row of their area; the row set follows the number of entries. A row
+    // takes each other row once.
     void load()
     {
         PageWindow w;
@@ -170,7 +171,7 @@ private slots:
                                                     AreaSequenceDestination(nullptr, 9, {0, 1}),
                                                     AreaSequenceDestination(nullptr, 1, {3, 3})};
         w.page.setAreaSequence(entries);
-        QCOMPARE(w.rows(), (QStringList{"0:1,2,3", "1:3,3", "2:", "3:0"}));
+        QCOMPARE(w.rows(), (QStringList{"0:1,2,3", "1:3", "2:", "3:0"}));
         QVERIFY(w.page.actualAreaSequence().at(0).allAssigned());
         QVERIFY(!w.page.actualAreaSequence().at(1).allAssigned());
         QCOMPARE(w.box()->checkState(), Qt::PartiallyChecked);
@@ -178,7 +179,7 @@ private slots:
         // One active area keeps the rows; the page still reports the count.
         w.page.setActiveAreaCount(1);
         QCOMPARE(w.page.activeAreaCount(), 1);
-        QCOMPARE(w.rows(), (QStringList{"0:1,2,3", "1:3,3", "2:", "3:0"}));
+        QCOMPARE(w.rows(), (QStringList{"0:1,2,3", "1:3", "2:", "3:0"}));
 
         // With the encoder on the entries keep the static rows.
         w.page.setStaticAreas({2, 5});
