@@ -330,6 +330,11 @@ void FunctionSelector::setEncoderInputSetting(EncoderInputSetting *setting)
     ui->encoderInput->setInputEEnabled(inputE);
     ui->encoderInput->setPatternCount(count);
     ui->encoderInput->setEncoderPatternSetting(setting->patterns());
+    // The encoder box was set before the patterns came, and the page announces their areas while
+    // it shows them, before each is complete: with the encoder on, the area sequence takes the
+    // rows of the areas the loaded patterns select.
+    if (ui->encoderInputCheck->isChecked())
+        updateEncoderSequence();
 }
 
 void FunctionSelector::resetEncoderInputSetting() {}

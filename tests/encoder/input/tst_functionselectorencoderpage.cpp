@@ -4,6 +4,8 @@
 #include "../../common/functionconfiguration.h"
 #include "../../common/scriptedprompts.h"
 #include "model/definitions/pluginsmanager.h"
+#include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
+#include "model/records/areasequencesetting.h"
 #include "model/records/encoderinputsetting.h"
 
 #include "settings/function/abstractareasequencesettingwidget.h"
@@ -172,6 +174,8 @@ private slots:
     void wireTable_data();
     void wireTable();
     void encoderAreasDriveSequence();
+    void loadedEncoderAreasDriveSequence_data();
+    void loadedEncoderAreasDriveSequence();
     void sameInputsRefusedForMasterOnly();
     void browsingPatternsChangesNothing();
 };
@@ -550,6 +554,69 @@ void TestFunctionSelectorEncoderPage::encoderAreasDriveSequence()
     QCOMPARE(sequence->staticAreas(), QList<int>({2}));
     QVERIFY(!sequenceCheck->isEnabled());
     QVERIFY(!sequenceCheck->isChecked());
+}
+
+void TestFunctionSelectorEncoderPage::loadedEncoderAreasDriveSequence_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("staticFirst");
+    QTest::newRow("RV 2.4, static pattern first") << 0 << 7 << true;
+    QTest::newRow("RV 2.4, encoder pattern first") << 0 << 7 << false;
+    QTest::newRow("MZC, encoder pattern first") << 1 << 1 << false;
+    QTest::newRow("RVA, encoder pattern first") << 2 << 2 << false;
+}
+
+// A configuration loaded in the edition hub's order gives the area sequence a row for every area
+// its encoder patterns select, and each row keeps its loaded destinations up to the request.
+void TestFunctionSelectorEncoderPage::loadedEncoderAreasDriveSequence()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, staticFirst);
+    Step step(model, version);
+    AreaSequenceSettingWidget *sequence = step.sequence();
+    QVERIFY(sequence);
+    // Area 3 (index 2) statically, areas 4 and 5 by velocity.
+    EncoderPatternSetting moving(nullptr, EncoderInput);
+    moving.setSpeeds({EncoderSpeedArgs(-2000, -11, 3), EncoderSpeedArgs(-10, 2000, 4)});
+    const EncoderPatternSetting fixed(nullptr, StaticInput, 2);
+    const EncoderPatternSetting unused(nullptr, NotUsed, 0);
+    auto record = std::make_unique<SafetyData::SafetySensorSettings>();
+    record->sensingSetting()->setActiveAreas(6);
+    EncoderInputSetting *encoder = record->encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setInputPattern(4);
+    encoder->setPatterns(staticFirst ? QVector<EncoderPatternSetting>{fixed, moving, unused, unused}
+                                     : QVector<EncoderPatternSetting>{moving, fixed, unused, unused});
+    record->areaSequenceSetting()->setEnabled(true);
+    record->areaSequenceSetting()->setDestination({AreaSequenceDestination(nullptr, 2, {3}),
+                                                   AreaSequenceDestination(nullptr, 3, {2, 4}),
+                                                   AreaSequenceDestination(nullptr, 4, {2})});
+    FunctionConfiguration::applyInHubOrder(*step.selector, *record, model);
+    QCOMPARE(sequence->staticAreas(), QList<int>({2, 3, 4}));
+    QVERIFY(step.selector->isAreaSequenceChecked());
+
+    const auto collected = FunctionConfiguration::collectWithHubRules(*step.selector, model);
+    QStringList rows;
+    for (const AreaSequenceDestination &row : collected->areaSequenceSetting()->destination()) {
+        QStringList areas;
+        for (int area : row.destination())
+            areas << QString::number(area);
+        rows << QStringLiteral("%1:%2").arg(row.areaId()).arg(areas.join(QLatin1Char(',')));
+    }
+    QCOMPARE(rows, (QStringList{"2:3", "3:2,4", "4:2"}));
+    if (model != 0)
+        return;
+    // "SW10", the switch, then 128 flags per source area: the areas the encoder selects go only
+    // to their own area and their destinations, every other area anywhere.
+    SafetyCommandGenerator_t05_Ver2_4_X generator;
+    const QByteArray request = generator.areaSequenceCommand(collected.get(), 0, false);
+    auto row = [&request](int source) { return request.mid(6 + 128 * source, 128); };
+    QCOMPARE(row(2), QByteArray("0011") + QByteArray(124, '0'));
+    QCOMPARE(row(3), QByteArray("00111") + QByteArray(123, '0'));
+    QCOMPARE(row(4), QByteArray("00101") + QByteArray(123, '0'));
+    QCOMPARE(row(5), QByteArray(128, '1'));
 }
 
 // Encoders 3 and 4 on one input refuse the step for a master; a slave takes its encoder inputs
