@@ -387,7 +387,13 @@ bool FunctionSelector::isEncoder34InputSame() const
 bool FunctionSelector::hasEncoderInputPattern() const { return ui->encoderInput->hasEncoderInputPattern(); }
 bool FunctionSelector::hasEncoderArea() const { return ui->encoderInput->hasAreaIn4InputPatterns(); }
 int FunctionSelector::encoderSpeedRangeError() const { return ui->encoderInput->speedRangeError(); }
-void FunctionSelector::encoder34InputCheckChanged(bool) { updateFunctionAvailability(); }
+void FunctionSelector::encoder34InputCheckChanged(bool)
+{
+    // Encoders 3 and 4 select their areas from other tables than encoders 1 and 2.
+    if (ui->encoderInputCheck->isChecked())
+        updateEncoderSequence();
+    updateFunctionAvailability();
+}
 void FunctionSelector::setEncoderPulse(const QList<int> &pulses) { ui->encoderInput->setEncoderPulses(pulses); }
 void FunctionSelector::setMinSpeedLowEnabled(bool enabled) { ui->encoderInput->setMinSpeedLowEnabled(enabled); }
 void FunctionSelector::setMaxSpeedHighEnabled(bool enabled) { ui->encoderInput->setMaxSpeedHighEnabled(enabled); }

@@ -28,6 +28,8 @@ namespace {
 
 constexpr quint32 auxiliaryOutputCorrection = 0x1000;
 constexpr int noArea = 255;
+// The patterns that have a four-input table on an RVA.
+constexpr int fourInputPatterns = 4;
 
 bool jsonFlag(const QJsonObject &object, const char *key)
 {
@@ -330,9 +332,27 @@ QList<int> FunctionSelector::encoderUsedAreas() const
     QSet<int> areas;
     for (int area : ui->encoderInput->staticAreas())
         areas.insert(area);
-    for (const QList<int> &list : ui->encoderInput->selectAreasList()) {
-        for (int area : list)
-            areas.insert(area);
+    if (m_sensorModel == SensorTypeInformation::RVA && ui->encoderInput->isEncoderInput34Checked()) {
+        // With encoders 3 and 4 an RVA receives the four-input grids of its first four patterns
+        // and no two-input tables: the areas are those of the grid cells of the ranges in use.
+        const QVector<EncoderPatternSetting> patterns = ui->encoderInput->encoderPatternSettings();
+        for (int k = 0; k < qMin(fourInputPatterns, patterns.size()); ++k) {
+            const EncoderPatternSetting &pattern = patterns.at(k);
+            if (pattern.type() != EncoderInput)
+                continue;
+            const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
+            const int columns = qMin(grid.size(), pattern.angularSpeeds4Input().size());
+            const int rows = pattern.speeds4Input().size();
+            for (int c = 0; c < columns; ++c) {
+                for (int r = 0; r < qMin(rows, grid.at(c).size()); ++r)
+                    areas.insert(grid.at(c).at(r).selectArea);
+            }
+        }
+    } else {
+        for (const QList<int> &list : ui->encoderInput->selectAreasList()) {
+            for (int area : list)
+                areas.insert(area);
+        }
     }
     areas.remove(noArea);
     QList<int> sorted = areas.values();

@@ -5,6 +5,7 @@
 #include "../../common/scriptedprompts.h"
 #include "model/definitions/pluginsmanager.h"
 #include "device/generators/safetycommandgenerator_t05_ver2_4_x.h"
+#include "device/generators/safetyprocommandgenerator_t05_ver1_0_x.h"
 #include "model/records/areasequencesetting.h"
 #include "model/records/encoderinputsetting.h"
 
@@ -176,6 +177,7 @@ private slots:
     void encoderAreasDriveSequence();
     void loadedEncoderAreasDriveSequence_data();
     void loadedEncoderAreasDriveSequence();
+    void fourInputAreasDriveSequence();
     void sameInputsRefusedForMasterOnly();
     void browsingPatternsChangesNothing();
 };
@@ -617,6 +619,55 @@ void TestFunctionSelectorEncoderPage::loadedEncoderAreasDriveSequence()
     QCOMPARE(row(3), QByteArray("00111") + QByteArray(123, '0'));
     QCOMPARE(row(4), QByteArray("00101") + QByteArray(123, '0'));
     QCOMPARE(row(5), QByteArray(128, '1'));
+}
+
+// With encoders 3 and 4 the RVA receives the four-input grids of its patterns and none of
+// their two-input tables: the area sequence has a row for each area of a grid's ranges in use,
+// and the request carries each row's destinations for that area.
+void TestFunctionSelectorEncoderPage::fourInputAreasDriveSequence()
+{
+    Step step(2, 2);
+    AreaSequenceSettingWidget *sequence = step.sequence();
+    QVERIFY(sequence);
+    // Two-input ranges of areas 1 and 2, a grid of two velocity ranges and one angular range
+    // with areas 4 and 5 (its second column lies beyond the angular ranges); a static area 3.
+    EncoderPatternSetting moving(nullptr, EncoderInput);
+    moving.setSpeeds({EncoderSpeedArgs(-2000, -11, 0), EncoderSpeedArgs(-10, 2000, 1)});
+    moving.setSpeeds4Input({EncoderSpeedArgs(2000, 10, 0), EncoderSpeedArgs(9, -2000, 0)});
+    moving.setAngularSpeeds4Input({EncoderSpeedArgs(-360, 360, 0)});
+    moving.setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{{EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 4)},
+                                                                     {EncoderSpeedArgs(0, 0, 5), EncoderSpeedArgs(0, 0, 5)}});
+    const EncoderPatternSetting unused(nullptr, NotUsed, 0);
+    auto record = std::make_unique<SafetyData::SafetySensorSettings>();
+    record->sensingSetting()->setActiveAreas(6);
+    EncoderInputSetting *encoder = record->encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setEncoder34Use(true);
+    encoder->setEncoder3Tarminal(2);
+    encoder->setInputPattern(4);
+    encoder->setPatterns({moving, EncoderPatternSetting(nullptr, StaticInput, 2), unused, unused});
+    record->areaSequenceSetting()->setEnabled(true);
+    record->areaSequenceSetting()->setDestination({AreaSequenceDestination(nullptr, 2, {3}),
+                                                   AreaSequenceDestination(nullptr, 3, {2, 4}),
+                                                   AreaSequenceDestination(nullptr, 4, {3})});
+    FunctionConfiguration::applyInHubOrder(*step.selector, *record, 2);
+    QVERIFY(step.selector->isEncoderInput34Checked());
+    QCOMPARE(sequence->staticAreas(), QList<int>({2, 3, 4}));
+
+    const auto collected = FunctionConfiguration::collectWithHubRules(*step.selector, 2);
+    QVERIFY(collected->encoderInputSetting()->encoder34Use());
+    SafetyProCommandGenerator_t05_Ver1_0_X generator;
+    const QByteArray request = generator.areaSequenceCommand(collected.get(), 0, false);
+    // "SW10", the switch, then 128 flags per source area.
+    auto row = [&request](int source) { return request.mid(6 + 128 * source, 128); };
+    QCOMPARE(row(2), QByteArray("0011") + QByteArray(124, '0'));
+    QCOMPARE(row(3), QByteArray("00111") + QByteArray(123, '0'));
+    QCOMPARE(row(4), QByteArray("00011") + QByteArray(123, '0'));
+    QCOMPARE(row(0), QByteArray(128, '1'));
+
+    // Without encoders 3 and 4 the two-input tables select the areas again.
+    step.selector->setEncoderInput34Checked(false);
+    QCOMPARE(sequence->staticAreas(), QList<int>({0, 1, 2}));
 }
 
 // Encoders 3 and 4 on one input refuse the step for a master; a slave takes its encoder inputs
