@@ -6,6 +6,13 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+namespace {
+
+// The box's height when its lines are short: the panel stacks the groups tightly.
+constexpr int compactHeight = 75;
+
+} // namespace
+
 EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -16,7 +23,7 @@ EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_groupBox = new QGroupBox(QStringLiteral("Item"), this);
     m_groupBox->setObjectName(QStringLiteral("ItemGroupBox"));
-    m_groupBox->setMaximumHeight(75);
+    m_groupBox->setMaximumHeight(compactHeight);
     layout->addWidget(m_groupBox);
     auto *cells = new QHBoxLayout(m_groupBox);
     cells->setSpacing(6);
@@ -54,11 +61,31 @@ EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
         m_titles[i] = title;
         m_values[i] = value;
     }
+    fitHeight();
+}
+
+void EncoderDiagnosticOnceWidget::fitHeight()
+{
+    // A velocity takes two lines; in a script with tall lines (Chinese, Japanese), or in a
+    // large font, the compact height would cut the titles and values. The layouts are asked
+    // afresh: a text set just now has not yet reached the sizes they keep.
+    for (QWidget *cell : m_cells) {
+        if (!cell)
+            return;
+        cell->layout()->invalidate();
+        cell->updateGeometry();
+    }
+    m_groupBox->layout()->invalidate();
+    const int needed = m_groupBox->sizeHint().height();
+    m_groupBox->setMaximumHeight(qMax(compactHeight, needed));
+    // Grown, the box keeps that height: the panel does not squeeze it back.
+    m_groupBox->setMinimumHeight(needed > compactHeight ? needed : 0);
 }
 
 void EncoderDiagnosticOnceWidget::setTitle(const QString &title)
 {
     m_groupBox->setTitle(title);
+    fitHeight();
 }
 
 QString EncoderDiagnosticOnceWidget::title() const
@@ -68,20 +95,27 @@ QString EncoderDiagnosticOnceWidget::title() const
 
 void EncoderDiagnosticOnceWidget::setItemTitle(int cell, const QString &title)
 {
-    if (cell >= 0 && cell < CellCount)
-        m_titles[cell]->setText(title);
+    if (cell < 0 || cell >= CellCount || m_titles[cell]->text() == title)
+        return;
+    m_titles[cell]->setText(title);
+    fitHeight();
 }
 
 void EncoderDiagnosticOnceWidget::setItemValue(int cell, const QString &value)
 {
-    if (cell >= 0 && cell < CellCount)
-        m_values[cell]->setText(value);
+    // Each record of the scanner writes every cell, most with the text they show already.
+    if (cell < 0 || cell >= CellCount || m_values[cell]->text() == value)
+        return;
+    m_values[cell]->setText(value);
+    fitHeight();
 }
 
 void EncoderDiagnosticOnceWidget::setItemVisible(int cell, bool visible)
 {
-    if (cell >= 0 && cell < CellCount)
-        m_cells[cell]->setVisible(visible);
+    if (cell < 0 || cell >= CellCount)
+        return;
+    m_cells[cell]->setVisible(visible);
+    fitHeight();
 }
 
 QString EncoderDiagnosticOnceWidget::itemTitle(int cell) const

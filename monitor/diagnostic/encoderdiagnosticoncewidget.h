@@ -25,6 +25,9 @@ public:
     QString itemValue(int cell) const;
 
 private:
+    // Lets the box grow past its compact height when its titles and values need the room.
+    void fitHeight();
+
     QGroupBox *m_groupBox = nullptr;
     QWidget *m_cells[CellCount] = {};
     QLabel *m_titles[CellCount] = {};

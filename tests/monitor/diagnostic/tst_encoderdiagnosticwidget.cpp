@@ -42,6 +42,14 @@ QString cell(const EncoderDiagnosticWidget &panel, int group, int item)
     return panel.group(group)->itemValue(item);
 }
 
+// The height a label's text takes as the painter lays it out in the label's font, from the top.
+int paintedHeight(const QLabel *label)
+{
+    const QRect room(0, 0, 100000, 100000);
+    const int flags = int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    return label->fontMetrics().boundingRect(room, flags, label->text()).height();
+}
+
 } // namespace
 
 class TestEncoderDiagnosticWidget : public QObject
@@ -196,6 +204,58 @@ private slots:
             delete reference;
         }
         QVERIFY(compared >= 12);
+    }
+
+    // Every title and value is shown whole in each language of the application, the velocities
+    // of two lines too: the groups grow where a language's script needs taller lines.
+    void cellsShowTheirWholeTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        // Shown in the language, or shown first and the language chosen then.
+        QTest::addColumn<bool>("switched");
+        for (const char *code : {"en", "ja", "zh", "de"}) {
+            QTest::newRow(code) << QString::fromLatin1(code) << false;
+            QTest::newRow(qPrintable(QLatin1String(code) + QLatin1String(", switched"))) << QString::fromLatin1(code) << true;
+        }
+    }
+
+    void cellsShowTheirWholeTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, switched);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(language, QStringLiteral(":/translations_tavo")));
+        if (!switched)
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        EncoderDiagnosticWidget panel;
+        // Encoders not in use with an invalid status: every velocity takes two lines.
+        panel.setSensorInformation(encoderRecord(65535, 5, -25));
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        if (switched) {
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        QCOMPARE(cell(panel, EncoderDiagnosticWidget::VelocityGroup, 0).count(QLatin1Char('\n')), 1);
+        QStringList cut;
+        int measured = 0;
+        for (int group = 0; group < EncoderDiagnosticWidget::GroupCount; ++group) {
+            for (QLabel *label : panel.group(group)->findChildren<QLabel *>()) {
+                if (!label->isVisible())
+                    continue;
+                const int needed = paintedHeight(label);
+                if (needed > label->contentsRect().height())
+                    cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4 px")
+                               .arg(label->objectName(), label->text())
+                               .arg(needed)
+                               .arg(label->contentsRect().height());
+                ++measured;
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(measured, 2 * (3 * EncoderDiagnosticOnceWidget::CellCount + 3));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void languageChange()
