@@ -1,5 +1,8 @@
 #include "encoder/patternlist/encoderpatterndelegate.h"
 
+#include <QApplication>
+#include <QStyle>
+
 EncoderPatternDelegate::EncoderPatternDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
@@ -11,5 +14,16 @@ QSize EncoderPatternDelegate::sizeHint(const QStyleOptionViewItem &option, const
 {
     if (!index.isValid())
         return QStyledItemDelegate::sizeHint(option, index);
-    return index.data(Qt::SizeHintRole).toSize();
+    QSize hint = index.data(Qt::SizeHintRole).toSize();
+    // The model measures an entry in a font of its own; the view draws the two lines in its
+    // font, whose script (Chinese, Japanese) may need taller lines: the entry gets their height.
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    // The two lines as the model breaks them: the list's width is made for them.
+    item.features &= ~QStyleOptionViewItem::WrapText;
+    const QWidget *view = item.widget;
+    const QStyle *style = view ? view->style() : QApplication::style();
+    const QSize text = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), view);
+    hint.setHeight(qMax(hint.height(), text.height()));
+    return hint;
 }

@@ -2,7 +2,8 @@
 
 #include <QStyledItemDelegate>
 
-// Sizes each pattern entry from the model's size hint (two lines).
+// Sizes each pattern entry from the model's size hint (two lines), taller where the view's
+// font needs it.
 class EncoderPatternDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "encoder/patternlist/encoderpatterntable.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -56,6 +57,14 @@ void EncoderPatternTable::currentChanged(const QModelIndex &current, const QMode
 {
     QTableView::currentChanged(current, previous);
     emit currentSelectionChanged(current.isValid() ? current.row() : -1);
+}
+
+void EncoderPatternTable::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    // The entries read in the new language, whose lines may need other heights.
+    if (event->type() == QEvent::LanguageChange && model())
+        resizeRowsToContents();
 }
 
 void EncoderPatternTable::updateFixedWidth()

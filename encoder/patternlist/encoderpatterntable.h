@@ -23,6 +23,9 @@ signals:
 protected slots:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void updateFixedWidth();
     void resizeSections();

@@ -3,6 +3,8 @@
 #include "encoder/patternlist/encoderpatterntable.h"
 
 #include <QSignalSpy>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -44,6 +46,21 @@ void verifyDefault(const EncoderPatternSetting &p)
     QCOMPARE(p.selectAreas4InputList(),
              QVector<QVector<EncoderSpeedArgs> >{QVector<EncoderSpeedArgs>{EncoderSpeedArgs(2000, -2000, 255)}});
     QVERIFY(p.patternComment().isEmpty());
+}
+
+// The height of a text's lines as a view's style lays them out, the line breaks kept.
+qreal laidOutHeight(const QFont &font, QString text)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1.0e6);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
 }
 
 } // namespace
@@ -184,6 +201,48 @@ private slots:
             QTest::qWait(50);
             QVERIFY(w.table.grab().save(folder + QStringLiteral("/patternlist.png")));
         }
+    }
+
+    // Both lines of every entry are shown whole in each language of the application, in the
+    // list's own font: the entries grow where its script needs taller lines than the model's
+    // measure gives.
+    void entriesShowBothLinesInTheListsFont_data()
+    {
+        QTest::addColumn<QString>("language");
+        // Shown in the language, or shown first and the language chosen then.
+        QTest::addColumn<bool>("switched");
+        for (const char *code : {"en", "ja", "zh", "de"}) {
+            QTest::newRow(code) << QString::fromLatin1(code) << false;
+            QTest::newRow(qPrintable(QLatin1String(code) + QLatin1String(", switched"))) << QString::fromLatin1(code) << true;
+        }
+    }
+
+    void entriesShowBothLinesInTheListsFont()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, switched);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(language, QStringLiteral(":/translations_tavo")));
+        if (!switched)
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        ListWindow w(3);
+        w.model.setUseType(1, StaticInput);
+        w.model.setUseType(2, EncoderInput);
+        if (switched) {
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        QStringList cut;
+        const int grid = w.table.showGrid() ? 1 : 0;
+        for (int row = 0; row < w.model.rowCount(); ++row) {
+            const QString text = w.model.index(row, 0).data().toString();
+            QCOMPARE(text.count(QLatin1Char('\n')), 1);
+            const qreal needed = laidOutHeight(w.table.font(), text);
+            if (needed > w.table.rowHeight(row) - grid)
+                cut << QStringLiteral("\"%1\" needs %2 px, has %3 px").arg(text).arg(needed).arg(w.table.rowHeight(row) - grid);
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 
