@@ -602,9 +602,13 @@ QList<QByteArray> SafetyProtocol_t05::areaWriteCommands(SafetyData::SafetySensor
         if (!payload.isEmpty())
             payloads.append(payload);
     };
+    // The editor keeps the laser-off area switched off; the scanner still gets its regions.
+    // The record counts that area from 0, the vector holds the reference area first.
     const LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
-    if (laserOff && laserOff->enabled() && areas->size() > 1 && areas->at(1) && !areas->at(1)->isEnabled())
-        areas->at(1)->setEnabled(true);
+    const int laserOffElement = laserOff ? laserOff->areaNumber() + 1 : -1;
+    if (laserOff && laserOff->enabled() && laserOffElement >= 1 && laserOffElement < areas->size()
+        && areas->at(laserOffElement) && !areas->at(laserOffElement)->isEnabled())
+        areas->at(laserOffElement)->setEnabled(true);
     const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
     const bool referenceMonitor = reference && reference->enabled();
 

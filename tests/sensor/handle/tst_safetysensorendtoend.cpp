@@ -12,6 +12,7 @@
 #include "model/records/sensingsetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/interlocksetting.h"
+#include "model/records/laseroffmodesetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/referencemonitorsetting.h"
@@ -89,6 +90,8 @@ private slots:
     void faultyWrites_data();
     void faultyWrites();
     void mutingRegionWithoutMasterRefused();
+    void laserOffAreaWritten_data();
+    void laserOffAreaWritten();
     void ownRowsReadAsHistoryKeepingRows_data();
     void ownRowsReadAsHistoryKeepingRows();
 
@@ -469,6 +472,65 @@ void TestSafetySensorEndToEnd::mutingRegionWithoutMasterRefused()
         QVERIFY2(!request.startsWith("MW"), request.constData());
     QCOMPARE(h.emulator->deviceState().committed(), before);
     QVERIFY(!h.emulator->deviceState().flashWriteOpen());
+}
+
+void TestSafetySensorEndToEnd::laserOffAreaWritten_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<int>("laserOffArea");
+    QTest::newRow("RV 7, area 1") << int(EmulatorModel::RV) << 7 << 0;
+    QTest::newRow("RV 7, area 3") << int(EmulatorModel::RV) << 7 << 2;
+    QTest::newRow("RV 7, area 2") << int(EmulatorModel::RV) << 7 << 1;
+    QTest::newRow("RVA 2, area 3") << int(EmulatorModel::RVA) << 2 << 2;
+}
+
+// The editor keeps the laser-off area switched off; the scanner still gets that area's
+// protection region, and every other area its own, once each, whichever area the mode names.
+void TestSafetySensorEndToEnd::laserOffAreaWritten()
+{
+    QFETCH(int, model);
+    QFETCH(int, versionType);
+    QFETCH(int, laserOffArea);
+    const auto emulated = EmulatorModel(model);
+    const SensorTypeInformation::SensorModel sensorModel = handleModel(emulated);
+    HandleOnEmulator h(emulated, versionType, false);
+    QVERIFY(h.ready);
+    connectAndSelect(h, versionType, sensorModel);
+    if (QTest::currentTestFailed())
+        return;
+    PluginsManager::instance()->setModelAndVersion(int(sensorModel), versionType);
+    QVERIFY(h.enterSettingMode());
+
+    constexpr int normalAreas = 3;
+    KRM_RV_RegionFactory factory;
+    SafetySensor::AreaVector areas = smallConfiguration(&factory);
+    areas.resize(1);
+    for (int n = 0; n < normalAreas; ++n) {
+        auto area = QSharedPointer<AreaObject>::create(nullptr, &factory);
+        area->setAreaType(AreaObject::NormalAreaType);
+        area->setEnabled(n != laserOffArea);
+        area->addRegion(RegionType::ProtectionRegion);
+        areas.append(area);
+    }
+    SafetyData::SafetySensorSettings settings;
+    settings.sensingSetting()->setActiveAreas(normalAreas);
+    settings.laserOffModeSetting()->setEnabled(true);
+    settings.laserOffModeSetting()->setAreaNumber(laserOffArea);
+    // As the Confirm step: the identifiers first, then the write of the same areas.
+    h.sensor->configurationIds(&settings, areas);
+    h.emulator->clearRecords();
+
+    QSignalSpy ended(h.sensor.get(), &SafetySensor::writingEnded);
+    QVERIFY(h.sensor->writeConfiguration(areas, &settings));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() == SafetyProtocolCommand::Confirm,
+                             60000);
+    QStringList protections;
+    for (const QByteArray &request : h.requests()) {
+        if (request.startsWith("PW"))
+            protections << QString::fromLatin1(request.mid(2, 3));
+    }
+    QCOMPARE(protections, QStringList({"000", "001", "002"}));
 }
 
 void TestSafetySensorEndToEnd::ownRowsReadAsHistoryKeepingRows_data()
