@@ -243,3 +243,18 @@ quint32 UnSupport_KRM_05_RV::checkEdmDelay(SafetySensorSettings *settings, AreaL
 {
     return UnSupportChecks::edmDelay(settings);
 }
+
+quint32 UnSupport_KRM_05_RV::checkAreaInputDelay(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::areaInputDelay(settings);
+}
+
+quint32 UnSupport_KRM_05_RV::checkInterlockDelay(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::interlockDelay(settings);
+}
+
+quint32 UnSupport_KRM_05_RV::checkScanSkipCountRange(SafetySensorSettings *, AreaList *areas)
+{
+    return UnSupportChecks::scanSkipCountRange(areas);
+}

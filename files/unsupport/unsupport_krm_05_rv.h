@@ -60,4 +60,7 @@ public:
     quint32 checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor) override;
     quint32 checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkAreaInputDelay(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkInterlockDelay(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas) override;
 };

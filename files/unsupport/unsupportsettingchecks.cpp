@@ -395,6 +395,23 @@ quint32 scanSkipCount(AreaList *areas)
     return flags;
 }
 
+quint32 scanSkipCountRange(AreaList *areas)
+{
+    if (!areas)
+        return 0;
+    // The regions page offers 0 to 3. A file's count beyond them showed as the nearest count
+    // while the scanner got the file's own, or refused the write when it was negative.
+    constexpr int mostOffered = 3;
+    quint32 flags = 0;
+    for (const QSharedPointer<AreaObject> &area : *areas) {
+        if (area && (area->scanSkipCount() < 0 || area->scanSkipCount() > mostOffered)) {
+            area->setScanSkipCount(0);
+            flags = Flags::ScanSkipCountReset;
+        }
+    }
+    return flags;
+}
+
 quint32 rainFilter(Editor *editor)
 {
     if (!editor || !editor->hasRainFilter())
@@ -545,6 +562,37 @@ quint32 edmDelay(Settings *settings)
             entry->setOffDelay(EDMSetting::DEFAULT_EDM_RESPONSETIME_OFF);
             flags = Flags::EdmDelayReset;
         }
+    }
+    return flags;
+}
+
+quint32 areaInputDelay(Settings *settings)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing)
+        return 0;
+    // The sensing page offers five delays. A file's index outside them would leave the page
+    // blank while the scanner got the request's fallback delay.
+    constexpr int offered = 5;
+    const int index = sensing->areaInputDelay();
+    if (index >= 0 && index < offered)
+        return 0;
+    sensing->setAreaInputDelay(0);
+    return Flags::AreaInputDelayReset;
+}
+
+quint32 interlockDelay(Settings *settings)
+{
+    if (!settings)
+        return 0;
+    // The interlock page offers six delays, the same for every entry.
+    constexpr int offered = 6;
+    quint32 flags = 0;
+    for (InterlockSetting *entry : settings->interlockSettings()) {
+        if (!entry || (entry->delay() >= 0 && entry->delay() < offered))
+            continue;
+        entry->setDelay(0);
+        flags = Flags::InterlockDelayReset;
     }
     return flags;
 }

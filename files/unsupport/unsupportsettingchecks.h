@@ -81,6 +81,12 @@ quint32 fixedInputMode(Editor *editor);
 quint32 fixedInputMode(Settings *settings, AreaList *areas = nullptr);
 // EDM delays of the first two protections outside the three delays each offers: the default.
 quint32 edmDelay(Settings *settings);
+// Area input delay outside the five delays the sensing page offers: the default.
+quint32 areaInputDelay(Settings *settings);
+// Interlock delays of the entries a file keeps outside the six delays offered: the default.
+quint32 interlockDelay(Settings *settings);
+// Scan skip counts of the areas outside the counts the regions page offers: the default.
+quint32 scanSkipCountRange(AreaList *areas);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

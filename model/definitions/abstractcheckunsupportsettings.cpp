@@ -61,6 +61,12 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "TCP re-transmission initial time is reset to default.")},
     {AbstractCheckUnSupportSettings::EdmDelayReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported EDM delay is reset to default.")},
+    {AbstractCheckUnSupportSettings::AreaInputDelayReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported area input delay is reset to default.")},
+    {AbstractCheckUnSupportSettings::InterlockDelayReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported interlock delay is reset to default.")},
+    {AbstractCheckUnSupportSettings::ScanSkipCountReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported scan skip count is reset to default.")},
 };
 
 } // namespace
@@ -120,6 +126,9 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkTcpReTransmission(settings, areas);
     flags |= checkSlaveAuxiliaryOutput(settings, areas);
     flags |= checkEdmDelay(settings, areas);
+    flags |= checkAreaInputDelay(settings, areas);
+    flags |= checkInterlockDelay(settings, areas);
+    flags |= checkScanSkipCountRange(settings, areas);
     return flags;
 }
 
@@ -395,6 +404,21 @@ quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(SafetySensorSe
 }
 
 quint32 AbstractCheckUnSupportSettings::checkEdmDelay(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAreaInputDelay(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkInterlockDelay(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkScanSkipCountRange(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

@@ -44,6 +44,9 @@ public:
         FixedInputModeOff = 0x100000,
         TcpReTransmissionReset = 0x200000,
         EdmDelayReset = 0x400000,
+        AreaInputDelayReset = 0x800000,
+        InterlockDelayReset = 0x1000000,
+        ScanSkipCountReset = 0x2000000,
     };
     Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 
@@ -123,6 +126,12 @@ public:
     virtual quint32 checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas);
     // A file's EDM delay that names none of the delays offered (project form only).
     virtual quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas);
+    // A file's area input delay that names none of the delays offered (project form only).
+    virtual quint32 checkAreaInputDelay(SafetySensorSettings *settings, AreaList *areas);
+    // A file's interlock delay that names none of the delays offered (project form only).
+    virtual quint32 checkInterlockDelay(SafetySensorSettings *settings, AreaList *areas);
+    // A file's scan skip count beyond the counts the regions page offers (project form only).
+    virtual quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

@@ -129,6 +129,18 @@
         <source>Unsupported EDM delay is reset to default.</source>
         <translation>Eine nicht unterstützte EDM-Verzögerung wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported area input delay is reset to default.</source>
+        <translation>Eine nicht unterstützte Bereichseingangsverzögerung wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported interlock delay is reset to default.</source>
+        <translation>Eine nicht unterstützte Verzögerung der Wiederanlaufsperre wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Nicht unterstützte Scan-Überspringzahl wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

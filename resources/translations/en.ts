@@ -129,6 +129,18 @@
         <source>Unsupported EDM delay is reset to default.</source>
         <translation>Unsupported EDM delay is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported area input delay is reset to default.</source>
+        <translation>Unsupported area input delay is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported interlock delay is reset to default.</source>
+        <translation>Unsupported interlock delay is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Unsupported scan skip count is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -129,6 +129,18 @@
         <source>Unsupported EDM delay is reset to default.</source>
         <translation>サポートされていないEDM遅延時間を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Unsupported area input delay is reset to default.</source>
+        <translation>サポートされていないエリア入力遅延を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported interlock delay is reset to default.</source>
+        <translation>サポートされていないインターロック遅延時間を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>サポートされていないスキャンスキップ回数はデフォルトに戻されました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

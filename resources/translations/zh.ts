@@ -129,6 +129,18 @@
         <source>Unsupported EDM delay is reset to default.</source>
         <translation>不支持的EDM延迟时间已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported area input delay is reset to default.</source>
+        <translation>不支持的区域输入延迟已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported interlock delay is reset to default.</source>
+        <translation>不支持的联锁延迟时间已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>不支持的扫描跳过次数已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

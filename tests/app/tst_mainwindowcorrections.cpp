@@ -4,10 +4,12 @@
 #include "areas/editor/areaeditionwidget.h"
 #include "files/managers/rwmprojectmanager.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
+#include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/interlocksetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "settings/function/functionselector.h"
@@ -20,6 +22,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -194,6 +197,106 @@ private slots:
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
                                                              "  - Unsupported EDM delay is reset to default."));
+    }
+    // A project whose area input delay or interlock delay names none of the delays the pages
+    // offer: the window says it was reset, the page's box shows the default delay, and the
+    // configuration a write sends carries that delay, not one the page left blank.
+    void delayOutsideTheOfferedOpened_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        const QString input = QStringLiteral("  - Unsupported area input delay is reset to default.");
+        const QString interlock = QStringLiteral("  - Unsupported interlock delay is reset to default.");
+        QTest::newRow("area input delay above the list") << "areaInputDelay" << 5 << "30 ms" << input;
+        QTest::newRow("area input delay far above") << "areaInputDelay" << 12 << "30 ms" << input;
+        QTest::newRow("area input delay negative") << "areaInputDelay" << -1 << "30 ms" << input;
+        QTest::newRow("interlock delay above the list") << "delay1" << 6 << "1 sec" << interlock;
+        QTest::newRow("interlock delay negative") << "delay1" << -3 << "1 sec" << interlock;
+    }
+
+    void delayOutsideTheOfferedOpened()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, delay);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        const bool input = box == QLatin1String("areaInputDelay");
+        const QString path = m_dir.filePath(QStringLiteral("delay.rwm"));
+        {
+            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+            AreaTableModel table;
+            table.updateRegionFactory();
+            table.setRegionCount(3);
+            table.setItemCount(4);
+            SafetyData::SafetySensorSettings settings;
+            settings.sensingSetting()->setActiveAreas(3);
+            if (input) {
+                settings.sensingSetting()->setAreaInputDelay(delay);
+            } else {
+                settings.interlockSetting(Protection1)->setEnabled(true);
+                settings.interlockSetting(Protection1)->setDelay(delay);
+            }
+            RwmProjectManager writer;
+            writer.setSensorSettings(&settings);
+            writer.setAreaModel(&table);
+            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        auto *combo = function->findChild<QComboBox *>(box);
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), shown);
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        QCOMPARE(input ? collected->sensingSetting()->areaInputDelay() : collected->interlockSetting(Protection1)->delay(), 0);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n") + message);
+    }
+    // A project whose area carries a scan skip count beyond the counts the regions page offers:
+    // the window says it was reset, and the area the write hands on carries the count the
+    // page shows.
+    void scanSkipCountBeyondTheOfferedOpened_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("above the offered") << 4;
+        QTest::newRow("far above") << 200;
+        QTest::newRow("negative") << -1;
+    }
+
+    void scanSkipCountBeyondTheOfferedOpened()
+    {
+        QFETCH(int, count);
+        const QString path = m_dir.filePath(QStringLiteral("skip.rwm"));
+        {
+            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+            AreaTableModel table;
+            table.updateRegionFactory();
+            table.setRegionCount(3);
+            table.setItemCount(2);
+            table.localArea(1)->setScanSkipCount(count);
+            SafetyData::SafetySensorSettings settings;
+            RwmProjectManager writer;
+            writer.setSensorSettings(&settings);
+            writer.setAreaModel(&table);
+            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        const QVector<QSharedPointer<AreaObject>> areas = window.findChild<SensorEditionWidget *>()->allAreas();
+        QVERIFY(areas.size() >= 2 && areas.at(1));
+        QCOMPARE(areas.at(1)->scanSkipCount(), 0);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
+                                                             "  - Unsupported scan skip count is reset to default."));
     }
 };
 

@@ -119,6 +119,10 @@ private slots:
     void laserOffModeKeptBy24X();
     void edmDelayOutsideTheOffered_data();
     void edmDelayOutsideTheOffered();
+    void inputAndInterlockDelayOutsideTheOffered_data();
+    void inputAndInterlockDelayOutsideTheOffered();
+    void scanSkipCountBeyondTheOffered_data();
+    void scanSkipCountBeyondTheOffered();
     void dualProtectionMasterSlaveAt100();
     void rva11CorrectsSilently();
     void commonAreaWidthThenLimit();
@@ -402,6 +406,99 @@ void TestUnSupportCheckers::edmDelayOutsideTheOffered()
     QCOMPARE(settings.edmSettings().at(1)->onDelay(), 1);
     QCOMPARE(settings.edmSettings().at(1)->offDelay(), corrected ? 0 : -1);
     QVERIFY(settings.edmSettings().at(0)->enabled());
+}
+
+// Every checker takes a project's area input delay and interlock delays that name none of the
+// delays the sensing and interlock pages offer back to the default and says so, once for each
+// kind of setting; delays the pages offer stay.
+void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::newRow("K") << 0 << -1;
+    QTest::newRow("100") << 0 << 0;
+    QTest::newRow("22X") << 0 << 4;
+    QTest::newRow("24X") << 0 << 7;
+    QTest::newRow("24L") << 0 << 8;
+    QTest::newRow("A10") << 2 << 0;
+    QTest::newRow("A11") << 2 << 2;
+    QTest::newRow("KM") << 1 << 5;
+    QTest::newRow("M10") << 1 << 1;
+}
+
+void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    m_manager->setModelAndVersion(model, version);
+    const quint32 both = AbstractCheckUnSupportSettings::AreaInputDelayReset
+        | AbstractCheckUnSupportSettings::InterlockDelayReset;
+
+    Settings settings;
+    settings.sensingSetting()->setAreaInputDelay(5);
+    settings.interlockSettings().at(0)->setEnabled(true);
+    settings.interlockSettings().at(0)->setDelay(6);
+    settings.interlockSettings().at(1)->setDelay(5);
+    settings.interlockSettings().at(4)->setDelay(-1);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & both, both);
+    QCOMPARE(settings.sensingSetting()->areaInputDelay(), 0);
+    QCOMPARE(settings.interlockSettings().at(0)->delay(), 0);
+    QCOMPARE(settings.interlockSettings().at(1)->delay(), 5);
+    QCOMPARE(settings.interlockSettings().at(4)->delay(), 0);
+    QVERIFY(settings.interlockSettings().at(0)->enabled());
+
+    Settings offered;
+    offered.sensingSetting()->setAreaInputDelay(4);
+    offered.interlockSettings().at(2)->setDelay(5);
+    AreaList same = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & both, quint32(0));
+    QCOMPARE(offered.sensingSetting()->areaInputDelay(), 4);
+    QCOMPARE(offered.interlockSettings().at(2)->delay(), 5);
+}
+
+// A project's scan skip count beyond the counts the regions page offers goes back to 0 and the
+// checker says so; a firmware without scan skip switches every count off as before.
+void TestUnSupportCheckers::scanSkipCountBeyondTheOffered_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<quint32>("flag");
+    const quint32 reset = AbstractCheckUnSupportSettings::ScanSkipCountReset;
+    QTest::newRow("100") << 0 << 0 << quint32(AbstractCheckUnSupportSettings::ScanSkipCountOff);
+    QTest::newRow("20X") << 0 << 2 << reset;
+    QTest::newRow("22X") << 0 << 4 << reset;
+    QTest::newRow("24X") << 0 << 7 << reset;
+    QTest::newRow("24L") << 0 << 8 << reset;
+    QTest::newRow("A10") << 2 << 0 << reset;
+    QTest::newRow("A11") << 2 << 2 << reset;
+    QTest::newRow("KM") << 1 << 5 << reset;
+    QTest::newRow("M10") << 1 << 1 << reset;
+}
+
+void TestUnSupportCheckers::scanSkipCountBeyondTheOffered()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(quint32, flag);
+    m_manager->setModelAndVersion(model, version);
+    const quint32 skipFlags = AbstractCheckUnSupportSettings::ScanSkipCountReset
+        | AbstractCheckUnSupportSettings::ScanSkipCountOff;
+    Settings settings;
+    AreaList areas = makeAreas();
+    QVERIFY(areas.size() >= 3);
+    areas.at(1)->setScanSkipCount(4);
+    areas.at(2)->setScanSkipCount(-1);
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & skipFlags, flag);
+    QCOMPARE(areas.at(1)->scanSkipCount(), 0);
+    QCOMPARE(areas.at(2)->scanSkipCount(), 0);
+
+    // Counts the page offers stay where the firmware has scan skip.
+    AreaList offered = makeAreas();
+    offered.at(1)->setScanSkipCount(3);
+    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &offered);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::ScanSkipCountReset, quint32(0));
+    QCOMPARE(offered.at(1)->scanSkipCount(), flag == AbstractCheckUnSupportSettings::ScanSkipCountOff ? 0 : 3);
 }
 
 void TestUnSupportCheckers::dualProtectionMasterSlaveAt100()

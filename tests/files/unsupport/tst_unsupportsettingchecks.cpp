@@ -233,6 +233,38 @@ QHash<QString, ProjectCase> projectCases()
                 delays << QStringLiteral("%1/%2").arg(s.edmSettings().at(n)->onDelay()).arg(s.edmSettings().at(n)->offDelay());
             return delays.join(QLatin1Char(' '));
         } };
+    cases["areaInputDelay"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int delays[] = {0, 4, 5, -1, 2};
+            s.sensingSetting()->setAreaInputDelay(delays[v]);
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::areaInputDelay(s); },
+        [](Settings &s, Areas &) { return QString::number(s.sensingSetting()->areaInputDelay()); } };
+    // Each variant gives the delays of interlock entries 0 to 4; the state lists them.
+    cases["interlockDelay"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int delays[][5] = {{0, 1, 2, 3, 5}, {6, 1, 2, 3, 4}, {0, 1, -1, 3, 4}, {9, 5, 0, 3, 40}};
+            for (int n = 0; n < 5; ++n)
+                s.interlockSettings().at(n)->setDelay(delays[v][n]);
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::interlockDelay(s); },
+        [](Settings &s, Areas &) {
+            QStringList delays;
+            for (int n = 0; n < 5; ++n)
+                delays << QString::number(s.interlockSettings().at(n)->delay());
+            return delays.join(QLatin1Char(' '));
+        } };
+    // Each variant gives the scan skip counts of areas 1 to 3; the state lists every area's.
+    cases["scanSkipCountRange"] = {
+        [](Settings &, Areas &a, int v) {
+            static const int counts[][3] = {{0, 3, 1}, {4, 2, 0}, {1, -1, 3}, {9, 3, 255}};
+            for (int n = 0; n < 3; ++n)
+                a.at(n + 1)->setScanSkipCount(counts[v][n]);
+        },
+        [](Settings *, Areas *a) { return UnSupportChecks::scanSkipCountRange(a); },
+        [](Settings &, Areas &a) {
+            return areaValues(a, [](const AreaObject &area) { return QString::number(area.scanSkipCount()); });
+        } };
     cases["areaSteps"] = {
         [](Settings &, Areas &a, int v) {
             if (v == 1) {
@@ -415,6 +447,22 @@ void TestUnSupportSettingChecks::projectChecks_data()
     QTest::newRow("EDM off delay below the offered") << "edmDelay" << 2 << quint32(0x400000) << "2/0 1/2";
     QTest::newRow("EDM delays of both protections") << "edmDelay" << 3 << quint32(0x400000) << "2/0 2/0";
     QTest::newRow("EDM defaults") << "edmDelay" << 4 << quint32(0) << "2/0 1/2";
+    QTest::newRow("area input delays offered") << "areaInputDelay" << 1 << quint32(0) << "4";
+    QTest::newRow("area input delay above the offered") << "areaInputDelay" << 2 << quint32(0x800000) << "0";
+    QTest::newRow("area input delay below the offered") << "areaInputDelay" << 3 << quint32(0x800000) << "0";
+    QTest::newRow("area input delay kept") << "areaInputDelay" << 4 << quint32(0) << "2";
+    QTest::newRow("interlock delays offered") << "interlockDelay" << 0 << quint32(0) << "0 1 2 3 5";
+    QTest::newRow("interlock delay above the offered") << "interlockDelay" << 1 << quint32(0x1000000) << "0 1 2 3 4";
+    QTest::newRow("interlock delay below the offered") << "interlockDelay" << 2 << quint32(0x1000000) << "0 1 0 3 4";
+    QTest::newRow("interlock delays of several entries") << "interlockDelay" << 3 << quint32(0x1000000)
+                                                         << "0 5 0 3 0";
+    QTest::newRow("scan skip counts offered") << "scanSkipCountRange" << 0 << quint32(0) << "0 0 3 1";
+    QTest::newRow("scan skip count above the offered") << "scanSkipCountRange" << 1 << quint32(0x2000000)
+                                                       << "0 0 2 0";
+    QTest::newRow("scan skip count below the offered") << "scanSkipCountRange" << 2 << quint32(0x2000000)
+                                                       << "0 1 0 3";
+    QTest::newRow("scan skip counts of several areas") << "scanSkipCountRange" << 3 << quint32(0x2000000)
+                                                       << "0 0 3 0";
     QTest::newRow("steps of another model") << "areaSteps" << 1 << quint32(0)
                                             << "1081/1/1440 1081/1/1440 1081/1/1440 1081/1/1440";
     QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint32(0x80000) << "0";
@@ -456,7 +504,7 @@ void TestUnSupportSettingChecks::projectChecksWithoutRecords()
         it->setUp(settings, areas, 1);
         const QString before = it->state(settings, areas);
         const bool usesAreas = it.key() == QLatin1String("scanSkipCount") || it.key() == QLatin1String("rainFilter")
-            || it.key() == QLatin1String("areaSteps");
+            || it.key() == QLatin1String("areaSteps") || it.key() == QLatin1String("scanSkipCountRange");
         const quint32 flags = usesAreas ? it->run(&settings, nullptr) : it->run(nullptr, &areas);
         QVERIFY2(flags == 0, qPrintable(it.key()));
         QVERIFY2(it->state(settings, areas) == before, qPrintable(it.key()));

@@ -32,6 +32,13 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << quint32(AbstractCheckUnSupportSettings::EdmDelayReset | AbstractCheckUnSupportSettings::TcpReTransmissionReset)
         << QStringList({ "  - TCP re-transmission initial time is reset to default.",
                          "  - Unsupported EDM delay is reset to default." });
+    QTest::newRow("delays and scan skip count after the EDM delay")
+        << quint32(AbstractCheckUnSupportSettings::ScanSkipCountReset | AbstractCheckUnSupportSettings::InterlockDelayReset
+                   | AbstractCheckUnSupportSettings::AreaInputDelayReset | AbstractCheckUnSupportSettings::EdmDelayReset)
+        << QStringList({ "  - Unsupported EDM delay is reset to default.",
+                         "  - Unsupported area input delay is reset to default.",
+                         "  - Unsupported interlock delay is reset to default.",
+                         "  - Unsupported scan skip count is reset to default." });
     QTest::newRow("bits without a message") << quint32(0x80000000u | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -44,7 +51,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0x7FFFFF).size(), 23);
+        QCOMPARE(checker.messages(0x3FFFFFF).size(), 26);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
