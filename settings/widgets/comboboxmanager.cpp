@@ -34,8 +34,26 @@ ComboBoxManager::ComboBoxManager(QWidget *parent, DependencyChecker *checker)
     font.setWeight(QFont::Normal);
     FreshComboBoxFont::apply(m_comboBox, font);
     connect(m_comboBox.data(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int row) { emit localValueChanged(m_model->valueAt(row)); });
-    connect(this, &WidgetManager::languageChanged, m_model.data(), &ComboBoxModel::setLanguage);
+            [this](int row) {
+                m_untitledValue.clear();
+                emit localValueChanged(m_model->valueAt(row));
+            });
+    connect(this, &WidgetManager::languageChanged, this, &ComboBoxManager::applyLanguage);
+}
+
+void ComboBoxManager::applyLanguage(const QString &language)
+{
+    // A language may title fewer entries than another, or none: its rows are then rebuilt and
+    // the box would fall back to its first row. The value picked stays the value.
+    const QVariant value = localValue();
+    const bool wasBlocked = m_comboBox->blockSignals(true);
+    m_model->setLanguage(language);
+    const int row = value.isValid() ? m_model->indexOfValue(value) : -1;
+    const bool shown = row >= 0 && row < m_model->rowCount();
+    if (m_comboBox->currentIndex() != (shown ? row : -1))
+        m_comboBox->setCurrentIndex(shown ? row : -1);
+    m_untitledValue = shown ? QVariant() : value;
+    m_comboBox->blockSignals(wasBlocked);
 }
 
 ComboBoxManager::~ComboBoxManager()
@@ -82,6 +100,7 @@ bool ComboBoxManager::dependencyHolds(const QJsonObject &entry) const
 void ComboBoxManager::setup(const QJsonArray &values, const QVariant &defaultValue)
 {
     WidgetManager::setup(values, defaultValue);
+    m_untitledValue.clear();
     const bool wasBlocked = m_comboBox->blockSignals(true);
     const int previousRow = m_comboBox->currentIndex();
 
@@ -128,6 +147,7 @@ void ComboBoxManager::setup(const QJsonArray &values, const QVariant &defaultVal
 void ComboBoxManager::setup(const QJsonObject &values, const QVariant &defaultValue)
 {
     WidgetManager::setup(values, defaultValue);
+    m_untitledValue.clear();
     const bool wasBlocked = m_comboBox->blockSignals(true);
     const int previousRow = m_comboBox->currentIndex();
     m_model->setEntries(values);
@@ -140,7 +160,7 @@ void ComboBoxManager::setup(const QJsonObject &values, const QVariant &defaultVa
 QVariant ComboBoxManager::localValue() const
 {
     const int row = m_comboBox->currentIndex();
-    return row < 0 ? QVariant() : m_model->valueAt(row);
+    return row < 0 ? m_untitledValue : m_model->valueAt(row);
 }
 
 QString ComboBoxManager::localText() const
@@ -163,6 +183,7 @@ void ComboBoxManager::setLocalValue(const QVariant &value)
 {
     if (localValue() == value)
         return;
+    m_untitledValue.clear();
     const bool wasBlocked = m_comboBox->blockSignals(true);
     const int rows = m_model->rowCount();
     int row = -1;

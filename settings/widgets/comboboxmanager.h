@@ -32,7 +32,11 @@ public:
 private:
     bool dependencyHolds(const QJsonObject &entry) const;
     void emitLocalValue();
+    void applyLanguage(const QString &language);
 
     QPointer<QComboBox> m_comboBox;
     QPointer<ComboBoxModel> m_model;
+    // The value picked while the current language titles no row for it; it is the value until
+    // a language shows its row again or another value is set.
+    QVariant m_untitledValue;
 };

@@ -309,6 +309,55 @@ private slots:
         QCOMPARE(shownTexts(neutral), QStringList{"Plain"});
     }
 
+    // A language that titles fewer entries than another, or none, shows fewer rows while it is
+    // chosen; the value picked in the box stays the value after every switch, and is never
+    // announced as another one on the way.
+    void languageSwitchKeepsTheValue_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<int>("downKeys");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shownAtEnd");
+        const QStringList round = {"de", "ja", "zh", "en"};
+        QTest::newRow("every language, second entry") << round << 1 << 20 << "twenty";
+        QTest::newRow("every language, last entry") << round << 2 << 30 << "thirty";
+        QTest::newRow("through Japanese, which titles two") << QStringList{"ja", "en"} << 1 << 20 << "twenty";
+        QTest::newRow("through Japanese, last entry untitled there") << QStringList{"ja", "en"} << 2 << 30 << "thirty";
+        QTest::newRow("through Chinese, which titles none") << QStringList{"zh", "en"} << 2 << 30 << "thirty";
+        QTest::newRow("ending in German") << QStringList{"zh", "de"} << 2 << 30 << "dreissig";
+        QTest::newRow("first entry") << round << 0 << 10 << "ten";
+    }
+
+    void languageSwitchKeepsTheValue()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(int, downKeys);
+        QFETCH(int, value);
+        QFETCH(QString, shownAtEnd);
+        QWidget parent;
+        ComboBoxManager manager(&parent, nullptr);
+        manager.setup(entries(R"([{"value":10,"title":{"en":"ten","de":"zehn","ja":"juu"}},
+                                  {"value":20,"title":{"en":"twenty","de":"zwanzig","ja":"nijuu"}},
+                                  {"value":30,"title":{"en":"thirty","de":"dreissig"}}])"),
+                      10);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        auto *combo = qobject_cast<QComboBox *>(manager.widget());
+        combo->setFocus();
+        for (int i = 0; i < downKeys; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(manager.localValue(), QVariant(value));
+
+        QSignalSpy announced(&manager, &WidgetManager::localValueChanged);
+        for (const QString &language : languages) {
+            manager.setLanguage(language);
+            QCOMPARE(manager.localValue(), QVariant(value));
+        }
+        QCOMPARE(combo->currentText(), shownAtEnd);
+        for (const QList<QVariant> &arguments : qAsConst(announced))
+            QCOMPARE(arguments.at(0), QVariant(value));
+    }
+
     void valueNotListedSelectsFirstOrLastRow_data()
     {
         QTest::addColumn<QVariant>("requested");
