@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 QComboBox *selectorCombo(ImportModelSelectorWidget *selector, const char *name)
@@ -63,6 +65,26 @@ bool openFor(MainWindow &window, const QString &path, int model, int version)
     return true;
 }
 
+// Writes a project file of itemCount areas (the reference area among them) with the settings
+// and areas as the callers make them, as a file from another firmware or another hand would hold.
+bool writeProject(const QString &path, int itemCount,
+                  const std::function<void(SafetyData::SafetySensorSettings &)> &settingsMade,
+                  const std::function<void(AreaTableModel &)> &areasMade = {})
+{
+    AreaTableModel table;
+    table.updateRegionFactory();
+    table.setRegionCount(3);
+    table.setItemCount(itemCount);
+    if (areasMade)
+        areasMade(table);
+    SafetyData::SafetySensorSettings settings;
+    settingsMade(settings);
+    RwmProjectManager writer;
+    writer.setSensorSettings(&settings);
+    writer.setAreaModel(&table);
+    return writer.save(path, false) == ProjectManager::NoError;
+}
+
 } // namespace
 
 // A project opened in the window for an older firmware is corrected, and the window lists the
@@ -92,19 +114,10 @@ private slots:
     {
         // A project using input E (2.3X) and an auxiliary output (2.4X).
         const QString path = m_dir.filePath(QStringLiteral("newer.rwm"));
-        {
-            AreaTableModel table;
-            table.updateRegionFactory();
-            table.setRegionCount(3);
-            table.setItemCount(3);
-            SafetyData::SafetySensorSettings settings;
+        QVERIFY(writeProject(path, 3, [](SafetyData::SafetySensorSettings &settings) {
             settings.sensingSetting()->setAuxOutput1(1);
             settings.encoderInputSetting()->setInputEEnabled(true);
-            RwmProjectManager writer;
-            writer.setSensorSettings(&settings);
-            writer.setAreaModel(&table);
-            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
-        }
+        }));
 
         ScriptedPrompts prompts;
         MainWindow window;
@@ -126,20 +139,11 @@ private slots:
     void fixedInputProjectOpenedWithoutFixedInput()
     {
         const QString path = m_dir.filePath(QStringLiteral("fixed.rwm"));
-        {
-            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 2);
-            AreaTableModel table;
-            table.updateRegionFactory();
-            table.setRegionCount(3);
-            table.setItemCount(41);
-            SafetyData::SafetySensorSettings settings;
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 2);
+        QVERIFY(writeProject(path, 41, [](SafetyData::SafetySensorSettings &settings) {
             settings.sensingSetting()->setActiveAreas(40);
             settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
-            RwmProjectManager writer;
-            writer.setSensorSettings(&settings);
-            writer.setAreaModel(&table);
-            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
-        }
+        }));
 
         ScriptedPrompts prompts;
         MainWindow window;
@@ -164,21 +168,12 @@ private slots:
     void edmDelayOutsideTheOfferedOpened()
     {
         const QString path = m_dir.filePath(QStringLiteral("edm.rwm"));
-        {
-            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
-            AreaTableModel table;
-            table.updateRegionFactory();
-            table.setRegionCount(3);
-            table.setItemCount(2);
-            SafetyData::SafetySensorSettings settings;
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, 2, [](SafetyData::SafetySensorSettings &settings) {
             settings.edmSetting(Protection1)->setEnabled(true);
             settings.edmSetting(Protection1)->setOnDelay(5);
             settings.edmSetting(Protection1)->setOffDelay(-1);
-            RwmProjectManager writer;
-            writer.setSensorSettings(&settings);
-            writer.setAreaModel(&table);
-            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
-        }
+        }));
 
         ScriptedPrompts prompts;
         MainWindow window;
@@ -224,13 +219,8 @@ private slots:
         QFETCH(QString, message);
         const bool input = box == QLatin1String("areaInputDelay");
         const QString path = m_dir.filePath(QStringLiteral("delay.rwm"));
-        {
-            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
-            AreaTableModel table;
-            table.updateRegionFactory();
-            table.setRegionCount(3);
-            table.setItemCount(4);
-            SafetyData::SafetySensorSettings settings;
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, 4, [input, delay](SafetyData::SafetySensorSettings &settings) {
             settings.sensingSetting()->setActiveAreas(3);
             if (input) {
                 settings.sensingSetting()->setAreaInputDelay(delay);
@@ -238,11 +228,7 @@ private slots:
                 settings.interlockSetting(Protection1)->setEnabled(true);
                 settings.interlockSetting(Protection1)->setDelay(delay);
             }
-            RwmProjectManager writer;
-            writer.setSensorSettings(&settings);
-            writer.setAreaModel(&table);
-            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
-        }
+        }));
 
         ScriptedPrompts prompts;
         MainWindow window;
@@ -273,19 +259,10 @@ private slots:
     {
         QFETCH(int, count);
         const QString path = m_dir.filePath(QStringLiteral("skip.rwm"));
-        {
-            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
-            AreaTableModel table;
-            table.updateRegionFactory();
-            table.setRegionCount(3);
-            table.setItemCount(2);
-            table.localArea(1)->setScanSkipCount(count);
-            SafetyData::SafetySensorSettings settings;
-            RwmProjectManager writer;
-            writer.setSensorSettings(&settings);
-            writer.setAreaModel(&table);
-            QCOMPARE(writer.save(path, false), ProjectManager::NoError);
-        }
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(
+            path, 2, [](SafetyData::SafetySensorSettings &) {},
+            [count](AreaTableModel &table) { table.localArea(1)->setScanSkipCount(count); }));
 
         ScriptedPrompts prompts;
         MainWindow window;
