@@ -2,9 +2,10 @@
 #include "encoder/patternlist/encoderpatternmodel.h"
 #include "encoder/patternlist/encoderpatterntable.h"
 
+#include "shippedlanguage.h"
+
 #include <QSignalSpy>
 #include <QTextLayout>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -206,32 +207,21 @@ private slots:
     // Both lines of every entry are shown whole in each language of the application, in the
     // list's own font: the entries grow where its script needs taller lines than the model's
     // measure gives.
-    void entriesShowBothLinesInTheListsFont_data()
-    {
-        QTest::addColumn<QString>("language");
-        // Shown in the language, or shown first and the language chosen then.
-        QTest::addColumn<bool>("switched");
-        for (const char *code : {"en", "ja", "zh", "de"}) {
-            QTest::newRow(code) << QString::fromLatin1(code) << false;
-            QTest::newRow(qPrintable(QLatin1String(code) + QLatin1String(", switched"))) << QString::fromLatin1(code) << true;
-        }
-    }
+    void entriesShowBothLinesInTheListsFont_data() { ShippedLanguage::rows(); }
 
     void entriesShowBothLinesInTheListsFont()
     {
         QFETCH(QString, language);
         QFETCH(bool, switched);
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(language, QStringLiteral(":/translations_tavo")));
+        ShippedLanguage catalogue(language);
+        QVERIFY(catalogue.isLoaded());
         if (!switched)
-            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+            QVERIFY(catalogue.choose());
         ListWindow w(3);
         w.model.setUseType(1, StaticInput);
         w.model.setUseType(2, EncoderInput);
-        if (switched) {
-            QVERIFY(QCoreApplication::installTranslator(&catalogue));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        }
+        if (switched)
+            QVERIFY(catalogue.choose());
         QStringList cut;
         const int grid = w.table.showGrid() ? 1 : 0;
         for (int row = 0; row < w.model.rowCount(); ++row) {
@@ -241,7 +231,6 @@ private slots:
             if (needed > w.table.rowHeight(row) - grid)
                 cut << QStringLiteral("\"%1\" needs %2 px, has %3 px").arg(text).arg(needed).arg(w.table.rowHeight(row) - grid);
         }
-        QCoreApplication::removeTranslator(&catalogue);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

@@ -3,13 +3,13 @@
 
 #include "handletestsupport.h"
 #include "monitortestsupport.h"
+#include "shippedlanguage.h"
 #include "textcatalogue.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -208,33 +208,23 @@ private slots:
 
     // Every title and value is shown whole in each language of the application, the velocities
     // of two lines too: the groups grow where a language's script needs taller lines.
-    void cellsShowTheirWholeTexts_data()
-    {
-        QTest::addColumn<QString>("language");
-        // Shown in the language, or shown first and the language chosen then.
-        QTest::addColumn<bool>("switched");
-        for (const char *code : {"en", "ja", "zh", "de"}) {
-            QTest::newRow(code) << QString::fromLatin1(code) << false;
-            QTest::newRow(qPrintable(QLatin1String(code) + QLatin1String(", switched"))) << QString::fromLatin1(code) << true;
-        }
-    }
+    void cellsShowTheirWholeTexts_data() { ShippedLanguage::rows(); }
 
     void cellsShowTheirWholeTexts()
     {
         QFETCH(QString, language);
         QFETCH(bool, switched);
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(language, QStringLiteral(":/translations_tavo")));
+        ShippedLanguage catalogue(language);
+        QVERIFY(catalogue.isLoaded());
         if (!switched)
-            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+            QVERIFY(catalogue.choose());
         EncoderDiagnosticWidget panel;
         // Encoders not in use with an invalid status: every velocity takes two lines.
         panel.setSensorInformation(encoderRecord(65535, 5, -25));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         if (switched) {
-            QVERIFY(QCoreApplication::installTranslator(&catalogue));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QVERIFY(catalogue.choose());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
         QCOMPARE(cell(panel, EncoderDiagnosticWidget::VelocityGroup, 0).count(QLatin1Char('\n')), 1);
@@ -253,7 +243,6 @@ private slots:
                 ++measured;
             }
         }
-        QCoreApplication::removeTranslator(&catalogue);
         QCOMPARE(measured, 2 * (3 * EncoderDiagnosticOnceWidget::CellCount + 3));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
