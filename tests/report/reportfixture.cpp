@@ -2,9 +2,11 @@
 
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
+#include "model/definitions/pluginsmanager.h"
 #include "report/project/safetyprojectreport.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QTranslator>
 
 namespace ReportFixture {
@@ -118,6 +120,23 @@ EnglishCatalogue::~EnglishCatalogue()
 bool EnglishCatalogue::isLoaded() const
 {
     return d->loaded;
+}
+
+ShippedReportProfile::ShippedReportProfile(int model, int version, const QString &page)
+    : m_previousModel(PluginsManager::instance()->model())
+    , m_previousVersion(PluginsManager::instance()->versionType())
+{
+    PluginsManager *plugins = PluginsManager::instance();
+    plugins->setModelAndVersion(model, version);
+    for (const QJsonValue &entry : plugins->reportModel()) {
+        if (entry.toObject().value(QStringLiteral("widget_name")).toString().trimmed().toLower() == page)
+            m_profile = entry.toObject();
+    }
+}
+
+ShippedReportProfile::~ShippedReportProfile()
+{
+    PluginsManager::instance()->setModelAndVersion(m_previousModel, m_previousVersion);
 }
 
 } // namespace ReportFixture

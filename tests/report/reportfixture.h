@@ -4,6 +4,7 @@
 #include "report/pdf/pdftable.h"
 #include "sensor/logs/detectionlogdata.h"
 
+#include <QJsonObject>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
@@ -41,6 +42,25 @@ public:
 private:
     struct Private;
     Private *d;
+};
+
+// The profile the shipped definitions give one report page ("generalmodel", "functionmodel",
+// ...) for a model and firmware; the definitions go back to the model and firmware they had
+// when the object goes. Empty when the definitions hold none.
+class ShippedReportProfile
+{
+public:
+    ShippedReportProfile(int model, int version, const QString &page);
+    ~ShippedReportProfile();
+    ShippedReportProfile(const ShippedReportProfile &) = delete;
+    ShippedReportProfile &operator=(const ShippedReportProfile &) = delete;
+
+    const QJsonObject &profile() const { return m_profile; }
+
+private:
+    int m_previousModel;
+    int m_previousVersion;
+    QJsonObject m_profile;
 };
 
 } // namespace ReportFixture

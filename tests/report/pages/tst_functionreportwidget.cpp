@@ -1,7 +1,6 @@
 // The function report page: rows chosen by the profile, every code in words and units, the
 // protection boxes of EDM, interlock and muting, and the rebuild on a language change.
 
-#include "model/definitions/pluginsmanager.h"
 #include "model/records/areasequencedestination.h"
 #include "model/records/areasequencesetting.h"
 #include "model/records/auxiliarysetting.h"
@@ -20,12 +19,12 @@
 #include "report/pages/functionreportwidget.h"
 #include "report/tables/reporttablemodel.h"
 #include "report/tables/reporttableview.h"
+#include "reportfixture.h"
 #include "textcatalogue.h"
 
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -523,16 +522,8 @@ void TestFunctionReportWidget::shippedProfilesShowTheAuxiliaryOutputs()
 {
     QFETCH(int, model);
     QFETCH(int, version);
-    PluginsManager *plugins = PluginsManager::instance();
-    const int previousModel = plugins->model();
-    const int previousVersion = plugins->versionType();
-    const auto restore = qScopeGuard([=] { PluginsManager::instance()->setModelAndVersion(previousModel, previousVersion); });
-    plugins->setModelAndVersion(model, version);
-    QJsonObject profile;
-    for (const QJsonValue &entry : plugins->reportModel()) {
-        if (entry.toObject().value("widget_name").toString().trimmed().toLower() == QLatin1String("functionmodel"))
-            profile = entry.toObject();
-    }
+    const ReportFixture::ShippedReportProfile shipped(model, version, QStringLiteral("functionmodel"));
+    const QJsonObject &profile = shipped.profile();
     QVERIFY(!profile.isEmpty());
 
     FunctionSettings s;

@@ -3,7 +3,6 @@
 
 #include "reportfixture.h"
 
-#include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -19,7 +18,6 @@
 #include <QJsonObject>
 #include <QJsonArray>
 #include <QLayout>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -204,16 +202,8 @@ void TestGeneralReportWidget::shippedProfilesShowEthernetAsThePdfDoes()
     QFETCH(int, model);
     QFETCH(int, version);
     QFETCH(bool, shown);
-    PluginsManager *plugins = PluginsManager::instance();
-    const int previousModel = plugins->model();
-    const int previousVersion = plugins->versionType();
-    const auto restore = qScopeGuard([=] { PluginsManager::instance()->setModelAndVersion(previousModel, previousVersion); });
-    plugins->setModelAndVersion(model, version);
-    QJsonObject profile;
-    for (const QJsonValue &entry : plugins->reportModel()) {
-        if (entry.toObject().value("widget_name").toString().trimmed().toLower() == QLatin1String("generalmodel"))
-            profile = entry.toObject();
-    }
+    const ReportFixture::ShippedReportProfile shipped(model, version, QStringLiteral("generalmodel"));
+    const QJsonObject &profile = shipped.profile();
     QVERIFY(!profile.isEmpty());
 
     GeneralReportWidget page;
