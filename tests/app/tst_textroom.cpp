@@ -18,6 +18,7 @@
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include "laidoutheight.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
 
@@ -29,7 +30,6 @@
 #include <QSettings>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionToolBox>
-#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -57,21 +57,6 @@ int textRoom(const QComboBox *list)
     option.frame = list->hasFrame();
     option.currentText = list->currentText();
     return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
-}
-
-// The height of a text's lines as a view's style lays them out, the line breaks kept.
-qreal laidOutHeight(const QFont &font, QString text)
-{
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(1.0e6);
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
 }
 
 void settle()

@@ -2,10 +2,10 @@
 #include "encoder/patternlist/encoderpatternmodel.h"
 #include "encoder/patternlist/encoderpatterntable.h"
 
+#include "laidoutheight.h"
 #include "shippedlanguage.h"
 
 #include <QSignalSpy>
-#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -47,21 +47,6 @@ void verifyDefault(const EncoderPatternSetting &p)
     QCOMPARE(p.selectAreas4InputList(),
              QVector<QVector<EncoderSpeedArgs> >{QVector<EncoderSpeedArgs>{EncoderSpeedArgs(2000, -2000, 255)}});
     QVERIFY(p.patternComment().isEmpty());
-}
-
-// The height of a text's lines as a view's style lays them out, the line breaks kept.
-qreal laidOutHeight(const QFont &font, QString text)
-{
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(1.0e6);
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
 }
 
 } // namespace
