@@ -12,6 +12,7 @@
 #include "workflow/sensoreditionwidget.h"
 
 #include "editionwindowfixture.h"
+#include "typedcount.h"
 #include "windowtestsupport.h"
 
 #include <QCheckBox>
@@ -32,14 +33,6 @@ enum class Entries { EncoderRanges, AreaSequence };
 QVector<EncoderSpeedArgs> twoRanges(const QList<int> &areas)
 {
     return {EncoderSpeedArgs(-2000, -11, areas.at(0) - 1), EncoderSpeedArgs(-10, 2000, areas.at(1) - 1)};
-}
-
-void typeCount(QSpinBox *box, int count)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(count));
-    QTest::keyClick(box, Qt::Key_Tab);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "settings/function/functionselector.h"
 #include "testwaits.h"
+#include "typedcount.h"
 #include "workflow/confirm/confirmwidget.h"
 
 #include <QCheckBox>
@@ -118,14 +119,6 @@ SafetySensor::AreaVector fiveAreas(AbstractRegionFactory *factory)
             region->addCircle(QPointF(0, -1500), 400 + 100 * i);
     }
     return areas;
-}
-
-void typeCount(QSpinBox *box, int count)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(count));
-    QTest::keyClick(box, Qt::Key_Tab);
 }
 
 } // namespace
