@@ -238,7 +238,9 @@ bool old_SafetyProjectFile05::buildArea(const QString &line, AreaObject &area, R
         } else if (key == QLatin1String("ScanSkipCount")) {
             area.setScanSkipCount(number);
         } else if (key == QLatin1String("Enabled")) {
-            enabled = number == 1 && !(laserOff && laserOff->enabled() && laserOff->areaNumber() == area.id());
+            // The laser-off area number counts the normal areas from 0; the ids begin with the
+            // reference area at 0.
+            enabled = number == 1 && !(laserOff && laserOff->enabled() && laserOff->areaId() == area.id());
             area.setEnabled(enabled);
         } else if (key == QLatin1String("TotalSteps")) {
             area.setTotalSteps(double(number));

@@ -2,6 +2,7 @@
 #include "app/mainwindow/modeselection.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "areas/editor/areaeditionwidget.h"
+#include "files/common/linescrambler.h"
 #include "files/managers/rwmprojectmanager.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areaobject.h"
@@ -10,6 +11,7 @@
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/interlocksetting.h"
+#include "model/records/laseroffmodesetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "settings/function/functionselector.h"
@@ -274,6 +276,77 @@ private slots:
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
                                                              "  - Unsupported scan skip count is reset to default."));
+    }
+
+    // A project with the laser off in one of its three areas, in either layout: the window
+    // switches the laser off in that area only, and the configuration a write hands on keeps
+    // the reference area and every other area as the file holds them.
+    void laserOffAreaOpened_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("comments");
+        QTest::newRow("current layout, area 1") << false << 0 << "ref| |two|three";
+        QTest::newRow("current layout, area 2") << false << 1 << "ref|one| |three";
+        QTest::newRow("older layout, area 1") << true << 0 << "ref| |two|three";
+        QTest::newRow("older layout, area 2") << true << 1 << "ref|one| |three";
+    }
+
+    void laserOffAreaOpened()
+    {
+        QFETCH(bool, older);
+        QFETCH(int, number);
+        QFETCH(QString, comments);
+        const QStringList names({ "ref", "one", "two", "three" });
+        QString path;
+        if (older) {
+            // Scrambled line by line, as the older files were written; a record's region parts
+            // would follow its area part inside its line.
+            QList<QByteArray> lines({ "[Sensing]", "ActiveAreas=3", "[LaserOffMode]", "LaserOffModeEnable=1",
+                                      "LaserOffModeAreaNumber=" + QByteArray::number(number), "[Areas]" });
+            for (int id = 0; id < names.size(); ++id)
+                lines.append("Area=" + QByteArray::number(id) + (id == 0 ? "|Type=1" : "|Type=2")
+                             + "|Enabled=1|Comment=" + names.at(id).toLatin1() + "|");
+            QByteArray text;
+            for (const QByteArray &line : qAsConst(lines))
+                text += scrambleLine(lineScramblerKeyBytes(), line) + "\n";
+            path = m_dir.filePath(QStringLiteral("laseroff.rwmk"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(text), qint64(text.size()));
+        } else {
+            path = m_dir.filePath(QStringLiteral("laseroff.rwm"));
+            PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+            QVERIFY(writeProject(
+                path, 4,
+                [number](SafetyData::SafetySensorSettings &settings) {
+                    settings.sensingSetting()->setActiveAreas(3);
+                    settings.laserOffModeSetting()->setEnabled(true);
+                    settings.laserOffModeSetting()->setAreaNumber(number);
+                },
+                [&names](AreaTableModel &table) {
+                    for (int id = 0; id < names.size(); ++id)
+                        table.localArea(id)->setComment(names.at(id));
+                }));
+        }
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        auto *editor = window.findChild<AreaEditionWidget *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->noLaserAreaNumber(), number + 1);
+        const QVector<QSharedPointer<AreaObject>> areas = window.findChild<SensorEditionWidget *>()->allAreas();
+        QCOMPARE(areas.size(), 4);
+        QStringList seen;
+        for (int id = 0; id < areas.size(); ++id) {
+            if (id > 0)
+                QCOMPARE(areas.at(id)->isEnabled(), id != number + 1);
+            seen.append(areas.at(id)->comment().isEmpty() ? QStringLiteral(" ") : areas.at(id)->comment());
+        }
+        QCOMPARE(seen.join(QLatin1Char('|')), comments);
+        QVERIFY(prompts.messages.isEmpty());
     }
 };
 

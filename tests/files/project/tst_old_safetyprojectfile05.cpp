@@ -180,6 +180,43 @@ private slots:
         QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
     }
 
+    void laserOffArea_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("points");
+        // The laser-off area number counts the normal areas from 0, the area ids begin with the
+        // reference area at 0: number 0 is area 1.
+        QTest::newRow("laser off in area 1") << 0 << "1,500 0 1,700 1,800";
+        QTest::newRow("laser off in area 2") << 1 << "1,500 1,600 0 1,800";
+    }
+
+    // Only the laser-off area is left out; the reference area and every other area keep what
+    // the file holds for them.
+    void laserOffArea()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, points);
+        const QString path = m_dir.filePath(QStringLiteral("laseroff.rwmk"));
+        writeBytes(path, "[Sensing]\nActiveAreas=3\n[LaserOffMode]\nLaserOffModeEnable=1\nLaserOffModeAreaNumber="
+                             + QByteArray::number(number)
+                             + "\n[Areas]\nArea=0|Type=1|Enabled=1|\nZType=3:Id=1:Enabled=1:Points=1,500\n"
+                               "Area=1|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,600\n"
+                               "Area=2|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,700\n"
+                               "Area=3|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,800\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 4);
+        QVERIFY(areas.at(0)->isEnabled());
+        QStringList vertices;
+        for (int id = 0; id < areas.size(); ++id) {
+            const RegionObject *region = areas.at(id)->findRegionObject(
+                id == 0 ? RegionType::ReferenceRegion : RegionType::ProtectionRegion, 0);
+            vertices.append(pointText(region, 1));
+        }
+        QCOMPARE(vertices.join(QLatin1Char(' ')), points);
+    }
+
     void rangesOnlyOnProtection()
     {
         QCOMPARE(m_areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0)->minRange(), 100.0);
