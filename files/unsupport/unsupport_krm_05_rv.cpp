@@ -258,3 +258,8 @@ quint32 UnSupport_KRM_05_RV::checkScanSkipCountRange(SafetySensorSettings *, Are
 {
     return UnSupportChecks::scanSkipCountRange(areas);
 }
+
+quint32 UnSupport_KRM_05_RV::checkEncoderUseType(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::encoderUseType(settings);
+}

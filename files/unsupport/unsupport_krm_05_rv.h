@@ -63,4 +63,5 @@ public:
     quint32 checkAreaInputDelay(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkInterlockDelay(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkEncoderUseType(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -581,6 +581,28 @@ quint32 areaInputDelay(Settings *settings)
     return Flags::AreaInputDelayReset;
 }
 
+quint32 encoderUseType(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return 0;
+    // The encoder page offers not used, static input and encoder input. A file's other type
+    // left the page's box blank while the scanner got the file's own type.
+    const auto unknown = [](const EncoderPatternSetting &pattern) {
+        return pattern.type() != NotUsed && pattern.type() != StaticInput && pattern.type() != EncoderInput;
+    };
+    const QVector<EncoderPatternSetting> current = encoder->patterns();
+    if (std::none_of(current.cbegin(), current.cend(), unknown))
+        return 0;
+    QVector<EncoderPatternSetting> patterns = current;
+    for (EncoderPatternSetting &pattern : patterns) {
+        if (unknown(pattern))
+            pattern.setType(NotUsed);
+    }
+    encoder->setPatterns(patterns);
+    return Flags::EncoderUseTypeReset;
+}
+
 quint32 interlockDelay(Settings *settings)
 {
     if (!settings)

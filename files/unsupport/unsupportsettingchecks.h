@@ -87,6 +87,8 @@ quint32 areaInputDelay(Settings *settings);
 quint32 interlockDelay(Settings *settings);
 // Scan skip counts of the areas outside the counts the regions page offers: the default.
 quint32 scanSkipCountRange(AreaList *areas);
+// Encoder pattern use types outside the three the encoder page offers: not used.
+quint32 encoderUseType(Settings *settings);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

@@ -67,6 +67,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported interlock delay is reset to default.")},
     {AbstractCheckUnSupportSettings::ScanSkipCountReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported scan skip count is reset to default.")},
+    {AbstractCheckUnSupportSettings::EncoderUseTypeReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported encoder pattern use type is reset to default.")},
 };
 
 } // namespace
@@ -129,6 +131,7 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkAreaInputDelay(settings, areas);
     flags |= checkInterlockDelay(settings, areas);
     flags |= checkScanSkipCountRange(settings, areas);
+    flags |= checkEncoderUseType(settings, areas);
     return flags;
 }
 
@@ -419,6 +422,11 @@ quint32 AbstractCheckUnSupportSettings::checkInterlockDelay(SafetySensorSettings
 }
 
 quint32 AbstractCheckUnSupportSettings::checkScanSkipCountRange(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkEncoderUseType(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

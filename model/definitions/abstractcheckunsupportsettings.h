@@ -47,6 +47,7 @@ public:
         AreaInputDelayReset = 0x800000,
         InterlockDelayReset = 0x1000000,
         ScanSkipCountReset = 0x2000000,
+        EncoderUseTypeReset = 0x4000000,
     };
     Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 
@@ -132,6 +133,8 @@ public:
     virtual quint32 checkInterlockDelay(SafetySensorSettings *settings, AreaList *areas);
     // A file's scan skip count beyond the counts the regions page offers (project form only).
     virtual quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas);
+    // A file's encoder pattern use type that names none of the types offered (project form only).
+    virtual quint32 checkEncoderUseType(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

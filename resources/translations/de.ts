@@ -141,6 +141,10 @@
         <source>Unsupported scan skip count is reset to default.</source>
         <translation>Nicht unterstützte Scan-Überspringzahl wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported encoder pattern use type is reset to default.</source>
+        <translation>Nicht unterstützter Verwendungstyp eines Encodermusters wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

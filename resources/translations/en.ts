@@ -141,6 +141,10 @@
         <source>Unsupported scan skip count is reset to default.</source>
         <translation>Unsupported scan skip count is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported encoder pattern use type is reset to default.</source>
+        <translation>Unsupported encoder pattern use type is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

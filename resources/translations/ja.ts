@@ -141,6 +141,10 @@
         <source>Unsupported scan skip count is reset to default.</source>
         <translation>サポートされていないスキャンスキップ回数はデフォルトに戻されました。</translation>
     </message>
+    <message>
+        <source>Unsupported encoder pattern use type is reset to default.</source>
+        <translation>サポートされていないエンコーダパターンの種類を初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

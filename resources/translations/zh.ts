@@ -141,6 +141,10 @@
         <source>Unsupported scan skip count is reset to default.</source>
         <translation>不支持的扫描跳过次数已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported encoder pattern use type is reset to default.</source>
+        <translation>不支持的编码器模式使用类型已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -10,6 +10,7 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -19,6 +20,7 @@
 #include "settings/selectors/versionselectionwidget.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include "editionwindowfixture.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
 
@@ -347,6 +349,53 @@ private slots:
         }
         QCOMPARE(seen.join(QLatin1Char('|')), comments);
         QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // A project whose encoder pattern has a use type the encoder page does not offer: the
+    // window says it was reset, the page's box shows "Not Used", and the configuration a write
+    // sends carries that type, not one the page left blank.
+    void encoderUseTypeOutsideTheOfferedOpened_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("above the offered") << 3;
+        QTest::newRow("far above") << 2000;
+        QTest::newRow("negative") << -1;
+    }
+
+    void encoderUseTypeOutsideTheOfferedOpened()
+    {
+        QFETCH(int, type);
+        // The encoder page itself, not the stand-in the window has without it.
+        EditionWindowFixture::installApplicationFactories();
+        const QString path = m_dir.filePath(QStringLiteral("usetype.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, 4, [type](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(3);
+            EncoderInputSetting *encoder = settings.encoderInputSetting();
+            encoder->setEnabled(true);
+            QVector<EncoderPatternSetting> patterns = encoder->patterns();
+            if (!patterns.isEmpty())
+                patterns[0].setType(UseType(type));
+            encoder->setPatterns(patterns);
+        }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        auto *useType = function->findChild<QComboBox *>(QStringLiteral("useType"));
+        QVERIFY(useType);
+        QCOMPARE(useType->currentText(), QStringLiteral("Not Used"));
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        const QVector<EncoderPatternSetting> patterns = collected->encoderInputSetting()->patterns();
+        QVERIFY(!patterns.isEmpty());
+        QCOMPARE(int(patterns.at(0).type()), int(NotUsed));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text,
+                 QStringLiteral("The file does not support the current setting.\n"
+                                "  - Unsupported encoder pattern use type is reset to default."));
     }
 };
 

@@ -265,6 +265,22 @@ QHash<QString, ProjectCase> projectCases()
         [](Settings &, Areas &a) {
             return areaValues(a, [](const AreaObject &area) { return QString::number(area.scanSkipCount()); });
         } };
+    // Each variant gives the use types of four patterns; the state lists them.
+    cases["encoderUseType"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int types[][4] = {{0, 1, 2, 0}, {3, 1, 2, 0}, {0, -1, 2, 1}, {2, 40, 0, 2000}};
+            QVector<EncoderPatternSetting> patterns;
+            for (const int type : types[v])
+                patterns.append(pattern(UseType(type), EncoderPatternSetting::defaultSpeeds()));
+            s.encoderInputSetting()->setPatterns(patterns);
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::encoderUseType(s); },
+        [](Settings &s, Areas &) {
+            QStringList types;
+            for (const EncoderPatternSetting &p : s.encoderInputSetting()->patterns())
+                types << QString::number(int(p.type()));
+            return types.join(QLatin1Char(' '));
+        } };
     cases["areaSteps"] = {
         [](Settings &, Areas &a, int v) {
             if (v == 1) {
@@ -463,6 +479,10 @@ void TestUnSupportSettingChecks::projectChecks_data()
                                                        << "0 1 0 3";
     QTest::newRow("scan skip counts of several areas") << "scanSkipCountRange" << 3 << quint32(0x2000000)
                                                        << "0 0 3 0";
+    QTest::newRow("use types offered") << "encoderUseType" << 0 << quint32(0) << "0 1 2 0";
+    QTest::newRow("use type above the offered") << "encoderUseType" << 1 << quint32(0x4000000) << "0 1 2 0";
+    QTest::newRow("use type below the offered") << "encoderUseType" << 2 << quint32(0x4000000) << "0 0 2 1";
+    QTest::newRow("use types of several patterns") << "encoderUseType" << 3 << quint32(0x4000000) << "2 0 0 0";
     QTest::newRow("steps of another model") << "areaSteps" << 1 << quint32(0)
                                             << "1081/1/1440 1081/1/1440 1081/1/1440 1081/1/1440";
     QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint32(0x80000) << "0";
