@@ -384,6 +384,9 @@ private:
     void enterSettingModeActions(bool labelVisible);
     bool checkSensorModel(const SensorVersionRules::Verdict &verdict);
     bool checkSensorFirmware(const SensorVersionRules::Verdict &verdict);
+    // A scanner the application cannot drive: the link is closed, the user told, and the
+    // start page shown.
+    void refuseUnservedScanner();
     // Applies the pair a scanner reported; false when it did not become current.
     bool applyScannerModelAndVersion(int model, int versionType);
     void followVersionRead();

@@ -433,6 +433,12 @@ void MainWindow::connexionReady(KConnection *connection)
     m_sensor->clearCommandQueues();
     // A change the queues dropped is never confirmed; the version read names the scanner's password.
     m_passwordsAwaitingChange.clear();
+    // The chosen model has no command set for a live link (its configurations go to files):
+    // nothing could ask the scanner for its version, and the link would stay open unused.
+    if (m_sensor->isConnected() && !m_sensor->currentProtocol()) {
+        refuseUnservedScanner();
+        return;
+    }
     m_sensor->readVersion();
 }
 

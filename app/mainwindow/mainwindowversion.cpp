@@ -90,12 +90,17 @@ bool MainWindow::checkSensorModel(const SensorVersionRules::Verdict &verdict)
         return false;
     if (verdict.outcome != SensorVersionRules::NotOfFamily)
         return true;
+    refuseUnservedScanner();
+    return false;
+}
+
+void MainWindow::refuseUnservedScanner()
+{
     m_warningShown = true;
     connexionLostProcessing(false);
     warnUser(tr("The connected sensor is not supported.\nPlease check the sensor sepcification."));
     switchToWelcomeWindow();
     m_warningShown = false;
-    return false;
 }
 
 bool MainWindow::checkSensorFirmware(const SensorVersionRules::Verdict &verdict)

@@ -4,7 +4,8 @@
 // and version current, the status bar telling the truth, and the machines of the pages able
 // to run again. The next scanner also comes through the tool bar's Connect while the monitor
 // page's player holds a recording of the one before, or right after the report page let the
-// one before go.
+// one before go. A live link the application cannot serve (an MZC chosen or answering) is
+// refused with a message and closed, and the next scanner connects as any other.
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/modeselection.h"
 #include "app/connection/ethernetconnectionwidget.h"
@@ -28,6 +29,7 @@
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,7 @@ struct Scanner {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Scanner)
 Q_DECLARE_METATYPE(QList<Scanner>)
 
 namespace {
@@ -240,6 +243,22 @@ private:
         QCOMPARE(currentPage(), 1);
     }
 
+    // Chooses the model in the start page's model list, as the user does before connecting.
+    void chooseModelOnStartPage(SensorTypeInformation::SensorModel model)
+    {
+        QWidget *welcome = m_window->findChild<QWidget *>(QStringLiteral("welcome"));
+        QVERIFY(welcome);
+        auto *selector = welcome->findChild<ModelSelectionWidget *>(QStringLiteral("modelSelection"));
+        QVERIFY(selector);
+        auto *models = selector->findChild<QComboBox *>();
+        QVERIFY(models);
+        const QStringList titles{QStringLiteral("RV"), QStringLiteral("MZC"), QStringLiteral("RVA")};
+        const int index = models->findText(titles.value(int(model)));
+        QVERIFY(index >= 0);
+        models->setCurrentIndex(index);
+        QCOMPARE(PluginsManager::instance()->model(), int(model));
+    }
+
 private slots:
     void initTestCase() { WindowTestSupport::setUpApplication(); }
 
@@ -283,6 +302,62 @@ private slots:
         }
         // The last scanner is monitored for good: the edition page takes it into setting mode.
         enterSettingMode();
+    }
+
+    // A scanner the application does not drive over a live link: with the MZC chosen there is
+    // nothing to ask any scanner with, and an MZC answering the version read of another model
+    // is of no model the application serves. The link is refused with the message for such a
+    // scanner, it is closed, the window shows no scanner and offers the connection again, and
+    // the user connects an RV after choosing it.
+    void unservedLinkIsRefused_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<Scanner>("answering");
+        const Scanner mzc{EmulatorModel::MZC, 1};
+        const Scanner rv{EmulatorModel::RV, 7};
+        QTest::newRow("pty MZC chosen, MZC answers") << true << int(SensorTypeInformation::MZC) << mzc;
+        QTest::newRow("tcp MZC chosen, MZC answers") << false << int(SensorTypeInformation::MZC) << mzc;
+        QTest::newRow("pty MZC chosen, RV answers") << true << int(SensorTypeInformation::MZC) << rv;
+        QTest::newRow("tcp MZC chosen, RV answers") << false << int(SensorTypeInformation::MZC) << rv;
+        QTest::newRow("pty RV chosen, MZC answers") << true << int(SensorTypeInformation::RV) << mzc;
+        QTest::newRow("tcp RVA chosen, MZC answers") << false << int(SensorTypeInformation::RVA) << mzc;
+    }
+
+    void unservedLinkIsRefused()
+    {
+        QFETCH(bool, serial);
+        QFETCH(int, chosen);
+        QFETCH(Scanner, answering);
+        const QString notServed =
+            QStringLiteral("The connected sensor is not supported.\nPlease check the sensor sepcification.");
+        chooseModelOnStartPage(SensorTypeInformation::SensorModel(chosen));
+        QVERIFY(m_emulator->emulateScanner(answering.model, answering.versionType));
+        if (serial)
+            m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
+        else
+            m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompts->messageTexts(), QStringList{notServed}, TestWaits::eventMs);
+        QCOMPARE(m_prompts->messages.first().title, QCoreApplication::applicationName());
+        QVERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+        QCOMPARE(currentPage(), 0);
+        QTRY_COMPARE(m_emulator->tcpClientCount(), 0);
+        // The start page's Connect and the interfaces are offered again; the tool bar's panel
+        // (shown again off the start page) offers its connect button, its disconnect not.
+        QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("welcome"))->findChild<QPushButton *>(QStringLiteral("connectButton"))->isEnabled());
+        QVERIFY(action("actionSerial_connection")->isEnabled());
+        QVERIFY(action("actionEthernet_connection")->isEnabled());
+        auto *connectionBar = m_window->findChild<QToolBar *>(QStringLiteral("connectionToolBar"));
+        QVERIFY(connectionBar);
+        QTRY_VERIFY(toolBarButton(serial, "connect_button_")->isEnabledTo(connectionBar));
+        QVERIFY(!toolBarButton(serial, "disconnect_button_")->isEnabledTo(connectionBar));
+        // Nothing of the refused link was applied.
+        QCOMPARE(PluginsManager::instance()->model(), chosen);
+        m_prompts->messages.clear();
+
+        chooseModelOnStartPage(SensorTypeInformation::RV);
+        connectTo({EmulatorModel::RV, 7}, serial);
     }
 
     // The report page explains the error log with the texts of the scanner connected, also
