@@ -5,6 +5,11 @@
 //   zw_scramble [--plain] <input> <output>
 //
 // --plain keeps the lines readable (the trailer is still written).
+//
+// In the "[Areas]" section an area's text form spans several lines: its "Area=" line and then
+// one line per region. A project file keeps the whole text of one area as one scrambled line, so
+// every non-empty line of that section that begins neither with "Area=" nor with "[" is joined,
+// with its line feed, to the area above it before scrambling.
 
 #include "device/link/kcrc16calculator.h"
 #include "files/common/linescrambler.h"
@@ -42,7 +47,18 @@ int main(int argc, char *argv[])
     if (text.endsWith('\n'))
         text.chop(1);
 
-    QList<QByteArray> lines = text.isEmpty() ? QList<QByteArray>() : text.split('\n');
+    QList<QByteArray> lines;
+    bool inAreas = false;
+    for (const QByteArray &line : text.isEmpty() ? QList<QByteArray>() : text.split('\n')) {
+        if (line.startsWith('['))
+            inAreas = line.trimmed().toLower() == "[areas]";
+        else if (inAreas && !plain && !line.isEmpty() && !line.startsWith("Area=") && !lines.isEmpty()
+                 && lines.constLast().startsWith("Area=")) {
+            lines.last() += '\n' + line;
+            continue;
+        }
+        lines.append(line);
+    }
     lines.append(QByteArrayLiteral("[CRC]"));
     QByteArray framed;
     for (const QByteArray &line : qAsConst(lines)) {
