@@ -51,7 +51,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0x3FFFFFF).size(), 26);
+        QCOMPARE(checker.messages(0x7FFFFFF).size(), 27);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
