@@ -24,6 +24,7 @@
 #include "testwaits.h"
 #include "typedcount.h"
 #include "workflow/confirm/confirmwidget.h"
+#include "workflow/transmit/sensortransmitwidget.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -53,6 +54,8 @@ struct Bench {
         hub->setVersionType(versionType, handleModel(model));
         hub->setEditionSensor(h.sensor.get());
         h.emulator->setRestartTime(200);
+        // The wait for the scanner's restart after a write looks every 5 ms, not every second.
+        hub->findChild<SensorTransmitWidget *>()->setRestartTickIntervalForTests(5);
         hub->show();
         QApplication::setActiveWindow(hub.get());
     }
