@@ -245,16 +245,7 @@ void SafetyProCommandGenerator_t05_Ver1_0_X::appendGridAreas(QList<int> &areas, 
     // area per angular and linear range in use.
     if (index >= Pro4Patterns)
         return;
-    const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
-    const int columns = std::min<int>(grid.size(), pattern.angularSpeeds4Input().size());
-    const int rows = pattern.speeds4Input().size();
-    for (int c = 0; c < columns; ++c) {
-        const QVector<EncoderSpeedArgs> &column = grid.at(c);
-        for (int r = 0; r < std::min<int>(rows, column.size()); ++r) {
-            if (column.at(r).selectArea != NoArea)
-                areas.append(column.at(r).selectArea);
-        }
-    }
+    areas.append(pattern.gridAreasInUse());
 }
 
 QByteArray SafetyProCommandGenerator_t05_Ver1_0_X::encoderPatternCommentCommand(Settings *settings, bool readBack)

@@ -90,6 +90,12 @@ void dropDualProtection(AuxiliarySetting *auxiliary)
     auxiliary->setWarning2Enabled(true);
 }
 
+// Whether a list of that many choices, counted from 0, offers the index a file holds.
+bool offered(int choices, int index)
+{
+    return index >= 0 && index < choices;
+}
+
 } // namespace
 
 quint32 minDetectionWidth(Editor *editor, int limit)
@@ -401,10 +407,10 @@ quint32 scanSkipCountRange(AreaList *areas)
         return 0;
     // The regions page offers 0 to 3. A file's count beyond them showed as the nearest count
     // while the scanner got the file's own, or refused the write when it was negative.
-    constexpr int mostOffered = 3;
+    constexpr int counts = 4;
     quint32 flags = 0;
     for (const QSharedPointer<AreaObject> &area : *areas) {
-        if (area && (area->scanSkipCount() < 0 || area->scanSkipCount() > mostOffered)) {
+        if (area && !offered(counts, area->scanSkipCount())) {
             area->setScanSkipCount(0);
             flags = Flags::ScanSkipCountReset;
         }
@@ -547,18 +553,17 @@ quint32 edmDelay(Settings *settings)
         return 0;
     // The EDM page offers three on delays and three off delays. A file's index outside them
     // would leave the page blank while the scanner got the request's fallback delay.
-    constexpr int offered = 3;
-    auto outside = [](int index) { return index < 0 || index >= offered; };
+    constexpr int delays = 3;
     quint32 flags = 0;
     for (ProtectionType p : {Protection1, Protection2}) {
         EDMSetting *entry = settings->edmSetting(p);
         if (!entry)
             continue;
-        if (outside(entry->onDelay())) {
+        if (!offered(delays, entry->onDelay())) {
             entry->setOnDelay(EDMSetting::DEFAULT_EDM_RESPONSETIME_ON);
             flags = Flags::EdmDelayReset;
         }
-        if (outside(entry->offDelay())) {
+        if (!offered(delays, entry->offDelay())) {
             entry->setOffDelay(EDMSetting::DEFAULT_EDM_RESPONSETIME_OFF);
             flags = Flags::EdmDelayReset;
         }
@@ -573,9 +578,8 @@ quint32 areaInputDelay(Settings *settings)
         return 0;
     // The sensing page offers five delays. A file's index outside them would leave the page
     // blank while the scanner got the request's fallback delay.
-    constexpr int offered = 5;
-    const int index = sensing->areaInputDelay();
-    if (index >= 0 && index < offered)
+    constexpr int delays = 5;
+    if (offered(delays, sensing->areaInputDelay()))
         return 0;
     sensing->setAreaInputDelay(0);
     return Flags::AreaInputDelayReset;
@@ -608,10 +612,10 @@ quint32 interlockDelay(Settings *settings)
     if (!settings)
         return 0;
     // The interlock page offers six delays, the same for every entry.
-    constexpr int offered = 6;
+    constexpr int delays = 6;
     quint32 flags = 0;
     for (InterlockSetting *entry : settings->interlockSettings()) {
-        if (!entry || (entry->delay() >= 0 && entry->delay() < offered))
+        if (!entry || offered(delays, entry->delay()))
             continue;
         entry->setDelay(0);
         flags = Flags::InterlockDelayReset;

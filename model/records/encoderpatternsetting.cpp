@@ -1,7 +1,10 @@
 #include "model/records/encoderpatternsetting.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEncoderPattern, "zw.model")
@@ -329,6 +332,21 @@ EncoderPatternSetting::SpeedArgsVector EncoderPatternSetting::angularSpeeds4Inpu
 EncoderPatternSetting::AreaGrid EncoderPatternSetting::selectAreas4InputList() const
 {
     return m_selectAreas4InputList;
+}
+
+QList<int> EncoderPatternSetting::gridAreasInUse() const
+{
+    QList<int> areas;
+    const int columns = std::min<int>(m_selectAreas4InputList.size(), m_angularSpeeds4Input.size());
+    const int rows = m_speeds4Input.size();
+    for (int c = 0; c < columns; ++c) {
+        const QVector<EncoderSpeedArgs> &column = m_selectAreas4InputList.at(c);
+        for (int r = 0; r < std::min<int>(rows, column.size()); ++r) {
+            if (column.at(r).selectArea != NoArea)
+                areas.append(column.at(r).selectArea);
+        }
+    }
+    return areas;
 }
 
 EncoderPatternSetting::AreaGridList EncoderPatternSetting::selectAreas4InputAsList() const

@@ -115,6 +115,9 @@ public:
     SpeedArgsVector speeds4Input() const;
     SpeedArgsVector angularSpeeds4Input() const;
     AreaGrid selectAreas4InputList() const;
+    // The areas of the four-input grid's cells that belong to an angular and a linear range in
+    // use, column by column, without "no area": what encoders 3 and 4 can select.
+    QList<int> gridAreasInUse() const;
     AreaGridList selectAreas4InputAsList() const;
 
     // Columns of the two-input table, in order.

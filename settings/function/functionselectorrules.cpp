@@ -337,16 +337,10 @@ QList<int> FunctionSelector::encoderUsedAreas() const
         // and no two-input tables: the areas are those of the grid cells of the ranges in use.
         const QVector<EncoderPatternSetting> patterns = ui->encoderInput->encoderPatternSettings();
         for (int k = 0; k < qMin(fourInputPatterns, patterns.size()); ++k) {
-            const EncoderPatternSetting &pattern = patterns.at(k);
-            if (pattern.type() != EncoderInput)
+            if (patterns.at(k).type() != EncoderInput)
                 continue;
-            const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
-            const int columns = qMin(grid.size(), pattern.angularSpeeds4Input().size());
-            const int rows = pattern.speeds4Input().size();
-            for (int c = 0; c < columns; ++c) {
-                for (int r = 0; r < qMin(rows, grid.at(c).size()); ++r)
-                    areas.insert(grid.at(c).at(r).selectArea);
-            }
+            for (int area : patterns.at(k).gridAreasInUse())
+                areas.insert(area);
         }
     } else {
         for (const QList<int> &list : ui->encoderInput->selectAreasList()) {
