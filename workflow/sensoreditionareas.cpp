@@ -3,6 +3,7 @@
 #include "workflow/sensoreditionwidget.h"
 
 #include "areas/editor/areaeditionwidget.h"
+#include "areas/table/areatableview.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/sharedhelpers.h"
@@ -517,6 +518,12 @@ void SensorEditionWidget::setAllAreas(QVector<QSharedPointer<AreaObject>> areas)
     }
     areaEditor()->resetAreas(1);
     areaEditor()->setAreaCount(areas.size() - 1);
+    // Resetting chose the first area while the reference row stood alone, so none is chosen: the
+    // first area is chosen now that its row is back, and the regions page keeps its views for it.
+    if (AreaTableView *table = areaEditor()->areaTable()) {
+        if (table->currentSelectedIndex() < 0)
+            table->setCurrentSelectedIndex(1);
+    }
     updateEditMutingEnabled();
     // Areas handed over before a scanner told the ranges keep every point, and the first row
     // takes the reference area's regions also before a scanner was attached.
