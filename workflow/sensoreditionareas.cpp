@@ -190,11 +190,13 @@ void SensorEditionWidget::handFunctionWidthToAreas()
     const QSharedPointer<AreaTableModel> model = m_areaEditor->sharedAreaModel();
     if (!model)
         return;
-    keepAreaChangeState([&model, width] {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (row != model->noLaserAreaNumber())
-                model->setMinDetectionWidth(row, width);
-        }
+    keepAreaChangeState([this, &model, width] {
+        areaEditor()->holdModelChanges([&model, width] {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (row != model->noLaserAreaNumber())
+                    model->setMinDetectionWidth(row, width);
+            }
+        });
     });
 }
 

@@ -46,6 +46,9 @@ public:
     explicit AreaEditionWidget(QWidget *parent = nullptr);
     ~AreaEditionWidget() override;
 
+    // Runs the change with the model's announcements held: the rules over all areas (regions
+    // left, the area maximum) run once when it has ended, not once for every area it touches.
+    void holdModelChanges(const std::function<void()> &change);
     void setSensor(SafetySensor *sensor);
     // The same, with that many areas in place of the scanner's maximum: for a host that sets the
     // area count right after attaching, without building the scanner's whole table first.
@@ -193,7 +196,6 @@ private:
     // region command from the plot, bindPendingArea).
     void showOnRegionsPage(const QSharedPointer<AreaObject> &area);
     void modelChanged();
-    void holdModelChanges(const std::function<void()> &change);
     void triggerAction(int key);
     void updateWarningText();
     void applySensorInformation(int areaCount);
