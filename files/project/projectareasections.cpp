@@ -170,6 +170,7 @@ QVector<QSharedPointer<AreaObject>> ProjectAreaSections::applyAreaTexts(const Ar
     AreaTableModel &model, bool update)
 {
     QVector<QSharedPointer<AreaObject>> areas;
+    const AbstractAreaTableModel::AreaChangeHold hold(&model);
     model.setItemCount(texts.texts.size());
     for (int row = 0; row < model.rowCount(); ++row) {
         if (update && !texts.present.value(row))

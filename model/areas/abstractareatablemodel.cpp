@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QTimer>
 
+#include <utility>
+
 const char *const AbstractAreaTableModel::MimeType = "application/areas.list";
 
 namespace {
@@ -33,7 +35,11 @@ AbstractAreaTableModel::AbstractAreaTableModel(QObject *parent)
 {
     connect(this, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &) {
-                if (topLeft.column() == LabelColumn || topLeft.column() == StateColumn)
+                if (topLeft.column() != LabelColumn && topLeft.column() != StateColumn)
+                    return;
+                if (m_areaChangeHolds > 0)
+                    m_areaChangeHeld = true;
+                else
                     emit areaChanged();
             });
     // Restored on the next turn, once the removal (and the renumbering behind it) is complete.
@@ -44,6 +50,19 @@ AbstractAreaTableModel::AbstractAreaTableModel(QObject *parent)
 }
 
 AbstractAreaTableModel::~AbstractAreaTableModel() = default;
+
+AbstractAreaTableModel::AreaChangeHold::AreaChangeHold(AbstractAreaTableModel *model)
+    : m_model(model)
+{
+    if (m_model)
+        ++m_model->m_areaChangeHolds;
+}
+
+AbstractAreaTableModel::AreaChangeHold::~AreaChangeHold()
+{
+    if (m_model && --m_model->m_areaChangeHolds == 0 && std::exchange(m_model->m_areaChangeHeld, false))
+        emit m_model->areaChanged();
+}
 
 QModelIndex AbstractAreaTableModel::index(int row, int column, const QModelIndex &parent) const
 {

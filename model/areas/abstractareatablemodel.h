@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
+#include <QPointer>
 #include <QString>
 
 #include "model/records/sensortypeinformation.h"
@@ -38,6 +39,20 @@ public:
         ColumnCount = 3,
     };
     Q_ENUM(Column)
+
+    // While one lives, areaChanged is announced once, when the last one goes, however many areas
+    // changed meanwhile: for reads of many areas, whose listeners look at all of the areas.
+    class AreaChangeHold
+    {
+    public:
+        explicit AreaChangeHold(AbstractAreaTableModel *model);
+        ~AreaChangeHold();
+        AreaChangeHold(const AreaChangeHold &) = delete;
+        AreaChangeHold &operator=(const AreaChangeHold &) = delete;
+
+    private:
+        QPointer<AbstractAreaTableModel> m_model;
+    };
 
     static const char *const MimeType;
     // Areas one drop may carry: the scanner numbers areas with two hexadecimal digits.
@@ -266,5 +281,8 @@ private:
     // copies saved before the drop are given back by position once that removal has happened.
     int m_restoreRowCount = -1;
     bool m_restoreAwaitsRemoval = false;
+    // Live AreaChangeHold objects, and whether an area changed under them.
+    int m_areaChangeHolds = 0;
+    bool m_areaChangeHeld = false;
     int m_dropRemovalGrace = DefaultDropRemovalGrace;
 };

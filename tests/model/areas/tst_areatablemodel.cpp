@@ -167,6 +167,7 @@ private slots:
     void cleanAndResetCopyTheWholeArea_data();
     void cleanAndResetCopyTheWholeArea();
     void snapshotHoldRecordsNothingUntilItEnds();
+    void areaChangeHoldAnnouncesOnceWhenItEnds();
     void stateColoursAndTexts();
     void clearErrorsRepaintsOnlyRowsWithError();
     void dirtyStateFollowsEveryChange();
@@ -516,6 +517,34 @@ void TestAreaTableModel::snapshotHoldRecordsNothingUntilItEnds()
     const QSharedPointer<AreaObject> added = table.localArea(3);
     QVERIFY(added->setComment(QStringLiteral("after")));
     QVERIFY(table.canUndo(3));
+}
+
+// Areas read under a hold are announced once, when the outermost hold ends; a hold under
+// which nothing changed announces nothing.
+void TestAreaTableModel::areaChangeHoldAnnouncesOnceWhenItEnds()
+{
+    AreaTableModel table;
+    setUp(table, 3);
+    QSignalSpy areaChanged(&table, &AbstractAreaTableModel::areaChanged);
+    {
+        const AbstractAreaTableModel::AreaChangeHold outer(&table);
+        {
+            const AbstractAreaTableModel::AreaChangeHold inner(&table);
+            fillRegion(*table.localArea(1), 0, 1200);
+        }
+        QVERIFY(table.localArea(2)->setComment(QStringLiteral("held")));
+        fillRegion(*table.remoteArea(2), 0, 1300);
+        QCOMPARE(areaChanged.count(), 0);
+        QVERIFY(table.isAreaDirty(1));
+    }
+    QCOMPARE(areaChanged.count(), 1);
+
+    {
+        const AbstractAreaTableModel::AreaChangeHold idle(&table);
+    }
+    QCOMPARE(areaChanged.count(), 1);
+    QVERIFY(table.localArea(1)->setComment(QStringLiteral("after")));
+    QVERIFY(areaChanged.count() > 1);
 }
 
 void TestAreaTableModel::stateColoursAndTexts()
