@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -128,11 +129,15 @@ void RegionParametersView::fieldChanged(const ParameterRecord &record)
         return;
     const QString key = QString::fromLatin1(record.name);
     const QVariant value = record.field ? record.field->localValue() : QVariant(0);
-    m_params->setValue(key, value);
     // The region's own delays coming into the fields, or fields built anew, announce nothing:
     // the regions page would hand them on to other regions as if the user had chosen them.
-    if (m_showingValues)
+    if (m_showingValues) {
+        m_params->setValue(key, value);
         return;
+    }
+    emit editStarted();
+    const auto ended = qScopeGuard([this] { emit editEnded(); });
+    m_params->setValue(key, value);
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
     if (!isNumber)

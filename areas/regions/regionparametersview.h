@@ -37,6 +37,10 @@ public slots:
 signals:
     void onDelayChanged(int onDelay);
     void offDelayChanged(int offDelay);
+    // Around every value the user chooses: what follows the choice (the delay announced and
+    // taken over by other regions) belongs to the same edit.
+    void editStarted();
+    void editEnded();
 
 protected:
     void changeEvent(QEvent *event) override;

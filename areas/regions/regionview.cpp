@@ -73,6 +73,19 @@ RegionView::RegionView(QWidget *parent)
     connect(m_ui->pasteButton, &QToolButton::clicked, this, &RegionView::pasteFromClipBoard);
     connect(m_ui->controls, &QTabWidget::currentChanged, this, &RegionView::controlsTabChanged);
     connect(m_ui->rainFilterCheckBox, &QCheckBox::toggled, this, &RegionView::rainFilterToggled);
+    // A delay chosen is one change of the area, with the warning regions that take it over in
+    // compatible mode.
+    connect(m_ui->parameters, &RegionParametersView::editStarted, this, [this]() {
+        m_editedArea = m_owningArea;
+        if (m_editedArea)
+            m_editedArea->beginUpdate();
+    });
+    connect(m_ui->parameters, &RegionParametersView::editEnded, this, [this]() {
+        const QPointer<AreaObject> area = m_editedArea;
+        m_editedArea.clear();
+        if (area)
+            area->endUpdate();
+    });
     connect(m_ui->tolerance, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
         if (m_region)
             m_region->setTolerance(value);

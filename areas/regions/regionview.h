@@ -162,6 +162,8 @@ private:
     std::unique_ptr<RegionViewForm> m_ui;
     QPointer<RegionObject> m_region;
     QPointer<AreaObject> m_owningArea;
+    // The area a value chosen in the parameter fields is being applied to, until it is done.
+    QPointer<AreaObject> m_editedArea;
     QPointer<PlotAreaForm> m_plot;
     QVector<QMetaObject::Connection> m_regionConnections;
     QVector<QMetaObject::Connection> m_plotConnections;

@@ -28,6 +28,9 @@
 #include "areas/menus/areaactionmenu.h"
 #include "areas/regions/areaview.h"
 #include "areas/regions/regionview.h"
+#include "areas/regions/regionparametersview.h"
+#include "settings/widgets/settingscontainerwidget.h"
+#include "settings/widgets/settingfield.h"
 #include "areas/teaching/areateachingform.h"
 #include "sensor/scan/safetylogdata.h"
 #include "areas/regions/rezadodo.h"
@@ -288,6 +291,19 @@ QComboBox *minDetectionBox(RegionView &view)
     return holder ? holder->findChild<QComboBox *>() : nullptr;
 }
 
+// The combo box of a delay ("OnDelay", "OffDelay") on a region's settings page.
+QComboBox *delayBox(RegionView &view, const char *name)
+{
+    auto *parameters = view.findChild<RegionParametersView *>();
+    if (!parameters)
+        return nullptr;
+    for (const ParameterRecord &record : parameters->container()->parameterRecords()) {
+        if (record.name == name && record.field)
+            return record.field->findChild<QComboBox *>();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestAreaEditionWidget : public QObject
@@ -307,6 +323,8 @@ private slots:
     void teachingLandsInTheAreaItRanOn();
     void filterAndWidthEditsAreOneUndoStep_data();
     void filterAndWidthEditsAreOneUndoStep();
+    void compatibleDelayEditIsOneUndoStep_data();
+    void compatibleDelayEditIsOneUndoStep();
     void handleClickKeepsRedo_data();
     void handleClickKeepsRedo();
     void handleDragUnderAnotherOutlineDrawsNothing_data();
@@ -623,6 +641,69 @@ void TestAreaEditionWidget::filterAndWidthEditsAreOneUndoStep()
     QCOMPARE(area->content(), before);
     QVERIFY(!model->canUndo(1));
     QVERIFY(model->canRedo(1));
+    page.redo();
+    QCOMPARE(area->content(), after);
+    QVERIFY(!model->canRedo(1));
+}
+
+void TestAreaEditionWidget::compatibleDelayEditIsOneUndoStep_data()
+{
+    QTest::addColumn<QByteArray>("delay");
+    QTest::newRow("on delay") << QByteArray("OnDelay");
+    QTest::newRow("off delay") << QByteArray("OffDelay");
+}
+
+// In compatible mode the warning regions take over a delay chosen on the protection region's
+// page: the choice is one step of the area's history, so that one undo brings back every region
+// with its former delay and one redo the choice, never a protection delay beside warning delays
+// that differ from it.
+void TestAreaEditionWidget::compatibleDelayEditIsOneUndoStep()
+{
+    QFETCH(QByteArray, delay);
+
+    // The delay lists have texts in the application's languages.
+    const QLocale previousLocale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restoreLocale = qScopeGuard([previousLocale] { QLocale::setDefault(previousLocale); });
+    const auto restore = qScopeGuard([] { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7); });
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    applyShippedSection(page, SensorTypeInformation::RVA, 1);
+    QVERIFY(showOn(page, sensor));
+    page.setMSRVCompatibleModeEnabled(true);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    AreaTableModel *model = page.areaModel();
+    const QSharedPointer<AreaObject> area = model->localArea(1);
+    QCOMPARE(area->regionCount(RegionType::WarningRegion), 2);
+    model->resetUndoState();
+    const QStringList before = {model->localAreaContent(0), model->localAreaContent(1), model->localAreaContent(2)};
+
+    RegionView *view = shownRegionView(page);
+    QVERIFY(view);
+    QCOMPARE(view->region(), area->findRegionObject(RegionType::ProtectionRegion, 0));
+    QComboBox *box = delayBox(*view, delay.constData());
+    QVERIFY(box && box->isVisible() && box->count() > 1);
+    const int chosen = box->currentIndex();
+    box->setFocus();
+    QTest::keyClick(box, chosen + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    QVERIFY(box->currentIndex() != chosen);
+
+    const auto delayOf = [&delay](const RegionObject *region) {
+        return delay == "OnDelay" ? region->onDelay() : region->offDelay();
+    };
+    const RegionObject *protection = area->findRegionObject(RegionType::ProtectionRegion, 0);
+    for (int id = 0; id < 2; ++id)
+        QCOMPARE(delayOf(area->findRegionObject(RegionType::WarningRegion, id)), delayOf(protection));
+    const QString after = area->content();
+    QVERIFY(after != before.at(1));
+
+    QVERIFY(model->canUndo(1));
+    page.undo();
+    QCOMPARE(area->content(), before.at(1));
+    QVERIFY(!model->canUndo(1));
+    QCOMPARE(delayBox(*view, delay.constData())->currentIndex(), chosen);
+    QCOMPARE(model->localAreaContent(0), before.at(0));
+    QCOMPARE(model->localAreaContent(2), before.at(2));
     page.redo();
     QCOMPARE(area->content(), after);
     QVERIFY(!model->canRedo(1));
