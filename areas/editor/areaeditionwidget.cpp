@@ -1085,8 +1085,20 @@ void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorMo
 
 void AreaEditionWidget::setResolution(AreaTableItem::AreaResolutionType resolution)
 {
-    if (m_model)
-        m_model->setResolution(resolution);
+    if (!m_model)
+        return;
+    const int before = m_model->resolution();
+    m_model->setResolution(resolution);
+    restartHistoriesIfGridChanged(before);
+}
+
+void AreaEditionWidget::restartHistoriesIfGridChanged(int resolution)
+{
+    // The step grid is the same for every area: no undo may take one area back to a grid the
+    // other areas and the scanner no longer have, nor to a step count or factor of the old grid
+    // beside the others of the new.
+    if (m_model && m_model->resolution() != resolution)
+        m_model->resetUndoState();
 }
 
 // ------------------------------------------------------------------------- selection
@@ -1106,6 +1118,7 @@ void AreaEditionWidget::setAreaCount(int count)
 {
     if (!m_model)
         return;
+    const int resolution = m_model->resolution();
     holdModelChanges([this, count] {
         // Rows that come are made at the count's resolution; rows that go are not resampled first.
         if (count + 1 > m_model->rowCount()) {
@@ -1116,6 +1129,7 @@ void AreaEditionWidget::setAreaCount(int count)
             m_model->setResolution(resolutionForAreaCount(count));
         }
     });
+    restartHistoriesIfGridChanged(resolution);
     updateRestRegions();
     // The selection moved while the rows went, so the pattern row was drawn for the old count:
     // it follows the count now.

@@ -196,6 +196,7 @@ private:
     // region command from the plot, bindPendingArea).
     void showOnRegionsPage(const QSharedPointer<AreaObject> &area);
     void modelChanged();
+    void restartHistoriesIfGridChanged(int resolution);
     void triggerAction(int key);
     void updateWarningText();
     void applySensorInformation(int areaCount);

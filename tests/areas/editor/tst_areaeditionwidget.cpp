@@ -325,6 +325,7 @@ private slots:
     void filterAndWidthEditsAreOneUndoStep();
     void compatibleDelayEditIsOneUndoStep_data();
     void compatibleDelayEditIsOneUndoStep();
+    void typedCountKeepsTheStepGrid();
     void handleClickKeepsRedo_data();
     void handleClickKeepsRedo();
     void handleDragUnderAnotherOutlineDrawsNothing_data();
@@ -707,6 +708,58 @@ void TestAreaEditionWidget::compatibleDelayEditIsOneUndoStep()
     page.redo();
     QCOMPARE(area->content(), after);
     QVERIFY(!model->canRedo(1));
+}
+
+// On the MZC more than 64 areas halve the step grid of every area. A count typed on the page
+// that changes the grid is out of undo's reach: undo in an area never takes it back to the
+// old grid, nor to a part of it, beside the other areas on the new one; the edits made
+// afterwards are undone and redone as before.
+void TestAreaEditionWidget::typedCountKeepsTheStepGrid()
+{
+    const auto restore = qScopeGuard([] { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7); });
+    InformedSensor sensor(70, 1, 6000);
+    AreaEditionWidget page;
+    applyShippedSection(page, SensorTypeInformation::MZC, 1);
+    QVERIFY(showOn(page, sensor));
+    QSpinBox *box = countBox(page);
+    QVERIFY(box && box->isVisible());
+    const auto typeCount = [box](const QString &count) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, count);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    typeCount(QStringLiteral("10"));
+    AreaTableModel *model = page.areaModel();
+    QCOMPARE(model->rowCount(), 11);
+    page.areaTable()->setCurrentSelectedIndex(2);
+    const QSharedPointer<AreaObject> area = model->localArea(2);
+    const QSharedPointer<AreaObject> other = model->localArea(3);
+    QCOMPARE(area->stepsCount(), 1081.0);
+    model->resetUndoState();
+    drawArea(*area, 0, 100, 500, 1500);
+    QVERIFY(model->canUndo(2));
+
+    typeCount(QStringLiteral("66"));
+    QCOMPARE(model->rowCount(), 67);
+    QCOMPARE(other->stepsCount(), 541.0);
+    QCOMPARE(area->stepsCount(), 541.0);
+    const QString halved = area->content();
+
+    page.undo();
+    QCOMPARE(area->content(), halved);
+    QCOMPARE(area->totalSteps(), other->totalSteps());
+    QCOMPARE(area->stepsCount(), other->stepsCount());
+    QCOMPARE(area->stepsFactor(), other->stepsFactor());
+    QVERIFY(!model->canUndo(2));
+
+    drawArea(*area, 0, 200, 300, 2500);
+    const QString edited = area->content();
+    QVERIFY(edited != halved);
+    page.undo();
+    QCOMPARE(area->content(), halved);
+    page.redo();
+    QCOMPARE(area->content(), edited);
 }
 
 void TestAreaEditionWidget::handleClickKeepsRedo_data()
@@ -2022,6 +2075,8 @@ void TestAreaEditionWidget::notEditableRemovesWhatTheStripShows()
     QCOMPARE(ready.count(), 1);
     QCOMPARE(int(ready.at(0).at(0).value<DrawToolFrame::OperationType>()), operation);
 }
+
+
 
 QTEST_MAIN(TestAreaEditionWidget)
 #include "tst_areaeditionwidget.moc"
