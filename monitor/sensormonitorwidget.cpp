@@ -49,6 +49,17 @@ namespace {
 constexpr double MonitorProtectionRange = 5300.0;
 constexpr int PlayerPage = 2;
 
+// The table of the scanner's areas: the selected pair's, or, for a model the handle drives no
+// link for (MZC), the handle's own table, which a replayed file's areas are read into all the
+// same.
+AreaTableModel *scannerAreaModel(const SafetySensor *sensor)
+{
+    if (!sensor)
+        return nullptr;
+    AreaTableModel *model = sensor->areaModel();
+    return model ? model : sensor->ownAreaModel();
+}
+
 // Whether every warning region of the area already reaches the range.
 bool warningRegionsReach(const AreaObject *area, double range)
 {
@@ -491,7 +502,7 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor, AreaRows rows)
         m_machine->setSensor(sensor);
 
     PlxInformation *information = sensor->plxInformation();
-    AreaTableModel *model = sensor->areaModel();
+    AreaTableModel *model = scannerAreaModel(sensor);
     if (model && information) {
         const QPainterPath field = sensor->areaRangePath();
         if (!holdsScannerRanges(model, information, field, MonitorProtectionRange)) {
@@ -550,12 +561,26 @@ void SensorMonitorWidget::setSensorIdentity(GeneralSetting *setting)
 
 QVector<QSharedPointer<AreaObject>> SensorMonitorWidget::sensorAreas() const
 {
-    return m_sensor ? m_sensor->areas() : QVector<QSharedPointer<AreaObject>>();
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (const AreaTableModel *model = areaModel()) {
+        areas.reserve(model->rowCount());
+        for (int row = 0; row < model->rowCount(); ++row)
+            areas.append(model->remoteArea(row));
+    }
+    return areas;
 }
 
 AreaTableModel *SensorMonitorWidget::areaModel() const
 {
-    return m_sensor ? m_sensor->areaModel() : nullptr;
+    return scannerAreaModel(m_sensor);
+}
+
+QSharedPointer<AreaObject> SensorMonitorWidget::scannerArea(int row) const
+{
+    const AreaTableModel *model = areaModel();
+    if (!model || row < 0 || row >= model->rowCount())
+        return QSharedPointer<AreaObject>();
+    return model->remoteArea(row);
 }
 
 int SensorMonitorWidget::maxProtectionRegionCount() const
@@ -1014,7 +1039,7 @@ QVector<DetectionStatusItem> SensorMonitorWidget::buildDetectionList(const Safet
 {
     MonitorScanState::AreaRegions regions;
     if (hasAreaRow(m_currentAreaNumber)) {
-        if (const QSharedPointer<AreaObject> area = m_sensor->area(m_currentAreaNumber + 1)) {
+        if (const QSharedPointer<AreaObject> area = scannerArea(m_currentAreaNumber + 1)) {
             regions.exists = true;
             regions.protections = area->regionCount(RegionType::ProtectionRegion);
             regions.warnings = area->regionCount(RegionType::WarningRegion);
@@ -1101,7 +1126,8 @@ bool SensorMonitorWidget::hasAreaRow(int areaNumber) const
 {
     // Row 0 of the scanner's areas is the reference area; compared without adding to the
     // number, which a replayed file may give as the largest int.
-    return m_sensor && areaNumber >= 0 && areaNumber < m_sensor->areaCount() - 1;
+    const AreaTableModel *model = areaModel();
+    return model && areaNumber >= 0 && areaNumber < model->rowCount() - 1;
 }
 
 void SensorMonitorWidget::showArea(int areaNumber)
@@ -1109,7 +1135,7 @@ void SensorMonitorWidget::showArea(int areaNumber)
     m_currentAreaNumber = areaNumber;
     clearDetectionHistories();
     if (m_areaView && hasAreaRow(areaNumber))
-        m_areaView->setArea(m_sensor->area(areaNumber + 1));
+        m_areaView->setArea(scannerArea(areaNumber + 1));
     if (m_plotForm) {
         if (QGraphicsItemGroup *detections = m_measurementPlot.detectionPlot()->itemGroup()) {
             m_plotForm->removeItem(detections);

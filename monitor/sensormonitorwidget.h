@@ -189,6 +189,8 @@ private:
                   const SafetyLogData *live);
     // True when the scanner's area table has a row (number + 1) for the area number.
     bool hasAreaRow(int areaNumber) const;
+    // The remote area of a row of the scanner's table (null without one).
+    QSharedPointer<AreaObject> scannerArea(int row) const;
     void showArea(int areaNumber);
     MonitorScanState::Configuration scanConfiguration() const;
     void updateDetectionHistory(const SafetyData::SafetyOperatingStatus &status);

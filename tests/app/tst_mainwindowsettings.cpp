@@ -279,7 +279,8 @@ private slots:
         }
         QVERIFY(maxAreas > 0);
         QCOMPARE(sensor->plxInformation()->maxAreas(), maxAreas);
-        QCOMPARE(monitor->areaModel(), sensor->areaModel());
+        // The scanner's table: the selected pair's, or the handle's own for a model without a link.
+        QCOMPARE(monitor->areaModel(), sensor->areaModel() ? sensor->areaModel() : sensor->ownAreaModel());
         QVERIFY(prompts.messages.isEmpty());
     }
 
@@ -350,7 +351,8 @@ private slots:
         QCOMPARE(describeAreaTable(*sensor->ownAreaModel()), describeAreaTable(*reference.ownAreaModel()));
         auto *monitor = window.findChild<SensorMonitorWidget *>();
         QCOMPARE(monitor->sensor(), sensor);
-        QCOMPARE(monitor->areaModel(), sensor->areaModel());
+        // The scanner's table: the selected pair's, or the handle's own for a model without a link.
+        QCOMPARE(monitor->areaModel(), sensor->areaModel() ? sensor->areaModel() : sensor->ownAreaModel());
         QCOMPARE(monitor->sensorAreas().size(), page->sensorAreas().size());
         QVERIFY(prompts.messages.isEmpty());
     }

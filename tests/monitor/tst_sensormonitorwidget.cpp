@@ -1,6 +1,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "files/managers/measurementmanager.h"
 #include "handletestsupport.h"
 #include "logtestsupport.h"
 #include "model/areas/areaobject.h"
@@ -11,6 +12,7 @@
 #include "areas/regions/areaview.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/regions/regionfactory.h"
 #include "model/regions/regionobject.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/encoderinputsetting.h"
@@ -1009,6 +1011,69 @@ private slots:
         // An area beyond the scanner's table: no rows.
         w.page->measurementReady(scanOf(h.sensor->areaCount() - 1));
         QCOMPARE(w.page->detectionModel()->rowCount(), 0);
+    }
+
+    // A recording of an MZC, which the handle drives no link for, replayed on the page: the
+    // areas drawn are the file's, whether the handle took the MZC before or after the page
+    // got it.
+    void replayedMzcRecordingShowsItsAreas_data()
+    {
+        QTest::addColumn<bool>("mzcBeforeAttaching");
+        QTest::newRow("MZC chosen before the page gets the handle") << true;
+        QTest::newRow("MZC chosen afterwards") << false;
+    }
+
+    void replayedMzcRecordingShowsItsAreas()
+    {
+        QFETCH(bool, mzcBeforeAttaching);
+        PluginsManager *profile = PluginsManager::instance();
+        profile->setModelAndVersion(1, 1);
+        RegionFactory factory;
+        const SafetySensor::AreaVector recorded = smallConfiguration(&factory);
+        for (int id = 0; id < recorded.size(); ++id) {
+            recorded.at(id)->setId(id);
+            for (int i = 0; i < recorded.at(id)->regionCount(AreaObject::AllRegions); ++i) {
+                RegionObject *region = recorded.at(id)->regionObjectAt(i);
+                QVector<RegionPoint> points = region->points();
+                for (int k = 0; k < points.size(); ++k) {
+                    points[k].setDistance(1000 + 100 * i + id);
+                    points[k].vertex = k % 90 == 0 || k == points.size() - 1;
+                }
+                region->setPoints(points);
+            }
+        }
+        const QString file = m_dir.filePath(QStringLiteral("mzc-%1.nvb").arg(mzcBeforeAttaching));
+        {
+            MeasurementManager recorder;
+            recorder.setModelAndVersionType(1, SensorTypeInformation::MZC);
+            recorder.setAllAreas(recorded);
+            QVERIFY(recorder.startRecording(file, true));
+            SafetyLogData scan = LogTestSupport::numberedScan(1);
+            scan.status.areaNumber = 0;
+            scan.status.ossdStatus1 = {true, false, true, false, true, false, true, false};
+            scan.status.warningStatus1 = {false, true, false};
+            QCOMPARE(recorder.writeRecord(scan), 1);
+            QVERIFY(recorder.closeFile(MeasurementManager::RecordingFile));
+        }
+
+        SafetySensor sensor;
+        sensor.plxInformation()->addDefinitions(profile->productName(), profile->information());
+        Window w;
+        if (mzcBeforeAttaching)
+            sensor.setVersionType(1, SensorTypeInformation::MZC);
+        w.page->setSensor(&sensor);
+        if (!mzcBeforeAttaching)
+            sensor.setVersionType(1, SensorTypeInformation::MZC);
+        w.page->toolBox()->player()->setReplayInterval(0);
+        QSignalSpy ended(w.page->toolBox()->player(), &LogPlayerWidget::readingStopped);
+        QVERIFY(w.page->openLogFile(file));
+        QVERIFY(ended.count() > 0 || ended.wait(TestWaits::eventMs));
+        QCoreApplication::sendPostedEvents();
+
+        QCOMPARE(areaOutlines(w.page->sensorAreas()), areaOutlines(recorded));
+        QVERIFY(w.page->areaView()->area());
+        QCOMPARE(areaOutlines({w.page->areaView()->area()}), areaOutlines({recorded.at(1)}));
+        profile->setModelAndVersion(0, 7);
     }
 
     // A measurement file may hold any area number; one that no row of the scanner's table can
