@@ -140,11 +140,16 @@ void AreaTableModel::configureNewRow(AreaTableItem &row, int id)
     row.setResolution(AreaTableItem::AreaResolutionType(m_resolution), all);
     row.setSupportsDetached(false, all);
     row.setRegionParametersModel(all);
-    row.setRegionCount(regionCount(), all);
-    row.setDualProtectionEnabled(m_dualProtection, all);
-    // Until a version is given the areas keep their own "none" values.
-    if (SensorTypeInformation::isKnownModel(m_sensorModel))
+    // The areas learn their model before their regions are laid out, as the layout is the
+    // model's. Until a version is given the areas keep their own "none" values.
+    const bool known = SensorTypeInformation::isKnownModel(m_sensorModel);
+    if (known)
         row.setVersionType(m_versionType, SensorTypeInformation::SensorModel(m_sensorModel), all);
+    // The MZC shares its regions among all its areas: a new area holds the one protection region
+    // a cleared area keeps, and takes more only as they are added to it.
+    const bool shared = known && m_sensorModel == SensorTypeInformation::MZC;
+    row.setRegionCount(shared ? qMin(regionCount(), 1) : regionCount(), all);
+    row.setDualProtectionEnabled(m_dualProtection, all);
     row.setMinRange(minRange(), all);
     row.setMaxRange(maxRange(), all);
     row.setMinDetectionWidth(minDetectionWidth(), all);

@@ -163,8 +163,9 @@ void TestAbstractXmlSaveManager::elementsPerModel_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<QStringList>("expected");
 
-    // The table gives every normal area three regions; the reference area holds its one
-    // reference region.
+    // Every normal area holds one protection and two warning regions: the RV and RVA tables lay
+    // them out, the MZC area is given its warning regions as its page adds them. The reference
+    // area holds its one reference region.
     const QStringList referenceRegion{"    Region Type=Reference"};
     const QStringList normalHead{"Area Type=NormalArea Id=1", "  AreaComment", "  ScanSkipCount", "  Regions"};
     const QStringList tail{"      Points", "      Vertices"};
@@ -196,6 +197,10 @@ void TestAbstractXmlSaveManager::elementsPerModel()
     QFETCH(int, model);
     QFETCH(QStringList, expected);
     const auto table = writerTable(model, 2);
+    if (model == SensorTypeInformation::MZC) {
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(table->localArea(1)->addRegion(RegionType::WarningRegion));
+    }
     const auto saver = saverFor(model);
     saver->setVersionType(7);
     const QByteArray xml = document(*saver, localAreas(*table));

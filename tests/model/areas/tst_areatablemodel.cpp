@@ -160,6 +160,8 @@ private slots:
     void newModel();
     void lookAndFeelSettersAnnounceOnChange();
     void setItemCountBuildsConfiguredRows();
+    void newRowsHoldTheirModelsRegions_data();
+    void newRowsHoldTheirModelsRegions();
     void removeRowsRenumbers();
     void moveRows_data();
     void moveRows();
@@ -293,6 +295,65 @@ void TestAreaTableModel::setItemCountBuildsConfiguredRows()
     table.setItemCount(1);
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(table.localArea(0), first);
+}
+
+// Kind and id of every region of the area, in vector order ("3:0 4:0 4:1").
+static QString regionLayout(const AreaObject &area)
+{
+    QStringList regions;
+    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
+        const RegionObject *region = area.regionObjectAt(i);
+        regions << (region ? QStringLiteral("%1:%2").arg(int(region->zoneType())).arg(region->id()) : QStringLiteral("-"));
+    }
+    return regions.join(QLatin1Char(' '));
+}
+
+void TestAreaTableModel::newRowsHoldTheirModelsRegions_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<QString>("regions");
+
+    QTest::newRow("RV") << int(SensorTypeInformation::RV) << 7 << false << QStringLiteral("3:0 4:0 4:1");
+    QTest::newRow("RV, dual protection") << int(SensorTypeInformation::RV) << 7 << true << QStringLiteral("3:0 3:1");
+    QTest::newRow("RVA") << int(SensorTypeInformation::RVA) << 2 << false << QStringLiteral("3:0 4:0 4:1");
+    // The MZC's areas share its regions: a new area holds one protection region, as a cleared one.
+    QTest::newRow("MZC") << int(SensorTypeInformation::MZC) << 1 << false << QStringLiteral("3:0");
+}
+
+// Rows added after the table was given its model and region count, as the area editor adds them
+// when the area count is raised, hold the regions of their model, in both copies.
+void TestAreaTableModel::newRowsHoldTheirModelsRegions()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, dual);
+    QFETCH(QString, regions);
+
+    const auto sensor = static_cast<SensorTypeInformation::SensorModel>(model);
+    PluginsManager::instance()->setModelAndVersion(sensor, version);
+    AreaTableModel table;
+    table.setVersionType(version, sensor);
+    table.setRegionCount(3);
+    table.setDualProtectionEnabled(dual);
+    table.setItemCount(4);
+
+    for (int row = 1; row < 4; ++row) {
+        for (const QSharedPointer<AreaObject> &area : {table.localArea(row), table.remoteArea(row)}) {
+            QCOMPARE(area->sensorModel(), sensor);
+            QCOMPARE(regionLayout(*area), regions);
+            QVERIFY(area->isEnabled());
+            QVERIFY(area->regionObjectAt(0)->isEnabled());
+        }
+        QVERIFY(!table.isAreaDirty(row));
+    }
+    // A new MZC area is what clearing it leaves.
+    if (sensor == SensorTypeInformation::MZC) {
+        table.deleteLocalArea(2);
+        QCOMPARE(regionLayout(*table.localArea(2)), regions);
+    }
+    PluginsManager::destroyInstance();
 }
 
 void TestAreaTableModel::removeRowsRenumbers()
