@@ -12,10 +12,14 @@
 #include "model/regions/regionobject.h"
 #include "settings/function/functionselector.h"
 #include "workflow/sensoreditionwidget.h"
+#include "workflow/transmit/filetransmitwidget.h"
+#include "workflow/transmit/serialnumberwidget.h"
 #include "windowtestsupport.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace EditionWindowFixture {
@@ -95,6 +99,22 @@ void Window::open(const QString &path)
     ImportModelSelectorWidget *selector = window.importModelSelector();
     if (selector->isVisible())
         selector->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+}
+
+QStringList Window::saveDeviceFiles(const QString &folder)
+{
+    auto *files = edition->findChild<FileTransmitWidget *>();
+    auto *table = files ? files->findChild<QTableWidget *>(QStringLiteral("deviceTable")) : nullptr;
+    auto *serial = table ? qobject_cast<SerialNumberWidget *>(table->cellWidget(0, 0)) : nullptr;
+    auto *password = table ? qobject_cast<QLineEdit *>(table->cellWidget(0, 1)) : nullptr;
+    if (!serial || !password)
+        return {QStringLiteral("no device row on the file page")};
+    QTest::keyClicks(serial->lineEdit(), QStringLiteral("1234567"));
+    QTest::keyClicks(password, QStringLiteral("12345678"));
+    prompts.messages.clear();
+    prompts.fileAnswers = QStringList{folder};
+    QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
+    return prompts.messageTexts();
 }
 
 AreaEditionWidget *Window::areaEditor() const

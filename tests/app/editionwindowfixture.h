@@ -48,6 +48,10 @@ struct Window {
     bool saveAs(const QString &path);
     // Opens the project through the import selector, confirming the model and version it shows.
     void open(const QString &path);
+    // On the Transmit step's file page: types one device (serial 1234567, password 12345678)
+    // into the first row and saves the device files into the folder. The messages shown, the
+    // first "Transmission succeeded." when the files were written.
+    QStringList saveDeviceFiles(const QString &folder);
     AreaEditionWidget *areaEditor() const;
     // Every protection region of the local areas, but those of the laser-off area.
     QList<RegionObject *> protectionRegions() const;

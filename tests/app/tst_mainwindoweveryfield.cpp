@@ -7,9 +7,6 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "workflow/sensoreditionwidget.h"
-#include "workflow/transmit/filetransmitwidget.h"
-#include "workflow/transmit/serialnumberwidget.h"
-#include "workflow/transmit/transmitwidget.h"
 
 #include "editionwindowfixture.h"
 #include "everyfieldsettings.h"
@@ -20,11 +17,12 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
 
 using namespace EditionWindowFixture;
 
@@ -179,6 +177,31 @@ private:
         return writeEveryField(source, model, version, parts, areas) ? source : QString();
     }
 
+    // The row's project written and opened in a new window, and what the window then holds; in
+    // `taken`, what of the project the window does not hold. The project is written before the
+    // window is made, as a user's project is.
+    std::unique_ptr<Window> openedEveryField(int model, int version, const QStringList &parts,
+                                             std::optional<Held> *held, QStringList *taken)
+    {
+        QStringList written;
+        const QString source = everyFieldProject(model, version, parts, &written);
+        if (source.isEmpty()) {
+            *taken << QStringLiteral("the project was not written");
+            return nullptr;
+        }
+        auto window = std::make_unique<Window>();
+        window->open(source);
+        if (window->window.currentProjectFile() != source)
+            *taken << QStringLiteral("the window did not open %1").arg(source);
+        held->emplace(*window);
+        SafetyData::SafetySensorSettings project;
+        EveryFieldSettings::fill(project, model, version, parts);
+        QStringList areaItems;
+        *taken << EveryFieldSettings::differences(project, (*held)->settings, notTakenOnOpening(model, version, &areaItems));
+        *taken << EveryFieldSettings::areaDifferences(written, (*held)->areas, areaItems);
+        return window;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -199,20 +222,12 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, version);
         QFETCH(QStringList, parts);
-        QStringList written;
-        const QString source = everyFieldProject(model, version, parts, &written);
-        QVERIFY(!source.isEmpty());
-        Window first;
-        first.open(source);
-        QCOMPARE(first.window.currentProjectFile(), source);
-        const Held before(first);
-        // The window holds what the project holds.
-        SafetyData::SafetySensorSettings project;
-        EveryFieldSettings::fill(project, model, version, parts);
-        QStringList areaItems;
-        QStringList taken = EveryFieldSettings::differences(project, before.settings, notTakenOnOpening(model, version, &areaItems));
-        taken << EveryFieldSettings::areaDifferences(written, before.areas, areaItems);
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
+        std::optional<Held> held;
+        QStringList taken;
+        const std::unique_ptr<Window> opened = openedEveryField(model, version, parts, &held, &taken);
+        QVERIFY2(opened && taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
+        Window &first = *opened;
+        const Held &before = *held;
         const QString saved = m_dir.filePath(QStringLiteral("saved-%1-%2.rwm").arg(model).arg(version));
         QVERIFY(first.saveAs(saved));
 
@@ -232,37 +247,19 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, version);
         QFETCH(QStringList, parts);
-        QStringList written;
-        const QString source = everyFieldProject(model, version, parts, &written);
-        QVERIFY(!source.isEmpty());
-        Window first;
-        first.open(source);
-        QCOMPARE(first.window.currentProjectFile(), source);
-        const Held before(first);
-        // The window holds what the project holds.
-        SafetyData::SafetySensorSettings project;
-        EveryFieldSettings::fill(project, model, version, parts);
-        QStringList areaItems;
-        QStringList taken = EveryFieldSettings::differences(project, before.settings, notTakenOnOpening(model, version, &areaItems));
-        taken << EveryFieldSettings::areaDifferences(written, before.areas, areaItems);
-        QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
+        std::optional<Held> held;
+        QStringList taken;
+        const std::unique_ptr<Window> opened = openedEveryField(model, version, parts, &held, &taken);
+        QVERIFY2(opened && taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
+        Window &first = *opened;
+        const Held &before = *held;
         first.edition->setArrowTransmitEnabled(true);
         // Nothing was verified on the Confirm step: the save asks whether to go on.
         first.prompts.buttonAnswers = {QMessageBox::Yes};
         first.click("transmitButton");
-        auto *transmit = first.edition->findChild<TransmitWidget *>();
-        QVERIFY(transmit);
-        FileTransmitWidget *page = transmit->filePage();
-        auto *table = page->findChild<QTableWidget *>(QStringLiteral("deviceTable"));
-        QVERIFY(table);
-        QTest::keyClicks(qobject_cast<SerialNumberWidget *>(table->cellWidget(0, 0))->lineEdit(), QStringLiteral("1234567"));
-        QTest::keyClicks(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), QStringLiteral("12345678"));
         QTemporaryDir card;
         QVERIFY(card.isValid());
-        first.prompts.messages.clear();
-        first.prompts.fileAnswers = QStringList{card.path()};
-        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
-        QCOMPARE(first.prompts.messageTexts(), QStringList{QStringLiteral("Transmission succeeded.")});
+        QCOMPARE(first.saveDeviceFiles(card.path()), QStringList{QStringLiteral("Transmission succeeded.")});
 
         Window second;
         second.newProject(model, version);

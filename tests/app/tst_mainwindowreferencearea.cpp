@@ -10,19 +10,14 @@
 #include "settings/pages/referencemonitorsettingwidget.h"
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/sensoreditionwidget.h"
-#include "workflow/transmit/filetransmitwidget.h"
-#include "workflow/transmit/serialnumberwidget.h"
 
 #include "editionwindowfixture.h"
 #include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -174,18 +169,10 @@ private slots:
         QVERIFY(w.saveAs(project));
         w.prompts.buttonAnswers = {QMessageBox::Yes};
         w.click("transmitButton");
-        auto *files = w.edition->findChild<FileTransmitWidget *>();
-        QVERIFY(files);
-        auto *table = files->findChild<QTableWidget *>(QStringLiteral("deviceTable"));
-        QTest::keyClicks(qobject_cast<SerialNumberWidget *>(table->cellWidget(0, 0))->lineEdit(), QStringLiteral("1234567"));
-        QTest::keyClicks(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), QStringLiteral("12345678"));
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        w.prompts.messages.clear();
-        w.prompts.fileAnswers = QStringList{folder.path()};
-        QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
-        QVERIFY2(texts(w.prompts.messages).value(0) == QStringLiteral("Transmission succeeded."),
-                 qPrintable(texts(w.prompts.messages).join(QLatin1Char('|'))));
+        const QStringList shown = w.saveDeviceFiles(folder.path());
+        QVERIFY2(shown.value(0) == QStringLiteral("Transmission succeeded."), qPrintable(shown.join(QLatin1Char('|'))));
 
         // The device file carries the choice in its centre reference area.
         const SDCardSettings info = readDeviceFile(folder.filePath(QStringLiteral("foe_config.foe")));
