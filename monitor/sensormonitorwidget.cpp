@@ -561,13 +561,8 @@ void SensorMonitorWidget::setSensorIdentity(GeneralSetting *setting)
 
 QVector<QSharedPointer<AreaObject>> SensorMonitorWidget::sensorAreas() const
 {
-    QVector<QSharedPointer<AreaObject>> areas;
-    if (const AreaTableModel *model = areaModel()) {
-        areas.reserve(model->rowCount());
-        for (int row = 0; row < model->rowCount(); ++row)
-            areas.append(model->remoteArea(row));
-    }
-    return areas;
+    const AreaTableModel *model = areaModel();
+    return model ? model->remoteAreas() : QVector<QSharedPointer<AreaObject>>();
 }
 
 AreaTableModel *SensorMonitorWidget::areaModel() const
@@ -578,9 +573,7 @@ AreaTableModel *SensorMonitorWidget::areaModel() const
 QSharedPointer<AreaObject> SensorMonitorWidget::scannerArea(int row) const
 {
     const AreaTableModel *model = areaModel();
-    if (!model || row < 0 || row >= model->rowCount())
-        return QSharedPointer<AreaObject>();
-    return model->remoteArea(row);
+    return model ? model->remoteArea(row) : QSharedPointer<AreaObject>();
 }
 
 int SensorMonitorWidget::maxProtectionRegionCount() const

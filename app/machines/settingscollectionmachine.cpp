@@ -66,16 +66,11 @@ void SettingsCollectionMachine::setAllAreas(const QVector<QSharedPointer<AreaObj
 
 QVector<QSharedPointer<AreaObject>> SettingsCollectionMachine::remoteAreas() const
 {
-    QVector<QSharedPointer<AreaObject>> areas;
     if (!m_sensor)
-        return areas;
+        return {};
     SafetyProtocol *protocol = m_sensor->currentProtocol();
     AreaTableModel *model = protocol ? protocol->areaModel() : m_sensor->areaModel();
-    if (!model)
-        return areas;
-    for (int row = 0; row < model->rowCount(); ++row)
-        areas.append(model->remoteArea(row));
-    return areas;
+    return model ? model->remoteAreas() : QVector<QSharedPointer<AreaObject>>();
 }
 
 void SettingsCollectionMachine::parameterInitialized()

@@ -459,6 +459,15 @@ QSharedPointer<AreaObject> AreaTableModel::remoteArea(int index) const
     return row ? row->area(AreaTableItem::RemoteAreaType) : QSharedPointer<AreaObject>();
 }
 
+QVector<QSharedPointer<AreaObject>> AreaTableModel::remoteAreas() const
+{
+    QVector<QSharedPointer<AreaObject>> areas;
+    areas.reserve(m_rows.size());
+    for (const QSharedPointer<AreaTableItem> &row : m_rows)
+        areas.append(row ? row->area(AreaTableItem::RemoteAreaType) : QSharedPointer<AreaObject>());
+    return areas;
+}
+
 bool AreaTableModel::hasScanSkipArea() const
 {
     for (const QSharedPointer<AreaTableItem> &row : m_rows) {

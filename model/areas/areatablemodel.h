@@ -82,6 +82,8 @@ public:
     // Access to areas
     QSharedPointer<AreaObject> localArea(int index) const;
     QSharedPointer<AreaObject> remoteArea(int index) const;
+    // The remote area of every row, in row order.
+    QVector<QSharedPointer<AreaObject>> remoteAreas() const;
     int lastEnabledAreaIndex() const;
     bool hasScanSkipArea() const;
     bool hasRainFilterArea() const;

@@ -293,11 +293,12 @@ SafetyProtocol::AreaVector SafetyProtocol::areas(int areaType) const
     AreaVector result;
     if (!m_areaModel)
         return result;
+    if (areaType == AreaTableItem::RemoteAreaType)
+        return m_areaModel->remoteAreas();
     const int rows = m_areaModel->rowCount();
     result.reserve(rows);
     for (int row = 0; row < rows; ++row)
-        result.append(areaType == AreaTableItem::RemoteAreaType ? m_areaModel->remoteArea(row)
-                                                                : m_areaModel->localArea(row));
+        result.append(m_areaModel->localArea(row));
     return result;
 }
 

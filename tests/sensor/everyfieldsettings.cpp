@@ -24,6 +24,8 @@
 #include "model/records/sensortypeinformation.h"
 #include "model/records/udpcommunicationsetting.h"
 
+#include "recordfixtures.h"
+
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSet>
@@ -33,24 +35,6 @@
 namespace EveryFieldSettings {
 
 namespace {
-
-void registerComparators()
-{
-    static const bool registered = [] {
-        QMetaType::registerEqualsComparator<QList<bool>>();
-        QMetaType::registerEqualsComparator<QList<int>>();
-        QMetaType::registerEqualsComparator<QList<QList<int>>>();
-        QMetaType::registerEqualsComparator<QVector<EncoderSpeedArgs>>();
-        QMetaType::registerEqualsComparator<QVector<EncoderPatternSetting>>();
-        QMetaType::registerEqualsComparator<QVector<AreaSequenceDestination>>();
-        QMetaType::registerEqualsComparator<QList<UseType>>();
-        QMetaType::registerEqualsComparator<UseType>();
-        QMetaType::registerEqualsComparator<InterlockSetting::SRMode>();
-        QMetaType::registerEqualsComparator<SensingSetting::InputModeType>();
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
 
 // Values the user does not set: what the profile or the scanner gives, visibility, the stamps.
 const QSet<QString> &notCompared()
@@ -266,7 +250,7 @@ QStringList everyPart()
 QStringList differences(const SafetyData::SafetySensorSettings &expected, const SafetyData::SafetySensorSettings &actual,
     const QStringList &ignored)
 {
-    registerComparators();
+    RecordFixtures::registerComparators();
     QStringList out;
     auto check = [&out, &ignored](const QString &name, const QVariant &x, const QVariant &y) {
         if (!isIgnored(name, ignored) && x != y)
