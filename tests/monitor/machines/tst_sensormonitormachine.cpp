@@ -200,11 +200,15 @@ private slots:
             if (!retry)
                 h.setReplyTimeout(40);
         }
+        // Entering the state is seen as it happens: a scanner's lapsing requests may carry the run
+        // on through it to its end between two looks at the machine.
+        QSignalSpy entered(namedState(machine, waitingIn), &QAbstractState::entered);
         machine.start();
-        QTRY_VERIFY(inState(machine, waitingIn) || finished.count() > 0);
-        QVERIFY(inState(machine, waitingIn));
+        QTRY_VERIFY(entered.count() > 0 || finished.count() > 0);
+        QVERIFY(entered.count() > 0);
         const bool fromScanner = waitingIn == QLatin1String("MonitorModeChangeState") || waitingIn == QLatin1String("SettingReadState");
         if (!fromScanner) {
+            QVERIFY(inState(machine, waitingIn));
             // No link, no protocol: the handle's own error signals stand for the protocol's.
             if (retry)
                 emit h.sensor->retryCountError();
