@@ -56,12 +56,43 @@ void SharpProtocol::sharpCWReadCommand()
     emit onSharpCWReadCommandDone();
 }
 
+namespace {
+
+// A read of one configuration entry is "CR" and the entry's name; its answer names the entry
+// again after the status, as "CRss:name=value". Reads of different entries share their command.
+const QByteArray entryRead = QByteArrayLiteral("CR");
+
+bool isEntryRead(const QByteArray &payload)
+{
+    return payload.startsWith(entryRead);
+}
+
+QByteArray entryReadKey(const QByteArray &name)
+{
+    return entryRead + name + '=';
+}
+
+} // namespace
+
 QByteArray SharpProtocol::requestKey(const QByteArray &payload) const
 {
+    if (isEntryRead(payload))
+        return entryReadKey(payload.mid(entryRead.size()));
     return payload.left(2);
 }
 
 QByteArray SharpProtocol::replyKey(const ReceivedEventArgs &reply) const
 {
+    if (reply.command == entryRead) {
+        const int colon = reply.data.indexOf(':');
+        const int equals = colon < 0 ? -1 : reply.data.indexOf('=', colon + 1);
+        if (equals >= 0)
+            return entryReadKey(reply.data.mid(colon + 1, equals - colon - 1));
+        // An answer that names no entry is judged by the decoder as the answer to the read
+        // awaited, whose shape it fails.
+        const QList<QByteArray> awaited = awaitingList();
+        if (!awaited.isEmpty() && isEntryRead(awaited.first()))
+            return requestKey(awaited.first());
+    }
     return reply.command;
 }

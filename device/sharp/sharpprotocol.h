@@ -30,7 +30,8 @@ signals:
     void onSharpCWReadCommandDone();
 
 protected:
-    // A '#' reply carries no sub-code: its command alone names the request it answers.
+    // A '#' reply carries no sub-code: its command names the request it answers, and for the
+    // read of a configuration entry the entry it names.
     QByteArray requestKey(const QByteArray &payload) const override;
     QByteArray replyKey(const ReceivedEventArgs &reply) const override;
 

@@ -37,9 +37,11 @@ private slots:
     void stxFramesOnTheSameLinkIgnored();
     void brokenFrameSentAgain();
     void unknownCommandRefusedWithoutReport();
+    void statusErrorReported_data();
     void statusErrorReported();
     void contaminationPairCutShortAskedAgain();
     void lateReadsOfNeighbouringEntries();
+    void repeatedAnswerOfAnotherEntry();
     void emulatedScanner_data();
     void emulatedScanner();
 
@@ -62,7 +64,8 @@ void TestSharpProtocol::init()
         return reply("IN00:product_name,s=RV-100:device_state,d=3");
     });
     m_emulator->setSharpHandler("CL", [](const QByteArray &) { return reply("CL00:reserved_1,H04:developer_mode,H01"); });
-    m_emulator->setSharpHandler("CR", [](const QByteArray &) { return reply("CR00:alpha=beta"); });
+    // The answer to the read of an entry names that entry.
+    m_emulator->setSharpHandler("CR", [](const QByteArray &payload) { return reply("CR00:" + payload.mid(2) + "=beta"); });
     m_emulator->setSharpHandler("CW", [](const QByteArray &) { return reply("CW66"); });
     m_emulator->setSharpHandler("GT", [](const QByteArray &) { return reply("GT00:t1:t2:00010002000A000B"); });
     m_emulator->setSharpHandler("PD", [](const QByteArray &) { return reply("PD00"); });
@@ -136,7 +139,7 @@ void TestSharpProtocol::commandsBecomeSignals()
     QCOMPARE(m_lines, (QStringList{
                           "IN:product_name/RV-100/s/ device_state/3/d/", // values exact, without CRC digits
                           "CL:reserved_1//H/04 developer_mode//H/01",
-                          "CR:alpha/beta//",
+                          "CR:Window/beta//",
                           "CW",
                           "GT:t1/t2/1,2/10,11",
                           "PD",
@@ -189,13 +192,22 @@ void TestSharpProtocol::unknownCommandRefusedWithoutReport()
     QVERIFY(m_lines.isEmpty());
 }
 
+void TestSharpProtocol::statusErrorReported_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("naming the entry") << QByteArray("CR60:a=b");
+    // Without an entry named, the answer is still the one to the read awaited.
+    QTest::newRow("naming no entry") << QByteArray("CR60");
+}
+
 void TestSharpProtocol::statusErrorReported()
 {
-    m_emulator->setSharpHandler("CR", [](const QByteArray &) { return reply("CR60:a=b"); });
+    QFETCH(QByteArray, answer);
+    m_emulator->setSharpHandler("CR", [answer](const QByteArray &) { return reply(answer); });
     m_protocol->setMaxRetryCount(1);
     m_protocol->enqueueCommand("CRa");
     QTRY_COMPARE(m_recorder->count(QStringLiteral("retryCountError")), 1);
-    const QByteArray content = "CR60:a=b" + EmulatorFraming::crcText("#CR60:a=b");
+    const QByteArray content = answer + EmulatorFraming::crcText("#" + answer);
     QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:StatusError:CR") + QString::fromLatin1(content)
                                         + QStringLiteral(":60")));
     QVERIFY(m_protocol->lastReadData().isEmpty());
@@ -241,6 +253,27 @@ void TestSharpProtocol::lateReadsOfNeighbouringEntries()
     QCOMPARE(m_lines, (QStringList{"CR:a/va//", "CR:b/vb//", "CR:c/vc//", "PD"}));
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"CRa", "CRa", "CRb", "CRb", "CRc", "PD"}));
     QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), 0);
+}
+
+// The scanner answers the read of one entry twice: the second answer names that entry and is
+// never taken for the read of the next one, whose own answer comes right behind it.
+void TestSharpProtocol::repeatedAnswerOfAnotherEntry()
+{
+    m_emulator->setSharpHandler("CR", [](const QByteArray &payload) {
+        const QByteArray id = payload.mid(2);
+        const QByteArray answer = "CR00:" + id + "=v" + id;
+        return id == "a" ? QList<QByteArray>{answer, answer} : reply(answer);
+    });
+    m_protocol->enqueueCommand("CRa");
+    m_protocol->enqueueCommand("CRb");
+    QTRY_COMPARE(m_recorder->count(QStringLiteral("allCommandsSent")), 1);
+    // Every answer still on its way arrives before the answer to a marker request sent now.
+    m_protocol->enqueueCommand("PD");
+    QTRY_VERIFY(m_lines.endsWith(QStringLiteral("PD")));
+    QCOMPARE(m_lines, (QStringList{"CR:a/va//", "CR:b/vb//", "PD"}));
+    QCOMPARE(m_protocol->lastReadData(), QByteArray("vb"));
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"CRa", "CRb", "PD"}));
+    QVERIFY(m_recorder->warnings().isEmpty());
 }
 
 void TestSharpProtocol::emulatedScanner_data()
