@@ -279,6 +279,7 @@ void SafetySensor::setConnection(KConnection *con)
     m_link = con;
     connect(con, &KConnection::connected, this, &KSensor::connected, Qt::UniqueConnection);
     connect(con, &KConnection::disconnected, this, &KSensor::disconnected, Qt::UniqueConnection);
+    connect(con, &KConnection::disconnected, this, [this] { failSharpWriteOfLostLink(); });
     if (con->isConnected())
         emit connected();
 }

@@ -265,6 +265,8 @@ private:
     void trackStart(QStateMachine *machine);
     void startMachine(QStateMachine *machine);
     bool isBusy(QStateMachine *machine) const;
+    // Ends a running '#' configuration write as failed when its link is lost.
+    void failSharpWriteOfLostLink();
     // Reports the end of a '#' configuration write once per write.
     void reportSharpWrite(bool succeeded);
     // The request joiner of identifiers and files: every payload framed as on the wire.

@@ -467,6 +467,19 @@ void SafetySensor::configurationWriteError()
     reportSharpWrite(false);
 }
 
+void SafetySensor::failSharpWriteOfLostLink()
+{
+    // The engine keeps no time-out for a request of a lost link, so nothing would end the
+    // write. Looked at once the answer that came before the loss has moved the write on.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_singleCommandMachine && m_singleCommandMachine->isRunning())
+                configurationWriteError();
+        },
+        Qt::QueuedConnection);
+}
+
 void SafetySensor::reportSharpWrite(bool succeeded)
 {
     if (m_sharpWriteReported)

@@ -72,6 +72,8 @@ private slots:
     void cancelledWriteIsDiscarded();
     void sharpWrites_data();
     void sharpWrites();
+    void sharpWriteOnALostLink_data();
+    void sharpWriteOnALostLink();
     void sharpReadOutsideAWrite();
     void configurationIds();
     void areaRangePath_data();
@@ -656,6 +658,58 @@ void TestSafetySensorOperations::sharpWrites()
         QCOMPARE(h.emulator->sharpEntry(name), QByteArray("1"));
     if (fault == "silence")
         QCOMPARE(withPrefix(h.requestsBeforeMarker(), "CW").size(), 5);
+}
+
+void TestSafetySensorOperations::sharpWriteOnALostLink_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("written"); // the scanner took the write before the link went
+    // The TCP connection is dropped instead of the answer.
+    QTest::newRow("tcp, write lost") << false << false;
+    QTest::newRow("tcp, read-back lost") << false << true;
+    // The adapter is pulled instead of the answer.
+    QTest::newRow("pty, write lost") << true << false;
+}
+
+// A verified '#' write whose link is lost fails: nothing answers its request any more, and the
+// next write on a new link is not refused as one made while the lost one runs.
+void TestSafetySensorOperations::sharpWriteOnALostLink()
+{
+    QFETCH(bool, serial);
+    QFETCH(bool, written);
+    HandleOnEmulator h(EmulatorModel::RVA, 2, serial);
+    QVERIFY(h.ready);
+    const QByteArray name = "contami_channel_select";
+    QSignalSpy settingMode(h.sensor.get(), &SafetySensor::settingModeReady);
+    h.sensor->requestSharpSettingMode();
+    QVERIFY(settingMode.wait(TestWaits::eventMs));
+    const EmulatorFaults::Kind loss = serial ? EmulatorFaults::Kind::HangUp : EmulatorFaults::Kind::Disconnect;
+    h.emulator->faults().addOnCommand(written ? "CR" : "CW", loss);
+
+    QStringList reported;
+    connect(h.sensor.get(), &SafetySensor::error, this,
+            [&](QString header, QString message) { reported << header + ": " + message; });
+    QSignalSpy done(h.sensor.get(), &SafetySensor::configurationWriteDone);
+    QSignalSpy lost(h.sensor.get(), &SafetySensor::disconnected);
+    h.sensor->writeSharpConfiguration(SharpGeneralData(QString::fromLatin1(name), QStringLiteral("1")));
+    QVERIFY(lost.count() > 0 || lost.wait(TestWaits::eventMs));
+    QTRY_COMPARE_WITH_TIMEOUT(reported, QStringList{"configuration: WriteError"}, TestWaits::eventMs);
+    QVERIFY(!h.sensor->singleCommandMachine()->isRunning());
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(h.emulator->requests().mid(h.emulator->requests().indexOf("PD") + 1),
+             written ? QList<QByteArray>({"CW" + name + "=1", "CR" + name}) : QList<QByteArray>{"CW" + name + "=1"});
+    if (serial)
+        return; // a pulled adapter stays gone
+
+    // On a new link the next write goes out and is verified.
+    reported.clear();
+    QVERIFY(h.reconnect());
+    h.sensor->requestSharpSettingMode();
+    QVERIFY(settingMode.wait(TestWaits::eventMs));
+    h.sensor->writeSharpConfiguration(SharpGeneralData(QString::fromLatin1(name), QStringLiteral("2")));
+    QVERIFY(done.wait(TestWaits::eventMs));
+    QCOMPARE(reported, QStringList());
+    QCOMPARE(h.emulator->sharpEntry(name), QByteArray("2"));
 }
 
 void TestSafetySensorOperations::sharpReadOutsideAWrite()
