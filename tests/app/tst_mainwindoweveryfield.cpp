@@ -115,12 +115,14 @@ QStringList changes(const Held &before, const Held &after)
 }
 
 // What a window opening the project of the model and version does not take from it on purpose:
-// the functions that firmware has not (it says so), UDP (no page offers it), encoders 3 and 4
-// (none of these configurations uses them), the RV's second pair of pulse counts, and what the
-// regions take from the configuration.
-QStringList notTakenOnOpening(int model, int version, QStringList *areaItems)
+// the functions that firmware has not (it says so), UDP (no page offers it), the inputs of
+// encoders 3 and 4 where they are not used (the page holds none for them then), the RV's second
+// pair of pulse counts, and what the regions take from the configuration.
+QStringList notTakenOnOpening(int model, int version, const QStringList &parts, QStringList *areaItems)
 {
-    QStringList fields = {"udp.*", "encoder.encoder3Tarminal", "encoder.encoder4Tarminal"};
+    QStringList fields = {"udp.*"};
+    if (!parts.contains(QLatin1String("encoder34")))
+        fields << "encoder.encoder3Tarminal" << "encoder.encoder4Tarminal";
     *areaItems = QStringList{"MaxRange"};
     if (model == SensorTypeInformation::RV) {
         fields << "encoder.encoderPulse";
@@ -162,7 +164,11 @@ private:
         const QList<QStringList> variants = {{"dual", "interlock", "edm", "sequence", "udp", "fixed"},
             {"dual", "muting", "edm"}, {"encoder", "sequence", "edm"}, {"slave", "interlock", "edm"}};
         for (const Pair &pair : shippedPairs()) {
-            for (const QStringList &parts : variants) {
+            QList<QStringList> modelVariants = variants;
+            // The RVA's encoders 3 and 4 with the four-input grid.
+            if (pair.first == SensorTypeInformation::RVA)
+                modelVariants << QStringList{"encoder34", "sequence"};
+            for (const QStringList &parts : modelVariants) {
                 QTest::addRow("%d/%d %s", pair.first, pair.second, qPrintable(parts.join(QLatin1Char(','))))
                     << pair.first << pair.second << parts;
             }
@@ -197,7 +203,7 @@ private:
         SafetyData::SafetySensorSettings project;
         EveryFieldSettings::fill(project, model, version, parts);
         QStringList areaItems;
-        *taken << EveryFieldSettings::differences(project, (*held)->settings, notTakenOnOpening(model, version, &areaItems));
+        *taken << EveryFieldSettings::differences(project, (*held)->settings, notTakenOnOpening(model, version, parts, &areaItems));
         *taken << EveryFieldSettings::areaDifferences(written, (*held)->areas, areaItems);
         return window;
     }

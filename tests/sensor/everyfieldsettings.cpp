@@ -95,6 +95,49 @@ QList<QPair<QString, QObject *>> namedRecords(const SafetyData::SafetySensorSett
     return records;
 }
 
+// "from..to:area" of each range, or "from..to" where the ranges select no area.
+QString rangesText(const QVector<EncoderSpeedArgs> &ranges, bool areas = true)
+{
+    QStringList out;
+    for (const EncoderSpeedArgs &range : ranges) {
+        out << (areas ? QStringLiteral("%1..%2:%3").arg(range.fromSpeed).arg(range.toSpeed).arg(range.selectArea)
+                      : QStringLiteral("%1..%2").arg(range.fromSpeed).arg(range.toSpeed));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// The areas of the grid cells in use, one line of velocity ranges per angular range; the grid
+// may hold more cells than the ranges use.
+QString gridText(int velocities, const EncoderPatternSetting &pattern)
+{
+    const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4InputList();
+    QStringList lines;
+    for (int a = 0; a < pattern.angularSpeeds4Input().size(); ++a) {
+        QStringList cells;
+        for (int v = 0; v < velocities; ++v)
+            cells << (a < grid.size() && v < grid.at(a).size() ? QString::number(grid.at(a).at(v).selectArea) : QStringLiteral("none"));
+        lines << cells.join(QLatin1Char(','));
+    }
+    return QLatin1Char('[') + lines.join(QLatin1String("; ")) + QLatin1Char(']');
+}
+
+QString gridText(const EncoderPatternSetting &pattern)
+{
+    return gridText(pattern.speeds4Input().size(), pattern);
+}
+
+// The common, the angular and the four encoders' own ranges of a static pattern.
+QString fourInputRanges(const EncoderPatternSetting &p)
+{
+    return QStringLiteral("all %1..%2 angular %3..%4 e1 %5..%6 e2 %7..%8 e3 %9..%10 e4 %11..%12")
+        .arg(p.static1234_FromSpeed_4Input()).arg(p.static1234_ToSpeed_4Input())
+        .arg(p.staticAngularFromSpeed_4Input()).arg(p.staticAngularToSpeed_4Input())
+        .arg(p.independ1_FromSpeed_4Input()).arg(p.independ1_ToSpeed_4Input())
+        .arg(p.independ2_FromSpeed_4Input()).arg(p.independ2_ToSpeed_4Input())
+        .arg(p.independ3_FromSpeed_4Input()).arg(p.independ3_ToSpeed_4Input())
+        .arg(p.independ4_FromSpeed_4Input()).arg(p.independ4_ToSpeed_4Input());
+}
+
 bool isIgnored(const QString &name, const QStringList &ignored)
 {
     const QString record = name.section(QLatin1Char('.'), 0, 0);
@@ -125,8 +168,10 @@ void fill(SafetyData::SafetySensorSettings &s, int model, int versionType, const
 
     SensingSetting *sensing = s.sensingSetting();
     sensing->setMinimumDetectionWidth(1);
-    // Muting with two protections leaves the scanner's inputs two areas.
-    sensing->setActiveAreas(has("muting") && has("dual") ? 2 : 4);
+    // Muting with two protections leaves the scanner's inputs two areas; the four-input grid
+    // selects six areas of its own.
+    const bool encoder34 = rva && has("encoder34");
+    sensing->setActiveAreas(has("muting") && has("dual") ? 2 : encoder34 ? 6 : 4);
     sensing->setAreaInputDelay(2);
     // Interlock and muting hold the auxiliary outputs of their protections with their own
     // signals (reset request, muting output); the others choose theirs.
@@ -208,7 +253,7 @@ void fill(SafetyData::SafetySensorSettings &s, int model, int versionType, const
         udp->setPortNumber(5005);
     }
 
-    if (has("encoder")) {
+    if (has("encoder") || encoder34) {
         // A static pattern with a speed check, an encoder pattern of three ranges, the other
         // patterns unused, as the scanner keeps them (no area, no check).
         EncoderInputSetting *encoder = s.encoderInputSetting();
@@ -231,14 +276,53 @@ void fill(SafetyData::SafetySensorSettings &s, int model, int versionType, const
         patterns[0].setIndepend1_or_Static12_ToSpeed_2Input(400);
         patterns[1].setType(EncoderInput);
         patterns[1].setSpeeds({EncoderSpeedArgs(-2000, -300, 0), EncoderSpeedArgs(-300, 800, 1), EncoderSpeedArgs(800, 2000, 2)});
+        if (encoder34) {
+            // Encoders 3 and 4 on each other's default input, the static pattern with every range
+            // of the four encoders and the angular velocity, and a grid of three velocity ranges
+            // (downwards) by two angular ranges whose six cells all select another area.
+            encoder->setEncoder34Use(true);
+            encoder->setErrorTolerance34(7);
+            encoder->setRightSide(EncoderInputSetting::ENCODER_34_ARE_RIGHT);
+            encoder->setEncoder3Tarminal(EncoderInputSetting::USE_INPUT_RESET);
+            encoder->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_E);
+            encoder->setBaseLine(135);
+            EncoderPatternSetting &fixed = patterns[0];
+            fixed.setCheckAngularSpeed(true);
+            fixed.setCheckIndepend(true);
+            fixed.setStatic1234_FromSpeed_4Input(-250);
+            fixed.setStatic1234_ToSpeed_4Input(350);
+            fixed.setStaticAngularFromSpeed_4Input(-45);
+            fixed.setStaticAngularToSpeed_4Input(90);
+            fixed.setIndepend1_FromSpeed_4Input(-1100);
+            fixed.setIndepend1_ToSpeed_4Input(1200);
+            fixed.setIndepend2_FromSpeed_4Input(-1300);
+            fixed.setIndepend2_ToSpeed_4Input(1400);
+            fixed.setIndepend3_FromSpeed_4Input(-1500);
+            fixed.setIndepend3_ToSpeed_4Input(1600);
+            fixed.setIndepend4_FromSpeed_4Input(-1700);
+            fixed.setIndepend4_ToSpeed_4Input(1800);
+            EncoderPatternSetting &grid = patterns[1];
+            grid.setSpeeds4Input({EncoderSpeedArgs(2000, 500, 0), EncoderSpeedArgs(499, -300, 0), EncoderSpeedArgs(-301, -2000, 0)});
+            grid.setAngularSpeeds4Input({EncoderSpeedArgs(-360, 40, 0), EncoderSpeedArgs(41, 360, 0)});
+            // [angular range][velocity range]
+            grid.setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{
+                {EncoderSpeedArgs(-2000, 2000, 4), EncoderSpeedArgs(-2000, 2000, 0), EncoderSpeedArgs(-2000, 2000, 2)},
+                {EncoderSpeedArgs(-2000, 2000, 1), EncoderSpeedArgs(-2000, 2000, 5), EncoderSpeedArgs(-2000, 2000, 3)}});
+            grid.setRowDivisorCount(3);
+            grid.setColumnDivisorCount(2);
+        }
         encoder->setPatterns(patterns);
     }
 
     if (has("sequence")) {
         AreaSequenceSetting *sequence = s.areaSequenceSetting();
         sequence->setEnabled(true);
-        sequence->setDestination({AreaSequenceDestination(nullptr, 0, {1, 2}), AreaSequenceDestination(nullptr, 1, {0}),
-            AreaSequenceDestination(nullptr, 2, {0, 1}), AreaSequenceDestination(nullptr, 3, {0})});
+        QVector<AreaSequenceDestination> rows = {AreaSequenceDestination(nullptr, 0, {1, 2}),
+            AreaSequenceDestination(nullptr, 1, {0}), AreaSequenceDestination(nullptr, 2, {0, 1}),
+            AreaSequenceDestination(nullptr, 3, {0})};
+        if (encoder34)
+            rows << AreaSequenceDestination(nullptr, 4, {3, 5}) << AreaSequenceDestination(nullptr, 5, {4});
+        sequence->setDestination(rows);
     }
 }
 
@@ -277,6 +361,8 @@ QStringList differences(const SafetyData::SafetySensorSettings &expected, const 
     }
     // The encoder patterns one by one, each with what a pattern of its use holds: the static
     // area and its speed check and range, or the ranges of its areas.
+    // With encoders 3 and 4 the patterns work with their four-input ranges and grid.
+    const bool fourInputs = expected.encoderInputSetting()->encoder34Use();
     const QVector<EncoderPatternSetting> xs = expected.encoderInputSetting()->patterns();
     const QVector<EncoderPatternSetting> ys = actual.encoderInputSetting()->patterns();
     for (int p = 0; p < qMin(xs.size(), ys.size()) && !isIgnored(QStringLiteral("encoder.patterns"), ignored); ++p) {
@@ -288,18 +374,24 @@ QStringList differences(const SafetyData::SafetySensorSettings &expected, const 
         if (x.type() == StaticInput) {
             check(name + QStringLiteral("staticArea"), x.staticArea(), y.staticArea());
             check(name + QStringLiteral("checkSpeed"), x.checkSpeed(), y.checkSpeed());
-            check(name + QStringLiteral("from"), x.independ1_or_Static12_FromSpeed_2Input(),
-                y.independ1_or_Static12_FromSpeed_2Input());
-            check(name + QStringLiteral("to"), x.independ1_or_Static12_ToSpeed_2Input(),
-                y.independ1_or_Static12_ToSpeed_2Input());
+            if (!fourInputs) {
+                check(name + QStringLiteral("from"), x.independ1_or_Static12_FromSpeed_2Input(),
+                    y.independ1_or_Static12_FromSpeed_2Input());
+                check(name + QStringLiteral("to"), x.independ1_or_Static12_ToSpeed_2Input(),
+                    y.independ1_or_Static12_ToSpeed_2Input());
+            } else {
+                check(name + QStringLiteral("checkAngularSpeed"), x.checkAngularSpeed(), y.checkAngularSpeed());
+                check(name + QStringLiteral("checkIndepend"), x.checkIndepend(), y.checkIndepend());
+                check(name + QStringLiteral("4 inputs"), fourInputRanges(x), fourInputRanges(y));
+            }
+        } else if (x.type() == EncoderInput && !fourInputs) {
+            check(name + QStringLiteral("speeds"), rangesText(x.speeds()), rangesText(y.speeds()));
         } else if (x.type() == EncoderInput) {
-            QStringList xr;
-            QStringList yr;
-            for (const EncoderSpeedArgs &range : x.speeds())
-                xr << QStringLiteral("%1..%2:%3").arg(range.fromSpeed).arg(range.toSpeed).arg(range.selectArea);
-            for (const EncoderSpeedArgs &range : y.speeds())
-                yr << QStringLiteral("%1..%2:%3").arg(range.fromSpeed).arg(range.toSpeed).arg(range.selectArea);
-            check(name + QStringLiteral("speeds"), xr.join(QLatin1Char(' ')), yr.join(QLatin1Char(' ')));
+            check(name + QStringLiteral("speeds4Input"), rangesText(x.speeds4Input(), false),
+                rangesText(y.speeds4Input(), false));
+            check(name + QStringLiteral("angularSpeeds4Input"), rangesText(x.angularSpeeds4Input(), false),
+                rangesText(y.angularSpeeds4Input(), false));
+            check(name + QStringLiteral("grid"), gridText(x), gridText(x.speeds4Input().size(), y));
         }
     }
     for (const QPair<QString, Getter> &extra : extraValues())

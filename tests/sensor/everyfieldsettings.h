@@ -18,7 +18,8 @@ namespace EveryFieldSettings {
 // texts, the Ethernet address, the sensing values, the reference monitor and the 7-segment
 // display always, and the functions the parts name: "dual" (two protections), "interlock",
 // "muting", "edm", "slave" (master with two slaves), "udp", "encoder" (a static and an encoder
-// pattern), "sequence" (an area sequence over the four areas), "fixed" (fixed input mode). Laser-off
+// pattern), "encoder34" (on the RVA: the encoder with encoders 3 and 4, six areas and a grid
+// pattern), "sequence" (an area sequence over the areas), "fixed" (fixed input mode). Laser-off
 // and the stamps (date, application version, identifiers, password) are left alone.
 void fill(SafetyData::SafetySensorSettings &settings, int model, int versionType, const QStringList &parts);
 

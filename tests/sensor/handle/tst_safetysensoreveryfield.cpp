@@ -70,6 +70,8 @@ private slots:
         QTest::addColumn<int>("versionType");
         // What the firmware's configuration does not hold, and so cannot give back.
         QTest::addColumn<QStringList>("notHeld");
+        // The parts of the configuration beyond every part.
+        QTest::addColumn<QStringList>("extraParts");
         // The RV takes its pattern count from input E, the RVA its input E from the count; the
         // RVA always works with the minimum detection width 2.
         // UDP is the MZC's alone.
@@ -80,17 +82,19 @@ private slots:
         const QStringList noResponseTime = rv + QStringList{"reference.responseTime"};
         const QStringList firstGeneration = noResponseTime + QStringList{"display.enabled"};
         const QStringList lowCost = rv + QStringList{"address.*", "encoder.*", "encoder.patterns"};
-        QTest::newRow("RV 1.00") << int(EmulatorModel::RV) << 0 << firstGeneration;
-        QTest::newRow("RV 1.0.X") << int(EmulatorModel::RV) << 1 << firstGeneration;
-        QTest::newRow("RV 2.0.X") << int(EmulatorModel::RV) << 2 << noResponseTime;
-        QTest::newRow("RV 2.1.X") << int(EmulatorModel::RV) << 3 << rv;
-        QTest::newRow("RV 2.2.X") << int(EmulatorModel::RV) << 4 << rv;
-        QTest::newRow("RV 2.3.X") << int(EmulatorModel::RV) << 5 << rv;
-        QTest::newRow("RV 2.3.X low-cost") << int(EmulatorModel::RV) << 6 << lowCost;
-        QTest::newRow("RV 2.4.X") << int(EmulatorModel::RV) << 7 << rv;
-        QTest::newRow("RV 2.4.X low-cost") << int(EmulatorModel::RV) << 8 << lowCost;
-        QTest::newRow("RVA 1.0") << int(EmulatorModel::RVA) << 1 << rva;
-        QTest::newRow("RVA 1.1") << int(EmulatorModel::RVA) << 2 << rva;
+        QTest::newRow("RV 1.00") << int(EmulatorModel::RV) << 0 << firstGeneration << QStringList();
+        QTest::newRow("RV 1.0.X") << int(EmulatorModel::RV) << 1 << firstGeneration << QStringList();
+        QTest::newRow("RV 2.0.X") << int(EmulatorModel::RV) << 2 << noResponseTime << QStringList();
+        QTest::newRow("RV 2.1.X") << int(EmulatorModel::RV) << 3 << rv << QStringList();
+        QTest::newRow("RV 2.2.X") << int(EmulatorModel::RV) << 4 << rv << QStringList();
+        QTest::newRow("RV 2.3.X") << int(EmulatorModel::RV) << 5 << rv << QStringList();
+        QTest::newRow("RV 2.3.X low-cost") << int(EmulatorModel::RV) << 6 << lowCost << QStringList();
+        QTest::newRow("RV 2.4.X") << int(EmulatorModel::RV) << 7 << rv << QStringList();
+        QTest::newRow("RV 2.4.X low-cost") << int(EmulatorModel::RV) << 8 << lowCost << QStringList();
+        QTest::newRow("RVA 1.0") << int(EmulatorModel::RVA) << 1 << rva << QStringList();
+        QTest::newRow("RVA 1.1") << int(EmulatorModel::RVA) << 2 << rva << QStringList();
+        QTest::newRow("RVA 1.0 encoders 3 and 4") << int(EmulatorModel::RVA) << 1 << rva << QStringList{"encoder34"};
+        QTest::newRow("RVA 1.1 encoders 3 and 4") << int(EmulatorModel::RVA) << 2 << rva << QStringList{"encoder34"};
     }
 
     void writtenAndReadBack()
@@ -98,6 +102,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, versionType);
         QFETCH(QStringList, notHeld);
+        QFETCH(QStringList, extraParts);
         const auto emulated = EmulatorModel(model);
         const SensorTypeInformation::SensorModel sensorModel = handleModel(emulated);
         HandleOnEmulator h(emulated, versionType, false);
@@ -115,7 +120,7 @@ private slots:
         QVERIFY(first);
 
         SafetyData::SafetySensorSettings written(*first);
-        EveryFieldSettings::fill(written, int(sensorModel), versionType, EveryFieldSettings::everyPart());
+        EveryFieldSettings::fill(written, int(sensorModel), versionType, EveryFieldSettings::everyPart() + extraParts);
         // The reference area and one area per active area.
         table->setItemCount(written.sensingSetting()->activeAreas() + 1);
         const SafetySensor::AreaVector areas = h.sensor->areas();
