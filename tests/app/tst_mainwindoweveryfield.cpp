@@ -1,9 +1,14 @@
 #include "app/mainwindow/mainwindow.h"
+#include "encoder/input/encoderinputsettingwidget.h"
+#include "encoder/patternlist/encoderpatterntable.h"
+#include "encoder/patterns/encoderpatternstackedwidget.h"
 #include "files/managers/rwmprojectmanager.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/auxiliarysetting.h"
+#include "model/records/encoderinputsetting.h"
+#include "model/records/encoderpatternsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "workflow/sensoreditionwidget.h"
@@ -14,11 +19,14 @@
 #include "windowtestsupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -143,6 +151,28 @@ QStringList notTakenOnOpening(int model, int version, const QStringList &parts, 
     return fields;
 }
 
+// "from..to" of each range.
+QStringList rangeTexts(const QVector<EncoderSpeedArgs> &ranges)
+{
+    QStringList out;
+    for (const EncoderSpeedArgs &range : ranges)
+        out << QStringLiteral("%1..%2").arg(range.fromSpeed).arg(range.toSpeed);
+    return out;
+}
+
+// The areas of a four-input grid, one list of velocity rows per angular column.
+QVector<QVector<int>> gridAreas(const EncoderPatternSetting &pattern)
+{
+    QVector<QVector<int>> columns;
+    for (const QVector<EncoderSpeedArgs> &column : pattern.selectAreas4InputList()) {
+        QVector<int> areas;
+        for (const EncoderSpeedArgs &cell : column)
+            areas << cell.selectArea;
+        columns << areas;
+    }
+    return columns;
+}
+
 } // namespace
 
 // A project with every value the pages offer goes out of the window and comes back: every page
@@ -208,6 +238,29 @@ private:
         return window;
     }
 
+    // The Transmit step's file page of the window writes the SD-card set (the FoE folder for the
+    // MZC), and the read command of a new window of the model and version loads it.
+    std::unique_ptr<Window> readFromDeviceFiles(Window &first, int model, int version, QTemporaryDir &card)
+    {
+        first.edition->setArrowTransmitEnabled(true);
+        // Nothing was verified on the Confirm step: the save asks whether to go on.
+        first.prompts.buttonAnswers = {QMessageBox::Yes};
+        first.click("transmitButton");
+        const QStringList told = first.saveDeviceFiles(card.path());
+        if (told != QStringList{QStringLiteral("Transmission succeeded.")}) {
+            qWarning("The device files were not written: %s", qPrintable(told.join(QLatin1Char('|'))));
+            return nullptr;
+        }
+        auto second = std::make_unique<Window>();
+        second->newProject(model, version);
+        const bool foe = model == SensorTypeInformation::MZC;
+        second->prompts.fileAnswers = QStringList{foe ? card.path() : card.filePath(QStringLiteral("sd-conf.qvr"))};
+        emit second->edition->readFromSensorTriggered();
+        if (!second->prompts.fileAnswers.isEmpty() || second->edition->sdCardInfo().targets.size() != 1)
+            return nullptr;
+        return second;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -259,23 +312,97 @@ private slots:
         QVERIFY2(opened && taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
         Window &first = *opened;
         const Held &before = *held;
-        first.edition->setArrowTransmitEnabled(true);
-        // Nothing was verified on the Confirm step: the save asks whether to go on.
-        first.prompts.buttonAnswers = {QMessageBox::Yes};
-        first.click("transmitButton");
         QTemporaryDir card;
         QVERIFY(card.isValid());
-        QCOMPARE(first.saveDeviceFiles(card.path()), QStringList{QStringLiteral("Transmission succeeded.")});
-
-        Window second;
-        second.newProject(model, version);
-        const bool foe = model == SensorTypeInformation::MZC;
-        second.prompts.fileAnswers = QStringList{foe ? card.path() : card.filePath(QStringLiteral("sd-conf.qvr"))};
-        emit second.edition->readFromSensorTriggered();
-        QVERIFY(second.prompts.fileAnswers.isEmpty());
-        QCOMPARE(second.edition->sdCardInfo().targets.size(), 1);
-        const QStringList changed = changes(before, Held(second));
+        const std::unique_ptr<Window> second = readFromDeviceFiles(first, model, version, card);
+        QVERIFY(second);
+        const QStringList changed = changes(before, Held(*second));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String("\n"))));
+    }
+
+    void gridPastedOnThePage_data()
+    {
+        QTest::addColumn<int>("version");
+        for (const Pair &pair : shippedPairs()) {
+            if (pair.first == SensorTypeInformation::RVA)
+                QTest::addRow("RVA %d", pair.second) << pair.second;
+        }
+    }
+
+    // A grid pasted on the Function page into an unused pattern of a configuration with
+    // encoders 3 and 4 keeps every area in its velocity row and angular velocity column: on the
+    // page, in the saved project opened again and in the device files read back.
+    void gridPastedOnThePage()
+    {
+        QFETCH(int, version);
+        const int model = SensorTypeInformation::RVA;
+        std::optional<Held> held;
+        QStringList taken;
+        const std::unique_ptr<Window> opened = openedEveryField(model, version, {"encoder34", "sequence"}, &held, &taken);
+        QVERIFY2(opened && taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
+        Window &first = *opened;
+        first.window.show();
+        QApplication::setActiveWindow(&first.window);
+        QVERIFY(QTest::qWaitForWindowActive(&first.window));
+        first.click("functionButton");
+        auto *pageButton = first.function->findChild<QToolButton *>(QStringLiteral("encoderInputButton"));
+        QVERIFY(pageButton && pageButton->isEnabled());
+        if (!pageButton->isChecked())
+            QTest::mouseClick(pageButton, Qt::LeftButton);
+        auto *page = first.function->findChild<EncoderInputSettingWidget *>(QStringLiteral("encoderInput"));
+        QVERIFY(page && page->isVisible());
+        QVERIFY(page->isEncoderInput34Checked());
+
+        // The third pattern, unused so far, becomes an encoder input.
+        EncoderPatternTable *list = page->patternList();
+        QVERIFY(list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        QCOMPARE(page->currentPatternRow(), 2);
+        auto *useType = page->findChild<QComboBox *>(QStringLiteral("useType"));
+        QVERIFY(useType);
+        QCOMPARE(useType->currentIndex(), int(NotUsed));
+        useType->setFocus();
+        QTest::keyClick(useType, Qt::Key_Down);
+        QTest::keyClick(useType, Qt::Key_Down);
+        QCOMPARE(useType->currentIndex(), int(EncoderInput));
+
+        // Two angular velocity columns and three velocity rows, downwards and inside the limits
+        // the pulse counts give; areas counted from 1.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\t\t-360\t31\n\t\t30\t360\n"
+                                                             "1000\t700\t6\t1\n699\t-250\t4\t2\n-251\t-1000\t3\t5"));
+        first.prompts.messages.clear();
+        auto *paste = page->patternEditor()->findChild<QToolButton *>(QStringLiteral("pasteButton_2"));
+        QVERIFY(paste);
+        QVERIFY(paste->isVisible() && paste->isEnabled());
+        QTest::mouseClick(paste, Qt::LeftButton);
+        QCOMPARE(texts(first.prompts.messages), QStringList());
+
+        const Held pasted(first);
+        const EncoderPatternSetting grid = pasted.settings.encoderInputSetting()->patterns().value(2);
+        QCOMPARE(int(grid.type()), int(EncoderInput));
+        QCOMPARE(rangeTexts(grid.speeds4Input()), (QStringList{"1000..700", "699..-250", "-251..-1000"}));
+        QCOMPARE(rangeTexts(grid.angularSpeeds4Input()), (QStringList{"-360..30", "31..360"}));
+        QCOMPARE(gridAreas(grid), (QVector<QVector<int>>{{5, 3, 2}, {0, 1, 4}}));
+        // The pattern of the project keeps its own grid.
+        QCOMPARE(gridAreas(pasted.settings.encoderInputSetting()->patterns().value(1)),
+                 (QVector<QVector<int>>{{4, 0, 2}, {1, 5, 3}}));
+
+        const QString saved = m_dir.filePath(QStringLiteral("pasted-%1.rwm").arg(version));
+        QVERIFY(first.saveAs(saved));
+        Window second;
+        second.open(saved);
+        QCOMPARE(second.window.currentProjectFile(), saved);
+        // The windows show other pages and patterns: their configurations are compared.
+        const QStringList changed = EveryFieldSettings::differences(pasted.settings, Held(second).settings);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String("\n"))));
+
+        // The device files of the window that opened the saved project.
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        const std::unique_ptr<Window> fromCard = readFromDeviceFiles(second, model, version, card);
+        QVERIFY(fromCard);
+        const QStringList read = EveryFieldSettings::differences(pasted.settings, Held(*fromCard).settings);
+        QVERIFY2(read.isEmpty(), qPrintable(read.join(QLatin1String("\n"))));
     }
 };
 
