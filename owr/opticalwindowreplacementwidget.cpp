@@ -202,6 +202,8 @@ void OpticalWindowReplacementWidget::connectMachineToProductCommand()
     connect(m, &OWR_Machine::flashWriteStartSignal, c, &OWR_AbstractProdutCommand::writeStart);
     connect(m, &OWR_Machine::reConnectSignal, c, &OWR_AbstractProdutCommand::reConnect);
     connect(c, &OWR_AbstractProdutCommand::error, this, &OpticalWindowReplacementWidget::showErrorMessage);
+    connect(c, &OWR_AbstractProdutCommand::parameterRequestNotSent, this,
+            &OpticalWindowReplacementWidget::parameterRequestNotSent);
     connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, m, &OWR_Machine::reConnectSuccess);
     connect(c, &OWR_AbstractProdutCommand::reConnectFailed, m, &OWR_Machine::reConnectFailed);
 }
@@ -471,6 +473,15 @@ void OpticalWindowReplacementWidget::sensorError(QString header, QString message
         return;
     owrLog(QStringLiteral("OpticalWindowReplacementWidget::sensorError"));
     OWR_LogsManager::instance()->writeString(header, message);
+    if (m_machine && m_machine->isRunning())
+        emit m_machine->commandRetryCountError();
+}
+
+void OpticalWindowReplacementWidget::parameterRequestNotSent(QString name)
+{
+    owrLog(QStringLiteral("OpticalWindowReplacementWidget::parameterRequestNotSent"));
+    OWR_LogsManager::instance()->writeString(QStringLiteral("parameter"), name);
+    // The step waits for a reply that cannot come: it fails as a request the link gave up.
     if (m_machine && m_machine->isRunning())
         emit m_machine->commandRetryCountError();
 }

@@ -82,6 +82,8 @@ private slots:
     void commandRetryCountError();
     // A '#' parameter write the handle refused or whose read-back failed.
     void sensorError(QString header, QString message);
+    // A parameter request the command set could not send: nothing will answer it.
+    void parameterRequestNotSent(QString name);
 
 private:
     void selectFolder();

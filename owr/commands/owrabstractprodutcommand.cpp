@@ -194,7 +194,11 @@ QString OWR_AbstractProdutCommand::formatParameterValue(const QString &width, in
 void OWR_AbstractProdutCommand::getParameter(const QString &name)
 {
     const SharpGeneralData *entry = findEntry(name);
-    if (!entry || !hasProtocol() || !isConnected())
+    if (!entry) {
+        emit parameterRequestNotSent(name);
+        return;
+    }
+    if (!hasProtocol() || !isConnected())
         return;
     m_sensor->requestSharpConfiguration(*entry);
 }
@@ -202,8 +206,10 @@ void OWR_AbstractProdutCommand::getParameter(const QString &name)
 void OWR_AbstractProdutCommand::setParameter(const QString &name, int value)
 {
     const SharpGeneralData *found = findEntry(name);
-    if (!found)
+    if (!found) {
+        emit parameterRequestNotSent(name);
         return;
+    }
     SharpGeneralData entry = *found;
     const QString text = formatParameterValue(entry.suffix, value);
     if (text.isEmpty()) {
@@ -211,6 +217,7 @@ void OWR_AbstractProdutCommand::setParameter(const QString &name, int value)
         logs->writeLog(QStringLiteral("OWR_AbstractProdutCommand::setParameter"));
         logs->writeString(QStringLiteral("Error/ParameterWidth"),
                           entry.id + QLatin1Char(',') + entry.name + entry.suffix);
+        emit parameterRequestNotSent(name);
         return;
     }
     entry.value = text;

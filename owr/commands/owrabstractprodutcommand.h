@@ -42,6 +42,9 @@ signals:
     void error(QString title, QString msg);
     void reConnectSuccess();
     void reConnectFailed();
+    // A parameter request that could not be sent: the scanner's configuration list lacks the
+    // parameter or gives it an unusable width. No reply will come for it.
+    void parameterRequestNotSent(QString name);
 
 public slots:
     virtual void changeSettingMode();

@@ -551,6 +551,68 @@ private slots:
         QCOMPARE(tableHead(tableWrites.first().mid(4)), found);
     }
 
+    // A parameter that the scanner's '#' configuration list lacks, or lists with a width no value
+    // fits, cannot be asked for: the step that needs it fails instead of waiting for ever.
+    void parameterMissingFromTheListEndsTheRun_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("width");
+        QTest::addColumn<bool>("errorRoad");
+        // The scanner ends with the table it had; otherwise its calibration stays marked
+        // incomplete, so that the next run puts that table back from the restoration file.
+        QTest::addColumn<bool>("tableBack");
+        // Read by the start check: nothing has been changed yet.
+        QTest::newRow("incomplete flag missing") << QByteArray("s_reserved_02") << QByteArray() << false << true;
+        // Read by the preparation, after the table was saved.
+        QTest::newRow("low threshold missing") << QByteArray("reserved_1") << QByteArray() << true << true;
+        QTest::newRow("high threshold of width 00") << QByteArray("reserved_2") << QByteArray("00") << true << true;
+        // Written only at the end, after the new table went into the scanner; the error road
+        // fails at it too, before it ends the flash write of the table it wrote back.
+        QTest::newRow("averaging count missing") << QByteArray("reserved_3") << QByteArray() << true << false;
+    }
+    void parameterMissingFromTheListEndsTheRun()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, width);
+        QFETCH(bool, errorRoad);
+        QFETCH(bool, tableBack);
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        const QVector<int> saved = table(1000, 2000);
+        on.prepareAdjustableScanner(saved);
+        emulator->setSharpHandler("CL", [name, width](const QByteArray &) {
+            QByteArray reply = "CL00";
+            for (const QByteArray &entry : {"developer_mode", "s_reserved_02", "reserved_1", "reserved_2", "reserved_3",
+                                            "reserved_4", "reserved_5"}) {
+                if (entry != name)
+                    reply += ":" + entry + ",H04";
+                else if (!width.isEmpty())
+                    reply += ":" + entry + ",H" + width;
+            }
+            return QList<QByteArray>{reply};
+        });
+        QVERIFY(on.run(TestWaits::operationMs));
+        QCOMPARE(on.prompts.messages.size(), 1);
+        const ScriptedPrompts::Message box = on.prompts.messages.first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Failed to obtain parameters.\n")), qPrintable(box.text));
+        QVERIFY(on.buttonsEnabled());
+        QVERIFY(!on.handle.sensor->connection());
+        const QStringList log = on.log();
+        QVERIFY(log.contains(QStringLiteral("[parameter]") + QString::fromLatin1(name)));
+        QCOMPARE(log.contains(QStringLiteral("OWR_Machine::entryErrorReturnParamState")), errorRoad);
+        if (tableBack) {
+            QCOMPARE(tableHead(emulator->deviceState().committed().value("C10")), saved);
+        } else {
+            QCOMPARE(emulator->sharpEntry("s_reserved_02").toInt(nullptr, 16), 1);
+            QCOMPARE(OwrTest::readDecoded(on.dir.path() + QLatin1Char('/') + serial + QStringLiteral(".csv")),
+                     restorationLine(saved));
+        }
+        if (!errorRoad)
+            QVERIFY(!on.sent("CW"));
+    }
+
     void refusedParameterWriteEndsTheRun()
     {
         DialogOnEmulator on(EmulatorModel::RV, 7, false);
