@@ -133,6 +133,10 @@ void OWR_AbstractProdutCommand::reConnect()
         emit reConnectFailed();
         return;
     }
+    // A request the old link took with it is answered on no link: left awaited, it would hold
+    // back every request sent on the new one. Dropped before the link opens again, which forgets
+    // the answers still owed to it, so that none of them is taken for a new request's.
+    m_sensor->clearCommandQueues();
     for (int attempt = 0; attempt < owrReconnectAttempts; ++attempt) {
         // The handle may go while a pause runs its nested event loop.
         if (!m_sensor || !m_sensor->connection())

@@ -669,6 +669,69 @@ private slots:
         QVERIFY(!on.dialog->machine()->isRunning());
     }
 
+    // The link drops after the table was saved. The error road opens it again and must get its
+    // requests out on it and take their answers: the request lost with the old link is not
+    // awaited there, and no answer on the new link is taken for the lost one's.
+    void linkLostAfterTheTableWasSavedIsPutRightOnTheReopenedLink_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("setting mode of the preparation") << QByteArray("PD") << "Failed to obtain parameters.\n";
+        QTest::newRow("flash-write end of the preparation's restart")
+            << QByteArray("FE01") << "Calibration failed. Please try again.\n";
+    }
+    void linkLostAfterTheTableWasSavedIsPutRightOnTheReopenedLink()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QString, text);
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        const QVector<int> saved = table(1000, 2000);
+        on.prepareAdjustableScanner(saved);
+        OpticalWindowReplacementWidget *dialog = on.dialog.get();
+        SafetySensor *sensor = on.handle.sensor.get();
+        // The scanner drops the link instead of answering the request's first sending.
+        bool dropped = false;
+        bool lossToReport = false;
+        connect(emulator, &ScannerEmulator::requestReceived, this,
+                [&dropped, &lossToReport, emulator, request](const QByteArray &payload) {
+            if (payload == request && !dropped) {
+                dropped = true;
+                lossToReport = true;
+                emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Disconnect);
+            }
+        });
+        // As the main window does once the link tells of its loss.
+        connect(sensor, &KSensor::disconnected, this, [&lossToReport, dialog, sensor] {
+            if (lossToReport && dialog->machine()->isRunning()) {
+                lossToReport = false;
+                dialog->forceDisconnectedEvent();
+                sensor->close();
+            }
+        }, Qt::QueuedConnection);
+        const int before = on.handle.requests().size();
+        QVERIFY(on.run(TestWaits::operationMs));
+        QVERIFY(dropped);
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+        QVERIFY2(on.prompts.messages.first().text.startsWith(text), qPrintable(on.prompts.messages.first().text));
+        QVERIFY(on.buttonsEnabled());
+        const QStringList log = on.log();
+        QVERIFY(log.contains(QStringLiteral("OWR_AbstractReturnParameterMachine::reConnectSuccess")));
+        QVERIFY(log.contains(QStringLiteral("OWR_ReturnParameterMachine::entryEndState")));
+        // The error road wrote the saved table back and ended its flash write.
+        QList<QByteArray> tableWrites;
+        for (const QByteArray &sent : on.handle.requests().mid(before)) {
+            if (sent.startsWith("CW10"))
+                tableWrites << sent;
+        }
+        QCOMPARE(tableWrites.size(), 1);
+        QCOMPARE(tableHead(tableWrites.first().mid(4)), saved);
+        QCOMPARE(tableHead(emulator->deviceState().committed().value("C10")), saved);
+        QCOMPARE(on.handle.requests().last(), QByteArray("FE01"));
+    }
+
     void forcedDisconnectionAnswersWhetherAMachineRan_data()
     {
         QTest::addColumn<QString>("running");
