@@ -210,7 +210,6 @@ bool old_SafetyProjectFile05::buildArea(const QString &line, AreaObject &area, R
 
     area.setId(-1);
     area.setRegionFactory(&factory);
-    area.setDualProtectionEnabled(dual);
     const AreaTableModel *model = areaModel();
     const QSharedPointer<AreaObject> first = model && model->rowCount() > 0 ? model->remoteArea(0) : nullptr;
     PluginsManager *profile = PluginsManager::instance();
@@ -258,6 +257,10 @@ bool old_SafetyProjectFile05::buildArea(const QString &line, AreaObject &area, R
     } else {
         return false;
     }
+    // Dual protection is switched on once the area has its id and the regions of its kind:
+    // switched on before, while the id is still unknown, it laid the area out as a reference
+    // area, and the extra reference region took the place of the one the file draws.
+    area.setDualProtectionEnabled(dual);
     for (int k = 1; k < parts.size(); ++k)
         applyRegionPart(parts.at(k), area);
     return true;

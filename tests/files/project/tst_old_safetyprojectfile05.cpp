@@ -217,6 +217,33 @@ private slots:
         QCOMPARE(vertices.join(QLatin1Char(' ')), points);
     }
 
+
+    // With dual protection the reference area keeps the one reference region the file draws,
+    // and a normal area holds its two protection regions and nothing else.
+    void dualProtection()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("dual.rwmk"));
+        writeBytes(path, "[Auxiliary]\nDualProtectionEnable=1\n[Areas]\nArea=0|Type=1|Enabled=1|\n"
+                         "ZType=3:Id=1:Enabled=1:Points=1,500|1,600\n"
+                         "Area=1|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,400\n"
+                         "ZType=0:Id=2:Enabled=1:Points=0|1,450\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 2);
+        QStringList kinds;
+        for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
+            QStringList regions;
+            for (const QSharedPointer<AbstractRegionObject> &region : *area)
+                regions << QString::number(region->zoneType());
+            kinds << regions.join(QLatin1Char(' '));
+        }
+        QCOMPARE(kinds, QStringList({ "2", "3 3" }));
+        QCOMPARE(pointText(areas.at(0)->findRegionObject(RegionType::ReferenceRegion, 0), 2), QStringLiteral("1,500|1,600"));
+        QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0), 2), QStringLiteral("1,400|0"));
+        QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 1), 2), QStringLiteral("0|1,450"));
+    }
+
     void rangesOnlyOnProtection()
     {
         QCOMPARE(m_areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0)->minRange(), 100.0);
