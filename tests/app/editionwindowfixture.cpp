@@ -79,9 +79,27 @@ void Window::newProject(int model, int version)
     window.newTriggered();
 }
 
+QString Window::unreachable(const QWidget *widget, const QString &name) const
+{
+    if (!widget)
+        return QStringLiteral("%1: there is none").arg(name);
+    // Shown as far as the window goes: the tests drive windows that are never shown on screen.
+    if (!widget->isVisibleTo(&window))
+        return QStringLiteral("%1: hidden, the user cannot reach it").arg(name);
+    if (!widget->isEnabled())
+        return QStringLiteral("%1: disabled, a click does nothing").arg(name);
+    return QString();
+}
+
 void Window::click(const char *step)
 {
-    QTest::mouseClick(WindowTestSupport::stepButton(edition, step), Qt::LeftButton);
+    QPushButton *button = WindowTestSupport::stepButton(edition, step);
+    const QString refused = unreachable(button, QStringLiteral("step button %1").arg(QLatin1String(step)));
+    if (!refused.isEmpty()) {
+        QTest::qVerify(false, "the step button within the user's reach", qPrintable(refused), __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 bool Window::saveAs(const QString &path)
@@ -109,11 +127,24 @@ QStringList Window::saveDeviceFiles(const QString &folder)
     auto *password = table ? qobject_cast<QLineEdit *>(table->cellWidget(0, 1)) : nullptr;
     if (!serial || !password)
         return {QStringLiteral("no device row on the file page")};
+    // Only what the user can reach is typed into or clicked: a hidden page's button still runs
+    // its save, and a disabled one swallows the click without a word.
+    for (const QPair<const QWidget *, QString> &cell :
+         {qMakePair<const QWidget *, QString>(serial->lineEdit(), QStringLiteral("serial number of row 0")),
+          qMakePair<const QWidget *, QString>(password, QStringLiteral("password of row 0"))}) {
+        const QString refused = unreachable(cell.first, QStringLiteral("file page, %1").arg(cell.second));
+        if (!refused.isEmpty())
+            return {refused};
+    }
     QTest::keyClicks(serial->lineEdit(), QStringLiteral("1234567"));
     QTest::keyClicks(password, QStringLiteral("12345678"));
+    auto *save = files->findChild<QPushButton *>(QStringLiteral("saveButton"));
+    const QString refused = unreachable(save, QStringLiteral("file page, save button"));
+    if (!refused.isEmpty())
+        return {refused};
     prompts.messages.clear();
     prompts.fileAnswers = QStringList{folder};
-    QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
     return prompts.messageTexts();
 }
 

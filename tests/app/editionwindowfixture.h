@@ -12,6 +12,7 @@ class AreaEditionWidget;
 class FunctionSelector;
 class RegionObject;
 class SensorEditionWidget;
+class QWidget;
 
 // A whole main window driven offline on its edition page, as the tests of what the pages keep,
 // what a saved project holds and what it shows when opened again use it.
@@ -42,7 +43,8 @@ struct Window {
 
     // File › New for the model and version, as the selectors choose them.
     void newProject(int model, int version);
-    // A click on the edition page's step button of that object name.
+    // A click on the edition page's step button of that object name; a button hidden from the
+    // window or disabled is not clicked and fails the running test.
     void click(const char *step);
     // Save As under the path; true when the file was written.
     bool saveAs(const QString &path);
@@ -50,8 +52,13 @@ struct Window {
     void open(const QString &path);
     // On the Transmit step's file page: types one device (serial 1234567, password 12345678)
     // into the first row and saves the device files into the folder. The messages shown, the
-    // first "Transmission succeeded." when the files were written.
+    // first "Transmission succeeded." when the files were written. A cell or the save button
+    // that the user cannot reach (hidden from the window, or disabled) is neither typed into
+    // nor clicked: the one text returned then says which and why.
     QStringList saveDeviceFiles(const QString &folder);
+    // Why the user cannot reach the widget named so (hidden from the window, or disabled);
+    // empty when a click on it is the user's.
+    QString unreachable(const QWidget *widget, const QString &name) const;
     AreaEditionWidget *areaEditor() const;
     // Every protection region of the local areas, but those of the laser-off area.
     QList<RegionObject *> protectionRegions() const;
