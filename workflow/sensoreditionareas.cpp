@@ -407,6 +407,11 @@ void SensorEditionWidget::setEditLaserOff(bool value)
     // area 1 keeps its own delays and width and the other area is written again.
     if (!m_areaEditor)
         return;
+    // A configuration put into the editors names its laser-off area itself once the areas are
+    // set: its mode coming on clears no area on the way, which would be area 1 as the file or
+    // the scanner drew it when the areas came in first.
+    if (value && m_applyingSettings)
+        return;
     const int current = areaEditor()->noLaserAreaNumber();
     areaEditor()->setLaserOffArea(value, current != -1 ? current : 1);
 }

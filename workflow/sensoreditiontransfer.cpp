@@ -29,6 +29,7 @@
 #include "workflow/steps/arrowprocesswidget.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -69,6 +70,7 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
 {
     if (!settings)
         return;
+    const QScopedValueRollback<bool> applying(m_applyingSettings, true);
     // A configuration put into the editors is no edit: their change flags stay as they were.
     const bool generalChanged = m_general && m_general->changeState();
     const bool functionChanged = m_function && m_function->isModified();

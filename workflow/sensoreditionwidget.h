@@ -377,6 +377,8 @@ private:
     SafetyData::SafetySensorSettings *m_settings;
     int m_areaCountWarningType = 0;
     bool m_applyingDefinitions = false;
+    // While a configuration is put into the editors.
+    bool m_applyingSettings = false;
     int m_versionType = -1;
     int m_model = -1;
 

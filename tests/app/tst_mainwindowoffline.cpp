@@ -6,7 +6,12 @@
 #include "model/records/safetysensorsettings.h"
 #include "sensor/handle/safetysensor.h"
 #include "settings/pages/generalsettingwidget.h"
+#include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
+#include "areas/editor/areaeditionwidget.h"
+#include "files/common/linescrambler.h"
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/transmit/filetransmitwidget.h"
 #include "workflow/transmit/serialnumberwidget.h"
@@ -44,6 +49,20 @@ bool progressShown()
             return true;
     }
     return false;
+}
+
+// The vertices of a region's first steps: "1,<distance>" for a step with its flag, "0" for one
+// without.
+QString vertices(const RegionObject *region, int count)
+{
+    if (!region)
+        return QStringLiteral("no region");
+    QStringList items;
+    for (int step = 0; step < count && step < region->points().size(); ++step) {
+        const RegionPoint point = region->points().at(step);
+        items.append(point.vertex ? QStringLiteral("1,%1").arg(point.distance) : QStringLiteral("0"));
+    }
+    return items.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -394,6 +413,65 @@ private slots:
         // The file page shows the card's serial numbers.
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(qobject_cast<SerialNumberWidget *>(table->cellWidget(1, 0))->text(), QStringLiteral("7654321"));
+    }
+
+    // An SD-card set the previous application wrote, with the laser off in one of its areas:
+    // the areas the set draws come in as drawn, and the laser goes off in the set's area only.
+    void anOlderSdCardSetKeepsItsAreas_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("laser off in area 1") << 0;
+        QTest::newRow("laser off in area 2") << 1;
+    }
+
+    void anOlderSdCardSetKeepsItsAreas()
+    {
+        QFETCH(int, number);
+        // The previous layout: every line scrambled on its own, the region parts of an area
+        // inside its line, no marker line and no trailer.
+        const QList<QByteArray> lines({"[General]", "User Name=Old card", "[Sensing]", "ActiveAreas=3",
+                                       "[LaserOffMode]", "LaserOffModeEnable=1",
+                                       "LaserOffModeAreaNumber=" + QByteArray::number(number), "[Areas]",
+                                       "Area=0|Type=1|Enabled=0|Comment=ref|",
+                                       "Area=1|Type=2|Enabled=1|Comment=one|\nZType=0:Id=1:Enabled=1:Points=1,400|1,500|1,600",
+                                       "Area=2|Type=2|Enabled=1|Comment=two|\nZType=0:Id=1:Enabled=1:Points=1,700|1,800|1,900",
+                                       "Area=3|Type=2|Enabled=1|Comment=three|\nZType=0:Id=1:Enabled=1:Points=1,900|1,900|1,900"});
+        QByteArray text;
+        for (const QByteArray &line : lines)
+            text += scrambleLine(lineScramblerKeyBytes(), line) + '\n';
+        QFile project(path(QStringLiteral("sd_conf.rwmkt")));
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        QCOMPARE(project.write(text), qint64(text.size()));
+        project.close();
+        writeInfo(QStringLiteral("sd-conf.qvr"), {"RV00001" "PASSWORD"});
+        editAtTransmitStep();
+        m_prompts->buttonAnswers = {QMessageBox::No};
+        m_prompts->fileAnswers = QStringList{path(QStringLiteral("sd-conf.qvr"))};
+
+        emit edition()->readFromSensorTriggered();
+
+        QCOMPARE(m_prompts->messageTexts().value(0), loadingQuestion);
+        QCOMPARE(general()->userName(), QStringLiteral("Old card"));
+        auto *editor = edition()->findChild<AreaEditionWidget *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->noLaserAreaNumber(), number + 1);
+        const QSharedPointer<AreaTableModel> model = edition()->areaModel();
+        QCOMPARE(model->rowCount(), 4);
+        const QStringList comments({"ref", "one", "two", "three"});
+        const QStringList drawn({QString(), "1,400|1,500|1,600", "1,700|1,800|1,900", "1,900|1,900|1,900"});
+        const QVector<QSharedPointer<AreaObject>> areas = edition()->allAreas();
+        QCOMPARE(areas.size(), 4);
+        for (int row = 1; row < 4; ++row) {
+            // The laser-off area is cleared and switched off; every other area is the set's.
+            const bool laserOff = row == number + 1;
+            const QSharedPointer<AreaObject> area = model->localArea(row);
+            QCOMPARE(area->comment(), laserOff ? QString() : comments.at(row));
+            QCOMPARE(vertices(area->findRegionObject(RegionType::ProtectionRegion, 0), 3),
+                     laserOff ? QStringLiteral("0|0|0") : drawn.at(row));
+            QCOMPARE(areas.at(row)->isEnabled(), !laserOff);
+            if (!laserOff)
+                QCOMPARE(areas.at(row)->content(), area->content());
+        }
     }
 
     void aReadWithoutEditsAsksNothing()
