@@ -859,9 +859,13 @@ void AreaEditionWidget::setWarningRange(double range)
 {
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
-    m_warningRange = range;
+    // The plot shows all the scanner sees; a warning region reaches no farther than an area may,
+    // as far as the areas added later, those read from a project and the scanner's own allow.
+    const double areaRange = m_model ? m_model->maxRange() : 0.0;
+    const double warning = areaRange > 0 && range > areaRange ? areaRange : range;
+    m_warningRange = warning;
     if (m_model)
-        holdModelChanges([this, range] { m_model->setWarningRange(range); });
+        holdModelChanges([this, warning] { m_model->setWarningRange(warning); });
 }
 
 void AreaEditionWidget::setProtectionRange(double range)
