@@ -270,8 +270,36 @@ bool SafetyProjectFile05::validateWithLegacyRule()
     // A line too long to read leaves the section, and so the file, unjudged.
     if (m_readBroken || isVersionAtLeast13(general->appVersion()))
         return false;
+    // Without a trailer nothing vouches for the file but its content: one in which not a single
+    // section of a project can be found (stored unscrambled, damaged, foreign or empty) would be
+    // read as the defaults and presented as a project.
+    if (!holdsProjectSection() || m_readBroken)
+        return false;
     m_validated = true;
     return true;
+}
+
+bool SafetyProjectFile05::holdsProjectSection()
+{
+    // The sections the readers take something from; "[CRC]", "[UdpCommunication]" and the
+    // marker line carry no settings.
+    static const char *const sections[] = { "general", "fram", "edm", "sensing", "address", "nanoSegDisplay",
+        "interlock", "muting", "masterSlave", "referenceMonitor", "encoderInput", "auxiliary", "laserOffMode",
+        "areaSequence", "areas" };
+    QStringList headers;
+    for (const char *name : sections)
+        headers << sectionHeader(QString::fromLatin1(name));
+    if (!rewind())
+        return false;
+    const QByteArray &key = lineScramblerKeyBytes();
+    while (!atEndOfFile()) {
+        const QByteArray raw = readRawLine();
+        for (const QString &header : qAsConst(headers)) {
+            if (lineMatchesHeader(raw, m_scrambled, key, header))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool SafetyProjectFile05::isVersionAtLeast13(const QString &appVersion)

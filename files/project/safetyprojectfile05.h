@@ -96,6 +96,7 @@ private:
     bool checkCrc(const QByteArray &digits);
     bool writeCrcTrailer();
     bool startsWithNewAppMarker();
+    bool holdsProjectSection();
     static bool isVersionAtLeast13(const QString &appVersion);
 
     QByteArray readRawLine();

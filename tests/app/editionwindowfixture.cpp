@@ -47,6 +47,25 @@ QStringList projectLines(const QString &path)
     return lines;
 }
 
+bool writePreviousLayout(const QString &path, const QByteArray &plain)
+{
+    QList<QByteArray> lines;
+    bool inAreas = false;
+    for (const QByteArray &line : plain.split('\n')) {
+        if (line.startsWith('['))
+            inAreas = line == "[Areas]";
+        if (inAreas && !line.isEmpty() && !line.startsWith('[') && !line.startsWith("Area=") && !lines.isEmpty())
+            lines.last() += '\n' + line;
+        else
+            lines.append(line);
+    }
+    QByteArray bytes;
+    for (const QByteArray &line : qAsConst(lines))
+        bytes += scrambleLine(lineScramblerKeyBytes(), line) + '\n';
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QStringList texts(const QList<ScriptedPrompts::Message> &messages)
 {
     QStringList list;

@@ -29,6 +29,11 @@ void installApplicationFactories();
 // The lines of a project file as written, descrambled.
 QStringList projectLines(const QString &path);
 
+// A plain project text stored as the previous application stored its projects: every line
+// scrambled, and the whole text of one area, its region lines joined to its "Area=" line, as one
+// line. No trailer. True when the file was written whole.
+bool writePreviousLayout(const QString &path, const QByteArray &plain);
+
 QStringList texts(const QList<ScriptedPrompts::Message> &messages);
 // Whether a box about unsupported settings was shown.
 bool anySupportBox(const QList<ScriptedPrompts::Message> &messages);

@@ -30,6 +30,7 @@
 #include "model/areas/areatablemodel.h"
 #include "model/regions/regionobject.h"
 #include "windowtestsupport.h"
+#include "editionwindowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,6 +41,7 @@
 #include <QToolButton>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -764,6 +766,57 @@ private slots:
         QVERIFY(w.window.currentProjectFile().isEmpty());
         QVERIFY(!w.window.windowTitle().contains(QStringLiteral("damaged")));
         QCOMPARE(readAll(damaged), bytes);
+    }
+
+    // A project of the older kind carries no CRC: a file of that name from which no section of a
+    // project can be read (stored plain, damaged, foreign or empty) is refused like any other
+    // unreadable project, not shown as a project holding the defaults. One stored as the
+    // previous application stored its projects opens.
+    void unreadableOlderProjectIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("scrambleAsStored");
+        QTest::addColumn<bool>("readable");
+        const QByteArray plain = readAll(QStringLiteral(ZW_TEST_DATA_DIR "/files/previous-layout.rwmk"));
+        QVERIFY(plain.contains("User Name=Old"));
+        QByteArray noise(4096, Qt::Uninitialized);
+        QRandomGenerator generator(20201);
+        for (char &byte : noise)
+            byte = char(generator.bounded(256));
+        QTest::newRow("plain text") << plain << false << false;
+        QTest::newRow("random bytes") << noise << false << false;
+        QTest::newRow("empty") << QByteArray() << false << false;
+        QTest::newRow("as stored") << plain << true << true;
+    }
+
+    void unreadableOlderProjectIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, scrambleAsStored);
+        QFETCH(bool, readable);
+        const QString file = path(QStringLiteral("x.rwmk"));
+        if (scrambleAsStored) {
+            QVERIFY(EditionWindowFixture::writePreviousLayout(file, content));
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(content), qint64(content.size()));
+        }
+
+        Window w;
+        w.setUserName(QStringLiteral("Before"));
+        w.open(file);
+        if (readable) {
+            QCOMPARE(texts(w.prompts.messages), QStringList());
+            QCOMPARE(w.userName(), QStringLiteral("Old"));
+            QCOMPARE(w.window.currentProjectFile(), file);
+            QVERIFY(w.window.windowTitle().contains(QStringLiteral("x.rwmk")));
+        } else {
+            QCOMPARE(texts(w.prompts.messages), QStringList({ "Project could not be opened." }));
+            QVERIFY(w.window.currentProjectFile().isEmpty());
+            QVERIFY(!w.window.windowTitle().contains(QStringLiteral("x.rwmk")));
+        }
+        QCOMPARE(w.pages->currentIndex(), 1);
     }
 
     // With a scanner link open the model and version come from the scanner: the selector is

@@ -1,5 +1,4 @@
 #include "areas/editor/areaeditionwidget.h"
-#include "files/common/linescrambler.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/regions/regionobject.h"
@@ -16,27 +15,6 @@
 using namespace EditionWindowFixture;
 
 namespace {
-
-// A plain project text stored as the previous application stored it: every line scrambled, and
-// the whole text of one area, its region lines joined to its "Area=" line, as one line. No trailer.
-bool writeScrambled(const QString &path, const QByteArray &plain)
-{
-    QList<QByteArray> lines;
-    bool inAreas = false;
-    for (const QByteArray &line : plain.split('\n')) {
-        if (line.startsWith('['))
-            inAreas = line == "[Areas]";
-        if (inAreas && !line.isEmpty() && !line.startsWith('[') && !line.startsWith("Area=") && !lines.isEmpty())
-            lines.last() += '\n' + line;
-        else
-            lines.append(line);
-    }
-    QByteArray bytes;
-    for (const QByteArray &line : qAsConst(lines))
-        bytes += scrambleLine(lineScramblerKeyBytes(), line) + '\n';
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The vertices of a region's first steps as the file gives them: "1,<distance>" for a step with
 // its flag, "0" for one without.
@@ -129,7 +107,7 @@ private slots:
             text.replace("[Areas]", "[Auxiliary]\nDualProtectionEnable=1\n[Areas]");
         }
         const QString source = m_dir.filePath(QStringLiteral("previous-%1.rwmk").arg(QTest::currentDataTag()));
-        QVERIFY(writeScrambled(source, text));
+        QVERIFY(writePreviousLayout(source, text));
 
         Window opened;
         opened.open(source);

@@ -256,6 +256,12 @@ private slots:
         QTest::newRow("rwmk, version 1.3") << "rwmk" << legacy("App:Ver_1.3") << false << trailer;
         QTest::newRow("RWT, version 2.0") << "RWT" << legacy("App:Ver_2.0") << false << trailer;
         QTest::newRow("rwmkt, no version") << "rwmkt" << QByteArray("[General]\nUser Name=Bob\n") << true << trailer;
+        // Without a trailer, a file in which no section of a project is found is none.
+        QTest::newRow("rwmk, no section") << "rwmk" << QByteArray("User Name=Bob\n[Other]\nActiveAreas=4\n") << false
+                                          << trailer;
+        QTest::newRow("rwmk, empty") << "rwmk" << QByteArray() << false << trailer;
+        QTest::newRow("rwt, junk") << "rwt" << QByteArray("\x01\xfe[Gen\neral]\n") << false << trailer;
+        QTest::newRow("rwmkt, only the areas") << "rwmkt" << QByteArray("[Areas]\n") << true << trailer;
         QTest::newRow("rwmkt marked, trailer") << "rwmkt" << readBytes(fixturePath("marker-trailer.rwmkt")) << true
                                                << none;
         QTest::newRow("rwmkt marked, cut before the trailer")
