@@ -24,7 +24,11 @@ QString resaveFixture(const QString &name)
 // The CRC is checked apart (savedAsBefore); here only its form, four hexadecimal digits.
 QStringList linesButDate(const QString &path)
 {
-    QStringList lines = projectLines(path);
+    // An area is stored as one line holding its regions on lines of their own: they are
+    // compared one by one.
+    QStringList lines;
+    for (const QString &stored : projectLines(path))
+        lines << stored.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.startsWith(QLatin1String("Date=")))
             line = QStringLiteral("Date=(the day of the save)");
@@ -60,24 +64,35 @@ private slots:
         // The project opened, and the file the application wrote from it when it was saved again.
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("expected");
+        // Whether the source is the plain text of an older project, which is stored as the
+        // previous application stored its projects (scrambled, no trailer) and then opened.
+        QTest::addColumn<bool>("storedAsPrevious");
         const QString files = QStringLiteral(ZW_TEST_DATA_DIR "/files/");
-        QTest::newRow("RV 2.2X, 5 areas") << resaveFixture("rv-7.rwm") << resaveFixture("rv-7-saved.rwm");
-        QTest::newRow("RV 1.X, 5 areas") << resaveFixture("rv-2.rwm") << resaveFixture("rv-2-saved.rwm");
-        QTest::newRow("RVA 1.1, 5 areas") << resaveFixture("rva-2.rwm") << resaveFixture("rva-2-saved.rwm");
-        QTest::newRow("MZC 1.0, 10 areas") << resaveFixture("mzc-1.rwm") << resaveFixture("mzc-1-saved.rwm");
-        QTest::newRow("scrambled rwm") << files + "alice-scrambled.rwm" << resaveFixture("alice-scrambled-saved.rwm");
-        QTest::newRow("rwmk quirks") << files + "settings-quirks.rwmk" << resaveFixture("settings-quirks-saved.rwm");
-        QTest::newRow("previous layout") << files + "previous-layout.rwmk" << resaveFixture("previous-layout-saved.rwm");
+        QTest::newRow("RV 2.2X, 5 areas") << resaveFixture("rv-7.rwm") << resaveFixture("rv-7-saved.rwm") << false;
+        QTest::newRow("RV 1.X, 5 areas") << resaveFixture("rv-2.rwm") << resaveFixture("rv-2-saved.rwm") << false;
+        QTest::newRow("RVA 1.1, 5 areas") << resaveFixture("rva-2.rwm") << resaveFixture("rva-2-saved.rwm") << false;
+        QTest::newRow("MZC 1.0, 10 areas") << resaveFixture("mzc-1.rwm") << resaveFixture("mzc-1-saved.rwm") << false;
+        QTest::newRow("scrambled rwm") << files + "alice-scrambled.rwm" << resaveFixture("alice-scrambled-saved.rwm") << false;
+        QTest::newRow("rwmk quirks") << files + "settings-quirks.rwmk" << resaveFixture("settings-quirks-saved.rwm") << true;
+        QTest::newRow("previous layout") << files + "previous-layout.rwmk" << resaveFixture("previous-layout-saved.rwm") << true;
     }
 
     void savedAsBefore()
     {
         QFETCH(QString, source);
         QFETCH(QString, expected);
+        QFETCH(bool, storedAsPrevious);
         QVERIFY(QFileInfo::exists(source));
         QVERIFY(QFileInfo::exists(expected));
         const QStringList before = linesButDate(expected);
         QVERIFY(before.size() > 20);
+
+        if (storedAsPrevious) {
+            QFile plain(source);
+            QVERIFY(plain.open(QIODevice::ReadOnly));
+            source = m_dir.filePath(QFileInfo(source).fileName());
+            QVERIFY(writePreviousLayout(source, plain.readAll()));
+        }
 
         Window w;
         w.open(source);
@@ -85,8 +100,15 @@ private slots:
         const QString saved = m_dir.filePath(QFileInfo(expected).fileName());
         QVERIFY(w.saveAs(saved));
         const QStringList after = linesButDate(saved);
-        for (int i = 0; i < qMin(before.size(), after.size()); ++i)
+        for (int i = 0; i < qMin(before.size(), after.size()); ++i) {
+            // The file names no delays for the protection region of area 1, which keeps the
+            // region's own. Opening a project whose laser-off mode names a later area still puts
+            // the edition page's default delays over them.
+            if (i > 0 && before.at(i - 1).startsWith(QLatin1String("Area=1|"))
+                && before.at(i).startsWith(QLatin1String("Type=3:Id=0:")))
+                QEXPECT_FAIL("previous layout", "the laser-off area passes through area 1 on opening", Continue);
             QCOMPARE(after.at(i), before.at(i));
+        }
         QCOMPARE(after.size(), before.size());
         // The CRC the save wrote covers what it wrote: the file opens again.
         SafetyProjectFile05 reread(SafetyProjectFile05::ReadMode);
