@@ -100,15 +100,8 @@ private slots:
         const QString saved = m_dir.filePath(QFileInfo(expected).fileName());
         QVERIFY(w.saveAs(saved));
         const QStringList after = linesButDate(saved);
-        for (int i = 0; i < qMin(before.size(), after.size()); ++i) {
-            // The file names no delays for the protection region of area 1, which keeps the
-            // region's own. Opening a project whose laser-off mode names a later area still puts
-            // the edition page's default delays over them.
-            if (i > 0 && before.at(i - 1).startsWith(QLatin1String("Area=1|"))
-                && before.at(i).startsWith(QLatin1String("Type=3:Id=0:")))
-                QEXPECT_FAIL("previous layout", "the laser-off area passes through area 1 on opening", Continue);
+        for (int i = 0; i < qMin(before.size(), after.size()); ++i)
             QCOMPARE(after.at(i), before.at(i));
-        }
         QCOMPARE(after.size(), before.size());
         // The CRC the save wrote covers what it wrote: the file opens again.
         SafetyProjectFile05 reread(SafetyProjectFile05::ReadMode);
