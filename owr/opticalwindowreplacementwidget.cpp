@@ -204,6 +204,8 @@ void OpticalWindowReplacementWidget::connectMachineToProductCommand()
     connect(c, &OWR_AbstractProdutCommand::error, this, &OpticalWindowReplacementWidget::showErrorMessage);
     connect(c, &OWR_AbstractProdutCommand::parameterRequestNotSent, this,
             &OpticalWindowReplacementWidget::parameterRequestNotSent);
+    // First: whatever the link does from here on is its own again.
+    connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, this, [this] { m_linkClosedForRestart = false; });
     connect(c, &OWR_AbstractProdutCommand::reConnectSuccess, m, &OWR_Machine::reConnectSuccess);
     connect(c, &OWR_AbstractProdutCommand::reConnectFailed, m, &OWR_Machine::reConnectFailed);
 }
@@ -407,6 +409,11 @@ void OpticalWindowReplacementWidget::commandError(QString header, ReceivedEventA
 
 void OpticalWindowReplacementWidget::receiveFlashEndCommand(SafetyProtocolCommand::ConfirmStatus status)
 {
+    // The confirmed end of a restart's flash write has the command set close the link (the
+    // restarting scanner may have dropped it first), which stays down until the reboot machine
+    // opens it again, or to the end of the run.
+    if (m_rebooting && status == SafetyProtocolCommand::Confirm && m_productCommand)
+        m_linkClosedForRestart = true;
     if (m_productCommand)
         m_productCommand->closeSensor(status);
     for (OWR_AbstractRebootMachine *machine : qAsConst(m_rebootMachines)) {
@@ -555,6 +562,7 @@ void OpticalWindowReplacementWidget::showErrorMessage(const QString &title, cons
 
 void OpticalWindowReplacementWidget::disconnectAll()
 {
+    m_linkClosedForRestart = false;
     SafetySensor *s = m_sensor.data();
     if (!s)
         return;

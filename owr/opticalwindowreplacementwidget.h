@@ -43,6 +43,9 @@ public:
     OWR_Machine *machine() const { return m_machine.data(); }
     OWR_AbstractProdutCommand *productCommand() const { return m_productCommand.data(); }
     bool isRebooting() const { return m_rebooting; }
+    // The procedure has closed the scanner's link itself for a restart it confirmed and has not
+    // opened it again: the link is down on purpose, not lost.
+    bool isLinkClosedForRestart() const { return m_linkClosedForRestart; }
 
     void setVisible(bool visible) override;
     QSize sizeHint() const override;
@@ -120,6 +123,7 @@ private:
     QPointer<OWR_ContamiDataMachine> m_contamiDataMachine;
     bool m_rebooting = false;
     bool m_contamiDataFailed = false;
+    bool m_linkClosedForRestart = false;
     // The form's texts as it was made, until its size is fixed.
     QVector<FormText> m_formTexts;
 };

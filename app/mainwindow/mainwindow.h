@@ -174,6 +174,9 @@ private:
     WireConnectionDialog *wireConnectionDialog();
     OpticalWindowReplacementWidget *opticalWindowDialog();
     bool isOpticalWindowDialogActive() const;
+    // The window replacement has closed the link while the scanner restarts and opens it again
+    // itself: a close of its own, not a lost link.
+    bool isLinkClosedForRestart() const;
     OperationProgress *progressOverlay();
     PasswordDialog *passwordDialog();
 

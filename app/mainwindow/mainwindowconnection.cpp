@@ -444,6 +444,10 @@ void MainWindow::connexionReady(KConnection *connection)
 
 void MainWindow::connexionLost(KConnection *connection)
 {
+    // The window replacement opens the link again after a restart: an attempt that the
+    // restarting scanner refuses is the procedure's to repeat, and to tell of when all fail.
+    if (connection && isLinkClosedForRestart())
+        return;
     m_skipReadQuestion = true;
     if (connection)
         connexionLostProcessing(true);
@@ -701,7 +705,7 @@ void MainWindow::linkDropped()
     // a write that is let run to its discard); a serial port that vanished is the device
     // watcher's.
     if ((m_transmitting && isWriteRunning()) || m_releaseAfterWrite || !isLinkDropped()
-        || m_sensor->connection()->connectionType() != EthernetConnectionType)
+        || m_sensor->connection()->connectionType() != EthernetConnectionType || isLinkClosedForRestart())
         return;
     m_transmitting = false;
     loseVanishedLink(tr("Connection failed.") + QLatin1Char('\n') + tr("Please restart the sensor."));
@@ -870,4 +874,9 @@ OpticalWindowReplacementWidget *MainWindow::opticalWindowDialog()
 bool MainWindow::isOpticalWindowDialogActive() const
 {
     return m_opticalWindowDialog && m_opticalWindowDialog->isActiveWindow();
+}
+
+bool MainWindow::isLinkClosedForRestart() const
+{
+    return m_opticalWindowDialog && m_opticalWindowDialog->isLinkClosedForRestart();
 }
