@@ -11,14 +11,15 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "areas/editor/areaeditionwidget.h"
-#include "files/common/linescrambler.h"
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/transmit/filetransmitwidget.h"
 #include "workflow/transmit/serialnumberwidget.h"
 #include "workflow/transmit/transmitwidget.h"
 
+#include "editionwindowfixture.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
+#include "areatestsupport.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -49,20 +50,6 @@ bool progressShown()
             return true;
     }
     return false;
-}
-
-// The vertices of a region's first steps: "1,<distance>" for a step with its flag, "0" for one
-// without.
-QString vertices(const RegionObject *region, int count)
-{
-    if (!region)
-        return QStringLiteral("no region");
-    QStringList items;
-    for (int step = 0; step < count && step < region->points().size(); ++step) {
-        const RegionPoint point = region->points().at(step);
-        items.append(point.vertex ? QStringLiteral("1,%1").arg(point.distance) : QStringLiteral("0"));
-    }
-    return items.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -427,22 +414,15 @@ private slots:
     void anOlderSdCardSetKeepsItsAreas()
     {
         QFETCH(int, number);
-        // The previous layout: every line scrambled on its own, the region parts of an area
+        // The previous layout: every line scrambled on its own, the region lines of an area
         // inside its line, no marker line and no trailer.
-        const QList<QByteArray> lines({"[General]", "User Name=Old card", "[Sensing]", "ActiveAreas=3",
-                                       "[LaserOffMode]", "LaserOffModeEnable=1",
-                                       "LaserOffModeAreaNumber=" + QByteArray::number(number), "[Areas]",
-                                       "Area=0|Type=1|Enabled=0|Comment=ref|",
-                                       "Area=1|Type=2|Enabled=1|Comment=one|\nZType=0:Id=1:Enabled=1:Points=1,400|1,500|1,600",
-                                       "Area=2|Type=2|Enabled=1|Comment=two|\nZType=0:Id=1:Enabled=1:Points=1,700|1,800|1,900",
-                                       "Area=3|Type=2|Enabled=1|Comment=three|\nZType=0:Id=1:Enabled=1:Points=1,900|1,900|1,900"});
-        QByteArray text;
-        for (const QByteArray &line : lines)
-            text += scrambleLine(lineScramblerKeyBytes(), line) + '\n';
-        QFile project(path(QStringLiteral("sd_conf.rwmkt")));
-        QVERIFY(project.open(QIODevice::WriteOnly));
-        QCOMPARE(project.write(text), qint64(text.size()));
-        project.close();
+        const QByteArray plain = "[General]\nUser Name=Old card\n[Sensing]\nActiveAreas=3\n[LaserOffMode]\n"
+                                 "LaserOffModeEnable=1\nLaserOffModeAreaNumber=" + QByteArray::number(number) + "\n"
+                                 "[Areas]\nArea=0|Type=1|Enabled=0|Comment=ref|\n"
+                                 "Area=1|Type=2|Enabled=1|Comment=one|\nZType=0:Id=1:Enabled=1:Points=1,400|1,500|1,600\n"
+                                 "Area=2|Type=2|Enabled=1|Comment=two|\nZType=0:Id=1:Enabled=1:Points=1,700|1,800|1,900\n"
+                                 "Area=3|Type=2|Enabled=1|Comment=three|\nZType=0:Id=1:Enabled=1:Points=1,900|1,900|1,900";
+        QVERIFY(EditionWindowFixture::writePreviousLayout(path(QStringLiteral("sd_conf.rwmkt")), plain));
         writeInfo(QStringLiteral("sd-conf.qvr"), {"RV00001" "PASSWORD"});
         editAtTransmitStep();
         m_prompts->buttonAnswers = {QMessageBox::No};
@@ -466,7 +446,7 @@ private slots:
             const bool laserOff = row == number + 1;
             const QSharedPointer<AreaObject> area = model->localArea(row);
             QCOMPARE(area->comment(), laserOff ? QString() : comments.at(row));
-            QCOMPARE(vertices(area->findRegionObject(RegionType::ProtectionRegion, 0), 3),
+            QCOMPARE(AreaTestSupport::vertexText(area->findRegionObject(RegionType::ProtectionRegion, 0), 3),
                      laserOff ? QStringLiteral("0|0|0") : drawn.at(row));
             QCOMPARE(areas.at(row)->isEnabled(), !laserOff);
             if (!laserOff)

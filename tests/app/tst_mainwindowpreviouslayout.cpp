@@ -7,6 +7,7 @@
 
 #include "editionwindowfixture.h"
 #include "windowtestsupport.h"
+#include "areatestsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,20 +16,6 @@
 using namespace EditionWindowFixture;
 
 namespace {
-
-// The vertices of a region's first steps as the file gives them: "1,<distance>" for a step with
-// its flag, "0" for one without.
-QString vertices(const RegionObject *region, int count)
-{
-    if (!region)
-        return QStringLiteral("no region");
-    QStringList items;
-    for (int step = 0; step < count && step < region->points().size(); ++step) {
-        const RegionPoint point = region->points().at(step);
-        items.append(point.vertex ? QStringLiteral("1,%1").arg(point.distance) : QStringLiteral("0"));
-    }
-    return items.join(QLatin1Char('|'));
-}
 
 // What one table shows of the file's areas: per row the comment, the number of regions of each
 // kind, and the vertices of the regions the file draws.
@@ -114,9 +101,9 @@ private slots:
         QCOMPARE(opened.window.currentProjectFile(), source);
         const QSharedPointer<AreaTableModel> model = opened.edition->areaModel();
         QCOMPARE(areasShown(*model), expected);
-        QCOMPARE(vertices(model->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0), 3),
+        QCOMPARE(AreaTestSupport::vertexText(model->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0), 3),
                  QStringLiteral("1,500|1,600|1,250"));
-        QCOMPARE(vertices(model->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0), 3), protection);
+        QCOMPARE(AreaTestSupport::vertexText(model->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0), 3), protection);
 
         // Saved again and opened from the new file: the same areas.
         const QString saved = m_dir.filePath(QStringLiteral("previous-%1.rwm").arg(QTest::currentDataTag()));
@@ -126,9 +113,9 @@ private slots:
         QCOMPARE(reopened.window.currentProjectFile(), saved);
         const QSharedPointer<AreaTableModel> again = reopened.edition->areaModel();
         QCOMPARE(areasShown(*again), expected);
-        QCOMPARE(vertices(again->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0), 3),
+        QCOMPARE(AreaTestSupport::vertexText(again->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0), 3),
                  QStringLiteral("1,500|1,600|1,250"));
-        QCOMPARE(vertices(again->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0), 3), protection);
+        QCOMPARE(AreaTestSupport::vertexText(again->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0), 3), protection);
     }
 };
 

@@ -51,4 +51,16 @@ void fillRegion(AreaObject &area, int position, int distance)
     region->setPoints(points);
 }
 
+QString vertexText(const RegionObject *region, int count)
+{
+    if (!region)
+        return QStringLiteral("no region");
+    QStringList items;
+    for (int step = 0; step < count && step < region->points().size(); ++step) {
+        const RegionPoint point = region->points().at(step);
+        items.append(point.vertex ? QStringLiteral("1,%1").arg(point.distance) : QStringLiteral("0"));
+    }
+    return items.join(QLatin1Char('|'));
+}
+
 } // namespace AreaTestSupport

@@ -8,6 +8,7 @@
 #include <QVector>
 
 class AbstractRegionFactory;
+class RegionObject;
 
 // Small helpers shared by the area tests.
 namespace AreaTestSupport {
@@ -25,5 +26,9 @@ QString firstLine(const AreaObject &area);
 // Every distance of the region set to the given value (mm), the first and last step as
 // control points.
 void fillRegion(AreaObject &area, int position, int distance);
+
+// The region's first steps as a file gives them: "1,<distance>" for a vertex, "0" for a step
+// between vertices, which takes its distance from the outline; "no region" without one.
+QString vertexText(const RegionObject *region, int count);
 
 } // namespace AreaTestSupport

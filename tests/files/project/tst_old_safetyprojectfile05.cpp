@@ -10,6 +10,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/regions/regionobject.h"
 #include "projectfilefixture.h"
+#include "areatestsupport.h"
 
 #include <memory>
 
@@ -37,20 +38,6 @@ QString destinations(const AreaSequenceSetting &setting)
         rows.append(QStringLiteral("%1:%2").arg(entry.areaId()).arg(numbers.join(QLatin1Char(','))));
     }
     return rows.join(QLatin1Char(' '));
-}
-
-QString pointText(const RegionObject *region, int count)
-{
-    if (!region)
-        return QStringLiteral("no region");
-    QStringList items;
-    for (int step = 0; step < count && step < region->points().size(); ++step) {
-        // Steps between vertices take their distance from the outline, so only vertices say
-        // what the file held.
-        const RegionPoint point = region->points().at(step);
-        items.append(point.vertex ? QStringLiteral("1,%1").arg(point.distance) : QStringLiteral("0"));
-    }
-    return items.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -139,7 +126,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, points);
         const RegionObject *region = m_areas.at(area)->findRegionObject(kind, id);
-        QCOMPARE(pointText(region, points.count(QLatin1Char('|')) + 1), points);
+        QCOMPARE(AreaTestSupport::vertexText(region, points.count(QLatin1Char('|')) + 1), points);
     }
 
     void distancesThatFitNoStep_data()
@@ -164,7 +151,7 @@ private slots:
         QVERIFY(readAreasOf(path, table, areas));
         QCOMPARE(areas.size(), 2);
         const RegionObject *region = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
-        QCOMPARE(pointText(region, 3), QStringLiteral("1,400|0|1,600"));
+        QCOMPARE(AreaTestSupport::vertexText(region, 3), QStringLiteral("1,400|0|1,600"));
     }
 
     // A region "Id" of the lowest int is below 1: region 0, as every such id.
@@ -177,7 +164,7 @@ private slots:
         QVector<QSharedPointer<AreaObject>> areas;
         QVERIFY(readAreasOf(path, table, areas));
         QCOMPARE(areas.size(), 2);
-        QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
+        QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
     }
 
     void laserOffArea_data()
@@ -212,7 +199,7 @@ private slots:
         for (int id = 0; id < areas.size(); ++id) {
             const RegionObject *region = areas.at(id)->findRegionObject(
                 id == 0 ? RegionType::ReferenceRegion : RegionType::ProtectionRegion, 0);
-            vertices.append(pointText(region, 1));
+            vertices.append(AreaTestSupport::vertexText(region, 1));
         }
         QCOMPARE(vertices.join(QLatin1Char(' ')), points);
     }
@@ -239,9 +226,9 @@ private slots:
             kinds << regions.join(QLatin1Char(' '));
         }
         QCOMPARE(kinds, QStringList({ "2", "3 3" }));
-        QCOMPARE(pointText(areas.at(0)->findRegionObject(RegionType::ReferenceRegion, 0), 2), QStringLiteral("1,500|1,600"));
-        QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0), 2), QStringLiteral("1,400|0"));
-        QCOMPARE(pointText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 1), 2), QStringLiteral("0|1,450"));
+        QCOMPARE(AreaTestSupport::vertexText(areas.at(0)->findRegionObject(RegionType::ReferenceRegion, 0), 2), QStringLiteral("1,500|1,600"));
+        QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0), 2), QStringLiteral("1,400|0"));
+        QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 1), 2), QStringLiteral("0|1,450"));
     }
 
     void rangesOnlyOnProtection()
