@@ -12,6 +12,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "workflow/sensoreditionwidget.h"
 
+#include "owrtestsupport.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "windowtestsupport.h"
@@ -27,20 +28,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray hex4(int value)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
-}
-
-// The scanner's correction block (1024 values of four hex digits) with the table at its head.
-QByteArray correctionBlock(const QVector<int> &table)
-{
-    QByteArray block;
-    for (int value : table)
-        block += hex4(value);
-    return block.leftJustified(4096, '0');
-}
 
 QVector<int> table(int low, int high)
 {
@@ -99,7 +86,7 @@ private:
         m_emulator->setSharpFpgaVersion("211A0000");
         m_emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
         m_emulator->setSharpHighLowPeriod(3);
-        m_emulator->deviceState().setCommittedBlock("C10", correctionBlock(saved));
+        m_emulator->deviceState().setCommittedBlock("C10", OwrTest::correctionBlock(saved));
     }
 
     // Opens the replacement dialog from the window's menu and chooses the folder; null when the
@@ -204,7 +191,7 @@ private slots:
         if (slowRestart)
             QVERIFY(refused >= 1);
         // The scanner keeps a new table and is no longer marked as being calibrated.
-        QVERIFY(m_emulator->deviceState().block("C10").left(64) != correctionBlock(saved).left(64));
+        QVERIFY(m_emulator->deviceState().block("C10").left(64) != OwrTest::correctionBlock(saved).left(64));
         QCOMPARE(m_emulator->sharpEntry("s_reserved_02"), QByteArray("0000"));
         // Afterwards the window is disconnected, and says nothing more.
         QTRY_VERIFY(!m_window->isSensorConnected());

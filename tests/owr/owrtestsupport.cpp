@@ -137,4 +137,17 @@ void resetSingletons()
     OWR_AdjustParameters::instance()->clear();
 }
 
+QByteArray hex4(int value)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
+}
+
+QByteArray correctionBlock(const QVector<int> &table)
+{
+    QByteArray block;
+    for (int value : table)
+        block += hex4(value);
+    return block.leftJustified(4096, '0');
+}
+
 } // namespace OwrTest

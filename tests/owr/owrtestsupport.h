@@ -40,6 +40,10 @@ SharpGeneralData informationEntry(const QString &name, const QString &value,
 // is the reply without its CRC digits ("IN00:product_name,s=VT7N-H05RV:..."); the digits are
 // added. *ok (when given): the decoder accepted the reply.
 QVector<SharpGeneralData> decodeInformation(const QByteArray &payload, bool *ok = nullptr);
+// A value as the '#' configuration entries carry it: four upper-case hexadecimal digits.
+QByteArray hex4(int value);
+// The scanner's correction block (1024 values of four hex digits) with the table at its head.
+QByteArray correctionBlock(const QVector<int> &table);
 // Resets the shared singletons between tests.
 void resetSingletons();
 

@@ -31,20 +31,6 @@
 
 namespace {
 
-QByteArray hex4(int value)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
-}
-
-// The scanner's correction block (1024 values of four hex digits) with the table at its head.
-QByteArray correctionBlock(const QVector<int> &table)
-{
-    QByteArray block;
-    for (int value : table)
-        block += hex4(value);
-    return block.leftJustified(4096, '0');
-}
-
 QVector<int> tableHead(const QByteArray &block, int count = 16)
 {
     QVector<int> values;
@@ -88,7 +74,7 @@ struct DialogOnEmulator {
         emulator->setSharpFpgaVersion("211A0000");
         emulator->setContaminationCrossing(QVector<int>(8, 1600).toList());
         emulator->setSharpHighLowPeriod(3);
-        emulator->deviceState().setCommittedBlock("C10", correctionBlock(saved));
+        emulator->deviceState().setCommittedBlock("C10", OwrTest::correctionBlock(saved));
     }
 
     // The scanner answers again after a run its faults ended: the faults are cleared, a restart
@@ -322,7 +308,7 @@ private slots:
         // A signal reading settles within one phase of the high/low flag.
         emulator->setSharpHighLowPeriod(3);
         const QByteArray code = correctionCode(emulated);
-        emulator->deviceState().setCommittedBlock("C" + code, correctionBlock(saved));
+        emulator->deviceState().setCommittedBlock("C" + code, OwrTest::correctionBlock(saved));
         QSignalSpy hidden(on.dialog.get(), &OpticalWindowReplacementWidget::OWR_hideEvent);
         const int before = on.handle.requests().size();
 
@@ -368,7 +354,7 @@ private slots:
         QCOMPARE(tableWrites.size(), 1);
         const QVector<int> written = tableHead(tableWrites.first().mid(4));
         QVERIFY(written != saved);
-        QCOMPARE(tableWrites.first().mid(4, 64), correctionBlock(written).left(64));
+        QCOMPARE(tableWrites.first().mid(4, 64), OwrTest::correctionBlock(written).left(64));
         if (!tableWritten.isEmpty())
             QCOMPARE(tableWrites.first().mid(4, 64), tableWritten);
         // The scanner keeps the new table.
