@@ -263,3 +263,8 @@ quint32 UnSupport_KRM_05_RV::checkEncoderUseType(SafetySensorSettings *settings,
 {
     return UnSupportChecks::encoderUseType(settings);
 }
+
+quint32 UnSupport_KRM_05_RV::checkMutingSetting(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::mutingSetting(settings);
+}

@@ -64,4 +64,5 @@ public:
     quint32 checkInterlockDelay(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkEncoderUseType(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkMutingSetting(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -607,6 +607,38 @@ quint32 encoderUseType(Settings *settings)
     return Flags::EncoderUseTypeReset;
 }
 
+quint32 mutingSetting(Settings *settings)
+{
+    if (!settings)
+        return 0;
+    // The muting page's boxes show a value above their choices as their last choice, which for
+    // the maximum muting period is an unlimited period: the write and the next save would carry
+    // that in place of the file's value. A value below them shows as the first choice.
+    quint32 flags = 0;
+    for (int p = Protection1; p <= Protection5; ++p) {
+        MutingSetting *entry = settings->mutingSetting(ProtectionType(p));
+        if (!entry)
+            continue;
+        if (!offered(MutingInputSequences, entry->inputSequence())) {
+            entry->setInputSequence(DefaultMutingInputSequence);
+            flags = Flags::MutingSettingReset;
+        }
+        if (!offered(MutingInputTimeDifferences, entry->inputTimeDifference())) {
+            entry->setInputTimeDifference(DefaultMutingInputTimeDifference);
+            flags = Flags::MutingSettingReset;
+        }
+        if (!offered(MutingPeriods, entry->maximumMutingPeriod())) {
+            entry->setMaximumMutingPeriod(DefaultMutingPeriod);
+            flags = Flags::MutingSettingReset;
+        }
+        if (!offered(MutingOverridePeriods, entry->maximumOverridePeriod())) {
+            entry->setMaximumOverridePeriod(DefaultMutingOverridePeriod);
+            flags = Flags::MutingSettingReset;
+        }
+    }
+    return flags;
+}
+
 quint32 interlockDelay(Settings *settings)
 {
     if (!settings)

@@ -20,6 +20,16 @@ enum : int {
     DefaultFromSpeed = -2000,
     DefaultToSpeed = 2000,
     DefaultTcpReTransmissionTime = 200,
+    // The muting choices every definition's muting page offers, counted from 0, and the
+    // choice it gives a field by default.
+    MutingInputSequences = 2,
+    MutingInputTimeDifferences = 4,
+    MutingPeriods = 4,
+    MutingOverridePeriods = 3,
+    DefaultMutingInputSequence = 0,
+    DefaultMutingInputTimeDifference = 1,
+    DefaultMutingPeriod = 0,
+    DefaultMutingOverridePeriod = 0,
     // The width every area and the sensing record fall back to when the areas disagree.
     FallbackMinDetectionWidth = 2,
 };
@@ -89,6 +99,9 @@ quint32 interlockDelay(Settings *settings);
 quint32 scanSkipCountRange(AreaList *areas);
 // Encoder pattern use types outside the three the encoder page offers: not used.
 quint32 encoderUseType(Settings *settings);
+// Muting input sequences, input time differences, maximum muting periods and maximum override
+// periods of every protection outside the choices the muting page offers: the page's default.
+quint32 mutingSetting(Settings *settings);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

@@ -69,6 +69,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported scan skip count is reset to default.")},
     {AbstractCheckUnSupportSettings::EncoderUseTypeReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported encoder pattern use type is reset to default.")},
+    {AbstractCheckUnSupportSettings::MutingSettingReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported muting setting is reset to default.")},
 };
 
 } // namespace
@@ -132,6 +134,7 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkInterlockDelay(settings, areas);
     flags |= checkScanSkipCountRange(settings, areas);
     flags |= checkEncoderUseType(settings, areas);
+    flags |= checkMutingSetting(settings, areas);
     return flags;
 }
 
@@ -427,6 +430,11 @@ quint32 AbstractCheckUnSupportSettings::checkScanSkipCountRange(SafetySensorSett
 }
 
 quint32 AbstractCheckUnSupportSettings::checkEncoderUseType(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkMutingSetting(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

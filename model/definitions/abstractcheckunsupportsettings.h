@@ -48,6 +48,7 @@ public:
         InterlockDelayReset = 0x1000000,
         ScanSkipCountReset = 0x2000000,
         EncoderUseTypeReset = 0x4000000,
+        MutingSettingReset = 0x8000000,
     };
     Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 
@@ -135,6 +136,9 @@ public:
     virtual quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas);
     // A file's encoder pattern use type that names none of the types offered (project form only).
     virtual quint32 checkEncoderUseType(SafetySensorSettings *settings, AreaList *areas);
+    // A file's muting input sequence, input time difference, maximum muting period or maximum
+    // override period that names none of the choices offered (project form only).
+    virtual quint32 checkMutingSetting(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

@@ -145,6 +145,10 @@
         <source>Unsupported encoder pattern use type is reset to default.</source>
         <translation>Nicht unterstützter Verwendungstyp eines Encodermusters wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported muting setting is reset to default.</source>
+        <translation>Eine nicht unterstützte Muting-Einstellung wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

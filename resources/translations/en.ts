@@ -145,6 +145,10 @@
         <source>Unsupported encoder pattern use type is reset to default.</source>
         <translation>Unsupported encoder pattern use type is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported muting setting is reset to default.</source>
+        <translation>Unsupported muting setting is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -145,6 +145,10 @@
         <source>Unsupported encoder pattern use type is reset to default.</source>
         <translation>サポートされていないエンコーダパターンの種類を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Unsupported muting setting is reset to default.</source>
+        <translation>サポートされていないミューティング設定を初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

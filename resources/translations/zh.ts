@@ -145,6 +145,10 @@
         <source>Unsupported encoder pattern use type is reset to default.</source>
         <translation>不支持的编码器模式使用类型已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported muting setting is reset to default.</source>
+        <translation>不支持的屏蔽设置已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -13,9 +13,11 @@
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/laseroffmodesetting.h"
+#include "model/records/mutingsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "settings/function/functionselector.h"
+#include "settings/pages/mutingsettingoncewidget.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
 #include "workflow/sensoreditionwidget.h"
@@ -396,6 +398,84 @@ private slots:
         QCOMPARE(prompts.messages.at(0).text,
                  QStringLiteral("The file does not support the current setting.\n"
                                 "  - Unsupported encoder pattern use type is reset to default."));
+    }
+
+    // A project whose muting entry holds a choice the muting page does not offer: the window
+    // says it was reset, the page's box shows the page's default, and the configuration a save
+    // or a write takes carries that default, not the box's last choice (for the maximum muting
+    // period an unlimited period).
+    void mutingChoiceOutsideTheOfferedOpened_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("collected");
+        QTest::newRow("muting period above the list") << "MaximumMutingPeriodWidget" << 30 << "1 min" << 0;
+        QTest::newRow("muting period just above") << "MaximumMutingPeriodWidget" << 4 << "1 min" << 0;
+        QTest::newRow("muting period negative") << "MaximumMutingPeriodWidget" << -2 << "1 min" << 0;
+        QTest::newRow("override period above the list") << "MaximumOverridePeriodWidget" << 3 << "1 min" << 0;
+        QTest::newRow("input sequence above the list") << "InputSequenceWidget" << 2 << "MUTING1 - MUTING2" << 0;
+        QTest::newRow("time interval above the list") << "TimeIntervalWidget" << 9 << "3 sec" << 1;
+        QTest::newRow("time interval negative") << "TimeIntervalWidget" << -1 << "3 sec" << 1;
+    }
+
+    void mutingChoiceOutsideTheOfferedOpened()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(int, collected);
+        const QString path = m_dir.filePath(QStringLiteral("muting.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, 4, [&row, value](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(3);
+            MutingSetting *muting = settings.mutingSetting(Protection1);
+            muting->setEnabled(true);
+            if (row == QLatin1String("InputSequenceWidget"))
+                muting->setInputSequence(value);
+            else if (row == QLatin1String("TimeIntervalWidget"))
+                muting->setInputTimeDifference(value);
+            else if (row == QLatin1String("MaximumMutingPeriodWidget"))
+                muting->setMaximumMutingPeriod(value);
+            else
+                muting->setMaximumOverridePeriod(value);
+        }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        const QList<MutingSettingOnceWidget *> entries = function->findChildren<MutingSettingOnceWidget *>();
+        QVERIFY(!entries.isEmpty());
+        QWidget *rowWidget = entries.first()->findChild<QWidget *>(row);
+        QVERIFY(rowWidget);
+        auto *combo = rowWidget->findChild<QComboBox *>();
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), shown);
+        SafetyData::SafetySensorSettings *settings = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        const MutingSetting *muting = settings->mutingSetting(Protection1);
+        QVERIFY(muting);
+        const int taken = row == QLatin1String("InputSequenceWidget") ? muting->inputSequence()
+            : row == QLatin1String("TimeIntervalWidget")             ? muting->inputTimeDifference()
+            : row == QLatin1String("MaximumMutingPeriodWidget")      ? muting->maximumMutingPeriod()
+                                                                      : muting->maximumOverridePeriod();
+        QCOMPARE(taken, collected);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
+                                                             "  - Unsupported muting setting is reset to default."));
+
+        // Save As writes the value the page shows.
+        const QString saved = m_dir.filePath(QStringLiteral("muting-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QString key = row == QLatin1String("InputSequenceWidget") ? QStringLiteral("MutingInputSequence")
+            : row == QLatin1String("TimeIntervalWidget")             ? QStringLiteral("TimeDifferenceBetweenInputs")
+            : row == QLatin1String("MaximumMutingPeriodWidget")      ? QStringLiteral("MaximumMutingPeriod")
+                                                                      : QStringLiteral("MaximumOverridePeriod");
+        QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("MUTING0 %1=%2").arg(key).arg(collected)));
     }
 };
 

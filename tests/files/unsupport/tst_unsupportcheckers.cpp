@@ -16,6 +16,7 @@
 #include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
+#include "model/records/mutingsetting.h"
 #include "model/records/nanosegdisplaysetting.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
@@ -121,6 +122,8 @@ private slots:
     void edmDelayOutsideTheOffered();
     void inputAndInterlockDelayOutsideTheOffered_data();
     void inputAndInterlockDelayOutsideTheOffered();
+    void mutingChoiceOutsideTheOffered_data();
+    void mutingChoiceOutsideTheOffered();
     void scanSkipCountBeyondTheOffered_data();
     void scanSkipCountBeyondTheOffered();
     void dualProtectionMasterSlaveAt100();
@@ -455,6 +458,50 @@ void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered()
     QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & both, quint32(0));
     QCOMPARE(offered.sensingSetting()->areaInputDelay(), 4);
     QCOMPARE(offered.interlockSettings().at(2)->delay(), 5);
+}
+
+// Every checker, the MZC's among them, takes a project's muting choices that the muting page
+// does not offer back to the page's defaults and says so; choices the page offers stay, so that
+// no out-of-range maximum muting period is shown, saved or sent as an unlimited one.
+void TestUnSupportCheckers::mutingChoiceOutsideTheOffered_data()
+{
+    inputAndInterlockDelayOutsideTheOffered_data();
+}
+
+void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    m_manager->setModelAndVersion(model, version);
+    const quint32 reset = AbstractCheckUnSupportSettings::MutingSettingReset;
+
+    Settings settings;
+    MutingSetting *first = settings.mutingSetting(Protection1);
+    first->setEnabled(true);
+    first->setMaximumMutingPeriod(30);
+    first->setMaximumOverridePeriod(2);
+    MutingSetting *second = settings.mutingSetting(Protection2);
+    second->setInputSequence(2);
+    second->setInputTimeDifference(-1);
+    second->setMaximumOverridePeriod(3);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & reset, reset);
+    QCOMPARE(first->maximumMutingPeriod(), 0);
+    QCOMPARE(first->maximumOverridePeriod(), 2);
+    QVERIFY(first->enabled());
+    QCOMPARE(second->inputSequence(), 0);
+    QCOMPARE(second->inputTimeDifference(), 1);
+    QCOMPARE(second->maximumOverridePeriod(), 0);
+
+    Settings offered;
+    offered.mutingSetting(Protection1)->setMaximumMutingPeriod(3);
+    offered.mutingSetting(Protection2)->setInputSequence(1);
+    offered.mutingSetting(Protection2)->setInputTimeDifference(3);
+    AreaList same = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint32(0));
+    QCOMPARE(offered.mutingSetting(Protection1)->maximumMutingPeriod(), 3);
+    QCOMPARE(offered.mutingSetting(Protection2)->inputSequence(), 1);
+    QCOMPARE(offered.mutingSetting(Protection2)->inputTimeDifference(), 3);
 }
 
 // A project's scan skip count beyond the counts the regions page offers goes back to 0 and the

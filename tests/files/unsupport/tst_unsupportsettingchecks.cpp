@@ -281,6 +281,37 @@ QHash<QString, ProjectCase> projectCases()
                 types << QString::number(int(p.type()));
             return types.join(QLatin1Char(' '));
         } };
+    // Each variant gives the input sequence, input time difference, maximum muting period and
+    // maximum override period of muting entries 0 to 4; the state lists them.
+    cases["mutingSetting"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int values[][5][4] = {
+                {{1, 3, 3, 2}, {0, 0, 0, 0}, {1, 2, 1, 1}, {0, 1, 2, 0}, {1, 0, 3, 2}},
+                {{0, 1, 4, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}},
+                {{0, 1, 0, 0}, {-1, 1, 0, 0}, {0, -1, 0, 0}, {0, 1, -5, -1}, {0, 1, 0, 0}},
+                {{2, 4, 1, 2}, {1, 2, 3, 1}, {0, 0, 0, 0}, {0, 1, 30, 0}, {1, 3, 2, 3}},
+            };
+            for (int n = 0; n < 5; ++n) {
+                MutingSetting *muting = s.mutingSetting(ProtectionType(n));
+                muting->setInputSequence(values[v][n][0]);
+                muting->setInputTimeDifference(values[v][n][1]);
+                muting->setMaximumMutingPeriod(values[v][n][2]);
+                muting->setMaximumOverridePeriod(values[v][n][3]);
+            }
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::mutingSetting(s); },
+        [](Settings &s, Areas &) {
+            QStringList entries;
+            for (int n = 0; n < 5; ++n) {
+                const MutingSetting *muting = s.mutingSetting(ProtectionType(n));
+                entries << QStringLiteral("%1/%2/%3/%4")
+                               .arg(muting->inputSequence())
+                               .arg(muting->inputTimeDifference())
+                               .arg(muting->maximumMutingPeriod())
+                               .arg(muting->maximumOverridePeriod());
+            }
+            return entries.join(QLatin1Char(' '));
+        } };
     cases["areaSteps"] = {
         [](Settings &, Areas &a, int v) {
             if (v == 1) {
@@ -483,6 +514,14 @@ void TestUnSupportSettingChecks::projectChecks_data()
     QTest::newRow("use type above the offered") << "encoderUseType" << 1 << quint32(0x4000000) << "0 1 2 0";
     QTest::newRow("use type below the offered") << "encoderUseType" << 2 << quint32(0x4000000) << "0 0 2 1";
     QTest::newRow("use types of several patterns") << "encoderUseType" << 3 << quint32(0x4000000) << "2 0 0 0";
+    QTest::newRow("muting choices offered") << "mutingSetting" << 0 << quint32(0)
+                                            << "1/3/3/2 0/0/0/0 1/2/1/1 0/1/2/0 1/0/3/2";
+    QTest::newRow("muting period above the offered") << "mutingSetting" << 1 << quint32(0x8000000)
+                                                     << "0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0";
+    QTest::newRow("muting choices below the offered") << "mutingSetting" << 2 << quint32(0x8000000)
+                                                      << "0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0";
+    QTest::newRow("muting choices of several entries") << "mutingSetting" << 3 << quint32(0x8000000)
+                                                       << "0/1/1/2 1/2/3/1 0/0/0/0 0/1/0/0 1/3/2/0";
     QTest::newRow("steps of another model") << "areaSteps" << 1 << quint32(0)
                                             << "1081/1/1440 1081/1/1440 1081/1/1440 1081/1/1440";
     QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint32(0x80000) << "0";

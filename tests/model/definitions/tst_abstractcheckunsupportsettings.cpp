@@ -39,6 +39,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
                          "  - Unsupported area input delay is reset to default.",
                          "  - Unsupported interlock delay is reset to default.",
                          "  - Unsupported scan skip count is reset to default." });
+    QTest::newRow("muting setting last")
+        << quint32(AbstractCheckUnSupportSettings::MutingSettingReset | AbstractCheckUnSupportSettings::EncoderUseTypeReset)
+        << QStringList({ "  - Unsupported encoder pattern use type is reset to default.",
+                         "  - Unsupported muting setting is reset to default." });
     QTest::newRow("bits without a message") << quint32(0x80000000u | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -51,7 +55,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0x7FFFFFF).size(), 27);
+        QCOMPARE(checker.messages(0xFFFFFFF).size(), 28);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
