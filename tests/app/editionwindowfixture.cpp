@@ -36,6 +36,13 @@ void installApplicationFactories()
     EncoderInputSettingWidget::install();
 }
 
+void setUpWindowTests()
+{
+    WindowTestSupport::setUpApplication();
+    WindowTestSupport::resetPreferences();
+    installApplicationFactories();
+}
+
 QStringList projectLines(const QString &path)
 {
     QFile file(path);

@@ -26,6 +26,10 @@ QList<Pair> shippedPairs();
 // What the application installs at start-up: the checkers and the Function pages of subsystem 8.
 void installApplicationFactories();
 
+// A window test's start: the application as the tests run it, the stored preferences reset and
+// the application's factories installed.
+void setUpWindowTests();
+
 // The lines of a project file as written, descrambled.
 QStringList projectLines(const QString &path);
 

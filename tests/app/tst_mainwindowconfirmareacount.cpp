@@ -49,9 +49,7 @@ class TestMainWindowConfirmAreaCount : public QObject
 private slots:
     void initTestCase()
     {
-        WindowTestSupport::setUpApplication();
-        WindowTestSupport::resetPreferences();
-        installApplicationFactories();
+        setUpWindowTests();
     }
 
     void areasCutOnTheAreaStep_data()

@@ -264,9 +264,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WindowTestSupport::setUpApplication();
-        WindowTestSupport::resetPreferences();
-        installApplicationFactories();
+        setUpWindowTests();
         QVERIFY(m_dir.isValid());
     }
 

@@ -81,9 +81,7 @@ class TestMainWindowMzcNewAreas : public QObject
 private slots:
     void initTestCase()
     {
-        WindowTestSupport::setUpApplication();
-        WindowTestSupport::resetPreferences();
-        installApplicationFactories();
+        setUpWindowTests();
     }
 
     void countedUpAreasHoldOneProtectionRegion_data()

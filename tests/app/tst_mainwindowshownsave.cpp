@@ -81,9 +81,7 @@ class TestMainWindowShownSave : public QObject
 private slots:
     void initTestCase()
     {
-        WindowTestSupport::setUpApplication();
-        WindowTestSupport::resetPreferences();
-        installApplicationFactories();
+        setUpWindowTests();
     }
 
     void shownWindowSavesThroughTheUsersSteps_data()

@@ -84,9 +84,7 @@ class TestMainWindowWarningRange : public QObject
 private slots:
     void initTestCase()
     {
-        WindowTestSupport::setUpApplication();
-        WindowTestSupport::resetPreferences();
-        installApplicationFactories();
+        setUpWindowTests();
     }
 
     void warningFieldsReachAsFarInEveryArea_data()
