@@ -2,8 +2,10 @@
 
 void EmulatorDeviceState::startFlashWrite(int link)
 {
-    if (!flashWriteOpen())
+    if (!flashWriteOpen()) {
         m_staged = m_committed;
+        m_sharpStaged = m_sharpCommitted;
+    }
     m_flashLink = link;
     m_flashCompleted = false;
 }
@@ -12,6 +14,8 @@ void EmulatorDeviceState::commitFlashWrite()
 {
     m_committed = m_staged;
     m_staged.clear();
+    m_sharpCommitted = m_sharpStaged;
+    m_sharpStaged.clear();
     m_flashLink = noLink;
     m_flashCompleted = false;
     m_flashIncomplete = false;
@@ -20,6 +24,7 @@ void EmulatorDeviceState::commitFlashWrite()
 void EmulatorDeviceState::discardFlashWrite()
 {
     m_staged.clear();
+    m_sharpStaged.clear();
     m_flashLink = noLink;
     m_flashCompleted = false;
 }
@@ -51,4 +56,19 @@ void EmulatorDeviceState::setBlock(const QByteArray &key, const QByteArray &data
 void EmulatorDeviceState::clearBlocks()
 {
     (flashWriteOpen() ? m_staged : m_committed).clear();
+}
+
+QByteArray EmulatorDeviceState::sharpEntry(const QByteArray &name) const
+{
+    return (flashWriteOpen() ? m_sharpStaged : m_sharpCommitted).value(name);
+}
+
+bool EmulatorDeviceState::hasSharpEntry(const QByteArray &name) const
+{
+    return (flashWriteOpen() ? m_sharpStaged : m_sharpCommitted).contains(name);
+}
+
+void EmulatorDeviceState::setSharpEntry(const QByteArray &name, const QByteArray &value)
+{
+    (flashWriteOpen() ? m_sharpStaged : m_sharpCommitted).insert(name, value);
 }

@@ -48,6 +48,12 @@ public:
     // Every block back to the scanner's defaults (the working copy: staged when open).
     void clearBlocks();
 
+    // Entries of the '#' command set follow the same flash write as the blocks: a write is
+    // seen at once and survives a restart only once a flash-write end commits it.
+    QByteArray sharpEntry(const QByteArray &name) const;
+    bool hasSharpEntry(const QByteArray &name) const;
+    void setSharpEntry(const QByteArray &name, const QByteArray &value);
+
     QMap<QByteArray, QByteArray> committed() const { return m_committed; }
     QMap<QByteArray, QByteArray> staged() const { return m_staged; }
     // Blocks that a test sets directly into the committed configuration.
@@ -59,6 +65,8 @@ private:
     QByteArray m_serialNumber = "SN20260001";
     QMap<QByteArray, QByteArray> m_committed;
     QMap<QByteArray, QByteArray> m_staged;
+    QMap<QByteArray, QByteArray> m_sharpCommitted;
+    QMap<QByteArray, QByteArray> m_sharpStaged;
     int m_flashLink = noLink;
     bool m_flashCompleted = false;
     bool m_flashIncomplete = false;

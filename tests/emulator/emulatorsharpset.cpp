@@ -36,7 +36,17 @@ EmulatorSharpSet::EmulatorSharpSet(const EmulatorFirmware &firmware, EmulatorDev
                    "reserved_5"};
     }
     for (const QByteArray &name : qAsConst(m_names))
-        m_entries.insert(name, QByteArray(entryWidth, '0'));
+        m_state.setSharpEntry(name, QByteArray(entryWidth, '0'));
+}
+
+QByteArray EmulatorSharpSet::entry(const QByteArray &name) const
+{
+    return m_state.sharpEntry(name);
+}
+
+void EmulatorSharpSet::setEntry(const QByteArray &name, const QByteArray &value)
+{
+    m_state.setSharpEntry(name, value);
 }
 
 void EmulatorSharpSet::restarted(int notReadyReads)
@@ -56,8 +66,8 @@ QByteArray EmulatorSharpSet::daName() const
 
 int EmulatorSharpSet::channelReading(int channel, int highLowFlag) const
 {
-    int da = m_entries.value(daName()).toInt(nullptr, 16);
-    const int selected = m_entries.value(channelName()).toInt(nullptr, 16);
+    int da = m_state.sharpEntry(daName()).toInt(nullptr, 16);
+    const int selected = m_state.sharpEntry(channelName()).toInt(nullptr, 16);
     // Without a channel and DA value of its own the scanner measures with its stored
     // contamination table: the channel's low value while the flag is 1, its high value while 0.
     const QByteArray tableKey = "C" + m_firmware.correctionSubCodes.value(0);
@@ -103,22 +113,22 @@ QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload, int lin
     }
     if (command == "CR") {
         const QByteArray name = payload.mid(2);
-        if (!m_entries.contains(name))
+        if (!m_state.hasSharpEntry(name))
             return {sharpReply("CR60:" + name + "=")};
-        return {sharpReply("CR00:" + name + "=" + m_entries.value(name))};
+        return {sharpReply("CR00:" + name + "=" + m_state.sharpEntry(name))};
     }
     if (command == "CW") {
         const int equals = payload.indexOf('=');
         const QByteArray name = payload.mid(2, equals - 2);
-        if (equals < 0 || !m_entries.contains(name) || !m_state.inSettingMode())
+        if (equals < 0 || !m_state.hasSharpEntry(name) || !m_state.inSettingMode())
             return {sharpReply("CW60:" + payload.mid(2))};
-        m_entries.insert(name, payload.mid(equals + 1));
+        m_state.setSharpEntry(name, payload.mid(equals + 1));
         return {sharpReply("CW00:" + payload.mid(2))};
     }
     if (command == "GT") {
         const QList<int> values = secondValues(m_measurements++);
         m_lastReadings = values;
-        const int selected = m_entries.value(channelName()).toInt(nullptr, 16);
+        const int selected = m_state.sharpEntry(channelName()).toInt(nullptr, 16);
         QByteArray pairs;
         for (int i = 0; i < values.size(); ++i) {
             int first = values.at(i) / 16;
@@ -126,7 +136,7 @@ QList<EmulatorReply> EmulatorSharpSet::handle(const QByteArray &payload, int lin
                 first = selected >= 1 && selected <= 8 ? channelReading(selected, -1) : 0;
             pairs += hex(first, 4) + hex(values.at(i), 4);
         }
-        return {sharpReply("GT00:" + hex(values.first(), 4) + ":" + m_entries.value(channelName()) + ":" + pairs)};
+        return {sharpReply("GT00:" + hex(values.first(), 4) + ":" + m_state.sharpEntry(channelName()) + ":" + pairs)};
     }
     return {sharpReply(command + "60")};
 }

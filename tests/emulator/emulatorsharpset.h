@@ -37,8 +37,8 @@ public:
     // After a restart "device_state" reads not ready (1) for this many information
     // replies, then ready (3).
     void restarted(int notReadyReads);
-    QByteArray entry(const QByteArray &name) const { return m_entries.value(name); }
-    void setEntry(const QByteArray &name, const QByteArray &value) { m_entries.insert(name, value); }
+    QByteArray entry(const QByteArray &name) const;
+    void setEntry(const QByteArray &name, const QByteArray &value);
     // The second values of the last measurement reply (of the next one before any).
     QList<int> readings() const;
     // Channel c (1 to 8) reads 0x0FFF below DA value crossing[c-1] and 0 from it on, so a
@@ -66,7 +66,6 @@ private:
     const EmulatorFirmware &m_firmware;
     EmulatorDeviceState &m_state;
     QList<QByteArray> m_names;          // configuration entries, in list order
-    QMap<QByteArray, QByteArray> m_entries;
     int m_notReadyReads = 0;
     int m_informationReplies = 0;
     QList<int> m_crossing;

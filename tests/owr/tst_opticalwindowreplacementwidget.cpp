@@ -537,6 +537,51 @@ private slots:
         QCOMPARE(tableHead(tableWrites.first().mid(4)), found);
     }
 
+    // The error road puts the saved table back and clears the incomplete mark in one flash
+    // write. When the scanner never gets the end of that write, neither reaches its flash: the
+    // mark stays set and the next run restores the table again.
+    void errorRoadWithoutItsFlashWriteEndIsPutRightByTheNextRun()
+    {
+        DialogOnEmulator on(EmulatorModel::RV, 7, false);
+        QVERIFY(on.handle.ready);
+        ScannerEmulator *emulator = on.handle.emulator.get();
+        const QVector<int> saved = table(1000, 2000);
+        on.prepareAdjustableScanner(saved);
+        // The new table fails its check (as in failingProcedures), which takes the error road.
+        emulator->setContaminationCrossing(QVector<int>(8, 2000).toList());
+        emulator->setContaminationRecovery(QVector<int>(8, 2550).toList());
+        on.handle.lapseUnansweredRequests();
+        bool lost = false;
+        connect(emulator, &ScannerEmulator::requestReceived, this, [&lost, emulator, saved](const QByteArray &payload) {
+            if (!lost && payload.startsWith("CW10") && tableHead(payload.mid(4)) == saved) {
+                lost = true;
+                emulator->faults().addOnCommand("FE01", EmulatorFaults::Kind::Swallow, EmulatorFaults::untilCleared);
+            }
+        });
+        QVERIFY(on.run());
+        disconnect(emulator, &ScannerEmulator::requestReceived, this, nullptr);
+        QVERIFY(lost);
+        QVERIFY(on.log().contains(QStringLiteral("OWR_Machine::entryErrorReturnParamState")));
+        QVERIFY(on.sent("FE01"));
+        QCOMPARE(on.prompts.messages.size(), 1);
+        QCOMPARE(on.prompts.messages.first().icon, QMessageBox::Critical);
+        QVERIFY(!on.handle.sensor->connection());
+        QCOMPARE(emulator->sharpEntry("s_reserved_02").toInt(nullptr, 16), 1);
+        QVERIFY(tableHead(emulator->deviceState().block("C10")) != saved);
+
+        QVERIFY(on.answerAgain());
+        on.prompts.messages.clear();
+        const int before = on.handle.requests().size();
+        QVERIFY(on.run());
+        QList<QByteArray> tableWrites;
+        for (const QByteArray &request : on.handle.requests().mid(before)) {
+            if (request.startsWith("CW10"))
+                tableWrites << request;
+        }
+        QVERIFY(!tableWrites.isEmpty());
+        QCOMPARE(tableHead(tableWrites.first().mid(4)), saved);
+    }
+
     // A parameter that the scanner's '#' configuration list lacks, or lists with a width no value
     // fits, cannot be asked for: the step that needs it fails instead of waiting for ever.
     void parameterMissingFromTheListEndsTheRun_data()

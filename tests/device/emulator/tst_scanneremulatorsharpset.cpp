@@ -139,9 +139,15 @@ void TestScannerEmulatorSharpSet::entriesWrittenInSettingModeReadBack()
     QCOMPARE(m_client->sharpRequest("CRreserved_3"), QByteArray("CR00:reserved_3=000A"));
     QCOMPARE(m_client->sharpRequest("CWno_such_entry=0001"), QByteArray("CW60:no_such_entry=0001"));
     QVERIFY(m_client->sharpRequest("CRno_such_entry").startsWith("CR60"));
-    // PD entered the same setting mode the STX/ETX set uses; PE leaves it.
+    // PD entered the same setting mode the STX/ETX set uses, and opened the flash write that
+    // keeps '#' entries as it keeps blocks: a discarded write takes the entry back.
     QCOMPARE(m_client->request("FS00"), QByteArray("FS0000"));
     QCOMPARE(m_client->request("FE02"), QByteArray("FE0200"));
+    QCOMPARE(m_emulator->sharpEntry("reserved_3"), QByteArray("0000"));
+    // A confirmed one keeps it; PE leaves setting mode.
+    QCOMPARE(m_client->sharpRequest("PD"), QByteArray("PD00"));
+    QCOMPARE(m_client->sharpRequest("CWreserved_3=000A"), QByteArray("CW00:reserved_3=000A"));
+    QCOMPARE(m_client->request("FE03"), QByteArray("FE0300"));
     QCOMPARE(m_client->sharpRequest("PE"), QByteArray("PE00"));
     QCOMPARE(m_client->sharpRequest("CWreserved_3=0001"), QByteArray("CW60:reserved_3=0001"));
     QCOMPARE(m_emulator->sharpEntry("reserved_3"), QByteArray("000A"));
