@@ -35,6 +35,11 @@ MinMaxSpinBox::MinMaxSpinBox(QWidget *parent, DependencyChecker *checker)
     m_upper = new QSpinBox(m_container);
     m_lower->setRange(0, 0);
     m_upper->setRange(0, 0);
+    // A typed number counts once it is confirmed, not the digits on the way: typing 40 into the
+    // upper box of 25 - 30 would otherwise pass 4 and pull the lower box down to it for good.
+    // The arrow and page keys still step at once.
+    m_lower->setKeyboardTracking(false);
+    m_upper->setKeyboardTracking(false);
     layout->addWidget(m_lower, 1);
     layout->addWidget(new QLabel(QStringLiteral("-"), m_container), 0);
     layout->addWidget(m_upper, 1);

@@ -81,38 +81,81 @@ private slots:
         QCOMPARE(changes.at(0).at(0), QVariant(pair(10, 20)));
     }
 
-    // Typing into one box moves the other along; one announcement carries the pair.
-    void editedBoxPushesTheOther_data()
+    // A number typed into one box counts once it is confirmed (Return, or the focus leaving the
+    // box): it then moves the other box along when it passes it, and one announcement carries
+    // the pair. The digits on the way count for nothing: typing 40 into the upper box of 25 - 30
+    // passes 4 on its way, which must not pull the lower box down to 4.
+    void typedNumberCountsOnceConfirmed_data()
     {
+        QTest::addColumn<QByteArray>("limits");
+        QTest::addColumn<QVariantList>("start");
         QTest::addColumn<bool>("lower");
+        // 0: the whole text is selected and typed over; n: n characters are deleted from the end.
+        QTest::addColumn<int>("deleted");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("confirm");
         QTest::addColumn<QVariantList>("result");
-        QTest::newRow("lower raised above the upper") << true << "25" << pair(25, 25);
-        QTest::newRow("lower within") << true << "15" << pair(15, 20);
-        QTest::newRow("upper lowered below the lower") << false << "12" << pair(12, 12);
+        const QByteArray within = bothBoxes;
+        const QByteArray fromZero = R"([{"min": 0, "max": 100}, {"min": 0, "max": 100}])";
+        const QByteArray signedLimits = R"([{"min": -100, "max": 100}, {"min": -100, "max": 100}])";
+        QTest::newRow("lower raised above the upper") << within << pair(10, 20) << true << 0 << "25"
+                                                      << int(Qt::Key_Return) << pair(25, 25);
+        QTest::newRow("lower within") << within << pair(10, 20) << true << 0 << "15" << int(Qt::Key_Return)
+                                      << pair(15, 20);
+        QTest::newRow("upper lowered below the lower") << within << pair(14, 20) << false << 0 << "12"
+                                                       << int(Qt::Key_Return) << pair(12, 12);
+        QTest::newRow("upper raised, its first digit below the lower")
+            << fromZero << pair(25, 30) << false << 0 << "40" << int(Qt::Key_Return) << pair(25, 40);
+        QTest::newRow("upper raised, focus leaving")
+            << fromZero << pair(25, 30) << false << 0 << "40" << int(Qt::Key_Tab) << pair(25, 40);
+        QTest::newRow("lower raised above the upper from zero")
+            << fromZero << pair(10, 20) << true << 0 << "25" << int(Qt::Key_Return) << pair(25, 25);
+        QTest::newRow("upper's last digit deleted and retyped")
+            << fromZero << pair(20, 30) << false << 1 << "5" << int(Qt::Key_Return) << pair(20, 35);
+        QTest::newRow("negative lower, its first digit above the upper")
+            << signedLimits << pair(-50, -10) << true << 0 << "-55" << int(Qt::Key_Return) << pair(-55, -10);
+        QTest::newRow("negative lower, focus leaving")
+            << signedLimits << pair(-50, -10) << true << 0 << "-55" << int(Qt::Key_Tab) << pair(-55, -10);
     }
 
-    void editedBoxPushesTheOther()
+    void typedNumberCountsOnceConfirmed()
     {
+        QFETCH(QByteArray, limits);
+        QFETCH(QVariantList, start);
         QFETCH(bool, lower);
+        QFETCH(int, deleted);
         QFETCH(QString, typed);
+        QFETCH(int, confirm);
         QFETCH(QVariantList, result);
         RangePage page;
-        QVERIFY(QTest::qWaitForWindowExposed(&page.widget));
-        page.manager.setup(array(bothBoxes), QVariantList{10, 20});
-        if (!lower)
-            page.manager.setLocalValue(pair(14, 20));
-        QSignalSpy changes(&page.manager, &WidgetManager::localValueChanged);
+        // Somewhere for the focus to go when it leaves the pair.
+        auto *next = new QSpinBox(&page.widget);
+        page.widget.layout()->addWidget(next);
+        next->show();
+        QApplication::setActiveWindow(&page.widget);
+        QVERIFY(QTest::qWaitForWindowActive(&page.widget));
+        page.manager.setup(array(limits.constData()), start);
+        QCOMPARE(page.manager.localValue(), QVariant(start));
         QSpinBox *box = lower ? page.manager.lowerBox() : page.manager.upperBox();
-        box->selectAll();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QSignalSpy changes(&page.manager, &WidgetManager::localValueChanged);
+        if (deleted == 0) {
+            box->selectAll();
+        } else {
+            QTest::keyClick(box, Qt::Key_End);
+            for (int i = 0; i < deleted; ++i)
+                QTest::keyClick(box, Qt::Key_Backspace);
+        }
         QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key(confirm));
+        QCOMPARE(box->hasFocus(), confirm == Qt::Key_Return);
+        const QString shown = QStringLiteral("%1 - %2").arg(result.at(0).toInt()).arg(result.at(1).toInt());
+        QCOMPARE(page.manager.lowerBox()->text() + QStringLiteral(" - ") + page.manager.upperBox()->text(), shown);
+        QCOMPARE(page.manager.localText(), shown);
+        QCOMPARE(page.manager.localValue(), QVariant(result));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0), QVariant(result));
-        // Return confirms the text; the box announces its value once more, unchanged.
-        QTest::keyClick(box, Qt::Key_Return);
-        for (const QList<QVariant> &emitted : qAsConst(changes))
-            QCOMPARE(emitted.at(0), QVariant(result));
-        QCOMPARE(page.manager.localValue(), QVariant(result));
     }
 
     // Code sets the pair as given: out of order, and announced even when nothing changed.
