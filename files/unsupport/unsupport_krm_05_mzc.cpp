@@ -1,5 +1,7 @@
 #include "files/unsupport/unsupport_krm_05_mzc.h"
 
+#include "files/unsupport/unsupportsettingchecks.h"
+
 UnSupport_KRM_05_MZC::UnSupport_KRM_05_MZC(QObject *parent)
     : UnSupport_RV_24X(parent)
 {
@@ -18,6 +20,16 @@ int UnSupport_KRM_05_MZC::sensorModel() const
 }
 
 quint32 UnSupport_KRM_05_MZC::checkEdmDelay(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 UnSupport_KRM_05_MZC::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::startRestartMode(settings, 3);
+}
+
+quint32 UnSupport_KRM_05_MZC::checkMasterSlaveSetting(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

@@ -15,4 +15,8 @@ public:
     int sensorModel() const override;
     // The MZC has no EDM: its delays are never sent.
     quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas) override;
+    // Its communication-error restart mode offers Auto / Auto as well.
+    quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
+    // It has no master/slave page.
+    quint32 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -268,3 +268,13 @@ quint32 UnSupport_KRM_05_RV::checkMutingSetting(SafetySensorSettings *settings, 
 {
     return UnSupportChecks::mutingSetting(settings);
 }
+
+quint32 UnSupport_KRM_05_RV::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::startRestartMode(settings, 0);
+}
+
+quint32 UnSupport_KRM_05_RV::checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::referenceResponseTimeRange(settings);
+}

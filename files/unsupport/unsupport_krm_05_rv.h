@@ -65,4 +65,7 @@ public:
     quint32 checkScanSkipCountRange(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkEncoderUseType(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkMutingSetting(SafetySensorSettings *settings, AreaList *areas) override;
+    // The communication-error restart mode is not offered before 2.4X.
+    quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -1,5 +1,7 @@
 #include "files/unsupport/unsupport_rv_21x.h"
 
+#include "files/unsupport/unsupportsettingchecks.h"
+
 UnSupport_RV_21X::UnSupport_RV_21X(QObject *parent)
     : UnSupport_RV_20X(parent)
 {
@@ -35,4 +37,14 @@ quint32 UnSupport_RV_21X::checkReferenceResponseTime(UnSupportSettingsEditor *)
 quint32 UnSupport_RV_21X::checkReferenceResponseTime(SafetySensorSettings *, AreaList *)
 {
     return 0;
+}
+
+quint32 UnSupport_RV_21X::checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::masterSlaveSetting(settings);
+}
+
+quint32 UnSupport_RV_21X::checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas)
+{
+    return UnSupportChecks::minDetectionWidthRange(settings, areas, UnSupportChecks::MinDetectionWidths);
 }

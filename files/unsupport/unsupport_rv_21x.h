@@ -19,4 +19,6 @@ public:
     quint32 checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkReferenceResponseTime(UnSupportSettingsEditor *editor) override;
     quint32 checkReferenceResponseTime(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -1,5 +1,7 @@
 #include "files/unsupport/unsupport_rv_24x.h"
 
+#include "files/unsupport/unsupportsettingchecks.h"
+
 UnSupport_RV_24X::UnSupport_RV_24X(QObject *parent)
     : UnSupport_RV_23X(parent)
 {
@@ -55,4 +57,9 @@ quint32 UnSupport_RV_24X::checkDualProtectionEncoder(UnSupportSettingsEditor *)
 quint32 UnSupport_RV_24X::checkDualProtectionEncoder(SafetySensorSettings *, AreaList *)
 {
     return 0;
+}
+
+quint32 UnSupport_RV_24X::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::startRestartMode(settings, 2);
 }

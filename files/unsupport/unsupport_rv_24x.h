@@ -23,4 +23,6 @@ public:
     quint32 checkIndependentCheck(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkDualProtectionEncoder(UnSupportSettingsEditor *editor) override;
     quint32 checkDualProtectionEncoder(SafetySensorSettings *settings, AreaList *areas) override;
+    // The communication-error restart mode offers Manual / Auto and Manual / Manual.
+    quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -73,3 +73,8 @@ quint32 UnSupport_RVA_10X::checkAreaSteps(SafetySensorSettings *, AreaList *area
 {
     return UnSupportChecks::areaSteps(areas);
 }
+
+quint32 UnSupport_RVA_10X::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}

@@ -27,4 +27,6 @@ public:
     quint32 checkEdm(UnSupportSettingsEditor *editor) override;
     quint32 checkEdm(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkAreaSteps(SafetySensorSettings *settings, AreaList *areas) override;
+    // Its sensing page offers widths of its own and its areas keep theirs.
+    quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -639,6 +639,85 @@ quint32 mutingSetting(Settings *settings)
     return flags;
 }
 
+quint32 startRestartMode(Settings *settings, int commErrRestartModes)
+{
+    if (!settings)
+        return 0;
+    // The interlock page's boxes show a mode above their choices as their last choice, which on
+    // the newer firmware is Auto / Auto: the write and the next save would start and restart
+    // the machine by themselves where the file asked for something else.
+    quint32 flags = 0;
+    for (InterlockSetting *entry : settings->interlockSettings()) {
+        if (!entry)
+            continue;
+        if (!offered(StartRestartModes, int(entry->startRestartMode()))) {
+            entry->setStartRestartMode(InterlockSetting::SRMode(DefaultStartRestartMode));
+            flags = Flags::StartRestartModeReset;
+        }
+        if (commErrRestartModes > 0 && !offered(commErrRestartModes, entry->commErrRestartMode())) {
+            entry->setCommErrRestartMode(DefaultCommErrRestartMode);
+            flags = Flags::StartRestartModeReset;
+        }
+    }
+    return flags;
+}
+
+quint32 referenceResponseTimeRange(Settings *settings)
+{
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    // A time above the two shows as the active response time, hidden or not.
+    if (!reference || offered(ReferenceResponseTimes, int(reference->responseTime())))
+        return 0;
+    reference->setResponseTime(ReferenceMonitorSetting::OneSecond);
+    return Flags::ReferenceResponseTimeSet;
+}
+
+quint32 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths)
+{
+    // The sensing page shows a width above its choices as its widest, 150 mm, and the areas
+    // then take that width too; one below them as its narrowest. The areas and the record go
+    // together: without either nothing changes.
+    if (!settings || !areas)
+        return 0;
+    quint32 flags = 0;
+    const int laserOffArea = laserOffAreaId(settings);
+    for (const QSharedPointer<AreaObject> &area : *areas) {
+        // The laser-off area keeps a width of its own.
+        if (!area || (laserOffArea != -1 && area->id() == laserOffArea))
+            continue;
+        int width = -1;
+        // Areas that disagree were given the fallback width already; -1 is no width at all.
+        if (!area->hasUniformMinDetectionWidth(width) || width == -1 || offered(widths, width))
+            continue;
+        area->setMinDetectionWidth(DefaultMinDetectionWidth);
+        flags = Flags::MinDetectionWidthReset;
+    }
+    SensingSetting *sensing = settings->sensingSetting();
+    if (sensing && !offered(widths, sensing->minimumDetectionWidth())) {
+        setSensingWidthSilently(settings, DefaultMinDetectionWidth);
+        flags = Flags::MinDetectionWidthReset;
+    }
+    return flags;
+}
+
+quint32 masterSlaveSetting(Settings *settings)
+{
+    MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
+    if (!masterSlave)
+        return 0;
+    // Above the choices the page shows its last slave; below them the master.
+    quint32 flags = 0;
+    if (!offered(MasterSlaveDevices, masterSlave->currentDevice())) {
+        masterSlave->setCurrentDevice(DefaultCurrentDevice);
+        flags = Flags::MasterSlaveSettingReset;
+    }
+    if (masterSlave->slaveCount() < 1 || masterSlave->slaveCount() > MasterSlaveMaxSlaveCount) {
+        masterSlave->setSlaveCount(DefaultSlaveCount);
+        flags = Flags::MasterSlaveSettingReset;
+    }
+    return flags;
+}
+
 quint32 interlockDelay(Settings *settings)
 {
     if (!settings)

@@ -30,6 +30,21 @@ enum : int {
     DefaultMutingInputTimeDifference = 1,
     DefaultMutingPeriod = 0,
     DefaultMutingOverridePeriod = 0,
+    // The start/restart modes an interlock entry names (the older RV firmware's page shows
+    // the last of them as the mode its scanner takes), and the page's default.
+    StartRestartModes = 3,
+    DefaultStartRestartMode = 0,
+    DefaultCommErrRestartMode = 0,
+    // The reference monitor's response times.
+    ReferenceResponseTimes = 2,
+    // The master/slave page's current devices, counted from 0, and slave counts, counted from 1.
+    MasterSlaveDevices = 4,
+    MasterSlaveMaxSlaveCount = 3,
+    DefaultCurrentDevice = 0,
+    DefaultSlaveCount = 1,
+    // The minimum detection widths the RV and MZC sensing pages offer, and their default.
+    MinDetectionWidths = 4,
+    DefaultMinDetectionWidth = 0,
     // The width every area and the sensing record fall back to when the areas disagree.
     FallbackMinDetectionWidth = 2,
 };
@@ -102,6 +117,19 @@ quint32 encoderUseType(Settings *settings);
 // Muting input sequences, input time differences, maximum muting periods and maximum override
 // periods of every protection outside the choices the muting page offers: the page's default.
 quint32 mutingSetting(Settings *settings);
+// Start/restart modes of every interlock entry outside those the interlock page knows, and,
+// where commErrRestartModes is above 0, communication-error restart modes outside the first
+// commErrRestartModes: the page's default.
+quint32 startRestartMode(Settings *settings, int commErrRestartModes);
+// A reference monitor response time outside the two the reference monitor page offers: 1 s.
+quint32 referenceResponseTimeRange(Settings *settings);
+// Minimum detection widths of the sensing record and of every area's protection regions
+// outside the widths the sensing page offers: the page's default, for the areas and the record
+// alike. Runs after the areas' common width reached the record.
+quint32 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths);
+// A current device or slave count outside the choices the master/slave page offers: the page's
+// default.
+quint32 masterSlaveSetting(Settings *settings);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

@@ -71,6 +71,12 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported encoder pattern use type is reset to default.")},
     {AbstractCheckUnSupportSettings::MutingSettingReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported muting setting is reset to default.")},
+    {AbstractCheckUnSupportSettings::StartRestartModeReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported start/restart mode is reset to default.")},
+    {AbstractCheckUnSupportSettings::MasterSlaveSettingReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported master slave setting is reset to default.")},
+    {AbstractCheckUnSupportSettings::MinDetectionWidthReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported minimum detection width is reset to default.")},
 };
 
 } // namespace
@@ -135,6 +141,10 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkScanSkipCountRange(settings, areas);
     flags |= checkEncoderUseType(settings, areas);
     flags |= checkMutingSetting(settings, areas);
+    flags |= checkStartRestartMode(settings, areas);
+    flags |= checkReferenceResponseTimeRange(settings, areas);
+    flags |= checkMasterSlaveSetting(settings, areas);
+    flags |= checkMinDetectionWidthRange(settings, areas);
     return flags;
 }
 
@@ -435,6 +445,26 @@ quint32 AbstractCheckUnSupportSettings::checkEncoderUseType(SafetySensorSettings
 }
 
 quint32 AbstractCheckUnSupportSettings::checkMutingSetting(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkStartRestartMode(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkReferenceResponseTimeRange(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkMasterSlaveSetting(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

@@ -49,6 +49,9 @@ public:
         ScanSkipCountReset = 0x2000000,
         EncoderUseTypeReset = 0x4000000,
         MutingSettingReset = 0x8000000,
+        StartRestartModeReset = 0x10000000,
+        MasterSlaveSettingReset = 0x20000000,
+        MinDetectionWidthReset = 0x40000000,
     };
     Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 
@@ -139,6 +142,18 @@ public:
     // A file's muting input sequence, input time difference, maximum muting period or maximum
     // override period that names none of the choices offered (project form only).
     virtual quint32 checkMutingSetting(SafetySensorSettings *settings, AreaList *areas);
+    // A file's start/restart mode or communication-error restart mode that names none of the
+    // modes offered (project form only).
+    virtual quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas);
+    // A file's reference monitor response time that names none of the times offered (project
+    // form only).
+    virtual quint32 checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *areas);
+    // A file's current device or slave count that names none of the choices offered (project
+    // form only).
+    virtual quint32 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas);
+    // A file's minimum detection width, of the sensing record or of an area, that names none of
+    // the widths offered where no limit applies to it (project form only).
+    virtual quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

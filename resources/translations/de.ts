@@ -149,6 +149,18 @@
         <source>Unsupported muting setting is reset to default.</source>
         <translation>Eine nicht unterstützte Muting-Einstellung wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported start/restart mode is reset to default.</source>
+        <translation>Ein nicht unterstützter Start-/Wiederanlaufmodus wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported master slave setting is reset to default.</source>
+        <translation>Eine nicht unterstützte Master-Slave-Einstellung wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported minimum detection width is reset to default.</source>
+        <translation>Eine nicht unterstützte minimale Erfassungsbreite wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -149,6 +149,18 @@
         <source>Unsupported muting setting is reset to default.</source>
         <translation>Unsupported muting setting is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported start/restart mode is reset to default.</source>
+        <translation>Unsupported start/restart mode is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported master slave setting is reset to default.</source>
+        <translation>Unsupported master slave setting is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported minimum detection width is reset to default.</source>
+        <translation>Unsupported minimum detection width is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

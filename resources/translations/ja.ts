@@ -149,6 +149,18 @@
         <source>Unsupported muting setting is reset to default.</source>
         <translation>サポートされていないミューティング設定を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Unsupported start/restart mode is reset to default.</source>
+        <translation>サポートされていない起動/再起動モードを初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported master slave setting is reset to default.</source>
+        <translation>サポートされていないマスタースレーブ設定を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported minimum detection width is reset to default.</source>
+        <translation>サポートされていない最小検出幅を初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

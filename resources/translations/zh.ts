@@ -149,6 +149,18 @@
         <source>Unsupported muting setting is reset to default.</source>
         <translation>不支持的屏蔽设置已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported start/restart mode is reset to default.</source>
+        <translation>不支持的启动/重启模式已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported master slave setting is reset to default.</source>
+        <translation>不支持的主从设置已重置为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported minimum detection width is reset to default.</source>
+        <translation>不支持的最小检测宽度已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -2,6 +2,8 @@
 #include "app/mainwindow/modeselection.h"
 #include "app/selectors/importmodelselectorwidget.h"
 #include "areas/editor/areaeditionwidget.h"
+#include "device/generators/safetycommandgenerator.h"
+#include "device/generators/safetycommandgeneratorfactory.h"
 #include "files/common/linescrambler.h"
 #include "files/managers/rwmprojectmanager.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
@@ -14,6 +16,8 @@
 #include "model/records/interlocksetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/mutingsetting.h"
+#include "model/records/masterslavesetting.h"
+#include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "settings/function/functionselector.h"
@@ -33,6 +37,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -476,6 +481,183 @@ private slots:
             : row == QLatin1String("MaximumMutingPeriodWidget")      ? QStringLiteral("MaximumMutingPeriod")
                                                                       : QStringLiteral("MaximumOverridePeriod");
         QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("MUTING0 %1=%2").arg(key).arg(collected)));
+    }
+
+    // A project whose interlock, reference monitor, master/slave or sensing record holds a
+    // choice the page's box does not offer: the window says it was reset, the box shows the
+    // page's default, and the configuration a save or a write takes carries that default, not
+    // the box's last choice (for the start/restart mode an automatic start and restart).
+    void choiceOutsideTheOfferedOpened_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("saved");
+        // Protection 1's start/restart fields in the interlock block a write sends; empty where
+        // the row does not look at the write.
+        QTest::addColumn<QByteArray>("sent");
+        const int rv = SensorTypeInformation::RV;
+        const int mzc = SensorTypeInformation::MZC;
+        const QString restart = QStringLiteral("  - Unsupported start/restart mode is reset to default.");
+        const QString reference =
+            QStringLiteral("  - Response time of reference monitor function is modified to 1sec.");
+        const QString masterSlave = QStringLiteral("  - Unsupported master slave setting is reset to default.");
+        const QString width = QStringLiteral("  - Unsupported minimum detection width is reset to default.");
+        QTest::newRow("start/restart above the list, RV 2.4") << rv << 7 << "restart" << 5 << "Manual / Auto" << restart
+                                                              << "INTERLOCK0 StartRestartMode=0" << QByteArray("0100");
+        QTest::newRow("start/restart just above, RV 2.4") << rv << 7 << "restart" << 3 << "Manual / Auto" << restart
+                                                          << "INTERLOCK0 StartRestartMode=0" << QByteArray("0100");
+        QTest::newRow("start/restart negative, RV 2.4") << rv << 7 << "restart" << -1 << "Manual / Auto" << restart
+                                                        << "INTERLOCK0 StartRestartMode=0" << QByteArray("0100");
+        QTest::newRow("start/restart above the list, MZC") << mzc << 1 << "restart" << 4 << "Manual / Auto" << restart
+                                                           << "INTERLOCK0 StartRestartMode=0" << QByteArray("010100");
+        QTest::newRow("start/restart above the list, RV 2.3") << rv << 5 << "restart" << 3 << "Manual / Auto" << restart
+                                                              << "INTERLOCK0 StartRestartMode=0" << QByteArray();
+        // The older firmware's scanner takes Auto / Auto as Manual / Manual; its page says so.
+        QTest::newRow("Auto / Auto for RV 2.3") << rv << 5 << "restart" << 2 << "Manual / Manual" << QString()
+                                                << "INTERLOCK0 StartRestartMode=1" << QByteArray();
+        QTest::newRow("communication error restart above the list, MZC")
+            << mzc << 1 << "commErrRestart" << 3 << "Manual / Auto" << restart
+            << "INTERLOCK0 CommunicationErrorStartRestartMode=0" << QByteArray();
+        QTest::newRow("communication error restart negative, MZC")
+            << mzc << 1 << "commErrRestart" << -2 << "Manual / Auto" << restart
+            << "INTERLOCK0 CommunicationErrorStartRestartMode=0" << QByteArray();
+        QTest::newRow("communication error restart above the list, RV 2.4")
+            << rv << 7 << "commErrRestart" << 2 << "Manual / Auto" << restart
+            << "INTERLOCK0 CommunicationErrorStartRestartMode=0" << QByteArray();
+        QTest::newRow("reference response time above the list, RV 2.4")
+            << rv << 7 << "responseTime" << 5 << "1 sec" << reference << "ResponseTime=0" << QByteArray();
+        QTest::newRow("reference response time negative, RV 2.4")
+            << rv << 7 << "responseTime" << -1 << "1 sec" << reference << "ResponseTime=0" << QByteArray();
+        QTest::newRow("reference response time above the list, RV 2.0")
+            << rv << 2 << "responseTime" << 2 << "1 sec" << reference << "ResponseTime=0" << QByteArray();
+        QTest::newRow("current device above the list") << rv << 7 << "currentDevice" << 4 << "Master" << masterSlave
+                                                       << "CurrentDevice=0" << QByteArray();
+        QTest::newRow("current device negative") << rv << 7 << "currentDevice" << -1 << "Master" << masterSlave
+                                                 << "CurrentDevice=0" << QByteArray();
+        QTest::newRow("slave count above the list") << rv << 7 << "slaveCount" << 4 << "1" << masterSlave
+                                                    << "SlaveCount=1" << QByteArray();
+        QTest::newRow("slave count below the list") << rv << 7 << "slaveCount" << 0 << "1" << masterSlave
+                                                    << "SlaveCount=1" << QByteArray();
+        QTest::newRow("minimum width 40 mm (RVA only), RV 2.4") << rv << 7 << "minWidth" << 4 << "30 mm" << width
+                                                              << "DetectionObjectMinWidth=0" << QByteArray();
+        QTest::newRow("minimum width above the list, RV 2.1") << rv << 3 << "minWidth" << 9 << "30 mm" << width
+                                                              << "DetectionObjectMinWidth=0" << QByteArray();
+        QTest::newRow("minimum width above the list, MZC") << mzc << 1 << "minWidth" << 6 << "30 mm" << width
+                                                           << "DetectionObjectMinWidth=0" << QByteArray();
+    }
+
+    void choiceOutsideTheOfferedOpened()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QString, box);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, sent);
+        const QString path = m_dir.filePath(QStringLiteral("choice.rwm"));
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        // The communication-error restart mode is offered from RV 2.4X on and by the MZC.
+        const bool communicationErrorOffered = model != SensorTypeInformation::RV || version >= 7;
+        QVERIFY(writeProject(path, 4, [&box, value, communicationErrorOffered](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(3);
+            InterlockSetting *interlock = settings.interlockSetting(Protection1);
+            if (box == QLatin1String("restart") || box == QLatin1String("commErrRestart")) {
+                interlock->setEnabled(true);
+                if (communicationErrorOffered) {
+                    settings.masterSlaveSetting()->setEnabled(true);
+                    interlock->setCommunicationError(true);
+                }
+                if (box == QLatin1String("restart"))
+                    interlock->setStartRestartMode(InterlockSetting::SRMode(value));
+                else
+                    interlock->setCommErrRestartMode(value);
+            } else if (box == QLatin1String("responseTime")) {
+                settings.referenceMonitorSetting()->setEnabled(true);
+                settings.referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(value));
+            } else if (box == QLatin1String("currentDevice")) {
+                settings.masterSlaveSetting()->setEnabled(true);
+                settings.masterSlaveSetting()->setCurrentDevice(value);
+            } else if (box == QLatin1String("slaveCount")) {
+                settings.masterSlaveSetting()->setEnabled(true);
+                settings.masterSlaveSetting()->setSlaveCount(value);
+            } else {
+                settings.sensingSetting()->setMinimumDetectionWidth(value);
+            }
+        }, [&box, value](AreaTableModel &table) {
+            if (box != QLatin1String("minWidth"))
+                return;
+            for (int id = 1; id < 4; ++id)
+                table.localArea(id)->setMinDetectionWidth(value);
+        }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, model, version));
+
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        const QString rowName = box == QLatin1String("restart")      ? QStringLiteral("restartWidget1")
+            : box == QLatin1String("commErrRestart")                ? QStringLiteral("commError1Restart")
+            : box == QLatin1String("responseTime")                  ? QStringLiteral("responseTimeWidget")
+            : box == QLatin1String("currentDevice")                 ? QStringLiteral("currentDeviceWidget")
+            : box == QLatin1String("slaveCount")                    ? QStringLiteral("slaveCountWidget")
+                                                                     : QStringLiteral("minDetectWidthWidget");
+        QWidget *row = function->findChild<QWidget *>(rowName);
+        QVERIFY(row);
+        auto *combo = row->findChild<QComboBox *>();
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), shown);
+        if (message.isEmpty()) {
+            QVERIFY(prompts.messages.isEmpty());
+        } else {
+            QCOMPARE(prompts.messages.size(), 1);
+            QCOMPARE(prompts.messages.at(0).text,
+                     QStringLiteral("The file does not support the current setting.\n") + message);
+        }
+
+        // Save As writes the value the page shows.
+        const QString saveAs = m_dir.filePath(QStringLiteral("choice-saved.rwm"));
+        QFile::remove(saveAs);
+        prompts.fileAnswers << saveAs;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saveAs);
+        QVERIFY2(lines.contains(saved), qPrintable(lines.filter(saved.section(QLatin1Char('='), 0, 0)).join(QLatin1Char(','))));
+        if (box == QLatin1String("minWidth")) {
+            // The areas' regions carry the width the page shows as well.
+            int regions = 0;
+            for (const QString &line : lines) {
+                for (const QString &part : line.split(QLatin1Char(':'))) {
+                    if (!part.startsWith(QLatin1String("MinDetectionWidth=")))
+                        continue;
+                    ++regions;
+                    QCOMPARE(part, QStringLiteral("MinDetectionWidth=") + saved.section(QLatin1Char('='), 1));
+                }
+            }
+            QVERIFY(regions > 0);
+        }
+
+        // The interlock block a write sends starts and restarts protection 1 as the page shows.
+        if (sent.isEmpty())
+            return;
+        SafetyData::SafetySensorSettings *settings = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        QVERIFY(settings);
+        auto sensorModel = SensorTypeInformation::SensorModel(model);
+        std::unique_ptr<SafetyCommandGenerator> generator(
+            SafetyCommandGeneratorFactory().createGenerator(version, sensorModel, nullptr));
+        QVERIFY(generator);
+        const QByteArray block = generator->writeSettingCommand(SafetyCommandGenerator::Interlock, settings,
+                                                                SafetyCommandGenerator::AreaList(), false);
+        // RV 2.4X: two entries of mode and delay, then two communication-error extensions; MZC:
+        // eight entries of enable, start, restart and delay.
+        const int entries = model == SensorTypeInformation::MZC ? 64 : 20;
+        QVERIFY(block.size() > entries);
+        QCOMPARE(block.right(entries).left(sent.size()), sent);
     }
 };
 

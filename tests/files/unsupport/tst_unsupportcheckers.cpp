@@ -124,6 +124,8 @@ private slots:
     void inputAndInterlockDelayOutsideTheOffered();
     void mutingChoiceOutsideTheOffered_data();
     void mutingChoiceOutsideTheOffered();
+    void choiceOutsideTheOffered_data();
+    void choiceOutsideTheOffered();
     void scanSkipCountBeyondTheOffered_data();
     void scanSkipCountBeyondTheOffered();
     void dualProtectionMasterSlaveAt100();
@@ -276,22 +278,22 @@ void TestUnSupportCheckers::matrix_data()
     QTest::addColumn<bool>("stepsReset");
 
     // Bits of each class for a project (and an edit flow) with every feature on, the sensing
-    // width after the checks (limit 2 or 3, else the areas' 4) and whether area steps go back
-    // to the RVA values. Dual protection is dropped by the first check that meets it, with
+    // width after the checks (limit 2 or 3; the RVA the areas' 4; the others, whose sensing
+    // page offers no width 4, its default 0) and whether area steps go back to the RVA values. Dual protection is dropped by the first check that meets it, with
     // master/slave (K, 100) or with the encoder input (10X to 23L); EDM needs both on and the
     // slave's own outputs, the slave output check a slave without them.
     QTest::newRow("K") << 0 << -1 << quint32(0x3B73DF) << quint32(0x3B73DF) << quint32(0x3F73DF) << quint32(0x3B73DF) << 2 << false;
     QTest::newRow("100") << 0 << 0 << quint32(0x3B73DF) << quint32(0x3B73DF) << quint32(0x3F73DF) << quint32(0x3B73DF) << 2 << false;
     QTest::newRow("10X") << 0 << 1 << quint32(0x3BF2DF) << quint32(0x3BF2DF) << quint32(0x3BF2DF) << quint32(0x3BF2DF) << 2 << false;
     QTest::newRow("20X") << 0 << 2 << quint32(0x3BF228) << quint32(0x3BF228) << quint32(0x3BF228) << quint32(0x3BF228) << 3 << false;
-    QTest::newRow("21X") << 0 << 3 << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 4 << false;
-    QTest::newRow("22X") << 0 << 4 << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 4 << false;
-    QTest::newRow("23X") << 0 << 5 << quint32(0x3BF000) << quint32(0x3BF000) << quint32(0x3BF000) << quint32(0x3BF000) << 4 << false;
-    QTest::newRow("23L") << 0 << 6 << quint32(0x3BF400) << quint32(0x3BF400) << quint32(0x3BF400) << quint32(0x3BF400) << 4 << false;
-    QTest::newRow("24X") << 0 << 7 << quint32(0x3F0000) << quint32(0x3B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 4 << false;
-    QTest::newRow("24L") << 0 << 8 << quint32(0x3F0400) << quint32(0x3B1400) << quint32(0x3F0400) << quint32(0x3B1400) << 4 << false;
-    QTest::newRow("KM") << 1 << 5 << quint32(0x3F0000) << quint32(0x3B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 4 << false;
-    QTest::newRow("M10") << 1 << 1 << quint32(0x3F0000) << quint32(0x3B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 4 << false;
+    QTest::newRow("21X") << 0 << 3 << quint32(0x403BF200) << quint32(0x403BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 0 << false;
+    QTest::newRow("22X") << 0 << 4 << quint32(0x403BF200) << quint32(0x403BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 0 << false;
+    QTest::newRow("23X") << 0 << 5 << quint32(0x403BF000) << quint32(0x403BF000) << quint32(0x3BF000) << quint32(0x3BF000) << 0 << false;
+    QTest::newRow("23L") << 0 << 6 << quint32(0x403BF400) << quint32(0x403BF400) << quint32(0x3BF400) << quint32(0x3BF400) << 0 << false;
+    QTest::newRow("24X") << 0 << 7 << quint32(0x403F0000) << quint32(0x403B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 0 << false;
+    QTest::newRow("24L") << 0 << 8 << quint32(0x403F0400) << quint32(0x403B1400) << quint32(0x3F0400) << quint32(0x3B1400) << 0 << false;
+    QTest::newRow("KM") << 1 << 5 << quint32(0x403F0000) << quint32(0x403B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 0 << false;
+    QTest::newRow("M10") << 1 << 1 << quint32(0x403F0000) << quint32(0x403B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 0 << false;
     QTest::newRow("A10") << 2 << 0 << quint32(0x380000) << quint32(0x381000) << quint32(0x380000) << quint32(0x381000) << 4 << true;
     QTest::newRow("A11") << 2 << 2 << quint32(0) << quint32(0) << quint32(0) << quint32(0) << 4 << true;
 }
@@ -320,8 +322,10 @@ void TestUnSupportCheckers::matrix()
         QCOMPARE(areas.at(1)->stepsCount(), stepsReset ? 1081.0 : 541.0);
         QCOMPARE(areas.at(1)->stepsFactor(), stepsReset ? 1 : 2);
         QCOMPARE(areas.at(1)->totalSteps(), stepsReset ? 1440.0 : 720.0);
-        // The areas keep their own width whatever the record is clamped to.
-        QCOMPARE(protectionWidths(areas), QStringLiteral("-1 4 4 4"));
+        // The areas keep their own width whatever the record is clamped to; where no limit
+        // applies, a width the sensing page does not offer goes back to its default with them,
+        // but for the laser-off area's (area 1), which keeps a width of its own.
+        QCOMPARE(protectionWidths(areas), recordWidth == 0 ? QStringLiteral("-1 4 0 0") : QStringLiteral("-1 4 4 4"));
 
         UnSupportEditorRecorder editor;
         editor.setAllFeaturesOn();
@@ -329,7 +333,9 @@ void TestUnSupportCheckers::matrix()
         editor.areasAgree = true;
         editor.areaWidth = 4;
         QCOMPARE(checker->checkEditorSettings(&editor), ownOutputs ? editorOwnOutputs : editorNoOwnOutputs);
-        QCOMPARE(editor.minDetectWidth(), recordWidth);
+        // The edit flow's check hands the page the areas' width as before; only the project's
+        // record is taken back to its default.
+        QCOMPARE(editor.minDetectWidth(), recordWidth == 0 ? 4 : recordWidth);
     }
 }
 
@@ -502,6 +508,93 @@ void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
     QCOMPARE(offered.mutingSetting(Protection1)->maximumMutingPeriod(), 3);
     QCOMPARE(offered.mutingSetting(Protection2)->inputSequence(), 1);
     QCOMPARE(offered.mutingSetting(Protection2)->inputTimeDifference(), 3);
+}
+
+// Every checker takes a project's start/restart mode, reference response time, and where its
+// pages offer them its communication-error restart mode, current device, slave count and
+// minimum detection width, back to the page's default when the file names none of the choices
+// offered, and says so; what the pages offer stays.
+void TestUnSupportCheckers::choiceOutsideTheOffered_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    // The communication-error restart modes offered, none where the page has none.
+    QTest::addColumn<int>("commErrModes");
+    QTest::addColumn<bool>("masterSlave");
+    QTest::addColumn<bool>("widthRange");
+    QTest::newRow("K") << 0 << -1 << 0 << false << false;
+    QTest::newRow("100") << 0 << 0 << 0 << false << false;
+    QTest::newRow("22X") << 0 << 4 << 0 << true << true;
+    QTest::newRow("24X") << 0 << 7 << 2 << true << true;
+    QTest::newRow("24L") << 0 << 8 << 2 << true << true;
+    QTest::newRow("A10") << 2 << 0 << 2 << true << false;
+    QTest::newRow("A11") << 2 << 2 << 2 << true << false;
+    QTest::newRow("KM") << 1 << 5 << 3 << false << true;
+    QTest::newRow("M10") << 1 << 1 << 3 << false << true;
+}
+
+void TestUnSupportCheckers::choiceOutsideTheOffered()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, commErrModes);
+    QFETCH(bool, masterSlave);
+    QFETCH(bool, widthRange);
+    m_manager->setModelAndVersion(model, version);
+
+    Settings settings;
+    InterlockSetting *first = settings.interlockSetting(Protection1);
+    first->setStartRestartMode(InterlockSetting::SRMode(5));
+    first->setCommErrRestartMode(2);
+    InterlockSetting *second = settings.interlockSetting(Protection2);
+    second->setStartRestartMode(InterlockSetting::SRMode(2));
+    second->setCommErrRestartMode(1);
+    settings.referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(3));
+    settings.masterSlaveSetting()->setCurrentDevice(5);
+    settings.masterSlaveSetting()->setSlaveCount(0);
+    AreaList areas = makeAreas();
+    for (const QSharedPointer<AreaObject> &area : qAsConst(areas))
+        area->setMinDetectionWidth(6);
+    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::StartRestartModeReset,
+             quint32(AbstractCheckUnSupportSettings::StartRestartModeReset));
+    QCOMPARE(int(first->startRestartMode()), 0);
+    QCOMPARE(first->commErrRestartMode(), commErrModes == 2 ? 0 : 2);
+    QCOMPARE(int(second->startRestartMode()), 2);
+    QCOMPARE(second->commErrRestartMode(), 1);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::ReferenceResponseTimeSet,
+             quint32(AbstractCheckUnSupportSettings::ReferenceResponseTimeSet));
+    QCOMPARE(int(settings.referenceMonitorSetting()->responseTime()), 0);
+    QCOMPARE(bool(flags & AbstractCheckUnSupportSettings::MasterSlaveSettingReset), masterSlave);
+    QCOMPARE(settings.masterSlaveSetting()->currentDevice(), masterSlave ? 0 : 5);
+    QCOMPARE(settings.masterSlaveSetting()->slaveCount(), masterSlave ? 1 : 0);
+    QCOMPARE(bool(flags & AbstractCheckUnSupportSettings::MinDetectionWidthReset), widthRange);
+    if (widthRange) {
+        QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), 0);
+        for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
+            int width = -1;
+            QVERIFY(area->hasUniformMinDetectionWidth(width));
+            QVERIFY2(width == -1 || width == 0, qPrintable(QString::number(width)));
+        }
+    }
+
+    // A configuration of offered choices comes through unchanged.
+    Settings offered;
+    offered.interlockSetting(Protection1)->setStartRestartMode(InterlockSetting::SRMode(2));
+    offered.interlockSetting(Protection1)->setCommErrRestartMode(1);
+    offered.referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
+    offered.masterSlaveSetting()->setCurrentDevice(3);
+    offered.masterSlaveSetting()->setSlaveCount(3);
+    AreaList same = makeAreas();
+    const quint32 none = m_manager->checker()->checkProjectSettings(&offered, &same);
+    QCOMPARE(none & (AbstractCheckUnSupportSettings::StartRestartModeReset | AbstractCheckUnSupportSettings::MasterSlaveSettingReset
+                     | AbstractCheckUnSupportSettings::MinDetectionWidthReset),
+             quint32(0));
+    QCOMPARE(int(offered.interlockSetting(Protection1)->startRestartMode()), 2);
+    QCOMPARE(offered.interlockSetting(Protection1)->commErrRestartMode(), 1);
+    QCOMPARE(offered.masterSlaveSetting()->currentDevice(), 3);
+    QCOMPARE(offered.masterSlaveSetting()->slaveCount(), 3);
 }
 
 // A project's scan skip count beyond the counts the regions page offers goes back to 0 and the

@@ -312,6 +312,71 @@ QHash<QString, ProjectCase> projectCases()
             }
             return entries.join(QLatin1Char(' '));
         } };
+    // Each variant gives the start/restart mode and the communication-error restart mode of
+    // interlock entries 0 to 4; the state lists them. The runs differ in the number of
+    // communication-error restart modes offered: two (RV 2.4X), three (MZC), none (older RV).
+    const auto setRestartModes = [](Settings &s, Areas &, int v) {
+        static const int values[][5][2] = {
+            {{0, 0}, {1, 1}, {2, 0}, {0, 1}, {1, 0}},
+            {{3, 0}, {1, 1}, {2, 0}, {-1, 1}, {9, 0}},
+            {{0, 2}, {0, -1}, {0, 1}, {0, 0}, {0, 5}},
+            {{2, 2}, {2, 3}, {1, 1}, {0, 0}, {0, 0}},
+        };
+        for (int n = 0; n < 5; ++n) {
+            InterlockSetting *entry = s.interlockSettings().at(n);
+            entry->setStartRestartMode(InterlockSetting::SRMode(values[v][n][0]));
+            entry->setCommErrRestartMode(values[v][n][1]);
+        }
+    };
+    const auto restartModes = [](Settings &s, Areas &) {
+        QStringList entries;
+        for (int n = 0; n < 5; ++n) {
+            const InterlockSetting *entry = s.interlockSettings().at(n);
+            entries << QStringLiteral("%1/%2").arg(int(entry->startRestartMode())).arg(entry->commErrRestartMode());
+        }
+        return entries.join(QLatin1Char(' '));
+    };
+    cases["startRestartMode"] = {
+        setRestartModes, [](Settings *s, Areas *) { return UnSupportChecks::startRestartMode(s, 2); }, restartModes };
+    cases["startRestartModeWithAutoRestart"] = {
+        setRestartModes, [](Settings *s, Areas *) { return UnSupportChecks::startRestartMode(s, 3); }, restartModes };
+    cases["startRestartModeWithoutCommunicationError"] = {
+        setRestartModes, [](Settings *s, Areas *) { return UnSupportChecks::startRestartMode(s, 0); }, restartModes };
+    cases["referenceResponseTimeRange"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int times[] = {1, 2, -1, 0};
+            s.referenceMonitorSetting()->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(times[v]));
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::referenceResponseTimeRange(s); },
+        [](Settings &s, Areas &) { return QString::number(int(s.referenceMonitorSetting()->responseTime())); } };
+    // Each variant gives the current device and the slave count.
+    cases["masterSlaveSetting"] = {
+        [](Settings &s, Areas &, int v) {
+            static const int values[][2] = {{3, 3}, {4, 2}, {-1, 0}, {1, 4}};
+            s.masterSlaveSetting()->setCurrentDevice(values[v][0]);
+            s.masterSlaveSetting()->setSlaveCount(values[v][1]);
+        },
+        [](Settings *s, Areas *) { return UnSupportChecks::masterSlaveSetting(s); },
+        [](Settings &s, Areas &) {
+            return QStringLiteral("%1/%2").arg(s.masterSlaveSetting()->currentDevice()).arg(s.masterSlaveSetting()->slaveCount());
+        } };
+    // Each variant gives the sensing record's width and the widths of areas 1 to 3; the state
+    // lists the record's and every area's common width.
+    cases["minDetectionWidthRange"] = {
+        [](Settings &s, Areas &a, int v) {
+            static const int widths[][4] = {{3, 3, 3, 3}, {5, 5, 5, 5}, {-3, 2, 2, 2}, {1, 7, 1, 1}};
+            s.sensingSetting()->setMinimumDetectionWidth(widths[v][0]);
+            for (int n = 0; n < 3; ++n)
+                a.at(n + 1)->setMinDetectionWidth(widths[v][n + 1]);
+        },
+        [](Settings *s, Areas *a) { return UnSupportChecks::minDetectionWidthRange(s, a, 4); },
+        [](Settings &s, Areas &a) {
+            return QString::number(s.sensingSetting()->minimumDetectionWidth()) + QLatin1Char('|')
+                + areaValues(a, [](const AreaObject &area) {
+                      int width = -1;
+                      return area.hasUniformMinDetectionWidth(width) ? QString::number(width) : QStringLiteral("mixed");
+                  });
+        } };
     cases["areaSteps"] = {
         [](Settings &, Areas &a, int v) {
             if (v == 1) {
@@ -522,6 +587,34 @@ void TestUnSupportSettingChecks::projectChecks_data()
                                                       << "0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0";
     QTest::newRow("muting choices of several entries") << "mutingSetting" << 3 << quint32(0x8000000)
                                                        << "0/1/1/2 1/2/3/1 0/0/0/0 0/1/0/0 1/3/2/0";
+    QTest::newRow("start/restart modes offered") << "startRestartMode" << 0 << quint32(0) << "0/0 1/1 2/0 0/1 1/0";
+    QTest::newRow("start/restart modes outside the offered") << "startRestartMode" << 1 << quint32(0x10000000)
+                                                             << "0/0 1/1 2/0 0/1 0/0";
+    QTest::newRow("communication error restart outside the offered") << "startRestartMode" << 2 << quint32(0x10000000)
+                                                                     << "0/0 0/0 0/1 0/0 0/0";
+    QTest::newRow("communication error Auto / Auto where not offered") << "startRestartMode" << 3 << quint32(0x10000000)
+                                                                       << "2/0 2/0 1/1 0/0 0/0";
+    QTest::newRow("communication error Auto / Auto offered") << "startRestartModeWithAutoRestart" << 3
+                                                             << quint32(0x10000000) << "2/2 2/0 1/1 0/0 0/0";
+    QTest::newRow("communication error restart above three") << "startRestartModeWithAutoRestart" << 2
+                                                             << quint32(0x10000000) << "0/2 0/0 0/1 0/0 0/0";
+    QTest::newRow("start/restart only without communication error")
+        << "startRestartModeWithoutCommunicationError" << 2 << quint32(0) << "0/2 0/-1 0/1 0/0 0/5";
+    QTest::newRow("start/restart above without communication error")
+        << "startRestartModeWithoutCommunicationError" << 1 << quint32(0x10000000) << "0/0 1/1 2/0 0/1 0/0";
+    QTest::newRow("reference response time offered") << "referenceResponseTimeRange" << 0 << quint32(0) << "1";
+    QTest::newRow("reference response time above the offered") << "referenceResponseTimeRange" << 1 << quint32(0x8)
+                                                               << "0";
+    QTest::newRow("reference response time negative") << "referenceResponseTimeRange" << 2 << quint32(0x8) << "0";
+    QTest::newRow("master/slave offered") << "masterSlaveSetting" << 0 << quint32(0) << "3/3";
+    QTest::newRow("current device above the offered") << "masterSlaveSetting" << 1 << quint32(0x20000000) << "0/2";
+    QTest::newRow("current device and slave count below") << "masterSlaveSetting" << 2 << quint32(0x20000000) << "0/1";
+    QTest::newRow("slave count above the offered") << "masterSlaveSetting" << 3 << quint32(0x20000000) << "1/1";
+    QTest::newRow("widths offered") << "minDetectionWidthRange" << 0 << quint32(0) << "3|-1 3 3 3";
+    QTest::newRow("widths above the offered") << "minDetectionWidthRange" << 1 << quint32(0x40000000) << "0|-1 0 0 0";
+    QTest::newRow("record width negative") << "minDetectionWidthRange" << 2 << quint32(0x40000000) << "0|-1 2 2 2";
+    QTest::newRow("one area's width above the offered") << "minDetectionWidthRange" << 3 << quint32(0x40000000)
+                                                         << "1|-1 0 1 1";
     QTest::newRow("steps of another model") << "areaSteps" << 1 << quint32(0)
                                             << "1081/1/1440 1081/1/1440 1081/1/1440 1081/1/1440";
     QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint32(0x80000) << "0";

@@ -43,6 +43,13 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << quint32(AbstractCheckUnSupportSettings::MutingSettingReset | AbstractCheckUnSupportSettings::EncoderUseTypeReset)
         << QStringList({ "  - Unsupported encoder pattern use type is reset to default.",
                          "  - Unsupported muting setting is reset to default." });
+    QTest::newRow("start/restart, master/slave and width last")
+        << quint32(AbstractCheckUnSupportSettings::MinDetectionWidthReset | AbstractCheckUnSupportSettings::MasterSlaveSettingReset
+                   | AbstractCheckUnSupportSettings::StartRestartModeReset | AbstractCheckUnSupportSettings::MutingSettingReset)
+        << QStringList({ "  - Unsupported muting setting is reset to default.",
+                         "  - Unsupported start/restart mode is reset to default.",
+                         "  - Unsupported master slave setting is reset to default.",
+                         "  - Unsupported minimum detection width is reset to default." });
     QTest::newRow("bits without a message") << quint32(0x80000000u | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -55,7 +62,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0xFFFFFFF).size(), 28);
+        QCOMPARE(checker.messages(0x7FFFFFFF).size(), 31);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
