@@ -185,8 +185,11 @@ void InterlockSettingWidget::buildCommErrorParts()
 {
     const int limit = qMin(m_commErrUseCount, commErrorProtections);
     for (int i = 0; i < limit; ++i) {
-        if (m_commErrRestartManager.value(i))
+        if (m_commErrRestartManager.value(i)) {
+            initCommErrorRestart1Model(ProtectionType(i),
+                                       findItemByName(m_commErrModel, QStringLiteral("communication_error_start_restart")));
             continue;
+        }
         QGroupBox *box = m_commErrGroup.value(i);
         box->setTitle(WidgetManager::localizedJsonText(m_commErrModel, QStringLiteral("title"), QStringLiteral("en")));
         // One title connection per part, however often its editor fails to build.
@@ -204,9 +207,16 @@ void InterlockSettingWidget::buildCommErrorParts()
 void InterlockSettingWidget::initCommErrorRestart1Model(ProtectionType type, const QJsonObject &param)
 {
     const QJsonValue values = param.value(QLatin1String("values"));
-    if (param.isEmpty() || !values.isArray() || m_commErrRestartManager.value(type)
-        || !m_commErrRestartWidget.contains(type))
+    if (param.isEmpty() || !values.isArray() || !m_commErrRestartWidget.contains(type))
         return;
+    // A box built for an earlier definition takes this one's choices, keeping its mode where it
+    // can, as the start/restart boxes do: another model's modes are not offered.
+    if (WidgetManager *built = m_commErrRestartManager.value(type)) {
+        const QVariant kept = built->localValue();
+        built->setup(values.toArray(), jsonDefaultValue(param));
+        built->setLocalValue(kept);
+        return;
+    }
     WidgetManager *editor = WidgetManager::create(lowerKind(param), this, nullptr);
     if (!editor)
         return;

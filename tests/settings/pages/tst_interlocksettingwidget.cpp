@@ -382,6 +382,53 @@ private slots:
         QCOMPARE(!commGroup(page, 0)->isHidden(), commError);
         QCOMPARE(page.isCommunicationErrorUsed(), commError);
     }
+
+    void communicationErrorChoicesFollowTheDefinition_data()
+    {
+        QTest::addColumn<int>("firstModel");
+        QTest::addColumn<int>("firstVersion");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("choices");
+        const QStringList manual{"Manual / Auto", "Manual / Manual"};
+        QTest::newRow("MZC, then RV 2.4") << 1 << 1 << 0 << 7 << manual;
+        QTest::newRow("MZC, then RVA") << 1 << 1 << 2 << 2 << manual;
+        QTest::newRow("RV 2.4, then MZC") << 0 << 7 << 1 << 1 << (manual + QStringList{"Auto / Auto"});
+    }
+
+    // The communication-error restart box offers the choices of the definition the page was
+    // given last, not those of the one its box was built for: RV 2.4 after the MZC offers no
+    // Auto / Auto.
+    void communicationErrorChoicesFollowTheDefinition()
+    {
+        QFETCH(int, firstModel);
+        QFETCH(int, firstVersion);
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QStringList, choices);
+        QJsonObject first;
+        {
+            const ShippedDefinition shipped(firstModel, firstVersion);
+            first = currentEditionBlock(QStringLiteral("interlock"));
+        }
+        const ShippedDefinition shipped(model, version);
+        const QJsonObject block = currentEditionBlock(QStringLiteral("interlock"));
+        QVERIFY(!first.isEmpty() && !block.isEmpty());
+        InterlockSettingWidget page;
+        page.setProtectionCount(2);
+        page.setModel(first);
+        page.updateCommunicationErrorVisible(true);
+        page.setModel(block);
+        page.updateCommunicationErrorVisible(true);
+        for (int protection = 0; protection < 2; ++protection) {
+            auto *box = commGroup(page, protection)->findChild<QComboBox *>();
+            QVERIFY(box);
+            QStringList offered;
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+            QCOMPARE(offered, choices);
+        }
+    }
 };
 
 QTEST_MAIN(TestInterlockSettingWidget)
