@@ -323,6 +323,14 @@ QByteArray SafetyCatCommnadGenerator::areaSequenceCommand(Settings *settings, in
             continue;
         }
         const QVector<int> targets = row ? row->destination() : QVector<int>();
+        // A row holds ten destinations or "all": more would reach the scanner cut, allowing
+        // fewer areas than the user chose. The scanner reads the table only while the function
+        // is on, so a row left over with it off does not stop the block.
+        if (sequence->isEnabled() && targets.size() > DestinationCount)
+            return refuse("area sequence", QStringLiteral("area %1 lists %2 destinations, the block carries %3")
+                                               .arg(s)
+                                               .arg(targets.size())
+                                               .arg(DestinationCount));
         for (int i = 0; i < DestinationCount; ++i) {
             const int target = targets.value(i, 0xFF);
             // FE and FF mark "all" and "none"; an area number must stay below them.

@@ -63,6 +63,7 @@ private slots:
     void textsAndSlaveAddress();
     void comments();
     void interlockAndMuting();
+    void areaSequenceRows_data();
     void areaSequenceRows();
     void encoderParts();
     void regionRequests();
@@ -276,35 +277,63 @@ void TestSafetyCatCommnadGenerator::interlockAndMuting()
     QCOMPARE(m_generator.mutingCommand(s.get(), false), "SW06" + rep("0000002207D007D0", 8));
 }
 
+void TestSafetyCatCommnadGenerator::areaSequenceRows_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QVector<int>>("destinations");
+    // The ten values of the row, or empty when the block is refused.
+    QTest::addColumn<QByteArray>("row");
+    const QVector<int> ten{0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("on, ten destinations") << true << ten << QByteArray("0001020305060708090A");
+    QTest::newRow("on, eleven destinations") << true << (ten + QVector<int>{11}) << QByteArray();
+    QTest::newRow("on, twelve destinations") << true << (ten + QVector<int>{11, 12}) << QByteArray();
+    // Off, the scanner does not use the table: a row left over keeps the bytes it always gave.
+    QTest::newRow("off, twelve destinations: the first ten") << false << (ten + QVector<int>{11, 12})
+                                                            << QByteArray("0001020305060708090A");
+}
+
 void TestSafetyCatCommnadGenerator::areaSequenceRows()
 {
-    const auto s = settings([](Settings *s) {
+    QFETCH(bool, enabled);
+    QFETCH(QVector<int>, destinations);
+    QFETCH(QByteArray, row);
+    const auto s = settings([&](Settings *s) {
+        s->areaSequenceSetting()->setEnabled(enabled);
         QVector<AreaSequenceDestination> rows = s->areaSequenceSetting()->destination();
         std::swap(rows[0], rows[3]); // the row of area 3 sits first
         rows[0].setDestination({1, 2, 175});
-        rows[4].setDestination({0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12});
+        rows[4].setDestination(destinations);
+        // Every other area: "all", however many entries the row lists.
         rows[5].setAllAssigned(true);
-        rows[5].setDestination({9});
+        rows[5].setDestination({0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12});
         s->areaSequenceSetting()->setDestination(rows);
     });
-    QByteArray expected = "SW10" "00";
+    SafetyCatCommnadGenerator generator;
+    if (row.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("area sequence"));
+        QCOMPARE(generator.areaSequenceCommand(s.get(), 0, false), QByteArray());
+        const QString expected = QStringLiteral("area 4 lists %1 destinations").arg(destinations.size());
+        QVERIFY2(generator.buildError().contains(expected), qPrintable(generator.buildError()));
+        return;
+    }
+    QByteArray expected = QByteArray("SW10") + (enabled ? "01" : "00");
     for (int src = 0; src < 176; ++src) {
         if (src == 3)
             expected += "0102AF" + rep("FF", 7);
         else if (src == 4)
-            expected += "0001020305060708090A"; // the first ten of twelve
+            expected += row;
         else if (src == 5)
             expected += rep("FE", 10);
         else
             expected += rep("FF", 10);
     }
-    QCOMPARE(m_generator.areaSequenceCommand(s.get(), 0, false), expected);
+    QCOMPARE(generator.areaSequenceCommand(s.get(), 0, false), expected);
+    QVERIFY(generator.buildError().isEmpty());
 
     // A destination that is no area number is refused, not cut.
     QVector<AreaSequenceDestination> rows = s->areaSequenceSetting()->destination();
     rows[7].setDestination({300});
     s->areaSequenceSetting()->setDestination(rows);
-    SafetyCatCommnadGenerator generator;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("area sequence"));
     QCOMPARE(generator.areaSequenceCommand(s.get(), 0, false), QByteArray());
     QVERIFY2(generator.buildError().contains(QLatin1String("destination 300")), qPrintable(generator.buildError()));
