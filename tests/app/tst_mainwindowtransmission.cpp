@@ -163,7 +163,18 @@ private:
             settings->referenceMonitorSetting()->setEnabled(true);
             edition()->applySettingsToWidgets(settings);
         }
+        // The scanner's own Ethernet settings (all 0.0.0.0) do not let the General step be left.
+        for (const auto &field : {std::make_pair("ipAddress", "192.168.0.10"), std::make_pair("subnetMask", "255.255.255.0"),
+                                  std::make_pair("defaultGateway", "192.168.0.1")}) {
+            QLineEdit *edit = edition()->findChild<GeneralSettingWidget *>()->findChild<QLineEdit *>(QLatin1String(field.first));
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, QLatin1String(field.second));
+        }
         step("functionButton");
+        QVERIFY(edition()->isFunctionStepChecked());
         if (!tolerance.isEmpty()) {
             // Typed on the Function step's reference monitor page.
             QTest::mouseClick(edition()->findChild<QToolButton *>(QStringLiteral("referenceButton")), Qt::LeftButton);
@@ -177,7 +188,10 @@ private:
             QCOMPARE(spin->text(), tolerance);
         }
         step("editionButton");
+        QVERIFY(edition()->isAreaEditionStepChecked());
         step("confirmButton");
+        QVERIFY(WindowTestSupport::stepButton(edition(), "confirmButton")->isChecked());
+        QCOMPARE(edition()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), int(SensorEditionWidget::ConfirmPage));
         review("function");
         review("areaConfig");
         // With the reference area monitored, every area is shown once, as in the other rows.
