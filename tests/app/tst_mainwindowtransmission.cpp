@@ -352,18 +352,23 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("failedStep");
         QTest::newRow("settings") << "wrong-echo:SW03"
-                                  << "Transmission failed while configuring the functional settings.";
-        QTest::newRow("reference area") << "wrong-echo:RW" << "Transmission failed while configuring the reference area.";
+                                  << "Transmission failed while configuring the functional settings." << int(ParametersWrite);
+        QTest::newRow("reference area") << "wrong-echo:RW" << "Transmission failed while configuring the reference area."
+                                        << int(ReferenceAreaWrite);
         QTest::newRow("protection areas") << "wrong-echo:PW"
-                                          << "Transmission failed while configuring the protection areas.";
-        QTest::newRow("warning areas") << "wrong-echo:WW" << "Transmission failed while configuring the warning areas.";
+                                          << "Transmission failed while configuring the protection areas."
+                                          << int(ProtectAreaWrite);
+        QTest::newRow("warning areas") << "wrong-echo:WW" << "Transmission failed while configuring the warning areas."
+                                       << int(WarningAreaWrite);
     }
 
     void failingSteps()
     {
         QFETCH(QString, fault);
         QFETCH(QString, text);
+        QFETCH(int, failedStep);
         KRM_RV_RegionFactory factory;
         // Reference monitoring on, so the reference area is written too.
         reachTransmit(EmulatorModel::RV, 7, &factory, true);
@@ -385,6 +390,42 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(m_emulator->deviceState().committed(), before);
+        // The progress table tells the steps that were done, the one that failed, and none after
+        // it as done.
+        const SensorTransmitWidget *rows = edition()->findChild<SensorTransmitWidget *>();
+        for (int s = WriteStartProcess; s <= SensorRestart; ++s) {
+            const ProgressState *row = rows->rowOf(StateType(s));
+            // No area is muted: that step has no row.
+            if (s == MutingAreaWrite) {
+                QVERIFY(!row);
+                continue;
+            }
+            QVERIFY(row);
+            const int expected = s < failedStep ? ProgressState::Success
+                : s == failedStep                ? ProgressState::Failure
+                                                 : -1;
+            if (expected >= 0)
+                QCOMPARE(row->state(), expected);
+            else
+                QVERIFY2(row->state() != ProgressState::Success, qPrintable(row->title()));
+        }
+
+        // Restarted as the user is told, the scanner takes the next write whole.
+        m_prompts->messages.clear();
+        reachTransmit(EmulatorModel::RV, 7, &factory, true);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QByteArray, QByteArray> second = m_emulator->deviceState().committed();
+        m_prompts->buttonAnswers = {QMessageBox::Yes};
+        QTest::mouseClick(WindowTestSupport::stepButton(edition(), "transmitButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
+        QCOMPARE(failed.count(), 1);
+        for (int s = WriteStartProcess; s <= SensorRestart; ++s) {
+            if (s != MutingAreaWrite)
+                QCOMPARE(rows->rowOf(StateType(s))->state(), int(ProgressState::Success));
+        }
+        QTRY_VERIFY(!m_emulator->deviceState().flashWriteOpen());
+        QVERIFY(m_emulator->deviceState().committed() != second);
     }
 
     // In the window a protection-area write the scanner keeps refusing exhausts the retries: the
@@ -489,6 +530,14 @@ private slots:
             QCOMPARE(m_prompts->messageTexts(), QStringList({question, text}));
         }
         checkEditsKeptDisconnected(!fault.isEmpty());
+        if (!fault.isEmpty()) {
+            // The progress table shows neither the write's end nor the restart as done.
+            const SensorTransmitWidget *rows = edition()->findChild<SensorTransmitWidget *>();
+            for (StateType s : {WriteEndProcess, SensorRestart}) {
+                QVERIFY(rows->rowOf(s));
+                QVERIFY2(rows->rowOf(s)->state() != ProgressState::Success, qPrintable(rows->rowOf(s)->title()));
+            }
+        }
         QCOMPARE(m_prompts->messages.size(), fault.isEmpty() ? 1 : 2);
         QCOMPARE(succeeded.count(), 0);
         QCOMPARE(m_emulator->deviceState().committed(), before);
