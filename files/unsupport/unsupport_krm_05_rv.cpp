@@ -278,3 +278,8 @@ quint32 UnSupport_KRM_05_RV::checkReferenceResponseTimeRange(SafetySensorSetting
 {
     return UnSupportChecks::referenceResponseTimeRange(settings);
 }
+
+quint32 UnSupport_KRM_05_RV::checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas)
+{
+    return UnSupportChecks::laserOffArea(settings, areas);
+}

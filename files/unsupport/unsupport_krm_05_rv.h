@@ -68,4 +68,5 @@ public:
     // The communication-error restart mode is not offered before 2.4X.
     quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas) override;
 };

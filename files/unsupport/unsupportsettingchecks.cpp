@@ -718,6 +718,24 @@ quint32 masterSlaveSetting(Settings *settings)
     return flags;
 }
 
+quint32 laserOffArea(Settings *settings, AreaList *areas)
+{
+    LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!laserOff || !sensing || !laserOff->enabled())
+        return 0;
+    // The area editor keeps the areas the file holds (the list holds the reference area before
+    // the numbered ones), or without any the areas the sensing record counts. A laser-off area
+    // beyond them, or below the first, was switched off in no area at all, while the mode went
+    // on to the scanner and into the next save with that area's number.
+    const int kept = areas && !areas->isEmpty() ? areas->size() - 1 : sensing->activeAreas();
+    const int area = laserOff->areaNumber() + 1;
+    if (area >= 1 && area <= kept)
+        return 0;
+    laserOff->setEnabled(false);
+    return Flags::LaserOffModeOff;
+}
+
 quint32 interlockDelay(Settings *settings)
 {
     if (!settings)

@@ -130,6 +130,9 @@ quint32 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths);
 // A current device or slave count outside the choices the master/slave page offers: the page's
 // default.
 quint32 masterSlaveSetting(Settings *settings);
+// Laser-off mode naming an area beyond those the open keeps (the areas of the list, or the
+// active areas without any), or none at all: the mode goes off.
+quint32 laserOffArea(Settings *settings, AreaList *areas);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

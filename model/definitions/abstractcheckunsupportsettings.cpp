@@ -145,6 +145,7 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkReferenceResponseTimeRange(settings, areas);
     flags |= checkMasterSlaveSetting(settings, areas);
     flags |= checkMinDetectionWidthRange(settings, areas);
+    flags |= checkLaserOffArea(settings, areas);
     return flags;
 }
 
@@ -465,6 +466,11 @@ quint32 AbstractCheckUnSupportSettings::checkMasterSlaveSetting(SafetySensorSett
 }
 
 quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkLaserOffArea(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

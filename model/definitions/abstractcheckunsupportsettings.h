@@ -154,6 +154,8 @@ public:
     // A file's minimum detection width, of the sensing record or of an area, that names none of
     // the widths offered where no limit applies to it (project form only).
     virtual quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas);
+    // A file's laser-off area that is none of the areas the open keeps (project form only).
+    virtual quint32 checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

@@ -358,6 +358,64 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
     }
 
+    // A project whose laser-off area is none of the areas the open keeps: the window says the
+    // laser-off mode was switched off, the Function page shows it off, and neither the
+    // configuration a write sends nor Save As carries an area that is not there.
+    void laserOffAreaBeyondTheAreasOpened_data()
+    {
+        QTest::addColumn<int>("counted");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("number");
+        // The record counts the laser-off area from 0; the areas are counted from 1.
+        QTest::newRow("area past the last area") << 3 << 3 << 5;
+        QTest::newRow("area just past the last area") << 3 << 3 << 3;
+        QTest::newRow("area beyond the areas the file holds") << 5 << 3 << 4;
+        QTest::newRow("negative area") << 3 << 3 << -2;
+    }
+
+    void laserOffAreaBeyondTheAreasOpened()
+    {
+        QFETCH(int, counted);
+        QFETCH(int, held);
+        QFETCH(int, number);
+        const QString path = m_dir.filePath(QStringLiteral("laseroff-beyond.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, held + 1, [counted, number](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(counted);
+            settings.laserOffModeSetting()->setEnabled(true);
+            settings.laserOffModeSetting()->setAreaNumber(number);
+        }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
+                                                             "  - Laser off mode is disabled."));
+        auto *function = window.findChild<FunctionSelector *>();
+        auto *editor = window.findChild<AreaEditionWidget *>();
+        QVERIFY(function && editor);
+        QVERIFY(!function->isLaserOffMode());
+        QCOMPARE(editor->noLaserAreaNumber(), -1);
+        // Every numbered area keeps its laser on.
+        const QVector<QSharedPointer<AreaObject>> areas = window.findChild<SensorEditionWidget *>()->allAreas();
+        QCOMPARE(areas.size(), held + 1);
+        for (int id = 1; id < areas.size(); ++id)
+            QVERIFY(areas.at(id) && areas.at(id)->isEnabled());
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        QVERIFY(!collected->laserOffModeSetting()->enabled());
+        QCOMPARE(collected->laserOffModeSetting()->areaNumber(), 0);
+
+        const QString saved = m_dir.filePath(QStringLiteral("laseroff-beyond-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        QVERIFY(lines.contains(QStringLiteral("LaserOffModeEnable=0")));
+        QVERIFY(lines.contains(QStringLiteral("LaserOffModeAreaNumber=0")));
+    }
+
     // A project whose encoder pattern has a use type the encoder page does not offer: the
     // window says it was reset, the page's box shows "Not Used", and the configuration a write
     // sends carries that type, not one the page left blank.
