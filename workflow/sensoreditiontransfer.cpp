@@ -152,8 +152,14 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
             page->resetDualProtect(dual);
         page->setProtectionCount(count);
 
-        page->setInterlockChecked(interlocks.contains(true), false);
-        for (int i = functionProtections - 1; i >= 0; --i) {
+        // Only the protections the page shows take the configuration's interlock. The page
+        // keeps a hidden protection as hiding left it (off, first restart mode, first delay),
+        // as when the user takes dual protection off: its check box, checked all the same,
+        // sent its interlock to the scanner and into the project while the page and the report
+        // showed none.
+        const int shown = qMin(count, functionProtections);
+        page->setInterlockChecked(interlocks.mid(0, shown).contains(true), false);
+        for (int i = shown - 1; i >= 0; --i) {
             InterlockSetting *entry = settings->interlockSetting(protection(i));
             if (!entry)
                 continue;
@@ -174,13 +180,16 @@ void SensorEditionWidget::applySettingsToWidgets(SafetyData::SafetySensorSetting
         page->setReferenceMonitorTolerance(reference->tolerance());
         page->setReferenceResponseTime(reference->responseTime());
 
-        page->setMutingChecked(mutings.contains(true), false);
+        // A hidden protection's muting stays off in the same way; hiding keeps an entry's
+        // choices, so it takes the configuration's.
+        page->setMutingChecked(mutings.mid(0, shown).contains(true), false);
         for (int i = functionProtections - 1; i >= 0; --i) {
             MutingSetting *entry = settings->mutingSetting(protection(i));
             if (!entry)
                 continue;
-            page->setEachMutingChecked(protection(i), entry->enabled());
-            page->changeMutingEnabled(protection(i), entry->enabled());
+            const bool enabled = entry->enabled() && i < shown;
+            page->setEachMutingChecked(protection(i), enabled);
+            page->changeMutingEnabled(protection(i), enabled);
             page->setMutingInputSequence(protection(i), entry->inputSequence());
             page->setMutingInputInterval(protection(i), entry->inputTimeDifference());
             page->setMaximumMutingPeriod(protection(i), entry->maximumMutingPeriod());

@@ -10,11 +10,13 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/laseroffmodesetting.h"
+#include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/referencemonitorsetting.h"
@@ -414,6 +416,125 @@ private slots:
         const QStringList lines = EditionWindowFixture::projectLines(saved);
         QVERIFY(lines.contains(QStringLiteral("LaserOffModeEnable=0")));
         QVERIFY(lines.contains(QStringLiteral("LaserOffModeAreaNumber=0")));
+    }
+
+    // A project with dual protection and both interlocks on, opened for a firmware that takes
+    // dual protection with neither master/slave nor encoder input: the window switches dual
+    // protection off and says so, and protection 2's interlock, which the Function page and the
+    // report no longer show, goes off with it, its restart mode and delay back to the first
+    // choice, in the configuration a write sends and in Save As alike; protection 1 keeps its own.
+    void interlockOfProtection2AfterDualProtectionOff_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("encoder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("with master/slave, firmware 1.00")
+            << 0 << false
+            << "  - Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.";
+        QTest::newRow("with encoder input, firmware 2.3")
+            << 5 << true
+            << "  - Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.";
+    }
+
+    void interlockOfProtection2AfterDualProtectionOff()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, encoder);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(QStringLiteral("dual-interlock.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, 4, [encoder](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(3);
+            AuxiliarySetting *auxiliary = settings.auxiliarySetting();
+            auxiliary->setDualProtectionEnabled(true);
+            auxiliary->setWarning1Enabled(false);
+            auxiliary->setWarning2Enabled(false);
+            if (encoder)
+                settings.encoderInputSetting()->setEnabled(true);
+            else
+                settings.masterSlaveSetting()->setEnabled(true);
+            for (ProtectionType type : {Protection1, Protection2}) {
+                InterlockSetting *interlock = settings.interlockSetting(type);
+                interlock->setEnabled(true);
+                interlock->setStartRestartMode(InterlockSetting::StartRestartMode1);
+                interlock->setDelay(3);
+            }
+        }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, version));
+
+        QCOMPARE(EditionWindowFixture::texts(prompts.messages),
+                 QStringList{QStringLiteral("The file does not support the current setting.\n") + message});
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        QVERIFY(!function->isDualProtectChecked());
+        QVERIFY(function->isInterlockChecked());
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        QVERIFY(!collected->auxiliarySetting()->dualProtectionEnabled());
+        const InterlockSetting *first = collected->interlockSetting(Protection1);
+        const InterlockSetting *second = collected->interlockSetting(Protection2);
+        QVERIFY(first && second);
+        QVERIFY(first->enabled());
+        QCOMPARE(int(first->startRestartMode()), int(InterlockSetting::StartRestartMode1));
+        QCOMPARE(first->delay(), 3);
+        QVERIFY(!second->enabled());
+        QCOMPARE(int(second->startRestartMode()), int(InterlockSetting::StartRestartMode0));
+        QCOMPARE(second->delay(), 0);
+
+        const QString saved = m_dir.filePath(QStringLiteral("dual-interlock-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        for (const char *line : {"DualProtectionEnable=0", "INTERLOCK0=1", "INTERLOCK0 StartRestartMode=1", "INTERLOCK0 Delay=3",
+                                 "INTERLOCK1=0", "INTERLOCK1 StartRestartMode=0", "INTERLOCK1 Delay=0"})
+            QVERIFY2(lines.contains(QLatin1String(line)), line);
+    }
+
+    // A project without dual protection whose muting is on for both protections: only
+    // protection 1, the one the Function page and the report show, keeps its muting on in the
+    // configuration a write sends and in Save As; protection 2's choices stay as the file holds them.
+    void mutingOfProtection2WithoutDualProtectionOpened()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("single-muting.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, 3, [](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(2);
+            settings.auxiliarySetting()->setMutingEnabled(true);
+            for (ProtectionType type : {Protection1, Protection2}) {
+                MutingSetting *muting = settings.mutingSetting(type);
+                muting->setEnabled(true);
+                muting->setMaximumMutingPeriod(2);
+            }
+        }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        QVERIFY(prompts.messages.isEmpty());
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        QVERIFY(!function->isDualProtectChecked());
+        QVERIFY(function->isMutingChecked());
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        const MutingSetting *first = collected->mutingSetting(Protection1);
+        const MutingSetting *second = collected->mutingSetting(Protection2);
+        QVERIFY(first && second);
+        QVERIFY(first->enabled());
+        QCOMPARE(first->maximumMutingPeriod(), 2);
+        QVERIFY(!second->enabled());
+        QCOMPARE(second->maximumMutingPeriod(), 2);
+
+        const QString saved = m_dir.filePath(QStringLiteral("single-muting-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        for (const char *line : {"MUTING0=1", "MUTING1=0", "MUTING1 MaximumMutingPeriod=2"})
+            QVERIFY2(lines.contains(QLatin1String(line)), line);
     }
 
     // A project whose encoder pattern has a use type the encoder page does not offer: the
