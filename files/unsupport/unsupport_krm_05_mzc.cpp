@@ -33,3 +33,8 @@ quint32 UnSupport_KRM_05_MZC::checkMasterSlaveSetting(SafetySensorSettings *, Ar
 {
     return 0;
 }
+
+quint32 UnSupport_KRM_05_MZC::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}

@@ -19,4 +19,6 @@ public:
     quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
     // It has no master/slave page.
     quint32 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
+    // The MZC has no dual protection: its areas hold the protection regions they use.
+    quint32 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -283,3 +283,8 @@ quint32 UnSupport_KRM_05_RV::checkLaserOffArea(SafetySensorSettings *settings, A
 {
     return UnSupportChecks::laserOffArea(settings, areas);
 }
+
+quint32 UnSupport_KRM_05_RV::checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas)
+{
+    return UnSupportChecks::areaOperationMode(settings, areas);
+}

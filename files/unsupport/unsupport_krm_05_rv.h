@@ -69,4 +69,5 @@ public:
     quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *areas) override;
     quint32 checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas) override;
+    quint32 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
 };

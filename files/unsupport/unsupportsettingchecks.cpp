@@ -736,6 +736,26 @@ quint32 laserOffArea(Settings *settings, AreaList *areas)
     return Flags::LaserOffModeOff;
 }
 
+quint32 areaOperationMode(Settings *settings, AreaList *areas)
+{
+    const AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    if (!auxiliary || !areas)
+        return 0;
+    // A numbered area holds two protection regions with dual protection, one protection and two
+    // warning regions without. The area editor gave a file's areas of the other mode the
+    // setting's regions without a word, dropping the second protection region's outline or
+    // the warning regions'. The reference area and the areas switched off hold neither.
+    const bool dual = auxiliary->dualProtectionEnabled();
+    quint32 flags = 0;
+    for (const QSharedPointer<AreaObject> &area : *areas) {
+        if (!area || area->id() <= 0 || !area->isEnabled() || area->isDualProtectionEnabled() == dual)
+            continue;
+        area->setDualProtectionEnabled(dual);
+        flags = Flags::AreaOperationModeSet;
+    }
+    return flags;
+}
+
 quint32 interlockDelay(Settings *settings)
 {
     if (!settings)

@@ -133,6 +133,9 @@ quint32 masterSlaveSetting(Settings *settings);
 // Laser-off mode naming an area beyond those the open keeps (the areas of the list, or the
 // active areas without any), or none at all: the mode goes off.
 quint32 laserOffArea(Settings *settings, AreaList *areas);
+// Numbered areas laid out for the other operation mode than the dual protection setting names:
+// their regions are changed to the setting's mode.
+quint32 areaOperationMode(Settings *settings, AreaList *areas);
 quint32 tcpReTransmission(Editor *editor);
 quint32 tcpReTransmission(Settings *settings);
 quint32 slaveAuxiliaryOutput(Editor *editor);

@@ -77,6 +77,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported master slave setting is reset to default.")},
     {AbstractCheckUnSupportSettings::MinDetectionWidthReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported minimum detection width is reset to default.")},
+    {AbstractCheckUnSupportSettings::AreaOperationModeSet,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Regions of the areas are modified to the current operation mode.")},
 };
 
 } // namespace
@@ -146,6 +148,11 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkMasterSlaveSetting(settings, areas);
     flags |= checkMinDetectionWidthRange(settings, areas);
     flags |= checkLaserOffArea(settings, areas);
+    // Where dual protection was switched off above, its message already tells of the areas
+    // taking the other operation mode's regions.
+    const quint32 areaMode = checkAreaOperationMode(settings, areas);
+    if (!(flags & (DualProtectionMasterSlaveOff | DualProtectionEncoderOff)))
+        flags |= areaMode;
     return flags;
 }
 
@@ -471,6 +478,11 @@ quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidthRange(SafetySensor
 }
 
 quint32 AbstractCheckUnSupportSettings::checkLaserOffArea(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint32 AbstractCheckUnSupportSettings::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

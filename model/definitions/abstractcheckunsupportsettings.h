@@ -52,6 +52,7 @@ public:
         StartRestartModeReset = 0x10000000,
         MasterSlaveSettingReset = 0x20000000,
         MinDetectionWidthReset = 0x40000000,
+        AreaOperationModeSet = 0x80000000,
     };
     Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 
@@ -156,6 +157,9 @@ public:
     virtual quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas);
     // A file's laser-off area that is none of the areas the open keeps (project form only).
     virtual quint32 checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas);
+    // A file's areas holding the regions of the other operation mode than its dual protection
+    // setting names (project form only).
+    virtual quint32 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AbstractCheckUnSupportSettings::ProjectUnsupportErrors)

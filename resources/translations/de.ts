@@ -161,6 +161,10 @@
         <source>Unsupported minimum detection width is reset to default.</source>
         <translation>Eine nicht unterstützte minimale Erfassungsbreite wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Regions of the areas are modified to the current operation mode.</source>
+        <translation>Die Regionen der Bereiche wurden an den aktuellen Betriebsmodus angepasst.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -161,6 +161,10 @@
         <source>Unsupported minimum detection width is reset to default.</source>
         <translation>Unsupported minimum detection width is reset to default.</translation>
     </message>
+    <message>
+        <source>Regions of the areas are modified to the current operation mode.</source>
+        <translation>Regions of the areas are modified to the current operation mode.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -161,6 +161,10 @@
         <source>Unsupported minimum detection width is reset to default.</source>
         <translation>サポートされていない最小検出幅を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Regions of the areas are modified to the current operation mode.</source>
+        <translation>エリアの領域を現在の動作モードに合わせて変更しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

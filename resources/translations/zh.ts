@@ -161,6 +161,10 @@
         <source>Unsupported minimum detection width is reset to default.</source>
         <translation>不支持的最小检测宽度已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Regions of the areas are modified to the current operation mode.</source>
+        <translation>各区域的检测区域已按当前运行模式更改。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -22,6 +22,7 @@
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "model/regions/regionobject.h"
 #include "settings/function/functionselector.h"
 #include "settings/pages/mutingsettingoncewidget.h"
 #include "settings/selectors/modelselectionwidget.h"
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -423,6 +425,8 @@ private slots:
     // protection off and says so, and protection 2's interlock, which the Function page and the
     // report no longer show, goes off with it, its restart mode and delay back to the first
     // choice, in the configuration a write sends and in Save As alike; protection 1 keeps its own.
+    // The areas, laid out for dual protection, take the regions of the other mode unsaid: the
+    // message on the operation mode tells of it.
     void interlockOfProtection2AfterDualProtectionOff_data()
     {
         QTest::addColumn<int>("version");
@@ -459,7 +463,7 @@ private slots:
                 interlock->setStartRestartMode(InterlockSetting::StartRestartMode1);
                 interlock->setDelay(3);
             }
-        }));
+        }, [](AreaTableModel &table) { table.setDualProtectionEnabled(true); }));
 
         ScriptedPrompts prompts;
         MainWindow window;
@@ -535,6 +539,87 @@ private slots:
         const QStringList lines = EditionWindowFixture::projectLines(saved);
         for (const char *line : {"MUTING0=1", "MUTING1=0", "MUTING1 MaximumMutingPeriod=2"})
             QVERIFY2(lines.contains(QLatin1String(line)), line);
+    }
+
+    // A project whose areas hold the regions of the other operation mode than its settings name:
+    // the window says the areas' regions were changed to the operation mode the settings name,
+    // and every numbered area shows and saves that mode's regions, the protection regions the
+    // mode keeps with the outlines the file holds.
+    void areasOfTheOtherOperationModeOpened_data()
+    {
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<int>("protections");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("dual protection areas, settings without it") << false << 1 << 2;
+        QTest::newRow("single protection areas, settings with dual protection") << true << 2 << 0;
+    }
+
+    void areasOfTheOtherOperationModeOpened()
+    {
+        QFETCH(bool, dual);
+        QFETCH(int, protections);
+        QFETCH(int, warnings);
+        const QString path = m_dir.filePath(QStringLiteral("operation-mode.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(
+            path, 3,
+            [dual](SafetyData::SafetySensorSettings &settings) {
+                settings.sensingSetting()->setActiveAreas(2);
+                AuxiliarySetting *auxiliary = settings.auxiliarySetting();
+                auxiliary->setDualProtectionEnabled(dual);
+                auxiliary->setWarning1Enabled(!dual);
+                auxiliary->setWarning2Enabled(!dual);
+            },
+            [dual](AreaTableModel &table) {
+                table.setDualProtectionEnabled(!dual);
+                // The first protection region of every area reaches 1000 mm.
+                for (int row = 1; row < table.rowCount(); ++row) {
+                    RegionObject *region = table.localArea(row)->regionObjectAt(0);
+                    QVERIFY(region && region->zoneType() == RegionType::ProtectionRegion);
+                    QVector<RegionPoint> points = region->points();
+                    for (int k = 0; k < points.size(); ++k) {
+                        points[k].setDistance(1000);
+                        points[k].vertex = k % 90 == 0 || k == points.size() - 1;
+                    }
+                    region->setPoints(points);
+                }
+            }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        QCOMPARE(EditionWindowFixture::texts(prompts.messages),
+                 QStringList{QStringLiteral("The file does not support the current setting.\n"
+                                            "  - Regions of the areas are modified to the current operation mode.")});
+        auto *function = window.findChild<FunctionSelector *>();
+        QVERIFY(function);
+        QCOMPARE(function->isDualProtectChecked(), dual);
+        const QVector<QSharedPointer<AreaObject>> areas = window.findChild<SensorEditionWidget *>()->allAreas();
+        QCOMPARE(areas.size(), 3);
+        for (int id = 1; id < areas.size(); ++id) {
+            QCOMPARE(areas.at(id)->regionCount(RegionType::ProtectionRegion), protections);
+            QCOMPARE(areas.at(id)->regionCount(RegionType::WarningRegion), warnings);
+            RegionObject *first = areas.at(id)->regionObjectAt(0);
+            QVERIFY(first && first->zoneType() == RegionType::ProtectionRegion);
+            QVERIFY(!first->points().isEmpty());
+            QCOMPARE(first->points().at(first->points().size() / 2).distance, 1000);
+        }
+
+        const QString saved = m_dir.filePath(QStringLiteral("operation-mode-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        QVERIFY(lines.contains(QStringLiteral("DualProtectionEnable=%1").arg(int(dual))));
+        const QString layout = QStringLiteral("|ProtectionCount=%1|WarningCount=%2|DualProtection=%3|")
+                                   .arg(protections).arg(warnings).arg(int(dual));
+        for (int id = 1; id < 3; ++id) {
+            const QString prefix = QStringLiteral("Area=%1|").arg(id);
+            const auto line = std::find_if(lines.cbegin(), lines.cend(), [&prefix](const QString &l) { return l.startsWith(prefix); });
+            QVERIFY(line != lines.cend());
+            QVERIFY2(line->section(QLatin1Char('\n'), 0, 0).contains(layout), qPrintable(line->left(200)));
+        }
     }
 
     // A project whose encoder pattern has a use type the encoder page does not offer: the

@@ -39,7 +39,7 @@ QString className(const QObject *object)
 }
 
 // A project with every feature on. The slave either uses its own outputs or not; the areas
-// agree on width index 4, area 1 has a scan skip count and other steps, area 2 the rain filter.
+// hold the regions of dual protection and agree on width index 4, area 1 has a scan skip count and other steps, area 2 the rain filter.
 void switchEverythingOn(Settings &settings, AreaList &areas, bool slaveOwnOutputs)
 {
     SensingSetting *sensing = settings.sensingSetting();
@@ -76,8 +76,11 @@ void switchEverythingOn(Settings &settings, AreaList &areas, bool slaveOwnOutput
     settings.ipAddressSetting()->setDefaultGateway(QStringLiteral("192.168.0.1"));
     settings.ipAddressSetting()->setTCPReTransmissonTime(100);
     settings.edmSettings().at(0)->setEnabled(true);
-    for (int i = 1; i < areas.size(); ++i)
+    // The areas hold dual protection's two protection regions.
+    for (int i = 1; i < areas.size(); ++i) {
+        areas.at(i)->setDualProtectionEnabled(true);
         areas.at(i)->setMinDetectionWidth(4);
+    }
     areas.at(1)->setScanSkipCount(2);
     areas.at(1)->setStepsCount(541.0);
     areas.at(1)->setStepsFactor(2);
@@ -129,6 +132,8 @@ private slots:
     void scanSkipCountBeyondTheOffered_data();
     void scanSkipCountBeyondTheOffered();
     void dualProtectionMasterSlaveAt100();
+    void areasOfTheOtherOperationMode_data();
+    void areasOfTheOtherOperationMode();
     void rva11CorrectsSilently();
     void commonAreaWidthThenLimit();
     void messagesOfACheckersBits();
@@ -657,6 +662,56 @@ void TestUnSupportCheckers::dualProtectionMasterSlaveAt100()
     QVERIFY(settings.auxiliarySetting()->warning1Enabled());
     QVERIFY(settings.auxiliarySetting()->warning2Enabled());
     QVERIFY(!settings.masterSlaveSetting()->enabled());
+}
+
+void TestUnSupportCheckers::areasOfTheOtherOperationMode_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("masterSlave");
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<QString>("kept");
+    const quint32 areaMode = AbstractCheckUnSupportSettings::AreaOperationModeSet;
+    // Enabled protection, warning and reference regions of each area after the check (the
+    // reference area of the table holds none enabled).
+    QTest::newRow("RV 2.4X") << 0 << 7 << false << areaMode << "0/0/0 1/2/0 1/2/0 1/2/0";
+    QTest::newRow("RVA 1.1") << 2 << 2 << false << areaMode << "0/0/0 1/2/0 1/2/0 1/2/0";
+    // Dual protection switched off with its own message: the areas follow it unsaid.
+    QTest::newRow("RV 1.00, master/slave") << 0 << 0 << true << quint32(0x100) << "0/0/0 1/2/0 1/2/0 1/2/0";
+    // The MZC's areas hold the protection regions they use.
+    QTest::newRow("MZC 1.0") << 1 << 1 << false << quint32(0) << "0/0/0 2/0/0 2/0/0 2/0/0";
+}
+
+// Areas laid out for dual protection in a project without it take the regions of one protection
+// and two warnings, and the checker says so, but for the MZC.
+void TestUnSupportCheckers::areasOfTheOtherOperationMode()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, masterSlave);
+    QFETCH(quint32, flags);
+    QFETCH(QString, kept);
+    m_manager->setModelAndVersion(model, version);
+    Settings settings;
+    AreaList areas = makeAreas();
+    for (int i = 1; i < areas.size(); ++i)
+        areas.at(i)->setDualProtectionEnabled(true);
+    if (masterSlave) {
+        settings.auxiliarySetting()->setDualProtectionEnabled(true);
+        settings.masterSlaveSetting()->setEnabled(true);
+    }
+
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), flags);
+    QStringList layout;
+    for (const QSharedPointer<AreaObject> &area : qAsConst(areas))
+        layout << QStringLiteral("%1/%2/%3")
+                      .arg(area->regionCount(RegionType::ProtectionRegion))
+                      .arg(area->regionCount(RegionType::WarningRegion))
+                      .arg(area->regionCount(RegionType::ReferenceRegion));
+    QCOMPARE(layout.join(QLatin1Char(' ')), kept);
+    if (flags == AbstractCheckUnSupportSettings::AreaOperationModeSet)
+        QCOMPARE(m_manager->checker()->messages(flags),
+                 QStringList{QStringLiteral("  - Regions of the areas are modified to the current operation mode.")});
 }
 
 void TestUnSupportCheckers::rva11CorrectsSilently()

@@ -50,8 +50,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
                          "  - Unsupported start/restart mode is reset to default.",
                          "  - Unsupported master slave setting is reset to default.",
                          "  - Unsupported minimum detection width is reset to default." });
-    QTest::newRow("bits without a message") << quint32(0x80000000u | AbstractCheckUnSupportSettings::EdmOff)
-                                            << QStringList({ "  - EDM is disabled." });
+    QTest::newRow("areas' operation mode last")
+        << quint32(AbstractCheckUnSupportSettings::AreaOperationModeSet | AbstractCheckUnSupportSettings::EdmOff)
+        << QStringList({ "  - EDM is disabled.",
+                         "  - Regions of the areas are modified to the current operation mode." });
 }
 
 void TestAbstractCheckUnSupportSettings::messages()
@@ -62,7 +64,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0x7FFFFFFF).size(), 31);
+        QCOMPARE(checker.messages(0xFFFFFFFFu).size(), 32);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
